@@ -17,7 +17,7 @@ PACKAGES=(
   # archives, mail, network, XML
   libzip-dev zlib1g-dev libcurl4-openssl-dev libgmime-3.0-dev libssl-dev libpugixml-dev openssl
   # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libopencv-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libopencv-dev libjpeg-turbo-progs
   xvfb xauth xdotool dovecot-pop3d python3-aiosmtpd python3-pil
 )
 
