@@ -6,8 +6,9 @@ ROOT  ?= $(HOME)/Orvane
 JOBS  ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 REPO  := $(abspath .)
+PREFIX ?= /usr/local
 
-.PHONY: all deps configure build run test bench fuzz screenshots clean
+.PHONY: all deps configure build run test bench fuzz screenshots install uninstall clean
 
 all: build
 
@@ -45,6 +46,15 @@ screenshots: build
 	@set -e; for t in $$(find $(BUILD)/tests -type f -executable -name '*screenshot_tests' | sort); do \
 	  echo "== $$t"; ORVANE_SCREENSHOT_DIR=$(REPO)/docs/screenshots QT_QPA_PLATFORM=xcb \
 	  xvfb-run -a -s "-screen 0 1280x900x24" "$$t"; done
+
+# Installs the program, its launcher entry, icon, metainfo and file types
+# under PREFIX (DESTDIR is honoured); uninstall removes what that install's
+# manifest lists.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+uninstall:
+	DESTDIR="$(DESTDIR)" bash scripts/uninstall.sh "$(BUILD)/install_manifest.txt"
 
 clean:
 	rm -rf $(BUILD)
