@@ -133,6 +133,7 @@ MediaResult PlaybackSession::open(const QString &url)
     startTime_ = ic_->start_time != AV_NOPTS_VALUE ? double(ic_->start_time) / AV_TIME_BASE : 0.0;
     duration_ = info_.duration;
     durationEstimated_ = ic_->duration_estimation_method == AVFMT_DURATION_FROM_BITRATE;
+    seekable_ = !isUrl(url) || (ic_->pb && (ic_->pb->seekable & AVIO_SEEKABLE_NORMAL));
 
     const int serial = serial_;
     videoQueue_.start(serial, 0);
@@ -274,8 +275,16 @@ void PlaybackSession::setVideoFilter(const QString &text, double scale)
 
 void PlaybackSession::setAudioFilter(const QString &text, double scale)
 {
-    std::lock_guard lock(controlMutex_);
-    audioFilter_ = {text, scale, audioFilter_.generation + 1};
+    {
+        std::lock_guard lock(controlMutex_);
+        audioFilter_ = {text, scale, audioFilter_.generation + 1};
+    }
+    // Sound already filtered and queued would still play at the old speed
+    // (about a second of it with FLAC's long frames at half speed): play on
+    // from what is being heard now, through the new filter, so the new speed
+    // holds from the change. A stream that cannot seek lets the queue run out.
+    if (audioIndex_ >= 0 && seekable_ && !ended_)
+        seek(position());
 }
 
 PlaybackSession::FilterSetting PlaybackSession::filterSetting(bool video) const

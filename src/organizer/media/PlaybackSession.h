@@ -119,6 +119,7 @@ private:
     double startTime_ = 0;
     double duration_ = 0;
     bool durationEstimated_ = false;        // guessed from the bit rate (streams)
+    bool seekable_ = false;                 // files, and streams served with ranges
     mutable std::atomic<double> furthest_{0}; // furthest position reached
     std::atomic<double> openDeadline_{0};
 

@@ -206,6 +206,33 @@ INSTANTIATE_TEST_SUITE_P(
                       SpeedCase{"long.wav", "setpts=2.0*PTS", "atempo=0.5", 0.5},
                       SpeedCase{"long.wav", "setpts=0.5*PTS", "atempo=2.0", 2.0}));
 
+// Speed changed while the file plays, without a seek: the new rate holds
+// from the change on, whatever the length of the codec's frames.
+class SpeedChangeTest : public ::testing::TestWithParam<SpeedCase> {};
+
+TEST_P(SpeedChangeTest, NewRateHoldsFromTheChange)
+{
+    const SpeedCase &c = GetParam();
+    MediaPlayer player;
+    ASSERT_TRUE(player.open(mediaFile(c.file)).ok());
+    ASSERT_TRUE(waitFor([&] { return player.position() > 0.3; }, 2000));
+    ASSERT_TRUE(player.setVideoFilters(c.videoFilter).ok());
+    ASSERT_TRUE(player.setAudioFilters(c.audioFilter).ok());
+    QElapsedTimer clock;
+    clock.start();
+    const double p0 = player.position();
+    pump(1500);
+    const double rate = (player.position() - p0) / (clock.elapsed() / 1000.0);
+    EXPECT_NEAR(rate, c.rate, 0.1 * c.rate) << "position " << p0 << " -> " << player.position();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Speeds, SpeedChangeTest,
+    ::testing::Values(SpeedCase{"long.flac", "", "atempo=0.5", 0.5}, SpeedCase{"long.flac", "", "atempo=2.0", 2.0},
+                      SpeedCase{"long.mp3", "", "atempo=0.5", 0.5}, SpeedCase{"long.ogg", "", "atempo=0.5", 0.5},
+                      SpeedCase{"long.m4a", "", "atempo=0.5", 0.5}, SpeedCase{"long.mp4", "setpts=2.0*PTS", "atempo=0.5", 0.5},
+                      SpeedCase{"long.mp4", "setpts=0.5*PTS", "atempo=2.0", 2.0}));
+
 TEST(MediaPlayerFilters, HalfSpeedKeepsPicturesWithTheSound)
 {
     MediaPlayer player;
@@ -311,8 +338,8 @@ TEST(MediaPlayerLifecycle, CloseReleasesThenAnotherFileOpens)
     EXPECT_EQ(player.duration(), 0.0);
     EXPECT_TRUE(player.currentFrame().isNull());
     // The file is released: it can be replaced right away.
-    const QString copy = mediaFile("replaced.mp4");
-    QFile::remove(copy);
+    QTemporaryDir dir;
+    const QString copy = dir.filePath("replaced.mp4");
     ASSERT_TRUE(QFile::copy(mediaFile("clip.mp4"), copy));
     ASSERT_TRUE(player.open(copy).ok());
     player.close();
