@@ -53,52 +53,165 @@ QWidget {{ background-color: {window}; color: {text}; font-size: {size}pt; }}
 QMainWindow, QDialog {{ background-color: {window}; }}
 QToolBar {{ background-color: {button}; border: none; spacing: 2px; padding: 2px; }}
 QToolButton {{ background-color: {button}; color: {text}; border: 1px solid {accent}; border-radius: 4px; padding: 4px 8px; }}
-QToolButton:hover {{ background-color: {accent}; color: {base}; }}
+QToolButton:hover {{ background-color: {active}; color: {onaccent}; }}
 QToolButton:disabled {{ color: {disabled}; border-color: {disabled}; }}
 QPushButton {{ background-color: {button}; color: {text}; border: 1px solid {accent}; border-radius: 4px; padding: 4px 12px; }}
-QPushButton:hover {{ background-color: {accent}; color: {base}; }}
+QPushButton:hover {{ background-color: {active}; color: {onaccent}; }}
 QListWidget, QTreeWidget, QTableWidget {{
     background-color: {base}; color: {listtext}; border: 1px solid {accent}; border-radius: 3px;
-    selection-background-color: {accent}; selection-color: {base}; }}
+    selection-background-color: {active}; selection-color: {onaccent}; }}
 QHeaderView::section {{ background-color: {button}; color: {text}; border: none; padding: 2px; }}
 QPlainTextEdit, QTextEdit, QLineEdit, QComboBox, QSpinBox, QDoubleSpinBox {{
     background-color: {editbase}; color: {edittext}; border: 1px solid {accent}; border-radius: 3px;
-    selection-background-color: {accent}; selection-color: {editbase}; }}
+    selection-background-color: {editactive}; selection-color: {editselection}; }}
+QComboBox QAbstractItemView {{ background-color: {editbase}; color: {edittext};
+    selection-background-color: {active}; selection-color: {onaccent}; }}
 QTabWidget::pane {{ border: 1px solid {accent}; }}
 QTabBar::tab {{ background-color: {button}; color: {text}; padding: 6px 12px; border: 1px solid {accent}; min-height: 18px; }}
-QTabBar::tab:selected {{ background-color: {accent}; color: {base}; }}
+QTabBar::tab:selected {{ background-color: {active}; color: {onaccent}; }}
 QStatusBar {{ background-color: {button}; }}
 QSlider::groove:horizontal {{ height: 4px; background: {disabled}; }}
 QSlider::handle:horizontal {{ width: 12px; margin: -5px 0; border-radius: 6px; background: {accent}; }}
 QGroupBox {{ border: 1px solid {accent}; margin-top: 10px; }}
 QGroupBox::title {{ subcontrol-origin: margin; left: 6px; }}
 QScrollArea {{ background-color: {base}; }}
-QMenu {{ background-color: {base}; color: {text}; }}
-QMenu::item:selected {{ background-color: {accent}; color: {base}; }}
+QMenu {{ background-color: {menubase}; color: {menutext}; }}
+QMenu::item:selected {{ background-color: {active}; color: {onaccent}; }}
 """
+
+# Lists whose text colour the main window sets by style, the cloud lists (cyan
+# in four styles after the window is first shown) and the album tree, whose
+# items are always blue violet: their backgrounds follow those colours.
+STYLE_COLOURED_LISTS = ["StringGrid4", "TreeView2", "TreeView3"]
+CLOUD_LISTS = ["ListVewAlbs", "ListVewPhots", "ListVewSets", "ListVewPhots2"]
+CYAN_CLOUD_STYLES = {"Blue", "Green", "Purple", "Gray"}
+ALBUM_TREE_COLOUR = "#8a2be2"
+
+# Each style's list text colour, by the style's position in the options
+# window's list (the same table as the engine's StyleTextColor).
+def style_list_colour(position):
+    if position < 5:
+        return "#ffffff"
+    if position <= 7:
+        return "#0000ff"
+    return {8: "#ffa500", 9: "#000000", 10: "#000000", 11: "#000000", 12: "#000000", 13: "#8a2be2",
+            14: "#8a2be2", 15: "#ff6347", 16: "#8a2be2", 17: "#f0fbff", 18: "#000000", 19: "#f0fbff",
+            20: "#000000", 21: "#f0fbff", 22: "#0000ff", 23: "#008000", 24: "#808080",
+            25: "#f0fbff"}.get(position, "#7fffd4")
+
+# Large styles keep their large text everywhere but in the toolbar, whose
+# buttons must all fit in the main window's default width.
+LARGE_TOOLBAR = """QToolBar QToolButton {{ font-size: {size}pt; padding: 3px 4px; }}
+"""
+
+# Every text is at least this much brighter or darker than what is behind it
+# (the WCAG 2 contrast ratio for normal text, with a little room).
+MINIMUM_CONTRAST = 4.55
+
+
+def rgb(c):
+    return [int(c[i:i + 2], 16) for i in (1, 3, 5)]
 
 
 def mix(a, b, t):
-    ca = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
-    cb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
-    return "#" + "".join("%02x" % round(x + (y - x) * t) for x, y in zip(ca, cb))
+    return "#" + "".join("%02x" % round(x + (y - x) * t) for x, y in zip(rgb(a), rgb(b)))
+
+
+def luminance(c):
+    def linear(v):
+        v /= 255.0
+        return v / 12.92 if v <= 0.03928 else ((v + 0.055) / 1.055) ** 2.4
+    r, g, b = (linear(v) for v in rgb(c))
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    la, lb = luminance(a), luminance(b)
+    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
+
+
+def nearest_passing(colour, others):
+    """The colour closest to `colour`, moved towards black or white, that
+    stands out from every colour of `others`."""
+    found = moves(colour, others)
+    if not found:
+        raise ValueError("no readable colour near %s against %s" % (colour, others))
+    return min(found)[1]
+
+
+def moves(colour, others):
+    """Each way of moving `colour` towards black or white until it stands out
+    from all `others`: (fraction moved, new colour)."""
+    found = []
+    for end in ("#000000", "#ffffff"):
+        for step in range(0, 101):
+            candidate = mix(colour, end, step / 100)
+            if all(contrast(candidate, o) >= MINIMUM_CONTRAST for o in others):
+                found.append((step / 100, candidate))
+                break
+    return found
+
+
+def readable_pair(text, background):
+    """(text, background) changed as little as needed to read: the text moves,
+    or the background does where that is the smaller change. The background
+    (an accent, a menu) is what a style is recognised by and covers far more
+    of the screen than the text on it, so its move counts three times."""
+    options = [(t, c, background) for t, c in moves(text, [background])]
+    options += [(3 * t, text, c) for t, c in moves(background, [text])]
+    _, new_text, new_background = min(options)
+    return new_text, new_background
+
+
+def readable(text, background):
+    """The text colour, darkened or lightened just enough to read on the background."""
+    return nearest_passing(text, [background])
+
+
+def backing(background, texts):
+    """The background, darkened or lightened just enough for each of the texts."""
+    return nearest_passing(background, texts)
+
+
+def style_sheet(name, position, window, base, text, accent, button, size):
+    # Editors show the window's text on a tint of the window away from that text.
+    editbase = mix(window, "#000000" if luminance(text) > 0.18 else "#ffffff", 0.5)
+    # List text is the darker or lighter grey, whichever reads better on the list.
+    listtext = max(("#202020", "#f0f0f0"), key=lambda c: contrast(c, base))
+    # The window's text also sits on buttons, tabs and header sections.
+    text_on_window = nearest_passing(text, [window, button])
+    # Hovered buttons, the selected tab and selected items show the list's
+    # colour on the accent; the accent itself stays for borders and handles.
+    onaccent, active = readable_pair(base, accent)
+    editselection, editactive = readable_pair(editbase, accent)
+    menutext, menubase = readable_pair(text, base)
+    css = TEMPLATE.format(
+        name=name, window=window, base=base, text=text_on_window, accent=accent, button=button,
+        size=size, disabled=mix(text, window, 0.6), listtext=readable(listtext, base), editbase=editbase,
+        edittext=readable(text, editbase), editselection=editselection, editactive=editactive,
+        onaccent=onaccent, active=active, menutext=menutext, menubase=menubase)
+    rules = []
+    coloured = style_list_colour(position)
+    if contrast(coloured, base) < MINIMUM_CONTRAST:
+        rules.append("%s { background-color: %s; }" % (
+            ", ".join("#" + n for n in STYLE_COLOURED_LISTS), backing(base, [coloured])))
+    cloud_colours = [coloured] + (["#00ffff"] if name in CYAN_CLOUD_STYLES else [])
+    if any(contrast(c, base) < MINIMUM_CONTRAST for c in cloud_colours):
+        rules.append("%s { background-color: %s; }" % (
+            ", ".join("#" + n for n in CLOUD_LISTS), backing(base, cloud_colours)))
+    if contrast(ALBUM_TREE_COLOUR, base) < MINIMUM_CONTRAST:
+        rules.append("#TreeView1 { background-color: %s; }" % backing(base, [ALBUM_TREE_COLOUR]))
+    if name.endswith("Large"):
+        rules.append(LARGE_TOOLBAR.format(size=size - 2).rstrip())
+    return css + "".join(r + "\n" for r in rules)
 
 
 def write_styles():
     folder = os.path.join(ROOT, "resources", "styles")
     os.makedirs(folder, exist_ok=True)
-    for name, (window, base, text, accent, button, size) in STYLES.items():
-        # List backgrounds contrast with the list text colour the program gives
-        # each style; editors use the window's own text on a tint of the window.
-        light_base = int(base[1:3], 16) + int(base[3:5], 16) + int(base[5:7], 16) > 3 * 128
-        listtext = "#202020" if light_base else "#f0f0f0"
-        light_window = int(window[1:3], 16) + int(window[3:5], 16) + int(window[5:7], 16) > 3 * 128
-        editbase = mix(window, "#ffffff" if light_window else "#000000", 0.5)
-        css = TEMPLATE.format(name=name, window=window, base=base, text=text, accent=accent, button=button,
-                              size=size, disabled=mix(text, window, 0.6), listtext=listtext, editbase=editbase,
-                              edittext=text)
+    for position, (name, colours) in enumerate(STYLES.items()):
         with open(os.path.join(folder, name + ".Style"), "w", encoding="utf-8") as f:
-            f.write(css)
+            f.write(style_sheet(name, position, *colours))
 
 
 def png_bytes(size, pixel):
