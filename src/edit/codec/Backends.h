@@ -5,10 +5,9 @@
 namespace orvane::codec::detail {
 
 // Limits applied to a decode: the largest side and pixel count accepted.
-struct Limits {
-    int maxWidth = kMaxSide;
-    int maxHeight = kMaxSide;
-    qint64 maxPixels = kMaxPixels;
+struct Limits : PictureLimits {
+    Limits() = default;
+    explicit Limits(const PictureLimits &picture) : PictureLimits(picture) {}
     // When valid, the caller only needs a picture fitting this box; a backend
     // may decode at a reduced size not smaller than the fitted size.
     QSize thumbnailBox;
@@ -16,6 +15,20 @@ struct Limits {
 
 // Empty when the size is acceptable, else the error text.
 QString checkSize(QSize size, const Limits &limits);
+
+// Error text of a picture refused because nothing of it could be read.
+QString nothingReadError();
+// Marks a result as damaged with part of the picture read.
+void markDamaged(DecodeResult &result);
+
+// The orientation (1..8, 1 when absent) of an EXIF block (the TIFF data
+// after "Exif\0\0").
+int exifOrientation(const QByteArray &tiffBlock);
+
+// libjpeg-turbo (JPEG reading): reports cut-short and corrupt data.
+DecodeResult jpegDecode(const QByteArray &data, const Limits &limits);
+// libpng, for the PNG files Qt refuses: reads the rows before the damage.
+DecodeResult pngSalvage(const QByteArray &data, const Limits &limits);
 
 // Brings a decoded picture to Format_RGB32 / Format_ARGB32.
 QImage normalized(QImage image);

@@ -11,12 +11,18 @@ namespace detail {
 
 QString checkSize(QSize size, const Limits &limits)
 {
-    if (size.width() <= 0 || size.height() <= 0)
-        return QStringLiteral("the picture has no size");
-    const qint64 pixels = qint64(size.width()) * size.height();
-    if (size.width() > limits.maxWidth || size.height() > limits.maxHeight || pixels > limits.maxPixels)
-        return QStringLiteral("the picture is too large (%1 x %2)").arg(size.width()).arg(size.height());
-    return {};
+    return pictureSizeError(size.width(), size.height(), limits);
+}
+
+QString nothingReadError()
+{
+    return QStringLiteral("the picture is damaged: nothing of it could be read");
+}
+
+void markDamaged(DecodeResult &result)
+{
+    result.damaged = true;
+    result.warning = QString::fromLatin1(kDamagedWarning);
 }
 
 QImage normalized(QImage image)
@@ -130,15 +136,40 @@ DecodeResult failed(const QString &error)
     return r;
 }
 
+// A refusal for size or for damage is final: another decoder would only
+// allocate the same size, or show the damaged picture without saying so.
+bool finalRefusal(const DecodeResult &r)
+{
+    return r.refusedForSize() || r.refusedAsDamaged();
+}
+
 DecodeResult decodeAs(const QString &path, Format format, LazyBytes &bytes, const Limits &limits)
 {
     DecodeResult result;
-    if (isQtFormat(format)) {
-        result = detail::qtDecode(path, format, limits);
-        if (result.ok() || !isMagickReadable(format) || result.refusedForSize())
-            return result; // a size refusal is final
-    }
     QString error;
+    if (format == Format::Jpeg) {
+        const QByteArray *data = bytes.get(&error);
+        if (!data)
+            return failed(error);
+        result = detail::jpegDecode(*data, limits);
+        if (result.ok() || finalRefusal(result))
+            return result;
+    } else if (isQtFormat(format)) {
+        result = detail::qtDecode(path, format, limits);
+        if (result.ok() || finalRefusal(result))
+            return result;
+        if (format == Format::Png) {
+            // Qt refuses a PNG cut short as a whole; libpng gives the rows before the damage.
+            const QByteArray *data = bytes.get(&error);
+            if (!data)
+                return failed(error);
+            DecodeResult salvaged = detail::pngSalvage(*data, limits);
+            if (salvaged.ok() || finalRefusal(salvaged))
+                return salvaged;
+        }
+        if (!isMagickReadable(format))
+            return result;
+    }
     const QByteArray *data = bytes.get(&error);
     if (!data)
         return failed(error);
@@ -175,7 +206,7 @@ DecodeResult decodeWithLimits(const QString &path, const Limits &limits)
     DecodeResult first;
     if (byExtension != Format::Unknown) {
         first = decodeAs(path, byExtension, bytes, limits);
-        if (first.ok() || first.refusedForSize())
+        if (first.ok() || finalRefusal(first))
             return first;
     }
     // The extension's decoder failed: the content may be another format
@@ -201,6 +232,11 @@ bool startsWith(const QByteArray &head, const char *magic, int length)
 bool DecodeResult::refusedForSize() const
 {
     return !ok() && error.startsWith(QLatin1String("the picture is too large"));
+}
+
+bool DecodeResult::refusedAsDamaged() const
+{
+    return !ok() && error == detail::nothingReadError();
 }
 
 QString upperExtension(const QString &path)
@@ -288,19 +324,19 @@ QSize fitInside(QSize size, QSize box)
 
 DecodeResult decodeFile(const QString &path, QSize maxSize)
 {
-    Limits limits;
-    if (maxSize.isValid()) {
-        limits.maxWidth = qMin(limits.maxWidth, maxSize.width());
-        limits.maxHeight = qMin(limits.maxHeight, maxSize.height());
-    }
-    return decodeWithLimits(path, limits);
+    return decodeWithLimits(path, Limits(maxSize.isValid() ? PictureLimits::within(maxSize) : PictureLimits()));
 }
 
-DecodeResult decodeThumbnail(const QString &path, QSize box)
+DecodeResult decodeFile(const QString &path, const PictureLimits &limits)
+{
+    return decodeWithLimits(path, Limits(PictureLimits::within({limits.maxWidth, limits.maxHeight}, limits.maxPixels)));
+}
+
+DecodeResult decodeThumbnail(const QString &path, QSize box, const PictureLimits &pictureLimits)
 {
     if (box.isEmpty())
         return failed(QStringLiteral("empty thumbnail box"));
-    Limits limits;
+    Limits limits(PictureLimits::within({pictureLimits.maxWidth, pictureLimits.maxHeight}, pictureLimits.maxPixels));
     limits.thumbnailBox = box;
     DecodeResult result = decodeWithLimits(path, limits);
     if (!result.ok())
@@ -360,6 +396,10 @@ QByteArray encode(const QImage &image, Format format, QString *error)
         err = QStringLiteral("there is no picture to write");
         return {};
     }
+    // Nothing is written that the program could not open again.
+    err = pictureSizeError(image.width(), image.height());
+    if (!err.isEmpty())
+        return {};
     QImage source = detail::normalized(image);
     if (source.hasAlphaChannel() && (format == Format::Jpeg || format == Format::Bmp || format == Format::Wmf)) {
         // These formats keep no transparency: transparent parts become white, not black.

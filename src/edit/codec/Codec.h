@@ -8,7 +8,10 @@
 //
 // Every function is safe to call from several threads at once. A file that is
 // not a decodable picture gives an error text, never a crash; sizes claimed by
-// a file's header are checked before any pixel memory is allocated.
+// a file's header are checked against the program's picture limits
+// (PictureLimits.h) before any pixel memory is allocated.
+#include "edit/codec/PictureLimits.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
@@ -35,21 +38,30 @@ enum class Format {
     Icns,
 };
 
-// Largest picture the layer decodes: pictures over either bound are refused
-// from their header, before pixel memory is allocated.
-constexpr int kMaxSide = 30000;
-constexpr qint64 kMaxPixels = 500'000'000;
 // Files larger than this are not read at all.
 constexpr qint64 kMaxFileBytes = qint64(1) << 31;
+
+// Warning text of a damaged picture of which only a part could be read.
+constexpr char kDamagedWarning[] = "damaged: only part could be read";
 
 struct DecodeResult {
     QImage image;       // Format_RGB32 when opaque, Format_ARGB32 with alpha
     QString error;      // empty on success
     Format format = Format::Unknown; // the format that decoded the file
     QSize originalSize; // the picture's full size (also for thumbnails)
+    // The file is damaged (cut short or corrupt data) but a part of the
+    // picture was read: image holds it, the unread rest is grey, and warning
+    // says so (kDamagedWarning). ok() stays true; callers show the warning.
+    // A damaged file of which nothing could be read is refused instead
+    // (refusedAsDamaged()).
+    bool damaged = false;
+    QString warning;
     bool ok() const { return !image.isNull() && error.isEmpty(); }
     // The picture was refused for its size (by its header), not for damage.
     bool refusedForSize() const;
+    // The picture was refused because its file is damaged before any of its
+    // pixels (cut short or corrupt right after its header).
+    bool refusedAsDamaged() const;
 };
 
 struct PictureInfo {
@@ -73,11 +85,17 @@ QString formatName(Format format); // "JPEG", "PNG", ...
 // extension fails, the content's signature picks another decoder (a PNG named
 // photo.jpg opens as PNG).
 DecodeResult decodeFile(const QString &path, QSize maxSize = {});
+// The same with explicit limits (never above the program's: lowered ones,
+// for example by a fuzzer or a preview).
+DecodeResult decodeFile(const QString &path, const PictureLimits &limits);
 
 // Decodes a picture scaled to fit inside box (aspect ratio kept, never
 // enlarged). JPEG uses the decoder's DCT scaling, JPEG 2000 its reduced
 // resolution levels; the other formats are decoded whole and scaled.
-DecodeResult decodeThumbnail(const QString &path, QSize box);
+// The picture's full size must be within limits (the program's by default),
+// like for a whole decode: a thumbnail never shows a picture that cannot be
+// opened.
+DecodeResult decodeThumbnail(const QString &path, QSize box, const PictureLimits &limits = {});
 
 // Reads only the header: format and size.
 PictureInfo readInfo(const QString &path);
@@ -86,7 +104,8 @@ PictureInfo readInfo(const QString &path);
 // atomically (temporary file in the same folder, then renamed over path).
 // Pixels are written upright and no orientation tag is written. ICO holds at
 // most 256 x 256 and ICNS at most 1024 x 1024: larger pictures are scaled down
-// to fit. Returns false with *error set when nothing was written.
+// to fit. Pictures over the program's limits (PictureLimits.h) are refused.
+// Returns false with *error set when nothing was written.
 bool encodeFile(const QImage &image, const QString &path, QString *error = nullptr);
 
 // Encodes into memory (same rules as encodeFile).

@@ -1,6 +1,6 @@
 // The EXIF block of a JPEG file: the main picture's orientation and the
 // embedded thumbnail of IFD1. Every offset is checked against the block.
-#include "edit/codec/Codec.h"
+#include "edit/codec/Backends.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -114,6 +114,25 @@ QByteArray exifBlock(QFile &file)
 }
 
 } // namespace
+
+namespace detail {
+
+int exifOrientation(const QByteArray &tiffBlock)
+{
+    const Tiff tiff(tiffBlock);
+    quint32 ifd0 = 0;
+    if (!tiff.valid() || !tiff.u32(4, &ifd0))
+        return 1;
+    int orientation = 1;
+    tiff.walk(ifd0, [&](quint16 tag, quint16 type, qint64 at) {
+        quint32 v = 0;
+        if (tag == 0x0112 && tiff.number(type, at, &v) && v >= 1 && v <= 8)
+            orientation = int(v);
+    });
+    return orientation;
+}
+
+} // namespace detail
 
 ExifThumbnail readExifThumbnail(const QString &path)
 {

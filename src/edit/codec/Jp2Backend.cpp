@@ -13,8 +13,10 @@ namespace orvane::codec::detail {
 namespace {
 
 // Working memory openjp2 may use for one picture: it keeps every sample as a
-// 32-bit integer, so the budget is checked on components x pixels.
-constexpr qint64 kMaxSampleBytes = qint64(3) << 30;
+// 32-bit integer, so the budget is checked on components x pixels. Four
+// components of the largest picture fit, so every picture written here
+// (RGB or RGBA) can be read again.
+constexpr qint64 kMaxSampleBytes = kMaxPicturePixels * 4 * 4;
 
 // A seekable in-memory stream, for reading and for writing (the JP2 writer
 // seeks back to fill in box lengths).
@@ -232,7 +234,10 @@ DecodeResult jp2Decode(const QByteArray &data, const Limits &limits)
     opj_image_t *img = h.image.get();
     const OPJ_UINT32 comps = qMin<OPJ_UINT32>(img->numcomps, 4);
     if (qint64(h.size.width()) * h.size.height() * img->numcomps * 4 > kMaxSampleBytes) {
-        result.error = QStringLiteral("the picture is too large (%1 x %2)").arg(h.size.width()).arg(h.size.height());
+        result.error = QStringLiteral("the picture is too large (%1 x %2 in %3 components)")
+                           .arg(h.size.width())
+                           .arg(h.size.height())
+                           .arg(img->numcomps);
         return result;
     }
     for (OPJ_UINT32 c = 0; c < comps; ++c) {

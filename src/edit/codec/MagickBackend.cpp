@@ -29,9 +29,9 @@ void initMagick()
     std::call_once(once, [] {
         Magick::InitializeMagick(nullptr);
         // Limits for hostile headers; the system policy may lower them further.
-        Magick::ResourceLimits::width(kMaxSide);
-        Magick::ResourceLimits::height(kMaxSide);
-        Magick::ResourceLimits::area(MagickCore::MagickSizeType(kMaxPixels));
+        Magick::ResourceLimits::width(kMaxPictureSide);
+        Magick::ResourceLimits::height(kMaxPictureSide);
+        Magick::ResourceLimits::area(MagickCore::MagickSizeType(kMaxPicturePixels));
         Magick::ResourceLimits::memory(MagickCore::MagickSizeType(2) << 30);
         Magick::ResourceLimits::map(MagickCore::MagickSizeType(4) << 30);
         Magick::ResourceLimits::listLength(64);

@@ -31,7 +31,7 @@ void raiseAllocationLimit()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        const int neededMb = int(kMaxPixels * 4 / (1024 * 1024)) + 16;
+        const int neededMb = int(kMaxPicturePixels * 4 / (1024 * 1024)) + 16;
         if (QImageReader::allocationLimit() < neededMb)
             QImageReader::setAllocationLimit(neededMb);
     });
