@@ -47,7 +47,9 @@ QImage exifThumbnail(const QString &path, int box, QSize *originalSize)
     if (!exif.found())
         return {};
     const codec::PictureInfo info = codec::readInfo(path);
-    if (!info.ok())
+    // A picture over the program's size limits is not listed by its EXIF
+    // thumbnail: the decode that follows refuses it, as opening it would.
+    if (!info.ok() || !codec::pictureSizeAllowed(info.size))
         return {};
     *originalSize = info.size;
     QBuffer buffer;
