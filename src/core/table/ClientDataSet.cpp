@@ -98,6 +98,7 @@ struct ClientDataSet::Data {
 
     // Rows, row by row, defs.size() cells each; deleted rows are marked.
     std::vector<Cell> cells;
+    std::shared_ptr<detail::TextArena> texts; // the characters of the texts read from the file
     std::vector<std::uint8_t> deleted;
     std::size_t rows = 0;
     std::size_t deletedCount = 0;
@@ -587,6 +588,7 @@ struct Installer {
         auto filter = ClientDataSet::Data::resolveFilter(d.filterParsed, c.defs);
         d.defs = std::move(c.defs);
         d.cells = std::move(c.cells);
+        d.texts = std::move(c.texts);
         d.rows = c.rowCount;
         d.deleted.assign(d.rows, 0);
         d.deletedCount = 0;
@@ -621,8 +623,10 @@ detail::Content readTableFile(const QString &fileName)
     if (!file.open(QIODevice::ReadOnly))
         throw TableError(QStringLiteral("Cannot open table file '%1': %2").arg(fileName, file.errorString()));
     const qint64 size = file.size();
-    if (size < 0 || size > (qint64(1) << 31))
-        throw TableError(QStringLiteral("Cannot read table file '%1': it is too large (%2 bytes)").arg(fileName).arg(size));
+    if (size < 0 || size > qint64(detail::MaxFileBytes))
+        throw FileFormatError(fileName, QStringLiteral("the file is too large (%1 bytes; a table file holds at most %2 MB)")
+                                            .arg(size)
+                                            .arg(detail::MaxFileBytes >> 20));
     QByteArray bytes(qsizetype(size), Qt::Uninitialized);
     detail::adviseLargePages(bytes.data(), std::size_t(bytes.size()));
     qint64 done = 0;
@@ -691,6 +695,7 @@ void ClientDataSet::Close()
     d->active = false;
     d->state = DataSetState::Inactive;
     d->cells = {};
+    d->texts.reset();
     d->deleted = {};
     d->order = {};
     d->view = {};
@@ -704,7 +709,6 @@ void ClientDataSet::Close()
 void ClientDataSet::writeFile(const QString &fileName, bool isOwnFile)
 {
     checkActive();
-    const std::string data = detail::writeDataPacket(d->defs, d->cells, d->liveRows(), d->nextAutoInc);
     // A file that is there but is not a table this table read or wrote may be
     // a damaged table the user still needs: keep it aside instead of losing it.
     if (QFileInfo::exists(fileName) && !d->isKnownFile(fileName)) {
@@ -717,7 +721,11 @@ void ClientDataSet::writeFile(const QString &fileName, bool isOwnFile)
         if (!readable && SetAsideUnreadableFile(fileName).isEmpty())
             throw TableError(QStringLiteral("Cannot write table file '%1': the unreadable file there cannot be moved aside").arg(fileName));
     }
-    detail::writeFileAtomically(fileName, data, BeforeReplaceFile);
+    const std::vector<std::uint32_t> rows = d->liveRows();
+    detail::writeFileAtomically(
+        fileName,
+        [&](const detail::PacketSink &sink) { detail::writeDataPacket(d->defs, d->cells, rows, d->nextAutoInc, sink); },
+        BeforeReplaceFile);
     if (isOwnFile) {
         d->dirty = false;
         d->rememberFile(fileName);
@@ -759,6 +767,11 @@ QByteArray ClientDataSet::XMLData() const
 
 void ClientDataSet::setXMLData(const QByteArray &data)
 {
+    if (std::size_t(data.size()) > detail::MaxFileBytes)
+        throw FileFormatError(QStringLiteral("(data packet)"),
+                              QStringLiteral("the packet is too large (%1 bytes; a table holds at most %2 MB)")
+                                  .arg(data.size())
+                                  .arg(detail::MaxFileBytes >> 20));
     QByteArray copy = data;
     detail::Content c = detail::parseDataPacket(copy.data(), std::size_t(copy.size()), QStringLiteral("(data packet)"));
     Installer::install(*d, std::move(c));
@@ -772,6 +785,7 @@ void ClientDataSet::EmptyDataSet()
     d->buffer.clear();
     d->state = DataSetState::Browse;
     d->cells.clear();
+    d->texts.reset();
     d->deleted.clear();
     d->rows = d->deletedCount = 0;
     d->order.clear();

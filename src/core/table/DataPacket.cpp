@@ -17,6 +17,9 @@
 #include <pugixml.hpp>
 
 #include <charconv>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <exception>
 #include <functional>
 #include <string_view>
@@ -31,18 +34,31 @@ namespace {
 
 // ---------------------------------------------------------------- writing
 
-// A growable byte buffer; appends without zero-filling.
+// The packet's bytes, handed to a sink in pieces of about FlushBytes. The one
+// buffer is reused, so a large table is written without touching fresh
+// memory for a copy of the whole file.
 class Out {
 public:
-    explicit Out(std::size_t reserve) { m_s.reserve(reserve); }
-    void put(char c) { m_s.push_back(c); }
-    void put(const char *s) { m_s.append(s); }
-    void put(const char *s, std::size_t n) { m_s.append(s, n); }
+    static constexpr std::size_t FlushBytes = std::size_t(1) << 20;
+
+    explicit Out(const PacketSink *sink) : m_sink(sink) { reserve(FlushBytes + (FlushBytes >> 2)); }
+    void put(char c)
+    {
+        reserve(m_size + 1);
+        m_buf[m_size++] = c;
+    }
+    void put(const char *s) { put(s, std::strlen(s)); }
+    void put(const char *s, std::size_t n)
+    {
+        reserve(m_size + n);
+        std::memcpy(m_buf.get() + m_size, s, n);
+        m_size += n;
+    }
     void putInt(qint64 v)
     {
-        char buf[24];
-        auto r = std::to_chars(buf, buf + sizeof buf, v);
-        m_s.append(buf, r.ptr);
+        reserve(m_size + 24);
+        auto r = std::to_chars(m_buf.get() + m_size, m_buf.get() + m_size + 24, v);
+        m_size = std::size_t(r.ptr - m_buf.get());
     }
     // UTF-16 to UTF-8 with the escapes an attribute value needs.
     void putEscaped(const QString &text)
@@ -50,11 +66,29 @@ public:
         const char16_t *p = reinterpret_cast<const char16_t *>(text.utf16());
         const qsizetype n = text.size();
         // Worst case six bytes per code unit ("&quot;", "&#31;").
-        const std::size_t start = m_s.size();
-        m_s.resize(start + std::size_t(n) * 6);
-        char *o = m_s.data() + start;
-        for (qsizetype i = 0; i < n; ++i) {
-            const char16_t c = p[i];
+        reserve(m_size + std::size_t(n) * 6);
+        char *o = m_buf.get() + m_size;
+        qsizetype i = 0;
+        while (i < n) {
+#if defined(__SSE2__)
+            // Eight plain ASCII units (no escape needed) at a time.
+            if (i + 8 <= n) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+                const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(v, _mm_set1_epi16(short(0xFF80))), _mm_setzero_si128());
+                __m128i special = _mm_cmplt_epi16(v, _mm_set1_epi16(0x20));
+                special = _mm_or_si128(special, _mm_cmpeq_epi16(v, _mm_set1_epi16('&')));
+                special = _mm_or_si128(special, _mm_cmpeq_epi16(v, _mm_set1_epi16('<')));
+                special = _mm_or_si128(special, _mm_cmpeq_epi16(v, _mm_set1_epi16('>')));
+                special = _mm_or_si128(special, _mm_cmpeq_epi16(v, _mm_set1_epi16('"')));
+                if (_mm_movemask_epi8(_mm_andnot_si128(special, ascii)) == 0xFFFF) {
+                    _mm_storel_epi64(reinterpret_cast<__m128i *>(o), _mm_packus_epi16(v, v));
+                    o += 8;
+                    i += 8;
+                    continue;
+                }
+            }
+#endif
+            const char16_t c = p[i++];
             if (c < 0x80) {
                 switch (c) {
                 case '&': std::memcpy(o, "&amp;", 5); o += 5; break;
@@ -76,8 +110,8 @@ public:
             } else if (c < 0x800) {
                 *o++ = char(0xC0 | (c >> 6));
                 *o++ = char(0x80 | (c & 0x3F));
-            } else if (c >= 0xD800 && c <= 0xDBFF && i + 1 < n && p[i + 1] >= 0xDC00 && p[i + 1] <= 0xDFFF) {
-                const char32_t u = 0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(p[i + 1]) - 0xDC00);
+            } else if (c >= 0xD800 && c <= 0xDBFF && i < n && p[i] >= 0xDC00 && p[i] <= 0xDFFF) {
+                const char32_t u = 0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(p[i]) - 0xDC00);
                 ++i;
                 *o++ = char(0xF0 | (u >> 18));
                 *o++ = char(0x80 | ((u >> 12) & 0x3F));
@@ -91,12 +125,40 @@ public:
                 *o++ = char(0x80 | (u & 0x3F));
             }
         }
-        m_s.resize(std::size_t(o - m_s.data()));
+        m_size = std::size_t(o - m_buf.get());
     }
-    std::string take() { return std::move(m_s); }
+    // Hands the buffer to the sink when it is full enough (always: when final).
+    void flush(bool final = false)
+    {
+        if (m_total + m_size > MaxFileBytes)
+            throw TableError(QStringLiteral("The table is too large to be written (over %1 MB)").arg(MaxFileBytes >> 20));
+        if (!m_sink || (!final && m_size < FlushBytes))
+            return;
+        m_total += m_size;
+        (*m_sink)(m_buf.get(), m_size);
+        m_size = 0;
+    }
+    std::string take() { return std::string(m_buf.get(), m_size); }
 
 private:
-    std::string m_s;
+    // Room for at least `need` bytes; the contents are kept, nothing is zero-filled.
+    void reserve(std::size_t need)
+    {
+        if (need <= m_capacity)
+            return;
+        const std::size_t capacity = std::max(need, m_capacity * 2);
+        auto bigger = std::make_unique_for_overwrite<char[]>(capacity);
+        if (m_size)
+            std::memcpy(bigger.get(), m_buf.get(), m_size);
+        m_buf = std::move(bigger);
+        m_capacity = capacity;
+    }
+
+    const PacketSink *m_sink;
+    std::unique_ptr<char[]> m_buf;
+    std::size_t m_size = 0;
+    std::size_t m_capacity = 0;
+    std::size_t m_total = 0;
 };
 
 const char *typeAttributes(const FieldDef &def)
@@ -193,10 +255,10 @@ FieldDef readFieldDef(const pugi::xml_node &node, const QString &source)
 // both time and memory. A column whose texts do not repeat switches it off.
 class TextCache {
 public:
-    QString get(const char *s, std::size_t n)
+    QString get(const char *s, std::size_t n, TextArena &arena)
     {
         if (!m_enabled || n > 40)
-            return QString::fromUtf8(s, qsizetype(n));
+            return arena.add(s, n);
         std::uint32_t h = 2166136261u;
         for (std::size_t i = 0; i < n; ++i)
             h = (h ^ std::uint8_t(s[i])) * 16777619u;
@@ -209,7 +271,7 @@ public:
             m_enabled = false;
         e.filled = true;
         e.key.assign(s, n);
-        e.value = QString::fromUtf8(s, qsizetype(n));
+        e.value = arena.add(s, n);
         return e.value;
     }
 
@@ -227,6 +289,36 @@ private:
 };
 
 } // namespace
+
+QString TextArena::add(const char *utf8, std::size_t size)
+{
+    if (size == 0)
+        return QString::fromUtf8(utf8, 0); // empty, not null
+    // UTF-8 never takes more UTF-16 code units than it has bytes.
+    if (size > m_left) {
+        const std::size_t units = std::max(size, BlockUnits);
+        auto block = std::make_unique_for_overwrite<char16_t[]>(units);
+        adviseLargePages(block.get(), units * sizeof(char16_t));
+        m_next = block.get();
+        m_left = units;
+        m_blocks.push_back(std::move(block));
+    }
+    QChar *begin = reinterpret_cast<QChar *>(m_next);
+    QChar *end = m_decoder.appendToBuffer(begin, QByteArrayView(utf8, qsizetype(size)));
+    const std::size_t used = std::size_t(end - begin);
+    m_next += used;
+    m_left -= used;
+    return QString::fromRawData(begin, qsizetype(used));
+}
+
+void TextArena::adopt(TextArena &&other)
+{
+    for (auto &block : other.m_blocks)
+        m_blocks.push_back(std::move(block));
+    other.m_blocks.clear();
+    other.m_next = nullptr;
+    other.m_left = 0;
+}
 
 void validateDefs(const QList<FieldDef> &defs)
 {
@@ -252,18 +344,16 @@ void validateDefs(const QList<FieldDef> &defs)
     }
 }
 
-std::string writeDataPacket(const QList<FieldDef> &defs, const std::vector<Cell> &cells,
-                            const std::vector<std::uint32_t> &rowOrder, qint64 nextAutoInc)
+namespace {
+
+void writePacket(Out &out, const QList<FieldDef> &defs, const std::vector<Cell> &cells,
+                 const std::vector<std::uint32_t> &rowOrder, qint64 nextAutoInc)
 {
     const std::size_t nf = std::size_t(defs.size());
     // Attribute prefixes " Name=\"" once per field.
     std::vector<std::string> prefix(nf);
-    std::size_t estimate = 256;
-    for (std::size_t f = 0; f < nf; ++f) {
+    for (std::size_t f = 0; f < nf; ++f)
         prefix[f] = " " + defs[qsizetype(f)].name.toStdString() + "=\"";
-        estimate += prefix[f].size() + 8;
-    }
-    Out out(estimate * (rowOrder.size() + 1) + 64 * rowOrder.size());
     out.put("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
             "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>\n");
     for (const FieldDef &def : defs) {
@@ -300,8 +390,26 @@ std::string writeDataPacket(const QList<FieldDef> &defs, const std::vector<Cell>
             out.put('"');
         }
         out.put("/>\n", 3);
+        out.flush();
     }
     out.put("</ROWDATA></DATAPACKET>\n");
+    out.flush(true);
+}
+
+} // namespace
+
+void writeDataPacket(const QList<FieldDef> &defs, const std::vector<Cell> &cells,
+                     const std::vector<std::uint32_t> &rowOrder, qint64 nextAutoInc, const PacketSink &sink)
+{
+    Out out(&sink);
+    writePacket(out, defs, cells, rowOrder, nextAutoInc);
+}
+
+std::string writeDataPacket(const QList<FieldDef> &defs, const std::vector<Cell> &cells,
+                            const std::vector<std::uint32_t> &rowOrder, qint64 nextAutoInc)
+{
+    Out out(nullptr);
+    writePacket(out, defs, cells, rowOrder, nextAutoInc);
     return out.take();
 }
 
@@ -372,7 +480,7 @@ struct RowsResult {
 
 // Converts ROW elements into cells; out points at the first row's cells.
 void convertRows(const Schema &schema, pugi::xml_node row, std::size_t count, std::size_t firstRow, Cell *out,
-                 RowsResult &result, std::vector<TextCache> &caches) noexcept
+                 RowsResult &result, std::vector<TextCache> &caches, TextArena &arena) noexcept
 {
     try {
         const std::size_t nf = schema.names.size();
@@ -418,7 +526,7 @@ void convertRows(const Schema &schema, pugi::xml_node row, std::size_t count, st
                         }
                     }
                     if (!shared)
-                        cells[f] = caches[f].get(value, size);
+                        cells[f] = caches[f].get(value, size, arena);
                     seen.push_back({value, size, f});
                     continue;
                 }
@@ -498,12 +606,15 @@ Content parseWhole(char *data, std::size_t size, const QString &source, std::siz
     // Runs of rows converted on separate threads.
     const std::size_t runs = std::max<std::size_t>(1, std::min(threads, rows.size()));
     std::vector<RowsResult> results(runs);
+    std::vector<TextArena> arenas(runs);
     runParallel(runs, [&](std::size_t t) {
         const std::size_t lo = rows.size() * t / runs, hi = rows.size() * (t + 1) / runs;
         std::vector<TextCache> caches(nf);
         if (hi > lo)
-            convertRows(schema, rows[lo], hi - lo, lo, content.cells.data() + lo * nf, results[t], caches);
+            convertRows(schema, rows[lo], hi - lo, lo, content.cells.data() + lo * nf, results[t], caches, arenas[t]);
     });
+    for (TextArena &arena : arenas)
+        content.texts->adopt(std::move(arena));
     collectResults(schema, results, source, content);
     return content;
 }
@@ -607,10 +718,12 @@ bool parseInParts(const char *data, std::size_t size, const QString &source, con
     content.cells.resize(tags * nf);
     std::vector<RowsResult> results(chunks);
     std::vector<char> balanced(chunks, 0);
+    std::vector<TextArena> arenas(threads);
     runParallel(threads, [&](std::size_t t) {
         std::string buffer;
         pugi::xml_document doc;
         std::vector<TextCache> caches(nf);
+        TextArena &arena = arenas[t];
         for (std::size_t c = chunks * t / threads; c < chunks * (t + 1) / threads; ++c) {
             try {
                 // A NUL after the chunk ends the input there. (Parsed in place
@@ -629,7 +742,7 @@ bool parseInParts(const char *data, std::size_t size, const QString &source, con
                 balanced[c] = 1;
                 if (count)
                     convertRows(schema, doc.child("ROW"), count, firstRow[c], content.cells.data() + firstRow[c] * nf,
-                                results[c], caches);
+                                results[c], caches, arena);
             } catch (...) {
                 return;
             }
@@ -639,6 +752,8 @@ bool parseInParts(const char *data, std::size_t size, const QString &source, con
         if (!ok)
             return false;
     }
+    for (TextArena &arena : arenas)
+        content.texts->adopt(std::move(arena));
     collectResults(schema, results, source, content);
     content.readInChunks = true;
     out = std::move(content);

@@ -2,7 +2,12 @@
 // Internal representation shared by the table, its file reader and writer.
 #include "ClientDataSet.h"
 
+#include <QStringDecoder>
+
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -30,10 +35,45 @@ inline int compareCells(const Cell &a, const Cell &b)
     return 0;
 }
 
+// The largest table file the store reads or writes. A larger file is refused
+// before anything is read (a damaged or foreign file would otherwise take
+// minutes and gigabytes).
+constexpr std::size_t MaxFileBytes = std::size_t(256) << 20;
+
+// Storage for the texts read from a file. Each text cell is a QString over
+// a piece of a block here (QString::fromRawData): no allocation per cell, and
+// a large table's texts lie together in memory. The blocks live as long as
+// the rows that were read with them; values handed out of the table are deep
+// copies (see ownedCopy), so no caller ever holds a pointer into a block.
+class TextArena {
+public:
+    // The UTF-8 text as a QString whose characters are in this arena.
+    QString add(const char *utf8, std::size_t size);
+    // Moves the other arena's blocks into this one.
+    void adopt(TextArena &&other);
+    std::size_t blockCount() const { return m_blocks.size(); }
+
+private:
+    static constexpr std::size_t BlockUnits = std::size_t(1) << 20;
+    std::vector<std::unique_ptr<char16_t[]>> m_blocks;
+    char16_t *m_next = nullptr;
+    std::size_t m_left = 0;
+    QStringDecoder m_decoder{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom};
+};
+
+// A text that owns its characters: texts of a TextArena are copied.
+inline QString ownedCopy(const QString &text)
+{
+    if (text.isNull() || text.data_ptr().isMutable())
+        return text;
+    return QString(text.constData(), text.size());
+}
+
 // Definitions plus rows in insertion order, as a file holds them.
 struct Content {
     QList<FieldDef> defs;
     std::vector<Cell> cells; // rowCount * defs.size(), row by row
+    std::shared_ptr<TextArena> texts = std::make_shared<TextArena>(); // where the text cells point
     std::size_t rowCount = 0;
     qint64 nextAutoInc = 1;  // the number the next posted record gets
     bool readInChunks = false; // how it was read (for tests)
@@ -58,13 +98,22 @@ struct ParseOptions {
 // Throws FileFormatError with sourceName.
 Content parseDataPacket(char *data, std::size_t size, const QString &sourceName, const ParseOptions &options = {});
 
-// Writes a data packet of the live rows (rowOrder lists row numbers to write).
+// Receives a data packet piece by piece, in order.
+using PacketSink = std::function<void(const char *data, std::size_t size)>;
+
+// Writes a data packet of the live rows (rowOrder lists row numbers to write)
+// in pieces of about 1 MB to the sink, reusing one buffer. Throws TableError
+// when the packet would exceed MaxFileBytes (nothing more is written then).
+void writeDataPacket(const QList<FieldDef> &defs, const std::vector<Cell> &cells,
+                     const std::vector<std::uint32_t> &rowOrder, qint64 nextAutoInc, const PacketSink &sink);
+// The same packet as one string.
 std::string writeDataPacket(const QList<FieldDef> &defs, const std::vector<Cell> &cells,
                             const std::vector<std::uint32_t> &rowOrder, qint64 nextAutoInc);
 
-// Writes data to fileName through a temporary file in the same folder that is
-// flushed to disk and renamed over the target. Throws TableError.
-void writeFileAtomically(const QString &fileName, const std::string &data,
+// Writes what produce gives its sink to fileName through a temporary file in
+// the same folder that is flushed to disk and renamed over the target. When
+// produce or a write throws, the target stays as it was. Throws TableError.
+void writeFileAtomically(const QString &fileName, const std::function<void(const PacketSink &)> &produce,
                          const std::function<void(const QString &)> &beforeReplace);
 
 // Filter terms: field name and literal value.

@@ -131,7 +131,7 @@ QVariant fromCell(FieldType type, const Cell &cell)
         return QVariant(int(v));
     }
     case 2:
-        return QVariant(std::get<2>(cell));
+        return QVariant(ownedCopy(std::get<2>(cell)));
     default:
         return {};
     }
@@ -302,7 +302,7 @@ void syncFolder(const QString &folder)
 
 } // namespace
 
-void writeFileAtomically(const QString &fileName, const std::string &data,
+void writeFileAtomically(const QString &fileName, const std::function<void(const PacketSink &)> &produce,
                          const std::function<void(const QString &)> &beforeReplace)
 {
     const QFileInfo target(fileName);
@@ -319,15 +319,16 @@ void writeFileAtomically(const QString &fileName, const std::string &data,
     temp.setAutoRemove(true);
     if (!temp.open())
         throw failure(temp.errorString());
-    const char *p = data.data();
-    qint64 left = qint64(data.size());
-    while (left > 0) {
-        const qint64 n = temp.write(p, left);
-        if (n <= 0)
-            throw failure(temp.errorString());
-        p += n;
-        left -= n;
-    }
+    produce([&](const char *p, std::size_t size) {
+        qint64 left = qint64(size);
+        while (left > 0) {
+            const qint64 n = temp.write(p, left);
+            if (n <= 0)
+                throw failure(temp.errorString());
+            p += n;
+            left -= n;
+        }
+    });
     if (!temp.flush())
         throw failure(temp.errorString());
     syncToDisk(temp);

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <climits>
@@ -261,6 +262,94 @@ TEST_F(TableFiles, UnreadableFileIsSetAsideWhenANewTableTakesItsPlace)
     EXPECT_EQ(ClientDataSet::SetAsideUnreadableFile(file), file + ".bad2");
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_EQ(ClientDataSet::SetAsideUnreadableFile(file), QString());
+}
+
+// A file over the size limit is refused before it is read, with the reason in
+// the error; like any unreadable table it is then kept aside, never deleted.
+TEST_F(TableFiles, OversizedFileIsRefusedAtOnceAndKeptAside)
+{
+    const QString file = path("Organizer.cds");
+    {
+        ClientDataSet small(organizerDefs());
+        small.setFileName(file);
+        small.CreateDataSet();
+        addRecord(small, {{"Name", "kept"}});
+        small.Close();
+    }
+    const qint64 oversized = qint64(detail::MaxFileBytes) + 1;
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.resize(oversized)); // sparse: a valid start, then zero bytes
+    }
+    ClientDataSet ds;
+    ds.setFileName(file);
+    try {
+        ds.Open();
+        FAIL() << "an oversized file was opened";
+    } catch (const FileFormatError &e) {
+        EXPECT_EQ(e.fileName(), file);
+        EXPECT_TRUE(e.reason().contains("too large")) << e.message().toStdString();
+        EXPECT_TRUE(e.reason().contains(QString::number(oversized))) << e.message().toStdString();
+    }
+    EXPECT_FALSE(ds.Active());
+    EXPECT_EQ(QFileInfo(file).size(), oversized);
+    EXPECT_THROW(ds.setXMLData(QByteArray(qsizetype(oversized), ' ')), FileFormatError);
+
+    ds.setFieldDefs(organizerDefs());
+    ds.CreateDataSet();
+    addRecord(ds, {{"Name", "new"}});
+    ds.Close();
+    EXPECT_EQ(QFileInfo(file + ".bad").size(), oversized);
+    ClientDataSet back;
+    back.setFileName(file);
+    back.Open();
+    EXPECT_EQ(column(back, "Name"), QStringList({"new"}));
+}
+
+// Texts read from a file keep their characters after the table has let them
+// go, read as UTF-8 (a text's leading U+FEFF is kept, so it survives a round
+// trip; broken sequences read as U+FFFD), and texts longer than the store's
+// internal blocks come back whole.
+TEST_F(TableFiles, TextsReadFromAFileAreCompleteAndOutliveTheTable)
+{
+    const QByteArray longText(qsizetype(3) << 20, 'x');
+    const std::pair<const char *, QByteArray> cases[] = {
+        {"plain", "Holiday"},
+        {"empty", ""},
+        {"byte order mark first", "\xEF\xBB\xBF" "after"},
+        {"beyond 16 bits", "smile \xF0\x9F\x98\x80 end"},
+        {"broken sequence", "a\xC3(b\xE2\x82"},
+        {"escapes", "K&amp;B &lt;&#10;&gt;"},
+        {"longer than a block", longText},
+    };
+    QByteArray rows;
+    for (const auto &[name, utf8] : cases)
+        rows += "<ROW N=\"" + utf8 + "\"/>\n";
+    const QString file = path("Texts.cds");
+    writeAll(file, fieldsStart + "<FIELD attrname=\"N\" fieldtype=\"bin.hex\" SUBTYPE=\"Text\"/>" + fieldsEnd + rows + packetEnd);
+
+    QStringList read;
+    {
+        ClientDataSet ds;
+        ds.setFileName(file);
+        ds.Open();
+        read = column(ds, "N");
+        ds.Close();
+        ds.setFileName(QString());
+        ds.setXMLData(validPacket()); // the first file's rows are gone
+    }
+    ASSERT_EQ(read.size(), qsizetype(std::size(cases)));
+    for (qsizetype i = 0; i < read.size(); ++i) {
+        const auto &[name, utf8] = cases[i];
+        SCOPED_TRACE(name);
+        QString expected = QString::fromUtf8(utf8);
+        if (QByteArray(name) == "escapes")
+            expected = QStringLiteral("K&B <\n>");
+        if (QByteArray(name) == "byte order mark first")
+            expected = QChar(0xFEFF) + QStringLiteral("after");
+        EXPECT_EQ(read[i], expected);
+        EXPECT_FALSE(read[i].isNull());
+    }
 }
 
 // ------------------------------------------------------------------ interrupted saves
