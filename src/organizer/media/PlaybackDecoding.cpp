@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 
+#include <array>
 #include <cmath>
 
 namespace orvane::media::detail {
@@ -33,34 +34,51 @@ QString assText(const char *ass)
 
 // ---- decoders ----
 
-void PlaybackSession::videoLoop()
+// One loop for the picture and the sound stream: packets in, frames through
+// the caller's filter text, frames in source seconds out. The two differ in
+// how long a frame lasts, in how a filter is built for them, in how far past
+// a seek target the demuxer may land, and in the check of a segment's first
+// picture.
+void PlaybackSession::decodeLoop(bool video)
 {
-    AVStream *st = ic_->streams[videoIndex_];
+    AVStream *st = ic_->streams[video ? videoIndex_ : audioIndex_];
+    AVCodecContext *ctx = video ? videoCtx_.get() : audioCtx_.get();
+    PacketQueue &packets = video ? videoQueue_ : audioQueue_;
+    FrameQueue &frames = video ? pictures_ : samples_;
     const AVRational tb = st->time_base;
-    const AVRational rate = av_guess_frame_rate(ic_.get(), st, nullptr);
+    const AudioFormat outFormat = audio_.format();
+    const AVRational rate = video ? av_guess_frame_rate(ic_.get(), st, nullptr) : AVRational{0, 1};
     const double nominal = rate.num > 0 && rate.den > 0 ? 1.0 / av_q2d(rate) : 0.04;
     const double streamStart = st->start_time != AV_NOPTS_VALUE ? double(st->start_time) * av_q2d(tb) - startTime_ : 0.0;
     // Some demuxers (MPEG program streams) land past the target, mid-way
-    // through a group of pictures: then seek again from further back.
-    Decoder decoder(videoCtx_.get(), videoQueue_, startTime_, [this, nominal, streamStart](int serial, double target, double time) {
-        if (!attachedPicture_ && target > streamStart + nominal && time > target + 1.5 * nominal)
+    // through a group of pictures: then seek again from further back. The
+    // pictures judge that, or the sound when it plays alone.
+    const bool guardsSeek = video ? !attachedPicture_ : (videoIndex_ < 0 || attachedPicture_);
+    const double slack = video ? nominal : 0.1;
+    Decoder decoder(ctx, packets, startTime_, [this, guardsSeek, slack, streamStart, video](int serial, double target, double time) {
+        if (guardsSeek && target > streamStart + slack && time > target + (video ? 1.5 : 1.0) * slack)
             seekEarlier(serial);
     });
     FramePtr frame = makeFrame();
     FilterChain chain;
-    int chainSerial = -1, chainGeneration = -1, chainW = 0, chainH = 0, chainFormat = -1;
-    double origin = 0, scale = 1, nextPts = 0, frameDuration = nominal;
+    AVRational chainTb{1, 1};
+    int chainSerial = -1, chainGeneration = -1;
+    std::array<int, 3> chainShape{};
+    double origin = 0, scale = 1, nextPts = 0, length = nominal;
     int segmentSerial = -1;
     bool segmentStarted = false;
 
-    auto drain = [&](int serial) {
+    auto drain = [&](int serial, double dropBefore) {
         FramePtr out = makeFrame();
         while (chain.pull(out.get()) >= 0) {
+            if (!video && out->nb_samples <= 0) {
+                av_frame_unref(out.get());
+                continue;
+            }
             const double outSeconds = out->pts != AV_NOPTS_VALUE ? double(out->pts) * av_q2d(chain.outputTimeBase()) : 0.0;
-            DecodedFrame item{std::move(out), serial, origin + outSeconds * scale, frameDuration, scale, 0};
-            if (serial != videoQueue_.serial())
-                item.frame.reset();
-            else if (!pictures_.push(std::move(item)))
+            const double covers = video ? length : double(out->nb_samples) / outFormat.sampleRate * scale;
+            DecodedFrame item{std::move(out), serial, origin + outSeconds * scale, covers, scale, dropBefore};
+            if (serial == packets.serial() && !frames.push(std::move(item)))
                 return false;
             out = makeFrame();
         }
@@ -72,159 +90,83 @@ void PlaybackSession::videoLoop()
         if (got < 0)
             break;
         const int serial = decoder.serial();
+        const double target = decoder.dropBefore();
         if (got == 0) {
+            // End of this segment's stream: flush the filter, then mark the end.
             if (chain.configured() && chainSerial == serial) {
                 chain.push(nullptr);
-                if (!drain(serial))
+                if (!drain(serial, target))
                     break;
             }
             chain.reset();
             chainSerial = -1;
-            if (serial == videoQueue_.serial())
-                pictures_.push(DecodedFrame{nullptr, serial, 0, 0, 1, 0});
+            if (serial == packets.serial())
+                frames.push(DecodedFrame{nullptr, serial, 0, 0, 1, 0});
+            continue;
+        }
+        if (video)
+            length = frame->pkt_duration > 0 ? double(frame->pkt_duration) * av_q2d(tb) : nominal;
+        else
+            length = frame->sample_rate > 0 && frame->nb_samples > 0 ? double(frame->nb_samples) / frame->sample_rate : 0.0;
+        if (length <= 0) {
+            av_frame_unref(frame.get());
             continue;
         }
         if (serial != segmentSerial) {
             segmentSerial = serial;
             segmentStarted = false;
-            nextPts = decoder.dropBefore();
+            nextPts = target;
         }
         const int64_t ts = frame->best_effort_timestamp;
         const double pts = ts != AV_NOPTS_VALUE ? double(ts) * av_q2d(tb) - startTime_ : nextPts;
-        frameDuration = frame->pkt_duration > 0 ? double(frame->pkt_duration) * av_q2d(tb) : nominal;
-        nextPts = pts + frameDuration;
-        // Pictures that end before the seek target are skipped (a cover
-        // picture is always shown).
-        const double target = decoder.dropBefore();
-        const bool beforeTarget = !attachedPicture_ && target > 0 && pts + frameDuration <= target + std::min(1e-4, 0.01 * frameDuration);
-        if (beforeTarget || serial != videoQueue_.serial()) {
+        nextPts = pts + length;
+        // Frames that end before the seek target are skipped (a cover picture
+        // is always shown; sound from before the start is never played).
+        const bool skips = video ? !attachedPicture_ && target > 0 : true;
+        const double tolerance = video ? std::min(1e-4, 0.01 * length) : 0.0;
+        if ((skips && pts + length <= target + tolerance) || serial != packets.serial()) {
             av_frame_unref(frame.get());
             continue;
         }
-        if (!segmentStarted && !attachedPicture_) {
+        if (video && !segmentStarted && !attachedPicture_) {
             segmentStarted = true;
             // The first picture decoded can still lie past the target (or
             // come without a time) when the seek landed before the target but
             // mid-way through a group of pictures the decoder had to skip.
-            if (target > streamStart + frameDuration && (ts == AV_NOPTS_VALUE || pts > target + 1.5 * frameDuration)) {
+            if (target > streamStart + length && (ts == AV_NOPTS_VALUE || pts > target + 1.5 * length)) {
                 seekEarlier(serial);
                 av_frame_unref(frame.get());
                 continue;
             }
         }
-        const FilterSetting setting = filterSetting(true);
-        if (!chain.configured() || serial != chainSerial || setting.generation != chainGeneration
-            || frame->width != chainW || frame->height != chainH || frame->format != chainFormat) {
-            QString error;
+        const FilterSetting setting = filterSetting(video);
+        const std::array<int, 3> shape = video ? std::array<int, 3>{frame->width, frame->height, frame->format}
+                                               : std::array<int, 3>{frame->sample_rate, frame->ch_layout.nb_channels, frame->format};
+        if (!chain.configured() || serial != chainSerial || setting.generation != chainGeneration || shape != chainShape) {
+            chainTb = video ? tb : AVRational{1, frame->sample_rate};
+            auto configure = [&](const QString &text) {
+                QString error;
+                return video ? chain.configureVideo(frame.get(), chainTb, rate, text, &error)
+                             : chain.configureAudio(frame.get(), chainTb, text, outFormat, &error);
+            };
             scale = setting.scale;
-            if (!chain.configureVideo(frame.get(), tb, rate, setting.text, &error)) {
+            // A filter that does not fit this stream plays it unfiltered.
+            if (!configure(setting.text)) {
                 scale = 1;
-                if (!chain.configureVideo(frame.get(), tb, rate, QString(), &error)) {
+                if (!configure(QString())) {
                     av_frame_unref(frame.get());
                     continue;
                 }
             }
             chainSerial = serial;
             chainGeneration = setting.generation;
-            chainW = frame->width;
-            chainH = frame->height;
-            chainFormat = frame->format;
+            chainShape = shape;
             origin = pts;
         }
-        frame->pts = std::llround((pts - origin) / av_q2d(tb));
+        frame->pts = std::llround((pts - origin) / av_q2d(chainTb));
         chain.push(frame.get());
         av_frame_unref(frame.get());
-        if (!drain(serial))
-            break;
-    }
-}
-
-void PlaybackSession::audioLoop()
-{
-    AVStream *st = ic_->streams[audioIndex_];
-    const AVRational tb = st->time_base;
-    const AudioFormat outFormat = audio_.format();
-    const double streamStart = st->start_time != AV_NOPTS_VALUE ? double(st->start_time) * av_q2d(tb) - startTime_ : 0.0;
-    const bool soundOnly = videoIndex_ < 0 || attachedPicture_;
-    Decoder decoder(audioCtx_.get(), audioQueue_, startTime_, [this, streamStart, soundOnly](int serial, double target, double time) {
-        if (soundOnly && target > streamStart + 0.1 && time > target + 0.1)
-            seekEarlier(serial);
-    });
-    FramePtr frame = makeFrame();
-    FilterChain chain;
-    int chainSerial = -1, chainGeneration = -1, chainRate = 0, chainChannels = 0, chainFormat = -1;
-    double origin = 0, scale = 1, nextPts = 0;
-
-    auto drain = [&](int serial, double dropBefore) {
-        FramePtr out = makeFrame();
-        while (chain.pull(out.get()) >= 0) {
-            if (out->nb_samples <= 0) {
-                av_frame_unref(out.get());
-                continue;
-            }
-            const double outSeconds = out->pts != AV_NOPTS_VALUE ? double(out->pts) * av_q2d(chain.outputTimeBase()) : 0.0;
-            const double duration = double(out->nb_samples) / outFormat.sampleRate * scale;
-            DecodedFrame item{std::move(out), serial, origin + outSeconds * scale, duration, scale, dropBefore};
-            if (serial == audioQueue_.serial() && !samples_.push(std::move(item)))
-                return false;
-            out = makeFrame();
-        }
-        return true;
-    };
-
-    while (!abort_) {
-        const int got = decoder.receive(frame.get());
-        if (got < 0)
-            break;
-        const int serial = decoder.serial();
-        if (got == 0) {
-            if (chain.configured() && chainSerial == serial) {
-                chain.push(nullptr);
-                if (!drain(serial, decoder.dropBefore()))
-                    break;
-            }
-            chain.reset();
-            chainSerial = -1;
-            if (serial == audioQueue_.serial())
-                samples_.push(DecodedFrame{nullptr, serial, 0, 0, 1, 0});
-            continue;
-        }
-        if (frame->sample_rate <= 0 || frame->nb_samples <= 0) {
-            av_frame_unref(frame.get());
-            continue;
-        }
-        const int64_t ts = frame->best_effort_timestamp;
-        const double pts = ts != AV_NOPTS_VALUE ? double(ts) * av_q2d(tb) - startTime_ : nextPts;
-        const double length = double(frame->nb_samples) / frame->sample_rate;
-        nextPts = pts + length;
-        if (pts + length <= decoder.dropBefore() || serial != audioQueue_.serial()) {
-            av_frame_unref(frame.get());
-            continue;
-        }
-        const FilterSetting setting = filterSetting(false);
-        if (!chain.configured() || serial != chainSerial || setting.generation != chainGeneration
-            || frame->sample_rate != chainRate || frame->ch_layout.nb_channels != chainChannels || frame->format != chainFormat) {
-            QString error;
-            scale = setting.scale;
-            const AVRational chainTb{1, frame->sample_rate};
-            if (!chain.configureAudio(frame.get(), chainTb, setting.text, outFormat, &error)) {
-                scale = 1;
-                if (!chain.configureAudio(frame.get(), chainTb, QString(), outFormat, &error)) {
-                    av_frame_unref(frame.get());
-                    continue;
-                }
-            }
-            chainSerial = serial;
-            chainGeneration = setting.generation;
-            chainRate = frame->sample_rate;
-            chainChannels = frame->ch_layout.nb_channels;
-            chainFormat = frame->format;
-            origin = pts;
-        }
-        frame->pts = std::llround((pts - origin) * frame->sample_rate);
-        chain.push(frame.get());
-        av_frame_unref(frame.get());
-        if (!drain(serial, decoder.dropBefore()))
+        if (!drain(serial, target))
             break;
     }
 }

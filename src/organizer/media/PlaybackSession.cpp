@@ -150,11 +150,11 @@ MediaResult PlaybackSession::open(const QString &url)
 
     threads_.emplace_back([this] { readLoop(); });
     if (videoIndex_ >= 0) {
-        threads_.emplace_back([this] { videoLoop(); });
+        threads_.emplace_back([this] { decodeLoop(true); });
         threads_.emplace_back([this] { presentLoop(); });
     }
     if (audioIndex_ >= 0)
-        threads_.emplace_back([this] { audioLoop(); });
+        threads_.emplace_back([this] { decodeLoop(false); });
     if (subtitleIndex_ >= 0)
         threads_.emplace_back([this] { subtitleLoop(); });
     if (audioIndex_ >= 0)

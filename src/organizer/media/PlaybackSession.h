@@ -91,8 +91,7 @@ private:
     void stop();
 
     void readLoop();
-    void videoLoop();
-    void audioLoop();
+    void decodeLoop(bool video);
     void subtitleLoop();
     void presentLoop();
     void fillAudio(uint8_t *data, int bytes);
