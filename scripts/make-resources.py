@@ -8,7 +8,8 @@ import zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
-# name: (window, base, text, accent, button, font-size)
+# name: (window, base, text, accent, button, font-size), in the order of the
+# options window's style list, whose positions pick each style's list colour.
 STYLES = {
     "Air": ("#2f3b47", "#26313c", "#eaf2fa", "#5aa9e6", "#3a4856", 9),
     "Amakrits": ("#2b2f36", "#33383f", "#e6e6e6", "#d9822b", "#3b4048", 9),
@@ -99,10 +100,11 @@ def style_list_colour(position):
             20: "#000000", 21: "#f0fbff", 22: "#0000ff", 23: "#008000", 24: "#808080",
             25: "#f0fbff"}.get(position, "#7fffd4")
 
-# Large styles keep their large text everywhere but in the toolbar, whose
-# buttons must all fit in the main window's default width.
-LARGE_TOOLBAR = """QToolBar QToolButton {{ font-size: {size}pt; padding: 3px 4px; }}
-"""
+# The main window's toolbar buttons must all fit in its default width (969
+# pixels): toolbar buttons are narrower than other tool buttons, and the large
+# styles keep their large text everywhere but there.
+TOOLBAR = "QToolBar QToolButton {{ padding: 4px 6px; }}"
+LARGE_TOOLBAR = "QToolBar QToolButton {{ font-size: {size}pt; padding: 3px 4px; }}"
 
 # Every text is at least this much brighter or darker than what is behind it
 # (the WCAG 2 contrast ratio for normal text, with a little room).
@@ -201,8 +203,7 @@ def style_sheet(name, position, window, base, text, accent, button, size):
             ", ".join("#" + n for n in CLOUD_LISTS), backing(base, cloud_colours)))
     if contrast(ALBUM_TREE_COLOUR, base) < MINIMUM_CONTRAST:
         rules.append("#TreeView1 { background-color: %s; }" % backing(base, [ALBUM_TREE_COLOUR]))
-    if name.endswith("Large"):
-        rules.append(LARGE_TOOLBAR.format(size=size - 2).rstrip())
+    rules.append((LARGE_TOOLBAR if name.endswith("Large") else TOOLBAR).format(size=size - 2))
     return css + "".join(r + "\n" for r in rules)
 
 

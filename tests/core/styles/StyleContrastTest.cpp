@@ -451,9 +451,14 @@ const std::vector<TextCase> &textCases()
     return cases;
 }
 
+// The shipped sheets, or those of a folder named by ORVANE_STYLE_DIR (a
+// root folder's edited Styles, say).
 QString readSheet(const QString &styleName)
 {
-    QFile f(QStringLiteral(ORVANE_SOURCE_DIR "/resources/styles/") + styleName + ".Style");
+    const QString folder = qEnvironmentVariableIsEmpty("ORVANE_STYLE_DIR")
+                               ? QStringLiteral(ORVANE_SOURCE_DIR "/resources/styles")
+                               : qEnvironmentVariable("ORVANE_STYLE_DIR");
+    QFile f(folder + "/" + styleName + ".Style");
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(f.readAll());
