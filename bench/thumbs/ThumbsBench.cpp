@@ -1,6 +1,9 @@
 // Thumbnail listing of a folder of 200 JPEG photos of 12 megapixels,
-// measured against decoding the same files fully with QImageReader on one
-// thread (the way the folder would be listed without the thumbnail engine).
+// measured against libjpeg-turbo's djpeg decoding the same files in full, one
+// file after the other on one thread (the way a simple viewer lists a folder).
+// Each round lists the folder with an empty cache and runs djpeg over it right
+// after, so both meet the same load; the ratios of the rounds are reported as
+// median and worst.
 //
 // Prints: time to the first thumbnail, time to all thumbnails (cold cache),
 // time of a second listing (warm cache), peak memory of the listing, each as
@@ -17,12 +20,16 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QRadialGradient>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -175,24 +182,42 @@ Listing listFolder(const QStringList &paths)
     return result;
 }
 
-double referenceFullDecode(const QStringList &paths, long *peakKb, double *cpu)
+// CPU time of the finished child processes, in ms.
+double childCpuMs()
 {
-    resetPeakMemory();
-    const double cpuBefore = cpuMs();
-    const long before = statusKb("VmRSS:");
+    rusage usage {};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return usage.ru_utime.tv_sec * 1e3 + usage.ru_utime.tv_usec / 1e3 + usage.ru_stime.tv_sec * 1e3
+           + usage.ru_stime.tv_usec / 1e3;
+}
+
+// djpeg decoding every file in full, one after the other; the decoded pixels
+// go to /dev/null. Returns the wall time in ms, or -1 when djpeg failed.
+double referenceDjpeg(const QString &djpeg, const QStringList &paths, double *cpu)
+{
+    const double cpuBefore = childCpuMs();
     QElapsedTimer clock;
     clock.start();
     for (const QString &p : paths) {
-        QImageReader reader(p);
-        const QImage image = reader.read();
-        if (image.isNull())
-            std::fprintf(stderr, "reference decode failed: %s\n", qPrintable(p));
+        QProcess process;
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.start(djpeg, {QStringLiteral("-outfile"), QStringLiteral("/dev/null"), p});
+        if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+            std::fprintf(stderr, "djpeg failed on %s\n", qPrintable(p));
+            return -1;
+        }
     }
-    const double ms = clock.nsecsElapsed() / 1e6;
-    *cpu = cpuMs() - cpuBefore;
-    *peakKb = statusKb("VmHWM:") - before;
-    return ms;
+    *cpu = childCpuMs() - cpuBefore;
+    return clock.nsecsElapsed() / 1e6;
 }
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double worst(const std::vector<double> &v) { return *std::max_element(v.begin(), v.end()); }
 
 const char *verdict(bool ok)
 {
@@ -210,10 +235,11 @@ int main(int argc, char **argv)
     const QStringList paths = photos(data);
     if (paths.isEmpty())
         return 1;
-    // A private, empty thumbnail cache: never the user's own.
-    QTemporaryDir cacheHome(QString::fromUtf8(ORVANE_BENCH_DATA_DIR) + "/thumbs-cache-XXXXXX");
-    qputenv("XDG_CACHE_HOME", cacheHome.path().toUtf8());
-
+    const QString djpeg = QStandardPaths::findExecutable(QStringLiteral("djpeg"));
+    if (djpeg.isEmpty()) {
+        std::fprintf(stderr, "djpeg not found (package libjpeg-turbo-progs, see scripts/install-deps.sh)\n");
+        return 1;
+    }
     // Touch every file once so both sides read from the page cache.
     for (const QString &p : paths) {
         QFile f(p);
@@ -221,32 +247,49 @@ int main(int argc, char **argv)
             f.readAll();
     }
 
-    const Listing cold = listFolder(paths);
-    const Listing warm = listFolder(paths);
-    long refPeakKb = 0;
-    double refCpuMs = 0;
-    const double refMs = referenceFullDecode(paths, &refPeakKb, &refCpuMs);
+    constexpr int kRounds = 3;
+    std::vector<double> coldRatio, cpuRatio, firstMs, coldMs, refMs, warmRatio;
+    Listing cold, warm;
+    bool allMade = true;
+    for (int round = 0; round < kRounds; ++round) {
+        // A private, empty thumbnail cache per round: never the user's own.
+        QTemporaryDir cacheHome(QString::fromUtf8(ORVANE_BENCH_DATA_DIR) + "/thumbs-cache-XXXXXX");
+        qputenv("XDG_CACHE_HOME", cacheHome.path().toUtf8());
+        cold = listFolder(paths);
+        warm = listFolder(paths);
+        double refCpu = 0;
+        const double ref = referenceDjpeg(djpeg, paths, &refCpu);
+        if (ref <= 0)
+            return 1;
+        allMade = allMade && cold.ok == kFiles && warm.fromCache == kFiles;
+        firstMs.push_back(cold.firstMs);
+        coldMs.push_back(cold.allMs);
+        refMs.push_back(ref);
+        coldRatio.push_back(cold.allMs / ref);
+        cpuRatio.push_back(cold.cpuMs / refCpu);
+        warmRatio.push_back(warm.allMs / ref);
+        std::printf("  round %d: listing %6.0f ms (cpu %6.0f ms), djpeg %6.0f ms (cpu %6.0f ms), ratio %.3f\n", round + 1,
+                    cold.allMs, cold.cpuMs, ref, refCpu, cold.allMs / ref);
+        std::fflush(stdout);
+    }
     const int threads = QThread::idealThreadCount();
 
-    std::printf("\nthumbnail listing of %d JPEG photos, %dx%d, %d worker threads, load average %.1f\n", kFiles,
-                kPhotoSize.width(), kPhotoSize.height(), threads, loadAverage());
-    std::printf("  reference: full QImageReader decode, one thread  wall %7.0f ms  cpu %7.0f ms (%.1f ms cpu per photo)\n",
-                refMs, refCpuMs, refCpuMs / kFiles);
-    std::printf("  first thumbnail                                  wall %7.1f ms  ratio %.4f   target <= 300 ms: %s\n",
-                cold.firstMs, cold.firstMs / refMs, verdict(cold.firstMs <= 300));
-    std::printf("  all thumbnails, empty cache                      wall %7.0f ms  ratio %.3f    target <= 0.3: %s\n",
-                cold.allMs, cold.allMs / refMs, verdict(cold.allMs / refMs <= 0.3));
-    std::printf("                                                   cpu  %7.0f ms  ratio %.3f    (cpu / %d threads: %.3f)\n",
-                cold.cpuMs, cold.cpuMs / refCpuMs, threads, cold.cpuMs / refCpuMs / threads);
-    std::printf("  all thumbnails, second listing (cache)           wall %7.0f ms  ratio %.4f   target <= 0.05: %s\n",
-                warm.allMs, warm.allMs / refMs, verdict(warm.allMs / refMs <= 0.05));
-    std::printf("                                                   cpu  %7.0f ms  ratio %.4f\n", warm.cpuMs,
-                warm.cpuMs / refCpuMs);
-    std::printf("  peak memory of the listing                     +%7ld MB (process peak %ld MB; reference +%ld MB)  "
-                "target < 100 MB: %s\n",
-                cold.peakKb / 1024, cold.processPeakKb / 1024, refPeakKb / 1024,
-                verdict(cold.processPeakKb < 100 * 1024));
-    std::printf("  thumbnails made %d/%d, second listing from cache %d/%d\n", cold.ok, kFiles, warm.fromCache,
+    std::printf("\nthumbnail listing of %d JPEG photos, %dx%d, %d worker threads, load average %.1f, %d rounds\n", kFiles,
+                kPhotoSize.width(), kPhotoSize.height(), threads, loadAverage(), kRounds);
+    std::printf("  reference: djpeg (libjpeg-turbo) full decode, one file after the other: wall median %.0f ms, "
+                "worst %.0f ms\n",
+                median(refMs), worst(refMs));
+    std::printf("  first thumbnail                        wall median %7.1f ms, worst %7.1f ms   target <= 300 ms: %s\n",
+                median(firstMs), worst(firstMs), verdict(worst(firstMs) <= 300));
+    std::printf("  all thumbnails, empty cache / djpeg    wall ratio median %.3f, worst %.3f     target <= 0.3: %s\n",
+                median(coldRatio), worst(coldRatio), verdict(worst(coldRatio) <= 0.3));
+    std::printf("                                         cpu  ratio median %.3f, worst %.3f\n", median(cpuRatio),
+                worst(cpuRatio));
+    std::printf("  second listing (cache) / djpeg         wall ratio median %.4f, worst %.4f   target <= 0.05: %s\n",
+                median(warmRatio), worst(warmRatio), verdict(worst(warmRatio) <= 0.05));
+    std::printf("  peak memory of the last listing      +%7ld MB (process peak %ld MB)  target < 100 MB: %s\n",
+                cold.peakKb / 1024, cold.processPeakKb / 1024, verdict(cold.processPeakKb < 100 * 1024));
+    std::printf("  thumbnails made %d/%d, second listing from cache %d/%d (last round)\n", cold.ok, kFiles, warm.fromCache,
                 kFiles);
-    return cold.ok == kFiles && warm.fromCache == kFiles ? 0 : 1;
+    return allMade ? 0 : 1;
 }

@@ -42,12 +42,28 @@ bool makePrivatePath(const QString &root, const QString &folder)
     return QFileInfo(folder).isDir();
 }
 
-QString mtimeText(const QFileInfo &info)
+const char kMTimeMsKey[] = "X-Orvane::MTime-ms";
+
+// Thumb::MTime: whole seconds since the epoch.
+QString mtimeText(const FileStamp &stamp)
 {
-    return QString::number(info.lastModified().toSecsSinceEpoch());
+    return QString::number(stamp.mtimeMs >= 0 ? stamp.mtimeMs / 1000 : -((-stamp.mtimeMs + 999) / 1000));
 }
 
+// PNG compression for entries: zlib's fastest level. Entries are small and
+// written once per picture; the default level spent about a tenth of a
+// folder's listing time in zlib for a few percent of file size.
+constexpr int kPngQuality = 90;
+
 } // namespace
+
+FileStamp FileStamp::of(const QString &file)
+{
+    const QFileInfo info(file);
+    if (!info.isFile())
+        return {};
+    return {info.lastModified().toMSecsSinceEpoch(), info.size()};
+}
 
 ThumbnailCache::ThumbnailCache(QString root) : m_root(root.isEmpty() ? defaultRoot() : QDir::cleanPath(root)) {}
 
@@ -91,6 +107,7 @@ bool ThumbnailCache::validFor(const QString &entry, const QString &file, QImage 
     const QFileInfo info(file);
     if (!info.isFile() || !QFileInfo(entry).isFile())
         return false;
+    const FileStamp stamp = FileStamp::of(file);
     QImageReader reader(entry, "png");
     reader.setAutoDetectImageFormat(false);
     const QSize stored = reader.size();
@@ -101,13 +118,17 @@ bool ThumbnailCache::validFor(const QString &entry, const QString &file, QImage 
     const QImage entryImage = reader.read();
     if (entryImage.isNull())
         return false;
-    // The entry belongs to this file and to its present contents.
+    // The entry belongs to this file and to its present contents: the same
+    // modification time and size (an entry that does not record both is not
+    // trusted), and the same milliseconds where the entry records them.
     if (entryImage.text("Thumb::URI") != fileUri(info.absoluteFilePath()))
         return false;
-    if (entryImage.text("Thumb::MTime") != mtimeText(info))
+    if (entryImage.text("Thumb::MTime") != mtimeText(stamp))
         return false;
-    const QString size = entryImage.text("Thumb::Size");
-    if (!size.isEmpty() && size != QString::number(info.size()))
+    if (entryImage.text("Thumb::Size") != QString::number(stamp.size))
+        return false;
+    const QString ms = entryImage.text(kMTimeMsKey);
+    if (!ms.isEmpty() && ms != QString::number(stamp.mtimeMs))
         return false;
     if (image)
         *image = entryImage;
@@ -129,16 +150,21 @@ bool ThumbnailCache::knownFailure(const QString &file) const
     return !isInsideCache(file) && validFor(failEntryPath(file), file, nullptr);
 }
 
-bool ThumbnailCache::writeEntry(const QString &entry, const QString &file, QImage image, QSize originalSize) const
+bool ThumbnailCache::writeEntry(const QString &entry, const QString &file, QImage image, QSize originalSize,
+                                FileStamp madeFrom) const
 {
     const QFileInfo info(file);
     if (isInsideCache(file) || !info.isFile())
         return false;
+    const FileStamp now = FileStamp::of(file);
+    if (madeFrom.valid() && madeFrom != now)
+        return false; // changed while its thumbnail was made
     if (!makePrivatePath(m_root, QFileInfo(entry).path()))
         return false;
     image.setText("Thumb::URI", fileUri(info.absoluteFilePath()));
-    image.setText("Thumb::MTime", mtimeText(info));
-    image.setText("Thumb::Size", QString::number(info.size()));
+    image.setText("Thumb::MTime", mtimeText(now));
+    image.setText("Thumb::Size", QString::number(now.size));
+    image.setText(kMTimeMsKey, QString::number(now.mtimeMs));
     if (originalSize.isValid()) {
         image.setText("Thumb::Image::Width", QString::number(originalSize.width()));
         image.setText("Thumb::Image::Height", QString::number(originalSize.height()));
@@ -149,6 +175,7 @@ bool ThumbnailCache::writeEntry(const QString &entry, const QString &file, QImag
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         QImageWriter writer(&buffer, "png");
+        writer.setQuality(kPngQuality);
         if (!writer.write(image))
             return false;
     }
@@ -169,18 +196,19 @@ bool ThumbnailCache::writeEntry(const QString &entry, const QString &file, QImag
     return true;
 }
 
-bool ThumbnailCache::store(const QString &file, CacheSize size, const QImage &thumbnail, QSize originalSize) const
+bool ThumbnailCache::store(const QString &file, CacheSize size, const QImage &thumbnail, QSize originalSize,
+                           FileStamp madeFrom) const
 {
     if (thumbnail.isNull() || thumbnail.width() > pixels(size) || thumbnail.height() > pixels(size))
         return false;
-    return writeEntry(entryPath(file, size), file, thumbnail, originalSize);
+    return writeEntry(entryPath(file, size), file, thumbnail, originalSize, madeFrom);
 }
 
-bool ThumbnailCache::storeFailure(const QString &file) const
+bool ThumbnailCache::storeFailure(const QString &file, FileStamp madeFrom) const
 {
     QImage dot(1, 1, QImage::Format_ARGB32);
     dot.fill(Qt::transparent);
-    return writeEntry(failEntryPath(file), file, dot, {});
+    return writeEntry(failEntryPath(file), file, dot, {}, madeFrom);
 }
 
 } // namespace orvane::thumbs

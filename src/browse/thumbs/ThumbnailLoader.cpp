@@ -99,6 +99,8 @@ ThumbResult makeThumbnail(const QString &path, const ThumbOptions &options)
     }
     const ThumbnailCache cache(options.cacheRoot);
     const bool cached = options.useCache && !cache.isInsideCache(path) && box <= 256;
+    // Taken before the picture is read: an entry records what was read.
+    const FileStamp stamp = FileStamp::of(path);
     const CacheSize cacheSize = ThumbnailCache::sizeForBox(box);
     // Thumbnails are made at the cache's size and scaled to the box after.
     const int workBox = cached ? ThumbnailCache::pixels(cacheSize) : box;
@@ -127,7 +129,7 @@ ThumbResult makeThumbnail(const QString &path, const ThumbOptions &options)
             // Remember the failure only for files the decoder saw as damaged
             // or foreign; a refusal by size may change with other limits.
             if (cached && !decoded.refusedForSize())
-                cache.storeFailure(path);
+                cache.storeFailure(path, stamp);
             return result;
         }
         made = decoded.image;
@@ -137,7 +139,7 @@ ThumbResult makeThumbnail(const QString &path, const ThumbOptions &options)
     // Pictures that already fit the box are cheap to decode and not cached.
     const bool reduced = result.originalSize.width() > made.width() || result.originalSize.height() > made.height();
     if (cached && reduced)
-        cache.store(path, cacheSize, made, result.originalSize);
+        cache.store(path, cacheSize, made, result.originalSize, stamp);
     result.image = fitBox(made, box);
     return result;
 }

@@ -193,6 +193,88 @@ TEST_F(ThumbsTest, StaleEntryIsIgnoredAndReplaced)
     EXPECT_EQ(makeThumbnail(path, {}).source, Source::Cache);
 }
 
+// A picture changed after its thumbnail was cached gets a fresh thumbnail,
+// however little its modification time and size tell the change apart: the
+// entry must match both, to the millisecond where it records them.
+TEST_F(ThumbsTest, FileChangedAfterCachingGetsAFreshThumbnail)
+{
+    struct Change {
+        const char *name;
+        const char *file;  // BMP: the same size for any colour
+        qint64 mtimeShift; // ms added to the cached file's modification time
+    };
+    const Change changes[] = {
+        {"other size, same modification time", "same-time.jpg", 0},
+        {"same size, later within the same second", "same-second.bmp", 400},
+        {"same size, earlier by whole seconds", "earlier.bmp", -3000},
+    };
+    // Times at 100 ms past a second, so +400 ms stays within the second.
+    const qint64 base = (QDateTime::currentMSecsSinceEpoch() / 1000 - 60) * 1000 + 100;
+    const auto setMTime = [](const QString &path, qint64 ms) {
+        QFile f(path);
+        return f.open(QIODevice::ReadWrite)
+               && f.setFileTime(QDateTime::fromMSecsSinceEpoch(ms), QFileDevice::FileModificationTime);
+    };
+    for (const Change &change : changes) {
+        SCOPED_TRACE(change.name);
+        const QString path = add(change.file, {1200, 900}, Qt::red);
+        ASSERT_TRUE(setMTime(path, base));
+        ASSERT_EQ(makeThumbnail(path, {}).source, Source::Decoded);
+        ASSERT_EQ(makeThumbnail(path, {}).source, Source::Cache);
+        const qint64 oldSize = QFileInfo(path).size();
+
+        ASSERT_TRUE(codec::encodeFile(picture({1200, 900}, Qt::green), path));
+        ASSERT_TRUE(setMTime(path, base + change.mtimeShift));
+        if (change.mtimeShift == 0)
+            ASSERT_NE(QFileInfo(path).size(), oldSize);
+        else
+            ASSERT_EQ(QFileInfo(path).size(), oldSize);
+        const ThumbResult fresh = makeThumbnail(path, {});
+        EXPECT_EQ(fresh.source, Source::Decoded);
+        EXPECT_GT(fresh.image.pixelColor(100, 60).green(), 200);
+        EXPECT_LT(fresh.image.pixelColor(100, 60).red(), 60);
+        EXPECT_EQ(makeThumbnail(path, {}).source, Source::Cache);
+    }
+}
+
+// An entry that does not record the file's size (written by a program that
+// leaves Thumb::Size out) is not trusted; the new entry records it.
+TEST_F(ThumbsTest, EntryWithoutRecordedSizeIsMadeAgain)
+{
+    const QString path = add("foreign.jpg", {1200, 900});
+    ASSERT_EQ(makeThumbnail(path, {}).source, Source::Decoded);
+    const ThumbnailCache cache;
+    const QString entry = cache.entryPath(path, CacheSize::Normal);
+    const QImage ours(entry);
+    ASSERT_FALSE(ours.isNull());
+    // The same pixels with only the standard's two required keys.
+    QImage bare = QImage(ours.constBits(), ours.width(), ours.height(), ours.bytesPerLine(), ours.format()).copy();
+    bare.setText("Thumb::URI", ours.text("Thumb::URI"));
+    bare.setText("Thumb::MTime", ours.text("Thumb::MTime"));
+    ASSERT_TRUE(bare.save(entry, "PNG"));
+    ASSERT_TRUE(QImage(entry).text("Thumb::Size").isEmpty());
+
+    EXPECT_EQ(makeThumbnail(path, {}).source, Source::Decoded);
+    EXPECT_EQ(QImage(entry).text("Thumb::Size"), QString::number(QFileInfo(path).size()));
+    EXPECT_EQ(makeThumbnail(path, {}).source, Source::Cache);
+}
+
+// A thumbnail made from what the file held before it changed is not cached:
+// the entry would otherwise carry the new time and size with the old picture.
+TEST_F(ThumbsTest, ThumbnailOfAFileChangedMeanwhileIsNotCached)
+{
+    const QString path = add("busy.jpg", {1200, 900}, Qt::red);
+    const FileStamp before = FileStamp::of(path);
+    ASSERT_TRUE(before.valid());
+    const QImage old = makeThumbnail(path, ThumbOptions{128, false, {}}).image;
+    ASSERT_TRUE(codec::encodeFile(picture({1600, 900}, Qt::green), path));
+    const ThumbnailCache cache;
+    EXPECT_FALSE(cache.store(path, CacheSize::Normal, old, {1200, 900}, before));
+    EXPECT_FALSE(QFile::exists(cache.entryPath(path, CacheSize::Normal)));
+    EXPECT_FALSE(cache.storeFailure(path, before));
+    EXPECT_TRUE(cache.store(path, CacheSize::Normal, old, {1200, 900}, FileStamp::of(path)));
+}
+
 TEST_F(ThumbsTest, EntryOfAnotherFileIsNotUsed)
 {
     const QString a = add("a.jpg", {1200, 900}, Qt::red);
