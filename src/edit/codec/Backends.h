@@ -42,6 +42,9 @@ QByteArray qtEncode(const QImage &image, Format format, QString *error);
 DecodeResult magickDecode(const QByteArray &data, Format format, const Limits &limits);
 QSize magickReadSize(const QByteArray &data, Format format);
 QByteArray magickEncode(const QImage &image, Format format, QString *error);
+// Empty when ImageMagick on this system takes a picture of this size, else
+// the error text (the system's policy may allow less than our limits).
+QString magickSizeError(QSize size);
 
 // openjp2 (JP2, J2K).
 DecodeResult jp2Decode(const QByteArray &data, const Limits &limits);

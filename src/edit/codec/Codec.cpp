@@ -214,7 +214,7 @@ DecodeResult decodeWithLimits(const QString &path, const Limits &limits)
     const Format sniffed = sniffFormat(readHead(path));
     if (sniffed != Format::Unknown && sniffed != byExtension) {
         DecodeResult second = decodeAs(path, sniffed, bytes, limits);
-        if (second.ok() || byExtension == Format::Unknown)
+        if (second.ok() || finalRefusal(second) || byExtension == Format::Unknown)
             return second;
     }
     if (byExtension == Format::Unknown)
@@ -398,6 +398,9 @@ QByteArray encode(const QImage &image, Format format, QString *error)
     }
     // Nothing is written that the program could not open again.
     err = pictureSizeError(image.width(), image.height());
+    // WMF is read back through ImageMagick: write only what it will open.
+    if (err.isEmpty() && format == Format::Wmf)
+        err = detail::magickSizeError(image.size());
     if (!err.isEmpty())
         return {};
     QImage source = detail::normalized(image);

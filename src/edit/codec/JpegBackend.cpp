@@ -236,7 +236,7 @@ DecodeResult jpegDecode(const QByteArray &data, const Limits &limits)
     }
     const bool decoding = err.phase == Phase::Decoding && !state->image.isNull();
     const int rowsRead = decoding ? int(state->cinfo.output_scanline) : 0;
-    if (err.dataLost && (rowsRead == 0 || err.endAtStart)) {
+    if ((err.dataLost && (rowsRead == 0 || err.endAtStart)) || (!finished && err.phase == Phase::Header && err.endOfFile)) {
         // Cut short or corrupt before its first rows: there is nothing to show.
         result.error = nothingReadError();
         return result;

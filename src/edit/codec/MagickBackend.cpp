@@ -114,9 +114,34 @@ DecodeResult magickDecode(const QByteArray &data, Format format, const Limits &l
     return result;
 }
 
+// The system's ImageMagick policy may cap sizes below ours (Debian's caps
+// at 16000 a side and 128 megapixels), and Magick++ aborts the process when
+// it builds a picture over them: such pictures are refused beforehand.
+QString magickSizeError(QSize size)
+{
+    initMagick();
+    const MagickCore::MagickSizeType w = Magick::ResourceLimits::width(), h = Magick::ResourceLimits::height();
+    const MagickCore::MagickSizeType area = Magick::ResourceLimits::area();
+    using Size = MagickCore::MagickSizeType;
+    const Size pixels = Size(size.width()) * Size(size.height());
+    if (Size(size.width()) <= w && Size(size.height()) <= h && pixels <= area)
+        return {};
+    return QStringLiteral("the picture is too large for ImageMagick on this system (%1 x %2; its policy allows "
+                          "at most %3 x %4 and %5 megapixels)")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(qulonglong(w))
+        .arg(qulonglong(h))
+        .arg(qulonglong(area / 1'000'000));
+}
+
 QByteArray magickEncode(const QImage &image, Format format, QString *error)
 {
     initMagick();
+    if (const QString tooLarge = magickSizeError(image.size()); !tooLarge.isEmpty()) {
+        *error = "cannot write " + formatName(format) + ": " + tooLarge;
+        return {};
+    }
     try {
         const QImage source = image.convertToFormat(QImage::Format_ARGB32);
         Magick::Image out(size_t(source.width()), size_t(source.height()), "BGRA", Magick::CharPixel, source.constBits());

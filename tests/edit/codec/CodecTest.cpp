@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -38,6 +39,22 @@ QImage quadrants(QSize size = {64, 48}, bool alpha = false)
     p.fillRect(w / 2, h / 2, w - w / 2, h - h / 2, alpha ? QColor(Qt::transparent) : kYellow);
     p.end();
     return alpha ? image : image.convertToFormat(QImage::Format_RGB32);
+}
+
+// Fixed pseudo-random pixels: compressed sizes grow evenly row by row, so a
+// file cut at a fraction of its bytes holds about that fraction of rows.
+QImage noise(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    quint32 state = 12345;
+    for (int y = 0; y < size.height(); ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            state = state * 1664525u + 1013904223u;
+            line[x] = qRgb(int(state >> 24), int(state >> 16) & 0xFF, (x + y) & 0xFF);
+        }
+    }
+    return image;
 }
 
 struct Probe {
@@ -425,6 +442,24 @@ QByteArray hugeJpeg()
     return patched(jpeg, sof + 5, size); // height, width of the frame header
 }
 
+// A small JPEG whose frame header claims 20000 x 20000: each side is legal,
+// the 400 megapixels are not (the file is 34 KB; decoding it took 9 s and
+// 1.6 GB before the pixel limit was checked).
+QByteArray hugeAreaJpeg()
+{
+    QByteArray jpeg;
+    {
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        noise({160, 120}).save(&buffer, "JPEG");
+    }
+    const qsizetype sof = jpeg.indexOf("\xFF\xC0");
+    QByteArray size(4, '\0');
+    qToBigEndian<quint16>(20000, size.data());
+    qToBigEndian<quint16>(20000, size.data() + 2);
+    return patched(jpeg, sof + 5, size).left(34 * 1024);
+}
+
 QByteArray hugeBmp()
 {
     QByteArray bmp;
@@ -504,6 +539,7 @@ TEST(CodecHostileHeaders, GiganticSizesAreRefusedBeforeAllocating)
 {
     const HostileCase cases[] = {
         {"huge.png", hugePng, true},           {"huge.jpg", hugeJpeg, true},
+        {"huge-area.jpg", hugeAreaJpeg, true},
         {"huge.bmp", hugeBmp, false},          {"huge.gif", hugeGif, true},
         {"huge.psd", hugePsd, false},          {"huge.tif", hugeTiff, true},
         {"huge.j2k", hugeJ2kOneTile, true},    {"tiny-tiles.j2k", hugeJ2kTinyTiles, true},
@@ -521,6 +557,8 @@ TEST(CodecHostileHeaders, GiganticSizesAreRefusedBeforeAllocating)
             EXPECT_TRUE(r.refusedForSize()) << r.error.toStdString();
         const DecodeResult t = decodeThumbnail(path, {128, 128});
         EXPECT_FALSE(t.ok());
+        if (c.refusedForSize)
+            EXPECT_TRUE(t.refusedForSize()) << t.error.toStdString();
         EXPECT_LT(peakRssKb() - before, 200 * 1024) << "a hostile header made the decoder allocate";
     }
 }
@@ -534,6 +572,199 @@ TEST(CodecHostileHeaders, CallerLimitIsHonoured)
     const DecodeResult r = decodeFile(path, {299, 299});
     EXPECT_FALSE(r.ok());
     EXPECT_TRUE(r.error.contains("too large")) << r.error.toStdString();
+}
+
+// The one set of limits that decoding, encoding and the editor's resize share.
+TEST(PictureLimits, SizesAtAndAroundTheLimits)
+{
+    const struct {
+        qint64 width, height;
+        bool allowed;
+    } cases[] = {
+        {1, 1, true},
+        {kMaxPictureSide, 8192, true},             // the longest side, 2^28 pixels exactly
+        {16384, 16384, true},                      // the largest square
+        {kMaxPictureSide + 1, 1, false},           // one column too many
+        {1, kMaxPictureSide + 1, false},
+        {16385, 16384, false},                     // one row over the pixel count
+        {20000, 20000, false},                     // legal sides, too many pixels
+        {0, 100, false},   {100, -1, false},
+        {qint64(1) << 40, qint64(1) << 40, false}, // typed numbers whose product overflows
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        EXPECT_EQ(pictureSizeAllowed(c.width, c.height), c.allowed);
+        EXPECT_EQ(pictureSizeError(c.width, c.height).isEmpty(), c.allowed);
+    }
+    EXPECT_TRUE(pictureSizeError(20000, 20000).startsWith("the picture is too large"));
+    // The other side of a proportional resize stays within the pixel count.
+    EXPECT_EQ(maxPictureHeightFor(kMaxPictureSide), kMaxPicturePixels / kMaxPictureSide);
+    EXPECT_EQ(maxPictureHeightFor(1000), kMaxPictureSide);
+    EXPECT_EQ(maxPictureHeightFor(kMaxPictureSide + 1), 0);
+    EXPECT_TRUE(pictureSizeAllowed(kMaxPictureSide, maxPictureHeightFor(kMaxPictureSide)));
+}
+
+// What the editor may make, every writer writes and the reader opens again;
+// anything larger is refused before a file is touched. A strip at the longest
+// side stands for all allowed sizes (the pixel count is checked above). The
+// formats written or read back through ImageMagick may instead be refused,
+// with a message and without a crash, when the system's ImageMagick policy
+// allows less (Debian's: 16000 a side).
+TEST(PictureLimits, LongestSideRoundTripsAndLargerIsNotWritten)
+{
+    QTemporaryDir dir;
+    const QImage strip = noise({kMaxPictureSide, 2});
+    for (const QString &ext : writableExtensions()) {
+        SCOPED_TRACE(ext.toStdString());
+        const Format format = formatForExtension(ext);
+        if (format == Format::Ico || format == Format::Icns)
+            continue; // icons are scaled down to their format's sizes
+        const QString path = dir.filePath("strip." + ext.toLower());
+        QString error;
+        const bool viaMagick =
+            format == Format::Gif || format == Format::Tga || format == Format::Psd || format == Format::Wmf;
+        if (!encodeFile(strip, path, &error) && viaMagick) {
+            EXPECT_TRUE(error.contains("ImageMagick on this system")) << error.toStdString();
+            EXPECT_FALSE(QFile::exists(path));
+            continue;
+        }
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        const DecodeResult r = decodeFile(path);
+        ASSERT_TRUE(r.ok()) << r.error.toStdString();
+        EXPECT_EQ(r.image.size(), strip.size());
+        EXPECT_FALSE(r.damaged);
+    }
+    const QString path = dir.filePath("too-wide.png");
+    QString error;
+    EXPECT_FALSE(encodeFile(noise({kMaxPictureSide + 1, 2}), path, &error));
+    EXPECT_TRUE(error.startsWith("the picture is too large")) << error.toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+// ---------------------------------------------------------------------------
+// Damaged files: a file cut short gives what could be read, marked damaged,
+// or is refused when nothing of the picture could be read.
+
+QByteArray encoded(const QImage &image, const char *format, bool progressive = false)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    return bytes;
+}
+
+// Where the picture's data starts: after the JPEG scan header or the first
+// PNG data chunk's header.
+qsizetype dataStart(const QByteArray &file)
+{
+    const qsizetype sos = file.indexOf("\xFF\xDA");
+    if (file.startsWith("\xFF\xD8") && sos > 0)
+        return sos + 2 + qFromBigEndian<quint16>(file.constData() + sos + 2);
+    const qsizetype idat = file.indexOf("IDAT");
+    return idat > 0 ? idat + 4 : -1;
+}
+
+enum class Expect { Whole, Damaged, Refused };
+
+struct CutCase {
+    const char *name;
+    const char *ext;
+    bool progressive;
+    QByteArray (*cut)(const QByteArray &file);
+    Expect expect;
+};
+
+void PrintTo(const CutCase &c, std::ostream *os) { *os << c.name; }
+
+const CutCase kCutCases[] = {
+    {"JpegCutInHalf", "jpg", false, [](const QByteArray &f) { return f.left(f.size() / 2); }, Expect::Damaged},
+    {"JpegWithoutEndMarker", "jpg", false, [](const QByteArray &f) { return f.left(f.size() - 2); }, Expect::Whole},
+    {"JpegCutAfterItsHeader", "jpg", false, [](const QByteArray &f) { return f.left(dataStart(f) + 16); },
+     Expect::Refused},
+    {"JpegCutInsideItsHeader", "jpg", false, [](const QByteArray &f) { return f.left(dataStart(f) - 40); },
+     Expect::Refused},
+    {"ProgressiveJpegCutInHalf", "jpg", true, [](const QByteArray &f) { return f.left(f.size() / 2); },
+     Expect::Damaged},
+    {"ProgressiveJpegCutAfterItsHeader", "jpg", true, [](const QByteArray &f) { return f.left(dataStart(f) + 16); },
+     Expect::Refused},
+    {"PngCutInHalf", "png", false, [](const QByteArray &f) { return f.left(f.size() / 2); }, Expect::Damaged},
+    {"PngWithoutEndChunk", "png", false, [](const QByteArray &f) { return f.left(f.size() - 12); }, Expect::Whole},
+    {"PngCutAfterItsHeader", "png", false, [](const QByteArray &f) { return f.left(dataStart(f) + 16); },
+     Expect::Refused},
+    {"JpegNamedPngCutInHalf", "png", false, [](const QByteArray &f) { return f.left(f.size() / 2); },
+     Expect::Damaged},
+};
+
+class CutShort : public ::testing::TestWithParam<CutCase> {};
+
+TEST_P(CutShort, SaysWhatCouldBeRead)
+{
+    const CutCase &c = GetParam();
+    const QImage picture = noise({256, 256});
+    const bool jpeg = QByteArray(c.name).contains("Jpeg");
+    const QByteArray whole = encoded(picture, jpeg ? "jpeg" : "png", c.progressive);
+    ASSERT_GT(dataStart(whole), 0);
+    QTemporaryDir dir;
+    const QString intactPath = dir.filePath(QStringLiteral("intact.") + c.ext);
+    const QString path = dir.filePath(QStringLiteral("cut.") + c.ext);
+    ASSERT_TRUE(writeBytes(intactPath, whole));
+    ASSERT_TRUE(writeBytes(path, c.cut(whole)));
+    const DecodeResult intact = decodeFile(intactPath);
+    ASSERT_TRUE(intact.ok() && !intact.damaged) << intact.error.toStdString();
+
+    const DecodeResult r = decodeFile(path);
+    const DecodeResult thumb = decodeThumbnail(path, {64, 64});
+    switch (c.expect) {
+    case Expect::Whole:
+        ASSERT_TRUE(r.ok()) << r.error.toStdString();
+        EXPECT_FALSE(r.damaged);
+        EXPECT_TRUE(r.warning.isEmpty());
+        EXPECT_EQ(r.image, intact.image);
+        EXPECT_TRUE(thumb.ok() && !thumb.damaged);
+        break;
+    case Expect::Damaged: {
+        ASSERT_TRUE(r.ok()) << r.error.toStdString();
+        EXPECT_TRUE(r.damaged);
+        EXPECT_EQ(r.warning, QString::fromLatin1(kDamagedWarning));
+        ASSERT_EQ(r.image.size(), picture.size());
+        if (!c.progressive) {
+            // The rows before the cut are those of the whole file; the rest is grey.
+            EXPECT_EQ(r.image.copy(0, 0, 256, 64), intact.image.copy(0, 0, 256, 64));
+            for (int x = 0; x < 256; x += 51)
+                EXPECT_EQ(r.image.pixel(x, 250), qRgb(128, 128, 128)) << "column " << x;
+        }
+        EXPECT_TRUE(thumb.ok() && thumb.damaged) << thumb.error.toStdString();
+        break;
+    }
+    case Expect::Refused:
+        EXPECT_FALSE(r.ok());
+        EXPECT_TRUE(r.image.isNull());
+        EXPECT_TRUE(r.refusedAsDamaged()) << r.error.toStdString();
+        EXPECT_FALSE(r.refusedForSize());
+        EXPECT_TRUE(thumb.refusedAsDamaged()) << thumb.error.toStdString();
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Codec, CutShort, ::testing::ValuesIn(kCutCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Corrupt data inside an otherwise whole JPEG is damage too.
+TEST(CodecDamage, CorruptJpegDataIsReported)
+{
+    QByteArray file = encoded(noise({256, 256}), "jpeg");
+    const qsizetype start = dataStart(file);
+    for (qsizetype i = start + (file.size() - start) / 2; i < start + (file.size() - start) / 2 + 64; ++i)
+        file[i] = char(0xFF); // runs of 0xFF are never valid entropy-coded data
+    QTemporaryDir dir;
+    const QString path = dir.filePath("corrupt.jpg");
+    ASSERT_TRUE(writeBytes(path, file));
+    const DecodeResult r = decodeFile(path);
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    EXPECT_TRUE(r.damaged);
 }
 
 // ---------------------------------------------------------------------------
