@@ -50,10 +50,12 @@ QString mtimeText(const FileStamp &stamp)
     return QString::number(stamp.mtimeMs >= 0 ? stamp.mtimeMs / 1000 : -((-stamp.mtimeMs + 999) / 1000));
 }
 
-// PNG compression for entries: zlib's fastest level. Entries are small and
-// written once per picture; the default level spent about a tenth of a
-// folder's listing time in zlib for a few percent of file size.
-constexpr int kPngQuality = 90;
+// PNG compression for entries: Qt maps quality 80 to zlib level 1, the
+// fastest level that still compresses. Measured on a 128 x 96 photo
+// thumbnail: about a fifth of the default level's time for a file about a
+// sixth larger (17 KB against 14.7 KB); the default level spent about a tenth
+// of a folder's listing time in zlib.
+constexpr int kPngQuality = 80;
 
 } // namespace
 
