@@ -11,6 +11,10 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
 using namespace orvane::filters;
 using orvane::tool::err;
 using orvane::tool::out;
@@ -123,10 +127,20 @@ bool writePicture(const QImage &image, const QString &path, QString *error)
     return true;
 }
 
+// "filter: median X ms, max Y ms" (the upper median for an even count).
+QString filterTimes(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return QStringLiteral("filter: median %1 ms, max %2 ms")
+        .arg(times[times.size() / 2], 0, 'f', 1)
+        .arg(times.back(), 0, 'f', 1);
+}
+
 int applyFilter(const QStringList &args)
 {
     QStringList positional, settings;
     QString targetPath;
+    int repeat = 0; // 0: run once, print no times
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == "--target") {
             if (i + 1 >= args.size()) {
@@ -134,6 +148,14 @@ int applyFilter(const QStringList &args)
                 return 2;
             }
             targetPath = args[++i];
+        } else if (args[i] == "--repeat") {
+            bool ok = false;
+            repeat = i + 1 < args.size() ? args[i + 1].toInt(&ok) : 0;
+            if (!ok || repeat < 1 || repeat > 100000) {
+                err("filter apply: --repeat needs a count from 1 to 100000");
+                return 2;
+            }
+            ++i;
         } else if (positional.size() < 3) {
             positional << args[i];
         } else {
@@ -141,7 +163,7 @@ int applyFilter(const QStringList &args)
         }
     }
     if (positional.size() < 3) {
-        err("usage: orvane-tool filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE]");
+        err("usage: orvane-tool filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]");
         return 2;
     }
     const QString name = positional[0];
@@ -199,7 +221,15 @@ int applyFilter(const QStringList &args)
             return 2;
         }
     }
-    const QImage result = filter->output();
+    // With --repeat the filter runs N times and only those runs are timed:
+    // reading and writing the pictures stay outside the figures.
+    std::vector<double> times;
+    QImage result;
+    for (int i = 0; i < std::max(1, repeat); ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        result = filter->output();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
     if (result.isNull()) {
         err("filter apply: the filter gave no picture");
         return 1;
@@ -209,6 +239,8 @@ int applyFilter(const QStringList &args)
         err("filter apply: cannot write '" + positional[2] + "': " + error);
         return 1;
     }
+    if (repeat > 0)
+        out(filterTimes(times));
     return 0;
 }
 
@@ -218,14 +250,17 @@ int run(const QStringList &args)
         return listCatalogue();
     if (args.value(0) == "apply")
         return applyFilter(args.mid(1));
-    err("usage: orvane-tool filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE]\n"
-        "  PARAM=VALUE: a number, \"x,y\" for a point, \"#AARRGGBB\" for a colour, a file for a picture");
+    err("usage: orvane-tool filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]\n"
+        "  PARAM=VALUE: a number, \"x,y\" for a point, \"#AARRGGBB\" for a colour, a file for a picture\n"
+        "  --repeat N: runs the filter N times and prints the time of those runs alone\n"
+        "              (reading and writing the pictures left out): filter: median X ms, max Y ms");
     return 2;
 }
 
 const bool registered = orvane::tool::registerCommand(
     {"filter",
-     "filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE]   filter catalogue (JSON) and runs",
+     "filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]   filter catalogue (JSON)\n"
+     "  and runs; --repeat times N runs of the filter alone",
      &run});
 
 } // namespace

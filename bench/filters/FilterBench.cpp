@@ -1,9 +1,10 @@
 // Filter engine speed on a 24-megapixel picture (6000 x 4000), as ratios
 // against OpenCV doing the nearest equivalent and against a plain memory copy
-// of the picture, both measured in the same run. A transition frame is timed
-// at 1920 x 1080 against the 16 ms of a 60 Hz frame.
+// of the picture, both measured in the same run. Every transition is timed at
+// 1920 x 1080 at several progress values against OpenCV operations of the same
+// kind and size.
 //
-//   filters_bench [--quick]     (--quick: fewer repetitions)
+//   filters_bench [--quick] [--transitions]   (fewer repetitions; only the transition frames)
 #include "edit/filters/FilterEngine.h"
 
 #include <QCoreApplication>
@@ -21,6 +22,7 @@
 #include <map>
 #include <random>
 #include <thread>
+#include <time.h>
 #include <vector>
 
 using namespace orvane::filters;
@@ -76,6 +78,133 @@ QImage runFilter(const char *name, const QImage &in, const std::map<QString, dou
     return f->output();
 }
 
+// CPU time of the whole process (all threads), in ms: on a busy machine it
+// shows the work a frame costs apart from the time spent waiting for a core.
+double cpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+struct Stats {
+    double median = 0, worst = 0;
+};
+
+Stats statsOf(std::vector<double> t)
+{
+    std::sort(t.begin(), t.end());
+    return {t[t.size() / 2], t.back()};
+}
+
+// Every transition at 1920 x 1080 at several points of its way, each against
+// the OpenCV operations that do the same amount of picture work: a mix is
+// cv::addWeighted, a warp of both pictures two cv::remap (maps given) and an
+// addWeighted, and so on. The goal is a frame within 33 ms (30 frames a second)
+// on two threads; the median and the worst frame over all progress values are
+// shown.
+void transitionFrames(int reps, bool quick)
+{
+    const int W = 1920, H = 1080;
+    const QImage a = makePicture(W, H, 2), b = makePicture(W, H, 3);
+    const cv::Mat ma = matOf(a), mb = matOf(b);
+    cv::Mat out, t1, t2;
+    cv::Mat mapX(H, W, CV_32FC1), mapY(H, W, CV_32FC1);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const float dx = x - W / 2.f, dy = y - H / 2.f, d = std::sqrt(dx * dx + dy * dy);
+            const float turn = 2.f * std::max(0.f, 1.f - d / 1100.f);
+            mapX.at<float>(y, x) = W / 2.f + dx * std::cos(turn) - dy * std::sin(turn);
+            mapY.at<float>(y, x) = H / 2.f + dx * std::sin(turn) + dy * std::cos(turn);
+        }
+    const cv::Mat white(H, W, CV_8UC4, cv::Scalar(255, 255, 255, 255));
+    const cv::Mat sepia = (cv::Mat_<float>(4, 4) << 1.2, -0.1, -0.1, 0, -0.1, 1.2, -0.1, 0, -0.1, -0.1, 1.2, 0, 0, 0, 0, 1);
+    struct Ref {
+        const char *name;
+        std::function<void()> run;
+    };
+    const Ref mix{"cv::addWeighted", [&] { cv::addWeighted(ma, 0.6, mb, 0.4, 0, out); }};
+    const Ref warp2{"2x cv::remap+addWeighted", [&] {
+                        cv::remap(ma, t1, mapX, mapY, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+                        cv::remap(mb, t2, mapX, mapY, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+                        cv::addWeighted(t1, 0.6, t2, 0.4, 0, out);
+                    }};
+    const Ref warp1{"cv::remap+addWeighted", [&] {
+                        cv::remap(ma, t1, mapX, mapY, cv::INTER_LINEAR, cv::BORDER_CONSTANT);
+                        cv::addWeighted(t1, 0.6, mb, 0.4, 0, out);
+                    }};
+    const Ref blur{"addWeighted+3x cv::blur 41", [&] {
+                       cv::addWeighted(ma, 0.6, mb, 0.4, 0, out);
+                       for (int i = 0; i < 3; ++i)
+                           cv::blur(out, out, cv::Size(41, 41));
+                   }};
+    const Ref blocks{"addWeighted+2x cv::resize", [&] {
+                         cv::addWeighted(ma, 0.6, mb, 0.4, 0, out);
+                         cv::resize(out, t1, cv::Size(18, 10), 0, 0, cv::INTER_AREA);
+                         cv::resize(t1, t2, cv::Size(W, H), 0, 0, cv::INTER_NEAREST);
+                     }};
+    const Ref colour{"2x cv::transform+addWeighted", [&] {
+                         cv::transform(ma, t1, sepia);
+                         cv::transform(mb, t2, sepia);
+                         cv::addWeighted(t1, 0.6, t2, 0.4, 0, out);
+                     }};
+    const Ref bright{"cv::addWeighted (white)", [&] { cv::addWeighted(ma, 0.6, white, 0.4, 0, out); }};
+    const std::vector<std::pair<const char *, const Ref *>> transitions = {
+        {"BandedSwirlTransition", &warp2}, {"BlindTransition", &mix},      {"BloodTransition", &mix},
+        {"BlurTransition", &blur},         {"BrightTransition", &bright},  {"CircleTransition", &mix},
+        {"CrumpleTransition", &warp2},     {"DissolveTransition", &mix},   {"DropTransition", &warp1},
+        {"FadeTransition", &mix},          {"LineTransition", &mix},       {"MagnifyTransition", &warp2},
+        {"PixelateTransition", &blocks},   {"RippleTransition", &warp2},   {"RotateCrumpleTransition", &warp2},
+        {"SaturateTransition", &colour},   {"ShapeTransition", &mix},      {"SlideTransition", &mix},
+        {"SwipeTransition", &warp1},       {"SwirlTransition", &warp2},    {"WaterTransition", &warp2},
+        {"WaveTransition", &warp2},        {"WiggleTransition", &warp2}};
+    const std::vector<double> progress = {10, 30, 50, 70, 90};
+    const int frameReps = quick ? 2 : 4;
+    (void)reps;
+
+    std::map<const Ref *, Stats> refStats;
+    for (const Ref *r : {&mix, &warp2, &warp1, &blur, &blocks, &colour, &bright}) {
+        std::vector<double> t;
+        r->run();
+        for (int i = 0; i < frameReps * int(progress.size()); ++i) {
+            const auto t0 = std::chrono::steady_clock::now();
+            r->run();
+            t.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        }
+        refStats[r] = statsOf(t);
+    }
+
+    std::printf("\nTransition frames at %d x %d, Progress 10/30/50/70/90, %d runs each (goal: worst <= 33 ms):\n", W, H,
+                frameReps);
+    std::printf("  %-24s %8s %8s %8s %9s %9s  %-30s %s\n", "transition", "med ms", "worst ms", "cpu ms", "ref ms",
+                "vs ref", "reference (same size, same run)", "goal");
+    int missed = 0;
+    for (const auto &[name, ref] : transitions) {
+        std::vector<double> t, cpu;
+        for (double p : progress) {
+            auto f = createFilter(name);
+            f->setBitmap("Input", a);
+            f->setBitmap("Target", b);
+            f->setFloat("Progress", p);
+            f->output(); // warm-up
+            for (int i = 0; i < frameReps; ++i) {
+                const double c0 = cpuMs();
+                const auto t0 = std::chrono::steady_clock::now();
+                f->output();
+                t.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+                cpu.push_back(cpuMs() - c0);
+            }
+        }
+        const Stats st = statsOf(t), rs = refStats[ref];
+        const bool ok = st.worst <= 33.0;
+        missed += ok ? 0 : 1;
+        std::printf("  %-24s %8.2f %8.2f %8.2f %9.2f %8.2fx  %-30s %s\n", name, st.median, st.worst, statsOf(cpu).median,
+                    rs.median, st.median / rs.median, ref->name, ok ? "ok" : "MISSED");
+    }
+    std::printf("  %d of %zu transitions within 33 ms at the worst (cpu ms: both threads' work per frame)\n",
+                int(transitions.size()) - missed, transitions.size());
+}
+
 struct Row {
     const char *what;
     double ours, reference, copy1;
@@ -88,9 +217,17 @@ struct Row {
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
+    bool quick = false, onlyTransitions = false;
+    for (int i = 1; i < argc; ++i) {
+        quick |= std::strcmp(argv[i], "--quick") == 0;
+        onlyTransitions |= std::strcmp(argv[i], "--transitions") == 0;
+    }
     const int reps = quick ? 3 : 5;
     const int slowReps = quick ? 1 : 3;
+    if (onlyTransitions) {
+        transitionFrames(reps, quick);
+        return 0;
+    }
 
     const int W = 6000, H = 4000;
     const QImage pic = makePicture(W, H, 1);
@@ -157,15 +294,31 @@ int main(int argc, char **argv)
         std::printf("%-28s %9.1f %9.1f %9.2fx %9.2fx  %-24s %s\n", r.what, r.ours, r.reference, r.ours / r.reference,
                     r.ours / r.copy1, r.refName, r.goal);
 
-    // One transition frame at 1080p, as a slide show renders it many times a second.
-    const QImage a = makePicture(1920, 1080, 2), b = makePicture(1920, 1080, 3);
-    const cv::Mat ma = matOf(a), mb = matOf(b);
-    std::printf("\nTransition frame at 1920 x 1080 (goal < 16 ms):\n");
-    const double addW = medianMs(reps * 3, [&] { cv::addWeighted(ma, 0.6, mb, 0.4, 0, out); });
-    for (const char *name : {"FadeTransition", "SwirlTransition", "CircleTransition", "SlideTransition",
-                             "RippleTransition", "BlurTransition"}) {
-        const double ms = medianMs(reps * 3, [&] { runFilter(name, a, {{"Progress", 40}}, b); });
-        std::printf("  %-20s %7.2f ms   %5.2fx cv::addWeighted (%.2f ms)\n", name, ms, ms / addW, addW);
+    // RadialBlur on the 24-megapixel picture, over the strengths and centres a
+    // user tries; OpenCV has no zoom blur, so its remap with ready-made maps
+    // (one warp of the same picture) is the yardstick.
+    {
+        std::vector<double> times;
+        for (double amount : {0.1, 0.5, 1.0})
+            for (QPointF centre : {QPointF(150, 150), QPointF(W / 2.0, H / 2.0)}) {
+                auto f = createFilter("RadialBlur");
+                f->setBitmap("Input", pic);
+                f->setPoint("Center", centre);
+                f->setFloat("BlurAmount", amount);
+                f->output(); // warm-up
+                for (int i = 0; i < slowReps; ++i) {
+                    const auto t0 = std::chrono::steady_clock::now();
+                    f->output();
+                    times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+                }
+            }
+        const Stats st = statsOf(times);
+        const double remap = medianMs(reps, [&] { cv::remap(src, out, mapX, mapY, cv::INTER_LINEAR, cv::BORDER_REPLICATE); });
+        std::printf("\nRadialBlur 6000 x 4000, BlurAmount 0.1/0.5/1 x centre corner/middle (goal <= 1000 ms):\n");
+        std::printf("  median %7.1f ms  worst %7.1f ms   %5.2fx / %5.2fx  cv::remap 6000x4000 (maps given, %.1f ms)  %s\n",
+                    st.median, st.worst, st.median / remap, st.worst / remap, remap, st.worst <= 1000 ? "ok" : "MISSED");
     }
+
+    transitionFrames(reps, quick);
     return 0;
 }

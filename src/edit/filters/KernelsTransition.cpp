@@ -2,6 +2,7 @@
 // handled by the filter object (exact copies); these kernels draw the way in
 // between, p in (0, 1).
 #include "edit/filters/Kernels.h"
+#include "edit/filters/Rows.h"
 
 #include <tuple>
 #include <vector>
@@ -26,66 +27,9 @@ Pair pairOf(const Args &a)
     return t;
 }
 
-// Both pictures sampled at moved positions, then mixed:
-// out = lerp(in(mapIn(x, y)), target(mapTarget(x, y)), weight(x, y) / 256).
-template <class MapIn, class MapTarget, class Weight>
-QImage warpMix(const Pair &t, Edge edge, MapIn mapIn, MapTarget mapTarget, Weight weight)
-{
-    QImage out = newImage(t.w, t.h);
-    const Sampler si(t.in), st(t.target);
-    auto sample = [edge](const Sampler &s, float x, float y) {
-        return edge == Edge::Clamp ? s.clamped(x, y) : s.transparent(x, y);
-    };
-    parallelFor(t.h, [&](int y0, int y1) {
-        for (int y = y0; y < y1; ++y) {
-            u32 *o = rowOf(out, y);
-            const float fy = float(y) + 0.5f;
-            for (int x = 0; x < t.w; ++x) {
-                const float fx = float(x) + 0.5f;
-                const u32 wgt = weight(fx, fy);
-                u32 a = 0, b = 0;
-                float sx, sy;
-                if (wgt < 256) {
-                    mapIn(fx, fy, sx, sy);
-                    a = sample(si, sx, sy);
-                }
-                if (wgt > 0) {
-                    mapTarget(fx, fy, sx, sy);
-                    b = sample(st, sx, sy);
-                }
-                o[x] = lerp256(a, b, wgt);
-            }
-        }
-    });
-    return out;
-}
-
-// The same moved position for both pictures: the map is computed once.
-template <class Map>
-QImage warpBoth(const Pair &t, Map map, double mix)
-{
-    const u32 wgt = weight256(mix);
-    QImage out = newImage(t.w, t.h);
-    const Sampler si(t.in), st(t.target);
-    parallelFor(t.h, [&](int y0, int y1) {
-        for (int y = y0; y < y1; ++y) {
-            u32 *o = rowOf(out, y);
-            const float fy = float(y) + 0.5f;
-            for (int x = 0; x < t.w; ++x) {
-                float sx, sy;
-                map(float(x) + 0.5f, fy, sx, sy);
-                o[x] = lerp256(si.clamped(sx, sy), st.clamped(sx, sy), wgt);
-            }
-        }
-    });
-    return out;
-}
-
-// Smooth maps are evaluated on a grid every kGrid pixels and interpolated
-// bilinearly in between: the displacement of these transitions varies over
-// tens of pixels, and the map (noise, trigonometry) costs more than sampling.
-constexpr int kGrid = 4;
-
+// Smooth maps are evaluated on a grid every kGridStep pixels and interpolated
+// linearly in between: the displacement of these transitions varies over tens
+// of pixels, and the map (noise, trigonometry) costs more than sampling.
 struct MapGrid {
     int gw = 0, gh = 0;
     std::vector<float> sx, sy;
@@ -93,81 +37,120 @@ struct MapGrid {
     template <class Map>
     void build(int w, int h, Map &map)
     {
-        gw = (w - 1) / kGrid + 2;
-        gh = (h - 1) / kGrid + 2;
+        gw = (w - 1) / kGridStep + 2;
+        gh = (h - 1) / kGridStep + 2;
         sx.resize(size_t(gw) * size_t(gh));
         sy.resize(sx.size());
         parallelFor(gh, [&](int j0, int j1) {
             for (int j = j0; j < j1; ++j)
                 for (int i = 0; i < gw; ++i)
-                    map(float(i * kGrid) + 0.5f, float(j * kGrid) + 0.5f, sx[size_t(j) * size_t(gw) + size_t(i)],
+                    map(float(i * kGridStep) + 0.5f, float(j * kGridStep) + 0.5f, sx[size_t(j) * size_t(gw) + size_t(i)],
                         sy[size_t(j) * size_t(gw) + size_t(i)]);
         }, 4);
     }
-    // The grid rows around output row y, mixed vertically.
-    void row(int y, float *rx, float *ry) const
+    // Output row y's coordinates: the grid rows around it mixed vertically
+    // (into gx, gy of gw values), then spread over the row's n pixels.
+    void row(int y, int n, float *gx, float *gy, float *rx, float *ry) const
     {
-        const int j = y / kGrid;
-        const float f = float(y % kGrid) / float(kGrid);
+        const int j = y / kGridStep;
+        const float f = float(y % kGridStep) / float(kGridStep);
         const float *ax = &sx[size_t(j) * size_t(gw)], *bx = ax + gw;
         const float *ay = &sy[size_t(j) * size_t(gw)], *by = ay + gw;
         for (int i = 0; i < gw; ++i) {
-            rx[i] = ax[i] + (bx[i] - ax[i]) * f;
-            ry[i] = ay[i] + (by[i] - ay[i]) * f;
+            gx[i] = ax[i] + (bx[i] - ax[i]) * f;
+            gy[i] = ay[i] + (by[i] - ay[i]) * f;
         }
+        rowOps().expandGrid(gx, n, rx);
+        rowOps().expandGrid(gy, n, ry);
     }
 };
 
-// Like warpMix with clamped edges, maps taken from grids; a null target grid
-// means the same map for both pictures.
-template <class Weight>
-QImage gridWarpMix(const Pair &t, const MapGrid &gin, const MapGrid *gtarget, Weight weight)
+// Working rows of one band of a warp.
+struct RowScratch {
+    std::vector<float> sx, sy, gx, gy, f, f2;
+    std::vector<u32> a, b;
+    std::vector<u16> w;
+    explicit RowScratch(int n, int gridW = 0)
+        : sx(size_t(n)), sy(size_t(n)), gx(size_t(std::max(gridW, 1))), gy(gx.size()), f(size_t(n)), f2(size_t(n)), a(size_t(n)),
+          b(size_t(n)), w(size_t(n))
+    {
+    }
+};
+
+// Both pictures sampled (clamped edges) at moved positions, then mixed, a row
+// at a time:
+//   weightRow(y, r) -> the target's weight 0..256 for the whole row, or -1
+//                      after writing one per pixel into r.w;
+//   mapIn(y, r, sx, sy) and mapTarget(y, r, sx, sy) write the row's source
+//   coordinates; sameMap: the target is sampled where the input is.
+// Pictures not visible in a row (weights all 0 or all 256) are not sampled; the
+// mix would give the other picture's bytes anyway.
+template <class WeightRow, class MapIn, class MapTarget>
+QImage rowWarpMix(const Pair &t, int gridW, WeightRow weightRow, MapIn mapIn, MapTarget mapTarget, bool sameMap)
 {
     QImage out = newImage(t.w, t.h);
+    if (out.isNull())
+        return out;
     const Sampler si(t.in), st(t.target);
-    const MapGrid &gt = gtarget ? *gtarget : gin;
+    const RowOps &ops = rowOps();
+    const int n = t.w;
     parallelFor(t.h, [&](int y0, int y1) {
-        std::vector<float> ix(size_t(gin.gw)), iy(size_t(gin.gw)), tx(size_t(gt.gw)), ty(size_t(gt.gw));
+        RowScratch r(n, gridW);
         for (int y = y0; y < y1; ++y) {
-            gin.row(y, ix.data(), iy.data());
-            if (gtarget)
-                gt.row(y, tx.data(), ty.data());
-            const float *txp = gtarget ? tx.data() : ix.data(), *typ = gtarget ? ty.data() : iy.data();
             u32 *o = rowOf(out, y);
-            const float fy = float(y) + 0.5f;
-            for (int x = 0; x < t.w; ++x) {
-                const int i = x / kGrid;
-                const float f = float(x % kGrid) / float(kGrid);
-                const u32 wgt = weight(float(x) + 0.5f, fy);
-                u32 a = 0, b = 0;
-                if (wgt < 256)
-                    a = si.clamped(ix[size_t(i)] + (ix[size_t(i) + 1] - ix[size_t(i)]) * f,
-                                   iy[size_t(i)] + (iy[size_t(i) + 1] - iy[size_t(i)]) * f);
-                if (wgt > 0)
-                    b = st.clamped(txp[i] + (txp[i + 1] - txp[i]) * f, typ[i] + (typ[i + 1] - typ[i]) * f);
-                o[x] = lerp256(a, b, wgt);
+            const int c = weightRow(y, r);
+            int lo = c, hi = c;
+            if (c < 0) {
+                lo = 256;
+                hi = 0;
+                for (int x = 0; x < n; ++x) {
+                    lo = std::min(lo, int(r.w[size_t(x)]));
+                    hi = std::max(hi, int(r.w[size_t(x)]));
+                }
             }
+            const bool needIn = lo < 256, needTarget = hi > 0;
+            if (needIn || sameMap)
+                mapIn(y, r, r.sx.data(), r.sy.data());
+            if (needIn)
+                ops.sampleClamped(si, r.sx.data(), r.sy.data(), n, needTarget ? r.a.data() : o);
+            if (!needTarget)
+                continue;
+            if (!sameMap)
+                mapTarget(y, r, r.sx.data(), r.sy.data());
+            ops.sampleClamped(st, r.sx.data(), r.sy.data(), n, needIn ? r.b.data() : o);
+            if (!needIn)
+                continue;
+            if (c >= 0)
+                ops.lerpConst(r.a.data(), r.b.data(), u32(c), n, o);
+            else
+                ops.lerpWeights(r.a.data(), r.b.data(), r.w.data(), n, o);
         }
     }, 8);
     return out;
 }
 
+// The same grid map for both pictures, mixed by a constant weight.
 template <class Map>
 QImage gridWarpBoth(const Pair &t, Map map, double mix)
 {
     MapGrid g;
     g.build(t.w, t.h, map);
-    const u32 wgt = weight256(mix);
-    return gridWarpMix(t, g, nullptr, [wgt](float, float) { return wgt; });
+    const int wgt = int(weight256(mix));
+    auto gridRow = [&g, n = t.w](int y, RowScratch &r, float *sx, float *sy) {
+        g.row(y, n, r.gx.data(), r.gy.data(), sx, sy);
+    };
+    return rowWarpMix(t, g.gw, [wgt](int, RowScratch &) { return wgt; }, gridRow, gridRow, true);
 }
 
-template <class MapIn, class MapTarget, class Weight>
-QImage gridWarpTwo(const Pair &t, MapIn mapIn, MapTarget mapTarget, Weight weight)
+// A map that is affine along a row: the source of pixel centre fx = x + 0.5 is
+// (ax + bx * fx, ay + by * fx).
+inline void affineRow(int n, float ax, float bx, float ay, float by, float *sx, float *sy)
 {
-    MapGrid gi, gt;
-    gi.build(t.w, t.h, mapIn);
-    gt.build(t.w, t.h, mapTarget);
-    return gridWarpMix(t, gi, &gt, weight);
+    for (int x = 0; x < n; ++x) {
+        const float fx = float(x) + 0.5f;
+        sx[x] = ax + bx * fx;
+        sy[x] = ay + by * fx;
+    }
 }
 
 // Weight 0..256 of the target from a per-pixel mask value in [0, 1].
@@ -366,12 +349,19 @@ QImage kernelDropTransition(const Args &a)
         fall[size_t(x)] = p * p * h * (1.f + 2.f * valueNoise(float(x) / 12.f, 0.5f, seed));
     const Sampler si(t.in);
     QImage out = newImage(t.w, t.h);
+    if (out.isNull())
+        return out;
+    const RowOps &ops = rowOps();
     parallelFor(t.h, [&](int y0, int y1) {
+        RowScratch r(t.w);
+        for (int x = 0; x < t.w; ++x)
+            r.sx[size_t(x)] = float(x) + 0.5f;
         for (int y = y0; y < y1; ++y) {
-            const u32 *pt = rowOf(t.target, y);
-            u32 *o = rowOf(out, y);
+            const float fy = float(y) + 0.5f;
             for (int x = 0; x < t.w; ++x)
-                o[x] = over(si.transparent(float(x) + 0.5f, float(y) + 0.5f - fall[size_t(x)]), pt[x]);
+                r.sy[size_t(x)] = fy - fall[size_t(x)];
+            ops.sampleTransparent(si, r.sx.data(), r.sy.data(), t.w, r.a.data());
+            ops.overRow(r.a.data(), rowOf(t.target, y), t.w, rowOf(out, y));
         }
     });
     return out;
@@ -407,13 +397,27 @@ QImage kernelRippleTransition(const Args &a)
     const float amp = float(a.f("Strength") * std::sin(kPi * t.p)) * float(std::min(t.w, t.h)) * 0.04f;
     const float k = 2.f * float(kPi) * float(a.f("Frequency")) / 100.f;
     const float phase = float(t.p) * 12.f;
-    return warpBoth(t, [=](float x, float y, float &sx, float &sy) {
-        const float dx = x - cx, dy = y - cy;
-        const float d = std::sqrt(dx * dx + dy * dy);
-        const float s = d > 0.5f ? (d + amp * fastSin(k * d - phase)) / d : 1.f;
-        sx = cx + dx * s;
-        sy = cy + dy * s;
-    }, t.p);
+    // Ripples may be shorter than a grid cell: the map is exact per pixel,
+    // a row at a time.
+    auto map = [=](int y, RowScratch &r, float *sx, float *sy) {
+        const int n = t.w;
+        const float dy = float(y) + 0.5f - cy;
+        float *d = r.f.data(), *arg = r.f2.data();
+        for (int x = 0; x < n; ++x) {
+            const float dx = float(x) + 0.5f - cx;
+            d[x] = std::sqrt(dx * dx + dy * dy);
+            arg[x] = k * d[x] - phase;
+        }
+        rowOps().sinCosRow(arg, arg, nullptr, n);
+        for (int x = 0; x < n; ++x) {
+            const float dx = float(x) + 0.5f - cx;
+            const float s = d[x] > 0.5f ? (d[x] + amp * arg[x]) / d[x] : 1.f;
+            sx[x] = cx + dx * s;
+            sy[x] = cy + dy * s;
+        }
+    };
+    const int wgt = int(weight256(t.p));
+    return rowWarpMix(t, 0, [wgt](int, RowScratch &) { return wgt; }, map, map, true);
 }
 
 QImage kernelMagnifyTransition(const Args &a)
@@ -423,12 +427,13 @@ QImage kernelMagnifyTransition(const Args &a)
     const float cx = float(c.x()), cy = float(c.y());
     const float zin = 1.f + 3.f * float(t.p);          // the old picture grows
     const float zt = 1.f + 3.f * float(1.0 - t.p);     // the new one settles from large
-    const u32 wgt = weight256(t.p);
-    return gridWarpTwo(
-        t,
-        [=](float x, float y, float &sx, float &sy) { sx = cx + (x - cx) / zin; sy = cy + (y - cy) / zin; },
-        [=](float x, float y, float &sx, float &sy) { sx = cx + (x - cx) / zt; sy = cy + (y - cy) / zt; },
-        [wgt](float, float) { return wgt; });
+    const int wgt = int(weight256(t.p));
+    auto zoom = [=](float z) {
+        return [=](int y, RowScratch &, float *sx, float *sy) {
+            affineRow(t.w, cx - cx / z, 1.f / z, cy + (float(y) + 0.5f - cy) / z, 0.f, sx, sy);
+        };
+    };
+    return rowWarpMix(t, 0, [wgt](int, RowScratch &) { return wgt; }, zoom(zin), zoom(zt), false);
 }
 
 QImage kernelPixelateTransition(const Args &a)
@@ -449,21 +454,29 @@ QImage kernelRotateCrumpleTransition(const Args &a)
 {
     const Pair t = pairOf(a);
     const float amp = float(a.f("Strength") * std::sin(kPi * t.p)) * float(std::min(t.w, t.h)) * 0.15f;
-    const auto crumple = crumpleMap(seedOf(a.f("RandomSeed")), amp, std::max(8.f, float(std::min(t.w, t.h)) / 8.f));
+    auto crumple = crumpleMap(seedOf(a.f("RandomSeed")), amp, std::max(8.f, float(std::min(t.w, t.h)) / 8.f));
     const float cx = float(t.w) / 2.f, cy = float(t.h) / 2.f;
     const float th = float(t.p * kPi / 2), cs = std::cos(th), sn = std::sin(th);
     const float thT = float((t.p - 1.0) * kPi / 2), csT = std::cos(thT), snT = std::sin(thT);
-    const u32 wgt = weight256(t.p);
-    auto turned = [=](float c, float s) {
-        return [=](float x, float y, float &sx, float &sy) {
-            float mx, my;
-            crumple(x, y, mx, my);
-            const float dx = mx - cx, dy = my - cy;
-            sx = cx + dx * c + dy * s;
-            sy = cy - dx * s + dy * c;
-        };
+    // One crumpled grid, turned two ways: the turn is linear, so turning the
+    // grid points is turning every pixel.
+    MapGrid crumpled;
+    crumpled.build(t.w, t.h, crumple);
+    auto turned = [&](float c, float s) {
+        MapGrid g = crumpled;
+        for (size_t i = 0; i < g.sx.size(); ++i) {
+            const float dx = crumpled.sx[i] - cx, dy = crumpled.sy[i] - cy;
+            g.sx[i] = cx + dx * c + dy * s;
+            g.sy[i] = cy - dx * s + dy * c;
+        }
+        return g;
     };
-    return gridWarpTwo(t, turned(cs, sn), turned(csT, snT), [wgt](float, float) { return wgt; });
+    const MapGrid gin = turned(cs, sn), gt = turned(csT, snT);
+    const int wgt = int(weight256(t.p));
+    auto rowFrom = [n = t.w](const MapGrid &g) {
+        return [&g, n](int y, RowScratch &r, float *sx, float *sy) { g.row(y, n, r.gx.data(), r.gy.data(), sx, sy); };
+    };
+    return rowWarpMix(t, gin.gw, [wgt](int, RowScratch &) { return wgt; }, rowFrom(gin), rowFrom(gt), false);
 }
 
 QImage kernelSaturateTransition(const Args &a)
@@ -499,39 +512,53 @@ QImage kernelSwipeTransition(const Args &a)
     const float shadowLen = float(std::max(4.0, (smax - smin) * 0.06));
     const QImage backImg = a.img("Back");
     const QImage back = backImg.isNull() ? QImage() : targetFor(a, t.in, "Back");
-    const Sampler si(t.in), sb(back.isNull() ? t.in : back);
+    const Sampler sb(back.isNull() ? t.in : back);
     QImage out = newImage(t.w, t.h);
+    if (out.isNull())
+        return out;
+    const float fm = float(m), flapEnd = 2.f * fm - float(smin);
     parallelFor(t.h, [&](int y0, int y1) {
+        RowScratch r(t.w);
+        std::vector<int> at(size_t(t.w));
         for (int y = y0; y < y1; ++y) {
             const u32 *pt = rowOf(t.target, y), *pin = rowOf(t.in, y);
             u32 *o = rowOf(out, y);
+            const float fy = float(y) + 0.5f;
+            // The page, and where the turned-over flap (the page's back,
+            // mirrored at the fold) lies over it.
+            int flaps = 0;
             for (int x = 0; x < t.w; ++x) {
-                const float fx = float(x) + 0.5f, fy = float(y) + 0.5f;
+                const float fx = float(x) + 0.5f;
                 const float s = float((fx - corner.x()) * ux + (fy - corner.y()) * uy);
-                const float fm = float(m);
-                u32 page;
+                r.f[size_t(x)] = s;
                 if (s < fm) {
                     // Uncovered: the target, shadowed near the fold.
                     const float sh = deep * 0.6f * std::exp(-(fm - s) / shadowLen);
-                    page = scale256(pt[x], weight256(1.0 - sh));
-                    page = (page & 0x00ffffffu) | (pt[x] & 0xff000000u);
+                    const u32 page = scale256(pt[x], weight256(1.0 - sh));
+                    o[x] = (page & 0x00ffffffu) | (pt[x] & 0xff000000u);
                 } else {
-                    page = pin[x];
+                    o[x] = pin[x];
                 }
-                if (s >= fm && s <= 2.f * fm - float(smin)) {
-                    // The turned-over flap: the page's back, mirrored at the fold.
+                if (s >= fm && s <= flapEnd) {
                     const float k = 2.f * (s - fm);
-                    const float mx = fx - k * float(ux), my = fy - k * float(uy);
-                    u32 flap = sb.transparent(mx, my);
-                    if (flap >> 24) {
-                        if (back.isNull())
-                            flap = lerp256(flap, premultiply((flap & 0xff000000u) | 0xf0f0f0u), 150); // paper-like back
-                        const float shade = 1.f - deep * 0.35f * std::exp(-(s - fm) / shadowLen);
-                        flap = scale256(flap, weight256(shade)) | (flap & 0xff000000u);
-                        page = over(flap, page);
-                    }
+                    r.sx[size_t(flaps)] = fx - k * float(ux);
+                    r.sy[size_t(flaps)] = fy - k * float(uy);
+                    at[size_t(flaps++)] = x;
                 }
-                o[x] = page;
+            }
+            if (flaps == 0)
+                continue;
+            rowOps().sampleTransparent(sb, r.sx.data(), r.sy.data(), flaps, r.a.data());
+            for (int i = 0; i < flaps; ++i) {
+                u32 flap = r.a[size_t(i)];
+                if (!(flap >> 24))
+                    continue;
+                const int x = at[size_t(i)];
+                if (back.isNull())
+                    flap = lerp256(flap, premultiply((flap & 0xff000000u) | 0xf0f0f0u), 150); // paper-like back
+                const float shade = 1.f - deep * 0.35f * std::exp(-(r.f[size_t(x)] - fm) / shadowLen);
+                flap = scale256(flap, weight256(shade)) | (flap & 0xff000000u);
+                o[x] = over(flap, o[x]);
             }
         }
     });
@@ -547,17 +574,32 @@ QImage kernelWaterTransition(const Args &a)
     const float h = float(std::max(1, t.h));
     const float level = float(t.p) * 1.2f - 0.1f;
     const float phase = float(t.p) * 6.f;
+    // The displacement and the water's rough surface are both smooth: one
+    // grid holds the source position, another the surface noise (in sx).
     auto map = [=](float x, float y, float &sx, float &sy) {
         sx = x + amp * fastSin(y / cell * 3.f + phase);
         sy = y + amp * fastCos(x / cell * 3.f + phase);
     };
-    MapGrid g;
+    auto surface = [=](float x, float y, float &n, float &unused) {
+        n = valueNoise(x / cell, y / cell, seed);
+        unused = 0.f;
+    };
+    MapGrid g, noise;
     g.build(t.w, t.h, map);
-    return gridWarpMix(t, g, nullptr, [=](float x, float y) {
-        // The new picture rises like water from the bottom, with a rough surface.
-        const float thr = 0.7f * valueNoise(x / cell, y / cell, seed) + 0.3f * (1.f - y / h);
-        return maskWeight(smoothstep(thr - 0.1, thr, level));
-    });
+    noise.build(t.w, t.h, surface);
+    const int n = t.w;
+    // The new picture rises like water from the bottom, with a rough surface:
+    // weight = smoothstep(thr - 0.1, thr, level), thr = 0.7 noise + 0.3 (1 - y / h).
+    auto weights = [&, n](int y, RowScratch &r) {
+        noise.row(y, n, r.gx.data(), r.gy.data(), r.f.data(), r.sy.data());
+        const float rise = 0.3f * (1.f - (float(y) + 0.5f) / h) - 0.1f;
+        for (int x = 0; x < n; ++x)
+            r.f[size_t(x)] = 0.7f * r.f[size_t(x)] + rise;
+        rowOps().softStepRow(r.f.data(), 0.1f, level, n, r.w.data());
+        return -1;
+    };
+    auto gridRow = [&g, n](int y, RowScratch &r, float *sx, float *sy) { g.row(y, n, r.gx.data(), r.gy.data(), sx, sy); };
+    return rowWarpMix(t, std::max(g.gw, noise.gw), weights, gridRow, gridRow, true);
 }
 
 QImage kernelWaveTransition(const Args &a)
@@ -568,16 +610,20 @@ QImage kernelWaveTransition(const Args &a)
     const float w = float(std::max(1, t.w)), h = float(std::max(1, t.h));
     const float p = float(t.p);
     const float twoPi = 2.f * float(kPi);
-    auto map = [=](float x, float y, float &sx, float &sy) {
-        sx = x + amp * fastSin(twoPi * (y / h * 3.f + off));
-        sy = y;
+    // Each row moves sideways as a whole; the front is soft over 5 % of the width.
+    std::vector<float> edge(size_t(std::max(1, t.w)));
+    for (int x = 0; x < t.w; ++x)
+        edge[size_t(x)] = (float(x) + 0.5f) / w;
+    auto weights = [&](int y, RowScratch &r) {
+        const float front = p * 1.3f - 0.15f + 0.1f * fastSin(twoPi * ((float(y) + 0.5f) / h * 2.f + off));
+        rowOps().softStepRow(edge.data(), 0.05f, front, t.w, r.w.data());
+        return -1;
     };
-    MapGrid g;
-    g.build(t.w, t.h, map);
-    return gridWarpMix(t, g, nullptr, [=](float x, float y) {
-        const float front = p * 1.3f - 0.15f + 0.1f * fastSin(twoPi * (y / h * 2.f + off));
-        return maskWeight(smoothstep(x / w, x / w + 0.05, front));
-    });
+    auto map = [&](int y, RowScratch &, float *sx, float *sy) {
+        const float fy = float(y) + 0.5f;
+        affineRow(t.w, amp * fastSin(twoPi * (fy / h * 3.f + off)), 1.f, fy, 0.f, sx, sy);
+    };
+    return rowWarpMix(t, 0, weights, map, map, true);
 }
 
 QImage kernelWiggleTransition(const Args &a)
@@ -587,11 +633,23 @@ QImage kernelWiggleTransition(const Args &a)
     const float amp = float(std::sin(kPi * t.p)) * float(std::min(t.w, t.h)) * 0.05f;
     const float cell = std::max(8.f, float(std::min(t.w, t.h)) / 6.f);
     const float phase = float(t.p) * 10.f;
-    return gridWarpBoth(t, [=](float x, float y, float &sx, float &sy) {
-        const float n = valueNoise(y / cell, 0.5f, seed) * 6.283f;
-        sx = x + amp * fastSin(y / cell * 2.f + phase + n);
-        sy = y + amp * fastSin(x / cell * 2.f + phase - n);
-    }, t.p);
+    // Rows shift sideways by a wobble of their height; columns shift up and
+    // down by a wobble of their position, both exact per pixel.
+    auto map = [=](int y, RowScratch &r, float *sx, float *sy) {
+        const float fy = float(y) + 0.5f;
+        const float nz = valueNoise(fy / cell, 0.5f, seed) * 6.283f;
+        const float shift = amp * fastSin(fy / cell * 2.f + phase + nz);
+        float *arg = r.f.data();
+        for (int x = 0; x < t.w; ++x)
+            arg[x] = (float(x) + 0.5f) / cell * 2.f + phase - nz;
+        rowOps().sinCosRow(arg, arg, nullptr, t.w);
+        for (int x = 0; x < t.w; ++x) {
+            sx[x] = float(x) + 0.5f + shift;
+            sy[x] = fy + amp * arg[x];
+        }
+    };
+    const int wgt = int(weight256(t.p));
+    return rowWarpMix(t, 0, [wgt](int, RowScratch &) { return wgt; }, map, map, true);
 }
 
 } // namespace orvane::filters::detail

@@ -3,6 +3,7 @@
 // geometric edits, and bad names and values.
 #include "edit/filters/FilterEngine.h"
 #include "edit/filters/Internal.h"
+#include "edit/filters/Rows.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 
 #include <cmath>
 #include <map>
+#include <random>
 #include <set>
 #include <thread>
 
@@ -110,6 +112,17 @@ QImage run(const QString &name, const QImage &input, const QImage &target = QIma
 class ThreadCountGuard {
 public:
     ~ThreadCountGuard() { setThreadCount(0); }
+};
+
+// Runs the row kernels of one build (0 = plain x86-64, 1 = AVX2) while alive.
+class RowOpsLevel {
+public:
+    explicit RowOpsLevel(int level) : m_ok(detail::setRowOpsLevel(level)) {}
+    ~RowOpsLevel() { detail::setRowOpsLevel(-1); }
+    bool ok() const { return m_ok; }
+
+private:
+    bool m_ok;
 };
 
 // --- Catalogue ------------------------------------------------------------------
@@ -372,6 +385,90 @@ TEST_P(EveryFilter, GivesTheSameBytesWhateverTheThreadCount)
     const QImage two = run(GetParam(), in, target);
     EXPECT_TRUE(sameBytes(one, three));
     EXPECT_TRUE(sameBytes(one, two));
+}
+
+// Odd sizes leave rows that do not fill whole vectors of 4 or 8 pixels.
+TEST_P(EveryFilter, GivesTheSameBytesWithEveryVectorBuild)
+{
+    const QImage in = testPicture(133, 71), target = targetPicture(133, 71);
+    QImage base;
+    {
+        RowOpsLevel level(0);
+        base = run(GetParam(), in, target, {{"Progress", 45}});
+    }
+    RowOpsLevel level(1);
+    if (!level.ok())
+        GTEST_SKIP() << "no AVX2 on this processor";
+    EXPECT_TRUE(sameBytes(run(GetParam(), in, target, {{"Progress", 45}}), base));
+}
+
+// The row kernels against the one-pixel functions they stand for, in both
+// builds: coordinates inside, on and beyond the edges, far away, and NaN.
+TEST(RowKernels, MatchTheOnePixelFunctions)
+{
+    const QImage pic = premul(testPicture(37, 23));
+    const detail::Sampler s(pic);
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> coord(-3.f, 41.f);
+    std::vector<float> sx(203), sy(203), x(203);
+    for (size_t i = 0; i < sx.size(); ++i) {
+        sx[i] = coord(rng);
+        sy[i] = coord(rng) * 0.6f;
+        x[i] = (coord(rng) - 19.f) * 500.f;
+    }
+    sx[0] = std::nanf("");
+    sy[1] = std::nanf("");
+    sx[2] = 1e30f;
+    sy[3] = -1e30f;
+    sx[4] = 0.5f; // pixel centres and edges exactly
+    sy[4] = 22.5f;
+    sx[5] = 37.f;
+    sy[5] = 23.f;
+    x[6] = std::nanf("");
+    x[7] = 2e5f;
+    std::vector<detail::u32> a(sx.size()), b(sx.size()), out(sx.size());
+    std::vector<detail::u16> w(sx.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+        a[i] = s.clamped(sx[i], sy[i]);
+        b[i] = s.transparent(sy[i] * 1.3f, sx[i] * 0.7f);
+        w[i] = detail::u16(rng() % 257);
+    }
+    for (int level : {0, 1}) {
+        RowOpsLevel use(level);
+        if (!use.ok())
+            continue;
+        const detail::RowOps &ops = detail::rowOps();
+        for (int n : {203, 8, 7, 3}) { // whole vectors and tails
+            ops.sampleClamped(s, sx.data(), sy.data(), n, out.data());
+            for (int i = 0; i < n; ++i)
+                ASSERT_EQ(out[size_t(i)], a[size_t(i)]) << level << " clamped " << i;
+            std::vector<float> tx(sx.size()), ty(sx.size());
+            for (size_t i = 0; i < sx.size(); ++i) {
+                tx[i] = sy[i] * 1.3f;
+                ty[i] = sx[i] * 0.7f;
+            }
+            ops.sampleTransparent(s, tx.data(), ty.data(), n, out.data());
+            for (int i = 0; i < n; ++i)
+                ASSERT_EQ(out[size_t(i)], b[size_t(i)]) << level << " transparent " << i;
+            ops.lerpWeights(a.data(), b.data(), w.data(), n, out.data());
+            for (int i = 0; i < n; ++i)
+                ASSERT_EQ(out[size_t(i)], detail::lerp256(a[size_t(i)], b[size_t(i)], w[size_t(i)])) << level;
+            ops.lerpConst(a.data(), b.data(), 77, n, out.data());
+            for (int i = 0; i < n; ++i)
+                ASSERT_EQ(out[size_t(i)], detail::lerp256(a[size_t(i)], b[size_t(i)], 77)) << level;
+            ops.overRow(b.data(), a.data(), n, out.data());
+            for (int i = 0; i < n; ++i)
+                ASSERT_EQ(out[size_t(i)], detail::over(b[size_t(i)], a[size_t(i)])) << level;
+            std::vector<float> sn(sx.size()), cs(sx.size());
+            ops.sinCosRow(x.data(), sn.data(), cs.data(), n);
+            for (int i = 0; i < n; ++i) {
+                float es, ec;
+                detail::fastSinCos(x[size_t(i)], es, ec);
+                ASSERT_EQ(sn[size_t(i)], es) << level << " sin " << x[size_t(i)];
+                ASSERT_EQ(cs[size_t(i)], ec) << level << " cos " << x[size_t(i)];
+            }
+        }
+    }
 }
 
 TEST(FilterThreads, FiltersRunFromSeveralThreadsAtOnce)
