@@ -1,8 +1,9 @@
 // A 100 000-record organizer table: open, sort by "RecordType;LinkName;Path",
 // filter one album, 1 000 Locate calls, 1 000 appends and a save, each set
 // beside SQLite doing the same work on the same data in the same run.
-// Prints the median of a few rounds and the ratio table store / SQLite
-// (below 1: the table store is faster).
+// Prints the median times of a few rounds and the ratio table store / SQLite
+// (below 1: the table store is faster) as median and worst over the rounds,
+// each round's ratio taken from the two sides measured one after the other.
 #include "core/table/ClientDataSet.h"
 
 #include <QElapsedTimer>
@@ -24,7 +25,7 @@ namespace {
 
 constexpr int Rows = 100'000;
 constexpr int Albums = 300;
-constexpr int Rounds = 5;
+constexpr int Rounds = 7;
 
 struct Rec {
     QString type, name, description, path, link, priority, group, search, comments, updated;
@@ -173,6 +174,15 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
+// The ratio of each round, ours / SQLite.
+std::vector<double> ratios(const std::vector<double> &ours, const std::vector<double> &sqlite)
+{
+    std::vector<double> r;
+    for (std::size_t i = 0; i < ours.size() && i < sqlite.size(); ++i)
+        r.push_back(ours[i] / sqlite[i]);
+    return r;
+}
+
 struct Line {
     const char *what;
     std::vector<double> ours, sqlite;
@@ -316,11 +326,13 @@ int main()
         ds.BeforeReplaceFile = nullptr;
     }
 
-    std::printf("Table store against SQLite, %d records, median of %d rounds\n\n", Rows, Rounds);
-    std::printf("%-34s %12s %12s %8s  %s\n", "operation", "table (ms)", "sqlite (ms)", "ratio", "target");
+    std::printf("Table store against SQLite (reference, same process), %d records, %d rounds\n\n", Rows, Rounds);
+    std::printf("%-34s %12s %12s %8s %8s  %s\n", "operation", "table (ms)", "sqlite (ms)", "ratio", "worst", "target");
+    std::printf("%-34s %12s %12s %8s %8s\n", "", "median", "median", "median", "ratio");
     for (const Line *l : {&open, &openCpu, &save, &sort, &filter, &locate, &append}) {
-        const double o = median(l->ours), s = median(l->sqlite);
-        std::printf("%-34s %12.3f %12.3f %8.2f  %s\n", l->what, o, s, o / s, l->target);
+        const std::vector<double> r = ratios(l->ours, l->sqlite);
+        std::printf("%-34s %12.3f %12.3f %8.2f %8.2f  %s\n", l->what, median(l->ours), median(l->sqlite), median(r),
+                    *std::max_element(r.begin(), r.end()), l->target);
     }
     std::printf("\n(Locate per call in microseconds, not ms.)\n");
     return 0;
