@@ -1,12 +1,22 @@
-// Playback cost of the media player against ffmpeg itself.
+// Playback cost and picture timing of the media player against ffmpeg's own
+// programs, run side by side in the same process.
 //
-//   media_bench [--display WxH] [--seconds N]
+//   media_bench [--display WxH] [--seconds N] [--starts N] [--start-seconds N]
 //
-// Reference: `ffmpeg -re -i FILE -f null -` (decodes video and sound in real
-// time, shows nothing). Player: the same file at normal speed, every picture
-// converted to RGB32 for display (at the source size unless --display is
-// given). Prints both CPU times, their ratio and the largest drift between
-// the picture shown and the audio clock.
+// References:
+// - CPU: `ffmpeg -re -i FILE -f null -` (decodes video and sound in real
+//   time, shows nothing).
+// - Picture timing: `ffplay` with SDL's dummy video and audio drivers, whose
+//   status line prints its audio/video difference ("A-V") about every 30 ms
+//   and the pictures it dropped ("fd").
+// Player: the same file at normal speed, every picture converted to RGB32
+// for display (at the source size unless --display is given); its drift is
+// |picture time - audio clock| when each picture is shown.
+//
+// Both are measured over the whole file, and over the first seconds after
+// several opens (at the start and at points through the file), where the
+// pictures have to catch up with the sound that starts with them. Each line
+// gives the median and the worst.
 #include "organizer/media/MediaPlayer.h"
 
 #include <QCoreApplication>
@@ -15,10 +25,14 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <sys/resource.h>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <vector>
 
 using namespace orvane::media;
 
@@ -29,6 +43,20 @@ double cpuSeconds(int who)
     rusage u{};
     getrusage(who, &u);
     return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    const auto middle = v.begin() + v.size() / 2;
+    std::nth_element(v.begin(), middle, v.end());
+    return *middle;
+}
+
+double worst(const std::vector<double> &v)
+{
+    return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
 }
 
 QString benchFile()
@@ -55,9 +83,16 @@ QString benchFile()
     return file;
 }
 
+// One playback: its cost and the timing of its pictures.
 struct Run {
     double cpu = 0;
     double wall = 0;
+    std::vector<double> drift; // seconds; every sample the program reports
+    double medianDrift = 0;
+    double worstDrift = 0;
+    double worstAt = 0;
+    qint64 shown = 0;
+    qint64 dropped = 0;
 };
 
 Run runFfmpeg(const QString &file)
@@ -69,10 +104,47 @@ Run runFfmpeg(const QString &file)
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p.start(QStringLiteral("/usr/bin/ffmpeg"), {"-v", "error", "-re", "-i", file, "-f", "null", "-"});
     p.waitForFinished(-1);
-    return {cpuSeconds(RUSAGE_CHILDREN) - before, wall.elapsed() / 1000.0};
+    Run run;
+    run.cpu = cpuSeconds(RUSAGE_CHILDREN) - before;
+    run.wall = wall.elapsed() / 1000.0;
+    return run;
 }
 
-Run runPlayer(const QString &file, const QSize &display, double seconds, PlaybackStatistics *stats)
+Run runFfplay(const QString &file, double from, double seconds)
+{
+    QElapsedTimer wall;
+    wall.start();
+    const double before = cpuSeconds(RUSAGE_CHILDREN);
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("SDL_AUDIODRIVER", "dummy");
+    env.insert("SDL_VIDEODRIVER", "dummy");
+    p.setProcessEnvironment(env);
+    QStringList args{"-hide_banner", "-loglevel", "error", "-stats", "-autoexit", "-t", QString::number(seconds)};
+    if (from > 0)
+        args << "-ss" << QString::number(from);
+    p.start(QStringLiteral("/usr/bin/ffplay"), args << file);
+    p.waitForFinished(int(seconds * 1000) + 60000);
+    Run run;
+    run.cpu = cpuSeconds(RUSAGE_CHILDREN) - before;
+    run.wall = wall.elapsed() / 1000.0;
+    static const QRegularExpression status(QStringLiteral("(\\S+) A-V:\\s*(-?[0-9.]+)\\s+fd=\\s*(\\d+)"));
+    const QString out = QString::fromLocal8Bit(p.readAllStandardError());
+    for (auto it = status.globalMatch(out); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const double d = std::abs(m.captured(2).toDouble());
+        run.drift.push_back(d);
+        if (d > run.worstDrift) {
+            run.worstDrift = d;
+            run.worstAt = m.captured(1).toDouble();
+        }
+        run.dropped = m.captured(3).toLongLong();
+    }
+    run.medianDrift = median(run.drift);
+    return run;
+}
+
+Run runPlayer(const QString &file, const QSize &display, double from, double seconds)
 {
     MediaPlayer player;
     player.setDisplaySize(display);
@@ -90,12 +162,44 @@ Run runPlayer(const QString &file, const QSize &display, double seconds, Playbac
         std::fprintf(stderr, "open failed: %s\n", qPrintable(r.message));
         return {};
     }
+    if (from > 0)
+        player.setPosition(from);
     loop.exec();
-    *stats = player.statistics();
+    const PlaybackStatistics stats = player.statistics();
     player.close();
-    Run run{cpuSeconds(RUSAGE_SELF) - before, wall.elapsed() / 1000.0};
-    std::printf("  pictures taken by the view side: %lld\n", static_cast<long long>(pictures));
+    Run run;
+    run.cpu = cpuSeconds(RUSAGE_SELF) - before;
+    run.wall = wall.elapsed() / 1000.0;
+    run.medianDrift = stats.medianDrift;
+    run.worstDrift = stats.maxDrift;
+    run.worstAt = stats.maxDriftAt;
+    run.shown = stats.framesShown;
+    run.dropped = stats.framesDropped;
+    if (seconds > 10)
+        std::printf("  pictures taken by the view side: %lld; sound to %s\n", static_cast<long long>(pictures),
+                    qPrintable(stats.audioOutput));
     return run;
+}
+
+void printDrift(const char *who, const Run &run)
+{
+    std::printf("  %-7s drift median %5.1f ms, worst %5.1f ms at %5.2f s, %lld pictures dropped\n", who,
+                run.medianDrift * 1000, run.worstDrift * 1000, run.worstAt, static_cast<long long>(run.dropped));
+}
+
+// Worst drift of each open: its median and worst over the opens.
+void printStarts(const char *who, const std::vector<Run> &runs)
+{
+    std::vector<double> worsts, dropped;
+    QStringList each;
+    for (const Run &r : runs) {
+        worsts.push_back(r.worstDrift);
+        dropped.push_back(double(r.dropped));
+        each << QString::number(r.worstDrift * 1000, 'f', 0);
+    }
+    std::printf("  %-7s worst drift per open: median %5.1f ms, worst %5.1f ms; dropped per open: median %.0f, worst %.0f\n",
+                who, median(worsts) * 1000, worst(worsts) * 1000, median(dropped), worst(dropped));
+    std::printf("          (each open, ms: %s)\n", qPrintable(each.join(", ")));
 }
 
 } // namespace
@@ -105,6 +209,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QSize display; // source size
     double seconds = 40;
+    int starts = 5;
+    double startSeconds = 3;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == QLatin1String("--display")) {
@@ -113,6 +219,10 @@ int main(int argc, char **argv)
                 display = QSize(wh[0].toInt(), wh[1].toInt());
         } else if (args[i] == QLatin1String("--seconds")) {
             seconds = args[i + 1].toDouble();
+        } else if (args[i] == QLatin1String("--starts")) {
+            starts = std::max(0, args[i + 1].toInt());
+        } else if (args[i] == QLatin1String("--start-seconds")) {
+            startSeconds = args[i + 1].toDouble();
         }
     }
     const QString file = benchFile();
@@ -122,15 +232,35 @@ int main(int argc, char **argv)
     }
     std::printf("media playback, %s, pictures converted at %s\n", qPrintable(file),
                 display.isValid() ? qPrintable(QStringLiteral("%1x%2").arg(display.width()).arg(display.height())) : "source size");
-    const Run ref = runFfmpeg(file);
-    std::printf("  ffmpeg -re -f null : %.2f s CPU in %.1f s\n", ref.cpu, ref.wall);
-    PlaybackStatistics stats;
-    const Run player = runPlayer(file, display, seconds, &stats);
-    std::printf("  player             : %.2f s CPU in %.1f s (%lld pictures shown, %lld dropped, sound to %s)\n",
-                player.cpu, player.wall, static_cast<long long>(stats.framesShown),
-                static_cast<long long>(stats.framesDropped), qPrintable(stats.audioOutput));
-    const double ratio = ref.cpu > 0 ? player.cpu / ref.cpu : 0;
-    std::printf("  CPU ratio player/ffmpeg: %.2f (target <= 1.5)\n", ratio);
-    std::printf("  largest audio/video drift: %.1f ms at %.2f s (target < 40)\n", stats.maxDrift * 1000, stats.maxDriftAt);
+
+    if (seconds > 0) {
+        std::printf("whole file (%.0f s at most):\n", seconds);
+        const Run ref = runFfmpeg(file);
+        const Run ffplay = runFfplay(file, 0, seconds);
+        const Run player = runPlayer(file, display, 0, seconds);
+        std::printf("  CPU: player %.2f s in %.1f s, ffmpeg -re -f null %.2f s, ffplay %.2f s\n", player.cpu, player.wall, ref.cpu,
+                    ffplay.cpu);
+        std::printf("  CPU ratio player/ffmpeg: %.2f (target <= 1.5), player/ffplay: %.2f\n", ref.cpu > 0 ? player.cpu / ref.cpu : 0,
+                    ffplay.cpu > 0 ? player.cpu / ffplay.cpu : 0);
+        std::printf("  audio/video drift (target < 40 ms, start included); %lld pictures shown by the player:\n",
+                    static_cast<long long>(player.shown));
+        printDrift("player", player);
+        printDrift("ffplay", ffplay);
+    }
+
+    if (starts > 0) {
+        std::vector<Run> ours, theirs;
+        QStringList points;
+        for (int i = 0; i < starts; ++i) {
+            // The start of the file, then points spread through it.
+            const double from = i == 0 ? 0.0 : std::floor(25.0 * i / starts);
+            points << QString::number(from);
+            theirs.push_back(runFfplay(file, from, startSeconds));
+            ours.push_back(runPlayer(file, display, from, startSeconds));
+        }
+        std::printf("first %.0f s after opening at %s s (target < 40 ms):\n", startSeconds, qPrintable(points.join(", ")));
+        printStarts("player", ours);
+        printStarts("ffplay", theirs);
+    }
     return 0;
 }

@@ -79,6 +79,7 @@ struct PlaybackStatistics {
     qint64 framesDropped = 0;
     double maxDrift = 0;  // largest |picture time - audio clock| at display, seconds
     double maxDriftAt = 0; // picture time where it was seen
+    double medianDrift = 0; // median of the same over the pictures shown
     QString audioOutput;  // which output consumes the sound
     double outputPeak = 0; // largest sample (0..1) in the last block handed to the output
 };

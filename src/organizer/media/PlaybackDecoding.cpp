@@ -104,8 +104,10 @@ void PlaybackSession::decodeLoop(bool video)
                 frames.push(DecodedFrame{nullptr, serial, 0, 0, 1, 0});
             continue;
         }
-        if (video)
+        if (video) {
+            videoDecodedAt_ = Clock::now();
             length = frame->pkt_duration > 0 ? double(frame->pkt_duration) * av_q2d(tb) : nominal;
+        }
         else
             length = frame->sample_rate > 0 && frame->nb_samples > 0 ? double(frame->nb_samples) / frame->sample_rate : 0.0;
         if (length <= 0) {
@@ -248,13 +250,20 @@ void PlaybackSession::fillAudio(uint8_t *data, int bytes)
     int written = 0;
     bool clockSet = false;
     float peak = 0;
-    // Sound of a segment waits until its first picture is on screen (or a
-    // second has passed), so that both start together after open and seeks.
+    // Sound of a segment waits until its first picture is on screen and the
+    // pictures after it are decoded, so that both start together after open
+    // and seeks and the pictures do not start behind while the decoder warms
+    // up. A seek into a long group of pictures can take seconds of decoding
+    // to reach its target: the sound waits as long as pictures keep coming
+    // (up to 10 s), and a second when none come at all.
     if (gateSerial_ != serial) {
         gateSerial_ = serial;
         gateSince_ = now;
     }
-    const bool gated = videoIndex_ >= 0 && !attachedPicture_ && videoStartedSerial_ != serial && now - gateSince_ < 1.0;
+    const double waited = now - gateSince_;
+    const bool decoding = now - videoDecodedAt_ < 0.5;
+    const bool gated = videoIndex_ >= 0 && !attachedPicture_ && videoReadySerial_ != serial && videoEndedSerial_ != serial
+                       && (waited < 1.0 || (decoding && waited < 10.0));
     while (written < wanted) {
         DecodedFrame *f = samples_.front();
         if (!f)

@@ -12,23 +12,19 @@ namespace orvane::media::detail {
 namespace {
 
 constexpr double kNoSyncThreshold = 10.0; // larger gaps are timestamp jumps, not lateness
+constexpr size_t kMaxDriftSamples = 1 << 16; // an hour of pictures at 25 a second
 
 } // namespace
 
 // ---- presenter ----
 
-QImage PlaybackSession::convert(const AVFrame *frame)
+QImage PlaybackSession::convert(const AVFrame *frame, const QSize &display)
 {
     QSize source(frame->width, frame->height);
     const AVRational sar = frame->sample_aspect_ratio;
     if (sar.num > 0 && sar.den > 0 && sar.num != sar.den)
         source.setWidth(std::max(1, int(std::lround(frame->width * av_q2d(sar)))));
     QSize target = source;
-    QSize display;
-    {
-        std::lock_guard lock(controlMutex_);
-        display = displaySize_;
-    }
     if (display.isValid() && !display.isEmpty() && (display.width() < source.width() || display.height() < source.height()))
         target = source.scaled(display, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
     // A picture claiming a huge size is shown at a size memory can hold.
@@ -66,7 +62,8 @@ QImage PlaybackSession::convert(const AVFrame *frame)
     return *slot;
 }
 
-void PlaybackSession::drawSubtitle(QImage &image, double pts)
+// Draws the subtitle of time `pts` into `image`; returns its text.
+QString PlaybackSession::drawSubtitle(QImage &image, double pts)
 {
     Subtitle current;
     bool found = false;
@@ -79,13 +76,9 @@ void PlaybackSession::drawSubtitle(QImage &image, double pts)
                 break;
             }
     }
-    QString text = found ? current.text : QString();
-    {
-        std::lock_guard lock(frameMutex_);
-        frameSubtitle_ = text;
-    }
     if (!found)
-        return;
+        return QString();
+    const QString text = current.text;
     if (!current.bitmap.isNull()) {
         QPainter p(&image);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -103,21 +96,65 @@ void PlaybackSession::drawSubtitle(QImage &image, double pts)
         p.setPen(Qt::white);
         p.drawText(area, flags, text);
     }
+    return text;
+}
+
+bool PlaybackSession::isPrepared(const DecodedFrame &frame) const
+{
+    if (prepared_.source != frame.frame.get())
+        return false;
+    std::lock_guard lock(controlMutex_);
+    return prepared_.display == displaySize_;
+}
+
+void PlaybackSession::prepare(const DecodedFrame &frame)
+{
+    QSize display;
+    {
+        std::lock_guard lock(controlMutex_);
+        display = displaySize_;
+    }
+    prepared_.source = frame.frame.get();
+    prepared_.display = display;
+    prepared_.image = convert(frame.frame.get(), display);
+    prepared_.subtitle.clear();
+    if (subtitleIndex_ >= 0 && !prepared_.image.isNull())
+        prepared_.subtitle = drawSubtitle(prepared_.image, frame.pts);
+}
+
+void PlaybackSession::dropFront()
+{
+    // The queue may hand out the same frame address again: forget what was
+    // made from the frame leaving it.
+    prepared_.source = nullptr;
+    prepared_.image = QImage();
+    pictures_.pop();
+}
+
+void PlaybackSession::noteReady(int serial)
+{
+    if (videoReadySerial_ == serial || lastShownSerial_ != serial)
+        return;
+    // Three pictures decoded ahead cover the decoder's warm-up; a slow one
+    // does not hold the sound back for long.
+    if (pictures_.fullOrEnded() || Clock::now() - firstShownAt_ > 0.3)
+        videoReadySerial_ = serial;
 }
 
 void PlaybackSession::display(const DecodedFrame &frame, int serial, bool stepped)
 {
-    QImage image = convert(frame.frame.get());
-    if (subtitleIndex_ >= 0 && !image.isNull())
-        drawSubtitle(image, frame.pts);
+    if (!isPrepared(frame))
+        prepare(frame);
     {
         std::lock_guard lock(frameMutex_);
-        frameImage_ = image;
+        frameImage_ = prepared_.image;
         framePts_ = frame.pts;
+        frameSubtitle_ = prepared_.subtitle;
     }
     const bool first = lastShownSerial_ != serial;
     lastShownSerial_ = serial;
-    videoStartedSerial_ = serial;
+    if (first)
+        firstShownAt_ = Clock::now();
     if (stepped) {
         // The clocks follow the picture, and sound resumes from it.
         audioClock_.set(frame.pts, serial);
@@ -138,6 +175,8 @@ void PlaybackSession::display(const DecodedFrame &frame, int serial, bool steppe
                 stats_.maxDrift = drift;
                 stats_.maxDriftAt = frame.pts;
             }
+            if (driftSamples_.size() < kMaxDriftSamples)
+                driftSamples_.push_back(float(drift));
         }
     }
     if (!framePending_.exchange(true) && callbacks_.frameReady)
@@ -152,16 +191,17 @@ void PlaybackSession::presentLoop()
         const uint64_t seen = presentWake_.generation();
         DecodedFrame *f = pictures_.front();
         const int serial = serial_;
+        noteReady(serial);
         if (!f) {
             presentWake_.wait(seen);
             continue;
         }
         if (f->serial != serial) {
-            pictures_.pop();
+            dropFront();
             continue;
         }
         if (f->endOfStream()) {
-            pictures_.pop();
+            dropFront();
             markEnded(true, serial);
             continue;
         }
@@ -169,13 +209,15 @@ void PlaybackSession::presentLoop()
         if (stepRequests_ > 0 || first) {
             const bool stepped = !first && stepRequests_ > 0;
             display(*f, serial, stepped);
-            pictures_.pop();
+            dropFront();
             if (stepped)
                 --stepRequests_;
             waitingSince = Clock::now();
             continue;
         }
         if (paused_) {
+            if (!isPrepared(*f))
+                prepare(*f);
             presentWake_.wait(seen);
             continue;
         }
@@ -188,26 +230,37 @@ void PlaybackSession::presentLoop()
                 audioClockFailedSerial_ = serial;
                 continue;
             }
-            presentWake_.waitUntil(seen, SteadyClock::now() + milliseconds(10));
+            if (!isPrepared(*f)) {
+                prepare(*f);
+                continue;
+            }
+            presentWake_.waitUntil(seen, SteadyClock::now() + milliseconds(5));
             continue;
         }
         const double speed = std::max(1e-3, audioIsMaster(serial) ? audioClock_.speed() : externalClock_.speed());
         const double delay = (f->pts - master) / speed;
-        if (delay > 0.002 && delay < kNoSyncThreshold) {
-            presentWake_.waitUntil(seen, SteadyClock::now() + duration_cast<SteadyClock::duration>(std::chrono::duration<double>(std::min(delay, 0.1))));
+        if (delay >= kNoSyncThreshold && !audioIsMaster(serial)) {
+            externalClock_.set(f->pts, serial);
             continue;
         }
-        if (delay >= kNoSyncThreshold && !audioIsMaster(serial))
-            externalClock_.set(f->pts, serial);
+        // Late, and the next picture is due as well: skip this one.
         const DecodedFrame *next = pictures_.second();
         if (next && next->serial == serial && !next->endOfStream() && next->pts <= master && delay > -kNoSyncThreshold) {
-            pictures_.pop();
+            dropFront();
             std::lock_guard lock(controlMutex_);
             ++stats_.framesDropped;
             continue;
         }
+        if (!isPrepared(*f)) {
+            prepare(*f); // then judge the time again: converting took some
+            continue;
+        }
+        if (delay > 0.001 && delay < kNoSyncThreshold) {
+            presentWake_.waitUntil(seen, SteadyClock::now() + duration_cast<SteadyClock::duration>(std::chrono::duration<double>(std::min(delay, 0.1))));
+            continue;
+        }
         display(*f, serial, false);
-        pictures_.pop();
+        dropFront();
     }
 }
 

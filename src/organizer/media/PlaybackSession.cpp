@@ -332,6 +332,12 @@ PlaybackStatistics PlaybackSession::statistics() const
     std::lock_guard lock(controlMutex_);
     PlaybackStatistics s = stats_;
     s.outputPeak = outputPeak_;
+    if (!driftSamples_.empty()) {
+        std::vector<float> sorted = driftSamples_;
+        const auto middle = sorted.begin() + sorted.size() / 2;
+        std::nth_element(sorted.begin(), middle, sorted.end());
+        s.medianDrift = *middle;
+    }
     return s;
 }
 

@@ -100,9 +100,13 @@ private:
     bool enoughQueued() const;
     double masterClock(int serial) const;
     bool audioIsMaster(int serial) const;
+    bool isPrepared(const DecodedFrame &frame) const;
+    void prepare(const DecodedFrame &frame);
+    void dropFront();
+    void noteReady(int serial);
     void display(const DecodedFrame &frame, int serial, bool stepped);
-    QImage convert(const AVFrame *frame);
-    void drawSubtitle(QImage &image, double pts);
+    QImage convert(const AVFrame *frame, const QSize &display);
+    QString drawSubtitle(QImage &image, double pts);
     void markEnded(bool video, int serial);
     FilterSetting filterSetting(bool video) const;
     double stepSkip(int serial) const;
@@ -140,7 +144,8 @@ private:
     std::atomic<int> audioEndedSerial_{-1};
     std::atomic<int> audioClockFailedSerial_{-1};
     std::atomic<int> stepRequests_{0};
-    std::atomic<int> videoStartedSerial_{-1};
+    std::atomic<int> videoReadySerial_{-1}; // first picture shown and the next ones decoded
+    std::atomic<double> videoDecodedAt_{0};  // when the picture decoder last turned out a picture
     std::atomic<float> volume_{1.0f};
     std::atomic<float> outputPeak_{0.0f};
     std::atomic<bool> framePending_{false};
@@ -156,6 +161,7 @@ private:
     FilterSetting videoFilter_, audioFilter_;
     QSize displaySize_;
     PlaybackStatistics stats_;
+    std::vector<float> driftSamples_; // per picture shown, seconds (bounded)
 
     mutable std::mutex frameMutex_;
     QImage frameImage_;
@@ -165,10 +171,19 @@ private:
     mutable std::mutex subtitleMutex_;
     std::vector<Subtitle> subtitles_;
 
-    // Presenter-only state.
+    // Presenter-only state. The picture at the front of the queue is
+    // converted ahead of its time, so that showing it on time costs nothing.
+    struct Prepared {
+        const AVFrame *source = nullptr; // the queued frame it was made from
+        QSize display;
+        QImage image;
+        QString subtitle;
+    };
     SwsPtr sws_;
     std::vector<QImage> imagePool_;
+    Prepared prepared_;
     int lastShownSerial_ = -1;
+    double firstShownAt_ = 0;
     // Audio-callback-only state.
     AudioOutput audio_;
     int audioOffset_ = 0;

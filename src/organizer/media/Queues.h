@@ -219,6 +219,12 @@ public:
         std::lock_guard lock(mutex_);
         return items_.size();
     }
+    // Nothing more will fit, or the stream's end is already queued.
+    bool fullOrEnded() const
+    {
+        std::lock_guard lock(mutex_);
+        return items_.size() >= capacity_ || (!items_.empty() && items_.back().endOfStream());
+    }
 
 private:
     mutable std::mutex mutex_;
