@@ -1,8 +1,8 @@
 // libFuzzer target for the codec layer's entry: the first byte of the input
 // picks the file name's extension, the rest is the file. Every picture
 // extension's decoder runs, then the content sniffing fallback, the
-// thumbnail path and the header reader; a decoded picture must be encoded
-// and decoded again without harm.
+// thumbnail path and the header reader, all under small size limits; a
+// decoded picture must be encoded again without harm.
 #include "edit/codec/Codec.h"
 
 #include <QDir>
@@ -20,11 +20,29 @@ namespace {
 // QGuiApplication destroyed among the static destructors crashes there.
 QGuiApplication *app = nullptr;
 QTemporaryDir *dir = nullptr;
+
+// Every path runs under lowered limits: a mutated header may claim up to
+// this much and be decoded, which keeps each input fast and the memory of
+// the process bounded. The program's own limits are checked the same way,
+// only larger.
+constexpr int kFuzzSide = 1024;
+constexpr qint64 kFuzzPixels = qint64(1) << 20;
+const PictureLimits kFuzzLimits = PictureLimits::within({kFuzzSide, kFuzzSide}, kFuzzPixels);
+
+bool within(const QImage &image)
+{
+    return kFuzzLimits.allows(image.size());
+}
+
+// Qt's image plugins warn about every damaged input; printing them costs
+// more than decoding.
+void dropMessages(QtMsgType, const QMessageLogContext &, const QString &) {}
 }
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(dropMessages);
     app = new QGuiApplication(*argc, *argv);
     dir = new QTemporaryDir();
     return 0;
@@ -43,22 +61,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             return 0;
         f.write(reinterpret_cast<const char *>(data + 1), qint64(size - 1));
     }
-    const DecodeResult full = decodeFile(path, {4096, 4096});
+    const DecodeResult full = decodeFile(path, kFuzzLimits);
     if (full.ok()) {
-        if (full.image.width() > 4096 || full.image.height() > 4096)
-            std::abort(); // the caller's limit was not honoured
+        if (!within(full.image))
+            std::abort(); // the caller's limits were not honoured
+        if (full.damaged != !full.warning.isEmpty())
+            std::abort(); // a damaged picture always says so
         if (full.image.width() * full.image.height() <= 256 * 256) {
             QString error;
             const QByteArray again = encode(full.image, Format::Png, &error);
             if (again.isEmpty())
                 std::abort(); // a decoded picture must always be writable
         }
-    } else if (full.error.isEmpty()) {
-        std::abort(); // a failure always says why
+    } else if (full.error.isEmpty() || !full.image.isNull()) {
+        std::abort(); // a failure always says why, and gives no picture
     }
-    const DecodeResult thumb = decodeThumbnail(path, {32, 32});
+    const DecodeResult thumb = decodeThumbnail(path, {32, 32}, kFuzzLimits);
     if (thumb.ok() && (thumb.image.width() > 32 || thumb.image.height() > 32))
         std::abort();
+    if (thumb.ok() && !full.ok() && full.refusedForSize())
+        std::abort(); // a thumbnail is never made of a picture refused for its size
     readInfo(path);
     readExifThumbnail(path);
     return 0;

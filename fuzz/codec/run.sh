@@ -34,7 +34,15 @@ if [ ! -e "$seeds/.made" ]; then
   touch "$seeds/.made"
 fi
 cd "$build"
+# Speed and a bounded memory: the harness decodes under limits of 1024 a side
+# and one megapixel, so no single allocation may exceed 256 MB and the process
+# 1 GB (either is reported as a finding). The sanitizer keeps a small
+# quarantine and short allocation stacks, and the input files live in memory
+# (/dev/shm) when it is there: most of the time went to the allocator, file
+# system and the fork of the JPEG XR child.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-quarantine_size_mb=16:malloc_context_size=2:max_malloc_fill_size=0}"
+if [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 # Leak detection is off: ImageMagick's WMF coder (libwmf) leaks ~30 KB on its
 # error paths, outside our code.
-exec ./codec_fuzzer -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=4096 -timeout=30 -detect_leaks=0 \
-  -artifact_prefix="$build/" "$build/corpus" "$seeds"
+exec ./codec_fuzzer -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=1024 -malloc_limit_mb=256 -timeout=30 \
+  -detect_leaks=0 -print_final_stats=1 -artifact_prefix="$build/" "$build/corpus" "$seeds"

@@ -1,13 +1,18 @@
 // JPEG XR (HD Photo: HDP, JXR, WDP) through jxrlib.
 #include "edit/codec/Backends.h"
 
+#include <QtEndian>
+
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <new>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -173,54 +178,92 @@ template <typename Work>
 bool isolated(Work work, int timeoutMs = 30000)
 {
 #ifdef Q_OS_UNIX
-    const pid_t child = fork();
-    if (child < 0)
+    // The child holds the write end of a pipe: its end closes the pipe, which
+    // wakes the parent at once (no polling), with a time limit for hangs.
+    int done[2];
+    if (pipe2(done, O_CLOEXEC) != 0)
         return false;
+    const pid_t child = fork();
+    if (child < 0) {
+        close(done[0]);
+        close(done[1]);
+        return false;
+    }
     if (child == 0) {
         // The parent's crash handlers (a crash reporter, a sanitizer) must not
         // run for the child: a damaged file just ends it.
         for (int sig : {SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL})
             signal(sig, SIG_DFL);
+        close(done[0]);
         _exit(work());
     }
+    close(done[1]);
+    pollfd fd = {done[0], POLLIN, 0};
+    int ready;
+    do
+        ready = poll(&fd, 1, timeoutMs);
+    while (ready < 0 && errno == EINTR);
+    close(done[0]);
     int status = 0;
-    for (int waited = 0;; ++waited) {
-        const pid_t done = waitpid(child, &status, WNOHANG);
-        if (done == child)
-            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        if (done < 0)
-            return false;
-        if (waited >= timeoutMs) {
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
-            return false;
-        }
-        usleep(1000);
+    if (ready == 0)
+        kill(child, SIGKILL); // hung
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
+    return ready > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 #else
+    Q_UNUSED(timeoutMs);
     return work() == 0;
 #endif
 }
 
+// The size and pixel format from the container's first directory, read here
+// without jxrlib (and so without a child process): every offset is checked
+// against the data. The decoding child checks that jxrlib sees the same.
 HeaderInfo readHeader(const QByteArray &data)
 {
-    SharedMemory shared(sizeof(HeaderInfo));
-    auto *info = static_cast<HeaderInfo *>(shared.data());
-    if (!info)
-        return {};
-    new (info) HeaderInfo();
-    const bool ok = isolated([&] {
-        Decoder d;
-        QString unused;
-        if (!open(data, d, &unused) || Failed(d.decoder->GetSize(d.decoder, &info->width, &info->height))
-            || Failed(d.decoder->GetPixelFormat(d.decoder, &info->format)))
-            return 1;
-        info->ok = 1;
-        return 0;
-    });
-    HeaderInfo result = *info;
-    result.ok = ok && result.ok;
-    return result;
+    HeaderInfo info;
+    const auto *p = reinterpret_cast<const uchar *>(data.constData());
+    const qint64 size = data.size();
+    auto u16 = [&](qint64 at, quint32 *v) {
+        if (at < 0 || at + 2 > size)
+            return false;
+        *v = qFromLittleEndian<quint16>(p + at);
+        return true;
+    };
+    auto u32 = [&](qint64 at, quint32 *v) {
+        if (at < 0 || at + 4 > size)
+            return false;
+        *v = qFromLittleEndian<quint32>(p + at);
+        return true;
+    };
+    quint32 ifd = 0, count = 0;
+    if (size < 8 || p[0] != 'I' || p[1] != 'I' || p[2] != 0xBC || !u32(4, &ifd) || !u16(ifd, &count))
+        return info;
+    quint32 width = 0, height = 0;
+    bool haveFormat = false;
+    for (quint32 i = 0; i < count; ++i) {
+        const qint64 entry = qint64(ifd) + 2 + qint64(i) * 12;
+        quint32 tag = 0, type = 0, n = 0, value = 0;
+        if (!u16(entry, &tag) || !u16(entry + 2, &type) || !u32(entry + 4, &n))
+            return info;
+        if (tag == 0xBC80 || tag == 0xBC81) { // image width, height: SHORT or LONG
+            if (n != 1 || !(type == 3 ? u16(entry + 8, &value) : type == 4 && u32(entry + 8, &value)))
+                return info;
+            (tag == 0xBC80 ? width : height) = value;
+        } else if (tag == 0xBC01) { // pixel format: a GUID of 16 bytes at an offset
+            quint32 offset = 0;
+            if (type != 1 || n != 16 || !u32(entry + 8, &offset) || qint64(offset) + 16 > size)
+                return info;
+            memcpy(&info.format, p + offset, sizeof(PKPixelFormatGUID));
+            haveFormat = true;
+        }
+    }
+    if (!haveFormat || width == 0 || height == 0 || width > INT_MAX || height > INT_MAX)
+        return info;
+    info.width = I32(width);
+    info.height = I32(height);
+    info.ok = 1;
+    return info;
 }
 
 } // namespace
@@ -229,7 +272,6 @@ QSize jxrReadSize(const QByteArray &data)
 {
     if (sniffFormat(data.left(4)) != Format::Jxr)
         return {};
-    std::lock_guard lock(jxrMutex());
     const HeaderInfo info = readHeader(data);
     return info.ok ? QSize(info.width, info.height) : QSize();
 }
@@ -271,6 +313,12 @@ DecodeResult jxrDecode(const QByteArray &data, const Limits &limits)
         QString unused;
         if (!open(data, d, &unused))
             return 1;
+        I32 cw = 0, ch = 0;
+        PKPixelFormatGUID stored {};
+        if (Failed(d.decoder->GetSize(d.decoder, &cw, &ch)) || Failed(d.decoder->GetPixelFormat(d.decoder, &stored))
+            || cw != w || ch != h || !same(stored, info.format))
+            return 4; // the container and the code stream disagree: the memory was sized for the container
+        
         d.decoder->WMP.wmiSCP.uAlphaMode = target.alpha ? 2 : 0;
         if (Failed(PKCodecFactory_CreateFormatConverter(&d.converter))
             || Failed(d.converter->Initialize(d.converter, d.decoder, nullptr, target.pixels)))
