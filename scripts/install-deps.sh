@@ -11,6 +11,7 @@ PACKAGES=(
   qt6-image-formats-plugins libgl-dev libxkbcommon-dev
   # picture codecs
   libmagick++-dev libopenjp2-7-dev libjxr-dev libjxr-tools libexiv2-dev imagemagick
+  libjpeg62-turbo-dev libpng-dev
   # media
   libavformat-dev libavcodec-dev libavutil-dev libavfilter-dev libswscale-dev
   libswresample-dev libavdevice-dev libsdl2-dev libsdl2-mixer-dev ffmpeg
