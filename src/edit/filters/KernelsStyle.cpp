@@ -1,5 +1,6 @@
 // Blurs, stylisation and tiling.
 #include "edit/filters/Kernels.h"
+#include "edit/filters/Rows.h"
 
 #include <vector>
 
@@ -103,34 +104,77 @@ QImage kernelDirectionalBlur(const Args &a)
     return out;
 }
 
+// Zoom blur: every pixel p is the mean of the picture along the way from p
+// towards the centre c over the fraction `amount` of it, that is of
+// picture(c + k (p - c)) for k from 1 - amount to 1.
+//
+// The mean is built in passes instead of per pixel. With N = 2^n samples at
+// k_i = q^i (q^(N-1) = 1 - amount) weighted by k_i (geometric steps in k, so
+// each sample stands for a stretch of k proportional to k, which makes the
+// weights those of an even spread over [1 - amount, 1]), both the positions
+// and the weights factor over the bits of i: pass j mixes the picture with
+// itself zoomed by s_j = q^(2^j) about c, with weight s_j against 1. n passes
+// give the N samples; a pass costs one bilinear sample per pixel whatever the
+// length of the streak.
 QImage kernelRadialBlur(const Args &a)
 {
     const QImage in = a.img("Input");
+    const int w = in.width(), h = in.height();
     const QPointF c = a.pt("Center");
     const float cx = float(c.x()), cy = float(c.y());
-    const float amount = float(std::clamp(a.f("BlurAmount"), 0.0, 1.0));
-    const Sampler s(in);
-    QImage out = newImage(in.width(), in.height());
-    const int w = in.width();
-    parallelFor(in.height(), [&](int y0, int y1) {
+    const double amount = std::clamp(a.f("BlurAmount"), 0.0, 1.0);
+    double reach = 0; // the longest streak, in pixels
+    for (QPointF corner : {QPointF(0, 0), QPointF(w, 0), QPointF(0, h), QPointF(w, h)})
+        reach = std::max(reach, std::hypot(corner.x() - c.x(), corner.y() - c.y()) * amount);
+    if (in.isNull() || reach < 0.5)
+        return copyImage(in);
+    // Enough samples for about one per pixel of the longest streak, at most 256.
+    const int passes = std::clamp(int(std::ceil(std::log2(reach + 1.0))), 1, 8);
+    const int samples = 1 << passes;
+    const double kMin = std::max(1.0 - amount, 1.0 / samples); // the centre itself is never reached
+    const double q = std::pow(kMin, 1.0 / (samples - 1));
+    // The passes work on the picture with a border of one repeated pixel: a
+    // way that leaves the picture (the centre outside it) runs on in the
+    // border, where every pass's value stays the same along the way out, so
+    // clamping to the border gives what the continued way would.
+    const int pw = w + 2, ph = h + 2;
+    QImage bufs[2] = {newImage(pw, ph), newImage(pw, ph)};
+    QImage out = newImage(w, h);
+    if (bufs[0].isNull() || bufs[1].isNull() || out.isNull())
+        return QImage();
+    parallelFor(ph, [&](int y0, int y1) {
         for (int y = y0; y < y1; ++y) {
-            u32 *o = rowOf(out, y);
-            for (int x = 0; x < w; ++x) {
-                const float px = float(x) + 0.5f - cx, py = float(y) + 0.5f - cy;
-                const float d = std::sqrt(px * px + py * py) * amount; // length of the streak
-                const int taps = std::clamp(int(d) + 1, 1, 64);
-                Acc acc;
-                // Samples from the pixel towards the centre, over the fraction
-                // `amount` of the way.
-                const float step = taps > 1 ? amount / float(taps - 1) : 0.f;
-                for (int t = 0; t < taps; ++t) {
-                    const float k = 1.f - step * float(t);
-                    acc.add(s.clamped(cx + px * k, cy + py * k));
-                }
-                o[x] = acc.mean(u32(taps));
-            }
+            const u32 *src = rowOf(in, std::clamp(y - 1, 0, h - 1));
+            u32 *dst = rowOf(bufs[0], y);
+            dst[0] = src[0];
+            std::memcpy(dst + 1, src, size_t(w) * 4);
+            dst[w + 1] = src[w - 1];
         }
-    });
+    }, 32);
+    const RowOps &ops = rowOps();
+    const float pcx = cx + 1.f, pcy = cy + 1.f; // the centre in bordered coordinates
+    for (int j = 0; j < passes; ++j) {
+        const double sj = std::pow(q, double(1 << j));
+        const float s = float(sj);
+        const u32 wgt = weight256(sj / (1.0 + sj));
+        const QImage &from = bufs[j & 1];
+        // The last pass writes the picture without its border.
+        const bool last = j == passes - 1;
+        QImage &to = last ? out : bufs[(j + 1) & 1];
+        const int x0 = last ? 1 : 0, n = last ? w : pw, yb = last ? 1 : 0, ye = last ? h + 1 : ph;
+        const Sampler smp(from);
+        parallelFor(ye - yb, [&](int r0, int r1) {
+            std::vector<float> sx(static_cast<size_t>(n)), sy(static_cast<size_t>(n));
+            std::vector<u32> zoomed(static_cast<size_t>(n));
+            for (int x = 0; x < n; ++x)
+                sx[size_t(x)] = pcx + s * (float(x + x0) + 0.5f - pcx);
+            for (int y = yb + r0; y < yb + r1; ++y) {
+                std::fill(sy.begin(), sy.end(), pcy + s * (float(y) + 0.5f - pcy));
+                ops.sampleClamped(smp, sx.data(), sy.data(), n, zoomed.data());
+                ops.lerpConst(rowOf(from, y) + x0, zoomed.data(), wgt, n, rowOf(to, y - (last ? 1 : 0)));
+            }
+        }, 8);
+    }
     return out;
 }
 
@@ -189,29 +233,15 @@ QImage kernelEmboss(const Args &a)
     return out;
 }
 
-QImage kernelGlowFilter(const Args &a)
-{
-    const QImage in = a.img("Input");
-    const u32 col = a.color("Color");
-    const int ca = alphaOf(col);
-    const QImage blurred = gaussianBlurTransparentEdges(in, a.f("BlurAmount"));
-    QImage out = newImage(in.width(), in.height());
-    const int w = in.width();
-    parallelFor(in.height(), [&](int y0, int y1) {
-        for (int y = y0; y < y1; ++y) {
-            const u32 *pi = rowOf(in, y), *pb = rowOf(blurred, y);
-            u32 *o = rowOf(out, y);
-            for (int x = 0; x < w; ++x) {
-                const int ga = std::min(255, alphaOf(pb[x]) * 2) * ca / 255;
-                const u32 glow = premultiply((u32(ga) << 24) | (col & 0xffffffu));
-                o[x] = over(pi[x], glow);
-            }
-        }
-    }, 16);
-    return out;
-}
+namespace {
 
-QImage kernelInnerGlowFilter(const Args &a)
+enum class GlowSide { Outside, Inside };
+
+// A glow of the colour drawn from the picture's blurred shape: outside, where
+// the blurred shape reaches beyond the picture, under it; inside, where the
+// blurred shape thins out towards the edges, over the picture and kept within
+// its opacity (source-atop).
+QImage glowOf(const Args &a, GlowSide side)
 {
     const QImage in = a.img("Input");
     const u32 col = a.color("Color");
@@ -219,27 +249,34 @@ QImage kernelInnerGlowFilter(const Args &a)
     const QImage blurred = gaussianBlurTransparentEdges(in, a.f("BlurAmount"));
     QImage out = newImage(in.width(), in.height());
     const int w = in.width();
+    const bool inside = side == GlowSide::Inside;
     parallelFor(in.height(), [&](int y0, int y1) {
         for (int y = y0; y < y1; ++y) {
             const u32 *pi = rowOf(in, y), *pb = rowOf(blurred, y);
             u32 *o = rowOf(out, y);
             for (int x = 0; x < w; ++x) {
+                const int ba = alphaOf(pb[x]);
+                const int strength = std::min(255, (inside ? 255 - ba : ba) * 2);
+                const u32 glow = premultiply((u32(strength * ca / 255) << 24) | (col & 0xffffffu));
+                if (!inside) {
+                    o[x] = over(pi[x], glow);
+                    continue;
+                }
                 const int sa = alphaOf(pi[x]);
-                // Glow where the blurred shape thins out, kept inside the shape (source-atop).
-                const int inv = std::min(255, (255 - alphaOf(pb[x])) * 2);
-                const int g = inv * ca / 255;
-                const u32 glow = premultiply((u32(g) << 24) | (col & 0xffffffu));
-                const u32 glowAtop = scale256(glow, u32(sa + (sa >> 7)));
-                o[x] = over(glowAtop, pi[x]);
-                // Keep the shape's own opacity.
-                const u32 p = o[x];
-                o[x] = (p & 0x00ffffffu) | (u32(sa) << 24);
+                const u32 p = over(scale256(glow, u32(sa + (sa >> 7))), pi[x]);
+                o[x] = (p & 0x00ffffffu) | (u32(sa) << 24); // the shape's own opacity
                 fixPremultiplied(&o[x], 1);
             }
         }
     }, 16);
     return out;
 }
+
+} // namespace
+
+QImage kernelGlowFilter(const Args &a) { return glowOf(a, GlowSide::Outside); }
+
+QImage kernelInnerGlowFilter(const Args &a) { return glowOf(a, GlowSide::Inside); }
 
 QImage kernelPaperSketch(const Args &a)
 {

@@ -658,6 +658,54 @@ INSTANTIATE_TEST_SUITE_P(All, BlurBands,
                              return std::string(info.param.filter) + "_" + std::to_string(int(info.param.amount));
                          });
 
+// RadialBlur as a plain per-pixel mean of up to 64 bilinear samples along the
+// way to the centre: the engine builds the same mean in passes, and its look
+// must stay that of this direct form.
+QImage radialBlurByHand(const QImage &in0, QPointF c, double amount)
+{
+    const QImage in = premul(in0);
+    const detail::Sampler s(in);
+    QImage out(in.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < in.height(); ++y)
+        for (int x = 0; x < in.width(); ++x) {
+            const double px = x + 0.5 - c.x(), py = y + 0.5 - c.y();
+            const int taps = std::clamp(int(std::hypot(px, py) * amount) + 1, 1, 64);
+            double sum[4] = {0, 0, 0, 0};
+            for (int t = 0; t < taps; ++t) {
+                const double k = 1.0 - (taps > 1 ? amount / (taps - 1) : 0.0) * t;
+                const detail::u32 p = s.clamped(float(c.x() + px * k), float(c.y() + py * k));
+                for (int ch = 0; ch < 4; ++ch)
+                    sum[ch] += (p >> (8 * ch)) & 0xff;
+            }
+            detail::u32 v = 0;
+            for (int ch = 0; ch < 4; ++ch)
+                v |= detail::u32(std::lround(sum[ch] / taps)) << (8 * ch);
+            out.setPixel(x, y, v);
+        }
+    return out;
+}
+
+TEST(Blur, RadialBlurLooksLikeTheDirectMeanAlongEachStreak)
+{
+    const QImage in = testPicture(160, 120);
+    struct Case {
+        QPointF centre;
+        double amount;
+    };
+    for (const Case &c : {Case{{80, 60}, 0.1}, Case{{20, 30}, 0.3}, Case{{150, 110}, 0.6}, Case{{260, 300}, 0.2}, Case{{40, 400}, 0.9}}) {
+        auto f = createFilter("RadialBlur");
+        f->setBitmap("Input", in);
+        f->setPoint("Center", c.centre);
+        f->setFloat("BlurAmount", c.amount);
+        const QImage out = f->output(), expected = radialBlurByHand(in, c.centre, c.amount);
+        EXPECT_LT(meanDiff(out, expected), 1.5) << c.amount;
+        EXPECT_LE(maxDiff(out, expected), 40) << c.amount; // sharp edges of the test picture, sampled apart
+        EXPECT_GT(meanDiff(out, premul(in)), 2.0) << c.amount; // and it does blur
+    }
+    // No strength: the picture as it is.
+    EXPECT_TRUE(sameBytes(run("RadialBlur", in, {}, {{"BlurAmount", 0}}), in));
+}
+
 TEST(Blur, BoxSpreadsAPointOverItsSquare)
 {
     QImage dot(40, 40, QImage::Format_ARGB32_Premultiplied);
