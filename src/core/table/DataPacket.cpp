@@ -63,7 +63,7 @@ public:
     // UTF-16 to UTF-8 with the escapes an attribute value needs.
     void putEscaped(const QString &text)
     {
-        const char16_t *p = reinterpret_cast<const char16_t *>(text.utf16());
+        const char16_t *p = reinterpret_cast<const char16_t *>(text.constData());
         const qsizetype n = text.size();
         // Worst case six bytes per code unit ("&quot;", "&#31;").
         reserve(m_size + std::size_t(n) * 6);
