@@ -488,6 +488,34 @@ QImage kernelSaturateTransition(const Args &a)
     return crossFade(in, target, smoothstep(0.3, 0.7, p));
 }
 
+namespace {
+
+// weight256(1 - depth * exp(-d / length)) of a distance d >= 0 from the fold,
+// tabulated every 1/16 pixel up to where it reaches 256 (the exponential
+// costs more than the rest of a pixel's work).
+class ShadowTable {
+public:
+    ShadowTable(float depth, float length)
+    {
+        // Beyond this distance depth * exp(-d / length) < 1/512: the weight is 256.
+        const float reach = depth * 512.f > 1.f ? length * std::log(depth * 512.f) + 1.f : 0.f;
+        m_w.resize(size_t(std::min(reach * kSteps, 1e6f)) + 1);
+        for (size_t i = 0; i < m_w.size(); ++i)
+            m_w[i] = u16(weight256(1.f - depth * std::exp(-(float(i) + 0.5f) / kSteps / length)));
+    }
+    u16 at(float d) const
+    {
+        const float i = d * kSteps;
+        return i >= 0.f && i < float(m_w.size()) ? m_w[size_t(i)] : (i < 0.f ? m_w[0] : u16(256));
+    }
+
+private:
+    static constexpr float kSteps = 16.f;
+    std::vector<u16> m_w;
+};
+
+} // namespace
+
 QImage kernelSwipeTransition(const Args &a)
 {
     const Pair t = pairOf(a);
@@ -517,28 +545,35 @@ QImage kernelSwipeTransition(const Args &a)
     if (out.isNull())
         return out;
     const float fm = float(m), flapEnd = 2.f * fm - float(smin);
+    // Without a Back picture the page's back is paper-like: the page's colours
+    // mixed with a light grey of the same opacity.
+    u32 paper[256];
+    for (int al = 0; al < 256; ++al)
+        paper[al] = premultiply((u32(al) << 24) | 0xf0f0f0u);
+    const ShadowTable shadow(deep * 0.6f, shadowLen), shade(deep * 0.35f, shadowLen);
+    const RowOps &ops = rowOps();
     parallelFor(t.h, [&](int y0, int y1) {
         RowScratch r(t.w);
+        std::vector<u32> src(size_t(t.w)), alpha(size_t(t.w)), flap(size_t(t.w)), under(size_t(t.w));
         std::vector<int> at(size_t(t.w));
         for (int y = y0; y < y1; ++y) {
             const u32 *pt = rowOf(t.target, y), *pin = rowOf(t.in, y);
             u32 *o = rowOf(out, y);
             const float fy = float(y) + 0.5f;
-            // The page, and where the turned-over flap (the page's back,
-            // mirrored at the fold) lies over it.
+            const double across = (fy - corner.y()) * uy;
+            // The page: the input where it still lies, else the target,
+            // shadowed near the fold (a weight with the alpha kept); and where
+            // the turned-over flap (the page's back, mirrored at the fold) lies.
             int flaps = 0;
+            for (int x = 0; x < t.w; ++x)
+                r.f[size_t(x)] = float((float(x) + 0.5f - corner.x()) * ux + across);
             for (int x = 0; x < t.w; ++x) {
                 const float fx = float(x) + 0.5f;
-                const float s = float((fx - corner.x()) * ux + (fy - corner.y()) * uy);
-                r.f[size_t(x)] = s;
-                if (s < fm) {
-                    // Uncovered: the target, shadowed near the fold.
-                    const float sh = deep * 0.6f * std::exp(-(fm - s) / shadowLen);
-                    const u32 page = scale256(pt[x], weight256(1.0 - sh));
-                    o[x] = (page & 0x00ffffffu) | (pt[x] & 0xff000000u);
-                } else {
-                    o[x] = pin[x];
-                }
+                const float s = r.f[size_t(x)];
+                const bool uncovered = s < fm;
+                src[size_t(x)] = uncovered ? pt[x] : pin[x];
+                alpha[size_t(x)] = src[size_t(x)] & 0xff000000u;
+                r.w[size_t(x)] = uncovered ? shadow.at(fm - s) : u16(256);
                 if (s >= fm && s <= flapEnd) {
                     const float k = 2.f * (s - fm);
                     r.sx[size_t(flaps)] = fx - k * float(ux);
@@ -546,20 +581,24 @@ QImage kernelSwipeTransition(const Args &a)
                     at[size_t(flaps++)] = x;
                 }
             }
+            ops.lerpWeights(alpha.data(), src.data(), r.w.data(), t.w, o);
             if (flaps == 0)
                 continue;
-            rowOps().sampleTransparent(sb, r.sx.data(), r.sy.data(), flaps, r.a.data());
-            for (int i = 0; i < flaps; ++i) {
-                u32 flap = r.a[size_t(i)];
-                if (!(flap >> 24))
-                    continue;
-                const int x = at[size_t(i)];
-                if (back.isNull())
-                    flap = lerp256(flap, premultiply((flap & 0xff000000u) | 0xf0f0f0u), 150); // paper-like back
-                const float shade = 1.f - deep * 0.35f * std::exp(-(r.f[size_t(x)] - fm) / shadowLen);
-                flap = scale256(flap, weight256(shade)) | (flap & 0xff000000u);
-                o[x] = over(flap, o[x]);
+            ops.sampleTransparent(sb, r.sx.data(), r.sy.data(), flaps, flap.data());
+            if (back.isNull()) {
+                for (int i = 0; i < flaps; ++i)
+                    src[size_t(i)] = paper[flap[size_t(i)] >> 24];
+                ops.lerpConst(flap.data(), src.data(), 150, flaps, flap.data());
             }
+            for (int i = 0; i < flaps; ++i) {
+                r.w[size_t(i)] = shade.at(r.f[size_t(at[size_t(i)])] - fm);
+                alpha[size_t(i)] = flap[size_t(i)] & 0xff000000u;
+                under[size_t(i)] = o[at[size_t(i)]];
+            }
+            ops.lerpWeights(alpha.data(), flap.data(), r.w.data(), flaps, flap.data()); // shaded, alpha kept
+            ops.overRow(flap.data(), under.data(), flaps, flap.data());
+            for (int i = 0; i < flaps; ++i)
+                o[at[size_t(i)]] = flap[size_t(i)];
         }
     });
     return out;

@@ -792,6 +792,23 @@ TEST(Transition, SlidePushesTheInputOutInWholePixels)
     EXPECT_TRUE(sameBytes(out.copy(0, 0, 16, 48), premul(target).copy(48, 0, 16, 48)));
 }
 
+TEST(Transition, SwipeFlapKeepsTheOpacityOfAHalfTransparentPage)
+{
+    QImage page(300, 300, QImage::Format_ARGB32_Premultiplied);
+    page.fill(0x80404040u); // half transparent grey
+    auto f = createFilter("SwipeTransition");
+    f->setBitmap("Input", page);
+    f->setBitmap("Target", targetPicture(300, 300));
+    f->setFloat("Progress", 30);
+    const QImage out = f->output();
+    // (166, 166) lies under the turned-over flap (default corner 300,300
+    // pulled towards 150,150): the half-transparent back over the
+    // half-transparent page gives 128 + 128 * (1 - 128/255) = 192.
+    EXPECT_NEAR(qAlpha(out.pixel(166, 166)), 192, 1);
+    EXPECT_EQ(qAlpha(out.pixel(280, 280)), 255); // uncovered: the opaque target
+    EXPECT_EQ(qAlpha(out.pixel(20, 20)), 128);   // the page where it still lies
+}
+
 // --- Geometry ----------------------------------------------------------------------------
 
 TEST(Geometry, QuarterTurnsSwapTheSidesExactly)
