@@ -56,5 +56,8 @@ install: build
 uninstall:
 	DESTDIR="$(DESTDIR)" bash scripts/uninstall.sh "$(BUILD)/install_manifest.txt"
 
+sanitize: deps
+	bash scripts/sanitize.sh
+
 clean:
 	rm -rf $(BUILD)

@@ -1,0 +1,147 @@
+#!/usr/bin/env bash
+# Sanitizer runs of the test suite, each in its own build folder:
+#   address  AddressSanitizer + UndefinedBehaviorSanitizer over every test
+#            (build-asan); any report fails the test that caused it.
+#   thread   ThreadSanitizer over the tests of the code that hands work
+#            between threads: the thumbnail loader, the picture jobs, the
+#            undo snapshot writer and the media player (build-tsan).
+#
+#   scripts/sanitize.sh [address|thread|all] [CTEST_REGEX]
+#
+# CTEST_REGEX narrows the tests run (ctest -R), for example "media|engine";
+# without it, `address` runs every test and `thread` the list above.
+# SANITIZE_JOBS sets build and test parallelism (default: the number of cores).
+set -euo pipefail
+
+cd "$(dirname "$0")/.."
+REPO="$(pwd -P)"
+MODE="${1:-all}"
+FILTER="${2:-}"
+JOBS="${SANITIZE_JOBS:-$(nproc)}"
+
+# Tests of the threaded parts, for the thread sanitizer: the thumbnail
+# loader (engine and view), the picture jobs (filter panel, quick
+# adjustments), the undo snapshot writer, the media player (all its shards).
+TSAN_TESTS='^(thumbs_tests|browse_window_tests|edit_filter_window_tests|undo_tests|media_player_tests(_[0-9]+)?)$'
+
+# GCC 12's -fsanitize=vptr (part of "undefined") miscompiles a call through a
+# pointer to member function of a class with two bases: the call reaches the
+# wrong object or crashes. The drawing-tools test makes such calls, so that one
+# file is built without the vptr check; every other file keeps it. Set
+# SANITIZE_VPTR_EXEMPT="" once no such call is left.
+VPTR_EXEMPT="${SANITIZE_VPTR_EXEMPT-tests/edit/windows/DrawingToolsTest.cpp}"
+
+# Written into the build folder and read by CMake after project(): exempts the
+# files above from the vptr check once every folder is known.
+write_vptr_hook() {
+  local hook="$1/sanitize-hook.cmake"
+  {
+    echo "include_guard(GLOBAL)"
+    echo "function(orvane_sanitize_exempt_vptr)"
+    for f in $VPTR_EXEMPT; do
+      echo "  set_source_files_properties(\"$REPO/$f\" DIRECTORY \"$REPO/$(dirname "$f")\""
+      echo "    PROPERTIES COMPILE_OPTIONS -fno-sanitize=vptr)"
+    done
+    echo "endfunction()"
+    echo "cmake_language(DEFER DIRECTORY \"$REPO\" CALL orvane_sanitize_exempt_vptr)"
+  } > "$hook"
+  echo "$hook"
+}
+
+# Reports from libraries we do not build (and cannot fix) are left out;
+# our own code is never suppressed.
+write_suppressions() {
+  local dir="$1"
+  cat > "$dir/lsan.supp" <<'EOF'
+# One-time allocations of system libraries that live until the process ends.
+leak:libfontconfig.so
+leak:libdbus-1.so
+leak:libSDL2-2.0.so
+leak:libasound.so
+leak:libpulse
+leak:libX11.so
+leak:libxcb
+leak:libGLX
+leak:libEGL
+leak:libgallium
+leak:swrast_dri.so
+EOF
+  cat > "$dir/tsan.supp" <<'EOF'
+# Qt, FFmpeg and SDL are not built with the thread sanitizer: it cannot see
+# their own locks (Qt's mutexes wait on futexes directly), so races it
+# reports inside them are not real. Races in our code are still reported.
+race:libQt6Core.so
+race:libQt6Gui.so
+race:libQt6Widgets.so
+race:libavcodec.so
+race:libavformat.so
+race:libavutil.so
+race:libavfilter.so
+race:libswscale.so
+race:libswresample.so
+race:libSDL2-2.0.so
+called_from_lib:libfontconfig.so
+EOF
+}
+
+configure_and_build() {
+  local dir="$1" flags="$2"
+  mkdir -p "$dir"
+  local hook
+  hook="$(write_vptr_hook "$dir")"
+  write_suppressions "$dir"
+  cmake -S "$REPO" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DORVANE_BUILD_BENCH=OFF \
+    "-DCMAKE_C_FLAGS=$flags" "-DCMAKE_CXX_FLAGS=$flags" \
+    "-DCMAKE_EXE_LINKER_FLAGS=$flags" "-DCMAKE_SHARED_LINKER_FLAGS=$flags" \
+    "-DCMAKE_PROJECT_INCLUDE=$hook" >/dev/null
+  if [ -n "$FILTER" ] || [ "$dir" = "$REPO/build-tsan" ]; then
+    # Only the test programs that will run (plus what they need).
+    local regex="${FILTER:-$TSAN_TESTS}" targets
+    # The program of each test: the target of the test's name, or for a
+    # shard ("media_player_tests_2") the target without the number.
+    local known
+    known="$(ninja -C "$dir" -t targets all 2>/dev/null | sed -n 's/^\([A-Za-z0-9_]*\): phony$/\1/p')"
+    targets="$(cd "$dir" && ctest -N -R "$regex" 2>/dev/null | sed -n 's/^ *Test *#[0-9]*: *//p' | while read -r name; do
+      if grep -qx "$name" <<<"$known"; then echo "$name"; elif grep -qx "${name%_[0-9]*}" <<<"$known"; then echo "${name%_[0-9]*}"; fi
+    done | sort -u)"
+    local t list=()
+    for t in $targets; do list+=(--target "$t"); done
+    [ ${#list[@]} -gt 0 ] || { echo "no tests match $regex"; return 1; }
+    cmake --build "$dir" -j"$JOBS" "${list[@]}"
+  else
+    cmake --build "$dir" -j"$JOBS"
+  fi
+}
+
+run_tests() {
+  local dir="$1" regex="$2"
+  local args=(--output-on-failure -j"$JOBS" --timeout 1800)
+  [ -n "$regex" ] && args+=(-R "$regex")
+  (cd "$dir" && ctest "${args[@]}")
+}
+
+run_address() {
+  local dir="$REPO/build-asan"
+  echo "== address + undefined sanitizer ($dir)"
+  configure_and_build "$dir" "-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+  ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1:strict_init_order=1" \
+  LSAN_OPTIONS="suppressions=$dir/lsan.supp:print_suppressions=0" \
+  UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+    run_tests "$dir" "$FILTER"
+}
+
+run_thread() {
+  local dir="$REPO/build-tsan"
+  echo "== thread sanitizer ($dir)"
+  configure_and_build "$dir" "-fsanitize=thread -fno-omit-frame-pointer"
+  TSAN_OPTIONS="suppressions=$dir/tsan.supp:halt_on_error=1:second_deadlock_stack=1:report_signal_unsafe=0" \
+    run_tests "$dir" "${FILTER:-$TSAN_TESTS}"
+}
+
+case "$MODE" in
+  address) run_address ;;
+  thread) run_thread ;;
+  all) run_address; run_thread ;;
+  *) echo "usage: $0 [address|thread|all] [CTEST_REGEX]" >&2; exit 2 ;;
+esac
