@@ -111,6 +111,14 @@ QImage rowWarpMix(const Pair &t, int gridW, WeightRow weightRow, MapIn mapIn, Ma
             const bool needIn = lo < 256, needTarget = hi > 0;
             if (needIn || sameMap)
                 mapIn(y, r, r.sx.data(), r.sy.data());
+            if (needIn && needTarget && sameMap) {
+                ops.sampleClamped2(si, st, r.sx.data(), r.sy.data(), n, r.a.data(), r.b.data());
+                if (c >= 0)
+                    ops.lerpConst(r.a.data(), r.b.data(), u32(c), n, o);
+                else
+                    ops.lerpWeights(r.a.data(), r.b.data(), r.w.data(), n, o);
+                continue;
+            }
             if (needIn)
                 ops.sampleClamped(si, r.sx.data(), r.sy.data(), n, needTarget ? r.a.data() : o);
             if (!needTarget)

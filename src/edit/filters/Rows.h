@@ -12,6 +12,10 @@ struct RowOps {
     // out[i] = bilinear sample at (sx[i], sy[i]), same results as
     // Sampler::clamped / Sampler::transparent.
     void (*sampleClamped)(const Sampler &s, const float *sx, const float *sy, int n, u32 *out);
+    // Both pictures at the same positions (any sizes; fastest when they have
+    // the same size and row length).
+    void (*sampleClamped2)(const Sampler &a, const Sampler &b, const float *sx, const float *sy, int n, u32 *outA,
+                           u32 *outB);
     void (*sampleTransparent)(const Sampler &s, const float *sx, const float *sy, int n, u32 *out);
     // out[i] = lerp256(a[i], b[i], w[i]); w in [0, 256].
     void (*lerpWeights)(const u32 *a, const u32 *b, const u16 *w, int n, u32 *out);
