@@ -245,6 +245,10 @@ struct Sampler {
 
 enum class Edge { Clamp, Transparent, Wrap };
 
+// out[i] = the picture sampled at (sx[i], sy[i]) with the given edges, with
+// the vector row kernels (Rows.h) for clamped and transparent edges.
+void sampleRow(const Sampler &s, Edge edge, const float *sx, const float *sy, int n, u32 *out);
+
 // out(x, y) = src sampled at map(x + 0.5, y + 0.5). map(x, y, &sx, &sy)
 // returns false for a transparent output pixel.
 template <class Map>
@@ -258,23 +262,30 @@ QImage warp(const QImage &src, int outW, int outH, Edge edge, Map map)
     // patch of the source, which stays in cache.
     constexpr int kTileH = 32, kTileW = 64;
     const int tilesY = (outH + kTileH - 1) / kTileH;
+    // The map is evaluated per pixel into a row of positions; the sampling
+    // runs on the whole row.
     parallelFor(tilesY, [&](int t0, int t1) {
+        float sx[kTileW], sy[kTileW];
+        bool ok[kTileW];
         for (int t = t0; t < t1; ++t) {
             const int y0 = t * kTileH, y1 = std::min(outH, y0 + kTileH);
             for (int xb = 0; xb < outW; xb += kTileW) {
-                const int xe = std::min(outW, xb + kTileW);
+                const int xe = std::min(outW, xb + kTileW), n = xe - xb;
                 for (int y = y0; y < y1; ++y) {
-                    u32 *o = rowOf(out, y);
+                    u32 *o = rowOf(out, y) + xb;
                     const float fy = float(y) + 0.5f;
-                    for (int x = xb; x < xe; ++x) {
-                        float sx, sy;
-                        if (!map(float(x) + 0.5f, fy, sx, sy)) {
-                            o[x] = 0;
-                            continue;
+                    bool all = true;
+                    for (int i = 0; i < n; ++i) {
+                        ok[i] = map(float(xb + i) + 0.5f, fy, sx[i], sy[i]);
+                        if (!ok[i]) {
+                            sx[i] = sy[i] = 0.f;
+                            all = false;
                         }
-                        o[x] = edge == Edge::Clamp ? s.clamped(sx, sy)
-                             : edge == Edge::Wrap  ? s.wrapped(sx, sy)
-                                                   : s.transparent(sx, sy);
+                    }
+                    sampleRow(s, edge, sx, sy, n, o);
+                    if (!all) {
+                        for (int i = 0; i < n; ++i)
+                            o[i] = ok[i] ? o[i] : 0u;
                     }
                 }
             }

@@ -65,4 +65,16 @@ bool setRowOpsLevel(int level)
     return true;
 }
 
+void sampleRow(const Sampler &s, Edge edge, const float *sx, const float *sy, int n, u32 *out)
+{
+    switch (edge) {
+    case Edge::Clamp: rowOps().sampleClamped(s, sx, sy, n, out); return;
+    case Edge::Transparent: rowOps().sampleTransparent(s, sx, sy, n, out); return;
+    case Edge::Wrap:
+        for (int i = 0; i < n; ++i)
+            out[i] = s.wrapped(sx[i], sy[i]);
+        return;
+    }
+}
+
 } // namespace orvane::filters::detail
