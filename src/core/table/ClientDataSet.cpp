@@ -98,7 +98,8 @@ struct ClientDataSet::Data {
 
     // Rows, row by row, defs.size() cells each; deleted rows are marked.
     std::vector<Cell> cells;
-    std::shared_ptr<detail::TextArena> texts; // the characters of the texts read from the file
+    std::shared_ptr<detail::TextArena> texts; // the characters of the text cells (and of the edit buffer)
+    std::size_t textsAfterCompaction = 0;     // texts->usedUnits() when last rebuilt
     std::vector<std::uint8_t> deleted;
     std::size_t rows = 0;
     std::size_t deletedCount = 0;
@@ -112,6 +113,7 @@ struct ClientDataSet::Data {
     QString filterText;
     std::vector<detail::FilterTerm> filterParsed;
     std::vector<std::pair<int, Cell>> filterTerms;
+    std::vector<QString> filterTexts; // the characters of the filter's text cells
     bool filtered = true;
     bool filterOn = false;
 
@@ -211,18 +213,18 @@ struct ClientDataSet::Data {
                     rank[r] = none;
                     continue;
                 }
-                const QString &text = std::get<2>(c);
-                if (text.constData() == lastData && text.size() == lastSize) { // a shared value
+                const QStringView text = c.text();
+                if (text.data() == lastData && text.size() == lastSize) { // a shared value
                     rank[r] = lastId;
                     continue;
                 }
-                const QStringView view(text);
+                const QStringView view = text;
                 auto it = ids.constFind(view);
                 if (it == ids.constEnd()) {
                     it = ids.insert(view, std::uint32_t(values.size()));
                     values.push_back(view);
                 }
-                lastData = text.constData();
+                lastData = text.data();
                 lastSize = text.size();
                 lastId = rank[r] = *it;
             }
@@ -241,8 +243,8 @@ struct ClientDataSet::Data {
         std::vector<std::pair<qint64, std::uint32_t>> values;
         values.reserve(order.size());
         for (std::uint32_t r : order) {
-            if (const qint64 *v = std::get_if<qint64>(&cell(r, f)))
-                values.emplace_back(*v, r);
+            if (const Cell &c = cell(r, f); c.index() == 1)
+                values.emplace_back(c.integer(), r);
         }
         std::sort(values.begin(), values.end());
         std::uint32_t next = 0;
@@ -426,17 +428,48 @@ struct ClientDataSet::Data {
         return fields;
     }
 
+    // The filter's terms as cells; their texts are kept in `texts`.
     static std::vector<std::pair<int, Cell>> resolveFilter(const std::vector<detail::FilterTerm> &terms,
-                                                           const QList<FieldDef> &defs)
+                                                           const QList<FieldDef> &defs, std::vector<QString> &texts)
     {
         std::vector<std::pair<int, Cell>> resolved;
-        for (const auto &t : terms) {
+        texts.assign(terms.size(), QString());
+        for (std::size_t i = 0; i < terms.size(); ++i) {
+            const detail::FilterTerm &t = terms[i];
             const std::vector<int> f = resolveNames(t.field, defs);
             if (f.size() != 1)
                 throw TableError(QStringLiteral("Field '%1' not found").arg(t.field));
-            resolved.emplace_back(f.front(), detail::toCell(defs[f.front()], t.value));
+            resolved.emplace_back(f.front(), detail::toCell(defs[f.front()], t.value, texts[i]));
         }
         return resolved;
+    }
+
+    // Texts overwritten or deleted leave their characters behind in the
+    // arena; once the arena has doubled since it was last rebuilt, the texts
+    // still in use are copied into a new one. Amortised, a constant cost per
+    // character set.
+    void compactTextsIfWorthIt()
+    {
+        const std::size_t used = texts->usedUnits();
+        if (used < 2 * textsAfterCompaction + (std::size_t(1) << 20))
+            return;
+        auto fresh = std::make_shared<detail::TextArena>();
+        const std::size_t n = std::size_t(nf());
+        for (std::size_t r = 0; r < rows; ++r) {
+            if (deleted[r])
+                continue;
+            for (std::size_t f = 0; f < n; ++f) {
+                Cell &c = cells[r * n + f];
+                if (c.index() == 2)
+                    c = fresh->add(c.text());
+            }
+        }
+        for (Cell &c : buffer) {
+            if (c.index() == 2)
+                c = fresh->add(c.text());
+        }
+        texts = std::move(fresh);
+        textsAfterCompaction = texts->usedUnits();
     }
 
     void rememberFile(const QString &name)
@@ -585,10 +618,12 @@ struct Installer {
     static void install(ClientDataSet::Data &d, detail::Content &&c)
     {
         std::vector<int> index = ClientDataSet::Data::resolveNames(d.indexNames, c.defs);
-        auto filter = ClientDataSet::Data::resolveFilter(d.filterParsed, c.defs);
+        std::vector<QString> filterTexts;
+        auto filter = ClientDataSet::Data::resolveFilter(d.filterParsed, c.defs, filterTexts);
         d.defs = std::move(c.defs);
         d.cells = std::move(c.cells);
         d.texts = std::move(c.texts);
+        d.textsAfterCompaction = d.texts->usedUnits();
         d.rows = c.rowCount;
         d.deleted.assign(d.rows, 0);
         d.deletedCount = 0;
@@ -600,6 +635,7 @@ struct Installer {
         }
         d.indexFields = std::move(index);
         d.filterTerms = std::move(filter);
+        d.filterTexts = std::move(filterTexts);
         d.locateNames.clear();
         d.locateFields.clear();
         d.buffer.clear();
@@ -785,7 +821,8 @@ void ClientDataSet::EmptyDataSet()
     d->buffer.clear();
     d->state = DataSetState::Browse;
     d->cells.clear();
-    d->texts.reset();
+    d->texts = std::make_shared<detail::TextArena>();
+    d->textsAfterCompaction = 0;
     d->deleted.clear();
     d->rows = d->deletedCount = 0;
     d->order.clear();
@@ -845,11 +882,13 @@ void ClientDataSet::setFilter(const QString &filter)
         d->filterParsed = std::move(parsed);
         return;
     }
-    auto terms = Data::resolveFilter(parsed, d->defs);
+    std::vector<QString> texts;
+    auto terms = Data::resolveFilter(parsed, d->defs, texts);
     checkBrowseMode();
     d->filterText = filter;
     d->filterParsed = std::move(parsed);
     d->filterTerms = std::move(terms);
+    d->filterTexts = std::move(texts);
     d->rebuildView();
     changed();
     First();
@@ -969,9 +1008,10 @@ bool ClientDataSet::Locate(const QString &keyFields, const QVariantList &keyValu
         throw TableError(QStringLiteral("Locate on '%1' needs one value per field (%2 given)").arg(keyFields).arg(keyValues.size()));
     std::vector<Cell> values;
     values.reserve(fields.size());
+    std::vector<QString> texts(fields.size()); // the characters of the text keys
     try {
         for (std::size_t i = 0; i < fields.size(); ++i)
-            values.push_back(detail::toCell(d->defs[fields[i]], keyValues[qsizetype(i)]));
+            values.push_back(detail::toCell(d->defs[fields[i]], keyValues[qsizetype(i)], texts[i]));
     } catch (const TableError &) {
         return false; // a value that the field cannot hold matches nothing
     }
@@ -1084,6 +1124,7 @@ void ClientDataSet::Post()
     d->buffer.clear();
     d->state = DataSetState::Browse;
     d->modified = false;
+    d->compactTextsIfWorthIt();
     changed();
 }
 
@@ -1177,7 +1218,11 @@ void ClientDataSet::setValue(int field, const QVariant &value)
     const FieldDef &def = d->defs[field];
     if (def.type == FieldType::AutoInc)
         throw TableError(QStringLiteral("Field '%1' cannot be modified").arg(def.name));
-    d->buffer[std::size_t(field)] = detail::toCell(def, value);
+    QString holder;
+    Cell cell = detail::toCell(def, value, holder);
+    if (cell.index() == 2)
+        cell = d->texts->add(cell.text()); // the table keeps its own characters
+    d->buffer[std::size_t(field)] = cell;
     d->modified = true;
 }
 

@@ -61,9 +61,9 @@ public:
         m_size = std::size_t(r.ptr - m_buf.get());
     }
     // UTF-16 to UTF-8 with the escapes an attribute value needs.
-    void putEscaped(const QString &text)
+    void putEscaped(QStringView text)
     {
-        const char16_t *p = reinterpret_cast<const char16_t *>(text.constData());
+        const char16_t *p = text.utf16();
         const qsizetype n = text.size();
         // Worst case six bytes per code unit ("&quot;", "&#31;").
         reserve(m_size + std::size_t(n) * 6);
@@ -251,18 +251,22 @@ FieldDef readFieldDef(const pugi::xml_node &node, const QString &source)
 }
 
 // Short texts repeat a lot in a column (record types, list names, groups):
-// a small cache per column shares one QString for equal texts, which saves
+// a small cache per column shares one copy of equal texts, which saves
 // both time and memory. A column whose texts do not repeat switches it off.
 class TextCache {
 public:
-    QString get(const char *s, std::size_t n, TextArena &arena)
+    Cell get(const char *s, std::size_t n, TextArena &arena)
     {
         if (!m_enabled || n > 40)
             return arena.add(s, n);
-        std::uint32_t h = 2166136261u;
-        for (std::size_t i = 0; i < n; ++i)
-            h = (h ^ std::uint8_t(s[i])) * 16777619u;
-        Entry &e = m_entries[h & (Size - 1)];
+        // A quick hash of the length and the first and last eight bytes (a
+        // collision only costs a miss: the whole key is compared).
+        std::uint64_t head = 0, tail = 0;
+        std::memcpy(&head, s, std::min<std::size_t>(n, 8));
+        if (n > 8)
+            std::memcpy(&tail, s + n - 8, 8);
+        const std::uint64_t h = ((head * 0x9E3779B97F4A7C15ull) ^ (tail * 0xC2B2AE3D27D4EB4Full) ^ n) * 0x165667B19E3779F9ull;
+        Entry &e = m_entries[(h >> 58) & (Size - 1)];
         if (e.filled && e.key.size() == n && std::memcmp(e.key.data(), s, n) == 0) {
             ++m_hits;
             return e.value;
@@ -280,7 +284,7 @@ private:
     struct Entry {
         bool filled = false;
         std::string key;
-        QString value;
+        Cell value;
     };
     Entry m_entries[Size];
     unsigned m_hits = 0;
@@ -290,25 +294,80 @@ private:
 
 } // namespace
 
-QString TextArena::add(const char *utf8, std::size_t size)
+char16_t *TextArena::room(std::size_t units)
 {
-    if (size == 0)
-        return QString::fromUtf8(utf8, 0); // empty, not null
-    // UTF-8 never takes more UTF-16 code units than it has bytes.
-    if (size > m_left) {
-        const std::size_t units = std::max(size, BlockUnits);
-        auto block = std::make_unique_for_overwrite<char16_t[]>(units);
-        adviseLargePages(block.get(), units * sizeof(char16_t));
+    if (units > m_left) {
+        // Blocks grow from small (a table of a few records, search keys) to
+        // MaxBlockUnits; a longer text gets a block of its own.
+        const std::size_t size = std::max(units, m_nextBlock);
+        m_nextBlock = std::min(m_nextBlock * 2, MaxBlockUnits);
+        auto block = std::make_unique_for_overwrite<char16_t[]>(size);
+        adviseLargePages(block.get(), size * sizeof(char16_t));
         m_next = block.get();
-        m_left = units;
+        m_left = size;
         m_blocks.push_back(std::move(block));
     }
-    QChar *begin = reinterpret_cast<QChar *>(m_next);
-    QChar *end = m_decoder.appendToBuffer(begin, QByteArrayView(utf8, qsizetype(size)));
-    const std::size_t used = std::size_t(end - begin);
+    return m_next;
+}
+
+namespace {
+
+// Plain ASCII, the usual case, widened to UTF-16 here (16 bytes at a time);
+// false at the first other byte (what was written by then is to be ignored).
+bool widenAscii(const char *s, std::size_t n, char16_t *out)
+{
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i));
+        if (_mm_movemask_epi8(v) != 0)
+            return false;
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_unpacklo_epi8(v, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i + 8), _mm_unpackhi_epi8(v, zero));
+    }
+#endif
+    for (; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x80)
+            return false;
+        out[i] = c;
+    }
+    return true;
+}
+
+} // namespace
+
+Cell TextArena::add(const char *utf8, std::size_t size)
+{
+    if (size == 0)
+        return Cell::text({});
+    // UTF-8 never takes more UTF-16 code units than it has bytes.
+    char16_t *room16 = room(size);
+    std::size_t used = size;
+    if (!widenAscii(utf8, size, room16)) {
+        QChar *begin = reinterpret_cast<QChar *>(room16);
+        QChar *end = m_decoder.appendToBuffer(begin, QByteArrayView(utf8, qsizetype(size)));
+        used = std::size_t(end - begin);
+    }
+    QChar *begin = reinterpret_cast<QChar *>(room16);
     m_next += used;
     m_left -= used;
-    return QString::fromRawData(begin, qsizetype(used));
+    m_used += used;
+    return Cell::text(QStringView(begin, qsizetype(used)));
+}
+
+Cell TextArena::add(QStringView text)
+{
+    const std::size_t size = std::size_t(text.size());
+    if (size == 0)
+        return Cell::text({});
+    char16_t *begin = room(size);
+    std::memcpy(begin, text.utf16(), size * sizeof(char16_t));
+    m_next += size;
+    m_left -= size;
+    m_used += size;
+    return Cell::text(QStringView(begin, qsizetype(size)));
 }
 
 void TextArena::adopt(TextArena &&other)
@@ -318,6 +377,8 @@ void TextArena::adopt(TextArena &&other)
     other.m_blocks.clear();
     other.m_next = nullptr;
     other.m_left = 0;
+    m_used += other.m_used;
+    other.m_used = 0;
 }
 
 void validateDefs(const QList<FieldDef> &defs)
@@ -379,13 +440,13 @@ void writePacket(Out &out, const QList<FieldDef> &defs, const std::vector<Cell> 
                 continue;
             out.put(prefix[f].data(), prefix[f].size());
             if (c[f].index() == 1) {
-                const qint64 v = std::get<1>(c[f]);
+                const qint64 v = c[f].integer();
                 if (defs[qsizetype(f)].type == FieldType::Boolean)
                     out.put(v ? "TRUE" : "FALSE");
                 else
                     out.putInt(v);
             } else {
-                out.putEscaped(std::get<2>(c[f]));
+                out.putEscaped(c[f].text());
             }
             out.put('"');
         }

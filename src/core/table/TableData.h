@@ -8,15 +8,43 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace orvane::table::detail {
 
-// One stored value: null, an integer (integers and Booleans) or a text.
-using Cell = std::variant<std::monostate, qint64, QString>;
+// One stored value: null, an integer (integers and Booleans) or a text. A
+// text cell is a view of UTF-16 code units kept in the table's TextArena (or,
+// for filter and search keys, in a QString its user keeps); the cell does not
+// own them. Sixteen bytes and trivially copyable, so a large table's cell
+// array is small and cheap to fill.
+class Cell {
+public:
+    Cell() : m_int(0) {}
+    Cell(qint64 value) : m_int(value), m_kind(1) {}
+    // A text cell over characters that outlive it (empty: a non-null empty text).
+    static Cell text(QStringView characters)
+    {
+        Cell c;
+        c.m_text = characters.utf16();
+        c.m_size = std::uint32_t(characters.size());
+        c.m_kind = 2;
+        return c;
+    }
+    // 0 null, 1 integer, 2 text.
+    std::size_t index() const { return m_kind; }
+    qint64 integer() const { return m_int; }
+    QStringView text() const { return QStringView(m_text, qsizetype(m_size)); }
 
-inline bool isNull(const Cell &c) { return std::holds_alternative<std::monostate>(c); }
+private:
+    union {
+        qint64 m_int;
+        const char16_t *m_text;
+    };
+    std::uint32_t m_size = 0;
+    std::uint32_t m_kind = 0;
+};
+
+inline bool isNull(const Cell &c) { return c.index() == 0; }
 
 inline bool isTextType(FieldType t) { return t == FieldType::String || t == FieldType::Memo; }
 
@@ -27,47 +55,52 @@ inline int compareCells(const Cell &a, const Cell &b)
     if (ia != ib)
         return ia < ib ? -1 : 1;
     if (ia == 1) {
-        const qint64 x = std::get<1>(a), y = std::get<1>(b);
+        const qint64 x = a.integer(), y = b.integer();
         return x < y ? -1 : (x > y ? 1 : 0);
     }
-    if (ia == 2)
-        return std::get<2>(a).compare(std::get<2>(b), Qt::CaseSensitive);
+    if (ia == 2) {
+        const int c = a.text().compare(b.text(), Qt::CaseSensitive);
+        return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    }
     return 0;
 }
+
+// Equal kind and equal value.
+inline bool operator==(const Cell &a, const Cell &b) { return compareCells(a, b) == 0; }
 
 // The largest table file the store reads or writes. A larger file is refused
 // before anything is read (a damaged or foreign file would otherwise take
 // minutes and gigabytes).
 constexpr std::size_t MaxFileBytes = std::size_t(256) << 20;
 
-// Storage for the texts read from a file. Each text cell is a QString over
-// a piece of a block here (QString::fromRawData): no allocation per cell, and
-// a large table's texts lie together in memory. The blocks live as long as
-// the rows that were read with them; values handed out of the table are deep
-// copies (see ownedCopy), so no caller ever holds a pointer into a block.
+// Storage for the characters of a table's texts: blocks of UTF-16 code units
+// that text cells point into. Texts read from a file are converted straight
+// into the blocks (no allocation per cell, and a large table's texts lie
+// together); texts set later are appended. The blocks live as long as the
+// rows that use them; values handed out of the table are copies.
 class TextArena {
 public:
-    // The UTF-8 text as a QString whose characters are in this arena.
-    QString add(const char *utf8, std::size_t size);
+    // The UTF-8 text as a cell whose characters are in this arena.
+    Cell add(const char *utf8, std::size_t size);
+    // A copy of the characters as a cell of this arena.
+    Cell add(QStringView text);
     // Moves the other arena's blocks into this one.
     void adopt(TextArena &&other);
-    std::size_t blockCount() const { return m_blocks.size(); }
+    // Code units taken so far (for deciding when to compact).
+    std::size_t usedUnits() const { return m_used; }
 
 private:
-    static constexpr std::size_t BlockUnits = std::size_t(1) << 20;
+    char16_t *room(std::size_t units);
+
+    static constexpr std::size_t FirstBlockUnits = std::size_t(1) << 10;
+    static constexpr std::size_t MaxBlockUnits = std::size_t(1) << 20;
     std::vector<std::unique_ptr<char16_t[]>> m_blocks;
     char16_t *m_next = nullptr;
     std::size_t m_left = 0;
+    std::size_t m_nextBlock = FirstBlockUnits;
+    std::size_t m_used = 0;
     QStringDecoder m_decoder{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom};
 };
-
-// A text that owns its characters: texts of a TextArena are copied.
-inline QString ownedCopy(const QString &text)
-{
-    if (text.isNull() || text.data_ptr().isMutable())
-        return text;
-    return QString(text.constData(), text.size());
-}
 
 // Definitions plus rows in insertion order, as a file holds them.
 struct Content {
@@ -125,8 +158,9 @@ struct FilterTerm {
 std::vector<FilterTerm> parseFilter(const QString &text);
 
 // Converts a value for a field of the given type; throws TableError when the
-// value does not fit the type.
-Cell toCell(const FieldDef &def, const QVariant &value);
+// value does not fit the type. A text cell points into holder, which the
+// caller keeps unchanged as long as the cell is used.
+Cell toCell(const FieldDef &def, const QVariant &value, QString &holder);
 QVariant fromCell(FieldType type, const Cell &cell);
 
 } // namespace orvane::table::detail

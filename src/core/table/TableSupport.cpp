@@ -69,15 +69,19 @@ bool isTextVariant(int typeId)
 
 } // namespace
 
-Cell toCell(const FieldDef &def, const QVariant &value)
+Cell toCell(const FieldDef &def, const QVariant &value, QString &holder)
 {
     if (!value.isValid() || value.typeId() == QMetaType::Nullptr)
         return {};
     const int typeId = value.typeId();
     if (isTextType(def.type)) {
         if (typeId == QMetaType::Bool)
-            return QString(value.toBool() ? QStringLiteral("True") : QStringLiteral("False"));
-        return value.toString();
+            holder = value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+        else
+            holder = value.toString();
+        if (std::size_t(holder.size()) > MaxFileBytes)
+            throw TableError(QStringLiteral("The text for field '%1' is too long (%2 characters)").arg(def.name).arg(holder.size()));
+        return Cell::text(holder);
     }
     if (def.type == FieldType::Boolean) {
         if (typeId == QMetaType::Bool)
@@ -123,15 +127,18 @@ QVariant fromCell(FieldType type, const Cell &cell)
 {
     switch (cell.index()) {
     case 1: {
-        const qint64 v = std::get<1>(cell);
+        const qint64 v = cell.integer();
         if (type == FieldType::Boolean)
             return QVariant(v != 0);
         if (type == FieldType::LargeInt)
             return QVariant(qlonglong(v));
         return QVariant(int(v));
     }
-    case 2:
-        return QVariant(ownedCopy(std::get<2>(cell)));
+    case 2: {
+        // A copy: the characters stay with the table.
+        const QStringView text = cell.text();
+        return text.isEmpty() ? QVariant(QStringLiteral("")) : QVariant(text.toString());
+    }
     default:
         return {};
     }

@@ -352,6 +352,55 @@ TEST_F(TableFiles, TextsReadFromAFileAreCompleteAndOutliveTheTable)
     }
 }
 
+// Texts changed over and over (a memo edited many times) leave their old
+// characters behind until the table copies the texts still in use; every
+// record keeps its own values through that, in the table, its view and its file.
+TEST_F(TableFiles, ManyEditsOfTextsKeepEveryValue)
+{
+    const QString file = path("Edited.cds");
+    {
+        ClientDataSet ds(organizerDefs());
+        ds.setFileName(file);
+        ds.CreateDataSet();
+        for (int i = 0; i < 50; ++i)
+            addRecord(ds, {{"Name", QStringLiteral("n%1").arg(i)}, {"Comments", QStringLiteral("first %1").arg(i)}});
+        ds.Close();
+    }
+    ClientDataSet ds;
+    ds.setFileName(file);
+    ds.Open();
+    ds.setIndexFieldNames("Name");
+    const auto memo = [](int round, int record) { return QStringLiteral("round %1 record %2 ").arg(round).arg(record).repeated(2000); };
+    int round = 0;
+    for (; round < 20; ++round) { // about 6 M characters in all: rebuilt twice or more
+        for (int i = 0; i < 50; i += 7) {
+            ASSERT_TRUE(ds.Locate("Name", {QStringLiteral("n%1").arg(i)}));
+            ds.Edit();
+            ds.FieldByName("Comments").setAsString(memo(round, i));
+            ds.Post();
+        }
+    }
+    const auto check = [&](ClientDataSet &t) {
+        ASSERT_EQ(t.RecordCount(), 50);
+        for (int i = 0; i < 50; ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_TRUE(t.Locate("Name", {QStringLiteral("n%1").arg(i)}));
+            const QString expected = i % 7 == 0 ? memo(round - 1, i) : QStringLiteral("first %1").arg(i);
+            EXPECT_EQ(t.FieldByName("Comments").AsString(), expected);
+        }
+    };
+    check(ds);
+    ds.setFilter("[Name] = 'n14'");
+    ASSERT_EQ(ds.RecordCount(), 1);
+    EXPECT_EQ(ds.FieldByName("Comments").AsString(), memo(round - 1, 14));
+    ds.setFilter(QString());
+    ds.Close();
+    ClientDataSet back;
+    back.setFileName(file);
+    back.Open();
+    check(back);
+}
+
 // ------------------------------------------------------------------ interrupted saves
 
 TEST_F(TableFiles, SaveInterruptedBeforeTheRenameLeavesTheOldFileIntact)
