@@ -179,17 +179,60 @@ auto swirlMap(QPointF c, Turn turn)
     };
 }
 
-// Crumpled-paper displacement: two octaves of smooth noise.
-auto crumpleMap(u32 seed, float amp, float cell)
-{
-    return [=](float x, float y, float &sx, float &sy) {
+// valueNoise() over a region, with the lattice's hashes worked out once: a
+// grid of a map evaluates the noise many times per lattice cell. Same values
+// as valueNoise(); outside the region it falls back to it.
+class NoiseTable {
+public:
+    NoiseTable(u32 seed, float maxX, float maxY) : m_seed(seed)
+    {
+        m_nx = int(std::min(maxX, 4096.f)) + 3;
+        m_ny = int(std::min(maxY, 4096.f)) + 3;
+        m_v.resize(size_t(m_nx) * size_t(m_ny));
+        for (int j = 0; j < m_ny; ++j)
+            for (int i = 0; i < m_nx; ++i)
+                m_v[size_t(j) * size_t(m_nx) + size_t(i)] = noise01(u32(i), u32(j), seed);
+    }
+    float at(float x, float y) const
+    {
+        const float fx = fastFloor(x), fy = fastFloor(y);
+        const int ix = int(fx), iy = int(fy);
+        if (!(ix >= 0 && iy >= 0 && ix + 1 < m_nx && iy + 1 < m_ny))
+            return valueNoise(x, y, m_seed);
+        float tx = x - fx, ty = y - fy;
+        tx = tx * tx * (3.f - 2.f * tx);
+        ty = ty * ty * (3.f - 2.f * ty);
+        const float *r0 = &m_v[size_t(iy) * size_t(m_nx) + size_t(ix)], *r1 = r0 + m_nx;
+        const float a = r0[0], b = r0[1], c = r1[0], d = r1[1];
+        return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
+    }
+
+private:
+    u32 m_seed;
+    int m_nx = 0, m_ny = 0;
+    std::vector<float> m_v;
+};
+
+// Crumpled-paper displacement: two octaves of smooth noise, over a picture of
+// w x h pixels (and a grid cell beyond it).
+struct CrumpleMap {
+    float amp, cell;
+    NoiseTable n1, n2, n3, n4;
+    CrumpleMap(u32 seed, float amp, float cell, int w, int h)
+        : amp(amp), cell(cell), n1(seed, reach(w, cell, 1), reach(h, cell, 1)), n2(seed + 7, reach(w, cell, 2), reach(h, cell, 2)),
+          n3(seed + 13, reach(w, cell, 1), reach(h, cell, 1)), n4(seed + 29, reach(w, cell, 2), reach(h, cell, 2))
+    {
+    }
+    static float reach(int size, float cell, float octave) { return float(size + 2 * kGridStep) / cell * octave; }
+    void operator()(float x, float y, float &sx, float &sy) const
+    {
         const float u = x / cell, v = y / cell;
-        const float nx = valueNoise(u, v, seed) + 0.5f * valueNoise(2.f * u, 2.f * v, seed + 7) - 0.75f;
-        const float ny = valueNoise(u, v, seed + 13) + 0.5f * valueNoise(2.f * u, 2.f * v, seed + 29) - 0.75f;
+        const float nx = n1.at(u, v) + 0.5f * n2.at(2.f * u, 2.f * v) - 0.75f;
+        const float ny = n3.at(u, v) + 0.5f * n4.at(2.f * u, 2.f * v) - 0.75f;
         sx = x + amp * nx;
         sy = y + amp * ny;
-    };
-}
+    }
+};
 
 } // namespace
 
@@ -455,14 +498,15 @@ QImage kernelCrumpleTransition(const Args &a)
 {
     const Pair t = pairOf(a);
     const float amp = float(a.f("Strength") * std::sin(kPi * t.p)) * float(std::min(t.w, t.h)) * 0.15f;
-    return gridWarpBoth(t, crumpleMap(seedOf(a.f("RandomSeed")), amp, std::max(8.f, float(std::min(t.w, t.h)) / 8.f)), t.p);
+    const CrumpleMap crumple(seedOf(a.f("RandomSeed")), amp, std::max(8.f, float(std::min(t.w, t.h)) / 8.f), t.w, t.h);
+    return gridWarpBoth(t, crumple, t.p);
 }
 
 QImage kernelRotateCrumpleTransition(const Args &a)
 {
     const Pair t = pairOf(a);
     const float amp = float(a.f("Strength") * std::sin(kPi * t.p)) * float(std::min(t.w, t.h)) * 0.15f;
-    auto crumple = crumpleMap(seedOf(a.f("RandomSeed")), amp, std::max(8.f, float(std::min(t.w, t.h)) / 8.f));
+    const CrumpleMap crumple(seedOf(a.f("RandomSeed")), amp, std::max(8.f, float(std::min(t.w, t.h)) / 8.f), t.w, t.h);
     const float cx = float(t.w) / 2.f, cy = float(t.h) / 2.f;
     const float th = float(t.p * kPi / 2), cs = std::cos(th), sn = std::sin(th);
     const float thT = float((t.p - 1.0) * kPi / 2), csT = std::cos(thT), snT = std::sin(thT);
@@ -627,8 +671,9 @@ QImage kernelWaterTransition(const Args &a)
         sx = x + amp * fastSin(y / cell * 3.f + phase);
         sy = y + amp * fastCos(x / cell * 3.f + phase);
     };
-    auto surface = [=](float x, float y, float &n, float &unused) {
-        n = valueNoise(x / cell, y / cell, seed);
+    const NoiseTable waterNoise(seed, CrumpleMap::reach(t.w, cell, 1), CrumpleMap::reach(t.h, cell, 1));
+    auto surface = [&](float x, float y, float &n, float &unused) {
+        n = waterNoise.at(x / cell, y / cell);
         unused = 0.f;
     };
     MapGrid g, noise;
