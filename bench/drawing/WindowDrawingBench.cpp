@@ -5,8 +5,9 @@
 //   drawing_window_bench [releases=50] [pause-ms=300]
 // The pause between releases is the user's pace; it is not counted.
 #include "core/Services.h"
-#include "core/Startup.h"
+#include "app/Startup.h"
 #include "core/TOrvane1.h"
+#include "edit/EditArea.h"
 #include "core/widgets/ImageControl.h"
 #include "edit/undo/SnapshotWriter.h"
 
@@ -56,10 +57,10 @@ double release(TOrvane1 &w, int i, bool waitForStep)
 {
     QElapsedTimer t;
     t.start();
-    w.Image1MouseDown(Qt::LeftButton, 100 + i * 20, 100);
-    w.Image1MouseUp(Qt::LeftButton, 3000 + i * 20, 2500);
+    w.Editor->Image1MouseDown(Qt::LeftButton, 100 + i * 20, 100);
+    w.Editor->Image1MouseUp(Qt::LeftButton, 3000 + i * 20, 2500);
     if (waitForStep)
-        w.FinishUndoWrites();
+        w.Editor->FinishUndoWrites();
     return t.nsecsElapsed() / 1e6;
 }
 
@@ -88,14 +89,14 @@ int main(int argc, char **argv)
     const QImage photo(path);
     w.CURRENT_PATH = w.CURRENT_PHOTOPATH = path;
     w.PICTFILENAME = "photo.jpg";
-    w.Image1->setBitmap(photo);
-    w.Image2->setBitmap(photo);
-    w.Image6->setBitmap(photo);
-    w.TabControl2->setCurrentWidget(w.TabItem7);
+    w.Editor->Image1->setBitmap(photo);
+    w.Editor->Image2->setBitmap(photo);
+    w.Editor->Image6->setBitmap(photo);
+    w.Editor->TabControl2->setCurrentWidget(w.Editor->TabItem7);
     w.DRAWPEN_THK = 5;
-    w.TDLineClick();
-    w.SaveUndoSnapshot();
-    w.FinishUndoWrites();
+    w.Editor->TDLineClick();
+    w.Editor->SaveUndoSnapshot();
+    w.Editor->FinishUndoWrites();
     std::printf("%d line releases on a %dx%d JPEG, %d ms between releases\n", releases, photo.width(),
                 photo.height(), pauseMs);
 
@@ -107,7 +108,7 @@ int main(int argc, char **argv)
         QThread::msleep(pauseMs);
         QCoreApplication::processEvents();
     }
-    w.FinishUndoWrites();
+    w.Editor->FinishUndoWrites();
     const Stats s = stats(sync), q = stats(queued);
     std::printf("release waiting for its step file  median %8.2f ms  max %8.2f ms\n", s.median, s.max);
     std::printf("release with queued step file      median %8.2f ms  max %8.2f ms\n", q.median, q.max);

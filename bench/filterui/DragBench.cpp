@@ -1,7 +1,7 @@
 // A slider drag over a 6 MP photo with GaussianBlur: 24 pointer events 16 ms
 // apart (a 60 Hz pointer). The reference runs each setting directly on the
 // GUI thread, as a plain event handler would; the measured path hands each
-// setting to TOrvane1::PictureJobs. Printed: the GUI thread's blocked time
+// setting to PictureJobs. Printed: the GUI thread's blocked time
 // per event, the time until the last setting shows, and their ratios.
 #include "core/widgets/ImageControl.h"
 #include "edit/PictureJobs.h"
@@ -66,7 +66,7 @@ Result direct(TImage &target, const TImage &source)
 
 Result background(TImage &target, TImage &source)
 {
-    TOrvane1::PictureJobs jobs(&target, &source);
+    PictureJobs jobs(&target, &source);
     QElapsedTimer all, blocked;
     qint64 blockedNs = 0;
     all.start();

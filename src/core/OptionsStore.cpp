@@ -14,6 +14,7 @@
 #include "core/PictureFiles.h"
 #include "core/Services.h"
 #include "core/TOrvane1.h"
+#include "core/TabArea.h"
 #include "core/TSetOptn1.h"
 #include "core/widgets/ImageControl.h"
 
@@ -279,8 +280,6 @@ void TOrvane1::OpenOptions()
         STYLE_NAME = "Air.Style";
     readBool(t, F::UseHGrid, HGRIDLINES_FLG);
     readBool(t, F::UseVGrid, VGRIDLINES_FLG);
-    readIntoEdit(t, F::FromEMail, Edit15, false);
-    readIntoEdit(t, F::ToEMail1, Edit18, false);
     readBool(t, F::UseToEMail, USETOEMAIL_FLG);
     bool bounds = readInt(t, F::Left, WINLEFT);
     bounds = readInt(t, F::Top, WINTOP) || bounds;
@@ -301,10 +300,7 @@ void TOrvane1::OpenOptions()
     if (readString(t, F::LastPicture, LASTPICTURE) && !LASTPICTURE.isEmpty() && QFileInfo(LASTPICTURE).isFile()) {
         CURRENT_PATH = HLDPATH = LASTPICTURE;
         try {
-            const QImage picture = orvane::LoadPictureFile(LASTPICTURE);
-            Image1->setBitmap(picture);
-            Image2->setBitmap(picture);
-            LoadPicture();
+            OpenInEditor(orvane::LoadPictureFile(LASTPICTURE));
         } catch (...) {
             // Not shown; the show handler tries once more and forgets it then.
         }
@@ -321,8 +317,7 @@ void TOrvane1::OpenOptions()
     readInt(t, F::MusCounter, WKMUSCOUNT);
     readString(t, F::LocalUser, LOCAL_USER);
     readBool(t, F::QuikStrtOff, QKSTRTNO_FLG);
-    if (USETOEMAIL_FLG)
-        FillToAddresses();
+    forEachArea([&t](TabArea &area) { area.optionsRead(t); });
 
     // The options window's part.
     if (!SKIP_FLG && SetOptn1) {
@@ -458,7 +453,7 @@ void TOrvane1::SaveWindowOptions()
 
 // ---------------------------------------------------------------- FillToAddresses
 
-void TOrvane1::FillToAddresses()
+QStringList TOrvane1::StoredToAddresses()
 {
     ClientDataSet &t = OptionsDataSet();
     // Callers outside OpenOptions may find the table closed: it is opened for
@@ -467,20 +462,15 @@ void TOrvane1::FillToAddresses()
     if (!wasOpen) {
         const OptionsFile how = openOptionsFile(*this);
         if (how == OptionsFile::Missing || how == OptionsFile::Unavailable)
-            return;
+            return {};
         t.setIndexFieldNames("ID");
         t.First();
     }
-    if (Edit18 && !t.IsEmpty()) {
-        const QString first = t.Fields(F::ToEMail1).AsString();
-        if (!first.trimmed().isEmpty())
-            Edit18->setText(first + ";");
-        for (int f = F::ToEMail1 + 1; f <= F::ToEMail10; ++f) {
-            const QString address = t.Fields(f).AsString();
-            if (!address.trimmed().isEmpty())
-                Edit18->setText(Edit18->text() + address + ";");
-        }
-    }
+    QStringList addresses;
+    if (!t.IsEmpty())
+        for (int f = F::ToEMail1; f <= F::ToEMail10; ++f)
+            addresses.append(t.Fields(f).AsString());
     if (!wasOpen)
         t.Close();
+    return addresses;
 }

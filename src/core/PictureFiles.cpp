@@ -21,7 +21,9 @@ QImage LoadPictureFile(const QString &path)
 void SavePictureFile(const QImage &image, const QString &path)
 {
     if (image.isNull())
-        throw Error(QStringLiteral("Cannot write \"%1\": there is no picture.").arg(path));
+        throw Error(QStringLiteral("Cannot write \"%1\": there is no picture to save.").arg(path));
+    if (path.trimmed().isEmpty())
+        throw Error(QStringLiteral("Cannot write the picture: no file name was given."));
     QString error;
     if (!codec::encodeFile(image, path, &error))
         throw Error(QStringLiteral("Cannot write \"%1\": %2").arg(path, error));

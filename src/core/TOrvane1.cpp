@@ -3,64 +3,89 @@
 #include "core/PictureFiles.h"
 #include "core/Resources.h"
 #include "core/Services.h"
-#include "core/engine/Routines.h"
-#include "core/widgets/ImageControl.h"
-#include "help/TMessageWin1.h"
-#include "help/TQuikStart1.h"
 #include "core/TSetOptn1.h"
+#include "core/TabArea.h"
+#include "core/engine/Routines.h"
+#include "core/widgets/Controls.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
+#include <QLayout>
 #include <QMenu>
-#include <QPlainTextEdit>
-#include <QRadioButton>
-#include <QScrollArea>
-#include <QSlider>
+#include <QResizeEvent>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QHeaderView>
-#include <QLayout>
-#include <QResizeEvent>
 
 using orvane::MainTab;
 
 TOrvane1 *Orvane1 = nullptr;
 
-TOrvane1::TOrvane1(const QStringList &arguments, QWidget *parent) : QMainWindow(parent), m_arguments(arguments)
+namespace {
+
+// The tab pages of the main tab control, in MainTab order.
+struct TabPage {
+    const char *name;
+    const char *caption;
+};
+constexpr TabPage kTabPages[] = {{"TabThumbs", "ThumbNails"},  {"TabEdit", "Edit"},
+                                 {"TabOrganize", "Organize"},  {"TabSlideShow", "Slide Show"},
+                                 {"TabBatch", "Batch"},        {"TabMedia", "MultiMedia"},
+                                 {"TabEMail", "Cloud / EMail"}};
+
+} // namespace
+
+TOrvane1::TOrvane1(const QStringList &arguments, const AreaFactory &makeAreas, QWidget *parent)
+    : QMainWindow(parent), m_arguments(arguments)
 {
     Orvane1 = this;
     setObjectName("Orvane1");
     // The window may be made narrower than its controls' sizes: the resize
     // rules (thumbnail columns from 2 up) decide what fits.
     setMinimumSize(200, 200);
-    DRWIMAGE_ARR.resize(kUndoRows);
     BuildToolBar();
     BuildTabs();
     BuildStatusBar();
-    BuildViewer(); // browse/PictureViewer.cpp: the viewer's connections, once every tab exists
+    makeAreas(*this);
+    forEachArea([](TabArea &area) { area.connectAreas(); });
     if (layout())
         layout()->setSizeConstraint(QLayout::SetNoConstraint);
-    Panel10->installEventFilter(this);
-    TabControl2->installEventFilter(this);
-    FormCreate(arguments);
+    FormCreate();
 }
 
 TOrvane1::~TOrvane1()
 {
+    // The areas go first: their controls' handlers may still reach the window.
+    m_areas.clear();
     if (Orvane1 == this)
         Orvane1 = nullptr;
+}
+
+void TOrvane1::addArea(std::unique_ptr<TabArea> area)
+{
+    const TabPage &tab = kTabPages[m_areas.size()];
+    Q_ASSERT(static_cast<int>(area->tab()) == int(m_areas.size()));
+    QWidget *page = addTabPage(TabControl1, tab.name, QString::fromLatin1(tab.caption));
+    area->buildOn(page);
+    m_areas.push_back(std::move(area));
+}
+
+TabArea &TOrvane1::currentArea() const
+{
+    return *m_areas.at(static_cast<size_t>(activeTab()));
+}
+
+void TOrvane1::forEachArea(const std::function<void(TabArea &)> &step)
+{
+    for (const auto &area : m_areas)
+        step(*area);
 }
 
 int TOrvane1::InStrRev(const QString &text, QChar ch) { return orvane::InStrRev(text, ch); }
@@ -116,17 +141,14 @@ void TOrvane1::BuildToolBar()
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     ToolBar1->addWidget(spacer);
     THelpBtn = makeToolButton(ToolBar1, "THelpBtn", "Help", "Help with Orvane");
-    // OrgEMBtn and the upload buttons are hidden at design; a toolbar hides a
-    // widget through its action.
-    auto hideTool = [this](QToolButton *b) {
-        for (QAction *a : ToolBar1->actions())
-            if (ToolBar1->widgetForAction(a) == b)
-                a->setVisible(false);
-    };
-    hideTool(OrgEMBtn);
-    hideTool(TUpldGoogBtn);
-    hideTool(TUpldFBBtn);
-    hideTool(TUpldflckrBtn);
+    // OrgEMBtn and the upload buttons are hidden at design.
+    for (QToolButton *b : {OrgEMBtn, TUpldGoogBtn, TUpldFBBtn, TUpldflckrBtn})
+        setToolVisible(b, false);
+    connect(TOpenBtn, &QToolButton::clicked, this, &TOrvane1::TOpenBtnClick);
+    connect(SaveBtn, &QToolButton::clicked, this, &TOrvane1::SaveBtnClick);
+    connect(FavoriteBtn, &QToolButton::clicked, this, [this] { currentArea().favorite(); });
+    connect(DeleteBtn, &QToolButton::clicked, this, [this] { currentArea().deleteItem(); });
+    connect(PrintBtn, &QToolButton::clicked, this, [this] { currentArea().print(); });
 }
 
 void TOrvane1::BuildStatusBar()
@@ -162,49 +184,34 @@ void TOrvane1::BuildTabs()
     TabControl1->setTabPosition(QTabWidget::South);
     TabControl1->setStyleSheet("QTabBar::tab { min-height: 30px; }");
     setCentralWidget(TabControl1);
-    auto page = [this](QWidget *&slot, const char *name, const QString &caption) {
-        slot = new QWidget(TabControl1);
-        slot->setObjectName(QString::fromLatin1(name));
-        slot->setAccessibleName(caption);
-        TabControl1->addTab(slot, caption);
-    };
-    page(TabThumbs, "TabThumbs", "ThumbNails");
-    page(TabEdit, "TabEdit", "Edit");
-    page(TabOrganize, "TabOrganize", "Organize");
-    page(TabSlideShow, "TabSlideShow", "Slide Show");
-    page(TabBatch, "TabBatch", "Batch");
-    page(TabMedia, "TabMedia", "MultiMedia");
-    page(TabEMail, "TabEMail", "Cloud / EMail");
-    BuildThumbsTab();
-    BuildEditTab();
-    BuildOrganizeTab();
-    BuildSlideShowTab();
-    BuildBatchTab();
-    BuildMediaTab();
-    BuildEMailTab();
+}
+
+void TOrvane1::setToolVisible(QToolButton *button, bool visible)
+{
+    for (QAction *a : ToolBar1->actions())
+        if (ToolBar1->widgetForAction(a) == button)
+            a->setVisible(visible);
 }
 
 // ---------------------------------------------------------------- create
 
 void TOrvane1::SetDefaults()
 {
-    STYLE_NAME = "Air.Style";
-    WINLEFT = 50;
-    WINTOP = 50;
-    WINHEIGHT = 628;
-    WINWIDTH = 969;
-    IMAGE1_HEIGHT = 230;
-    LASTPICTURE.clear();
-    QKSTRTNO_FLG = false;
-    MULTPLYFONT = 1;
+    const OrvaneState defaults;
+    STYLE_NAME = defaults.STYLE_NAME;
+    WINLEFT = defaults.WINLEFT;
+    WINTOP = defaults.WINTOP;
+    WINHEIGHT = defaults.WINHEIGHT;
+    WINWIDTH = defaults.WINWIDTH;
+    IMAGE1_HEIGHT = defaults.IMAGE1_HEIGHT;
+    LASTPICTURE = defaults.LASTPICTURE;
+    QKSTRTNO_FLG = defaults.QKSTRTNO_FLG;
+    MULTPLYFONT = defaults.MULTPLYFONT;
 }
 
-void TOrvane1::FormCreate(const QStringList &arguments)
+void TOrvane1::FormCreate()
 {
-    Q_UNUSED(arguments);
-    // 1. Platform mode.
-    MAC_FLG = false;
-    MOUSEDOWNSPLT_FLG = false;
+    // 1. Platform mode; the shared state holds its start values already.
     ROOTPATH = QDir::toNativeSeparators(QDir::currentPath());
     if (ROOTPATH.endsWith(QDir::separator()) && ROOTPATH.size() > 1)
         ROOTPATH.chop(1);
@@ -212,88 +219,19 @@ void TOrvane1::FormCreate(const QStringList &arguments)
     FILE_DELIM2 = QDir::separator();
     STYLE_PATH = ROOTPATH + FILE_DELIM + "Styles" + FILE_DELIM;
     BMP_PATH = ROOTPATH + FILE_DELIM + "Bmps" + FILE_DELIM;
-    MACAPP_PATH.clear();
     HELPPATH = ROOTPATH;
 #ifdef Q_OS_WIN
     HLDCAPTION = "Orvane 8 for Windows";
 #else
     HLDCAPTION = "Orvane 8 for Linux";
 #endif
-    BMPFILE_EXT = ".Ico";
-    if (ViewBtn)
-        ViewBtn->setVisible(true);
     setWindowTitle(HLDCAPTION);
-
-    // 2. Start values of the shared state and private fields.
-    STYLE_NAME = "Air.Style";
-    CURRENT_PATH = HLDPATH = HLDPATH2 = CURRENT_PHOTOPATH = LASTPICTURE = PICTFILENAME = QString();
-    CURRENT_THUMBS.clear();
-    TOTLTHMBDSP = 1;
-    CURRENT_PHOTOALBUMFILE = "Favorites.cds";
-    CURR_PHOTOALBUM.clear();
-    CURR_TYPE = "DA";
-    CURR_ALBPHOFILE.clear();
-    WKALBCOUNT = WKVIDCOUNT = WKMUSCOUNT = 1;
-    CURRENT_SLIDESHOWFILE = "SlideShows.cds";
-    CURRENT_SLIDESHOWAUDFILE = "SlideShowsAUD.cds";
-    CURRENT_SLIDESHOWHDRFILE = "SlideShowsHDR.cds";
-    CURRENT_SSPICTURE.clear();
-    CURRENT_SSAUDIO.clear();
-    BACKGRND_CLR = 0xFF000000;
-    INNERFRAM_CLR = 0xFF8A2BE2;
-    OUTERFRAM_CLR = 0xFF2E8B57;
-    START_THUMBNAILS = START_SLIDESHOW = START_FAVORITES = QString();
-    QKSTRTNO_FLG = false;
-    LOCAL_USER.clear();
     SAVETOTRAN_FOLDER = ROOTPATH + FILE_DELIM + "Pictures" + FILE_DELIM;
-    AUTOSAVETRAN_FLG = false;
-    HGRIDLINES_FLG = VGRIDLINES_FLG = false;
-    NUMEMAIL_READ = 10;
-    JPG_QUAL = 100;
-    MULTPLYFONT = 1;
-    OPTIONS_FLG = SLIDESHOW_FLG = SLIDESHOW2_FLG = PRNTPRMPT_FLG = EMSETUP_FLG = HELPWIN_FLG = false;
-    FRMOPTIONS_FLG = FRMPRINT_FLG = FRMCAM_FLG = FRMTETH_FLG = FRMCLOUD_FLG = false;
-    CANCEL_FLG = false;
-    MESSAGEWIN_MSG.clear();
-    FRMSAVE_FLG = "O";
-    EMAIL_MODE = "R";
-    FROM_EMAIL.clear();
-    DRAW_MODE = "LINE";
-    FOCUSEDCONTROL = "IMAGE1";
-    DRAW_COLOR = 0xFF000000;
-    PATHFILL_CLR = 0xFF008000;
-    PATHINN_CLR = 0xFF000000;
-    PATHOUT_CLR = 0xFF808080;
-    DRAWPEN_THK = DRWSHPPEN_THK = 1.0;
-    WKARCANGLE = WKARCANGLE2 = 180.0;
-    WKFONTWIDTH = WKFONTHEIGHT = 100.0;
-    HLDLIST8_INDEX = -1;
-    DRWFIL_FLG = true;
-    for (int row = 1; row <= 301; ++row)
-        DRWIMAGE_ARR[row][0].clear();
-    IMAGE_ARRPOS = 0;
-    UNDO_POS = 0;
-    NEEDSAVE_FLG = false;
-    HPWIDTH = "100";
-    HPHEIGHT = "80";
-    if (Edit6)
-        Edit6->setText(HPWIDTH);
-    if (Edit5)
-        Edit5->setText(HPHEIGHT);
-    DSTMODE = "C";
-    HLDFILTER_INDEX = 3;
-    HLDFILTER_INDEX2 = 3;
-    HLDFILTER_INDEX3 = 6;
-    HLDFILTER_INDEX4 = 12;
-    SELEXT = "jpg";
-    SKIP_FLG = true;
-    CURRENT_SLIDESHOW = "New Slide Show";
-    CURRENT_SLIDESHOWAUD = "New Slide Show";
 
-    // 3. The command-line picture: the last argument.
+    // 2. The command-line picture: the last argument.
     PARM_FILE = lastArgument();
 
-    // 4. Working folders, then the shipped style sheets and tool images.
+    // 3. Working folders, then the shipped style sheets and tool images.
     for (const char *folder : {"Styles", "SlideShow", "Favorites", "EMailAttm", "Temp", "Pictures", "Bmps"}) {
         const QString p = ROOTPATH + FILE_DELIM + QString::fromLatin1(folder);
         if (!QFileInfo(p).isDir())
@@ -301,14 +239,12 @@ void TOrvane1::FormCreate(const QStringList &arguments)
     }
     orvane::WriteMissingResources(STYLE_PATH, BMP_PATH);
 
-    // 5. Derived folders and the opened-pictures history.
+    // 4. Derived folders.
     PICTFOLDER = ROOTPATH + FILE_DELIM + "Temp" + FILE_DELIM;
     COPYMOVETO_FOLDER = ROOTPATH + FILE_DELIM + "Pictures" + FILE_DELIM;
     WKDWNLD_PATH = ROOTPATH + FILE_DELIM + "Pictures" + FILE_DELIM;
-    OpenedPictures.clear();
-    OpenedPicturesPos = -1;
 
-    // 6. The status label.
+    // 5. The status label.
     Label3A = new QLabel(StatusBar1);
     Label3A->setObjectName("Label3A");
     Label3A->setAccessibleName("Label3A");
@@ -316,71 +252,32 @@ void TOrvane1::FormCreate(const QStringList &arguments)
     Label3A->setFixedHeight(28);
     StatusBar1->insertWidget(1, Label3A, 1);
 
-    // 7. Tables.
-    FillPasswordTables();
-    OpenOrganizerStore(ROOTPATH + FILE_DELIM + "Favorites" + FILE_DELIM + CURRENT_PHOTOALBUMFILE);
-    const QString ssFolder = ROOTPATH + FILE_DELIM + "SlideShow";
-    OpenSlideShowTable(ssFolder, CURRENT_SLIDESHOWFILE);
-    OpenSlideShowTable(ssFolder, CURRENT_SLIDESHOWAUDFILE);
-    OpenSlideShowTable(ssFolder, CURRENT_SLIDESHOWHDRFILE);
-    OpenEMailAccounts("EMailCfg.cds");
-
-    // 8. The working picture starts as the (empty) opened picture.
-    Image1->setBitmap(Image2->Bitmap());
-
-    // 9. Filter categories and transition lists.
-    FillFilterLists();
-
-    // 10. File types, defaults, options.
+    // 6. File types, then each area's tables and lists.
     Types.InitFileTypes();
-    CMBFILTER->clear();
-    for (int i = 0; i <= Types.TOTAL_FILTERS; ++i)
-        CMBFILTER->addItem(Types.FILELABEL_ARR[i]);
-    CMBFILTER->setCurrentIndex(Types.TOTAL_FILTERS);
+    forEachArea([](TabArea &area) { area.created(); });
+
+    // 7. Defaults and options. The window takes the built-in bounds; the
+    // options replace them when they hold a record. Bounds are those of the
+    // client area, as the close stores them.
     SetDefaults();
-    // The window takes the built-in bounds; the options replace them when they
-    // hold a record. Bounds are those of the client area, as the close stores them.
     setGeometry(WINLEFT, WINTOP, WINWIDTH, WINHEIGHT);
     OpenOptions();
-
-    // 11.
     SELEXT = "jpg";
     Types.SelectAllPictureTypes();
 
-    // 12. The start folder's thumbnails and the album choices.
+    // 8. The start folder, then each area's listings, trees and choices.
     SETFOLDER = FILE_DELIM;
     if (!START_THUMBNAILS.trimmed().isEmpty())
         SETFOLDER = START_THUMBNAILS;
-    try {
-        LoadThumbNails();
-        FillAlbumChoices();
-    } catch (...) {
-    }
-
-    // 13.
+    forEachArea([](TabArea &area) { area.started(); });
     SKIP_FLG = false;
-    TrackBar1->setValue(0);
     WKFILTER = orvane::DialogFilters::Pictures();
 
-    // 14. Edit tabs, picture height.
-    TabControl2->setCurrentWidget(TabItem6);
-    TabControl1->setCurrentWidget(TabEdit);
-    TabControl1Change(); // a switch made by code runs the change handler too
-    Image1->setFixedHeight(IMAGE1_HEIGHT);
-
-    // 15.
-    SetMailGridColumns();
-
-    // 16. Trees and choices.
-    RebuildOrganizerTrees();
-    FillAlbumPictureList();
-    LoadSlideShowTree();
-    FillSlideShowChoices();
-    if (CMBTIME2 && CMBTIME2->count() > 2)
-        CMBTIME2->setCurrentIndex(2);
-
+    // 9. The Edit tab is the one shown first; a switch made by code runs the
+    // change handler too.
+    TabControl1->setCurrentIndex(static_cast<int>(MainTab::Edit));
+    TabControl1Change();
     connect(TabControl1, &QTabWidget::currentChanged, this, [this] { TabControl1Change(); });
-    connect(TabControl2, &QTabWidget::currentChanged, this, [this] { TabControl2Change(); });
     Timer1->start();
     Timer1Timer();
 }
@@ -402,50 +299,18 @@ void TOrvane1::FormShow()
     PARM_FILE = lastArgument();
     if (!PARM_FILE.isEmpty())
         LASTPICTURE = PARM_FILE;
-    // 2. The start picture.
-    if (!LASTPICTURE.isEmpty() && QFileInfo(LASTPICTURE).isFile()) {
-        try {
-            CURRENT_PATH = HLDPATH = LASTPICTURE;
-            const QImage picture = orvane::LoadPictureFile(LASTPICTURE);
-            Image1->setBitmap(picture);
-            Image2->setBitmap(picture);
-            LoadPicture();
-        } catch (...) {
-            LASTPICTURE.clear();
-        }
-    }
-    // 3. The network profile.
-    SetupTetherProfile();
-    // 4. Batch choices and dialog filter indexes.
-    if (RDBTCOPY)
-        RDBTCOPY->setChecked(true);
-    if (RDUSE1)
-        RDUSE1->setChecked(true);
+    // 2. Dialog filter indexes, the style and its colours.
     HLDFILTER_INDEX = 9;
     HLDFILTER_INDEX3 = 3;
-    // 5.
-    FindList();
-    // 6. Organize buttons.
-    if (OrgNewBtn)
-        OrgNewBtn->setEnabled(TreeView1->topLevelItemCount() == 0);
-    for (QToolButton *b : {OrgSavBtn, OrgAddBtn, OrgDelBtn})
-        if (b)
-            b->setEnabled(false);
-    // 7. The style.
     orvane::ApplyStyleFile(STYLE_PATH + STYLE_NAME);
-    // 8.
-    LayoutMailPanel();
     SetDialogFilter();
     SetColorOptions();
-    // 9.
-    static const QStringList cyanStyles = {"Blue.Style", "Green.Style", "Purple.Style", "Gray.Style"};
-    if (cyanStyles.contains(STYLE_NAME)) {
-        for (QTreeWidget *view : {ListVewAlbs, ListVewPhots, ListVewSets, ListVewPhots2})
-            ApplyTextColor(view, 0xFF00FFFF);
-    }
-    // 10. The getting-started tour.
-    if (!QKSTRTNO_FLG && QuikStart1)
-        QuikStart1->show();
+    // 3. Each area's part: the start picture, the network profile, choices,
+    // buttons and panels.
+    forEachArea([](TabArea &area) { area.shown(); });
+    // 4. The getting-started tour.
+    if (!QKSTRTNO_FLG)
+        ShowQuikStart();
 }
 
 // ---------------------------------------------------------------- close
@@ -470,24 +335,17 @@ void TOrvane1::FormClose()
     WINTOP = bounds.top();
     WINHEIGHT = bounds.height();
     WINWIDTH = bounds.width();
-    IMAGE1_HEIGHT = Image1->height();
-    // 3.
+    // 3. Each area's part: the picture's height, queued undo step files
+    // finished before the Temp folder is emptied, the player stopped.
+    forEachArea([](TabArea &area) { area.closing(); });
     if (QFileInfo::exists(ROOTPATH + FILE_DELIM + "Options.cds")) {
         try {
             SaveWindowOptions();
         } catch (...) {
         }
     }
-    // 4. Queued undo step files are finished before the folder is emptied.
-    FinishUndoWrites();
+    // 4.
     ClearTempFolder();
-    // 5.
-    if (!MAC_FLG) {
-        try {
-            StopMediaPlayer();
-        } catch (...) {
-        }
-    }
 }
 
 void TOrvane1::ClearTempFolder()
@@ -512,15 +370,7 @@ void TOrvane1::ShellOpen(const QString &target)
     QApplication::restoreOverrideCursor();
 }
 
-void TOrvane1::ShowMessageWin()
-{
-    orvane::services().dialogs->execModal(*MessageWin1);
-}
-
-void TOrvane1::setStatus(const QString &text)
-{
-    Label3A->setText(text);
-}
+void TOrvane1::setStatus(const QString &text) { Label3A->setText(text); }
 
 QString TOrvane1::statusText() const { return Label3A ? Label3A->text() : QString(); }
 
@@ -568,12 +418,7 @@ void TOrvane1::SetColorOptions()
     // unknown, and the colour follows that selection.
     const int selected = SetOptn1 ? SetOptn1->SelectStyle(STYLE_NAME) : orvane::StylePosition(STYLE_NAME);
     const AlphaColor text = orvane::StyleTextColor(selected);
-    for (QWidget *list : std::initializer_list<QWidget *>{StringGrid4, TreeView2, TreeView3, ListVewAlbs, ListVewPhots,
-                                                          ListVewSets, ListVewPhots2})
-        ApplyTextColor(list, text);
-    ApplyTextColor(TreeView1, 0xFF8A2BE2);
-    if (TreeView1)
-        TreeView1->viewport()->update();
+    forEachArea([text](TabArea &area) { area.styleChanged(text); });
 }
 
 // ---------------------------------------------------------------- tabs
@@ -586,114 +431,19 @@ void TOrvane1::TabControl1Change()
     TPrevBtn->setEnabled(false);
     TNextBtn->setEnabled(false);
     FavoriteBtn->setText("Favorite");
-    if (MediaPlayerControl2)
-        MediaPlayerControl2->hide();
-    auto setToolVisible = [this](QToolButton *b, bool on) {
-        for (QAction *a : ToolBar1->actions())
-            if (ToolBar1->widgetForAction(a) == b)
-                a->setVisible(on);
-    };
-    setToolVisible(TUpldGoogBtn, false);
-    setToolVisible(TUpldFBBtn, false);
-    setToolVisible(TUpldflckrBtn, false);
-    if (ToolBar3)
-        ToolBar3->hide();
+    for (QToolButton *b : {TUpldGoogBtn, TUpldFBBtn, TUpldflckrBtn})
+        setToolVisible(b, false);
+    forEachArea([](TabArea &area) { area.deactivated(); });
     ToolBar1->show();
     SetDialogFilter();
-
-    auto caption = [this](const QString &suffix) { setWindowTitle(HLDCAPTION + " - " + suffix); };
-    switch (activeTab()) {
-    case MainTab::ThumbNails:
-        if (ListBox7->count() == 0)
-            SaveBtn->setEnabled(false);
-        setStatus(CURRENT_THUMBS);
-        caption(CURRENT_THUMBS);
-        break;
-    case MainTab::Edit:
-        UndoBtn->setEnabled(true);
-        TPrevBtn->setEnabled(true);
-        TNextBtn->setEnabled(true);
-        SaveBtn->setToolTip("Permanently Save Edits to Photo");
-        setStatus(CURRENT_PHOTOPATH);
-        caption(CURRENT_PHOTOPATH);
-        break;
-    case MainTab::SlideShow:
-        TOpenBtn->setEnabled(TreeView2->topLevelItemCount() > 0);
-        UndoBtn->setEnabled(true);
-        if (Panel1)
-            Panel1->setFixedWidth(350);
-        SaveBtn->setToolTip("Save current Slide Show Information");
-        setStatus(CURRENT_SLIDESHOW);
-        caption(CURRENT_SLIDESHOW);
-        break;
-    case MainTab::Organize: {
-        LayoutOrganizePanel();
-        const bool hasAlbums = TreeView1->topLevelItemCount() > 0;
-        if (OrgAddBtn)
-            OrgAddBtn->setEnabled(hasAlbums);
-        TOpenBtn->setEnabled(hasAlbums);
-        FavoriteBtn->setText("Album");
-        SaveBtn->setToolTip("Save current Media Organizer Information");
-        setStatus(CURR_PHOTOALBUM);
-        caption(CURR_PHOTOALBUM);
-        break;
-    }
-    case MainTab::Batch:
-        UndoBtn->setEnabled(true);
-        caption(CURRENT_PATH);
-        break;
-    case MainTab::MultiMedia:
-        if (PLAY_MLIST_FLG) {
-            if (Image11)
-                Image11->show();
-        } else if (MediaPlayerControl2) {
-            if (Image11)
-                Image11->hide();
-            MediaPlayerControl2->show();
-        }
-        SaveBtn->setToolTip("Save current Multimedia File to Media Organizer");
-        break;
-    case MainTab::CloudEMail:
-        ToolBar1->hide();
-        if (ToolBar3)
-            ToolBar3->show();
-        LayoutMailPanel();
-        break;
-    }
+    currentArea().activated();
 }
 
-void TOrvane1::TabControl2Change()
-{
-    if (TabControl2->currentWidget() != TabItem6)
-        Image1->setWrapMode(TImage::WrapMode::Original);
-    if (TabControl2->currentWidget() == TabItem9 && Memo1)
-        Memo1->setFocus();
-}
+void TOrvane1::setCaption(const QString &suffix) { setWindowTitle(HLDCAPTION + " - " + suffix); }
 
 void TOrvane1::MnuBtn1Click()
 {
-    QMenu *menu = nullptr;
-    switch (activeTab()) {
-    case MainTab::Edit:
-        if (FOCUSEDCONTROL == "IMAGE1")
-            menu = PopupMenu4;
-        break;
-    case MainTab::SlideShow:
-        if (FOCUSEDCONTROL == "STRINGGRID2")
-            menu = PopupMenu2;
-        else if (FOCUSEDCONTROL == "STRINGGRID3")
-            menu = PopupMenu3;
-        break;
-    case MainTab::Organize:
-        menu = PopupMenu1;
-        break;
-    case MainTab::Batch:
-        menu = PopupMenu5;
-        break;
-    default:
-        break;
-    }
-    if (menu)
+    if (QMenu *menu = currentArea().menu())
         menu->popup(QPoint(100, 100));
 }
 
@@ -702,71 +452,40 @@ void TOrvane1::Timer1Timer()
     Label35->setText(orvane::services().clock->now().toString(QLocale().dateTimeFormat(QLocale::ShortFormat)));
 }
 
-void TOrvane1::DownLoadBtnClick()
+// ---------------------------------------------------------------- toolbar
+
+void TOrvane1::TOpenBtnClick()
 {
-    ShellOpen("https://orvane.example/download/orvane8-32bit");
+    orvane::FileDialogRequest request;
+    request.title = "Open Pictures To View or Add To Favorites or Slide Show";
+    request.filter = OpenDialog1Filter;
+    request.filterIndex = OpenDialog1FilterIndex;
+    request.fileName = HLDPATH2;
+    request.defaultExt = "jpg";
+    request.multiple = true;
+    const orvane::FileDialogResult chosen = orvane::services().dialogs->openFile(request);
+    if (!chosen.accepted || chosen.files.isEmpty())
+        return;
+    OpenDialog1FilterIndex = chosen.filterIndex; // the dialog opens with the user's last choice
+    currentArea().open(chosen.files, chosen.filterIndex);
+    HLDPATH2 = CURRENT_PATH;
 }
+
+void TOrvane1::SaveBtnClick() { currentArea().save(); }
 
 // ---------------------------------------------------------------- resize
 
 void TOrvane1::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    ApplyResizeRules(event->size().width());
+    const int width = event->size().width();
+    forEachArea([width](TabArea &area) { area.relayout(width); });
 }
 
-bool TOrvane1::eventFilter(QObject *watched, QEvent *event)
+orvane::FileDialogResult TOrvane1::runSaveDialog()
 {
-    // The tool panel's own rules follow its size, which the layout settles
-    // after the main window's resize.
-    if (event->type() == QEvent::Resize && (watched == Panel10 || watched == TabControl2))
-        ApplyResizeRules(width());
-    if (SplitterEvent(watched, event))
-        return true;
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void TOrvane1::ApplyResizeRules(int W)
-{
-    const int columns = orvane::ThumbnailColumns(W);
-    if (ListBox7 && columns != ThumbColumns) {
-        ThumbColumns = columns;
-        const int cell = qMax(60, (ListBox7->viewport()->width() - 4) / columns);
-        ListBox7->setGridSize(QSize(cell, 102));
-    }
-    auto round = [](double v) { return static_cast<int>(orvane::RoundHalfEven(v)); };
-    if (TabControl2) {
-        const int tw = TabControl2->width();
-        const int th = TabControl2->height();
-        if (ListBox1 && ListBox2) {
-            ListBox1->setFixedWidth(qMax(40, round(tw / 2.0) - 50));
-            ListBox2->setFixedWidth(qMax(40, round(tw / 2.0) - 50));
-        }
-        if (Layout1)
-            Layout1->setFixedHeight(qMax(80, round(th / 2.0)));
-        if (ListBox8)
-            ListBox8->setFixedHeight(qMax(80, th - 500));
-        if (Memo1)
-            Memo1->setFixedWidth(qMax(40, tw - 10));
-        if (Image8 && Image9) {
-            Image8->setFixedSize(qMax(10, tw - 5), qMax(10, round(th / 2.0) - 50));
-            Image9->setFixedWidth(qMax(10, tw - 20));
-        }
-    }
-    if (TabControl3) {
-        TabControl3->setFixedHeight(qMax(120, height() - 400));
-        const int listWidth = qMax(40, TabControl3->width() - 10);
-        const std::pair<QTreeWidget *, QTreeWidget *> pairs[] = {{ListVewAlbs, ListVewPhots},
-                                                                 {ListVewSets, ListVewPhots2}};
-        for (auto [upper, lower] : pairs) {
-            if (!upper || !lower)
-                continue;
-            upper->setFixedWidth(listWidth);
-            lower->setFixedWidth(listWidth);
-            lower->setFixedHeight(qMax(40, TabControl3->height() - (upper->height() + 3) - 60));
-        }
-    }
-    LayoutMailPanel();
-    LayoutBatchPanel();
-    ResizePanel10();
+    const orvane::FileDialogResult chosen = orvane::services().dialogs->saveFile(SaveDialog1);
+    if (chosen.accepted && chosen.filterIndex >= 1)
+        SaveDialog1.filterIndex = chosen.filterIndex;
+    return chosen;
 }

@@ -5,11 +5,11 @@
 // release draws, refreshes the snapshot and records an undo step.
 #include "core/Errors.h"
 #include "core/Services.h"
-#include "core/TOrvane1.h"
+#include "edit/EditArea.h"
 #include "core/widgets/Controls.h"
 #include "core/widgets/ImageControl.h"
 #include "edit/ColorPanel.h"
-#include "edit/EditPictureFiles.h"
+#include "core/PictureFiles.h"
 
 #include <QCheckBox>
 #include <QColorSpace>
@@ -176,10 +176,10 @@ QHBoxLayout *sliderRow(QSlider *slider, QLabel *low, QLabel *high)
 // The lamp pictures of the on/off indicators, from the Bmps folder.
 static const QImage &lampPicture(TOrvane1 &w, bool on)
 {
-    QImage &slot = w.ImageList1[on ? 1 : 0];
+    QImage &slot = w.Editor->ImageList1[on ? 1 : 0];
     if (slot.isNull()) {
         try {
-            slot = orvane::ReadPictureFile(w.BMP_PATH + (on ? "BulbOn" : "BulbOff") + w.BMPFILE_EXT);
+            slot = orvane::LoadPictureFile(w.BMP_PATH + (on ? "BulbOn" : "BulbOff") + w.BMPFILE_EXT);
         } catch (const std::exception &) {
             // A missing lamp picture leaves the indicator blank; the state is what counts.
         }
@@ -225,7 +225,7 @@ static QHBoxLayout *lampRow(QWidget *parent, TImage *&indicator, const char *ind
 
 // ---------------------------------------------------------------- building
 
-void TOrvane1::BuildDrawSubTab()
+void EditArea::BuildDrawSubTab()
 {
     auto *layout = new QVBoxLayout(TabItem7);
     auto *tools = new QHBoxLayout;
@@ -275,18 +275,18 @@ void TOrvane1::BuildDrawSubTab()
     layout->addWidget(CHKFILL);
     layout->addStretch(1);
 
-    connect(TDLine, &QToolButton::clicked, this, &TOrvane1::TDLineClick);
-    connect(TDRect, &QToolButton::clicked, this, &TOrvane1::TDRectClick);
-    connect(TDRndRect, &QToolButton::clicked, this, &TOrvane1::TDRndRectClick);
-    connect(TDEclipse, &QToolButton::clicked, this, &TOrvane1::TDEclipseClick);
-    connect(TDArch, &QToolButton::clicked, this, &TOrvane1::TDArchClick);
-    connect(TDDots, &QToolButton::clicked, this, &TOrvane1::TDDotsClick);
-    connect(TDOnOff, &QToolButton::clicked, this, &TOrvane1::TDOnOffClick);
-    connect(ImageOnOff, &TImage::clicked, this, &TOrvane1::TDOnOffClick);
-    connect(TrackBar2, &QSlider::valueChanged, this, &TOrvane1::TrackBar2Change);
-    connect(TrackBar3, &QSlider::valueChanged, this, &TOrvane1::TrackBar3Change);
-    connect(TrackBar4, &QSlider::valueChanged, this, &TOrvane1::TrackBar4Change);
-    connect(ColorPanel1, &TColorPanel::colorChanged, this, &TOrvane1::ColorPanel1Change);
+    connect(TDLine, &QToolButton::clicked, this, &EditArea::TDLineClick);
+    connect(TDRect, &QToolButton::clicked, this, &EditArea::TDRectClick);
+    connect(TDRndRect, &QToolButton::clicked, this, &EditArea::TDRndRectClick);
+    connect(TDEclipse, &QToolButton::clicked, this, &EditArea::TDEclipseClick);
+    connect(TDArch, &QToolButton::clicked, this, &EditArea::TDArchClick);
+    connect(TDDots, &QToolButton::clicked, this, &EditArea::TDDotsClick);
+    connect(TDOnOff, &QToolButton::clicked, this, &EditArea::TDOnOffClick);
+    connect(ImageOnOff, &TImage::clicked, this, &EditArea::TDOnOffClick);
+    connect(TrackBar2, &QSlider::valueChanged, this, &EditArea::TrackBar2Change);
+    connect(TrackBar3, &QSlider::valueChanged, this, &EditArea::TrackBar3Change);
+    connect(TrackBar4, &QSlider::valueChanged, this, &EditArea::TrackBar4Change);
+    connect(ColorPanel1, &TColorPanel::colorChanged, this, &EditArea::ColorPanel1Change);
 
     // The pointer over the working picture, in the picture's pixels.
     Image1->setToolTip("Edit Image or Photo - Double Click or Right Click");
@@ -308,15 +308,11 @@ void TOrvane1::BuildDrawSubTab()
     QTimer::singleShot(0, this, [this] {
         for (TImage *lamp : {ImageOnOff, ImageOnOff2, ImageOnOff3, ImageOnOff4, ImageOnOff5})
             if (lamp && lamp->isEmpty())
-                showLamp(*this, lamp, false);
+                showLamp(W, lamp, false);
     });
-
-    // The toolbar's Undo and Save act on what these areas keep.
-    connect(UndoBtn, &QToolButton::clicked, this, &TOrvane1::UndoBtnClick);
-    connect(SaveBtn, &QToolButton::clicked, this, &TOrvane1::SaveBtnClick);
 }
 
-void TOrvane1::BuildTextSubTab()
+void EditArea::BuildTextSubTab()
 {
     auto *layout = new QVBoxLayout(TabItem9);
     Memo1 = makeControl<QPlainTextEdit>(TabItem9, "Memo1", "Text", "Enter Text to Add to Photo");
@@ -355,11 +351,11 @@ void TOrvane1::BuildTextSubTab()
     layout->addLayout(lampRow(TabItem9, ImageOnOff3, "ImageOnOff3", TDrwOnOffBtn2, "TDrwOnOffBtn2", QString(),
                               "Activate Add Text to Photo"));
 
-    connect(TDrwOnOffBtn2, &QToolButton::clicked, this, &TOrvane1::TDrwOnOffBtn2Click);
-    connect(ImageOnOff3, &TImage::clicked, this, &TOrvane1::TDrwOnOffBtn2Click);
+    connect(TDrwOnOffBtn2, &QToolButton::clicked, this, &EditArea::TDrwOnOffBtn2Click);
+    connect(ImageOnOff3, &TImage::clicked, this, &EditArea::TDrwOnOffBtn2Click);
 }
 
-void TOrvane1::BuildMergeSubTab()
+void EditArea::BuildMergeSubTab()
 {
     auto *layout = new QVBoxLayout(TabItem10);
     TDMergeOpnBtn = makeControl<QToolButton>(TabItem10, "TDMergeOpnBtn", "Open",
@@ -386,11 +382,11 @@ void TOrvane1::BuildMergeSubTab()
     layout->addWidget(Image9);
     layout->addStretch(1);
 
-    connect(TDMergeOpnBtn, &QToolButton::clicked, this, &TOrvane1::TDMergeOpnBtnClick);
-    connect(TDrwOnOffBtn3, &QToolButton::clicked, this, &TOrvane1::TDrwOnOffBtn3Click);
-    connect(ImageOnOff5, &TImage::clicked, this, &TOrvane1::TDrwOnOffBtn3Click);
-    connect(TDMergeBtn, &QToolButton::clicked, this, &TOrvane1::TDMergeBtnClick);
-    connect(ImageOnOff4, &TImage::clicked, this, &TOrvane1::TDMergeBtnClick);
+    connect(TDMergeOpnBtn, &QToolButton::clicked, this, &EditArea::TDMergeOpnBtnClick);
+    connect(TDrwOnOffBtn3, &QToolButton::clicked, this, &EditArea::TDrwOnOffBtn3Click);
+    connect(ImageOnOff5, &TImage::clicked, this, &EditArea::TDrwOnOffBtn3Click);
+    connect(TDMergeBtn, &QToolButton::clicked, this, &EditArea::TDMergeBtnClick);
+    connect(ImageOnOff4, &TImage::clicked, this, &EditArea::TDMergeBtnClick);
     connect(Image8, &TImage::pressed, this, [this](Qt::MouseButton button, QPointF pos) {
         const QPointF p = Image8->toBitmap(pos);
         Image8MouseDown(button, float(p.x()), float(p.y()));
@@ -403,9 +399,9 @@ void TOrvane1::BuildMergeSubTab()
         const QPointF p = Image8->toBitmap(pos);
         Image8MouseUp(button, float(p.x()), float(p.y()));
     });
-    connect(Image8, &TImage::clicked, this, &TOrvane1::Image8Click);
-    connect(Image8, &TImage::doubleClicked, this, &TOrvane1::Image8DblClick);
-    connect(Image9, &TImage::doubleClicked, this, &TOrvane1::Image9DblClick);
+    connect(Image8, &TImage::clicked, this, &EditArea::Image8Click);
+    connect(Image8, &TImage::doubleClicked, this, &EditArea::Image8DblClick);
+    connect(Image9, &TImage::doubleClicked, this, &EditArea::Image9DblClick);
 }
 
 // ---------------------------------------------------------------- tools
@@ -414,56 +410,56 @@ static void chooseTool(TOrvane1 &w, const QString &mode)
 {
     w.DRAW_MODE = mode;
     w.DRAW_FLG = true;
-    showLamp(w, w.ImageOnOff, true);
+    showLamp(w, w.Editor->ImageOnOff, true);
     const bool arc = mode == kArc;
-    w.TrackBar3->setVisible(arc);
-    w.TrackBar4->setVisible(arc);
-    for (QLabel *l : w.ArcLabels)
+    w.Editor->TrackBar3->setVisible(arc);
+    w.Editor->TrackBar4->setVisible(arc);
+    for (QLabel *l : w.Editor->ArcLabels)
         l->setVisible(arc);
 }
 
-void TOrvane1::TDLineClick() { chooseTool(*this, kLine); }
-void TOrvane1::TDDotsClick() { chooseTool(*this, kPoint); }
-void TOrvane1::TDRectClick() { chooseTool(*this, kRectangle); }
-void TOrvane1::TDRndRectClick() { chooseTool(*this, kRndRectangle); }
-void TOrvane1::TDEclipseClick() { chooseTool(*this, kEllipse); }
-void TOrvane1::TDArchClick() { chooseTool(*this, kArc); }
+void EditArea::TDLineClick() { chooseTool(W, kLine); }
+void EditArea::TDDotsClick() { chooseTool(W, kPoint); }
+void EditArea::TDRectClick() { chooseTool(W, kRectangle); }
+void EditArea::TDRndRectClick() { chooseTool(W, kRndRectangle); }
+void EditArea::TDEclipseClick() { chooseTool(W, kEllipse); }
+void EditArea::TDArchClick() { chooseTool(W, kArc); }
 
-void TOrvane1::ResetDrawModes()
+void EditArea::ResetDrawModes()
 {
     for (TImage *lamp : {ImageOnOff, ImageOnOff2, ImageOnOff3, ImageOnOff4})
-        showLamp(*this, lamp, false);
-    DRAW_FLG = DRAW2_FLG = DRAW4_FLG = false;
-    DRAW_MODE.clear();
+        showLamp(W, lamp, false);
+    W.DRAW_FLG = W.DRAW2_FLG = W.DRAW4_FLG = false;
+    W.DRAW_MODE.clear();
 }
 
-void TOrvane1::TDOnOffClick()
+void EditArea::TDOnOffClick()
 {
-    if (DRAW_FLG) {
-        showLamp(*this, ImageOnOff, false);
-        DRAW_FLG = false;
+    if (W.DRAW_FLG) {
+        showLamp(W, ImageOnOff, false);
+        W.DRAW_FLG = false;
         return;
     }
     ResetDrawModes();
-    showLamp(*this, ImageOnOff, true);
+    showLamp(W, ImageOnOff, true);
     Image1->setWrapMode(TImage::WrapMode::Original);
-    DRAW_FLG = true;
+    W.DRAW_FLG = true;
 }
 
-void TOrvane1::TDrwOnOffBtn2Click()
+void EditArea::TDrwOnOffBtn2Click()
 {
-    if (DRAW4_FLG) {
-        showLamp(*this, ImageOnOff3, false);
-        DRAW_FLG = false;
-        DRAW_MODE.clear();
-        DRAW4_FLG = false;
+    if (W.DRAW4_FLG) {
+        showLamp(W, ImageOnOff3, false);
+        W.DRAW_FLG = false;
+        W.DRAW_MODE.clear();
+        W.DRAW4_FLG = false;
         return;
     }
     ResetDrawModes();
-    showLamp(*this, ImageOnOff3, true);
-    DRAW_FLG = true;
-    DRAW_MODE = kFont;
-    DRAW4_FLG = true;
+    showLamp(W, ImageOnOff3, true);
+    W.DRAW_FLG = true;
+    W.DRAW_MODE = kFont;
+    W.DRAW4_FLG = true;
 }
 
 // Shape mode and merge mode share DRAW2_FLG: either button switches off
@@ -476,39 +472,39 @@ static void toggleSharedMode(TOrvane1 &w, TImage *indicator, const QString &mode
         w.DRAW_MODE.clear();
         return;
     }
-    w.ResetDrawModes();
+    w.Editor->ResetDrawModes();
     showLamp(w, indicator, true);
     w.DRAW_FLG = w.DRAW2_FLG = true;
     w.DRAW_MODE = mode;
 }
 
-void TOrvane1::TDMergeBtnClick() { toggleSharedMode(*this, ImageOnOff4, kMerge); }
-void TOrvane1::TDrwOnOffBtnClick() { toggleSharedMode(*this, ImageOnOff2, kShape); }
+void EditArea::TDMergeBtnClick() { toggleSharedMode(W, ImageOnOff4, kMerge); }
+void EditArea::TDrwOnOffBtnClick() { toggleSharedMode(W, ImageOnOff2, kShape); }
 
-void TOrvane1::TDrwOnOffBtn3Click()
+void EditArea::TDrwOnOffBtn3Click()
 {
-    DRAW3_FLG = !DRAW3_FLG;
-    showLamp(*this, ImageOnOff5, DRAW3_FLG);
+    W.DRAW3_FLG = !W.DRAW3_FLG;
+    showLamp(W, ImageOnOff5, W.DRAW3_FLG);
 }
 
-void TOrvane1::TrackBar2Change()
+void EditArea::TrackBar2Change()
 {
-    DRAWPEN_THK = TrackBar2->value();
-    Image1Canvas.strokeWidth = DRAWPEN_THK;
-    setStatus(exponentText(DRAWPEN_THK));
+    W.DRAWPEN_THK = TrackBar2->value();
+    Image1Canvas.strokeWidth = W.DRAWPEN_THK;
+    W.setStatus(exponentText(W.DRAWPEN_THK));
 }
 
-void TOrvane1::TrackBar3Change() { WKARCANGLE = TrackBar3->value(); }
-void TOrvane1::TrackBar4Change() { WKARCANGLE2 = TrackBar4->value(); }
+void EditArea::TrackBar3Change() { W.WKARCANGLE = TrackBar3->value(); }
+void EditArea::TrackBar4Change() { W.WKARCANGLE2 = TrackBar4->value(); }
 
-void TOrvane1::ColorPanel1Change()
+void EditArea::ColorPanel1Change()
 {
-    DRAW_COLOR = ColorPanel1->alphaColor();
+    W.DRAW_COLOR = ColorPanel1->alphaColor();
     if (TabControl2->currentWidget() == TabItem7)
-        Image1Canvas.fillColor = QColor::fromRgba(DRAW_COLOR);
+        Image1Canvas.fillColor = QColor::fromRgba(W.DRAW_COLOR);
 }
 
-void TOrvane1::ApplyFontStyle()
+void EditArea::ApplyFontStyle()
 {
     Image1Font.setBold(CHKFONTBOLD->isChecked());
     Image1Font.setItalic(CHKFONTITALIC->isChecked());
@@ -519,55 +515,55 @@ void TOrvane1::ApplyFontStyle()
 // The font and the size of the text rectangle, taken at the press.
 static void prepareText(TOrvane1 &w)
 {
-    if (QListWidgetItem *family = w.ListBox9->currentItem())
-        w.Image1Font.setFamily(family->text());
-    if (QListWidgetItem *size = w.ListBox10->currentItem()) {
+    if (QListWidgetItem *family = w.Editor->ListBox9->currentItem())
+        w.Editor->Image1Font.setFamily(family->text());
+    if (QListWidgetItem *size = w.Editor->ListBox10->currentItem()) {
         const int pixels = size->text().toInt();
         if (pixels > 0)
-            w.Image1Font.setPixelSize(pixels);
+            w.Editor->Image1Font.setPixelSize(pixels);
     }
-    w.ApplyFontStyle();
-    const QStringList lines = memoLines(w.Memo1->toPlainText());
+    w.Editor->ApplyFontStyle();
+    const QStringList lines = memoLines(w.Editor->Memo1->toPlainText());
     qsizetype longest = 0;
     for (const QString &line : lines)
         longest = qMax(longest, line.size());
-    const double fontSize = w.Image1Font.pixelSize() > 0 ? w.Image1Font.pixelSize() : 12;
+    const double fontSize = w.Editor->Image1Font.pixelSize() > 0 ? w.Editor->Image1Font.pixelSize() : 12;
     w.WKFONTWIDTH = fontSize * double(qMax<qsizetype>(longest, 100));
     w.WKFONTHEIGHT = fontSize * double(lines.size());
 }
 
 // ---------------------------------------------------------------- pointer on Image1
 
-void TOrvane1::Image1MouseDown(Qt::MouseButton button, float X, float Y)
+void EditArea::Image1MouseDown(Qt::MouseButton button, float X, float Y)
 {
     if (button == Qt::RightButton) {
-        DRAW_FLG = DRAW2_FLG = DRAW3_FLG = DRAW4_FLG = false;
+        W.DRAW_FLG = W.DRAW2_FLG = W.DRAW3_FLG = W.DRAW4_FLG = false;
         for (TImage *lamp : {ImageOnOff, ImageOnOff2, ImageOnOff3, ImageOnOff4, ImageOnOff5})
-            showLamp(*this, lamp, false);
+            showLamp(W, lamp, false);
         return;
     }
-    if (!DRAW_FLG)
+    if (!W.DRAW_FLG)
         return;
-    WKBGNREG_X = WKENDREG_X = X;
-    WKBGNREG_Y = WKENDREG_Y = Y;
-    MOUSEDOWN_FLG = true;
-    if (DRAW_MODE == kLine || DRAW_MODE == kArc || DRAW_MODE == kPoint)
-        P1 = QPointF(X, Y);
-    if (!FRSTRECT_FLG && !FRSTRNDRECT_FLG && !FRSTELLIPSE_FLG) {
-        if (isRectangleMode(DRAW_MODE) || DRAW_MODE == kFont) {
-            WKRECT = QRectF(QPointF(X, Y), QPointF(X + 1, Y + 1));
-            FRSTRECT_FLG = FRSTRNDRECT_FLG = FRSTELLIPSE_FLG = true;
-        } else if (DRAW_MODE == kShape) {
-            WKRECT = QRectF(QPointF(X - 50, Y - 50), QPointF(X + 50, Y + 50));
-        } else if (DRAW_MODE == kMerge) {
-            WKRECT = QRectF(QPointF(X - 50, Y - 50), QPointF(X + WKRECT2.width(), Y + WKRECT2.height()));
+    W.WKBGNREG_X = W.WKENDREG_X = X;
+    W.WKBGNREG_Y = W.WKENDREG_Y = Y;
+    W.MOUSEDOWN_FLG = true;
+    if (W.DRAW_MODE == kLine || W.DRAW_MODE == kArc || W.DRAW_MODE == kPoint)
+        W.P1 = QPointF(X, Y);
+    if (!W.FRSTRECT_FLG && !W.FRSTRNDRECT_FLG && !W.FRSTELLIPSE_FLG) {
+        if (isRectangleMode(W.DRAW_MODE) || W.DRAW_MODE == kFont) {
+            W.WKRECT = QRectF(QPointF(X, Y), QPointF(X + 1, Y + 1));
+            W.FRSTRECT_FLG = W.FRSTRNDRECT_FLG = W.FRSTELLIPSE_FLG = true;
+        } else if (W.DRAW_MODE == kShape) {
+            W.WKRECT = QRectF(QPointF(X - 50, Y - 50), QPointF(X + 50, Y + 50));
+        } else if (W.DRAW_MODE == kMerge) {
+            W.WKRECT = QRectF(QPointF(X - 50, Y - 50), QPointF(X + W.WKRECT2.width(), Y + W.WKRECT2.height()));
         }
-        if (DRAW_MODE == kFont) {
-            prepareText(*this);
-            WKRECT = QRectF(QPointF(X - 50, Y - 50), QPointF(X + WKFONTWIDTH, Y + WKFONTHEIGHT));
+        if (W.DRAW_MODE == kFont) {
+            prepareText(W);
+            W.WKRECT = QRectF(QPointF(X - 50, Y - 50), QPointF(X + W.WKFONTWIDTH, Y + W.WKFONTHEIGHT));
         }
     }
-    setStatus(wholeNumber(X) + " x " + wholeNumber(Y));
+    W.setStatus(wholeNumber(X) + " x " + wholeNumber(Y));
 }
 
 // The rectangle tools read the pointer as the width and height from the
@@ -600,12 +596,12 @@ static void recycle(TOrvane1 &w, QImage &&old, const QImage &stillInUse = QImage
 {
     if (old.isNull() || old.sizeInBytes() < kRecycleBytes || old.cacheKey() == stillInUse.cacheKey())
         return;
-    for (const QImage &spare : w.SparePictures)
+    for (const QImage &spare : w.Editor->SparePictures)
         if (spare.cacheKey() == old.cacheKey())
             return;
-    w.SparePictures.push_back(std::move(old));
-    if (w.SparePictures.size() > kSparePictures)
-        w.SparePictures.erase(w.SparePictures.begin());
+    w.Editor->SparePictures.push_back(std::move(old));
+    if (w.Editor->SparePictures.size() > kSparePictures)
+        w.Editor->SparePictures.erase(w.Editor->SparePictures.begin());
 }
 
 // A copy of source that the caller alone holds. A big picture is copied into
@@ -615,12 +611,12 @@ static QImage writableCopy(TOrvane1 &w, const QImage &source)
 {
     if (source.isNull())
         return source;
-    for (auto it = w.SparePictures.begin(); it != w.SparePictures.end(); ++it) {
+    for (auto it = w.Editor->SparePictures.begin(); it != w.Editor->SparePictures.end(); ++it) {
         if (!it->isDetached() || it->size() != source.size() || it->format() != source.format() ||
             it->bytesPerLine() != source.bytesPerLine())
             continue;
         QImage spare = std::move(*it);
-        w.SparePictures.erase(it);
+        w.Editor->SparePictures.erase(it);
         std::memcpy(spare.bits(), source.constBits(), size_t(source.sizeInBytes()));
         spare.setColorSpace(source.colorSpace());
         spare.setDotsPerMeterX(source.dotsPerMeterX());
@@ -640,88 +636,88 @@ static QImage writable(TOrvane1 &w, QImage &&picture)
     return copy;
 }
 
-void TOrvane1::Image1MouseMove(float X, float Y)
+void EditArea::Image1MouseMove(float X, float Y)
 {
-    if (!DRAW_FLG || !MOUSEDOWN_FLG)
+    if (!W.DRAW_FLG || !W.MOUSEDOWN_FLG)
         return;
-    WKENDREG_X = X;
-    WKENDREG_Y = Y;
-    if (DRAW4_FLG)
+    W.WKENDREG_X = X;
+    W.WKENDREG_Y = Y;
+    if (W.DRAW4_FLG)
         return;
     // Every move starts again from the stroke snapshot.
     QImage previous = takePicture(Image1);
-    if (isRectangleMode(DRAW_MODE)) {
-        dragRectangle(WKRECT, WKBGNREG_X, WKBGNREG_Y, X, Y);
-        QImage picture = writableCopy(*this, Image6->Bitmap());
+    if (isRectangleMode(W.DRAW_MODE)) {
+        dragRectangle(W.WKRECT, W.WKBGNREG_X, W.WKBGNREG_Y, X, Y);
+        QImage picture = writableCopy(W, Image6->Bitmap());
         if (!picture.isNull()) {
             makePaintable(picture);
             QPainter painter;
             beginScene(painter, picture);
             painter.setPen(strokePen(Image1Canvas));
-            strokeFigure(painter, DRAW_MODE, WKRECT);
+            strokeFigure(painter, W.DRAW_MODE, W.WKRECT);
         }
         Image1->setBitmap(picture);
     } else {
         Image1->setBitmap(Image6->Bitmap());
     }
-    recycle(*this, std::move(previous), Image6->Bitmap());
+    recycle(W, std::move(previous), Image6->Bitmap());
 }
 
-void TOrvane1::Image1MouseUp(Qt::MouseButton, float X, float Y)
+void EditArea::Image1MouseUp(Qt::MouseButton, float X, float Y)
 {
-    if (!DRAW_FLG)
+    if (!W.DRAW_FLG)
         return;
-    WKENDREG_X = X;
-    WKENDREG_Y = Y;
-    P2 = QPointF(X, Y);
+    W.WKENDREG_X = X;
+    W.WKENDREG_Y = Y;
+    W.P2 = QPointF(X, Y);
     if (TabControl2->currentWidget() == TabItem7)
-        Image1Canvas.strokeWidth = DRAWPEN_THK;
+        Image1Canvas.strokeWidth = W.DRAWPEN_THK;
     else if (TabControl2->currentWidget() == TabItem8)
-        Image1Canvas.strokeWidth = DRWSHPPEN_THK;
-    const bool plainTool = DRAW_MODE == kLine || isRectangleMode(DRAW_MODE) || DRAW_MODE == kArc ||
-                           DRAW_MODE == kPoint;
+        Image1Canvas.strokeWidth = W.DRWSHPPEN_THK;
+    const bool plainTool = W.DRAW_MODE == kLine || isRectangleMode(W.DRAW_MODE) || W.DRAW_MODE == kArc ||
+                           W.DRAW_MODE == kPoint;
     if (plainTool)
-        Image1Canvas.fillColor = Image1Canvas.strokeColor = QColor::fromRgba(DRAW_COLOR);
+        Image1Canvas.fillColor = Image1Canvas.strokeColor = QColor::fromRgba(W.DRAW_COLOR);
 
     // The snapshot is replaced below: dropping it first lets the stroke paint
     // on the working picture in place when no queued undo write holds it.
     QImage picture = takePicture(Image1);
-    recycle(*this, takePicture(Image6), picture);
-    picture = writable(*this, std::move(picture));
+    recycle(W, takePicture(Image6), picture);
+    picture = writable(W, std::move(picture));
     if (!picture.isNull()) {
         makePaintable(picture);
-        if (DRAW2_FLG && DRAW_MODE == kShape) {
+        if (W.DRAW2_FLG && W.DRAW_MODE == kShape) {
             ShapeDraw(picture);
         } else {
             QPainter painter;
             beginScene(painter, picture);
             painter.setPen(strokePen(Image1Canvas));
-            if (DRAW_MODE == kPoint) {
+            if (W.DRAW_MODE == kPoint) {
                 // A click without a drag leaves a round dot of the pen's width.
                 painter.setPen(strokePen(Image1Canvas, Qt::RoundCap));
-                if (P1 == P2)
-                    painter.drawPoint(P1);
+                if (W.P1 == W.P2)
+                    painter.drawPoint(W.P1);
                 else
-                    painter.drawLine(P1, P2);
+                    painter.drawLine(W.P1, W.P2);
                 painter.setPen(strokePen(Image1Canvas));
             }
-            if (DRAW2_FLG && DRAW_MODE == kMerge && !Image8->isEmpty() && !WKRECT2.normalized().isEmpty()) {
+            if (W.DRAW2_FLG && W.DRAW_MODE == kMerge && !Image8->isEmpty() && !W.WKRECT2.normalized().isEmpty()) {
                 painter.setRenderHint(QPainter::SmoothPixmapTransform);
-                painter.drawImage(WKRECT.normalized(), Image8->Bitmap(), WKRECT2.normalized());
+                painter.drawImage(W.WKRECT.normalized(), Image8->Bitmap(), W.WKRECT2.normalized());
             }
-            if (DRAW_MODE == kLine)
-                painter.drawLine(P1, P2);
-            if (isRectangleMode(DRAW_MODE)) {
-                strokeFigure(painter, DRAW_MODE, WKRECT);
+            if (W.DRAW_MODE == kLine)
+                painter.drawLine(W.P1, W.P2);
+            if (isRectangleMode(W.DRAW_MODE)) {
+                strokeFigure(painter, W.DRAW_MODE, W.WKRECT);
                 if (CHKFILL->isChecked()) {
                     painter.setPen(Qt::NoPen);
                     painter.setBrush(Image1Canvas.fillColor);
-                    strokeFigure(painter, DRAW_MODE, WKRECT);
+                    strokeFigure(painter, W.DRAW_MODE, W.WKRECT);
                 }
             }
-            if (DRAW_MODE == kArc)
-                painter.drawPath(arcPath(P1, P2, WKARCANGLE, WKARCANGLE2));
-            if (DRAW_MODE == kFont) {
+            if (W.DRAW_MODE == kArc)
+                painter.drawPath(arcPath(W.P1, W.P2, W.WKARCANGLE, W.WKARCANGLE2));
+            if (W.DRAW_MODE == kFont) {
                 Image1Canvas.fillColor = ColorPanel2->color();
                 painter.setPen(Image1Canvas.fillColor);
                 painter.setFont(Image1Font);
@@ -730,23 +726,23 @@ void TOrvane1::Image1MouseUp(Qt::MouseButton, float X, float Y)
                 // its bottom line.
                 QTextOption option(Qt::AlignLeft | Qt::AlignBottom);
                 option.setWrapMode(QTextOption::WordWrap);
-                painter.drawText(WKRECT.normalized(), Memo1->toPlainText(), option);
+                painter.drawText(W.WKRECT.normalized(), Memo1->toPlainText(), option);
             }
         }
     }
     Image1->setBitmap(picture);
     Image1->update();
     Image6->setBitmap(picture);
-    MOUSEDOWN_FLG = false;
-    if (DRAW_MODE == kShape || DRAW_MODE == kMerge || DRAW_MODE == kFont)
-        FRSTRECT_FLG = FRSTRNDRECT_FLG = FRSTELLIPSE_FLG = false;
+    W.MOUSEDOWN_FLG = false;
+    if (W.DRAW_MODE == kShape || W.DRAW_MODE == kMerge || W.DRAW_MODE == kFont)
+        W.FRSTRECT_FLG = W.FRSTRNDRECT_FLG = W.FRSTELLIPSE_FLG = false;
     SaveUndoSnapshot();
-    NEEDSAVE_FLG = true;
+    W.NEEDSAVE_FLG = true;
 }
 
 // ---------------------------------------------------------------- merge source
 
-void TOrvane1::TDMergeOpnBtnClick()
+void EditArea::TDMergeOpnBtnClick()
 {
     orvane::FileDialogRequest request;
     request.title = "Open Pictures To Merge with Picture Above";
@@ -754,15 +750,15 @@ void TOrvane1::TDMergeOpnBtnClick()
                      "Portable Network Graphics Format Files| *.png;|Graphic Interchange Format Files| *.gif;|"
                      "TIFF Format Files| *.tif;|Windows Media Format Files| *.wmf;|"
                      "All Files | *.bmp;*.ico;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.wmf";
-    request.fileName = HLDPATH2;
-    request.filterIndex = HLDFILTER_INDEX2;
+    request.fileName = W.HLDPATH2;
+    request.filterIndex = W.HLDFILTER_INDEX2;
     const orvane::FileDialogResult chosen = orvane::services().dialogs->openFile(request);
     if (!chosen.accepted || chosen.files.isEmpty())
         return;
-    const QImage source = orvane::ReadPictureFile(chosen.files.first());
+    const QImage source = orvane::LoadPictureFile(chosen.files.first());
     Image8->setBitmap(source);
     Image9->setBitmap(source);
-    HLDFILTER_INDEX2 = chosen.filterIndex;
+    W.HLDFILTER_INDEX2 = chosen.filterIndex;
 }
 
 static void outlineArea(QImage &picture, const QRectF &area)
@@ -776,57 +772,57 @@ static void outlineArea(QImage &picture, const QRectF &area)
     painter.drawRect(area);
 }
 
-void TOrvane1::Image8MouseDown(Qt::MouseButton button, float X, float Y)
+void EditArea::Image8MouseDown(Qt::MouseButton button, float X, float Y)
 {
     if (button == Qt::RightButton) {
-        DRAW3_FLG = false;
-        ImageOnOff5->setBitmap(orvane::ReadPictureFile(BMP_PATH + "BulbOff" + BMPFILE_EXT));
+        W.DRAW3_FLG = false;
+        ImageOnOff5->setBitmap(orvane::LoadPictureFile(W.BMP_PATH + "BulbOff" + W.BMPFILE_EXT));
         ImageOnOff5->setProperty("lampOn", false);
         return;
     }
-    if (!DRAW3_FLG)
+    if (!W.DRAW3_FLG)
         return;
-    MOUSEDOWN_FLG2 = true;
-    WKBGNREG2_X = WKENDREG2_X = X;
-    WKBGNREG2_Y = WKENDREG2_Y = Y;
-    WKRECT2 = QRectF(QPointF(X, Y), QPointF(X + 1, Y + 1));
+    W.MOUSEDOWN_FLG2 = true;
+    W.WKBGNREG2_X = W.WKENDREG2_X = X;
+    W.WKBGNREG2_Y = W.WKENDREG2_Y = Y;
+    W.WKRECT2 = QRectF(QPointF(X, Y), QPointF(X + 1, Y + 1));
 }
 
-void TOrvane1::Image8MouseMove(float X, float Y)
+void EditArea::Image8MouseMove(float X, float Y)
 {
-    if (!DRAW3_FLG || !MOUSEDOWN_FLG2)
+    if (!W.DRAW3_FLG || !W.MOUSEDOWN_FLG2)
         return;
-    WKENDREG2_X = X;
-    WKENDREG2_Y = Y;
+    W.WKENDREG2_X = X;
+    W.WKENDREG2_Y = Y;
     QImage picture = Image9->Bitmap();
-    dragRectangle(WKRECT2, WKBGNREG2_X, WKBGNREG2_Y, X, Y);
-    outlineArea(picture, WKRECT2);
+    dragRectangle(W.WKRECT2, W.WKBGNREG2_X, W.WKBGNREG2_Y, X, Y);
+    outlineArea(picture, W.WKRECT2);
     Image8->setBitmap(picture);
 }
 
-void TOrvane1::Image8MouseUp(Qt::MouseButton, float, float)
+void EditArea::Image8MouseUp(Qt::MouseButton, float, float)
 {
-    if (!DRAW3_FLG || !MOUSEDOWN_FLG2)
+    if (!W.DRAW3_FLG || !W.MOUSEDOWN_FLG2)
         return;
     QImage picture = takePicture(Image8);
-    outlineArea(picture, WKRECT2);
+    outlineArea(picture, W.WKRECT2);
     Image8->setBitmap(picture);
-    MOUSEDOWN_FLG2 = false;
+    W.MOUSEDOWN_FLG2 = false;
 }
 
-void TOrvane1::Image8Click()
+void EditArea::Image8Click()
 {
     const QPointF s = Image8->scale();
     Image8->setScale(QPointF(s.x() + 0.01, s.y() + 0.01));
 }
 
-void TOrvane1::Image8DblClick()
+void EditArea::Image8DblClick()
 {
     Image8->setWrapMode(Image8->wrapMode() == TImage::WrapMode::Stretch ? TImage::WrapMode::Original
                                                                          : TImage::WrapMode::Stretch);
 }
 
-void TOrvane1::Image9DblClick()
+void EditArea::Image9DblClick()
 {
     if (!Image9->isEmpty())
         Image8->setBitmap(Image9->Bitmap());

@@ -6,7 +6,9 @@
 // angle discards every other edit; resize and flip change the working
 // picture (Image1) as it is. Resize refreshes the stroke snapshot (Image6)
 // just before it scales; rotation and flip leave it alone.
-#include "core/TOrvane1.h"
+#include "edit/EditArea.h"
+#include "edit/codec/PictureLimits.h"
+#include "core/widgets/EventHook.h"
 #include "core/engine/Routines.h"
 #include "core/widgets/Controls.h"
 #include "core/widgets/ImageControl.h"
@@ -26,39 +28,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
 
-// Hands the Enter key of a field to a handler (key code 13, as the key
-// handlers of the size fields expect) before the field sees it.
-class EnterKeyWatcher : public QObject {
-public:
-    EnterKeyWatcher(QObject *parent, std::function<void(int)> onKey) : QObject(parent), m_onKey(std::move(onKey)) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                m_onKey(13);
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void(int)> m_onKey;
-};
-
-// Largest picture a resize makes: 32767 pixels a side and 2^28 pixels in all
-// (a typo such as 20000 x 30000 would otherwise ask for gigabytes).
-constexpr long long kMaxSide = 32767;
-constexpr long long kMaxPixels = 1LL << 28;
-
-} // namespace
-
-void TOrvane1::BuildEditSubTab()
+void EditArea::BuildEditSubTab()
 {
     auto *editLayout = new QVBoxLayout(TabItem6);
     Panel10 = makeControl<QWidget>(TabItem6, "Panel10", "Panel10", QString());
@@ -147,13 +118,13 @@ void TOrvane1::BuildEditSubTab()
 
     WorkingPictureJobs.reset(new PictureJobs(Image1, Image2));
 
-    connect(RotateBtn, &QToolButton::clicked, this, &TOrvane1::RotateBtnClick);
-    connect(TrackBar1, &QSlider::valueChanged, this, &TOrvane1::TrackBar1Change);
+    connect(RotateBtn, &QToolButton::clicked, this, &EditArea::RotateBtnClick);
+    connect(TrackBar1, &QSlider::valueChanged, this, &EditArea::TrackBar1Change);
     // Letting the slider go waits for the angle it shows.
-    connect(TrackBar1, &QSlider::sliderReleased, this, &TOrvane1::waitForFilter);
-    connect(ResizeBtn, &QToolButton::clicked, this, &TOrvane1::ResizeBtnClick);
-    connect(FlipBtn, &QToolButton::clicked, this, &TOrvane1::FlipBtnClick);
-    connect(RSzeHBtn, &QLineEdit::textChanged, this, &TOrvane1::RSzeHBtnChangeTracking);
+    connect(TrackBar1, &QSlider::sliderReleased, this, &EditArea::waitForFilter);
+    connect(ResizeBtn, &QToolButton::clicked, this, &EditArea::ResizeBtnClick);
+    connect(FlipBtn, &QToolButton::clicked, this, &EditArea::FlipBtnClick);
+    connect(RSzeHBtn, &QLineEdit::textChanged, this, &EditArea::RSzeHBtnChangeTracking);
     // The width field's change counts when the edit is committed (Enter or
     // leaving the field) after the user typed in it.
     connect(RSzeWBtn, &QLineEdit::editingFinished, this, [this] {
@@ -162,21 +133,22 @@ void TOrvane1::BuildEditSubTab()
         RSzeWBtn->setModified(false);
         RSzeWBtnChange();
     });
-    RSzeHBtn->installEventFilter(new EnterKeyWatcher(RSzeHBtn, [this](int key) { RSzeHBtnKeyDown(key); }));
-    RSzeWBtn->installEventFilter(new EnterKeyWatcher(RSzeWBtn, [this](int key) {
+    // The key handlers of the size fields take Enter as key code 13.
+    EventHook::onEnterKey(RSzeHBtn, [this] { RSzeHBtnKeyDown(13); });
+    EventHook::onEnterKey(RSzeWBtn, [this] {
         // Enter commits the typed width before it resizes.
-        if (key == 13 && RSzeWBtn->isModified()) {
+        if (RSzeWBtn->isModified()) {
             RSzeWBtn->setModified(false);
             RSzeWBtnChange();
         }
-        RSzeWBtnKeyDown(key);
-    }));
+        RSzeWBtnKeyDown(13);
+    });
     BuildFilterPanel();
 }
 
 // ---------------------------------------------------------------- rotation
 
-void TOrvane1::RotateBtnClick()
+void EditArea::RotateBtnClick()
 {
     Switch1->hide();
     TrackBar1->setRange(0, 360);
@@ -187,10 +159,10 @@ void TOrvane1::RotateBtnClick()
     RSzeHBtn->hide();
     RSzeWBtn->hide();
     CHKASPK->hide();
-    RESIZEON_FLG = false;
+    W.RESIZEON_FLG = false;
 }
 
-void TOrvane1::TrackBar1Change()
+void EditArea::TrackBar1Change()
 {
     const int angle = TrackBar1->value();
     // Always from the opened picture; a failure leaves the plain copy.
@@ -212,16 +184,16 @@ void TOrvane1::TrackBar1Change()
 
 // ---------------------------------------------------------------- resizing
 
-void TOrvane1::ResizeBtnClick()
+void EditArea::ResizeBtnClick()
 {
-    if (!RESIZEON_FLG) {
+    if (!W.RESIZEON_FLG) {
         TrackBar1->hide();
         Label26->hide();
         Switch1->hide();
         RSzeHBtn->show();
         RSzeWBtn->show();
         CHKASPK->show();
-        RESIZEON_FLG = true;
+        W.RESIZEON_FLG = true;
         RSzeHBtn->setFocus();
         return;
     }
@@ -243,23 +215,24 @@ void TOrvane1::ResizeBtnClick()
         ScrollBox1->ensureVisible(0, 0);
 }
 
-void TOrvane1::ResizePicture()
+void EditArea::ResizePicture()
 {
     Image1->setWrapMode(TImage::WrapMode::Original);
     Image6->setWrapMode(TImage::WrapMode::Original);
     Image6->setBitmap(Image1->Bitmap().copy());
     const long long height = orvane::LeadingInteger(RSzeHBtn->text());
     const long long width = orvane::LeadingInteger(RSzeWBtn->text());
-    // A size that gives no picture (0, negative, absurdly large) leaves the
-    // working picture as it is instead of emptying it.
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide || width * height > kMaxPixels)
+    // A size that gives no picture (0, negative) or one larger than the
+    // program can open again (a typo such as 20000 x 30000) leaves the
+    // working picture as it is.
+    if (!orvane::codec::pictureSizeAllowed(width, height))
         return;
     const QImage scaled = orvane::filters::resized(Image1->Bitmap(), int(width), int(height));
     if (scaled.isNull())
         return;
     WorkingPictureJobs->drop();
     Image1->setBitmap(scaled);
-    NEEDSAVE_FLG = true;
+    W.NEEDSAVE_FLG = true;
 }
 
 // With the aspect lock on, the other size field follows the typed one. The
@@ -276,23 +249,23 @@ static void followAspect(QCheckBox *lock, const QSize &picture, QLineEdit *typed
     lock->setChecked(true);
 }
 
-void TOrvane1::RSzeHBtnChangeTracking()
+void EditArea::RSzeHBtnChangeTracking()
 {
     followAspect(CHKASPK, Image1->Bitmap().size(), RSzeHBtn, RSzeWBtn, true);
 }
 
-void TOrvane1::RSzeWBtnChange()
+void EditArea::RSzeWBtnChange()
 {
     followAspect(CHKASPK, Image1->Bitmap().size(), RSzeWBtn, RSzeHBtn, false);
 }
 
-void TOrvane1::RSzeHBtnKeyDown(int key)
+void EditArea::RSzeHBtnKeyDown(int key)
 {
     if (key == 13)
         ResizeBtnClick();
 }
 
-void TOrvane1::RSzeWBtnKeyDown(int key)
+void EditArea::RSzeWBtnKeyDown(int key)
 {
     if (key == 13)
         ResizeBtnClick();
@@ -300,7 +273,7 @@ void TOrvane1::RSzeWBtnKeyDown(int key)
 
 // ---------------------------------------------------------------- flipping
 
-void TOrvane1::FlipBtnClick()
+void EditArea::FlipBtnClick()
 {
     Switch1->show();
     RSzeHBtn->hide();

@@ -8,7 +8,11 @@
 // While a slider or grip is dragged the filter runs on a worker thread (the
 // latest setting wins); letting go waits for the final picture, which is the
 // one a direct run gives.
-#include "core/TOrvane1.h"
+#include "edit/EditArea.h"
+#include "core/widgets/EventHook.h"
+#include "organizer/MediaArea.h"
+#include "share/BatchArea.h"
+#include "slideshow/SlideShowArea.h"
 #include "core/widgets/Controls.h"
 #include "core/widgets/ImageControl.h"
 #include "edit/EditControls.h"
@@ -32,32 +36,6 @@ using orvane::filters::TFilterValueRec;
 using orvane::filters::TFilterValueType;
 
 namespace {
-
-// Clicks a list's current item when Enter is pressed on it, so the lists
-// work from the keyboard as they do with the pointer.
-class ListEnterWatcher : public QObject {
-public:
-    ListEnterWatcher(QListWidget *list, std::function<void()> onEnter) : QObject(list), m_onEnter(std::move(onEnter))
-    {
-        list->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                m_onEnter();
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_onEnter;
-};
 
 // A fresh filter object with the same parameter values, for a worker thread.
 std::shared_ptr<orvane::filters::Filter> cloneFilter(const orvane::filters::Filter &filter)
@@ -117,21 +95,22 @@ QString rangeNumber(double value)
 
 } // namespace
 
-void TOrvane1::BuildFilterPanel()
+void EditArea::BuildFilterPanel()
 {
     connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
     connect(ListBox2, &QListWidget::itemClicked, this, [this] { ListBox2Click(); });
-    new ListEnterWatcher(ListBox1, [this] { ListBox1Click(); });
-    new ListEnterWatcher(ListBox2, [this] { ListBox2Click(); });
+    // Enter on a list chooses its current item, as a click does.
+    EventHook::onEnterKey(ListBox1, [this] { ListBox1Click(); });
+    EventHook::onEnterKey(ListBox2, [this] { ListBox2Click(); });
 }
 
-void TOrvane1::FillFilterLists()
+void EditArea::FillFilterLists()
 {
     ListBox1->clear();
     for (const QString &category : orvane::filters::categories())
         ListBox1->addItem("  " + category);
     const QStringList transitions = orvane::filters::filtersInCategory("Transition");
-    for (QListWidget *list : {ListBox4, ListBox12}) {
+    for (QListWidget *list : {W.SlideShows->ListBox4, W.Media->ListBox12}) {
         if (!list)
             continue;
         list->clear();
@@ -141,7 +120,7 @@ void TOrvane1::FillFilterLists()
     }
 }
 
-void TOrvane1::ListBox1Click()
+void EditArea::ListBox1Click()
 {
     QListWidgetItem *category = ListBox1->currentItem();
     if (!category || !category->isSelected())
@@ -153,7 +132,7 @@ void TOrvane1::ListBox1Click()
         ListBox2->item(i)->setText("  " + ListBox2->item(i)->text());
 }
 
-void TOrvane1::ListBox2Click()
+void EditArea::ListBox2Click()
 {
     QListWidgetItem *chosen = ListBox2->currentItem();
     if (!chosen || !chosen->isSelected())
@@ -164,18 +143,18 @@ void TOrvane1::ListBox2Click()
         delete point;
     ListBox3->clear();
     EditFilter.reset();
-    Filter.reset();
-    Rec = orvane::filters::TFilterRec();
+    W.Filter.reset();
+    W.Rec = orvane::filters::TFilterRec();
 
     const QString name = chosen->text().trimmed();
     EditFilter = orvane::filters::createFilter(name);
     if (!EditFilter)
         return;
-    Filter = EditFilter;
-    orvane::filters::filterRec(name, &Rec);
+    W.Filter = EditFilter;
+    orvane::filters::filterRec(name, &W.Rec);
 
-    for (int i = 0; i < Rec.Values.size(); ++i) {
-        const TFilterValueRec &v = Rec.Values[i];
+    for (int i = 0; i < W.Rec.Values.size(); ++i) {
+        const TFilterValueRec &v = W.Rec.Values[i];
         switch (v.ValueType) {
         case TFilterValueType::Float: {
             const QString text = v.Name + "(" + rangeNumber(v.Min.Float) + "-" +
@@ -210,7 +189,7 @@ void TOrvane1::ListBox2Click()
             ListBox3->setItemWidget(item, row);
             fadeIn(row, i);
             connect(track, &TTrackBar::Change, this, [this, track] { FilterTrackChange(track); });
-            connect(track, &QSlider::sliderReleased, this, &TOrvane1::waitForFilter);
+            connect(track, &QSlider::sliderReleased, this, &EditArea::waitForFilter);
             break;
         }
         case TFilterValueType::Point: {
@@ -220,7 +199,7 @@ void TOrvane1::ListBox2Click()
             point->setToolTip(v.Desc);
             point->Tag = i;
             connect(point, &TSelectionPoint::Track, this, [this, point] { FilterPointChange(point); });
-            connect(point, &TSelectionPoint::Released, this, &TOrvane1::waitForFilter);
+            connect(point, &TSelectionPoint::Released, this, &EditArea::waitForFilter);
             break;
         }
         case TFilterValueType::Color: {
@@ -263,7 +242,7 @@ void TOrvane1::ListBox2Click()
     ListBox3->doItemsLayout();
 }
 
-void TOrvane1::RunFilter()
+void EditArea::RunFilter()
 {
     if (!EditFilter)
         return;
@@ -273,7 +252,7 @@ void TOrvane1::RunFilter()
     EditFilter->setBitmap("Target", Image3->Bitmap());
     Image1->setBitmap(EditFilter->output());
     QApplication::restoreOverrideCursor();
-    NEEDSAVE_FLG = true;
+    W.NEEDSAVE_FLG = true;
 }
 
 namespace {
@@ -281,63 +260,63 @@ namespace {
 // while the pointer drags.
 void runFilterInBackground(TOrvane1 &w)
 {
-    if (!w.EditFilter)
+    if (!w.Editor->EditFilter)
         return;
-    w.EditFilter->setBitmap("Input", w.Image2->Bitmap());
-    w.EditFilter->setBitmap("Target", w.Image3->Bitmap());
-    std::shared_ptr<orvane::filters::Filter> copy = cloneFilter(*w.EditFilter);
+    w.Editor->EditFilter->setBitmap("Input", w.Editor->Image2->Bitmap());
+    w.Editor->EditFilter->setBitmap("Target", w.Editor->Image3->Bitmap());
+    std::shared_ptr<orvane::filters::Filter> copy = cloneFilter(*w.Editor->EditFilter);
     if (!copy)
         return;
-    w.WorkingPictureJobs->schedule([copy] { return copy->output(); }, [&w] { w.NEEDSAVE_FLG = true; });
+    w.Editor->WorkingPictureJobs->schedule([copy] { return copy->output(); }, [&w] { w.NEEDSAVE_FLG = true; });
 }
 
 // The parameter of the chosen filter at a row's or grip's tag.
 QString parameterAt(const TOrvane1 &w, int tag)
 {
-    if (!w.EditFilter)
+    if (!w.Editor->EditFilter)
         return QString();
-    const auto &values = w.EditFilter->rec().Values;
+    const auto &values = w.Editor->EditFilter->rec().Values;
     return tag >= 0 && tag < values.size() ? values[tag].Name : QString();
 }
 } // namespace
 
-void TOrvane1::FilterTrackChange(TTrackBar *track)
+void EditArea::FilterTrackChange(TTrackBar *track)
 {
-    const QString name = parameterAt(*this, track->Tag);
+    const QString name = parameterAt(W, track->Tag);
     if (name.isEmpty())
         return;
     EditFilter->setFloat(name, track->Value());
     if (track->isSliderDown())
-        runFilterInBackground(*this);
+        runFilterInBackground(W);
     else
         RunFilter();
 }
 
-void TOrvane1::FilterColorChange(TColorComboBox *box)
+void EditArea::FilterColorChange(TColorComboBox *box)
 {
-    const QString name = parameterAt(*this, box->Tag);
+    const QString name = parameterAt(W, box->Tag);
     if (name.isEmpty())
         return;
     EditFilter->setColor(name, box->Color());
     RunFilter();
 }
 
-void TOrvane1::FilterPointChange(TSelectionPoint *point)
+void EditArea::FilterPointChange(TSelectionPoint *point)
 {
-    const QString name = parameterAt(*this, point->Tag);
+    const QString name = parameterAt(W, point->Tag);
     if (name.isEmpty())
         return;
     EditFilter->setPoint(name, point->Position());
     if (point->Dragging())
-        runFilterInBackground(*this);
+        runFilterInBackground(W);
     else
         RunFilter();
 }
 
-void TOrvane1::waitForFilter()
+void EditArea::waitForFilter()
 {
     if (WorkingPictureJobs)
         WorkingPictureJobs->wait();
-    if (PreviewJobs)
-        PreviewJobs->wait();
+    if (W.Batch->PreviewJobs)
+        W.Batch->PreviewJobs->wait();
 }

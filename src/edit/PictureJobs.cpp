@@ -11,23 +11,18 @@ qint64 keyOf(const TImage *image)
 }
 } // namespace
 
-void TOrvane1::PictureJobsDeleter::operator()(PictureJobs *jobs) const
-{
-    delete jobs;
-}
-
-TOrvane1::PictureJobs::PictureJobs(TImage *target, TImage *source) : m_target(target), m_source(source)
+PictureJobs::PictureJobs(TImage *target, TImage *source) : m_target(target), m_source(source)
 {
     QObject::connect(&m_watcher, &QFutureWatcherBase::finished, &m_watcher, [this] { finished(); });
 }
 
-TOrvane1::PictureJobs::~PictureJobs()
+PictureJobs::~PictureJobs()
 {
     m_watcher.disconnect();
     m_watcher.waitForFinished();
 }
 
-void TOrvane1::PictureJobs::schedule(std::function<QImage()> job, std::function<void()> applied)
+void PictureJobs::schedule(std::function<QImage()> job, std::function<void()> applied)
 {
     Request request{std::move(job), std::move(applied), keyOf(m_target), keyOf(m_source)};
     if (m_running)
@@ -36,14 +31,14 @@ void TOrvane1::PictureJobs::schedule(std::function<QImage()> job, std::function<
         start(std::move(request));
 }
 
-void TOrvane1::PictureJobs::drop()
+void PictureJobs::drop()
 {
     m_waiting.reset();
     if (m_running)
         m_dropRunning = true;
 }
 
-void TOrvane1::PictureJobs::wait()
+void PictureJobs::wait()
 {
     while (m_running) {
         m_watcher.waitForFinished();
@@ -51,7 +46,7 @@ void TOrvane1::PictureJobs::wait()
     }
 }
 
-void TOrvane1::PictureJobs::start(Request request)
+void PictureJobs::start(Request request)
 {
     std::function<QImage()> job = request.job;
     m_running = std::move(request);
@@ -65,7 +60,7 @@ void TOrvane1::PictureJobs::start(Request request)
     }));
 }
 
-void TOrvane1::PictureJobs::finished()
+void PictureJobs::finished()
 {
     if (!m_running || !m_watcher.isFinished())
         return;

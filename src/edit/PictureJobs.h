@@ -6,14 +6,15 @@
 // superseded requests never run. Results are applied on the GUI thread, and
 // only when neither the target nor the picture the run was computed from
 // changed meanwhile by anything but these runs; a stale result is dropped.
-#include "core/TOrvane1.h"
+class TImage;
 
 #include <QFutureWatcher>
 #include <QImage>
 #include <functional>
 #include <optional>
 
-struct TOrvane1::PictureJobs {
+class PictureJobs {
+public:
     // target receives the results; source is the picture the runs start from.
     PictureJobs(TImage *target, TImage *source);
     ~PictureJobs();

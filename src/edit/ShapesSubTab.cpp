@@ -3,7 +3,7 @@
 // figure onto the working picture when the pointer is released in shape mode.
 // The figures, frames and previews are the shape library's; this file keeps
 // the main window's shape fields and reads the sub-tab's controls for it.
-#include "core/TOrvane1.h"
+#include "edit/EditArea.h"
 #include "core/widgets/Controls.h"
 #include "core/widgets/ImageControl.h"
 #include "edit/ColorPanel.h"
@@ -57,20 +57,20 @@ void storeShapeFields(TOrvane1 &w, const shapes::ShapeFields &f)
 shapes::ShapeControls shapeControls(const TOrvane1 &w)
 {
     shapes::ShapeControls c;
-    c.index = w.ListBox8->currentRow();
-    c.inner = {w.RDINN1->isChecked() ? shapes::FrameMode::Add : shapes::FrameMode::Multiply, w.Edit2->text()};
-    c.outer = {w.RDOUT1->isChecked() ? shapes::FrameMode::Add : shapes::FrameMode::Multiply, w.Edit3->text()};
-    c.colorTarget = w.RDSHAPINN->isChecked()   ? shapes::ColorTarget::Inner
-                    : w.RDSHAPOUT->isChecked() ? shapes::ColorTarget::Outer
+    c.index = w.Editor->ListBox8->currentRow();
+    c.inner = {w.Editor->RDINN1->isChecked() ? shapes::FrameMode::Add : shapes::FrameMode::Multiply, w.Editor->Edit2->text()};
+    c.outer = {w.Editor->RDOUT1->isChecked() ? shapes::FrameMode::Add : shapes::FrameMode::Multiply, w.Editor->Edit3->text()};
+    c.colorTarget = w.Editor->RDSHAPINN->isChecked()   ? shapes::ColorTarget::Inner
+                    : w.Editor->RDSHAPOUT->isChecked() ? shapes::ColorTarget::Outer
                                                : shapes::ColorTarget::Fill;
-    c.panelColor = w.ColorPanel3->color();
+    c.panelColor = w.Editor->ColorPanel3->color();
     return c;
 }
 
 void enableFrameControls(TOrvane1 &w, bool on)
 {
-    for (QWidget *control : {static_cast<QWidget *>(w.GRPSHPINN), static_cast<QWidget *>(w.GRPSHPOUT),
-                             static_cast<QWidget *>(w.Edit2), static_cast<QWidget *>(w.Edit3)})
+    for (QWidget *control : {static_cast<QWidget *>(w.Editor->GRPSHPINN), static_cast<QWidget *>(w.Editor->GRPSHPOUT),
+                             static_cast<QWidget *>(w.Editor->Edit2), static_cast<QWidget *>(w.Editor->Edit3)})
         control->setEnabled(on);
 }
 
@@ -79,14 +79,14 @@ template <typename Operation>
 void onPreview(TOrvane1 &w, Operation operation)
 {
     shapes::ShapeFields fields = shapeFields(w);
-    shapes::ShapePreview preview{w.Image7->Bitmap(), w.Image7Canvas};
+    shapes::ShapePreview preview{w.Editor->Image7->Bitmap(), w.Editor->Image7Canvas};
     {
-        const QSignalBlocker quiet(w.Image7);
-        w.Image7->setBitmap(QImage()); // the preview is then painted without a copy
+        const QSignalBlocker quiet(w.Editor->Image7);
+        w.Editor->Image7->setBitmap(QImage()); // the preview is then painted without a copy
     }
     operation(fields, shapeControls(w), preview);
-    w.Image7->setBitmap(preview.bitmap);
-    w.Image7Canvas = preview.canvas;
+    w.Editor->Image7->setBitmap(preview.bitmap);
+    w.Editor->Image7Canvas = preview.canvas;
     storeShapeFields(w, fields);
 }
 
@@ -109,7 +109,7 @@ QGroupBox *group(QWidget *parent, const char *name, const QString &caption, cons
 
 } // namespace
 
-void TOrvane1::BuildShapesSubTab()
+void EditArea::BuildShapesSubTab()
 {
     auto *layout = new QHBoxLayout(TabItem8);
     ListBox8 = makeControl<QListWidget>(TabItem8, "ListBox8", "Shapes", "Select Shape to Add to Photo");
@@ -179,63 +179,63 @@ void TOrvane1::BuildShapesSubTab()
     layout->addLayout(side, 1);
 
     connect(ListBox8, &QListWidget::itemClicked, this, [this] { ListBox8ItemClick(); });
-    connect(RDSHAPFILL, &QRadioButton::clicked, this, &TOrvane1::RDSHAPFILLClick);
-    connect(RDSHAPINN, &QRadioButton::clicked, this, &TOrvane1::RDSHAPINNClick);
-    connect(RDSHAPOUT, &QRadioButton::clicked, this, &TOrvane1::RDSHAPOUTClick);
-    connect(ColorPanel3, &TColorPanel::colorChanged, this, &TOrvane1::ColorPanel3Change);
-    connect(TrackBar5, &QSlider::valueChanged, this, &TOrvane1::TrackBar5Change);
-    connect(TDrwOnOffBtn, &QToolButton::clicked, this, &TOrvane1::TDrwOnOffBtnClick);
-    connect(ImageOnOff2, &TImage::clicked, this, &TOrvane1::TDrwOnOffBtnClick);
+    connect(RDSHAPFILL, &QRadioButton::clicked, this, &EditArea::RDSHAPFILLClick);
+    connect(RDSHAPINN, &QRadioButton::clicked, this, &EditArea::RDSHAPINNClick);
+    connect(RDSHAPOUT, &QRadioButton::clicked, this, &EditArea::RDSHAPOUTClick);
+    connect(ColorPanel3, &TColorPanel::colorChanged, this, &EditArea::ColorPanel3Change);
+    connect(TrackBar5, &QSlider::valueChanged, this, &EditArea::TrackBar5Change);
+    connect(TDrwOnOffBtn, &QToolButton::clicked, this, &EditArea::TDrwOnOffBtnClick);
+    connect(ImageOnOff2, &TImage::clicked, this, &EditArea::TDrwOnOffBtnClick);
 }
 
-void TOrvane1::ListBox8ItemClick()
+void EditArea::ListBox8ItemClick()
 {
     const int index = ListBox8->currentRow();
     if (index < 0 || index >= ListBox8->count())
         return;
     bool framesEnabled = true;
-    onPreview(*this, [&](shapes::ShapeFields &f, const shapes::ShapeControls &c, shapes::ShapePreview &p) {
+    onPreview(W, [&](shapes::ShapeFields &f, const shapes::ShapeControls &c, shapes::ShapePreview &p) {
         framesEnabled = shapes::chooseShape(f, c, p);
     });
-    enableFrameControls(*this, framesEnabled);
+    enableFrameControls(W, framesEnabled);
 }
 
-void TOrvane1::RDSHAPFILLClick()
+void EditArea::RDSHAPFILLClick()
 {
-    shapes::ShapeFields fields = shapeFields(*this);
-    shapes::fillChosen(fields, shapeControls(*this));
-    storeShapeFields(*this, fields);
+    shapes::ShapeFields fields = shapeFields(W);
+    shapes::fillChosen(fields, shapeControls(W));
+    storeShapeFields(W, fields);
 }
 
-void TOrvane1::RDSHAPINNClick()
+void EditArea::RDSHAPINNClick()
 {
-    onPreview(*this, [](shapes::ShapeFields &f, const shapes::ShapeControls &c, shapes::ShapePreview &p) {
+    onPreview(W, [](shapes::ShapeFields &f, const shapes::ShapeControls &c, shapes::ShapePreview &p) {
         shapes::DrawShapeInnerFrame(f, c, p);
     });
 }
 
-void TOrvane1::RDSHAPOUTClick()
+void EditArea::RDSHAPOUTClick()
 {
-    onPreview(*this, [](shapes::ShapeFields &f, const shapes::ShapeControls &c, shapes::ShapePreview &p) {
+    onPreview(W, [](shapes::ShapeFields &f, const shapes::ShapeControls &c, shapes::ShapePreview &p) {
         shapes::DrawShapeOuterFrame(f, c, p);
     });
 }
 
 // The panel's colour is read when a fill or a frame is next taken.
-void TOrvane1::ColorPanel3Change() {}
+void EditArea::ColorPanel3Change() {}
 
-void TOrvane1::TrackBar5Change()
+void EditArea::TrackBar5Change()
 {
-    shapes::ShapeFields fields = shapeFields(*this);
+    shapes::ShapeFields fields = shapeFields(W);
     shapes::setShapePenWidth(fields, Image1Canvas, TrackBar5->value());
-    storeShapeFields(*this, fields);
+    storeShapeFields(W, fields);
 }
 
-void TOrvane1::ShapeDraw(QImage &picture)
+void EditArea::ShapeDraw(QImage &picture)
 {
-    shapes::ShapeFields fields = shapeFields(*this);
-    const shapes::ShapeControls controls = shapeControls(*this);
-    shapes::ShapeDraw(fields, controls, picture, Image1Canvas, QPointF(WKBGNREG_X, WKBGNREG_Y));
-    storeShapeFields(*this, fields);
-    enableFrameControls(*this, shapes::shapeFrameControlsEnabled(controls.index));
+    shapes::ShapeFields fields = shapeFields(W);
+    const shapes::ShapeControls controls = shapeControls(W);
+    shapes::ShapeDraw(fields, controls, picture, Image1Canvas, QPointF(W.WKBGNREG_X, W.WKBGNREG_Y));
+    storeShapeFields(W, fields);
+    enableFrameControls(W, shapes::shapeFrameControlsEnabled(controls.index));
 }

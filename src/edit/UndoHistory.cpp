@@ -5,9 +5,9 @@
 // wait for the files they need, and a write that fails is reported.
 #include "core/Errors.h"
 #include "core/Services.h"
-#include "core/TOrvane1.h"
+#include "edit/EditArea.h"
 #include "core/widgets/ImageControl.h"
-#include "edit/EditPictureFiles.h"
+#include "core/PictureFiles.h"
 #include "edit/undo/SnapshotWriter.h"
 #include "edit/undo/UndoHistory.h"
 
@@ -36,11 +36,11 @@ void storeHistory(TOrvane1 &w, const undo::UndoHistory &h)
 
 undo::SnapshotWriter &snapshotWriter(TOrvane1 &w)
 {
-    if (!w.UndoWriter) {
+    if (!w.Editor->UndoWriter) {
         // Owned by the window; its destructor finishes the queued writes.
-        w.UndoWriter = new undo::SnapshotWriter(&w);
+        w.Editor->UndoWriter = new undo::SnapshotWriter(&w);
         QObject::connect(
-            w.UndoWriter, &undo::SnapshotWriter::writeFailed, &w,
+            w.Editor->UndoWriter, &undo::SnapshotWriter::writeFailed, &w,
             [](const QString &path, const QString &error) {
                 orvane::services().dialogs->warning(
                     QStringLiteral("Orvane"),
@@ -48,7 +48,7 @@ undo::SnapshotWriter &snapshotWriter(TOrvane1 &w)
             },
             Qt::QueuedConnection);
     }
-    return *w.UndoWriter;
+    return *w.Editor->UndoWriter;
 }
 
 // Shows a step file as the working picture and the stroke snapshot, once its
@@ -58,55 +58,55 @@ void showStep(TOrvane1 &w, undo::SnapshotWriter &writer, const QString &path)
     QString error;
     if (!writer.waitFor(path, &error))
         throw orvane::Error(QStringLiteral("The undo step \"%1\" was not saved: %2").arg(path, error));
-    const QImage step = orvane::ReadPictureFile(path);
-    w.Image1->setBitmap(step);
-    w.Image1->update();
-    w.Image6->setBitmap(step);
+    const QImage step = orvane::LoadPictureFile(path);
+    w.Editor->Image1->setBitmap(step);
+    w.Editor->Image1->update();
+    w.Editor->Image6->setBitmap(step);
 }
 
 } // namespace
 
-void TOrvane1::SaveUndoSnapshot()
+void EditArea::SaveUndoSnapshot()
 {
     // Without a picture there is nothing to record or to go back to.
     if (Image1->isEmpty())
         return;
-    undo::UndoHistory history = historyOf(*this);
-    const std::optional<undo::UndoSlot> slot = undo::recordUndoStep(history, PICTFILENAME);
+    undo::UndoHistory history = historyOf(W);
+    const std::optional<undo::UndoSlot> slot = undo::recordUndoStep(history, W.PICTFILENAME);
     if (!slot) {
         // The history is full: the edit is not recorded, and the newest step
         // no longer shows the working picture.
         EditsPastFullHistory = true;
         return;
     }
-    storeHistory(*this, history);
-    snapshotWriter(*this).enqueue(Image1->Bitmap(), PICTFOLDER + slot->name);
+    storeHistory(W, history);
+    snapshotWriter(W).enqueue(Image1->Bitmap(), W.PICTFOLDER + slot->name);
 }
 
-void TOrvane1::UndoBtnClick() { UndoLastEdit(); }
+void EditArea::UndoBtnClick() { UndoLastEdit(); }
 
-void TOrvane1::UndoLastEdit()
+void EditArea::UndoLastEdit()
 {
-    undo::SnapshotWriter &writer = snapshotWriter(*this);
-    if (EditsPastFullHistory && IMAGE_ARRPOS >= undo::kMaxUndoStep) {
+    undo::SnapshotWriter &writer = snapshotWriter(W);
+    if (EditsPastFullHistory && W.IMAGE_ARRPOS >= undo::kMaxUndoStep) {
         // Edits made after the history filled up were never recorded: the
         // first Undo goes back to the newest step and keeps it.
         EditsPastFullHistory = false;
-        showStep(*this, writer, PICTFOLDER + DRWIMAGE_ARR[IMAGE_ARRPOS][0]);
+        showStep(W, writer, W.PICTFOLDER + W.DRWIMAGE_ARR[W.IMAGE_ARRPOS][0]);
         return;
     }
     EditsPastFullHistory = false;
-    undo::UndoHistory history = historyOf(*this);
+    undo::UndoHistory history = historyOf(W);
     const undo::UndoAction action = undo::undoLastEdit(history, [&](const QString &name) {
-        const QString path = PICTFOLDER + name;
+        const QString path = W.PICTFOLDER + name;
         writer.waitFor(path); // a step still being written exists once its write is done
         return QFileInfo::exists(path);
     });
-    storeHistory(*this, history);
+    storeHistory(W, history);
     if (action.nothingToUndo)
         return;
     if (!action.deleteName.isEmpty()) {
-        QFile step(PICTFOLDER + action.deleteName);
+        QFile step(W.PICTFOLDER + action.deleteName);
         if (!step.remove())
             orvane::services().dialogs->warning(
                 QStringLiteral("Orvane"),
@@ -114,11 +114,13 @@ void TOrvane1::UndoLastEdit()
     }
     if (action.loadName.trimmed().isEmpty())
         return;
-    showStep(*this, writer, PICTFOLDER + action.loadName);
+    showStep(W, writer, W.PICTFOLDER + action.loadName);
 }
 
-void TOrvane1::FinishUndoWrites()
+void EditArea::FinishUndoWrites()
 {
     if (UndoWriter)
         UndoWriter->waitAll();
 }
+
+void TOrvane1::SaveUndoSnapshot() { Editor->SaveUndoSnapshot(); }

@@ -1,5 +1,6 @@
 #include "help/TMessageWin1.h"
 
+#include "core/Services.h"
 #include "core/TOrvane1.h"
 
 #include <QHBoxLayout>
@@ -61,4 +62,9 @@ void TMessageWin1::CancelBtnClick()
 {
     Orvane1->CANCEL_FLG = true;
     close();
+}
+
+void TOrvane1::ShowMessageWin()
+{
+    orvane::services().dialogs->execModal(*MessageWin1);
 }

@@ -1,5 +1,7 @@
 #include "help/TQuikStart1.h"
 
+#include "core/TOrvane1.h"
+
 #include <QCheckBox>
 #include <QFile>
 #include <QPlainTextEdit>
@@ -107,3 +109,9 @@ void TQuikStart1::PrevBtnClick()
 }
 
 void TQuikStart1::CloseBtnClick() { close(); }
+
+void TOrvane1::ShowQuikStart()
+{
+    if (QuikStart1)
+        QuikStart1->show();
+}

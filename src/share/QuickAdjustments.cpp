@@ -3,8 +3,10 @@
 // Image10; an "Apply" box keeps the preview as the new base, so the checked
 // adjustments build on one another. ApplyQuickAdjustments runs the checked
 // ones, in a fixed order, on each file of a batch.
-#include "core/TOrvane1.h"
+#include "share/BatchArea.h"
+#include "edit/EditArea.h"
 #include "core/widgets/Controls.h"
+#include "core/widgets/EventHook.h"
 #include "core/widgets/ImageControl.h"
 #include "edit/EditControls.h"
 #include "edit/PictureJobs.h"
@@ -18,27 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// Runs the Batch panel's layout rule whenever the panel itself is resized:
-// the panel settles its size after the main window's resize handler ran.
-class ResizeWatcher : public QObject {
-public:
-    ResizeWatcher(QWidget *watched, std::function<void()> onResize) : QObject(watched), m_onResize(std::move(onResize))
-    {
-        watched->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Resize)
-            m_onResize();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_onResize;
-};
 
 struct Adjustment {
     const char *filter;
@@ -64,7 +45,7 @@ void useAdjustment(TOrvane1 &w, int k, double value)
         w.Filter->setFloat("Brightness", 0.0);
     if (kAdjustments[k].index < w.Rec.Values.size())
         w.Filter->setFloat(w.Rec.Values[kAdjustments[k].index].Name, value);
-    w.Filter->setBitmap("Input", w.Image10->Bitmap());
+    w.Filter->setBitmap("Input", w.Batch->Image10->Bitmap());
 }
 
 // Moving a slider: the preview shows the base with that one adjustment.
@@ -72,8 +53,8 @@ void previewAdjustment(TOrvane1 &w, TTrackBar *track, int k)
 {
     const bool dragging = track->isSliderDown();
     if (!dragging) {
-        w.PreviewJobs->drop();
-        w.Image5->setBitmap(w.Image10->Bitmap());
+        w.Batch->PreviewJobs->drop();
+        w.Batch->Image5->setBitmap(w.Batch->Image10->Bitmap());
     }
     useAdjustment(w, k, track->Value());
     if (!w.Filter)
@@ -84,23 +65,23 @@ void previewAdjustment(TOrvane1 &w, TTrackBar *track, int k)
         for (const auto &v : w.Filter->rec().Values)
             if (v.ValueType == orvane::filters::TFilterValueType::Float)
                 copy->setFloat(v.Name, v.Value.Float);
-        copy->setBitmap("Input", w.Image10->Bitmap());
-        w.PreviewJobs->schedule([copy] { return copy->output(); });
+        copy->setBitmap("Input", w.Batch->Image10->Bitmap());
+        w.Batch->PreviewJobs->schedule([copy] { return copy->output(); });
         return;
     }
-    w.Image5->setBitmap(w.Filter->output());
+    w.Batch->Image5->setBitmap(w.Filter->output());
 }
 
 // Any change of an "Apply" box: the adjustment shown becomes the base.
 void keepPreview(TOrvane1 &w)
 {
-    w.PreviewJobs->wait();
-    w.Image10->setBitmap(w.Image5->Bitmap());
+    w.Batch->PreviewJobs->wait();
+    w.Batch->Image10->setBitmap(w.Batch->Image5->Bitmap());
 }
 
 } // namespace
 
-void TOrvane1::BuildQuickAdjustments()
+void BatchArea::BuildQuickAdjustments(QWidget *modeGroup)
 {
     auto *panel = qobject_cast<QVBoxLayout *>(Panel4->layout());
     Image5 = makeControl<TImage>(Panel4, "Image5", "Batch preview", QString());
@@ -141,6 +122,8 @@ void TOrvane1::BuildQuickAdjustments()
         r.apply = makeControl<QCheckBox>(Panel6, r.boxName, QString("Apply ") + r.caption,
                                          QString("Keep the ") + r.caption + " adjustment for the next one",
                                          "Apply");
+        QuickAdjustmentRows.push_back(label);
+        QuickAdjustmentRows.push_back(r.track);
         grid->addWidget(label, line, 0);
         grid->addWidget(r.track, line + 1, 0);
         grid->addWidget(r.apply, line + 1, 1);
@@ -149,67 +132,58 @@ void TOrvane1::BuildQuickAdjustments()
     grid->setColumnStretch(0, 1);
 
     // Under the mode group: the preview, then the adjustments.
-    int at = panel ? panel->count() : 0;
-    if (panel) {
-        if (QWidget *mode = Panel4->findChild<QWidget *>("RDBTMODE"))
-            at = panel->indexOf(mode) + 1;
-        panel->insertWidget(at, Image5, 1);
-        panel->insertWidget(at + 1, Panel6);
-    }
+    const int at = panel->indexOf(modeGroup) + 1;
+    panel->insertWidget(at, Image5, 1);
+    panel->insertWidget(at + 1, Panel6);
 
     PreviewJobs.reset(new PictureJobs(Image5, Image10));
-    new ResizeWatcher(Panel4, [this] { LayoutBatchPanel(); });
+    // The panel settles its size after the main window's resize handler ran.
+    EventHook::install(Panel4, [this](QEvent *event) {
+        if (event->type() == QEvent::Resize)
+            LayoutBatchPanel();
+        return false;
+    });
 
-    connect(TrackBar6, &TTrackBar::Change, this, &TOrvane1::TrackBar6Change);
-    connect(TrackBar7, &TTrackBar::Change, this, &TOrvane1::TrackBar7Change);
-    connect(TrackBar8, &TTrackBar::Change, this, &TOrvane1::TrackBar8Change);
-    connect(TrackBar9, &TTrackBar::Change, this, &TOrvane1::TrackBar9Change);
+    connect(TrackBar6, &TTrackBar::Change, this, &BatchArea::TrackBar6Change);
+    connect(TrackBar7, &TTrackBar::Change, this, &BatchArea::TrackBar7Change);
+    connect(TrackBar8, &TTrackBar::Change, this, &BatchArea::TrackBar8Change);
+    connect(TrackBar9, &TTrackBar::Change, this, &BatchArea::TrackBar9Change);
     for (TTrackBar *track : {TrackBar6, TrackBar7, TrackBar8, TrackBar9})
-        connect(track, &QSlider::sliderReleased, this, &TOrvane1::waitForFilter);
-    connect(CHKBRIGHT, &QCheckBox::toggled, this, &TOrvane1::CHKBRIGHTChange);
-    connect(CHKCONTRAST, &QCheckBox::toggled, this, &TOrvane1::CHKCONTRASTChange);
-    connect(CHKHUE, &QCheckBox::toggled, this, &TOrvane1::CHKHUEChange);
-    connect(CHKBLUR, &QCheckBox::toggled, this, &TOrvane1::CHKBLURChange);
-
-    // The adjustments belong to the batch mode "Edit" where that mode exists.
-    if (auto *editMode = Panel4->findChild<QRadioButton *>("RDBTEDIT")) {
-        Panel6->setVisible(editMode->isChecked());
-        connect(editMode, &QRadioButton::toggled, Panel6, &QWidget::setVisible);
-    }
+        connect(track, &QSlider::sliderReleased, this, [this] { W.Editor->waitForFilter(); });
+    connect(CHKBRIGHT, &QCheckBox::toggled, this, &BatchArea::CHKBRIGHTChange);
+    connect(CHKCONTRAST, &QCheckBox::toggled, this, &BatchArea::CHKCONTRASTChange);
+    connect(CHKHUE, &QCheckBox::toggled, this, &BatchArea::CHKHUEChange);
+    connect(CHKBLUR, &QCheckBox::toggled, this, &BatchArea::CHKBLURChange);
 }
 
-void TOrvane1::TrackBar6Change() { previewAdjustment(*this, TrackBar6, 0); }
-void TOrvane1::TrackBar7Change() { previewAdjustment(*this, TrackBar7, 1); }
-void TOrvane1::TrackBar8Change() { previewAdjustment(*this, TrackBar8, 2); }
-void TOrvane1::TrackBar9Change() { previewAdjustment(*this, TrackBar9, 3); }
+void BatchArea::TrackBar6Change() { previewAdjustment(W, TrackBar6, 0); }
+void BatchArea::TrackBar7Change() { previewAdjustment(W, TrackBar7, 1); }
+void BatchArea::TrackBar8Change() { previewAdjustment(W, TrackBar8, 2); }
+void BatchArea::TrackBar9Change() { previewAdjustment(W, TrackBar9, 3); }
 
-void TOrvane1::CHKBRIGHTChange() { keepPreview(*this); }
-void TOrvane1::CHKCONTRASTChange() { keepPreview(*this); }
-void TOrvane1::CHKHUEChange() { keepPreview(*this); }
-void TOrvane1::CHKBLURChange() { keepPreview(*this); }
+void BatchArea::CHKBRIGHTChange() { keepPreview(W); }
+void BatchArea::CHKCONTRASTChange() { keepPreview(W); }
+void BatchArea::CHKHUEChange() { keepPreview(W); }
+void BatchArea::CHKBLURChange() { keepPreview(W); }
 
-void TOrvane1::ApplyQuickAdjustments()
+void BatchArea::ApplyQuickAdjustments()
 {
-    if (!Image5 || !Image10)
-        return;
     PreviewJobs->drop();
     TTrackBar *const tracks[4] = {TrackBar6, TrackBar7, TrackBar8, TrackBar9};
     QCheckBox *const boxes[4] = {CHKBRIGHT, CHKCONTRAST, CHKHUE, CHKBLUR};
     for (int k = 0; k < 4; ++k) {
         if (!boxes[k]->isChecked())
             continue;
-        useAdjustment(*this, k, tracks[k]->Value());
-        if (!Filter)
+        useAdjustment(W, k, tracks[k]->Value());
+        if (!W.Filter)
             continue;
-        Image5->setBitmap(Filter->output());
+        Image5->setBitmap(W.Filter->output());
         Image10->setBitmap(Image5->Bitmap());
     }
 }
 
-void TOrvane1::ResetQuickAdjustments()
+void BatchArea::ResetQuickAdjustments()
 {
-    if (!TrackBar6)
-        return;
     // Back to neutral without previews: the preview keeps showing the file.
     const std::pair<TTrackBar *, double> neutral[] = {{TrackBar6, 0}, {TrackBar7, 1}, {TrackBar8, 0}, {TrackBar9, 1}};
     for (auto [track, value] : neutral) {

@@ -13,3 +13,7 @@ T *makeControl(QWidget *parent, const char *name, const QString &accessibleName,
         control->setToolTip(hint);
     return control;
 }
+
+class QTabWidget;
+// A page of a tab control, named and with its caption as accessible name.
+QWidget *addTabPage(QTabWidget *tabs, const char *name, const QString &caption);

@@ -59,15 +59,15 @@ protected:
     void list(const QString &folderPath)
     {
         Orvane1->SETFOLDER = folderPath;
-        Orvane1->LoadThumbNails();
-        ASSERT_TRUE(Orvane1->waitForThumbnails());
+        Orvane1->Thumbs->LoadThumbNails();
+        ASSERT_TRUE(Orvane1->Thumbs->waitForThumbnails());
     }
 
     static QStringList listedTags()
     {
         QStringList tags;
-        for (int i = 0; i < Orvane1->ListBox7->count(); ++i)
-            tags << Orvane1->ListBox7->item(i)->data(Qt::UserRole).toString();
+        for (int i = 0; i < Orvane1->Thumbs->ListBox7->count(); ++i)
+            tags << Orvane1->Thumbs->ListBox7->item(i)->data(Qt::UserRole).toString();
         return tags;
     }
     static QStringList listedNames()

@@ -45,7 +45,7 @@ protected:
     {
         return writePicture(in(dir, name), w, h, colour);
     }
-    static QRgb shownColour() { return Orvane1->Image1->Bitmap().pixel(0, 0); }
+    static QRgb shownColour() { return Orvane1->Editor->Image1->Bitmap().pixel(0, 0); }
 
     QString dir;
 };
@@ -67,12 +67,12 @@ TEST_F(PictureViewerTest, OpeningOnTheEditTabFillsTheSlotsAndTheSharedFields)
     EXPECT_EQ(m.OpenDialog1FilterIndex, 3); // the dialog opens with the user's last choice next time
     EXPECT_EQ(m.CURRENT_PATH, a);
     EXPECT_EQ(m.SETFOLDER, dir + m.FILE_DELIM);
-    EXPECT_EQ(m.Image1->Bitmap().size(), QSize(64, 48));
-    EXPECT_EQ(m.Image2->Bitmap(), m.Image1->Bitmap());
-    EXPECT_EQ(m.Image3->Bitmap(), m.Image1->Bitmap());
-    EXPECT_EQ(m.Image6->Bitmap(), m.Image1->Bitmap());
-    EXPECT_EQ(m.RSzeHBtn->text(), "48");
-    EXPECT_EQ(m.RSzeWBtn->text(), "64");
+    EXPECT_EQ(m.Editor->Image1->Bitmap().size(), QSize(64, 48));
+    EXPECT_EQ(m.Editor->Image2->Bitmap(), m.Editor->Image1->Bitmap());
+    EXPECT_EQ(m.Editor->Image3->Bitmap(), m.Editor->Image1->Bitmap());
+    EXPECT_EQ(m.Editor->Image6->Bitmap(), m.Editor->Image1->Bitmap());
+    EXPECT_EQ(m.Editor->RSzeHBtn->text(), "48");
+    EXPECT_EQ(m.Editor->RSzeWBtn->text(), "64");
     EXPECT_EQ(m.PICTFILENAME, "sunset.png");
     EXPECT_EQ(m.LASTPICTURE, a);
     EXPECT_EQ(m.CURRENT_PHOTOPATH, a);
@@ -90,32 +90,32 @@ TEST_F(PictureViewerTest, PreviousAndNextWalkTheHistoryWithoutChangingTheCurrent
     open({b});
     open({c});
     const int snapshots = Orvane1->IMAGE_ARRPOS;
-    Orvane1->TPrevBtnClick();
-    Orvane1->TPrevBtnClick();
+    Orvane1->Editor->TPrevBtnClick();
+    Orvane1->Editor->TPrevBtnClick();
     EXPECT_EQ(shownColour(), 0xFFFF0000);
     EXPECT_EQ(Orvane1->statusText(), a);
-    Orvane1->TPrevBtnClick(); // not below the first entry
+    Orvane1->Editor->TPrevBtnClick(); // not below the first entry
     EXPECT_EQ(shownColour(), 0xFFFF0000);
     EXPECT_EQ(Orvane1->OpenedPicturesPos, 0);
-    Orvane1->TNextBtnClick();
+    Orvane1->Editor->TNextBtnClick();
     EXPECT_EQ(shownColour(), 0xFF00FF00);
     EXPECT_EQ(Orvane1->statusText(), b);
     EXPECT_EQ(Orvane1->CURRENT_PATH, c);
     EXPECT_EQ(Orvane1->LASTPICTURE, c);
-    EXPECT_EQ(Orvane1->Image2->Bitmap().pixel(0, 0), 0xFF0000FF);
+    EXPECT_EQ(Orvane1->Editor->Image2->Bitmap().pixel(0, 0), 0xFF0000FF);
     EXPECT_EQ(Orvane1->OpenedPictures, QStringList({a, b, c}));
     EXPECT_EQ(Orvane1->IMAGE_ARRPOS, snapshots);
-    Orvane1->TNextBtnClick();
-    Orvane1->TNextBtnClick(); // not beyond the last entry
+    Orvane1->Editor->TNextBtnClick();
+    Orvane1->Editor->TNextBtnClick(); // not beyond the last entry
     EXPECT_EQ(Orvane1->OpenedPicturesPos, 2);
     EXPECT_EQ(shownColour(), 0xFF0000FF);
 }
 
 TEST_F(PictureViewerTest, PreviousAndNextWithAnEmptyHistoryDoNothing)
 {
-    Orvane1->TPrevBtnClick();
-    Orvane1->TNextBtnClick();
-    EXPECT_TRUE(Orvane1->Image1->isEmpty());
+    Orvane1->Editor->TPrevBtnClick();
+    Orvane1->Editor->TNextBtnClick();
+    EXPECT_TRUE(Orvane1->Editor->Image1->isEmpty());
     EXPECT_EQ(Orvane1->OpenedPicturesPos, -1);
     EXPECT_EQ(dialogs->count("error"), 0);
 }
@@ -131,8 +131,8 @@ TEST_F(PictureViewerTest, TheSamePictureTwiceIsTwiceInTheHistory)
 
 TEST_F(PictureViewerTest, SmallPictureIsCentredAndLargeOneScrollsFromTheTopLeft)
 {
-    TImage *image = Orvane1->Image1;
-    QScrollArea *box = Orvane1->ScrollBox1;
+    TImage *image = Orvane1->Editor->Image1;
+    QScrollArea *box = Orvane1->Editor->ScrollBox1;
     QApplication::processEvents();
     const QSize before = image->size();
     ASSERT_GT(before.width(), 40);
@@ -171,7 +171,7 @@ TEST_F(PictureViewerTest, ThumbNailsTabOpenListsTheChosenFilesFolder)
     picture("b.png", 0xFF00FF00);
     Orvane1->setActiveTab(MainTab::ThumbNails);
     open({a});
-    ASSERT_TRUE(Orvane1->waitForThumbnails());
+    ASSERT_TRUE(Orvane1->Thumbs->waitForThumbnails());
     EXPECT_EQ(Orvane1->SETFOLDER, dir);
     EXPECT_EQ(Orvane1->windowTitle(), Orvane1->HLDCAPTION + " - " + dir);
     EXPECT_EQ(listedNames(), QStringList({"a.png", "b.png"}));
@@ -185,7 +185,7 @@ TEST_F(PictureViewerTest, CancelledDialogChangesNothing)
         Orvane1->HLDPATH2 = "remembered";
         Orvane1->TOpenBtnClick(); // no answer queued: cancelled
         EXPECT_EQ(Orvane1->HLDPATH2, "remembered");
-        EXPECT_EQ(Orvane1->ListBox11->count(), 0);
+        EXPECT_EQ(Orvane1->Batch->ListBox11->count(), 0);
         EXPECT_TRUE(Orvane1->OpenedPictures.isEmpty());
     }
 }
@@ -196,7 +196,7 @@ TEST_F(PictureViewerTest, BatchOpenListsTheFilesAndDoubleClickOpensWithoutAPrevi
     const QString broken = writeText(in(dir, "broken.jpg"));
     Orvane1->setActiveTab(MainTab::Batch);
     open({a, broken, b}, 4);
-    QListWidget *batch = Orvane1->ListBox11;
+    QListWidget *batch = Orvane1->Batch->ListBox11;
     ASSERT_EQ(batch->count(), 3);
     EXPECT_EQ(batch->currentRow(), 0);
     EXPECT_EQ(Orvane1->HLDFILTER_INDEX, 4);
@@ -216,20 +216,20 @@ TEST_F(PictureViewerTest, BatchOpenListsTheFilesAndDoubleClickOpensWithoutAPrevi
         EXPECT_EQ(preview->Bitmap().size(), QSize(80, 60));
     }
 
-    Orvane1->ListBox11DblClick();
+    Orvane1->Batch->ListBox11DblClick();
     EXPECT_EQ(Orvane1->CURRENT_PATH, a);
     EXPECT_TRUE(Orvane1->HLDPATH.isEmpty());
-    EXPECT_TRUE(Orvane1->Image3->isEmpty());
-    EXPECT_EQ(Orvane1->Image1->Bitmap().size(), QSize(80, 60));
-    EXPECT_EQ(Orvane1->Image2->Bitmap(), Orvane1->Image1->Bitmap());
+    EXPECT_TRUE(Orvane1->Editor->Image3->isEmpty());
+    EXPECT_EQ(Orvane1->Editor->Image1->Bitmap().size(), QSize(80, 60));
+    EXPECT_EQ(Orvane1->Editor->Image2->Bitmap(), Orvane1->Editor->Image1->Bitmap());
     EXPECT_EQ(Orvane1->activeTab(), MainTab::Edit);
     EXPECT_EQ(Orvane1->OpenedPictures, QStringList({a}));
 
     // A second one: the first becomes the previous picture.
-    Orvane1->ListBox11->setCurrentRow(2);
-    Orvane1->ListBox11DblClick();
+    Orvane1->Batch->ListBox11->setCurrentRow(2);
+    Orvane1->Batch->ListBox11DblClick();
     EXPECT_EQ(Orvane1->HLDPATH, a);
-    EXPECT_EQ(Orvane1->Image3->Bitmap().size(), QSize(80, 60));
+    EXPECT_EQ(Orvane1->Editor->Image3->Bitmap().size(), QSize(80, 60));
 }
 
 TEST_F(PictureViewerTest, UndecodableFileReachesTheErrorDisplayAndKeepsWhatWasSet)
@@ -249,9 +249,9 @@ TEST_F(PictureViewerTest, UndecodableFileReachesTheErrorDisplayAndKeepsWhatWasSe
 
     // From the Batch list the path is set before the load, and stays.
     Orvane1->setActiveTab(MainTab::Batch);
-    Orvane1->AddBatchFile(text);
-    Orvane1->ListBox11->setCurrentRow(0);
-    EXPECT_THROW(Orvane1->ListBox11DblClick(), orvane::Error);
+    Orvane1->Batch->AddBatchFile(text);
+    Orvane1->Batch->ListBox11->setCurrentRow(0);
+    EXPECT_THROW(Orvane1->Batch->ListBox11DblClick(), orvane::Error);
     EXPECT_EQ(Orvane1->CURRENT_PATH, text);
     EXPECT_EQ(Orvane1->HLDPATH, good);
 }
@@ -261,16 +261,16 @@ TEST_F(PictureViewerTest, DroppedFileFillsThePictureSlotsOnly)
     const QString a = picture("a.png", 0xFFFF0000);
     open({a});
     const QString dropped = picture("dropped.png", 0xFF00FF00, 50, 50);
-    emit Orvane1->Image1->fileDropped(dropped);
+    emit Orvane1->Editor->Image1->fileDropped(dropped);
     EXPECT_EQ(shownColour(), 0xFF00FF00);
-    EXPECT_EQ(Orvane1->Image2->Bitmap(), Orvane1->Image1->Bitmap());
-    EXPECT_EQ(Orvane1->Image3->Bitmap(), Orvane1->Image1->Bitmap());
+    EXPECT_EQ(Orvane1->Editor->Image2->Bitmap(), Orvane1->Editor->Image1->Bitmap());
+    EXPECT_EQ(Orvane1->Editor->Image3->Bitmap(), Orvane1->Editor->Image1->Bitmap());
     EXPECT_EQ(Orvane1->CURRENT_PATH, a);
     EXPECT_EQ(Orvane1->OpenedPictures, QStringList({a}));
     EXPECT_EQ(Orvane1->statusText(), a);
     // A file that does not load is ignored without a message.
-    emit Orvane1->Image1->fileDropped(writeText(in(dir, "bad.png")));
-    emit Orvane1->Image1->fileDropped(in(dir, "missing.png"));
+    emit Orvane1->Editor->Image1->fileDropped(writeText(in(dir, "bad.png")));
+    emit Orvane1->Editor->Image1->fileDropped(in(dir, "missing.png"));
     EXPECT_EQ(shownColour(), 0xFF00FF00);
     EXPECT_EQ(dialogs->count("error"), 0);
 }
@@ -278,7 +278,7 @@ TEST_F(PictureViewerTest, DroppedFileFillsThePictureSlotsOnly)
 TEST_F(PictureViewerTest, ClicksOnThePictureSetTheFocusAndSwitchTheWrapMode)
 {
     open({picture("a.png", 0xFFFF0000)});
-    TImage *image = Orvane1->Image1;
+    TImage *image = Orvane1->Editor->Image1;
     Orvane1->FOCUSEDCONTROL = "STRINGGRID2";
     QTest::mouseClick(image, Qt::LeftButton);
     EXPECT_EQ(Orvane1->FOCUSEDCONTROL, "IMAGE1");
@@ -296,39 +296,39 @@ TEST_F(PictureViewerTest, ClicksOnThePictureSetTheFocusAndSwitchTheWrapMode)
 TEST_F(PictureViewerTest, PictureMenuItemsChangeSizeZoomAndWrapMode)
 {
     open({picture("a.png", 0xFFFF0000)});
-    TImage *image = Orvane1->Image1;
+    TImage *image = Orvane1->Editor->Image1;
     QStringList captions;
-    for (QAction *a : Orvane1->PopupMenu4->actions())
+    for (QAction *a : Orvane1->Editor->PopupMenu4->actions())
         captions << a->text();
     EXPECT_EQ(captions, QStringList({"Increase Picture Size", "Decrease Picture Size", "Zoom In", "Zoom Out",
                                      "Normal", "Stretch"}));
     const int height = image->height();
-    Orvane1->MenuItem17->trigger();
+    Orvane1->Editor->MenuItem17->trigger();
     EXPECT_EQ(image->height(), height + 10);
-    Orvane1->MenuItem18->trigger();
-    Orvane1->MenuItem18->trigger();
+    Orvane1->Editor->MenuItem18->trigger();
+    Orvane1->Editor->MenuItem18->trigger();
     EXPECT_EQ(image->height(), height - 10);
     const QPointF scale = image->scale();
-    Orvane1->MenuItem19->trigger();
+    Orvane1->Editor->MenuItem19->trigger();
     EXPECT_NEAR(image->scale().x(), scale.x() + 0.05, 1e-9);
     EXPECT_NEAR(image->scale().y(), scale.y() + 0.05, 1e-9);
-    Orvane1->MenuItem20->trigger();
-    Orvane1->MenuItem20->trigger();
+    Orvane1->Editor->MenuItem20->trigger();
+    Orvane1->Editor->MenuItem20->trigger();
     EXPECT_NEAR(image->scale().x(), scale.x() - 0.05, 1e-9);
-    Orvane1->MenuItem24->trigger();
+    Orvane1->Editor->MenuItem24->trigger();
     EXPECT_EQ(image->wrapMode(), TImage::WrapMode::Stretch);
-    Orvane1->MenuItem23->trigger();
+    Orvane1->Editor->MenuItem23->trigger();
     EXPECT_EQ(image->wrapMode(), TImage::WrapMode::Original);
 }
 
 TEST_F(PictureViewerTest, RightClickOnThePictureOpensThePictureMenu)
 {
     open({picture("a.png", 0xFFFF0000)});
-    QTimer::singleShot(100, Orvane1->PopupMenu4, [] { Orvane1->PopupMenu4->hide(); });
-    emit Orvane1->Image1->customContextMenuRequested(QPoint(5, 5));
-    EXPECT_TRUE(Orvane1->PopupMenu4->isVisible());
+    QTimer::singleShot(100, Orvane1->Editor->PopupMenu4, [] { Orvane1->Editor->PopupMenu4->hide(); });
+    emit Orvane1->Editor->Image1->customContextMenuRequested(QPoint(5, 5));
+    EXPECT_TRUE(Orvane1->Editor->PopupMenu4->isVisible());
     QTest::qWait(150);
-    EXPECT_FALSE(Orvane1->PopupMenu4->isVisible());
+    EXPECT_FALSE(Orvane1->Editor->PopupMenu4->isVisible());
 }
 
 } // namespace

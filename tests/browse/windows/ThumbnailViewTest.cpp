@@ -52,11 +52,11 @@ TEST_P(ThumbnailListing, ListsTheDecodablePicturesOfTheGroupByName)
     EXPECT_EQ(m.SaveBtn->isEnabled(), !GetParam().listed.isEmpty());
     // Each item: its full path as tag, 102 high, an 85 x 85 picture with the
     // thumbnail, the file name below it.
-    for (int i = 0; i < m.ListBox7->count(); ++i) {
-        QListWidgetItem *item = m.ListBox7->item(i);
+    for (int i = 0; i < m.Thumbs->ListBox7->count(); ++i) {
+        QListWidgetItem *item = m.Thumbs->ListBox7->item(i);
         EXPECT_EQ(item->data(Qt::UserRole).toString(), in(dir, GetParam().listed.at(i)));
         EXPECT_EQ(item->sizeHint().height(), 102);
-        QWidget *cell = m.ListBox7->itemWidget(item);
+        QWidget *cell = m.Thumbs->ListBox7->itemWidget(item);
         ASSERT_NE(cell, nullptr);
         auto *picture = cell->findChild<TImage *>("ThumbImage");
         auto *label = cell->findChild<QLabel *>("ThumbLabel");
@@ -98,21 +98,21 @@ TEST_F(ThumbnailViewTest, BmpGroupOverJpegFilesShowsAnEmptyListNamingTheFolder)
     const QString first = folder("First");
     writePicture(in(first, "x.png"));
     list(first);
-    ASSERT_EQ(Orvane1->ListBox7->count(), 1);
+    ASSERT_EQ(Orvane1->Thumbs->ListBox7->count(), 1);
     const QString jpegs = folder("Jpegs");
     writePicture(in(jpegs, "a.jpg"));
     writePicture(in(jpegs, "b.jpeg"));
     Orvane1->SETFOLDER = jpegs;
-    Orvane1->CMBFILTER->setCurrentIndex(2); // "BMP Formats"
-    ASSERT_TRUE(Orvane1->waitForThumbnails());
-    EXPECT_EQ(Orvane1->ListBox7->count(), 0);
+    Orvane1->Thumbs->CMBFILTER->setCurrentIndex(2); // "BMP Formats"
+    ASSERT_TRUE(Orvane1->Thumbs->waitForThumbnails());
+    EXPECT_EQ(Orvane1->Thumbs->ListBox7->count(), 0);
     EXPECT_EQ(Orvane1->CURRENT_THUMBS, jpegs);
     EXPECT_EQ(Orvane1->statusText(), jpegs);
     EXPECT_EQ(Orvane1->Types.FILETYPE_ARR[0], "BMP");
     EXPECT_EQ(Orvane1->Types.FILETYPE_ARR[1], "");
     // Back to "All Picture Files": the JPEG files are listed again.
-    Orvane1->CMBFILTER->setCurrentIndex(8);
-    ASSERT_TRUE(Orvane1->waitForThumbnails());
+    Orvane1->Thumbs->CMBFILTER->setCurrentIndex(8);
+    ASSERT_TRUE(Orvane1->Thumbs->waitForThumbnails());
     EXPECT_EQ(listedNames(), QStringList({"a.jpg", "b.jpeg"}));
 }
 
@@ -122,15 +122,15 @@ TEST_F(ThumbnailViewTest, FilterChoiceWhileTheWindowIsCreatedListsNothing)
     writePicture(in(dir, "a.bmp"));
     writePicture(in(dir, "b.png"));
     Orvane1->SETFOLDER = dir;
-    QSignalSpy listed(Orvane1, &TOrvane1::thumbnailsListed);
+    QSignalSpy listed(Orvane1->Thumbs, &ThumbsArea::thumbnailsListed);
     Orvane1->SKIP_FLG = true; // as while the create handler runs
-    Orvane1->CMBFILTER->setCurrentIndex(4);
+    Orvane1->Thumbs->CMBFILTER->setCurrentIndex(4);
     EXPECT_EQ(listed.count(), 0);
-    EXPECT_EQ(Orvane1->ListBox7->count(), 0);
+    EXPECT_EQ(Orvane1->Thumbs->ListBox7->count(), 0);
     EXPECT_EQ(Orvane1->Types.FILETYPE_ARR[0], "JPG"); // the group in force is unchanged
     Orvane1->SKIP_FLG = false;
-    Orvane1->CMBFILTER->setCurrentIndex(2); // "BMP Formats"
-    ASSERT_TRUE(Orvane1->waitForThumbnails());
+    Orvane1->Thumbs->CMBFILTER->setCurrentIndex(2); // "BMP Formats"
+    ASSERT_TRUE(Orvane1->Thumbs->waitForThumbnails());
     EXPECT_EQ(listed.count(), 1);
     EXPECT_EQ(listedNames(), QStringList({"a.bmp"}));
 }
@@ -142,13 +142,13 @@ TEST_F(ThumbnailViewTest, MissingOrEmptyFolderKeepsWhatTheListShowed)
     list(dir);
     const QString shown = Orvane1->CURRENT_THUMBS;
     Orvane1->SETFOLDER = rootFile("NoSuchFolder");
-    Orvane1->LoadThumbNails();
+    Orvane1->Thumbs->LoadThumbNails();
     EXPECT_EQ(Orvane1->SETFOLDER, Orvane1->ROOTPATH + Orvane1->FILE_DELIM + "Pictures");
     EXPECT_EQ(listedNames(), QStringList({"a.png"}));
     EXPECT_EQ(Orvane1->CURRENT_THUMBS, shown);
     Orvane1->SETFOLDER = folder("Empty");
-    Orvane1->LoadThumbNails();
-    EXPECT_FALSE(Orvane1->thumbnailsRunning());
+    Orvane1->Thumbs->LoadThumbNails();
+    EXPECT_FALSE(Orvane1->Thumbs->thumbnailsRunning());
     EXPECT_EQ(listedNames(), QStringList({"a.png"}));
     EXPECT_EQ(Orvane1->CURRENT_THUMBS, shown);
 }
@@ -161,11 +161,11 @@ TEST_F(ThumbnailViewTest, ListingReplacedByANewerOneEndsWithTheNewerFolderOnly)
     const QString small = folder("Small");
     for (const char *name : {"s1.png", "s2.png", "s3.png"})
         writePicture(in(small, name));
-    QSignalSpy listed(Orvane1, &TOrvane1::thumbnailsListed);
+    QSignalSpy listed(Orvane1->Thumbs, &ThumbsArea::thumbnailsListed);
     Orvane1->SETFOLDER = big;
-    Orvane1->LoadThumbNails();
-    EXPECT_TRUE(Orvane1->thumbnailsRunning());
-    EXPECT_TRUE(Orvane1->ThumbProgress->isVisibleTo(Orvane1));
+    Orvane1->Thumbs->LoadThumbNails();
+    EXPECT_TRUE(Orvane1->Thumbs->thumbnailsRunning());
+    EXPECT_TRUE(Orvane1->Thumbs->ThumbProgress->isVisibleTo(Orvane1));
     // The window keeps handling events while the thumbnails are made.
     QTest::qWait(20);
     list(small);
@@ -174,7 +174,7 @@ TEST_F(ThumbnailViewTest, ListingReplacedByANewerOneEndsWithTheNewerFolderOnly)
     EXPECT_EQ(Orvane1->TOTLTHMBDSP, 4);
     EXPECT_EQ(Orvane1->CURRENT_THUMBS, small);
     EXPECT_EQ(listed.count(), 1);
-    EXPECT_FALSE(Orvane1->ThumbProgress->isVisibleTo(Orvane1));
+    EXPECT_FALSE(Orvane1->Thumbs->ThumbProgress->isVisibleTo(Orvane1));
 }
 
 TEST_F(ThumbnailViewTest, PictureOpenedWhileThumbnailsArriveKeepsTheStatusLabel)
@@ -185,14 +185,14 @@ TEST_F(ThumbnailViewTest, PictureOpenedWhileThumbnailsArriveKeepsTheStatusLabel)
     const QString other = folder("Other");
     const QString picture = writePicture(in(other, "opened.png"));
     Orvane1->SETFOLDER = shots;
-    Orvane1->LoadThumbNails();
+    Orvane1->Thumbs->LoadThumbNails();
     // Before any thumbnail has arrived, the user opens a picture on the Edit tab.
     Orvane1->setActiveTab(MainTab::Edit);
     dialogs->openNext({picture});
     Orvane1->TOpenBtnClick();
     ASSERT_EQ(Orvane1->SETFOLDER, other + Orvane1->FILE_DELIM);
-    ASSERT_TRUE(Orvane1->waitForThumbnails());
-    EXPECT_EQ(Orvane1->ListBox7->count(), 12);
+    ASSERT_TRUE(Orvane1->Thumbs->waitForThumbnails());
+    EXPECT_EQ(Orvane1->Thumbs->ListBox7->count(), 12);
     EXPECT_EQ(Orvane1->CURRENT_THUMBS, shots); // the folder that was listed
     EXPECT_EQ(Orvane1->statusText(), picture);
     Orvane1->setActiveTab(MainTab::ThumbNails);
@@ -204,7 +204,7 @@ TEST_F(ThumbnailViewTest, SecondListingOfAFolderComesFromTheCache)
     const QString dir = folder("Shots");
     photoLike(1200, 800, 3).save(in(dir, "wide.jpg"));
     list(dir);
-    ASSERT_EQ(Orvane1->ListBox7->count(), 1);
+    ASSERT_EQ(Orvane1->Thumbs->ListBox7->count(), 1);
     // The cache lives where XDG_CACHE_HOME points, never in the user's home.
     EXPECT_FALSE(QDir(cacheRoot() + "/thumbnails/normal").entryList(QDir::Files).isEmpty());
 }
@@ -214,20 +214,20 @@ TEST_F(ThumbnailViewTest, CameraThumbnailOpensInTheEditorInsideTheReceivedFolder
     const QImage shot = photoLike(320, 240, 7);
     const int before = Orvane1->TOTLTHMBDSP;
     Orvane1->SaveBtn->setEnabled(false);
-    Orvane1->AddThumbNailBitmap(shot, "Camera1.jpg");
-    ASSERT_EQ(Orvane1->ListBox7->count(), 1);
+    Orvane1->Thumbs->AddThumbNailBitmap(shot, "Camera1.jpg");
+    ASSERT_EQ(Orvane1->Thumbs->ListBox7->count(), 1);
     EXPECT_EQ(Orvane1->TOTLTHMBDSP, before + 1);
     EXPECT_TRUE(Orvane1->SaveBtn->isEnabled());
-    QListWidgetItem *item = Orvane1->ListBox7->item(0);
+    QListWidgetItem *item = Orvane1->Thumbs->ListBox7->item(0);
     EXPECT_EQ(item->data(Qt::UserRole).toString(), "Camera1.jpg");
-    auto *label = Orvane1->ListBox7->itemWidget(item)->findChild<QLabel *>("ThumbLabel");
+    auto *label = Orvane1->Thumbs->ListBox7->itemWidget(item)->findChild<QLabel *>("ThumbLabel");
     EXPECT_EQ(label->geometry(), QRect(42, 87, 160, 25));
 
-    Orvane1->ListBox7->setCurrentItem(item);
-    Orvane1->ListBox7DblClick();
+    Orvane1->Thumbs->ListBox7->setCurrentItem(item);
+    Orvane1->Thumbs->ListBox7DblClick();
     EXPECT_EQ(Orvane1->CURRENT_PATH, Orvane1->SAVETOTRAN_FOLDER + "Camera1.jpg");
-    EXPECT_EQ(Orvane1->Image1->Bitmap(), shot);
-    EXPECT_EQ(Orvane1->Image2->Bitmap(), shot);
+    EXPECT_EQ(Orvane1->Editor->Image1->Bitmap(), shot);
+    EXPECT_EQ(Orvane1->Editor->Image2->Bitmap(), shot);
     EXPECT_EQ(Orvane1->HLDPATH, Orvane1->CURRENT_PATH);
     EXPECT_EQ(Orvane1->activeTab(), MainTab::Edit);
     EXPECT_EQ(Orvane1->OpenedPictures, QStringList({Orvane1->CURRENT_PATH}));
@@ -235,8 +235,8 @@ TEST_F(ThumbnailViewTest, CameraThumbnailOpensInTheEditorInsideTheReceivedFolder
 
 TEST_F(ThumbnailViewTest, EmptyBitmapThumbnailHasNoPicture)
 {
-    Orvane1->AddThumbNailBitmap(QImage(), "Empty.jpg");
-    auto *picture = Orvane1->ListBox7->itemWidget(Orvane1->ListBox7->item(0))->findChild<TImage *>("ThumbImage");
+    Orvane1->Thumbs->AddThumbNailBitmap(QImage(), "Empty.jpg");
+    auto *picture = Orvane1->Thumbs->ListBox7->itemWidget(Orvane1->Thumbs->ListBox7->item(0))->findChild<TImage *>("ThumbImage");
     EXPECT_TRUE(picture->isEmpty());
 }
 
@@ -246,18 +246,18 @@ TEST_F(ThumbnailViewTest, DoubleClickOpensTheWholePictureAndKeepsThePreviousOne)
     writePicture(in(dir, "first.png"), 1600, 1200, 0xFF112233);
     writePicture(in(dir, "second.png"), 64, 48, 0xFF445566);
     list(dir);
-    QListWidget *box = Orvane1->ListBox7;
+    QListWidget *box = Orvane1->Thumbs->ListBox7;
     box->setCurrentRow(0);
-    Orvane1->ListBox7DblClick();
+    Orvane1->Thumbs->ListBox7DblClick();
     EXPECT_EQ(Orvane1->CURRENT_PATH, in(dir, "first.png"));
-    EXPECT_EQ(Orvane1->Image1->Bitmap().size(), QSize(1600, 1200)); // the file, not the thumbnail
-    EXPECT_EQ(Orvane1->Image2->Bitmap().size(), QSize(1600, 1200));
-    EXPECT_TRUE(Orvane1->Image3->isEmpty());
+    EXPECT_EQ(Orvane1->Editor->Image1->Bitmap().size(), QSize(1600, 1200)); // the file, not the thumbnail
+    EXPECT_EQ(Orvane1->Editor->Image2->Bitmap().size(), QSize(1600, 1200));
+    EXPECT_TRUE(Orvane1->Editor->Image3->isEmpty());
     Orvane1->setActiveTab(MainTab::ThumbNails);
     box->setCurrentRow(1);
-    Orvane1->ListBox7DblClick();
+    Orvane1->Thumbs->ListBox7DblClick();
     EXPECT_EQ(Orvane1->CURRENT_PATH, in(dir, "second.png"));
-    EXPECT_EQ(Orvane1->Image3->Bitmap().size(), QSize(1600, 1200));
+    EXPECT_EQ(Orvane1->Editor->Image3->Bitmap().size(), QSize(1600, 1200));
     EXPECT_EQ(Orvane1->HLDPATH, in(dir, "second.png"));
     EXPECT_EQ(Orvane1->statusText(), in(dir, "second.png"));
 }
@@ -271,11 +271,11 @@ TEST_F(ThumbnailViewTest, ClickOnAThumbnailPictureSelectsItsItem)
     writePicture(in(dir, "b.png"));
     list(dir);
     QApplication::processEvents();
-    QListWidgetItem *second = Orvane1->ListBox7->item(1);
-    auto *picture = Orvane1->ListBox7->itemWidget(second)->findChild<TImage *>("ThumbImage");
+    QListWidgetItem *second = Orvane1->Thumbs->ListBox7->item(1);
+    auto *picture = Orvane1->Thumbs->ListBox7->itemWidget(second)->findChild<TImage *>("ThumbImage");
     ASSERT_TRUE(picture->isVisible());
     QTest::mouseClick(picture, Qt::LeftButton);
-    EXPECT_EQ(Orvane1->ListBox7->currentItem(), second);
+    EXPECT_EQ(Orvane1->Thumbs->ListBox7->currentItem(), second);
     QTest::mouseDClick(picture, Qt::LeftButton);
     EXPECT_EQ(Orvane1->CURRENT_PATH, in(dir, "b.png"));
     EXPECT_EQ(Orvane1->activeTab(), MainTab::Edit);
@@ -292,8 +292,8 @@ TEST_F(ThumbnailViewTest, RowsHoldAsManyThumbnailsAsTheWindowWidthGivesColumns)
         Orvane1->resize(width, 600);
         for (int i = 0; i < 5; ++i)
             QApplication::processEvents();
-        ASSERT_EQ(Orvane1->ThumbColumns, columns) << width;
-        QListWidget *box = Orvane1->ListBox7;
+        ASSERT_EQ(Orvane1->Thumbs->ThumbColumns, columns) << width;
+        QListWidget *box = Orvane1->Thumbs->ListBox7;
         const int firstRow = box->visualItemRect(box->item(0)).top();
         EXPECT_EQ(box->visualItemRect(box->item(columns - 1)).top(), firstRow) << width;
         EXPECT_GT(box->visualItemRect(box->item(columns)).top(), firstRow) << width;
@@ -311,8 +311,8 @@ TEST_F(ThumbnailViewTest, ThumbnailWhoseFileVanishedOpensAsNothingAndReportsTheE
     // The file is replaced by text after listing: the editor load fails.
     QFile::remove(path);
     writeText(path);
-    Orvane1->ListBox7->setCurrentRow(0);
-    EXPECT_THROW(Orvane1->ListBox7DblClick(), orvane::Error);
+    Orvane1->Thumbs->ListBox7->setCurrentRow(0);
+    EXPECT_THROW(Orvane1->Thumbs->ListBox7DblClick(), orvane::Error);
     EXPECT_EQ(Orvane1->CURRENT_PATH, path); // set before the load, and it stays
     EXPECT_TRUE(Orvane1->OpenedPictures.isEmpty());
 }

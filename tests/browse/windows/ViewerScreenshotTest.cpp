@@ -38,10 +38,10 @@ TEST_F(ViewerScreenshotTest, FolderOfPhotosAndALargePhotoOnTheEditTab)
     Orvane1->move(0, 0);
     Orvane1->setActiveTab(MainTab::ThumbNails);
     list(dir);
-    ASSERT_EQ(Orvane1->ListBox7->count(), 12);
+    ASSERT_EQ(Orvane1->Thumbs->ListBox7->count(), 12);
     const QImage thumbs = shootWindow(Orvane1, "thumbnails");
     ASSERT_EQ(thumbs.size(), Orvane1->size());
-    const QRect listArea(Orvane1->ListBox7->mapTo(Orvane1, QPoint(0, 0)), Orvane1->ListBox7->size());
+    const QRect listArea(Orvane1->Thumbs->ListBox7->mapTo(Orvane1, QPoint(0, 0)), Orvane1->Thumbs->ListBox7->size());
     EXPECT_GT(distinctColours(thumbs, listArea), 200); // photos, not empty cells
     EXPECT_EQ(Orvane1->statusText(), dir);
 
@@ -51,9 +51,9 @@ TEST_F(ViewerScreenshotTest, FolderOfPhotosAndALargePhotoOnTheEditTab)
     dialogs->openNext({in(dir, "canyon.jpg")});
     Orvane1->TOpenBtnClick();
     const QImage edit = shootWindow(Orvane1, "edit-photo");
-    EXPECT_EQ(Orvane1->Image1->size(), QSize(3000, 2000));
-    EXPECT_TRUE(Orvane1->ScrollBox1->horizontalScrollBar()->isVisible());
-    const QRect boxArea(Orvane1->ScrollBox1->mapTo(Orvane1, QPoint(0, 0)), Orvane1->ScrollBox1->size());
+    EXPECT_EQ(Orvane1->Editor->Image1->size(), QSize(3000, 2000));
+    EXPECT_TRUE(Orvane1->Editor->ScrollBox1->horizontalScrollBar()->isVisible());
+    const QRect boxArea(Orvane1->Editor->ScrollBox1->mapTo(Orvane1, QPoint(0, 0)), Orvane1->Editor->ScrollBox1->size());
     EXPECT_GT(distinctColours(edit, boxArea), 50);
 }
 

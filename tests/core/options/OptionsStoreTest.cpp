@@ -174,7 +174,7 @@ TEST_F(OptionsStoreTest, FirstRunSecondStartAndTheBoundsOfTheClose)
     // Its close writes the real bounds and the picture height.
     showMain();
     Orvane1->setGeometry(120, 90, 800, 600);
-    Orvane1->Image1->setFixedHeight(310);
+    Orvane1->Editor->Image1->setFixedHeight(310);
     Orvane1->WKALBCOUNT = 4;
     closeWindows();
     s = stored();
@@ -188,7 +188,7 @@ TEST_F(OptionsStoreTest, FirstRunSecondStartAndTheBoundsOfTheClose)
     EXPECT_EQ(bounds(), QList<int>({120, 90, 600, 800}));
     EXPECT_EQ(Orvane1->geometry(), QRect(120, 90, 800, 600));
     EXPECT_EQ(Orvane1->IMAGE1_HEIGHT, 310);
-    EXPECT_EQ(Orvane1->Image1->height(), 310);
+    EXPECT_EQ(Orvane1->Editor->Image1->height(), 310);
     EXPECT_EQ(Orvane1->WKALBCOUNT, 4);
 }
 
@@ -204,11 +204,11 @@ TEST_F(OptionsStoreTest, TheOptionsWindowStoresImageHeightZeroAndTheCloseTheReal
     closeWindows(); // never shown: the close handler does not run
     createWindows();
     EXPECT_EQ(Orvane1->IMAGE1_HEIGHT, 230);
-    EXPECT_EQ(Orvane1->Image1->height(), 230);
+    EXPECT_EQ(Orvane1->Editor->Image1->height(), 230);
 
     Orvane1->UpDateOptionsFile();
     showMain();
-    Orvane1->Image1->setFixedHeight(275);
+    Orvane1->Editor->Image1->setFixedHeight(275);
     closeWindows();
     EXPECT_EQ(stored().value(F::ImageHeight).toInt(), 275);
     createWindows();
@@ -242,8 +242,8 @@ TEST_F(OptionsStoreTest, StoredValuesReachTheMainWindow)
     EXPECT_EQ(m.STYLE_NAME, "Vapor.Style"); // kept outside the macOS mode
     EXPECT_TRUE(m.HGRIDLINES_FLG);
     EXPECT_TRUE(m.VGRIDLINES_FLG);
-    EXPECT_EQ(m.Edit15->text(), "me@example.org");
-    EXPECT_EQ(m.Edit18->text(), "you@example.org");
+    EXPECT_EQ(m.Mail->Edit15->text(), "me@example.org");
+    EXPECT_EQ(m.Mail->Edit18->text(), "you@example.org");
     EXPECT_FALSE(m.USETOEMAIL_FLG);
     EXPECT_EQ(bounds(), QList<int>({10, 20, 500, 700}));
     EXPECT_EQ(m.geometry(), QRect(10, 20, 700, 500));
@@ -290,8 +290,8 @@ TEST_F(OptionsStoreTest, NullFieldsLeaveEveryTargetUnchanged)
     m.START_THUMBNAILS = "/photos";
     m.START_SLIDESHOW = "Summer";
     m.START_FAVORITES = "Family";
-    m.Edit15->setText("from");
-    m.Edit18->setText("to");
+    m.Mail->Edit15->setText("from");
+    m.Mail->Edit18->setText("to");
     TSetOptn1 &w = *SetOptn1;
     w.CMBSLS->addItems({"Winter", "Summer"});
     w.CMBSLS->setCurrentIndex(1);
@@ -312,8 +312,8 @@ TEST_F(OptionsStoreTest, NullFieldsLeaveEveryTargetUnchanged)
     EXPECT_EQ(m.START_THUMBNAILS, "/photos");
     EXPECT_EQ(m.START_SLIDESHOW, "Summer");
     EXPECT_EQ(m.START_FAVORITES, "Family");
-    EXPECT_EQ(m.Edit15->text(), "from");
-    EXPECT_EQ(m.Edit18->text(), "to");
+    EXPECT_EQ(m.Mail->Edit15->text(), "from");
+    EXPECT_EQ(m.Mail->Edit18->text(), "to");
     EXPECT_EQ(w.CMBSLS->currentIndex(), 1);
     for (QLineEdit *e : {w.Edit1, w.Edit5, w.Edit12, w.Edit13, w.Edit14})
         EXPECT_TRUE(e->text().startsWith("keep")) << e->objectName().toStdString();
@@ -340,17 +340,17 @@ TEST_F(OptionsStoreTest, ToAddressesAreJoinedWithSemicolons)
         writeOptions({{F::ToEMail1, c.to1}, {F::ToEMail1 + 1, c.to2}, {F::ToEMail1 + 2, c.to3}, {F::UseToEMail, c.use}});
         createWindows();
         EXPECT_EQ(Orvane1->USETOEMAIL_FLG, c.use) << c.expected;
-        EXPECT_EQ(Orvane1->Edit18->text(), c.expected) << c.to1 << "|" << c.to2 << "|" << c.to3;
+        EXPECT_EQ(Orvane1->Mail->Edit18->text(), c.expected) << c.to1 << "|" << c.to2 << "|" << c.to3;
         closeWindows();
     }
 
     // Composing a mail runs it on the closed table: opened for the call, closed again.
     writeOptions({{F::ToEMail1, "a"}, {F::ToEMail1 + 2, "c"}, {F::ToEMail10, "j"}, {F::UseToEMail, true}});
     createWindows();
-    Orvane1->Edit18->clear();
+    Orvane1->Mail->Edit18->clear();
     ASSERT_FALSE(Orvane1->OptionsDataSet().Active());
-    Orvane1->FillToAddresses();
-    EXPECT_EQ(Orvane1->Edit18->text(), "a;c;j;");
+    Orvane1->Mail->FillToAddresses();
+    EXPECT_EQ(Orvane1->Mail->Edit18->text(), "a;c;j;");
     EXPECT_FALSE(Orvane1->OptionsDataSet().Active());
 }
 
@@ -362,7 +362,7 @@ TEST_F(OptionsStoreTest, AMissingLastPictureIsRememberedAndWrittenBack)
     EXPECT_EQ(Orvane1->LASTPICTURE, gone);
     EXPECT_TRUE(Orvane1->CURRENT_PATH.isEmpty());
     showMain();
-    EXPECT_TRUE(Orvane1->Image1->isEmpty());
+    EXPECT_TRUE(Orvane1->Editor->Image1->isEmpty());
     closeWindows();
     EXPECT_EQ(stored().value(F::LastPicture).toString(), gone);
 }
@@ -374,8 +374,8 @@ TEST_F(OptionsStoreTest, AnExistingLastPictureIsOpenedAtStartUp)
     createWindows();
     EXPECT_EQ(Orvane1->CURRENT_PATH, photo);
     EXPECT_EQ(Orvane1->HLDPATH, photo);
-    EXPECT_EQ(Orvane1->Image1->Bitmap().size(), QSize(64, 48));
-    EXPECT_EQ(Orvane1->Image2->Bitmap().size(), QSize(64, 48));
+    EXPECT_EQ(Orvane1->Editor->Image1->Bitmap().size(), QSize(64, 48));
+    EXPECT_EQ(Orvane1->Editor->Image2->Bitmap().size(), QSize(64, 48));
 }
 
 TEST_F(OptionsStoreTest, ALastPictureThatDoesNotDecodeDoesNotStopTheReading)
@@ -386,7 +386,7 @@ TEST_F(OptionsStoreTest, ALastPictureThatDoesNotDecodeDoesNotStopTheReading)
                   {F::LocalUser, "Cara"},
                   {F::QuikStrtOff, true}});
     createWindows();
-    EXPECT_TRUE(Orvane1->Image1->isEmpty());
+    EXPECT_TRUE(Orvane1->Editor->Image1->isEmpty());
     EXPECT_EQ(Orvane1->WKALBCOUNT, 12);
     EXPECT_EQ(Orvane1->LOCAL_USER, "Cara");
     EXPECT_TRUE(Orvane1->QKSTRTNO_FLG);
@@ -500,8 +500,8 @@ TEST_F(OptionsStoreTest, TheOptionsWindowIsFilledAndItsConfirmationWritesEveryFi
     EXPECT_EQ(w2.Edit13->text(), "Dora");
     EXPECT_TRUE(w2.CHKQKSTOF->isChecked());
     // The To edit of the mail panel holds all ten addresses.
-    EXPECT_TRUE(Orvane1->Edit18->text().startsWith("to1@example.org;to2@example.org;"));
-    EXPECT_TRUE(Orvane1->Edit18->text().endsWith("to10@example.org;"));
+    EXPECT_TRUE(Orvane1->Mail->Edit18->text().startsWith("to1@example.org;to2@example.org;"));
+    EXPECT_TRUE(Orvane1->Mail->Edit18->text().endsWith("to10@example.org;"));
 
     // A stored slide show that is not in the list selects nothing.
     w2.CMBSLS->clear();

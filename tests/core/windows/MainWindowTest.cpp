@@ -104,12 +104,12 @@ TEST_F(MainWindowTest, StartValuesOfTheSharedState)
     EXPECT_EQ(m.SETFOLDER, sep);
     EXPECT_EQ(QList<int>({m.HLDFILTER_INDEX, m.HLDFILTER_INDEX2, m.HLDFILTER_INDEX3, m.HLDFILTER_INDEX4}),
               QList<int>({3, 3, 6, 12}));
-    EXPECT_EQ(m.CMBFILTER->count(), 9);
-    EXPECT_EQ(m.CMBFILTER->currentText(), "All Picture Files");
-    EXPECT_EQ(m.TabControl1->currentWidget(), m.TabEdit);
-    EXPECT_EQ(m.TabControl2->currentWidget(), m.TabItem6);
-    EXPECT_EQ(m.Image1->height(), 230);
-    EXPECT_EQ(m.CMBTIME2->currentText(), "5 Seconds");
+    EXPECT_EQ(m.Thumbs->CMBFILTER->count(), 9);
+    EXPECT_EQ(m.Thumbs->CMBFILTER->currentText(), "All Picture Files");
+    EXPECT_EQ(m.TabControl1->currentWidget(), m.Editor->page());
+    EXPECT_EQ(m.Editor->TabControl2->currentWidget(), m.Editor->TabItem6);
+    EXPECT_EQ(m.Editor->Image1->height(), 230);
+    EXPECT_EQ(m.Media->CMBTIME2->currentText(), "5 Seconds");
     EXPECT_FALSE(m.SendPictBtn->isEnabled());
     // Showing the window moves two of the remembered filter indexes.
     showMain();
@@ -126,8 +126,8 @@ TEST_F(MainWindowTest, OnlyTheLastCommandLineArgumentIsOpened)
     showMain();
     EXPECT_EQ(Orvane1->LASTPICTURE, b);
     EXPECT_EQ(Orvane1->CURRENT_PATH, b);
-    EXPECT_EQ(Orvane1->Image1->Bitmap().size(), QSize(64, 48));
-    EXPECT_EQ(Orvane1->Image2->Bitmap().size(), QSize(64, 48));
+    EXPECT_EQ(Orvane1->Editor->Image1->Bitmap().size(), QSize(64, 48));
+    EXPECT_EQ(Orvane1->Editor->Image2->Bitmap().size(), QSize(64, 48));
 }
 
 TEST_F(MainWindowTest, WithoutArgumentsNothingIsOpened)
@@ -136,7 +136,7 @@ TEST_F(MainWindowTest, WithoutArgumentsNothingIsOpened)
     showMain();
     EXPECT_TRUE(Orvane1->PARM_FILE.isEmpty());
     EXPECT_TRUE(Orvane1->CURRENT_PATH.isEmpty());
-    EXPECT_TRUE(Orvane1->Image1->isEmpty());
+    EXPECT_TRUE(Orvane1->Editor->Image1->isEmpty());
 }
 
 TEST_F(MainWindowTest, AMissingCommandLineFileLeavesTheEditorEmptyButIsRemembered)
@@ -144,7 +144,7 @@ TEST_F(MainWindowTest, AMissingCommandLineFileLeavesTheEditorEmptyButIsRemembere
     const QString missing = rootFile("gone.jpg");
     createWindows({"orvane", missing});
     showMain();
-    EXPECT_TRUE(Orvane1->Image1->isEmpty());
+    EXPECT_TRUE(Orvane1->Editor->Image1->isEmpty());
     EXPECT_EQ(Orvane1->LASTPICTURE, missing);
 }
 
@@ -157,7 +157,7 @@ TEST_F(MainWindowTest, AStartPictureThatDoesNotDecodeIsForgotten)
     createWindows({"orvane", rootFile("photo.jpg")});
     showMain();
     EXPECT_TRUE(Orvane1->LASTPICTURE.isEmpty());
-    EXPECT_TRUE(Orvane1->Image1->isEmpty());
+    EXPECT_TRUE(Orvane1->Editor->Image1->isEmpty());
 }
 
 namespace {
@@ -211,10 +211,10 @@ TEST_P(TabSwitchTest, TheTabDecidesButtonsHintStatusAndCaption)
     EXPECT_EQ(m.statusText(), c.status ? QString(c.status) : QString("previous status"));
     EXPECT_EQ(m.windowTitle(), c.caption ? "Orvane 8 for Linux - " + QString(c.caption) : QString("previous caption"));
     EXPECT_EQ(m.ToolBar1->isVisible(), c.toolbar1);
-    EXPECT_EQ(m.ToolBar3->isVisible(), !c.toolbar1);
+    EXPECT_EQ(m.Mail->ToolBar3->isVisible(), !c.toolbar1);
     EXPECT_EQ(m.FavoriteBtn->text(), c.favorite);
     EXPECT_FALSE(toolVisible(m.TUpldGoogBtn));
-    EXPECT_EQ(m.MediaPlayerControl2->isVisible(), c.tab == MainTab::MultiMedia);
+    EXPECT_EQ(m.Media->MediaPlayerControl2->isVisible(), c.tab == MainTab::MultiMedia);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -241,13 +241,13 @@ TEST_F(MainWindowTest, TreesWithItemsEnableOpenOnTheirTabs)
 {
     createWindows();
     showMain();
-    new QTreeWidgetItem(Orvane1->TreeView2, QStringList("Summer"));
-    new QTreeWidgetItem(Orvane1->TreeView1, QStringList("Family"));
+    new QTreeWidgetItem(Orvane1->SlideShows->TreeView2, QStringList("Summer"));
+    new QTreeWidgetItem(Orvane1->Organizer->TreeView1, QStringList("Family"));
     Orvane1->setActiveTab(MainTab::SlideShow);
     EXPECT_TRUE(Orvane1->TOpenBtn->isEnabled());
     Orvane1->setActiveTab(MainTab::Organize);
     EXPECT_TRUE(Orvane1->TOpenBtn->isEnabled());
-    EXPECT_TRUE(Orvane1->OrgAddBtn->isEnabled());
+    EXPECT_TRUE(Orvane1->Organizer->OrgAddBtn->isEnabled());
 }
 
 TEST_F(MainWindowTest, OpenDialogFilterFollowsTheTab)
@@ -286,7 +286,7 @@ TEST_F(MainWindowTest, ThumbnailColumnsFollowTheWindowWidth)
         Orvane1->resize(width, 600);
         QApplication::processEvents();
         ASSERT_EQ(Orvane1->width(), width);
-        EXPECT_EQ(Orvane1->ThumbColumns, columns) << width;
+        EXPECT_EQ(Orvane1->Thumbs->ThumbColumns, columns) << width;
     }
 }
 
@@ -298,13 +298,13 @@ TEST_F(MainWindowTest, StyleColoursOfTheLists)
 {
     createWindows();
     TOrvane1 &m = *Orvane1;
-    new QTreeWidgetItem(m.TreeView2, QStringList("Summer"));
+    new QTreeWidgetItem(m.SlideShows->TreeView2, QStringList("Summer"));
     showMain(); // Air.Style
-    EXPECT_EQ(textColorOf(m.TreeView2).rgba(), 0xFFFFFFFFu);
-    EXPECT_EQ(m.TreeView2->topLevelItem(0)->foreground(0).color().rgba(), 0xFFFFFFFFu);
-    EXPECT_EQ(textColorOf(m.StringGrid4).rgba(), 0xFFFFFFFFu);
-    EXPECT_EQ(textColorOf(m.ListVewAlbs).rgba(), 0xFFFFFFFFu);
-    EXPECT_EQ(textColorOf(m.TreeView1).rgba(), 0xFF8A2BE2u);
+    EXPECT_EQ(textColorOf(m.SlideShows->TreeView2).rgba(), 0xFFFFFFFFu);
+    EXPECT_EQ(m.SlideShows->TreeView2->topLevelItem(0)->foreground(0).color().rgba(), 0xFFFFFFFFu);
+    EXPECT_EQ(textColorOf(m.Mail->StringGrid4).rgba(), 0xFFFFFFFFu);
+    EXPECT_EQ(textColorOf(m.Mail->ListVewAlbs).rgba(), 0xFFFFFFFFu);
+    EXPECT_EQ(textColorOf(m.Organizer->TreeView1).rgba(), 0xFF8A2BE2u);
 
     const struct {
         const char *style;
@@ -314,15 +314,15 @@ TEST_F(MainWindowTest, StyleColoursOfTheLists)
     for (const auto &c : cases) {
         m.STYLE_NAME = c.style;
         m.SetColorOptions();
-        EXPECT_EQ(textColorOf(m.TreeView3).rgba(), c.lists) << c.style;
-        EXPECT_EQ(textColorOf(m.ListVewPhots2).rgba(), c.lists) << c.style;
-        EXPECT_EQ(textColorOf(m.TreeView1).rgba(), 0xFF8A2BE2u) << c.style;
+        EXPECT_EQ(textColorOf(m.Media->TreeView3).rgba(), c.lists) << c.style;
+        EXPECT_EQ(textColorOf(m.Mail->ListVewPhots2).rgba(), c.lists) << c.style;
+        EXPECT_EQ(textColorOf(m.Organizer->TreeView1).rgba(), 0xFF8A2BE2u) << c.style;
     }
     // An unknown name keeps the style list's selection (Sterling) and its colour.
     m.STYLE_NAME = "Nothing.Style";
     m.SetColorOptions();
     EXPECT_EQ(SetOptn1->ListBox1->currentItem()->text(), "Sterling");
-    EXPECT_EQ(textColorOf(m.TreeView3).rgba(), 0xFF808080u);
+    EXPECT_EQ(textColorOf(m.Media->TreeView3).rgba(), 0xFF808080u);
 }
 
 TEST_F(MainWindowTest, CyanCloudListsForTheFourColouredStyles)
@@ -330,9 +330,9 @@ TEST_F(MainWindowTest, CyanCloudListsForTheFourColouredStyles)
     createWindows();
     Orvane1->STYLE_NAME = "Blue.Style"; // as read from the options
     showMain();
-    EXPECT_EQ(textColorOf(Orvane1->ListVewAlbs).rgba(), 0xFF00FFFFu);
-    EXPECT_EQ(textColorOf(Orvane1->ListVewPhots2).rgba(), 0xFF00FFFFu);
-    EXPECT_EQ(textColorOf(Orvane1->TreeView2).rgba(), 0xFF7FFFD4u);
+    EXPECT_EQ(textColorOf(Orvane1->Mail->ListVewAlbs).rgba(), 0xFF00FFFFu);
+    EXPECT_EQ(textColorOf(Orvane1->Mail->ListVewPhots2).rgba(), 0xFF00FFFFu);
+    EXPECT_EQ(textColorOf(Orvane1->SlideShows->TreeView2).rgba(), 0xFF7FFFD4u);
     // The style file itself is applied at show.
     EXPECT_TRUE(qApp->styleSheet().contains("Orvane style \"Blue\""));
 }
@@ -364,14 +364,14 @@ TEST_F(MainWindowTest, ClosingEmptiesTempButKeepsItsSubFolders)
     // The window's bounds were taken at close.
     EXPECT_EQ(Orvane1->WINWIDTH, 800);
     EXPECT_EQ(Orvane1->WINHEIGHT, 500);
-    EXPECT_EQ(Orvane1->IMAGE1_HEIGHT, Orvane1->Image1->height());
+    EXPECT_EQ(Orvane1->IMAGE1_HEIGHT, Orvane1->Editor->Image1->height());
 }
 
 TEST_F(MainWindowTest, ShellOpenRecordsTheTargetAndRestoresTheCursor)
 {
     createWindows();
     Orvane1->ShellOpen("/tmp/readme.txt");
-    Orvane1->DownLoadBtnClick();
+    Orvane1->Mail->DownLoadBtnClick();
     ASSERT_EQ(shell->opened.size(), 2);
     EXPECT_EQ(shell->opened.at(0), "/tmp/readme.txt");
     EXPECT_TRUE(shell->opened.at(1).startsWith("https://"));
@@ -396,17 +396,17 @@ TEST_F(MainWindowTest, MenuButtonOpensTheMenuOfTheTab)
         MainTab tab;
         const char *focused;
         QMenu *menu;
-    } cases[] = {{MainTab::Edit, "IMAGE1", m.PopupMenu4},      {MainTab::Edit, "MEMO1", nullptr},
-                 {MainTab::SlideShow, "STRINGGRID2", m.PopupMenu2}, {MainTab::SlideShow, "STRINGGRID3", m.PopupMenu3},
-                 {MainTab::Organize, "", m.PopupMenu1},        {MainTab::Batch, "", m.PopupMenu5},
+    } cases[] = {{MainTab::Edit, "IMAGE1", m.Editor->PopupMenu4},      {MainTab::Edit, "MEMO1", nullptr},
+                 {MainTab::SlideShow, "STRINGGRID2", m.SlideShows->PopupMenu2}, {MainTab::SlideShow, "STRINGGRID3", m.SlideShows->PopupMenu3},
+                 {MainTab::Organize, "", m.Organizer->PopupMenu1},        {MainTab::Batch, "", m.Batch->PopupMenu5},
                  {MainTab::MultiMedia, "IMAGE1", nullptr}};
     for (const auto &c : cases) {
         m.setActiveTab(c.tab);
         m.FOCUSEDCONTROL = c.focused;
-        for (QMenu *menu : {m.PopupMenu1, m.PopupMenu2, m.PopupMenu3, m.PopupMenu4, m.PopupMenu5})
+        for (QMenu *menu : {m.Organizer->PopupMenu1, m.SlideShows->PopupMenu2, m.SlideShows->PopupMenu3, m.Editor->PopupMenu4, m.Batch->PopupMenu5})
             menu->addAction("item"); // an empty menu does not pop up
         m.MnuBtn1Click();
-        for (QMenu *menu : {m.PopupMenu1, m.PopupMenu2, m.PopupMenu3, m.PopupMenu4, m.PopupMenu5}) {
+        for (QMenu *menu : {m.Organizer->PopupMenu1, m.SlideShows->PopupMenu2, m.SlideShows->PopupMenu3, m.Editor->PopupMenu4, m.Batch->PopupMenu5}) {
             EXPECT_EQ(menu->isVisible(), menu == c.menu) << static_cast<int>(c.tab) << " " << c.focused;
             menu->hide();
             menu->clear();
@@ -417,9 +417,9 @@ TEST_F(MainWindowTest, MenuButtonOpensTheMenuOfTheTab)
 TEST_F(MainWindowTest, LeavingTheEditSubTabShowsThePictureAtItsOwnSize)
 {
     createWindows();
-    Orvane1->Image1->setWrapMode(TImage::WrapMode::Stretch);
-    Orvane1->TabControl2->setCurrentWidget(Orvane1->TabItem7);
-    EXPECT_EQ(Orvane1->Image1->wrapMode(), TImage::WrapMode::Original);
+    Orvane1->Editor->Image1->setWrapMode(TImage::WrapMode::Stretch);
+    Orvane1->Editor->TabControl2->setCurrentWidget(Orvane1->Editor->TabItem7);
+    EXPECT_EQ(Orvane1->Editor->Image1->wrapMode(), TImage::WrapMode::Original);
 }
 
 TEST_F(MainWindowTest, AnErrorReachingTheEventLoopIsShownAndTheProgramGoesOn)

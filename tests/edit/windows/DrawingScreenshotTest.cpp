@@ -53,19 +53,19 @@ protected:
         const QString path = rootFile("Pictures/photo.jpg");
         ASSERT_TRUE(photo.save(path));
         w->CURRENT_PATH = w->HLDPATH = path;
-        w->Image1->setBitmap(QImage(path));
-        w->Image2->setBitmap(w->Image1->Bitmap());
-        w->Image3->setBitmap(w->Image1->Bitmap());
-        w->LoadPicture();
+        w->Editor->Image1->setBitmap(QImage(path));
+        w->Editor->Image2->setBitmap(w->Editor->Image1->Bitmap());
+        w->Editor->Image3->setBitmap(w->Editor->Image1->Bitmap());
+        w->Editor->LoadPicture();
         if (w->IMAGE_ARRPOS == 0) // the viewer records the first step itself once it is built
-            w->SaveUndoSnapshot();
+            w->Editor->SaveUndoSnapshot();
     }
 
     void click(QPointF from, QPointF to)
     {
-        emit w->Image1->pressed(Qt::LeftButton, from);
-        emit w->Image1->moved(Qt::LeftButton, to);
-        emit w->Image1->released(Qt::LeftButton, to);
+        emit w->Editor->Image1->pressed(Qt::LeftButton, from);
+        emit w->Editor->Image1->moved(Qt::LeftButton, to);
+        emit w->Editor->Image1->released(Qt::LeftButton, to);
     }
 
     QImage shoot(const QString &name) { return shootWindow(w, name); }
@@ -73,7 +73,7 @@ protected:
     // Where a picture pixel of the working picture appears in a window shot.
     QRgb onScreen(const QImage &shot, int x, int y) const
     {
-        const QPoint p = w->Image1->mapTo(w, QPoint(x, y));
+        const QPoint p = w->Editor->Image1->mapTo(w, QPoint(x, y));
         return shot.pixel(p);
     }
 
@@ -84,45 +84,45 @@ protected:
 
 TEST_F(DrawingScreenshotTest, PhotoWithLinesEllipseTextAndShapes)
 {
-    w->TabControl2->setCurrentWidget(w->TabItem7);
-    w->TrackBar2->setValue(4);
-    w->ColorPanel1->setColor(QColor(0xFF, 0x30, 0x30));
-    w->TDLineClick();
+    w->Editor->TabControl2->setCurrentWidget(w->Editor->TabItem7);
+    w->Editor->TrackBar2->setValue(4);
+    w->Editor->ColorPanel1->setColor(QColor(0xFF, 0x30, 0x30));
+    w->Editor->TDLineClick();
     click({30, 30}, {250, 120});
     click({30, 120}, {250, 30});
-    w->TDrwOnOffBtn2Click();
-    w->Memo1->setPlainText("Summer on the hill");
-    w->ListBox10->setCurrentRow(11); // "36"
-    w->CHKFONTBOLD->setChecked(true);
-    w->ColorPanel2->setColor(Qt::white);
+    w->Editor->TDrwOnOffBtn2Click();
+    w->Editor->Memo1->setPlainText("Summer on the hill");
+    w->Editor->ListBox10->setCurrentRow(11); // "36"
+    w->Editor->CHKFONTBOLD->setChecked(true);
+    w->Editor->ColorPanel2->setColor(Qt::white);
     click({90, 230}, {90, 230});
-    w->TDrwOnOffBtn2Click(); // text mode off again
-    w->ColorPanel1->setColor(QColor(0xFF, 0xD7, 0x00));
-    w->CHKFILL->setChecked(true);
-    w->TDEclipseClick();
+    w->Editor->TDrwOnOffBtn2Click(); // text mode off again
+    w->Editor->ColorPanel1->setColor(QColor(0xFF, 0xD7, 0x00));
+    w->Editor->CHKFILL->setChecked(true);
+    w->Editor->TDEclipseClick();
     click({300, 40}, {160, 100}); // 160 by 100 from the corner
-    w->CHKFILL->setChecked(false);
+    w->Editor->CHKFILL->setChecked(false);
 
-    w->TabControl2->setCurrentWidget(w->TabItem8);
-    w->TrackBar5->setValue(3);
+    w->Editor->TabControl2->setCurrentWidget(w->Editor->TabItem8);
+    w->Editor->TrackBar5->setValue(3);
     const struct {
         int index;
         QRgb colour;
         QPointF at;
     } shapes[] = {{50, 0xFFFF00FF, {20, 270}}, {0, 0xFF00C0FF, {200, 260}}, {15, 0xFF40FF40, {400, 280}}};
-    w->TDrwOnOffBtnClick();
+    w->Editor->TDrwOnOffBtnClick();
     for (const auto &s : shapes) {
-        w->ColorPanel3->setColor(QColor::fromRgba(s.colour));
-        w->ListBox8->setCurrentRow(s.index);
-        w->ListBox8ItemClick();
+        w->Editor->ColorPanel3->setColor(QColor::fromRgba(s.colour));
+        w->Editor->ListBox8->setCurrentRow(s.index);
+        w->Editor->ListBox8ItemClick();
         click(s.at, s.at);
     }
-    w->TabControl2->setCurrentWidget(w->TabItem7);
+    w->Editor->TabControl2->setCurrentWidget(w->Editor->TabItem7);
     EXPECT_EQ(w->IMAGE_ARRPOS, 1 + 2 + 1 + 1 + 3);
 
     const QImage shot = shoot("drawing");
     EXPECT_GT(distinctColours(shot), 30);
-    ASSERT_TRUE(w->Image1->isVisible());
+    ASSERT_TRUE(w->Editor->Image1->isVisible());
     // What the window shows is the drawn picture: the filled ellipse and a line.
     const QRgb ellipse = onScreen(shot, 380, 90);
     EXPECT_GT(qRed(ellipse), 200);
@@ -133,19 +133,19 @@ TEST_F(DrawingScreenshotTest, PhotoWithLinesEllipseTextAndShapes)
 
 TEST_F(DrawingScreenshotTest, ShapesSubTab)
 {
-    w->TabControl2->setCurrentWidget(w->TabItem8);
-    w->ColorPanel3->setColor(QColor(0xFF, 0x80, 0x00));
-    w->ListBox8->setCurrentRow(50); // STAR5
-    w->ListBox8ItemClick();
-    w->TrackBar5->setValue(4);
+    w->Editor->TabControl2->setCurrentWidget(w->Editor->TabItem8);
+    w->Editor->ColorPanel3->setColor(QColor(0xFF, 0x80, 0x00));
+    w->Editor->ListBox8->setCurrentRow(50); // STAR5
+    w->Editor->ListBox8ItemClick();
+    w->Editor->TrackBar5->setValue(4);
     const QImage shot = shoot("shapes-tab");
     EXPECT_GT(distinctColours(shot), 20);
-    EXPECT_TRUE(w->ListBox8->isVisible());
-    EXPECT_TRUE(w->Image7->isVisible());
-    EXPECT_TRUE(w->GRPSHPINN->isVisible());
-    EXPECT_TRUE(w->ColorPanel3->isVisible());
-    EXPECT_TRUE(w->TDrwOnOffBtn->isVisible());
-    EXPECT_FALSE(w->Image7->isEmpty());
+    EXPECT_TRUE(w->Editor->ListBox8->isVisible());
+    EXPECT_TRUE(w->Editor->Image7->isVisible());
+    EXPECT_TRUE(w->Editor->GRPSHPINN->isVisible());
+    EXPECT_TRUE(w->Editor->ColorPanel3->isVisible());
+    EXPECT_TRUE(w->Editor->TDrwOnOffBtn->isVisible());
+    EXPECT_FALSE(w->Editor->Image7->isEmpty());
 }
 
 TEST_F(DrawingScreenshotTest, MergeSubTab)
@@ -157,18 +157,18 @@ TEST_F(DrawingScreenshotTest, MergeSubTab)
     const QString path = rootFile("Pictures/merge.png");
     ASSERT_TRUE(source.save(path));
     dialogs->openNext({path}, 5);
-    w->TabControl2->setCurrentWidget(w->TabItem10);
-    w->TDMergeOpnBtnClick();
-    w->TDrwOnOffBtn3Click();
-    emit w->Image8->pressed(Qt::LeftButton, QPointF(40, 30));
-    emit w->Image8->moved(Qt::LeftButton, QPointF(120, 90));
-    emit w->Image8->released(Qt::LeftButton, QPointF(120, 90));
-    w->TDMergeBtnClick();
+    w->Editor->TabControl2->setCurrentWidget(w->Editor->TabItem10);
+    w->Editor->TDMergeOpnBtnClick();
+    w->Editor->TDrwOnOffBtn3Click();
+    emit w->Editor->Image8->pressed(Qt::LeftButton, QPointF(40, 30));
+    emit w->Editor->Image8->moved(Qt::LeftButton, QPointF(120, 90));
+    emit w->Editor->Image8->released(Qt::LeftButton, QPointF(120, 90));
+    w->Editor->TDMergeBtnClick();
     click({320, 200}, {320, 200});
     const QImage shot = shoot("merge-tab");
     EXPECT_GT(distinctColours(shot), 30);
-    EXPECT_TRUE(w->Image8->isVisible());
-    EXPECT_TRUE(w->Image9->isVisible());
-    EXPECT_TRUE(w->TDMergeBtn->isVisible());
-    EXPECT_FALSE(w->Image8->isEmpty());
+    EXPECT_TRUE(w->Editor->Image8->isVisible());
+    EXPECT_TRUE(w->Editor->Image9->isVisible());
+    EXPECT_TRUE(w->Editor->TDMergeBtn->isVisible());
+    EXPECT_FALSE(w->Editor->Image8->isEmpty());
 }

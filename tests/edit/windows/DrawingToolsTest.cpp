@@ -5,6 +5,7 @@
 #include "app/AppFixture.h"
 
 #include "core/TOrvane1.h"
+#include "edit/EditArea.h"
 #include "core/widgets/ImageControl.h"
 #include "edit/ColorPanel.h"
 
@@ -41,7 +42,7 @@ protected:
         createWindows();
         w = Orvane1;
         // The Draw sub-tab is active; leaving the Edit sub-tab shows the picture at pixel size.
-        w->TabControl2->setCurrentWidget(w->TabItem7);
+        w->Editor->TabControl2->setCurrentWidget(w->Editor->TabItem7);
         openPicture("photo.png", 400, 300, kPaper);
     }
 
@@ -53,18 +54,18 @@ protected:
         const QImage picture(path);
         w->CURRENT_PATH = w->HLDPATH = w->CURRENT_PHOTOPATH = path;
         w->PICTFILENAME = name;
-        w->Image1->setBitmap(picture);
-        w->Image2->setBitmap(picture);
-        w->Image6->setBitmap(picture);
-        w->SaveUndoSnapshot();
+        w->Editor->Image1->setBitmap(picture);
+        w->Editor->Image2->setBitmap(picture);
+        w->Editor->Image6->setBitmap(picture);
+        w->Editor->SaveUndoSnapshot();
     }
 
     void press(float x, float y, Qt::MouseButton button = Qt::LeftButton)
     {
-        emit w->Image1->pressed(button, QPointF(x, y));
+        emit w->Editor->Image1->pressed(button, QPointF(x, y));
     }
-    void move(float x, float y) { emit w->Image1->moved(Qt::LeftButton, QPointF(x, y)); }
-    void release(float x, float y) { emit w->Image1->released(Qt::LeftButton, QPointF(x, y)); }
+    void move(float x, float y) { emit w->Editor->Image1->moved(Qt::LeftButton, QPointF(x, y)); }
+    void release(float x, float y) { emit w->Editor->Image1->released(Qt::LeftButton, QPointF(x, y)); }
     void stroke(QPointF from, QPointF to)
     {
         press(from.x(), from.y());
@@ -75,11 +76,11 @@ protected:
     // A red pen of width 3: strokes cover whole pixels on both sides of the line.
     void redPen()
     {
-        w->TrackBar2->setValue(3);
-        w->ColorPanel1->setColor(QColor::fromRgba(kRed));
+        w->Editor->TrackBar2->setValue(3);
+        w->Editor->ColorPanel1->setColor(QColor::fromRgba(kRed));
     }
 
-    QRgb pixel(int x, int y) const { return w->Image1->Bitmap().pixel(x, y); }
+    QRgb pixel(int x, int y) const { return w->Editor->Image1->Bitmap().pixel(x, y); }
     static bool lampOn(TImage *lamp) { return lamp->property("lampOn").toBool(); }
 
     TOrvane1 *w = nullptr;
@@ -101,7 +102,9 @@ struct PixelCheck {
 
 struct FigureCase {
     const char *name;
-    void (TOrvane1::*tool)();
+    // Chooses the tool (a lambda: GCC 12's vptr sanitizer miscompiles calls
+    // through pointers to members of classes with two bases).
+    void (*tool)(EditArea &);
     bool fill;
     std::vector<PixelCheck> checks;
 };
@@ -114,8 +117,8 @@ TEST_P(FigureTest, DragMeasuresTheSizeFromTheCorner)
 {
     const FigureCase &c = GetParam();
     redPen();
-    w->CHKFILL->setChecked(c.fill);
-    (w->*c.tool)();
+    w->Editor->CHKFILL->setChecked(c.fill);
+    c.tool(*w->Editor);
     stroke({100, 100}, {150, 120});
     EXPECT_EQ(w->WKRECT, edges(100, 100, 250, 220));
     for (const PixelCheck &p : c.checks)
@@ -123,23 +126,23 @@ TEST_P(FigureTest, DragMeasuresTheSizeFromTheCorner)
     EXPECT_TRUE(w->NEEDSAVE_FLG);
     EXPECT_EQ(w->IMAGE_ARRPOS, 2);
     // The stroke snapshot now holds the drawing.
-    EXPECT_EQ(w->Image6->Bitmap(), w->Image1->Bitmap());
+    EXPECT_EQ(w->Editor->Image6->Bitmap(), w->Editor->Image1->Bitmap());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tools, FigureTest,
     ::testing::Values(
-        FigureCase{"rectangle", &TOrvane1::TDRectClick, false,
+        FigureCase{"rectangle", [](EditArea &e) { e.TDRectClick(); }, false,
                    {{100, 160, true}, {249, 160, true}, {175, 100, true}, {175, 219, true}, {100, 100, true},
                     {175, 160, false}, {255, 160, false}, {175, 225, false}}},
-        FigureCase{"filled rectangle", &TOrvane1::TDRectClick, true,
+        FigureCase{"filled rectangle", [](EditArea &e) { e.TDRectClick(); }, true,
                    {{175, 160, true}, {102, 102, true}, {255, 160, false}}},
-        FigureCase{"rounded rectangle", &TOrvane1::TDRndRectClick, false,
+        FigureCase{"rounded rectangle", [](EditArea &e) { e.TDRndRectClick(); }, false,
                    {{175, 100, true}, {100, 160, true}, {100, 100, false}, {175, 160, false}}},
-        FigureCase{"ellipse", &TOrvane1::TDEclipseClick, false,
+        FigureCase{"ellipse", [](EditArea &e) { e.TDEclipseClick(); }, false,
                    {{175, 100, true}, {100, 160, true}, {249, 160, true}, {175, 219, true}, {100, 100, false},
                     {175, 160, false}}},
-        FigureCase{"filled ellipse", &TOrvane1::TDEclipseClick, true,
+        FigureCase{"filled ellipse", [](EditArea &e) { e.TDEclipseClick(); }, true,
                    {{175, 160, true}, {100, 100, false}, {105, 105, false}}}),
     [](const auto &info) {
         std::string n = info.param.name;
@@ -152,12 +155,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DrawingTest, RectanglePreviewFollowsTheDragOverTheSnapshot)
 {
     redPen();
-    w->TDRectClick();
+    w->Editor->TDRectClick();
     press(100, 100);
     move(150, 120);
     // The outline preview uses the canvas's stroke as it is (width 3, black before any release).
     EXPECT_TRUE(near(pixel(100, 160), 0xFF000000));
-    EXPECT_EQ(w->Image6->Bitmap().pixel(100, 160), kPaper);
+    EXPECT_EQ(w->Editor->Image6->Bitmap().pixel(100, 160), kPaper);
     move(50, 40);
     // Each move starts again from the snapshot: the first preview is gone.
     EXPECT_EQ(pixel(249, 160), kPaper);
@@ -169,12 +172,12 @@ TEST_F(DrawingTest, RectanglePreviewFollowsTheDragOverTheSnapshot)
 TEST_F(DrawingTest, LaterRectanglesStartFromThePreviousRectangle)
 {
     redPen();
-    w->TDRectClick();
+    w->Editor->TDRectClick();
     stroke({100, 100}, {150, 120});
     ASSERT_TRUE(w->FRSTRECT_FLG && w->FRSTRNDRECT_FLG && w->FRSTELLIPSE_FLG);
 
     // A click without a move draws the previous rectangle again, in the pen's new colour.
-    w->ColorPanel1->setColor(QColor::fromRgba(kBlue));
+    w->Editor->ColorPanel1->setColor(QColor::fromRgba(kBlue));
     press(380, 20);
     release(380, 20);
     EXPECT_EQ(w->WKRECT, edges(100, 100, 250, 220));
@@ -197,10 +200,10 @@ TEST_F(DrawingTest, LaterRectanglesStartFromThePreviousRectangle)
 TEST_F(DrawingTest, LineHasNoPreviewAndIsDrawnAtTheRelease)
 {
     redPen();
-    w->TDLineClick();
+    w->Editor->TDLineClick();
     press(10, 10);
     move(100, 30);
-    EXPECT_EQ(w->Image1->Bitmap(), w->Image6->Bitmap());
+    EXPECT_EQ(w->Editor->Image1->Bitmap(), w->Editor->Image6->Bitmap());
     EXPECT_EQ(pixel(55, 20), kPaper);
     release(200, 50);
     EXPECT_EQ(w->P1, QPointF(10, 10));
@@ -210,10 +213,10 @@ TEST_F(DrawingTest, LineHasNoPreviewAndIsDrawnAtTheRelease)
     EXPECT_EQ(pixel(105, 40), kPaper);
     EXPECT_EQ(pixel(250, 60), kPaper);
     // The opened picture, which shared the working picture's pixels, is not painted on.
-    EXPECT_EQ(w->Image2->Bitmap().pixel(105, 30), kPaper);
+    EXPECT_EQ(w->Editor->Image2->Bitmap().pixel(105, 30), kPaper);
     // Nor is a step file still queued when the next stroke paints.
     stroke({10, 200}, {300, 200});
-    w->FinishUndoWrites();
+    w->Editor->FinishUndoWrites();
     const QImage step2(rootFile("Temp/photo@2.png"));
     ASSERT_FALSE(step2.isNull());
     EXPECT_TRUE(near(step2.pixel(105, 30), kRed));
@@ -222,9 +225,9 @@ TEST_F(DrawingTest, LineHasNoPreviewAndIsDrawnAtTheRelease)
 
 TEST_F(DrawingTest, DotToolLeavesADotAtAClick)
 {
-    w->TrackBar2->setValue(6);
-    w->ColorPanel1->setColor(QColor::fromRgba(kGreen));
-    w->TDDotsClick();
+    w->Editor->TrackBar2->setValue(6);
+    w->Editor->ColorPanel1->setColor(QColor::fromRgba(kGreen));
+    w->Editor->TDDotsClick();
     press(50, 60);
     release(50, 60);
     EXPECT_TRUE(near(pixel(50, 60), kGreen));
@@ -234,10 +237,10 @@ TEST_F(DrawingTest, DotToolLeavesADotAtAClick)
 TEST_F(DrawingTest, ArcUsesTheReleasePointAsRadiiAndTheStartAngles)
 {
     redPen();
-    w->TDArchClick();
-    EXPECT_FALSE(w->TrackBar3->isHidden());
-    EXPECT_FALSE(w->TrackBar4->isHidden());
-    EXPECT_EQ(w->TrackBar3->value(), 10); // the sliders show 10, the arc still uses 180 and 180
+    w->Editor->TDArchClick();
+    EXPECT_FALSE(w->Editor->TrackBar3->isHidden());
+    EXPECT_FALSE(w->Editor->TrackBar4->isHidden());
+    EXPECT_EQ(w->Editor->TrackBar3->value(), 10); // the sliders show 10, the arc still uses 180 and 180
     press(100, 100);
     release(40, 30);
     EXPECT_EQ(w->WKARCANGLE, 180);
@@ -248,16 +251,16 @@ TEST_F(DrawingTest, ArcUsesTheReleasePointAsRadiiAndTheStartAngles)
     EXPECT_TRUE(near(pixel(128, 78), kRed, 80));
     EXPECT_EQ(pixel(100, 130), kPaper);
     EXPECT_EQ(pixel(100, 100), kPaper);
-    w->TDLineClick();
-    EXPECT_TRUE(w->TrackBar3->isHidden());
+    w->Editor->TDLineClick();
+    EXPECT_TRUE(w->Editor->TrackBar3->isHidden());
 }
 
 TEST_F(DrawingTest, ArcSlidersSetStartAndSweep)
 {
     redPen();
-    w->TDArchClick();
-    w->TrackBar3->setValue(0);
-    w->TrackBar4->setValue(90);
+    w->Editor->TDArchClick();
+    w->Editor->TrackBar3->setValue(0);
+    w->Editor->TrackBar4->setValue(90);
     press(100, 100);
     release(40, 40);
     // From 3 o'clock, a quarter turn clockwise: the lower right quarter.
@@ -270,11 +273,11 @@ TEST_F(DrawingTest, ArcSlidersSetStartAndSweep)
 
 TEST_F(DrawingTest, TextRectangleCountsTheLongestLineAsAtLeastAHundred)
 {
-    w->TDrwOnOffBtn2Click();
+    w->Editor->TDrwOnOffBtn2Click();
     ASSERT_EQ(w->DRAW_MODE, "FONT");
     ASSERT_TRUE(w->DRAW4_FLG && w->DRAW_FLG);
-    w->Memo1->setPlainText("ab");
-    w->ColorPanel2->setColor(Qt::black);
+    w->Editor->Memo1->setPlainText("ab");
+    w->Editor->ColorPanel2->setColor(Qt::black);
     press(200, 100);
     EXPECT_EQ(w->WKFONTWIDTH, 1200);
     EXPECT_EQ(w->WKFONTHEIGHT, 12);
@@ -284,7 +287,7 @@ TEST_F(DrawingTest, TextRectangleCountsTheLongestLineAsAtLeastAHundred)
     release(300, 200);
     // The text sits at the rectangle's left, on its bottom line.
     int inked = 0, stray = 0;
-    const QImage &pic = w->Image1->Bitmap();
+    const QImage &pic = w->Editor->Image1->Bitmap();
     for (int y = 0; y < pic.height(); ++y)
         for (int x = 0; x < pic.width(); ++x) {
             if (qGray(pic.pixel(x, y)) > 128)
@@ -299,14 +302,14 @@ TEST_F(DrawingTest, TextRectangleCountsTheLongestLineAsAtLeastAHundred)
 
 TEST_F(DrawingTest, TextRectangleOfSeveralLinesAndSizes)
 {
-    w->TDrwOnOffBtn2Click();
-    w->Memo1->setPlainText(QString(130, u'x') + "\nsecond\nthird\n");
-    w->ListBox10->setCurrentRow(w->ListBox10->count() - 1); // "72"
+    w->Editor->TDrwOnOffBtn2Click();
+    w->Editor->Memo1->setPlainText(QString(130, u'x') + "\nsecond\nthird\n");
+    w->Editor->ListBox10->setCurrentRow(w->Editor->ListBox10->count() - 1); // "72"
     press(10, 20);
     EXPECT_EQ(w->WKFONTWIDTH, 72 * 130);
     EXPECT_EQ(w->WKFONTHEIGHT, 72 * 3);
-    EXPECT_EQ(w->Image1Font.pixelSize(), 72);
-    EXPECT_EQ(w->Image1Font.family(), QFont("Arial").family());
+    EXPECT_EQ(w->Editor->Image1Font.pixelSize(), 72);
+    EXPECT_EQ(w->Editor->Image1Font.family(), QFont("Arial").family());
     release(10, 20);
 }
 
@@ -319,17 +322,17 @@ class FontStyleTest : public DrawingTest, public ::testing::WithParamInterface<S
 TEST_P(FontStyleTest, StyleBoxesGiveTheFontStyle)
 {
     const StyleCase c = GetParam();
-    w->CHKFONTBOLD->setChecked(c.bold);
-    w->CHKFONTITALIC->setChecked(c.italic);
-    w->CHKFONTUNDRL->setChecked(c.underline);
-    w->CHKFONTSTRKE->setChecked(c.strike);
-    w->TDrwOnOffBtn2Click();
-    w->Memo1->setPlainText("Hello");
+    w->Editor->CHKFONTBOLD->setChecked(c.bold);
+    w->Editor->CHKFONTITALIC->setChecked(c.italic);
+    w->Editor->CHKFONTUNDRL->setChecked(c.underline);
+    w->Editor->CHKFONTSTRKE->setChecked(c.strike);
+    w->Editor->TDrwOnOffBtn2Click();
+    w->Editor->Memo1->setPlainText("Hello");
     press(100, 100);
-    EXPECT_EQ(w->Image1Font.bold(), c.bold);
-    EXPECT_EQ(w->Image1Font.italic(), c.italic);
-    EXPECT_EQ(w->Image1Font.underline(), c.underline);
-    EXPECT_EQ(w->Image1Font.strikeOut(), c.strike);
+    EXPECT_EQ(w->Editor->Image1Font.bold(), c.bold);
+    EXPECT_EQ(w->Editor->Image1Font.italic(), c.italic);
+    EXPECT_EQ(w->Editor->Image1Font.underline(), c.underline);
+    EXPECT_EQ(w->Editor->Image1Font.strikeOut(), c.strike);
     release(100, 100);
 }
 
@@ -341,23 +344,23 @@ INSTANTIATE_TEST_SUITE_P(Boxes, FontStyleTest,
 TEST_F(DrawingTest, AllFourStylesDrawMoreInkThanPlainText)
 {
     auto inkOf = [this](bool styled) {
-        for (QCheckBox *box : {w->CHKFONTBOLD, w->CHKFONTITALIC, w->CHKFONTUNDRL, w->CHKFONTSTRKE})
+        for (QCheckBox *box : {w->Editor->CHKFONTBOLD, w->Editor->CHKFONTITALIC, w->Editor->CHKFONTUNDRL, w->Editor->CHKFONTSTRKE})
             box->setChecked(styled);
-        w->Image1->setBitmap(w->Image2->Bitmap());
-        w->Image6->setBitmap(w->Image2->Bitmap());
+        w->Editor->Image1->setBitmap(w->Editor->Image2->Bitmap());
+        w->Editor->Image6->setBitmap(w->Editor->Image2->Bitmap());
         press(100, 100);
         release(100, 100);
         int ink = 0;
-        const QImage &pic = w->Image1->Bitmap();
+        const QImage &pic = w->Editor->Image1->Bitmap();
         for (int y = 0; y < pic.height(); ++y)
             for (int x = 0; x < pic.width(); ++x)
                 ink += qGray(pic.pixel(x, y)) < 128;
         return ink;
     };
-    w->TDrwOnOffBtn2Click();
-    w->ColorPanel2->setColor(Qt::black);
-    w->ListBox10->setCurrentRow(10); // "28"
-    w->Memo1->setPlainText("Hello");
+    w->Editor->TDrwOnOffBtn2Click();
+    w->Editor->ColorPanel2->setColor(Qt::black);
+    w->Editor->ListBox10->setCurrentRow(10); // "28"
+    w->Editor->Memo1->setPlainText("Hello");
     const int plain = inkOf(false);
     const int styled = inkOf(true);
     EXPECT_GT(plain, 20);
@@ -366,10 +369,10 @@ TEST_F(DrawingTest, AllFourStylesDrawMoreInkThanPlainText)
 
 TEST_F(DrawingTest, EmptyTextDrawsNothingButAddsAStep)
 {
-    w->TDrwOnOffBtn2Click();
+    w->Editor->TDrwOnOffBtn2Click();
     press(100, 100);
     release(100, 100);
-    EXPECT_EQ(w->Image1->Bitmap(), w->Image2->Bitmap());
+    EXPECT_EQ(w->Editor->Image1->Bitmap(), w->Editor->Image2->Bitmap());
     EXPECT_EQ(w->IMAGE_ARRPOS, 2);
 }
 
@@ -377,38 +380,38 @@ TEST_F(DrawingTest, EmptyTextDrawsNothingButAddsAStep)
 
 TEST_F(DrawingTest, ShapeAndMergeShareOneSwitch)
 {
-    w->TDrwOnOffBtnClick();
+    w->Editor->TDrwOnOffBtnClick();
     EXPECT_TRUE(w->DRAW_FLG && w->DRAW2_FLG);
     EXPECT_EQ(w->DRAW_MODE, "SHAPE");
-    EXPECT_TRUE(lampOn(w->ImageOnOff2));
-    w->TDMergeBtnClick();
+    EXPECT_TRUE(lampOn(w->Editor->ImageOnOff2));
+    w->Editor->TDMergeBtnClick();
     EXPECT_FALSE(w->DRAW_FLG);
     EXPECT_FALSE(w->DRAW2_FLG);
     EXPECT_EQ(w->DRAW_MODE, "");
-    EXPECT_FALSE(lampOn(w->ImageOnOff4));
+    EXPECT_FALSE(lampOn(w->Editor->ImageOnOff4));
 
-    w->TDMergeBtnClick();
+    w->Editor->TDMergeBtnClick();
     EXPECT_EQ(w->DRAW_MODE, "MERGE");
-    EXPECT_TRUE(lampOn(w->ImageOnOff4));
-    EXPECT_FALSE(lampOn(w->ImageOnOff2)); // switching on resets the other indicators
-    w->TDrwOnOffBtnClick();
+    EXPECT_TRUE(lampOn(w->Editor->ImageOnOff4));
+    EXPECT_FALSE(lampOn(w->Editor->ImageOnOff2)); // switching on resets the other indicators
+    w->Editor->TDrwOnOffBtnClick();
     EXPECT_FALSE(w->DRAW_FLG || w->DRAW2_FLG);
 }
 
 TEST_F(DrawingTest, RightClickSwitchesEveryModeOffIncludingAreaSelection)
 {
-    w->TDrwOnOffBtn3Click();
-    w->TDMergeBtnClick();
+    w->Editor->TDrwOnOffBtn3Click();
+    w->Editor->TDMergeBtnClick();
     ASSERT_TRUE(w->DRAW3_FLG && w->DRAW2_FLG && w->DRAW_FLG);
-    ASSERT_TRUE(lampOn(w->ImageOnOff5) && lampOn(w->ImageOnOff4));
+    ASSERT_TRUE(lampOn(w->Editor->ImageOnOff5) && lampOn(w->Editor->ImageOnOff4));
     press(100, 100, Qt::RightButton);
     EXPECT_FALSE(w->DRAW_FLG || w->DRAW2_FLG || w->DRAW3_FLG || w->DRAW4_FLG);
-    for (TImage *lamp : {w->ImageOnOff, w->ImageOnOff2, w->ImageOnOff3, w->ImageOnOff4, w->ImageOnOff5}) {
+    for (TImage *lamp : {w->Editor->ImageOnOff, w->Editor->ImageOnOff2, w->Editor->ImageOnOff3, w->Editor->ImageOnOff4, w->Editor->ImageOnOff5}) {
         EXPECT_FALSE(lampOn(lamp)) << lamp->objectName().toStdString();
-        EXPECT_EQ(lamp->Bitmap(), w->ImageList1[0]);
+        EXPECT_EQ(lamp->Bitmap(), w->Editor->ImageList1[0]);
     }
-    ASSERT_FALSE(w->ImageList1[0].isNull()); // the lamp pictures come from the Bmps folder
-    EXPECT_NE(w->ImageList1[0], w->ImageList1[1]);
+    ASSERT_FALSE(w->Editor->ImageList1[0].isNull()); // the lamp pictures come from the Bmps folder
+    EXPECT_NE(w->Editor->ImageList1[0], w->Editor->ImageList1[1]);
     // Drawing is off: a further release records nothing.
     release(100, 100);
     EXPECT_EQ(w->IMAGE_ARRPOS, 1);
@@ -416,42 +419,42 @@ TEST_F(DrawingTest, RightClickSwitchesEveryModeOffIncludingAreaSelection)
 
 TEST_F(DrawingTest, OnOffButtonsToggleTheirModes)
 {
-    w->TDLineClick();
+    w->Editor->TDLineClick();
     ASSERT_TRUE(w->DRAW_FLG);
-    w->TDOnOffClick(); // on: switch off
+    w->Editor->TDOnOffClick(); // on: switch off
     EXPECT_FALSE(w->DRAW_FLG);
     EXPECT_EQ(w->DRAW_MODE, "LINE"); // switching off keeps the tool
-    w->TDOnOffClick(); // off: reset the modes, switch on with no tool
+    w->Editor->TDOnOffClick(); // off: reset the modes, switch on with no tool
     EXPECT_TRUE(w->DRAW_FLG);
     EXPECT_EQ(w->DRAW_MODE, "");
-    EXPECT_EQ(w->Image1->wrapMode(), TImage::WrapMode::Original);
+    EXPECT_EQ(w->Editor->Image1->wrapMode(), TImage::WrapMode::Original);
 
-    w->TDrwOnOffBtn2Click();
+    w->Editor->TDrwOnOffBtn2Click();
     EXPECT_EQ(w->DRAW_MODE, "FONT");
-    EXPECT_FALSE(lampOn(w->ImageOnOff));
-    w->TDrwOnOffBtn2Click();
+    EXPECT_FALSE(lampOn(w->Editor->ImageOnOff));
+    w->Editor->TDrwOnOffBtn2Click();
     EXPECT_FALSE(w->DRAW_FLG || w->DRAW4_FLG);
     EXPECT_EQ(w->DRAW_MODE, "");
 
     // Area selection is left alone by the other switches.
-    w->TDrwOnOffBtn3Click();
-    w->TDOnOffClick();
+    w->Editor->TDrwOnOffBtn3Click();
+    w->Editor->TDOnOffClick();
     EXPECT_TRUE(w->DRAW3_FLG);
-    w->TDrwOnOffBtn3Click();
+    w->Editor->TDrwOnOffBtn3Click();
     EXPECT_FALSE(w->DRAW3_FLG);
 }
 
 TEST_F(DrawingTest, ThreeClicksWithoutAToolAddThreeSteps)
 {
-    w->TDOnOffClick();
+    w->Editor->TDOnOffClick();
     for (int i = 0; i < 3; ++i) {
         press(50 + i, 50);
         release(50 + i, 50);
     }
     EXPECT_EQ(w->IMAGE_ARRPOS, 4);
-    EXPECT_EQ(w->Image1->Bitmap(), w->Image2->Bitmap());
+    EXPECT_EQ(w->Editor->Image1->Bitmap(), w->Editor->Image2->Bitmap());
     EXPECT_TRUE(w->NEEDSAVE_FLG);
-    w->FinishUndoWrites();
+    w->Editor->FinishUndoWrites();
     for (int step = 1; step <= 4; ++step)
         EXPECT_TRUE(QFileInfo::exists(rootFile(QString("Temp/photo@%1.png").arg(step)))) << step;
 }
@@ -459,33 +462,33 @@ TEST_F(DrawingTest, ThreeClicksWithoutAToolAddThreeSteps)
 TEST_F(DrawingTest, DragAfterAFilterFallsBackToTheSnapshot)
 {
     // A filter changes the working picture but not the stroke snapshot.
-    QImage filtered = w->Image1->Bitmap().copy();
+    QImage filtered = w->Editor->Image1->Bitmap().copy();
     filtered.fill(kBlue);
-    w->Image1->setBitmap(filtered);
-    w->TDLineClick();
+    w->Editor->Image1->setBitmap(filtered);
+    w->Editor->TDLineClick();
     press(10, 10);
     move(20, 20);
     EXPECT_EQ(pixel(300, 200), kPaper);
-    EXPECT_EQ(w->Image1->Bitmap(), w->Image6->Bitmap());
+    EXPECT_EQ(w->Editor->Image1->Bitmap(), w->Editor->Image6->Bitmap());
     release(20, 20);
 }
 
 TEST_F(DrawingTest, PenSettingsReachTheCanvasAndTheStatusLabel)
 {
-    w->TrackBar2->setValue(7);
+    w->Editor->TrackBar2->setValue(7);
     EXPECT_EQ(w->DRAWPEN_THK, 7);
-    EXPECT_EQ(w->Image1Canvas.strokeWidth, 7);
+    EXPECT_EQ(w->Editor->Image1Canvas.strokeWidth, 7);
     EXPECT_EQ(w->statusText(), "7.00000000000000E+0000");
-    w->ColorPanel1->setColor(QColor::fromRgba(kBlue));
+    w->Editor->ColorPanel1->setColor(QColor::fromRgba(kBlue));
     EXPECT_EQ(w->DRAW_COLOR, kBlue);
-    EXPECT_EQ(w->Image1Canvas.fillColor, QColor::fromRgba(kBlue));
+    EXPECT_EQ(w->Editor->Image1Canvas.fillColor, QColor::fromRgba(kBlue));
     // On another sub-tab the pen colour leaves the canvas's fill alone.
-    w->TabControl2->setCurrentWidget(w->TabItem9);
-    w->ColorPanel1->setColor(QColor::fromRgba(kGreen));
+    w->Editor->TabControl2->setCurrentWidget(w->Editor->TabItem9);
+    w->Editor->ColorPanel1->setColor(QColor::fromRgba(kGreen));
     EXPECT_EQ(w->DRAW_COLOR, kGreen);
-    EXPECT_EQ(w->Image1Canvas.fillColor, QColor::fromRgba(kBlue));
-    w->TabControl2->setCurrentWidget(w->TabItem7);
-    w->TDLineClick();
+    EXPECT_EQ(w->Editor->Image1Canvas.fillColor, QColor::fromRgba(kBlue));
+    w->Editor->TabControl2->setCurrentWidget(w->Editor->TabItem7);
+    w->Editor->TDLineClick();
     press(12.4f, 99.6f);
     EXPECT_EQ(w->statusText(), "12 x 100");
     release(12.4f, 99.6f);
@@ -504,30 +507,30 @@ TEST_F(DrawingTest, MergeStretchesTheSelectedAreaIntoThePressRectangle)
     const QString sourcePath = rootFile("Pictures/source.png");
     ASSERT_TRUE(source.save(sourcePath));
     dialogs->openNext({sourcePath}, 5);
-    w->TDMergeOpnBtnClick();
+    w->Editor->TDMergeOpnBtnClick();
     const Asked *asked = dialogs->last("open");
     ASSERT_NE(asked, nullptr);
     EXPECT_EQ(asked->title, "Open Pictures To Merge with Picture Above");
     EXPECT_EQ(asked->filterIndex, 3);
     EXPECT_TRUE(asked->filter.startsWith("Bitmap Format Files | *.bmp;|Icon Files| *.ico;"));
     EXPECT_EQ(w->HLDFILTER_INDEX2, 5);
-    EXPECT_EQ(w->Image8->Bitmap().size(), QSize(200, 150));
-    EXPECT_EQ(w->Image9->Bitmap().size(), QSize(200, 150));
+    EXPECT_EQ(w->Editor->Image8->Bitmap().size(), QSize(200, 150));
+    EXPECT_EQ(w->Editor->Image9->Bitmap().size(), QSize(200, 150));
 
     // Select the area: press (10, 10), the pointer at (20, 20) gives a 20 by 20 area.
-    emit w->Image8->pressed(Qt::LeftButton, QPointF(10, 10));
+    emit w->Editor->Image8->pressed(Qt::LeftButton, QPointF(10, 10));
     EXPECT_FALSE(w->MOUSEDOWN_FLG2); // selection is off
-    w->TDrwOnOffBtn3Click();
-    emit w->Image8->pressed(Qt::LeftButton, QPointF(10, 10));
-    emit w->Image8->moved(Qt::LeftButton, QPointF(20, 20));
-    emit w->Image8->released(Qt::LeftButton, QPointF(20, 20));
+    w->Editor->TDrwOnOffBtn3Click();
+    emit w->Editor->Image8->pressed(Qt::LeftButton, QPointF(10, 10));
+    emit w->Editor->Image8->moved(Qt::LeftButton, QPointF(20, 20));
+    emit w->Editor->Image8->released(Qt::LeftButton, QPointF(20, 20));
     EXPECT_EQ(w->WKRECT2, edges(10, 10, 30, 30));
     EXPECT_FALSE(w->MOUSEDOWN_FLG2);
-    EXPECT_NE(w->Image8->Bitmap().pixel(20, 30), kGreen); // the outline stays on Image8
-    EXPECT_EQ(w->Image9->Bitmap().pixel(20, 30), kGreen);
+    EXPECT_NE(w->Editor->Image8->Bitmap().pixel(20, 30), kGreen); // the outline stays on Image8
+    EXPECT_EQ(w->Editor->Image9->Bitmap().pixel(20, 30), kGreen);
 
     // Merge at (100, 100): the target runs from 50 up-left of the press to the area's size past it.
-    w->TDMergeBtnClick();
+    w->Editor->TDMergeBtnClick();
     press(100, 100);
     release(100, 100);
     EXPECT_EQ(w->WKRECT, edges(50, 50, 120, 120));
@@ -537,30 +540,30 @@ TEST_F(DrawingTest, MergeStretchesTheSelectedAreaIntoThePressRectangle)
     EXPECT_FALSE(w->FRSTRECT_FLG);
 
     // A double click on Image9 puts the clean source back into Image8.
-    emit w->Image9->doubleClicked();
-    EXPECT_EQ(w->Image8->Bitmap().pixel(20, 30), kGreen);
+    emit w->Editor->Image9->doubleClicked();
+    EXPECT_EQ(w->Editor->Image8->Bitmap().pixel(20, 30), kGreen);
     // Right button on Image8: area selection off.
-    emit w->Image8->pressed(Qt::RightButton, QPointF(5, 5));
+    emit w->Editor->Image8->pressed(Qt::RightButton, QPointF(5, 5));
     EXPECT_FALSE(w->DRAW3_FLG);
-    EXPECT_FALSE(lampOn(w->ImageOnOff5));
+    EXPECT_FALSE(lampOn(w->Editor->ImageOnOff5));
 }
 
 TEST_F(DrawingTest, MergeSourceViewControls)
 {
-    w->Image8->setBitmap(w->Image2->Bitmap());
-    const QPointF before = w->Image8->scale();
-    w->Image8Click();
-    EXPECT_NEAR(w->Image8->scale().x(), before.x() + 0.01, 1e-9);
-    w->Image8DblClick();
-    EXPECT_EQ(w->Image8->wrapMode(), TImage::WrapMode::Stretch);
-    w->Image8DblClick();
-    EXPECT_EQ(w->Image8->wrapMode(), TImage::WrapMode::Original);
+    w->Editor->Image8->setBitmap(w->Editor->Image2->Bitmap());
+    const QPointF before = w->Editor->Image8->scale();
+    w->Editor->Image8Click();
+    EXPECT_NEAR(w->Editor->Image8->scale().x(), before.x() + 0.01, 1e-9);
+    w->Editor->Image8DblClick();
+    EXPECT_EQ(w->Editor->Image8->wrapMode(), TImage::WrapMode::Stretch);
+    w->Editor->Image8DblClick();
+    EXPECT_EQ(w->Editor->Image8->wrapMode(), TImage::WrapMode::Original);
 }
 
 TEST_F(DrawingTest, CancelledMergeSourceKeepsTheOldSource)
 {
-    w->TDMergeOpnBtnClick(); // the dialog is cancelled
-    EXPECT_TRUE(w->Image8->isEmpty());
+    w->Editor->TDMergeOpnBtnClick(); // the dialog is cancelled
+    EXPECT_TRUE(w->Editor->Image8->isEmpty());
     EXPECT_EQ(w->HLDFILTER_INDEX2, 3);
 }
 
@@ -570,22 +573,22 @@ class ShapesTabTest : public DrawingTest {
 protected:
     void chooseShape(int index)
     {
-        w->ListBox8->setCurrentRow(index);
-        w->ListBox8ItemClick();
+        w->Editor->ListBox8->setCurrentRow(index);
+        w->Editor->ListBox8ItemClick();
     }
 };
 
 TEST_F(ShapesTabTest, ListHoldsTheSixtyEightShapes)
 {
-    ASSERT_EQ(w->ListBox8->count(), 68);
-    EXPECT_EQ(w->ListBox8->item(0)->text(), "ARROW B");
-    EXPECT_EQ(w->ListBox8->item(15)->text(), "CIRCLE");
-    EXPECT_EQ(w->ListBox8->item(67)->text(), "TRIANGLE RIGHT RT");
-    EXPECT_EQ(w->Edit2->text(), "-2");
-    EXPECT_EQ(w->Edit3->text(), "4");
-    EXPECT_TRUE(w->RDINN1->isChecked() && w->RDOUT1->isChecked() && w->RDSHAPFILL->isChecked());
-    EXPECT_EQ(w->TrackBar5->minimum(), 1);
-    EXPECT_EQ(w->TrackBar5->maximum(), 20);
+    ASSERT_EQ(w->Editor->ListBox8->count(), 68);
+    EXPECT_EQ(w->Editor->ListBox8->item(0)->text(), "ARROW B");
+    EXPECT_EQ(w->Editor->ListBox8->item(15)->text(), "CIRCLE");
+    EXPECT_EQ(w->Editor->ListBox8->item(67)->text(), "TRIANGLE RIGHT RT");
+    EXPECT_EQ(w->Editor->Edit2->text(), "-2");
+    EXPECT_EQ(w->Editor->Edit3->text(), "4");
+    EXPECT_TRUE(w->Editor->RDINN1->isChecked() && w->Editor->RDOUT1->isChecked() && w->Editor->RDSHAPFILL->isChecked());
+    EXPECT_EQ(w->Editor->TrackBar5->minimum(), 1);
+    EXPECT_EQ(w->Editor->TrackBar5->maximum(), 20);
 }
 
 struct FrameControlsCase {
@@ -598,10 +601,10 @@ class FrameControlsTest : public ShapesTabTest, public ::testing::WithParamInter
 TEST_P(FrameControlsTest, CirclesAndArcsDisableTheFrameControls)
 {
     chooseShape(GetParam().index);
-    for (QWidget *c : {static_cast<QWidget *>(w->GRPSHPINN), static_cast<QWidget *>(w->GRPSHPOUT),
-                       static_cast<QWidget *>(w->Edit2), static_cast<QWidget *>(w->Edit3)})
+    for (QWidget *c : {static_cast<QWidget *>(w->Editor->GRPSHPINN), static_cast<QWidget *>(w->Editor->GRPSHPOUT),
+                       static_cast<QWidget *>(w->Editor->Edit2), static_cast<QWidget *>(w->Editor->Edit3)})
         EXPECT_EQ(c->isEnabled(), GetParam().enabled) << c->objectName().toStdString();
-    EXPECT_FALSE(w->Image7->isEmpty());
+    EXPECT_FALSE(w->Editor->Image7->isEmpty());
     EXPECT_EQ(w->HLDLIST8_INDEX, GetParam().index);
 }
 
@@ -613,27 +616,27 @@ INSTANTIATE_TEST_SUITE_P(Kinds, FrameControlsTest,
 
 TEST_F(ShapesTabTest, PenSliderSetsTheStrokeNowAndAtTheNextRelease)
 {
-    w->TrackBar5->setValue(5);
+    w->Editor->TrackBar5->setValue(5);
     EXPECT_EQ(w->DRWSHPPEN_THK, 5);
-    EXPECT_EQ(w->Image1Canvas.strokeWidth, 5);
-    w->TrackBar2->setValue(2);
-    EXPECT_EQ(w->Image1Canvas.strokeWidth, 2);
-    w->TabControl2->setCurrentWidget(w->TabItem8);
-    w->TDrwOnOffBtnClick();
+    EXPECT_EQ(w->Editor->Image1Canvas.strokeWidth, 5);
+    w->Editor->TrackBar2->setValue(2);
+    EXPECT_EQ(w->Editor->Image1Canvas.strokeWidth, 2);
+    w->Editor->TabControl2->setCurrentWidget(w->Editor->TabItem8);
+    w->Editor->TDrwOnOffBtnClick();
     chooseShape(47); // SQUARE
     press(10, 10);
     release(10, 10);
-    EXPECT_EQ(w->Image1Canvas.strokeWidth, 5);
+    EXPECT_EQ(w->Editor->Image1Canvas.strokeWidth, 5);
 }
 
 TEST_F(ShapesTabTest, ArrowIsDrawnFromThePressPointWithItsFill)
 {
-    w->TabControl2->setCurrentWidget(w->TabItem8);
-    w->ColorPanel3->setColor(QColor::fromRgba(kGreen));
+    w->Editor->TabControl2->setCurrentWidget(w->Editor->TabItem8);
+    w->Editor->ColorPanel3->setColor(QColor::fromRgba(kGreen));
     chooseShape(0); // ARROW B, fill on
     EXPECT_EQ(w->PATHFILL_CLR, kGreen);
-    w->TrackBar5->setValue(3);
-    w->TDrwOnOffBtnClick();
+    w->Editor->TrackBar5->setValue(3);
+    w->Editor->TDrwOnOffBtnClick();
     press(100, 200);
     release(100, 200);
     // Head (120, 250)-(160, 250)-(140, 280) filled green; the shaft from (140, 250) up to (140, 210).
@@ -649,11 +652,11 @@ TEST_F(ShapesTabTest, ArrowIsDrawnFromThePressPointWithItsFill)
 
 TEST_F(ShapesTabTest, CircleIsEightyByEightyFromThePressPointWithoutFrames)
 {
-    w->TabControl2->setCurrentWidget(w->TabItem8);
-    w->ColorPanel3->setColor(QColor::fromRgba(kBlue));
+    w->Editor->TabControl2->setCurrentWidget(w->Editor->TabItem8);
+    w->Editor->ColorPanel3->setColor(QColor::fromRgba(kBlue));
     chooseShape(15); // CIRCLE
     EXPECT_TRUE(w->DRWINN_FLG); // choosing a shape turns the inner frame on
-    w->TDrwOnOffBtnClick();
+    w->Editor->TDrwOnOffBtnClick();
     press(100, 100);
     release(100, 100);
     EXPECT_TRUE(near(pixel(140, 140), kBlue));
@@ -665,13 +668,13 @@ TEST_F(ShapesTabTest, CircleIsEightyByEightyFromThePressPointWithoutFrames)
 TEST_F(ShapesTabTest, InnerButtonDrawsShiftedCopiesIntoThePreview)
 {
     chooseShape(47); // SQUARE: 30..60, inner frame at 28..58
-    const QImage first = w->Image7->Bitmap();
-    w->RDSHAPINN->click();
-    EXPECT_NE(w->Image7->Bitmap(), first);
+    const QImage first = w->Editor->Image7->Bitmap();
+    w->Editor->RDSHAPINN->click();
+    EXPECT_NE(w->Editor->Image7->Bitmap(), first);
     const QString path = w->WkPathData.toText();
     EXPECT_TRUE(path.startsWith("M26,26 ")) << path.toStdString();
     // The figure on the picture is not affected: it reloads its path.
-    w->TDrwOnOffBtnClick();
+    w->Editor->TDrwOnOffBtnClick();
     press(0, 0);
     release(0, 0);
     EXPECT_TRUE(w->WkPathData.toText().startsWith("M28,28 ")) << w->WkPathData.toText().toStdString();

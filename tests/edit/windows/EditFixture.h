@@ -46,18 +46,18 @@ protected:
         AppFixture::SetUp();
         createWindows();
         w = Orvane1;
-        w->TabControl2->setCurrentWidget(w->TabItem6);
+        w->Editor->TabControl2->setCurrentWidget(w->Editor->TabItem6);
     }
 
     // Opens a picture into the editor as the viewer does: working, opened and
     // snapshot slots, and the size fields.
     void openPicture(const QImage &picture)
     {
-        w->Image1->setBitmap(picture);
-        w->Image2->setBitmap(picture);
-        w->Image6->setBitmap(picture);
-        w->RSzeHBtn->setText(QString::number(picture.height()));
-        w->RSzeWBtn->setText(QString::number(picture.width()));
+        w->Editor->Image1->setBitmap(picture);
+        w->Editor->Image2->setBitmap(picture);
+        w->Editor->Image6->setBitmap(picture);
+        w->Editor->RSzeHBtn->setText(QString::number(picture.height()));
+        w->Editor->RSzeWBtn->setText(QString::number(picture.width()));
     }
 
     static QListWidgetItem *itemWithText(QListWidget *list, const QString &text)
@@ -69,14 +69,14 @@ protected:
     // Chooses a category and a filter as a click on each list does.
     void chooseFilter(const QString &category, const QString &filter)
     {
-        QListWidgetItem *c = itemWithText(w->ListBox1, "  " + category);
+        QListWidgetItem *c = itemWithText(w->Editor->ListBox1, "  " + category);
         ASSERT_NE(c, nullptr) << category.toStdString();
-        w->ListBox1->setCurrentItem(c);
-        w->ListBox1Click();
-        QListWidgetItem *f = itemWithText(w->ListBox2, "  " + filter);
+        w->Editor->ListBox1->setCurrentItem(c);
+        w->Editor->ListBox1Click();
+        QListWidgetItem *f = itemWithText(w->Editor->ListBox2, "  " + filter);
         ASSERT_NE(f, nullptr) << filter.toStdString();
-        w->ListBox2->setCurrentItem(f);
-        w->ListBox2Click();
+        w->Editor->ListBox2->setCurrentItem(f);
+        w->Editor->ListBox2Click();
     }
 
     // What the filter gives on the opened and previous pictures, with the
@@ -89,15 +89,15 @@ protected:
             return QImage();
         if (setup)
             setup(*f);
-        f->setBitmap("Input", w->Image2->Bitmap());
-        f->setBitmap("Target", w->Image3->Bitmap());
+        f->setBitmap("Input", w->Editor->Image2->Bitmap());
+        f->setBitmap("Target", w->Editor->Image3->Bitmap());
         return f->output();
     }
 
     QWidget *row(int index) const
     {
-        QListWidgetItem *item = w->ListBox3->item(index);
-        return item ? w->ListBox3->itemWidget(item) : nullptr;
+        QListWidgetItem *item = w->Editor->ListBox3->item(index);
+        return item ? w->Editor->ListBox3->itemWidget(item) : nullptr;
     }
     QString rowText(int index) const
     {
@@ -107,7 +107,7 @@ protected:
     }
     QList<TSelectionPoint *> grips() const
     {
-        return w->Image1->findChildren<TSelectionPoint *>(Qt::FindDirectChildrenOnly);
+        return w->Editor->Image1->findChildren<TSelectionPoint *>(Qt::FindDirectChildrenOnly);
     }
 
     TOrvane1 *w = nullptr;

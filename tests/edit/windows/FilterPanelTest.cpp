@@ -27,12 +27,12 @@ protected:
 TEST_F(FilterPanelTest, StartUpListsTheCategoriesAndSelectsTheFirstTransition)
 {
     QStringList shown;
-    for (int i = 0; i < w->ListBox1->count(); ++i)
-        shown << w->ListBox1->item(i)->text();
+    for (int i = 0; i < w->Editor->ListBox1->count(); ++i)
+        shown << w->Editor->ListBox1->item(i)->text();
     EXPECT_EQ(shown, QStringList({"  Blur", "  Color", "  ColorAdjust", "  Composite", "  Distortion", "  Generator",
                                   "  Geometry", "  Style", "  Tiles", "  Transition"}));
     const QStringList transitions = filters::filtersInCategory("Transition");
-    for (QListWidget *list : {w->ListBox4, w->ListBox12}) {
+    for (QListWidget *list : {w->SlideShows->ListBox4, w->Media->ListBox12}) {
         ASSERT_NE(list, nullptr);
         ASSERT_EQ(list->count(), transitions.size());
         EXPECT_EQ(list->currentRow(), 0);
@@ -44,21 +44,21 @@ TEST_F(FilterPanelTest, ACategoryListsItsFiltersWithoutTouchingTheCurrentFilter)
 {
     chooseFilter("Style", "Sepia");
     const auto sepia = w->Filter;
-    QListWidgetItem *blur = itemWithText(w->ListBox1, "  Blur");
-    w->ListBox1->setCurrentItem(blur);
-    w->ListBox1Click();
+    QListWidgetItem *blur = itemWithText(w->Editor->ListBox1, "  Blur");
+    w->Editor->ListBox1->setCurrentItem(blur);
+    w->Editor->ListBox1Click();
     QStringList shown;
-    for (int i = 0; i < w->ListBox2->count(); ++i)
-        shown << w->ListBox2->item(i)->text();
+    for (int i = 0; i < w->Editor->ListBox2->count(); ++i)
+        shown << w->Editor->ListBox2->item(i)->text();
     EXPECT_EQ(shown, QStringList({"  BoxBlur", "  DirectionalBlur", "  GaussianBlur", "  RadialBlur"}));
-    EXPECT_TRUE(w->ListBox2->selectedItems().isEmpty());
+    EXPECT_TRUE(w->Editor->ListBox2->selectedItems().isEmpty());
     EXPECT_EQ(w->Filter, sepia);
-    EXPECT_EQ(w->ListBox3->count(), 1) << "the rows stay";
+    EXPECT_EQ(w->Editor->ListBox3->count(), 1) << "the rows stay";
 
     // Nothing selected: nothing happens.
-    w->ListBox1->clearSelection();
-    w->ListBox1Click();
-    EXPECT_EQ(w->ListBox2->count(), 4);
+    w->Editor->ListBox1->clearSelection();
+    w->Editor->ListBox1Click();
+    EXPECT_EQ(w->Editor->ListBox2->count(), 4);
 }
 
 TEST_F(FilterPanelTest, AClickOnTheListsChoosesTheFilter)
@@ -72,47 +72,47 @@ TEST_F(FilterPanelTest, AClickOnTheListsChoosesTheFilter)
         list->scrollToItem(item);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
     };
-    click(w->ListBox1, "  Style");
-    EXPECT_NE(itemWithText(w->ListBox2, "  Sepia"), nullptr);
-    click(w->ListBox1, "  Color");
-    click(w->ListBox2, "  Invert");
+    click(w->Editor->ListBox1, "  Style");
+    EXPECT_NE(itemWithText(w->Editor->ListBox2, "  Sepia"), nullptr);
+    click(w->Editor->ListBox1, "  Color");
+    click(w->Editor->ListBox2, "  Invert");
     ASSERT_TRUE(w->Filter);
     EXPECT_EQ(w->Filter->name(), "Invert");
     EXPECT_EQ(w->Rec.Name, "Invert");
-    EXPECT_TRUE(samePicture(w->Image1->Bitmap(), expected("Invert")));
+    EXPECT_TRUE(samePicture(w->Editor->Image1->Bitmap(), expected("Invert")));
 
     // Enter on the lists chooses as a click does.
-    w->ListBox2->setCurrentItem(itemWithText(w->ListBox2, "  Monochrome"));
-    QTest::keyClick(w->ListBox2, Qt::Key_Return);
+    w->Editor->ListBox2->setCurrentItem(itemWithText(w->Editor->ListBox2, "  Monochrome"));
+    QTest::keyClick(w->Editor->ListBox2, Qt::Key_Return);
     EXPECT_EQ(w->Filter->name(), "Monochrome");
 }
 
 TEST_F(FilterPanelTest, EachChoiceStartsFromTheOpenedPicture)
 {
     chooseFilter("Blur", "GaussianBlur");
-    EXPECT_TRUE(samePicture(w->Image1->Bitmap(), expected("GaussianBlur")));
+    EXPECT_TRUE(samePicture(w->Editor->Image1->Bitmap(), expected("GaussianBlur")));
     chooseFilter("Style", "Sepia");
-    EXPECT_TRUE(samePicture(w->Image1->Bitmap(), expected("Sepia"))) << "only the sepia of the opened picture";
+    EXPECT_TRUE(samePicture(w->Editor->Image1->Bitmap(), expected("Sepia"))) << "only the sepia of the opened picture";
     auto sepia = filters::createFilter("Sepia");
     sepia->setBitmap("Input", expected("GaussianBlur"));
-    EXPECT_FALSE(samePicture(w->Image1->Bitmap(), sepia->output())) << "the blur is gone";
+    EXPECT_FALSE(samePicture(w->Editor->Image1->Bitmap(), sepia->output())) << "the blur is gone";
     EXPECT_TRUE(w->NEEDSAVE_FLG);
 }
 
 TEST_F(FilterPanelTest, MovingASliderDiscardsWhatWasDrawn)
 {
     chooseFilter("Style", "Sharpen");
-    QImage drawn = w->Image1->Bitmap().convertToFormat(QImage::Format_ARGB32);
+    QImage drawn = w->Editor->Image1->Bitmap().convertToFormat(QImage::Format_ARGB32);
     {
         QPainter p(&drawn);
         p.fillRect(10, 10, 50, 5, Qt::white);
     }
-    w->Image1->setBitmap(drawn);
+    w->Editor->Image1->setBitmap(drawn);
     auto *track = row(0)->findChild<TTrackBar *>("track");
     ASSERT_NE(track, nullptr);
     track->SetValue(1.5);
-    EXPECT_DOUBLE_EQ(w->EditFilter->floatValue("Amount"), 1.5);
-    EXPECT_TRUE(samePicture(w->Image1->Bitmap(), expected("Sharpen", [](filters::Filter &f) {
+    EXPECT_DOUBLE_EQ(w->Editor->EditFilter->floatValue("Amount"), 1.5);
+    EXPECT_TRUE(samePicture(w->Editor->Image1->Bitmap(), expected("Sharpen", [](filters::Filter &f) {
         f.setFloat("Amount", 1.5);
     })));
 }
@@ -120,11 +120,11 @@ TEST_F(FilterPanelTest, MovingASliderDiscardsWhatWasDrawn)
 TEST_F(FilterPanelTest, FloatRowsShowNameRangeAndDescription)
 {
     chooseFilter("Style", "Sharpen");
-    ASSERT_EQ(w->ListBox3->count(), 1);
+    ASSERT_EQ(w->Editor->ListBox3->count(), 1);
     EXPECT_EQ(rowText(0), "Amount(0.00-2.00)");
     QWidget *r = row(0);
     EXPECT_EQ(r->objectName(), "trackitem");
-    EXPECT_EQ(w->ListBox3->item(0)->sizeHint().height(), 45);
+    EXPECT_EQ(w->Editor->ListBox3->item(0)->sizeHint().height(), 45);
     auto *track = r->findChild<TTrackBar *>("track");
     ASSERT_NE(track, nullptr);
     EXPECT_EQ(track->width(), 123);
@@ -159,7 +159,7 @@ TEST_F(FilterPanelTest, RangesUseTheUsersDecimalSeparator)
 TEST_F(FilterPanelTest, RowsFadeInOneAfterAnother)
 {
     chooseFilter("ColorAdjust", "Bloom"); // four float parameters
-    ASSERT_EQ(w->ListBox3->count(), 4);
+    ASSERT_EQ(w->Editor->ListBox3->count(), 4);
     for (int i = 0; i < 4; ++i) {
         auto *effect = qobject_cast<QGraphicsOpacityEffect *>(row(i)->graphicsEffect());
         ASSERT_NE(effect, nullptr) << i;
@@ -180,9 +180,9 @@ TEST_F(FilterPanelTest, RowsFadeInOneAfterAnother)
 TEST_F(FilterPanelTest, ColourRowsSetTheColourParameter)
 {
     chooseFilter("Style", "GlowFilter");
-    ASSERT_EQ(w->ListBox3->count(), 2);
+    ASSERT_EQ(w->Editor->ListBox3->count(), 2);
     EXPECT_EQ(row(1)->objectName(), "coloritem");
-    EXPECT_EQ(w->ListBox3->item(1)->sizeHint().height(), 64);
+    EXPECT_EQ(w->Editor->ListBox3->item(1)->sizeHint().height(), 64);
     EXPECT_EQ(rowText(1), "Color");
     auto *box = row(1)->findChild<TColorComboBox *>("color");
     ASSERT_NE(box, nullptr);
@@ -193,8 +193,8 @@ TEST_F(FilterPanelTest, ColourRowsSetTheColourParameter)
 
     w->NEEDSAVE_FLG = false;
     box->SetColor(0xFF0000FF);
-    EXPECT_EQ(w->EditFilter->colorValue("Color"), 0xFF0000FFu);
-    EXPECT_TRUE(samePicture(w->Image1->Bitmap(), expected("GlowFilter", [](filters::Filter &f) {
+    EXPECT_EQ(w->Editor->EditFilter->colorValue("Color"), 0xFF0000FFu);
+    EXPECT_TRUE(samePicture(w->Editor->Image1->Bitmap(), expected("GlowFilter", [](filters::Filter &f) {
         f.setColor("Color", 0xFF0000FF);
     })));
     EXPECT_TRUE(w->NEEDSAVE_FLG);
@@ -206,17 +206,17 @@ TEST_F(FilterPanelTest, PointParametersGetAGripThatMovesTheCentre)
     w->setActiveTab(MainTab::Edit);
     QApplication::processEvents();
     chooseFilter("Distortion", "Swirl");
-    EXPECT_EQ(w->ListBox3->count(), 2) << "SpiralStrength and AspectRatio; the centre is a grip";
+    EXPECT_EQ(w->Editor->ListBox3->count(), 2) << "SpiralStrength and AspectRatio; the centre is a grip";
     ASSERT_EQ(grips().size(), 1);
     TSelectionPoint *grip = grips().first();
     filters::TFilterRec rec;
     ASSERT_TRUE(filters::filterRec("Swirl", &rec));
     const QPointF start = rec.Values[rec.indexOf("Center")].Default.Point;
     EXPECT_EQ(grip->Position(), start);
-    EXPECT_EQ(grip->parentWidget(), w->Image1);
+    EXPECT_EQ(grip->parentWidget(), w->Editor->Image1);
     EXPECT_EQ(grip->width(), 2 * 7 + 1);
     // The grip sits over its point of the picture.
-    const QPointF under = w->Image1->toBitmap(QPointF(grip->geometry().center()) + QPointF(0.5, 0.5));
+    const QPointF under = w->Editor->Image1->toBitmap(QPointF(grip->geometry().center()) + QPointF(0.5, 0.5));
     EXPECT_NEAR(under.x(), start.x(), 2.0);
     EXPECT_NEAR(under.y(), start.y(), 2.0);
 
@@ -233,8 +233,8 @@ TEST_F(FilterPanelTest, PointParametersGetAGripThatMovesTheCentre)
     const QPointF moved = grip->Position();
     EXPECT_GT(moved.x(), start.x() + 5);
     EXPECT_GT(moved.y(), start.y() + 5);
-    EXPECT_EQ(w->EditFilter->pointValue("Center"), moved);
-    EXPECT_TRUE(samePicture(w->Image1->Bitmap(), expected("Swirl", [&](filters::Filter &f) {
+    EXPECT_EQ(w->Editor->EditFilter->pointValue("Center"), moved);
+    EXPECT_TRUE(samePicture(w->Editor->Image1->Bitmap(), expected("Swirl", [&](filters::Filter &f) {
         f.setPoint("Center", moved);
     })));
 
@@ -242,8 +242,8 @@ TEST_F(FilterPanelTest, PointParametersGetAGripThatMovesTheCentre)
     QTest::keyClick(grip, Qt::Key_Left, Qt::ShiftModifier);
     QTest::keyClick(grip, Qt::Key_Down);
     EXPECT_EQ(grip->Position(), moved + QPointF(-10, 1));
-    EXPECT_EQ(w->EditFilter->pointValue("Center"), grip->Position());
-    EXPECT_TRUE(samePicture(w->Image1->Bitmap(), expected("Swirl", [&](filters::Filter &f) {
+    EXPECT_EQ(w->Editor->EditFilter->pointValue("Center"), grip->Position());
+    EXPECT_TRUE(samePicture(w->Editor->Image1->Bitmap(), expected("Swirl", [&](filters::Filter &f) {
         f.setPoint("Center", moved + QPointF(-10, 1));
     })));
 
@@ -253,32 +253,32 @@ TEST_F(FilterPanelTest, PointParametersGetAGripThatMovesTheCentre)
 
 TEST_F(FilterPanelTest, ATransitionWithoutAPreviousPictureHasAnEmptyTarget)
 {
-    ASSERT_TRUE(w->Image3->isEmpty());
+    ASSERT_TRUE(w->Editor->Image3->isEmpty());
     chooseFilter("Transition", "FadeTransition");
-    EXPECT_TRUE(w->EditFilter->bitmapValue("Target").isNull());
-    EXPECT_EQ(w->Image1->Bitmap().size(), w->Image2->Bitmap().size());
-    EXPECT_TRUE(samePicture(w->Image1->Bitmap(), expected("FadeTransition")));
-    EXPECT_LT(qAlpha(w->Image1->Bitmap().pixel(10, 10)), 255) << "part of the way to nothing";
+    EXPECT_TRUE(w->Editor->EditFilter->bitmapValue("Target").isNull());
+    EXPECT_EQ(w->Editor->Image1->Bitmap().size(), w->Editor->Image2->Bitmap().size());
+    EXPECT_TRUE(samePicture(w->Editor->Image1->Bitmap(), expected("FadeTransition")));
+    EXPECT_LT(qAlpha(w->Editor->Image1->Bitmap().pixel(10, 10)), 255) << "part of the way to nothing";
 
     // With a previous picture the transition leads to it.
-    w->Image3->setBitmap(quarterPicture(320, 240).mirrored(true, false));
+    w->Editor->Image3->setBitmap(quarterPicture(320, 240).mirrored(true, false));
     auto *track = row(0)->findChild<TTrackBar *>("track");
     ASSERT_NE(track, nullptr);
     track->SetValue(100);
-    EXPECT_TRUE(samePicture(w->Image1->Bitmap(), w->Image3->Bitmap()));
+    EXPECT_TRUE(samePicture(w->Editor->Image1->Bitmap(), w->Editor->Image3->Bitmap()));
 }
 
 TEST_F(FilterPanelTest, ChoosingAFilterAddsOneUndoStepWithTheDefaults)
 {
     w->PICTFILENAME = "photo.png";
-    w->SaveUndoSnapshot();
+    w->Editor->SaveUndoSnapshot();
     const int before = w->IMAGE_ARRPOS;
     chooseFilter("Style", "Sepia");
     EXPECT_EQ(w->IMAGE_ARRPOS, before + 1);
     auto *track = row(0)->findChild<TTrackBar *>("track");
     track->SetValue(0.2);
     EXPECT_EQ(w->IMAGE_ARRPOS, before + 1) << "parameter changes add no step";
-    w->FinishUndoWrites();
+    w->Editor->FinishUndoWrites();
     const QImage step(w->PICTFOLDER + w->DRWIMAGE_ARR[w->IMAGE_ARRPOS][0]);
     EXPECT_TRUE(samePicture(step, expected("Sepia")));
 }
@@ -291,8 +291,8 @@ TEST_F(FilterPanelTest, DraggingASliderEndsWithTheLatestSetting)
     track->setSliderDown(true);
     for (double v : {2.0, 4.5, 1.25, 7.0, 3.5})
         track->SetValue(v);
-    w->waitForFilter();
-    EXPECT_TRUE(samePicture(w->Image1->Bitmap(), expected("GaussianBlur", [](filters::Filter &f) {
+    w->Editor->waitForFilter();
+    EXPECT_TRUE(samePicture(w->Editor->Image1->Bitmap(), expected("GaussianBlur", [](filters::Filter &f) {
         f.setFloat("BlurAmount", 3.5);
     })));
     track->setSliderDown(false);
@@ -306,15 +306,15 @@ TEST_F(FilterPanelTest, ABackgroundResultForAnEarlierPictureIsDropped)
     track->SetValue(6.0);
     // Another picture is opened before the run's result reaches the window.
     const QImage other = quarterPicture(200, 100).mirrored(true, true);
-    w->Image2->setBitmap(other);
-    w->Image1->setBitmap(other);
-    w->waitForFilter();
-    EXPECT_TRUE(samePicture(w->Image1->Bitmap(), other));
+    w->Editor->Image2->setBitmap(other);
+    w->Editor->Image1->setBitmap(other);
+    w->Editor->waitForFilter();
+    EXPECT_TRUE(samePicture(w->Editor->Image1->Bitmap(), other));
     track->setSliderDown(false);
     // The rows stay and now filter the newly opened picture.
     track->SetValue(2.0);
-    EXPECT_EQ(w->Image1->Bitmap().size(), QSize(200, 100));
-    EXPECT_TRUE(samePicture(w->Image1->Bitmap(), expected("GaussianBlur", [](filters::Filter &f) {
+    EXPECT_EQ(w->Editor->Image1->Bitmap().size(), QSize(200, 100));
+    EXPECT_TRUE(samePicture(w->Editor->Image1->Bitmap(), expected("GaussianBlur", [](filters::Filter &f) {
         f.setFloat("BlurAmount", 2.0);
     })));
 }
@@ -322,13 +322,13 @@ TEST_F(FilterPanelTest, ABackgroundResultForAnEarlierPictureIsDropped)
 TEST_F(FilterPanelTest, AQuickAdjustmentDoesNotTakeOverTheEditRows)
 {
     chooseFilter("Style", "Sharpen");
-    w->Image10->setBitmap(quarterPicture(50, 40));
-    w->TrackBar8->SetValue(0.5); // Hue on the Batch tab
+    w->Batch->Image10->setBitmap(quarterPicture(50, 40));
+    w->Batch->TrackBar8->SetValue(0.5); // Hue on the Batch tab
     ASSERT_EQ(w->Filter->name(), "HueAdjust");
     auto *track = row(0)->findChild<TTrackBar *>("track");
     track->SetValue(1.0);
-    EXPECT_EQ(w->EditFilter->name(), "Sharpen");
-    EXPECT_TRUE(samePicture(w->Image1->Bitmap(), expected("Sharpen", [](filters::Filter &f) {
+    EXPECT_EQ(w->Editor->EditFilter->name(), "Sharpen");
+    EXPECT_TRUE(samePicture(w->Editor->Image1->Bitmap(), expected("Sharpen", [](filters::Filter &f) {
         f.setFloat("Amount", 1.0);
     })));
 }

@@ -106,9 +106,9 @@ protected:
         const QString path = rootFile("Pictures/lake.png");
         ASSERT_TRUE(photo.save(path));
         w->CURRENT_PATH = w->HLDPATH = path;
-        w->Image1->setBitmap(photo);
-        w->Image2->setBitmap(photo);
-        w->LoadPicture();
+        w->Editor->Image1->setBitmap(photo);
+        w->Editor->Image2->setBitmap(photo);
+        w->Editor->LoadPicture();
     }
 };
 
@@ -121,18 +121,18 @@ TEST_F(FilterScreenshotTest, EditSubTabWithAFilterAndItsRows)
     w->QKSTRTNO_FLG = true;
     showMain();
     w->setActiveTab(MainTab::Edit);
-    w->TabControl2->setCurrentWidget(w->TabItem6);
+    w->Editor->TabControl2->setCurrentWidget(w->Editor->TabItem6);
     openPhoto(landscape(640, 427));
-    EXPECT_EQ(w->RSzeWBtn->text(), "640");
-    EXPECT_EQ(w->RSzeHBtn->text(), "427");
+    EXPECT_EQ(w->Editor->RSzeWBtn->text(), "640");
+    EXPECT_EQ(w->Editor->RSzeHBtn->text(), "427");
     chooseFilter("Distortion", "Ripple");
     // Every row has faded in after (rows - 1) / 10 + 0.5 s.
     QTest::qWait(1200);
     const QImage shot = shootWindow(w, "edit-filter");
     ASSERT_FALSE(shot.isNull());
 
-    ASSERT_GE(w->ListBox3->count(), 3);
-    for (int i = 0; i < w->ListBox3->count(); ++i) {
+    ASSERT_GE(w->Editor->ListBox3->count(), 3);
+    for (int i = 0; i < w->Editor->ListBox3->count(); ++i) {
         QWidget *r = row(i);
         ASSERT_NE(r, nullptr);
         EXPECT_TRUE(r->isVisible()) << i;
@@ -140,16 +140,16 @@ TEST_F(FilterScreenshotTest, EditSubTabWithAFilterAndItsRows)
         // The slider at the right of the row lies inside the list.
         auto *track = r->findChild<TTrackBar *>("track");
         ASSERT_NE(track, nullptr);
-        const QRect trackRect(track->mapTo(w->ListBox3->viewport(), QPoint(0, 0)), track->size());
-        EXPECT_TRUE(w->ListBox3->viewport()->rect().contains(trackRect.topRight())) << i;
+        const QRect trackRect(track->mapTo(w->Editor->ListBox3->viewport(), QPoint(0, 0)), track->size());
+        EXPECT_TRUE(w->Editor->ListBox3->viewport()->rect().contains(trackRect.topRight())) << i;
     }
     ASSERT_EQ(grips().size(), 1);
     EXPECT_TRUE(grips().first()->isVisible());
-    EXPECT_TRUE(w->Image1->rect().contains(grips().first()->geometry().center()));
+    EXPECT_TRUE(w->Editor->Image1->rect().contains(grips().first()->geometry().center()));
     // The photo shows filtered, the rows show their texts and sliders.
-    EXPECT_GT(distinctColours(shot, inWindow(w->ScrollBox1->viewport())), 200);
-    EXPECT_GT(distinctColours(shot, inWindow(w->ListBox3->viewport())), 6);
-    EXPECT_GT(distinctColours(shot, inWindow(w->ListBox1)), 4);
+    EXPECT_GT(distinctColours(shot, inWindow(w->Editor->ScrollBox1->viewport())), 200);
+    EXPECT_GT(distinctColours(shot, inWindow(w->Editor->ListBox3->viewport())), 6);
+    EXPECT_GT(distinctColours(shot, inWindow(w->Editor->ListBox1)), 4);
 }
 
 TEST_F(FilterScreenshotTest, BatchQuickAdjustmentsPreviewAPhoto)
@@ -160,19 +160,19 @@ TEST_F(FilterScreenshotTest, BatchQuickAdjustmentsPreviewAPhoto)
     showMain();
     w->setActiveTab(MainTab::Batch);
     const QImage photo = landscape(640, 427);
-    w->Image10->setBitmap(photo);
-    w->Image5->setBitmap(photo);
-    w->TrackBar6->SetValue(0.15);
-    w->CHKBRIGHT->setChecked(true);
-    w->TrackBar8->SetValue(-0.12);
+    w->Batch->Image10->setBitmap(photo);
+    w->Batch->Image5->setBitmap(photo);
+    w->Batch->TrackBar6->SetValue(0.15);
+    w->Batch->CHKBRIGHT->setChecked(true);
+    w->Batch->TrackBar8->SetValue(-0.12);
     const QImage shot = shootWindow(w, "batch-adjust");
     ASSERT_FALSE(shot.isNull());
-    EXPECT_TRUE(w->Panel6->isVisible());
-    EXPECT_TRUE(w->Image5->isVisible());
-    EXPECT_GT(w->Image5->height(), 100);
-    for (QWidget *c : std::initializer_list<QWidget *>{w->TrackBar6, w->TrackBar7, w->TrackBar8, w->TrackBar9,
-                                                       w->CHKBRIGHT, w->CHKCONTRAST, w->CHKHUE, w->CHKBLUR})
+    EXPECT_TRUE(w->Batch->Panel6->isVisible());
+    EXPECT_TRUE(w->Batch->Image5->isVisible());
+    EXPECT_GT(w->Batch->Image5->height(), 100);
+    for (QWidget *c : std::initializer_list<QWidget *>{w->Batch->TrackBar6, w->Batch->TrackBar7, w->Batch->TrackBar8, w->Batch->TrackBar9,
+                                                       w->Batch->CHKBRIGHT, w->Batch->CHKCONTRAST, w->Batch->CHKHUE, w->Batch->CHKBLUR})
         EXPECT_TRUE(c->isVisible()) << c->objectName().toStdString();
-    EXPECT_GT(distinctColours(shot, inWindow(w->Image5)), 200);
-    EXPECT_GT(distinctColours(shot, inWindow(w->Panel6)), 4);
+    EXPECT_GT(distinctColours(shot, inWindow(w->Batch->Image5)), 200);
+    EXPECT_GT(distinctColours(shot, inWindow(w->Batch->Panel6)), 4);
 }

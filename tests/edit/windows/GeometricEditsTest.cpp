@@ -48,21 +48,21 @@ int pixelsOfColour(const QImage &image, QRgb colour)
 
 TEST_F(GeometricEditsTest, RotationStartsFromTheOpenedPictureSoADrawnLineIsGone)
 {
-    QImage drawn = w->Image1->Bitmap().convertToFormat(QImage::Format_ARGB32);
+    QImage drawn = w->Editor->Image1->Bitmap().convertToFormat(QImage::Format_ARGB32);
     {
         QPainter p(&drawn);
         p.setPen(QPen(QColor(0xFF, 0xFF, 0xFF), 5));
         p.drawLine(20, 20, 380, 280);
     }
-    w->Image1->setBitmap(drawn);
-    ASSERT_GT(pixelsOfColour(w->Image1->Bitmap(), 0xFFFFFFFF), 500);
+    w->Editor->Image1->setBitmap(drawn);
+    ASSERT_GT(pixelsOfColour(w->Editor->Image1->Bitmap(), 0xFFFFFFFF), 500);
 
-    w->TrackBar1->setValue(10);
-    EXPECT_EQ(pixelsOfColour(w->Image1->Bitmap(), 0xFFFFFFFF), 0);
-    w->TrackBar1->setValue(0);
-    EXPECT_TRUE(samePicture(w->Image1->Bitmap(), w->Image2->Bitmap())) << "back at 0 the opened picture shows";
+    w->Editor->TrackBar1->setValue(10);
+    EXPECT_EQ(pixelsOfColour(w->Editor->Image1->Bitmap(), 0xFFFFFFFF), 0);
+    w->Editor->TrackBar1->setValue(0);
+    EXPECT_TRUE(samePicture(w->Editor->Image1->Bitmap(), w->Editor->Image2->Bitmap())) << "back at 0 the opened picture shows";
     // The stroke snapshot is not refreshed by rotation.
-    EXPECT_TRUE(samePicture(w->Image6->Bitmap(), w->Image2->Bitmap()));
+    EXPECT_TRUE(samePicture(w->Editor->Image6->Bitmap(), w->Editor->Image2->Bitmap()));
 }
 
 struct RotationCase {
@@ -77,16 +77,16 @@ class RotationSizeTest : public GeometricEditsTest, public ::testing::WithParamI
 TEST_P(RotationSizeTest, GrowsToTheBoundingBoxWithoutMarkingThePictureChanged)
 {
     const RotationCase c = GetParam();
-    w->TrackBar1->setValue(c.angle);
-    const QImage turned = w->Image1->Bitmap();
+    w->Editor->TrackBar1->setValue(c.angle);
+    const QImage turned = w->Editor->Image1->Bitmap();
     EXPECT_NEAR(turned.width(), c.width, 1);
     EXPECT_NEAR(turned.height(), c.height, 1);
     EXPECT_EQ(qAlpha(turned.pixel(0, 0)) == 0, c.transparentCorner);
     EXPECT_EQ(qAlpha(turned.pixel(turned.width() / 2, turned.height() / 2)), 255);
-    EXPECT_EQ(w->Label26->text(), QString::fromLatin1(c.label));
+    EXPECT_EQ(w->Editor->Label26->text(), QString::fromLatin1(c.label));
     // Opening another picture would ask nothing: rotation is no unsaved edit.
     EXPECT_FALSE(w->NEEDSAVE_FLG);
-    EXPECT_TRUE(samePicture(w->Image2->Bitmap(), quarterPicture(400, 300))) << "the opened picture is never edited";
+    EXPECT_TRUE(samePicture(w->Editor->Image2->Bitmap(), quarterPicture(400, 300))) << "the opened picture is never edited";
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, RotationSizeTest,
@@ -98,9 +98,9 @@ INSTANTIATE_TEST_SUITE_P(Angles, RotationSizeTest,
 
 TEST_F(GeometricEditsTest, QuarterTurnMovesTheQuartersClockwise)
 {
-    w->TrackBar1->setValue(90);
-    const QImage turned = w->Image1->Bitmap().convertToFormat(QImage::Format_ARGB32);
-    const QImage original = w->Image2->Bitmap();
+    w->Editor->TrackBar1->setValue(90);
+    const QImage turned = w->Editor->Image1->Bitmap().convertToFormat(QImage::Format_ARGB32);
+    const QImage original = w->Editor->Image2->Bitmap();
     // The top left quarter of the picture ends at the top right.
     EXPECT_EQ(turned.pixel(299, 0), original.pixel(0, 0));
     EXPECT_EQ(turned.pixel(0, 0), original.pixel(0, 299)) << "bottom left goes to top left";
@@ -108,75 +108,75 @@ TEST_F(GeometricEditsTest, QuarterTurnMovesTheQuartersClockwise)
 
 TEST_F(GeometricEditsTest, RotateButtonTogglesTheSliderAndDisarmsResize)
 {
-    w->ResizeBtnClick();
+    w->Editor->ResizeBtnClick();
     ASSERT_TRUE(w->RESIZEON_FLG);
-    w->RotateBtnClick();
-    EXPECT_FALSE(w->TrackBar1->isHidden());
-    EXPECT_FALSE(w->Label26->isHidden());
-    EXPECT_EQ(w->Label26->text(), "0         360");
-    EXPECT_EQ(w->TrackBar1->minimum(), 0);
-    EXPECT_EQ(w->TrackBar1->maximum(), 360);
-    for (QWidget *hidden : std::initializer_list<QWidget *>{w->RSzeHBtn, w->RSzeWBtn, w->CHKASPK, w->Switch1})
+    w->Editor->RotateBtnClick();
+    EXPECT_FALSE(w->Editor->TrackBar1->isHidden());
+    EXPECT_FALSE(w->Editor->Label26->isHidden());
+    EXPECT_EQ(w->Editor->Label26->text(), "0         360");
+    EXPECT_EQ(w->Editor->TrackBar1->minimum(), 0);
+    EXPECT_EQ(w->Editor->TrackBar1->maximum(), 360);
+    for (QWidget *hidden : std::initializer_list<QWidget *>{w->Editor->RSzeHBtn, w->Editor->RSzeWBtn, w->Editor->CHKASPK, w->Editor->Switch1})
         EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
     EXPECT_FALSE(w->RESIZEON_FLG);
-    w->RotateBtnClick();
-    EXPECT_TRUE(w->TrackBar1->isHidden());
-    EXPECT_TRUE(w->Label26->isHidden());
+    w->Editor->RotateBtnClick();
+    EXPECT_TRUE(w->Editor->TrackBar1->isHidden());
+    EXPECT_TRUE(w->Editor->Label26->isHidden());
 }
 
 TEST_F(GeometricEditsTest, AspectLockFollowsTheTypedSideWithoutEchoAndEnterResizes)
 {
-    w->ResizeBtnClick(); // arms: shows the fields, resizes nothing
+    w->Editor->ResizeBtnClick(); // arms: shows the fields, resizes nothing
     EXPECT_TRUE(w->RESIZEON_FLG);
-    EXPECT_FALSE(w->RSzeHBtn->isHidden());
-    EXPECT_FALSE(w->CHKASPK->isHidden());
-    EXPECT_TRUE(w->CHKASPK->isChecked());
-    EXPECT_EQ(w->Image1->Bitmap().size(), QSize(400, 300));
+    EXPECT_FALSE(w->Editor->RSzeHBtn->isHidden());
+    EXPECT_FALSE(w->Editor->CHKASPK->isHidden());
+    EXPECT_TRUE(w->Editor->CHKASPK->isChecked());
+    EXPECT_EQ(w->Editor->Image1->Bitmap().size(), QSize(400, 300));
 
-    typeInto(w->RSzeHBtn, "150");
-    EXPECT_EQ(w->RSzeWBtn->text(), "200") << "after the keystroke";
-    EXPECT_EQ(w->RSzeHBtn->text(), "150") << "the typed field is not rewritten by its own echo";
-    EXPECT_TRUE(w->CHKASPK->isChecked());
+    typeInto(w->Editor->RSzeHBtn, "150");
+    EXPECT_EQ(w->Editor->RSzeWBtn->text(), "200") << "after the keystroke";
+    EXPECT_EQ(w->Editor->RSzeHBtn->text(), "150") << "the typed field is not rewritten by its own echo";
+    EXPECT_TRUE(w->Editor->CHKASPK->isChecked());
 
-    typeInto(w->RSzeWBtn, "200");
-    EXPECT_EQ(w->RSzeHBtn->text(), "150") << "the width counts only when committed";
-    typeInto(w->RSzeWBtn, "100");
-    QTest::keyClick(w->RSzeWBtn, Qt::Key_Return);
-    EXPECT_EQ(w->RSzeHBtn->text(), "75");
-    EXPECT_EQ(w->Image1->Bitmap().size(), QSize(100, 75));
+    typeInto(w->Editor->RSzeWBtn, "200");
+    EXPECT_EQ(w->Editor->RSzeHBtn->text(), "150") << "the width counts only when committed";
+    typeInto(w->Editor->RSzeWBtn, "100");
+    QTest::keyClick(w->Editor->RSzeWBtn, Qt::Key_Return);
+    EXPECT_EQ(w->Editor->RSzeHBtn->text(), "75");
+    EXPECT_EQ(w->Editor->Image1->Bitmap().size(), QSize(100, 75));
     EXPECT_TRUE(w->NEEDSAVE_FLG);
 
     // Enter in the height field resizes too.
-    typeInto(w->RSzeHBtn, "150");
-    QTest::keyClick(w->RSzeHBtn, Qt::Key_Enter);
-    EXPECT_EQ(w->Image1->Bitmap().size(), QSize(200, 150));
+    typeInto(w->Editor->RSzeHBtn, "150");
+    QTest::keyClick(w->Editor->RSzeHBtn, Qt::Key_Enter);
+    EXPECT_EQ(w->Editor->Image1->Bitmap().size(), QSize(200, 150));
 }
 
 TEST_F(GeometricEditsTest, WithoutTheLockTheFieldsAreIndependent)
 {
-    w->ResizeBtnClick();
-    w->CHKASPK->setChecked(false);
-    typeInto(w->RSzeHBtn, "120");
-    EXPECT_EQ(w->RSzeWBtn->text(), "400");
-    typeInto(w->RSzeWBtn, "90");
-    QTest::keyClick(w->RSzeWBtn, Qt::Key_Return);
-    EXPECT_EQ(w->RSzeHBtn->text(), "120");
-    EXPECT_EQ(w->Image1->Bitmap().size(), QSize(90, 120)) << "the proportions are the ones typed";
+    w->Editor->ResizeBtnClick();
+    w->Editor->CHKASPK->setChecked(false);
+    typeInto(w->Editor->RSzeHBtn, "120");
+    EXPECT_EQ(w->Editor->RSzeWBtn->text(), "400");
+    typeInto(w->Editor->RSzeWBtn, "90");
+    QTest::keyClick(w->Editor->RSzeWBtn, Qt::Key_Return);
+    EXPECT_EQ(w->Editor->RSzeHBtn->text(), "120");
+    EXPECT_EQ(w->Editor->Image1->Bitmap().size(), QSize(90, 120)) << "the proportions are the ones typed";
 }
 
 TEST_F(GeometricEditsTest, SecondPressResizesAgainAndMarksTheChange)
 {
-    w->ResizeBtnClick();
+    w->Editor->ResizeBtnClick();
     EXPECT_FALSE(w->NEEDSAVE_FLG);
     // Something drawn before the resize is what the stroke snapshot keeps.
-    QImage drawn = w->Image1->Bitmap().convertToFormat(QImage::Format_ARGB32);
+    QImage drawn = w->Editor->Image1->Bitmap().convertToFormat(QImage::Format_ARGB32);
     drawn.setPixel(5, 5, 0xFF000000);
-    w->Image1->setBitmap(drawn);
-    w->ResizeBtnClick();
-    EXPECT_EQ(w->Image1->Bitmap().size(), QSize(400, 300));
+    w->Editor->Image1->setBitmap(drawn);
+    w->Editor->ResizeBtnClick();
+    EXPECT_EQ(w->Editor->Image1->Bitmap().size(), QSize(400, 300));
     EXPECT_TRUE(w->NEEDSAVE_FLG);
-    EXPECT_TRUE(samePicture(w->Image6->Bitmap(), drawn)) << "snapshot taken just before the resize";
-    EXPECT_EQ(w->Image1->wrapMode(), TImage::WrapMode::Original);
+    EXPECT_TRUE(samePicture(w->Editor->Image6->Bitmap(), drawn)) << "snapshot taken just before the resize";
+    EXPECT_EQ(w->Editor->Image1->wrapMode(), TImage::WrapMode::Original);
     EXPECT_TRUE(w->RESIZEON_FLG) << "each further press resizes again";
 }
 
@@ -190,17 +190,17 @@ class SizeTextTest : public GeometricEditsTest, public ::testing::WithParamInter
 TEST_P(SizeTextTest, FieldsReadTheirLeadingInteger)
 {
     const SizeText c = GetParam();
-    w->ResizeBtnClick();
-    w->CHKASPK->setChecked(false);
-    w->RSzeWBtn->setText(QString::fromLatin1(c.width));
-    w->RSzeHBtn->setText(QString::fromLatin1(c.height));
-    w->ResizeBtnClick();
+    w->Editor->ResizeBtnClick();
+    w->Editor->CHKASPK->setChecked(false);
+    w->Editor->RSzeWBtn->setText(QString::fromLatin1(c.width));
+    w->Editor->RSzeHBtn->setText(QString::fromLatin1(c.height));
+    w->Editor->ResizeBtnClick();
     if (c.result.isEmpty()) {
         // No picture of that size: the working picture is kept, not emptied.
-        EXPECT_TRUE(samePicture(w->Image1->Bitmap(), w->Image2->Bitmap()));
+        EXPECT_TRUE(samePicture(w->Editor->Image1->Bitmap(), w->Editor->Image2->Bitmap()));
         EXPECT_FALSE(w->NEEDSAVE_FLG);
     } else {
-        EXPECT_EQ(w->Image1->Bitmap().size(), c.result);
+        EXPECT_EQ(w->Editor->Image1->Bitmap().size(), c.result);
     }
 }
 
@@ -216,64 +216,64 @@ TEST_F(GeometricEditsTest, LargePicturesShowAtTheTopLeftSmallOnesCentred)
     showMain();
     w->setActiveTab(MainTab::Edit);
     QApplication::processEvents();
-    QLayout *canvas = w->Image1->parentWidget()->layout();
+    QLayout *canvas = w->Editor->Image1->parentWidget()->layout();
     ASSERT_NE(canvas, nullptr);
     auto alignment = [&] { return canvas->alignment(); };
 
-    w->ResizeBtnClick();
-    w->CHKASPK->setChecked(false);
-    w->RSzeWBtn->setText("3000");
-    w->RSzeHBtn->setText("2000");
-    w->ResizeBtnClick();
+    w->Editor->ResizeBtnClick();
+    w->Editor->CHKASPK->setChecked(false);
+    w->Editor->RSzeWBtn->setText("3000");
+    w->Editor->RSzeHBtn->setText("2000");
+    w->Editor->ResizeBtnClick();
     QApplication::processEvents();
-    EXPECT_EQ(w->Image1->size(), QSize(3000, 2000));
+    EXPECT_EQ(w->Editor->Image1->size(), QSize(3000, 2000));
     EXPECT_EQ(alignment(), Qt::AlignLeft | Qt::AlignTop);
-    EXPECT_TRUE(w->ScrollBox1->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(w->Editor->ScrollBox1->horizontalScrollBar()->isVisible());
 
-    w->RSzeWBtn->setText("100");
-    w->RSzeHBtn->setText("80");
-    w->ResizeBtnClick();
+    w->Editor->RSzeWBtn->setText("100");
+    w->Editor->RSzeHBtn->setText("80");
+    w->Editor->ResizeBtnClick();
     QApplication::processEvents();
-    EXPECT_EQ(w->Image1->size(), QSize(100, 80));
+    EXPECT_EQ(w->Editor->Image1->size(), QSize(100, 80));
     EXPECT_EQ(alignment(), Qt::AlignCenter);
-    EXPECT_FALSE(w->ScrollBox1->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(w->Editor->ScrollBox1->horizontalScrollBar()->isVisible());
 }
 
 TEST_F(GeometricEditsTest, FlipThreeTimesWithTheSwitchOffMirrorsLeftToRight)
 {
-    ASSERT_TRUE(w->Switch1->isHidden());
+    ASSERT_TRUE(w->Editor->Switch1->isHidden());
     for (int i = 0; i < 3; ++i)
-        w->FlipBtnClick();
-    EXPECT_FALSE(w->Switch1->isHidden());
-    EXPECT_TRUE(samePicture(w->Image1->Bitmap(), w->Image2->Bitmap().mirrored(true, false)));
+        w->Editor->FlipBtnClick();
+    EXPECT_FALSE(w->Editor->Switch1->isHidden());
+    EXPECT_TRUE(samePicture(w->Editor->Image1->Bitmap(), w->Editor->Image2->Bitmap().mirrored(true, false)));
     EXPECT_FALSE(w->NEEDSAVE_FLG);
-    EXPECT_TRUE(samePicture(w->Image6->Bitmap(), w->Image2->Bitmap())) << "no snapshot refresh";
+    EXPECT_TRUE(samePicture(w->Editor->Image6->Bitmap(), w->Editor->Image2->Bitmap())) << "no snapshot refresh";
 
-    w->Switch1->setChecked(true);
-    w->FlipBtnClick();
-    EXPECT_TRUE(samePicture(w->Image1->Bitmap(), w->Image2->Bitmap().mirrored(true, true)))
+    w->Editor->Switch1->setChecked(true);
+    w->Editor->FlipBtnClick();
+    EXPECT_TRUE(samePicture(w->Editor->Image1->Bitmap(), w->Editor->Image2->Bitmap().mirrored(true, true)))
         << "on flips top to bottom";
 }
 
 TEST_F(GeometricEditsTest, FlipHidesTheSizeFieldsButKeepsResizeArmed)
 {
-    w->ResizeBtnClick();
-    w->FlipBtnClick();
-    EXPECT_TRUE(w->RSzeHBtn->isHidden());
-    EXPECT_TRUE(w->RSzeWBtn->isHidden());
-    EXPECT_FALSE(w->CHKASPK->isHidden()) << "the aspect box stays as it was";
+    w->Editor->ResizeBtnClick();
+    w->Editor->FlipBtnClick();
+    EXPECT_TRUE(w->Editor->RSzeHBtn->isHidden());
+    EXPECT_TRUE(w->Editor->RSzeWBtn->isHidden());
+    EXPECT_FALSE(w->Editor->CHKASPK->isHidden()) << "the aspect box stays as it was";
     EXPECT_TRUE(w->RESIZEON_FLG);
-    w->ResizeBtnClick();
-    EXPECT_TRUE(w->RSzeHBtn->isHidden()) << "a later press changes no visibility";
+    w->Editor->ResizeBtnClick();
+    EXPECT_TRUE(w->Editor->RSzeHBtn->isHidden()) << "a later press changes no visibility";
     EXPECT_TRUE(w->NEEDSAVE_FLG) << "but resizes";
 }
 
 TEST_F(GeometricEditsTest, DraggingTheAngleRunsInTheBackgroundAndEndsAsADirectTurn)
 {
-    w->TrackBar1->setSliderDown(true);
+    w->Editor->TrackBar1->setSliderDown(true);
     for (int angle : {5, 17, 33, 61})
-        w->TrackBar1->setValue(angle);
-    EXPECT_EQ(w->Label26->text(), "61") << "the label follows at once";
-    w->TrackBar1->setSliderDown(false); // releasing waits for the last angle
-    EXPECT_TRUE(samePicture(w->Image1->Bitmap(), filters::rotated(w->Image2->Bitmap(), 61)));
+        w->Editor->TrackBar1->setValue(angle);
+    EXPECT_EQ(w->Editor->Label26->text(), "61") << "the label follows at once";
+    w->Editor->TrackBar1->setSliderDown(false); // releasing waits for the last angle
+    EXPECT_TRUE(samePicture(w->Editor->Image1->Bitmap(), filters::rotated(w->Editor->Image2->Bitmap(), 61)));
 }

@@ -49,8 +49,8 @@ protected:
         AppFixture::SetUp();
         createWindows();
         w = Orvane1;
-        w->TabControl2->setCurrentWidget(w->TabItem7);
-        w->TrackBar2->setValue(9);
+        w->Editor->TabControl2->setCurrentWidget(w->Editor->TabItem7);
+        w->Editor->TrackBar2->setValue(9);
     }
 
     // Opens a picture into the editor as the viewer does, with its first step.
@@ -60,23 +60,23 @@ protected:
         const QImage picture(path);
         w->CURRENT_PATH = w->HLDPATH = w->CURRENT_PHOTOPATH = path;
         w->PICTFILENAME = name;
-        w->Image1->setBitmap(picture);
-        w->Image2->setBitmap(picture);
-        w->Image6->setBitmap(picture);
-        w->SaveUndoSnapshot();
+        w->Editor->Image1->setBitmap(picture);
+        w->Editor->Image2->setBitmap(picture);
+        w->Editor->Image6->setBitmap(picture);
+        w->Editor->SaveUndoSnapshot();
         return path;
     }
 
     // A thick line across the picture at height y, in the given colour.
     void drawLine(int y, QRgb colour)
     {
-        w->ColorPanel1->setColor(QColor::fromRgba(colour));
-        w->TDLineClick();
-        emit w->Image1->pressed(Qt::LeftButton, QPointF(0, y));
-        emit w->Image1->released(Qt::LeftButton, QPointF(119, y));
+        w->Editor->ColorPanel1->setColor(QColor::fromRgba(colour));
+        w->Editor->TDLineClick();
+        emit w->Editor->Image1->pressed(Qt::LeftButton, QPointF(0, y));
+        emit w->Editor->Image1->released(Qt::LeftButton, QPointF(119, y));
     }
 
-    QRgb pixel(int x, int y) const { return w->Image1->Bitmap().pixel(x, y); }
+    QRgb pixel(int x, int y) const { return w->Editor->Image1->Bitmap().pixel(x, y); }
 
     TOrvane1 *w = nullptr;
 };
@@ -95,35 +95,35 @@ TEST_F(UndoSaveTest, StepsOfAJpegAndTheUndoWalk)
     openPicture("photo.jpg", kGrey);
     drawLine(20, kRed);
     drawLine(60, kBlue);
-    w->FinishUndoWrites();
+    w->Editor->FinishUndoWrites();
     EXPECT_EQ(tempFiles(root()), QStringList({"photo@1.jpg", "photo@2.jpg", "photo@3.jpg"}));
     EXPECT_EQ(w->DRWIMAGE_ARR[3][0], "photo@3.jpg");
-    const QImage opened = w->Image2->Bitmap();
+    const QImage opened = w->Editor->Image2->Bitmap();
 
-    w->UndoBtnClick();
+    w->Editor->UndoBtnClick();
     EXPECT_EQ(tempFiles(root()), QStringList({"photo@1.jpg", "photo@2.jpg"}));
     EXPECT_EQ(w->IMAGE_ARRPOS, 2);
     EXPECT_TRUE(w->DRWIMAGE_ARR[3][0].isEmpty());
     EXPECT_TRUE(near(pixel(60, 20), kRed));
     EXPECT_TRUE(near(pixel(60, 60), kGrey));
-    EXPECT_EQ(w->Image6->Bitmap(), w->Image1->Bitmap());
+    EXPECT_EQ(w->Editor->Image6->Bitmap(), w->Editor->Image1->Bitmap());
 
-    w->UndoBtnClick();
+    w->Editor->UndoBtnClick();
     EXPECT_EQ(w->IMAGE_ARRPOS, 1);
     EXPECT_TRUE(near(pixel(60, 20), kGrey));
     for (int again = 0; again < 3; ++again) {
-        w->UndoBtnClick();
+        w->Editor->UndoBtnClick();
         EXPECT_EQ(w->IMAGE_ARRPOS, 1);
         EXPECT_EQ(tempFiles(root()), QStringList({"photo@1.jpg"}));
         EXPECT_TRUE(near(pixel(60, 20), kGrey));
     }
     // Undo leaves the unsaved mark and the opened picture alone.
     EXPECT_TRUE(w->NEEDSAVE_FLG);
-    EXPECT_EQ(w->Image2->Bitmap(), opened);
+    EXPECT_EQ(w->Editor->Image2->Bitmap(), opened);
 
     // A new step after an Undo takes the number that Undo freed.
     drawLine(40, kYellow);
-    w->FinishUndoWrites();
+    w->Editor->FinishUndoWrites();
     EXPECT_EQ(w->DRWIMAGE_ARR[2][0], "photo@2.jpg");
     EXPECT_EQ(tempFiles(root()), QStringList({"photo@1.jpg", "photo@2.jpg"}));
 }
@@ -135,8 +135,8 @@ TEST_F(UndoSaveTest, HistorySpansPictures)
     drawLine(60, kBlue);
     const QString second = openPicture("b.png", kYellow);
     EXPECT_EQ(w->DRWIMAGE_ARR[4][0], "b@4.png");
-    w->UndoLastEdit();
-    w->FinishUndoWrites();
+    w->Editor->UndoLastEdit();
+    w->Editor->FinishUndoWrites();
     EXPECT_FALSE(QFileInfo::exists(rootFile("Temp/b@4.png")));
     EXPECT_EQ(w->IMAGE_ARRPOS, 3);
     // The last step of photo.jpg, while the editor keeps the second picture's name.
@@ -148,9 +148,9 @@ TEST_F(UndoSaveTest, HistorySpansPictures)
 
 TEST_F(UndoSaveTest, UndoWithAnEmptyHistoryDoesNothing)
 {
-    w->UndoLastEdit();
+    w->Editor->UndoLastEdit();
     EXPECT_EQ(w->IMAGE_ARRPOS, 0);
-    EXPECT_TRUE(w->Image1->isEmpty());
+    EXPECT_TRUE(w->Editor->Image1->isEmpty());
     EXPECT_EQ(dialogs->count("error") + dialogs->count("warning"), 0);
     // The first picture opened afterwards still gets step 1.
     openPicture("first.png", kGrey);
@@ -161,29 +161,29 @@ TEST_F(UndoSaveTest, UndoWithAnEmptyHistoryDoesNothing)
 TEST_F(UndoSaveTest, FullHistoryStopsRecordingAndUndoReturnsToTheNewestStep)
 {
     openPicture("photo.png", kGrey, 16, 12);
-    w->TDOnOffClick(); // drawing on, no tool: every click is a step
+    w->Editor->TDOnOffClick(); // drawing on, no tool: every click is a step
     for (int i = 0; i < 300; ++i) {
-        emit w->Image1->pressed(Qt::LeftButton, QPointF(1, 1));
-        emit w->Image1->released(Qt::LeftButton, QPointF(1, 1));
+        emit w->Editor->Image1->pressed(Qt::LeftButton, QPointF(1, 1));
+        emit w->Editor->Image1->released(Qt::LeftButton, QPointF(1, 1));
     }
     ASSERT_EQ(w->IMAGE_ARRPOS, 301);
     // Drawing still works but is no longer recorded.
-    w->ColorPanel1->setColor(QColor::fromRgba(kRed));
-    w->TDLineClick();
-    emit w->Image1->pressed(Qt::LeftButton, QPointF(0, 6));
-    emit w->Image1->released(Qt::LeftButton, QPointF(15, 6));
+    w->Editor->ColorPanel1->setColor(QColor::fromRgba(kRed));
+    w->Editor->TDLineClick();
+    emit w->Editor->Image1->pressed(Qt::LeftButton, QPointF(0, 6));
+    emit w->Editor->Image1->released(Qt::LeftButton, QPointF(15, 6));
     EXPECT_EQ(w->IMAGE_ARRPOS, 301);
     EXPECT_TRUE(near(pixel(8, 6), kRed));
-    w->FinishUndoWrites();
+    w->Editor->FinishUndoWrites();
     EXPECT_EQ(tempFiles(root()).size(), 301);
 
     // Undo goes back to step 301 (before the unrecorded line) and keeps it.
-    w->UndoLastEdit();
+    w->Editor->UndoLastEdit();
     EXPECT_EQ(w->IMAGE_ARRPOS, 301);
     EXPECT_TRUE(QFileInfo::exists(rootFile("Temp/photo@301.png")));
     EXPECT_EQ(pixel(8, 6), kGrey);
     // The next Undo removes step 301.
-    w->UndoLastEdit();
+    w->Editor->UndoLastEdit();
     EXPECT_EQ(w->IMAGE_ARRPOS, 300);
     EXPECT_FALSE(QFileInfo::exists(rootFile("Temp/photo@301.png")));
 }
@@ -193,9 +193,9 @@ TEST_F(UndoSaveTest, UndoOfAMissingStepFileFailsAfterMovingBack)
     openPicture("photo.png", kGrey);
     drawLine(20, kRed);
     drawLine(60, kBlue);
-    w->FinishUndoWrites();
+    w->Editor->FinishUndoWrites();
     QFile::remove(rootFile("Temp/photo@2.png"));
-    EXPECT_THROW(w->UndoLastEdit(), orvane::Error);
+    EXPECT_THROW(w->Editor->UndoLastEdit(), orvane::Error);
     EXPECT_EQ(w->IMAGE_ARRPOS, 2);
     EXPECT_TRUE(near(pixel(60, 60), kBlue)); // the picture stays as it was
 }
@@ -203,16 +203,16 @@ TEST_F(UndoSaveTest, UndoOfAMissingStepFileFailsAfterMovingBack)
 TEST_F(UndoSaveTest, FailedStepWriteIsReported)
 {
     openPicture("photo.png", kGrey);
-    w->FinishUndoWrites();
+    w->Editor->FinishUndoWrites();
     ASSERT_TRUE(QDir(rootFile("Temp")).removeRecursively());
     drawLine(20, kRed);
-    w->FinishUndoWrites();
+    w->Editor->FinishUndoWrites();
     QCoreApplication::processEvents();
     const Asked *warning = dialogs->last("warning");
     ASSERT_NE(warning, nullptr);
     EXPECT_TRUE(warning->text.contains("photo@2.png")) << warning->text.toStdString();
     // Undo needs that step: it reports instead of showing a stale picture.
-    EXPECT_THROW(w->UndoLastEdit(), orvane::Error);
+    EXPECT_THROW(w->Editor->UndoLastEdit(), orvane::Error);
 }
 
 TEST_F(UndoSaveTest, CloseWaitsForQueuedStepsBeforeEmptyingTemp)
@@ -237,7 +237,7 @@ TEST_F(UndoSaveTest, SaveOfferDeclinedKeepsTheFileAndDropsTheMark)
     drawLine(20, kRed);
     ASSERT_TRUE(w->NEEDSAVE_FLG);
     dialogs->clickInNextModal("CancelBtn");
-    w->ChkSaveEdits();
+    w->Editor->ChkSaveEdits();
     const Asked *asked = dialogs->last("modal");
     ASSERT_NE(asked, nullptr);
     EXPECT_EQ(asked->text, "Do you want to Save Changes to the File - photo.png ?");
@@ -245,7 +245,7 @@ TEST_F(UndoSaveTest, SaveOfferDeclinedKeepsTheFileAndDropsTheMark)
     EXPECT_EQ(digestOf(path), before);
     EXPECT_FALSE(w->NEEDSAVE_FLG);
     // Nothing unsaved: no offer.
-    w->ChkSaveEdits();
+    w->Editor->ChkSaveEdits();
     EXPECT_EQ(dialogs->count("modal"), 1);
 }
 
@@ -254,7 +254,7 @@ TEST_F(UndoSaveTest, SaveOfferAcceptedWritesThePicture)
     const QString path = openPicture("photo.png", kGrey);
     drawLine(20, kRed);
     dialogs->clickInNextModal("OKBtn");
-    w->ChkSaveEdits();
+    w->Editor->ChkSaveEdits();
     EXPECT_FALSE(w->NEEDSAVE_FLG);
     const QImage saved(path);
     ASSERT_FALSE(saved.isNull());
@@ -269,7 +269,7 @@ TEST_F(UndoSaveTest, FailedSaveKeepsTheEditsMarkedUnsaved)
     drawLine(20, kRed);
     w->CURRENT_PHOTOPATH = rootFile("no such folder/photo.png");
     dialogs->clickInNextModal("OKBtn");
-    EXPECT_THROW(w->ChkSaveEdits(), orvane::Error);
+    EXPECT_THROW(w->Editor->ChkSaveEdits(), orvane::Error);
     EXPECT_TRUE(w->NEEDSAVE_FLG);
 }
 
@@ -289,7 +289,7 @@ TEST_P(EditSaveTest, SaveProposesThePictureWithItsFilterEntry)
     w->setActiveTab(MainTab::Edit);
     w->SaveDialog1.filterIndex = 2; // as last used
     w->CURRENT_PATH = rootFile(QString("Pictures/") + c.name);
-    w->Image1->setBitmap(QImage(8, 8, QImage::Format_RGB32));
+    w->Editor->Image1->setBitmap(QImage(8, 8, QImage::Format_RGB32));
     w->SaveBtnClick();
     const Asked *asked = dialogs->last("save");
     ASSERT_NE(asked, nullptr);
@@ -361,9 +361,9 @@ TEST_F(UndoSaveTest, ThumbnailSaveWritesTheWholePictureOfTheSelectedThumbnail)
     w->SaveBtnClick(); // nothing selected: no dialog
     EXPECT_EQ(dialogs->count("save"), 0);
 
-    auto *item = new QListWidgetItem("thumb.png", w->ListBox7);
+    auto *item = new QListWidgetItem("thumb.png", w->Thumbs->ListBox7);
     item->setData(Qt::UserRole, source);
-    w->ListBox7->setCurrentItem(item);
+    w->Thumbs->ListBox7->setCurrentItem(item);
     const QString target = rootFile("Pictures/out.bmp");
     dialogs->saveAnswers.push_back({true, {target}, 1});
     w->SaveBtnClick();
@@ -388,8 +388,10 @@ class NameCheckTest : public UndoSaveTest, public ::testing::WithParamInterface<
 TEST_P(NameCheckTest, SaveNeedsANameFirst)
 {
     const NameCheckCase &c = GetParam();
-    QWidget *tab = c.tab == MainTab::SlideShow ? w->TabSlideShow : w->TabOrganize;
-    auto *field = tab->findChild<QLineEdit *>(c.field);
+    QWidget *tab = c.tab == MainTab::SlideShow ? w->SlideShows->page() : w->Organizer->page();
+    // The name fields come with the slide show and organizer stores; until
+    // then the test gives the tab one.
+    QLineEdit *&field = c.tab == MainTab::SlideShow ? w->SlideShows->Edit11 : w->Organizer->Edit8;
     if (!field) {
         field = new QLineEdit(tab);
         field->setObjectName(c.field);

@@ -4,7 +4,15 @@
 // created offscreen (CreateWindows) on demand.
 #include "QtPrinters.h"
 #include "app/ScriptedServices.h"
-#include "core/Startup.h"
+#include "app/Startup.h"
+// The main window's tab areas, which tests reach as Orvane1->Editor, ...
+#include "browse/ThumbsArea.h"
+#include "edit/EditArea.h"
+#include "organizer/MediaArea.h"
+#include "organizer/OrganizeArea.h"
+#include "share/BatchArea.h"
+#include "share/MailArea.h"
+#include "slideshow/SlideShowArea.h"
 
 #include <QColor>
 #include <QDir>

@@ -2,7 +2,7 @@
 // command-line argument names a picture to open.
 #include "core/OrvaneApplication.h"
 #include "core/Services.h"
-#include "core/Startup.h"
+#include "app/Startup.h"
 #include "core/TOrvane1.h"
 
 int main(int argc, char **argv)

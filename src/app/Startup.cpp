@@ -1,5 +1,6 @@
-#include "core/Startup.h"
+#include "app/Startup.h"
 
+#include "app/TabAreas.h"
 #include "core/TOrvane1.h"
 #include "core/TSetOptn1.h"
 #include "edit/TCameraWin1.h"
@@ -33,7 +34,7 @@ Windows &Windows::operator=(Windows &&other)
 Windows CreateWindows(const QStringList &arguments)
 {
     Windows w;
-    auto *main = new TOrvane1(arguments);
+    auto *main = new TOrvane1(arguments, MakeTabAreas);
     w.all.emplace_back(main);
     w.all.emplace_back(new TSetOptn1);
     w.all.emplace_back(new TCameraWin1);

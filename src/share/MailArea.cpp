@@ -1,6 +1,9 @@
 // The Cloud / EMail tab: the mail panel with its own toolbar, and the cloud
 // services' tab control.
-#include "core/TOrvane1.h"
+#include "share/MailArea.h"
+
+#include "core/OptionsStore.h"
+
 #include "core/widgets/Controls.h"
 
 #include <QFormLayout>
@@ -15,10 +18,12 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-void TOrvane1::BuildEMailTab()
+MailArea::MailArea(TOrvane1 &window) : TabArea(window, orvane::MainTab::CloudEMail) {}
+
+void MailArea::build()
 {
-    auto *layout = new QHBoxLayout(TabEMail);
-    PanelEM = makeControl<QWidget>(TabEMail, "PanelEM", "Mail", QString());
+    auto *layout = new QHBoxLayout(page());
+    PanelEM = makeControl<QWidget>(page(), "PanelEM", "Mail", QString());
     auto *mail = new QVBoxLayout(PanelEM);
     ToolBar3 = new QToolBar("ToolBar3", PanelEM);
     ToolBar3->setObjectName("ToolBar3");
@@ -29,7 +34,7 @@ void TOrvane1::BuildEMailTab()
     };
     tool(ViewBtn, "ViewBtn", "View", "View Message");
     tool(DownLoadBtn, "DownLoadBtn", "Download", "Download Orvane");
-    connect(DownLoadBtn, &QToolButton::clicked, this, &TOrvane1::DownLoadBtnClick);
+    connect(DownLoadBtn, &QToolButton::clicked, this, &MailArea::DownLoadBtnClick);
     ToolBar3->hide();
     mail->addWidget(ToolBar3);
     Label36 = makeControl<QLabel>(PanelEM, "Label36", "Label36", QString());
@@ -49,7 +54,7 @@ void TOrvane1::BuildEMailTab()
     mail->addWidget(Panel3, 1);
     layout->addWidget(PanelEM, 1);
 
-    TabControl3 = makeControl<QTabWidget>(TabEMail, "TabControl3", "Cloud services", QString());
+    TabControl3 = makeControl<QTabWidget>(page(), "TabControl3", "Cloud services", QString());
     auto cloudTab = [this](const QString &caption, QTreeWidget *&upper, const char *upperName, QTreeWidget *&lower,
                            const char *lowerName) {
         auto *page = new QWidget(TabControl3);
@@ -65,14 +70,79 @@ void TOrvane1::BuildEMailTab()
     layout->addWidget(TabControl3, 1);
 }
 
-void TOrvane1::SetMailGridColumns()
+void MailArea::started() { SetMailGridColumns(); }
+
+void MailArea::optionsRead(orvane::table::ClientDataSet &options)
+{
+    namespace F = orvane::OptionsField;
+    if (!options.IsNull(F::FromEMail))
+        Edit15->setText(options.Fields(F::FromEMail).AsString());
+    if (!options.IsNull(F::ToEMail1))
+        Edit18->setText(options.Fields(F::ToEMail1).AsString());
+    if (W.USETOEMAIL_FLG)
+        FillToAddresses();
+}
+
+void MailArea::FillToAddresses()
+{
+    const QStringList to = W.StoredToAddresses();
+    for (int i = 0; i < to.size(); ++i) {
+        if (to[i].trimmed().isEmpty())
+            continue;
+        // The first address replaces the text; the others are added to it.
+        Edit18->setText((i == 0 ? QString() : Edit18->text()) + to[i] + ";");
+    }
+}
+
+void MailArea::shown()
+{
+    LayoutMailPanel();
+    static const QStringList cyanStyles = {"Blue.Style", "Green.Style", "Purple.Style", "Gray.Style"};
+    if (cyanStyles.contains(W.STYLE_NAME)) {
+        for (QTreeWidget *view : {ListVewAlbs, ListVewPhots, ListVewSets, ListVewPhots2})
+            TOrvane1::ApplyTextColor(view, 0xFF00FFFF);
+    }
+}
+
+void MailArea::deactivated() { ToolBar3->hide(); }
+
+void MailArea::activated()
+{
+    W.ToolBar1->hide();
+    ToolBar3->show();
+    LayoutMailPanel();
+}
+
+void MailArea::styleChanged(orvane::AlphaColor textColour)
+{
+    for (QWidget *list : std::initializer_list<QWidget *>{StringGrid4, ListVewAlbs, ListVewPhots, ListVewSets,
+                                                          ListVewPhots2})
+        TOrvane1::ApplyTextColor(list, textColour);
+}
+
+void MailArea::relayout(int)
+{
+    TabControl3->setFixedHeight(qMax(120, W.height() - 400));
+    const int listWidth = qMax(40, TabControl3->width() - 10);
+    const std::pair<QTreeWidget *, QTreeWidget *> pairs[] = {{ListVewAlbs, ListVewPhots}, {ListVewSets, ListVewPhots2}};
+    for (auto [upper, lower] : pairs) {
+        upper->setFixedWidth(listWidth);
+        lower->setFixedWidth(listWidth);
+        lower->setFixedHeight(qMax(40, TabControl3->height() - (upper->height() + 3) - 60));
+    }
+    LayoutMailPanel();
+}
+
+void MailArea::DownLoadBtnClick() { W.ShellOpen("https://orvane.example/download/orvane8-32bit"); }
+
+void MailArea::SetMailGridColumns()
 {
     StringGrid4->setColumnWidth(0, 100);
     StringGrid4->setColumnWidth(1, 200);
     StringGrid4->setColumnWidth(2, 200);
 }
 
-void TOrvane1::LayoutMailPanel()
+void MailArea::LayoutMailPanel()
 {
     // The message edits follow the width of the mail panel.
     const int w = qMax(60, Panel3->width() - 125);

@@ -1,0 +1,38 @@
+#include "app/TabAreas.h"
+
+#include "browse/ThumbsArea.h"
+#include "edit/EditArea.h"
+#include "organizer/MediaArea.h"
+#include "organizer/OrganizeArea.h"
+#include "share/BatchArea.h"
+#include "share/MailArea.h"
+#include "slideshow/SlideShowArea.h"
+
+namespace orvane {
+
+namespace {
+
+template <typename Area>
+Area *add(TOrvane1 &window)
+{
+    auto area = std::make_unique<Area>(window);
+    Area *added = area.get();
+    window.addArea(std::move(area));
+    return added;
+}
+
+} // namespace
+
+void MakeTabAreas(TOrvane1 &window)
+{
+    // Areas reach each other only after all are built (TabArea::connectAreas).
+    window.Thumbs = add<ThumbsArea>(window);
+    window.Editor = add<EditArea>(window);
+    window.Organizer = add<OrganizeArea>(window);
+    window.SlideShows = add<SlideShowArea>(window);
+    window.Batch = add<BatchArea>(window);
+    window.Media = add<MediaArea>(window);
+    window.Mail = add<MailArea>(window);
+}
+
+} // namespace orvane

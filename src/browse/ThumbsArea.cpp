@@ -1,0 +1,406 @@
+// The ThumbNails tab: the thumbnail list of one folder (or album or slide
+// show) and the three choice boxes above it.
+//
+// A folder listing (LoadThumbNails) reads the folder on the GUI thread, then
+// hands the picture files to the thumbnail loader, which decodes them at
+// thumbnail size on worker threads (through the desktop's thumbnail cache)
+// and delivers them in listing order. Each decoded picture becomes an item as
+// it arrives; files that do not decode are dropped. A newer listing cancels
+// the one in progress. The end of the listing (counter, Save button, status
+// label) happens when the last thumbnail has arrived.
+#include "browse/thumbs/ThumbnailLoader.h"
+#include "core/PictureFiles.h"
+#include "browse/ThumbsArea.h"
+#include "edit/EditArea.h"
+#include "core/engine/FileTypes.h"
+#include "core/widgets/Controls.h"
+#include "core/widgets/EventHook.h"
+#include "core/widgets/ImageControl.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kItemHeight = 102;
+constexpr int kPictureSide = 85;
+// The item data holding the picture of a thumbnail added as a bitmap.
+constexpr int kBitmapRole = Qt::UserRole + 1;
+
+// The text after the last "." of a listed path, trimmed and in upper case.
+QString listedExtension(const QString &path)
+{
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : path.mid(dot + 1).trimmed().toUpper();
+}
+
+} // namespace
+
+ThumbsArea::ThumbsArea(TOrvane1 &window) : TabArea(window, orvane::MainTab::ThumbNails) {}
+
+void ThumbsArea::build()
+{
+    auto *layout = new QVBoxLayout(page());
+    auto *choices = new QHBoxLayout;
+    CMBFILTER = makeControl<QComboBox>(page(), "CMBFILTER", "Picture types", "Select Picture Types to Show");
+    CMBFAVORITES = makeControl<QComboBox>(page(), "CMBFAVORITES", "Photo albums", "Select Photo Album to Show");
+    CMBSLSTHM = makeControl<QComboBox>(page(), "CMBSLSTHM", "Slide shows", "Select Slide Show to Show");
+    for (QComboBox *box : {CMBFILTER, CMBFAVORITES, CMBSLSTHM}) {
+        box->setMinimumWidth(180);
+        choices->addWidget(box, 1);
+    }
+    layout->addLayout(choices);
+    ListBox7 = makeControl<QListWidget>(page(), "ListBox7", "Thumbnails", QString());
+    ListBox7->setViewMode(QListView::IconMode);
+    ListBox7->setResizeMode(QListView::Adjust);
+    ListBox7->setMovement(QListView::Static);
+    ListBox7->setUniformItemSizes(true);
+    ListBox7->setSpacing(0);
+    ListBox7->setGridSize(QSize(150, kItemHeight));
+    layout->addWidget(ListBox7, 1);
+
+    // The cells share the list's width between the columns that the window's
+    // width gives (ThumbColumns); they follow the list's own size, which the
+    // layout settles after the window's resize, and are never narrower than
+    // the picture.
+    for (QObject *watched : {static_cast<QObject *>(ListBox7->viewport()), static_cast<QObject *>(&W)})
+        EventHook::install(watched, [this](QEvent *event) {
+            if (event->type() == QEvent::Resize && !m_fitPending) {
+                // After the window's own resize rules have run (they count the columns).
+                m_fitPending = true;
+                QMetaObject::invokeMethod(this, [this] { FitThumbnailCells(); }, Qt::QueuedConnection);
+            }
+            return false;
+        });
+
+    connect(CMBFILTER, &QComboBox::currentIndexChanged, this, [this] { CMBFILTERChange(); });
+    connect(ListBox7, &QListWidget::itemClicked, this, &ThumbsArea::ListBox7Click);
+    connect(ListBox7, &QListWidget::itemDoubleClicked, this, [this] { ListBox7DblClick(); });
+
+    ThumbLoader = new orvane::thumbs::ThumbnailLoader(this);
+    orvane::thumbs::ThumbOptions options;
+    options.box = orvane::thumbs::boxForDisplay(kPictureSide, qApp ? qApp->devicePixelRatio() : 1.0);
+    ThumbLoader->setOptions(options);
+    connect(ThumbLoader, &orvane::thumbs::ThumbnailLoader::thumbnailReady, this, &ThumbsArea::ThumbnailArrived);
+    connect(ThumbLoader, &orvane::thumbs::ThumbnailLoader::progress, this, [this](int, int done, int total) {
+        if (ThumbProgress) {
+            ThumbProgress->setMaximum(total);
+            ThumbProgress->setValue(done);
+        }
+    });
+    connect(ThumbLoader, &orvane::thumbs::ThumbnailLoader::finished, this, [this] { FinishThumbNails(); });
+}
+
+// ---------------------------------------------------------------- items
+
+// One thumbnail: the item (its tag, the Qt::UserRole data, is the picture's
+// path or the given name), an 85 x 85 picture centred at the top and the name
+// below it. A click on the picture selects its item; a double click opens it.
+static QListWidgetItem *addThumbItem(ThumbsArea *area, const QImage &picture, const QString &tag,
+                                     const QString &name, int labelX, int labelWidth)
+{
+    QListWidget *list = area->ListBox7;
+    auto *item = new QListWidgetItem(list);
+    item->setData(Qt::UserRole, tag);
+    item->setToolTip(name);
+    item->setSizeHint(QSize(list->gridSize().width(), kItemHeight));
+    auto *cell = new QWidget;
+    cell->setObjectName("ThumbItem");
+    cell->setFixedHeight(kItemHeight);
+    auto *image = new TImage(cell);
+    image->setObjectName("ThumbImage");
+    image->setAccessibleName(name);
+    image->setFixedSize(kPictureSide, kPictureSide);
+    image->setWrapMode(TImage::WrapMode::Fit);
+    if (picture.height() > 0)
+        image->setBitmap(picture);
+    auto *label = new QLabel(name, cell);
+    label->setObjectName("ThumbLabel");
+    label->setProperty("TagString", name);
+    label->setWordWrap(false);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(labelX, kPictureSide + 2, labelWidth, 25);
+    // The picture stays centred in the cell as the grid's width follows the window.
+    EventHook::install(cell, [cell, image](QEvent *event) {
+        if (event->type() == QEvent::Resize)
+            image->move(qMax(0, (cell->width() - image->width()) / 2), 0);
+        return false;
+    });
+    image->move(qMax(0, (item->sizeHint().width() - kPictureSide) / 2), 0);
+    QObject::connect(image, &TImage::clicked, list, [area, list, item] {
+        list->setCurrentItem(item);
+        area->ListBox7Click(item);
+    });
+    QObject::connect(image, &TImage::doubleClicked, list, [area, list, item] {
+        list->setCurrentItem(item);
+        area->ListBox7DblClick();
+    });
+    list->setItemWidget(item, cell);
+    return item;
+}
+
+void ThumbsArea::AddThumbNailBitmap(const QImage &bitmap, const QString &name)
+{
+    // A thumbnail without a file keeps its whole picture, for opening and saving.
+    addThumbItem(this, bitmap, name, name, 42, 160)->setData(kBitmapRole, bitmap);
+    ++W.TOTLTHMBDSP;
+    if (ListBox7->count() > 0)
+        W.SaveBtn->setEnabled(true);
+}
+
+// ---------------------------------------------------------------- listing
+
+void ThumbsArea::LoadThumbNails()
+{
+    // 1.
+    W.TOTLTHMBDSP = 1;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const struct Restore {
+        ~Restore() { QApplication::restoreOverrideCursor(); }
+    } restore;
+
+    // 2. The files directly in the folder, by name (the order of a plain
+    // directory listing on most file systems, and the same on every run).
+    const QFileInfo folder(W.SETFOLDER);
+    if (W.SETFOLDER.isEmpty() || !folder.isDir()) {
+        W.SETFOLDER = W.ROOTPATH + W.FILE_DELIM + "Pictures";
+        return;
+    }
+    const QFileInfoList files =
+        QDir(W.SETFOLDER).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    // 3.
+    if (files.isEmpty())
+        return;
+
+    // 4. The list starts again; a listing still in progress is replaced.
+    ThumbLoader->cancel();
+    ListBox7->clear();
+    m_thumbStatusAtStart = W.statusText();
+    m_thumbTabAtStart = int(W.activeTab());
+    m_thumbFolder = W.SETFOLDER;
+
+    // 5.1-5.2 Pictures of the group in force, in listing order.
+    QStringList pictures;
+    for (const QFileInfo &file : files) {
+        const QString path = QDir::toNativeSeparators(file.absoluteFilePath());
+        if (W.Types.ExtInFilter(listedExtension(path)))
+            pictures << path;
+    }
+    if (pictures.isEmpty()) {
+        FinishThumbNails();
+        return;
+    }
+    // 5.3-5.4 Decoded on worker threads; ThumbnailArrived adds the items.
+    if (ThumbProgress) {
+        ThumbProgress->setRange(0, int(pictures.size()));
+        ThumbProgress->setValue(0);
+        ThumbProgress->show();
+    }
+    ListBox7->viewport()->setCursor(Qt::BusyCursor);
+    ThumbLoader->load(pictures);
+}
+
+void ThumbsArea::ThumbnailArrived(const orvane::thumbs::ThumbResult &result)
+{
+    if (!result.ok())
+        return; // not a decodable picture: left out, no message
+    const QString name = result.path.mid(result.path.lastIndexOf(W.FILE_DELIM2) + 1);
+    addThumbItem(this, result.image, result.path, name, 0, 250);
+    ++W.TOTLTHMBDSP;
+}
+
+void ThumbsArea::FinishThumbNails()
+{
+    // 6.
+    if (ListBox7->count() > 0)
+        W.SaveBtn->setEnabled(true);
+    // 7. The status label names the folder, unless the label was given to
+    // something else while the thumbnails arrived (a picture opened, another
+    // tab chosen): those came later and keep the label.
+    W.CURRENT_THUMBS = m_thumbFolder; // SETFOLDER may have moved on (a picture opened meanwhile)
+    if (W.statusText() == m_thumbStatusAtStart && int(W.activeTab()) == m_thumbTabAtStart)
+        W.setStatus(W.CURRENT_THUMBS);
+    // 8.
+    if (ThumbProgress)
+        ThumbProgress->hide();
+    ListBox7->viewport()->unsetCursor();
+    emit thumbnailsListed();
+}
+
+void ThumbsArea::CancelThumbNails()
+{
+    if (!ThumbLoader->isRunning())
+        return;
+    ThumbLoader->cancel();
+    if (ThumbProgress)
+        ThumbProgress->hide();
+    ListBox7->viewport()->unsetCursor();
+}
+
+bool ThumbsArea::thumbnailsRunning() const { return ThumbLoader && ThumbLoader->isRunning(); }
+
+bool ThumbsArea::waitForThumbnails(int timeoutMs) { return ThumbLoader->waitForFinished(timeoutMs); }
+
+// ---------------------------------------------------------------- handlers
+
+void ThumbsArea::FitThumbnailCells()
+{
+    m_fitPending = false;
+    const int columns = qMax(1, ThumbColumns);
+    // The list lays items out in its width less a scroll bar's, so that a
+    // scroll bar appearing does not rewrap the rows.
+    const int usable =
+        ListBox7->viewport()->width() - 4 - ListBox7->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int cell = qMax(kPictureSide + 10, usable / columns);
+    const QSize size(cell, kItemHeight);
+    if (ListBox7->gridSize() != size)
+        ListBox7->setGridSize(size);
+    for (int i = 0; i < ListBox7->count(); ++i)
+        if (ListBox7->item(i)->sizeHint() != size)
+            ListBox7->item(i)->setSizeHint(size);
+}
+
+void ThumbsArea::CMBFILTERChange()
+{
+    if (W.SKIP_FLG || CMBFILTER->currentIndex() < 0)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const struct Restore {
+        ~Restore() { QApplication::restoreOverrideCursor(); }
+    } restore;
+    W.Types.SelectFileTypeGroup(CMBFILTER->currentIndex());
+    LoadThumbNails();
+}
+
+void ThumbsArea::ListBox7Click(QListWidgetItem *item)
+{
+    if (item && ListBox7->selectedItems().isEmpty())
+        ListBox7->setCurrentItem(item);
+}
+
+void ThumbsArea::ListBox7DblClick()
+{
+    QListWidgetItem *item = ListBox7->currentItem();
+    if (ListBox7->count() == 0 || !item || !item->isSelected())
+        return;
+    // 1.
+    W.ChkSaveEdits();
+    // 2.-3. A folder thumbnail opens its file; a bitmap thumbnail (a camera
+    // or received picture not saved yet) opens its own picture, to be saved
+    // in the folder for received files.
+    const QString tag = item->data(Qt::UserRole).toString();
+    QImage picture;
+    if (!tag.trimmed().isEmpty() && QFileInfo(tag).isFile()) {
+        W.CURRENT_PATH = tag;
+        picture = orvane::LoadPictureFile(tag);
+    } else {
+        W.CURRENT_PATH = W.SAVETOTRAN_FOLDER + tag;
+        picture = item->data(kBitmapRole).value<QImage>();
+    }
+    // 4. The picture opened before becomes the previous picture.
+    TImage *previous = W.Editor->Image3;
+    if (!W.HLDPATH.isEmpty() && QFileInfo(W.HLDPATH).isFile()) {
+        try {
+            previous->setBitmap(orvane::LoadPictureFile(W.HLDPATH));
+        } catch (const std::exception &) {
+            previous->clearBitmap(); // it changed since it was opened; nothing to merge with
+        }
+    }
+    W.HLDPATH = W.CURRENT_PATH;
+    // 5. The opened picture is what rotation and filters start from, for both kinds.
+    W.OpenInEditor(picture);
+    W.setActiveTab(orvane::MainTab::Edit);
+}
+
+// ---------------------------------------------------------------- the main window's steps
+
+void ThumbsArea::connectAreas()
+{
+    // Progress of a folder listing, at the right of the status bar.
+    ThumbProgress = new QProgressBar(W.StatusBar1);
+    ThumbProgress->setObjectName("ThumbProgress");
+    ThumbProgress->setAccessibleName("Thumbnails");
+    ThumbProgress->setToolTip("Loading Thumbnails");
+    ThumbProgress->setFixedWidth(160);
+    ThumbProgress->setTextVisible(false);
+    W.StatusBar1->addPermanentWidget(ThumbProgress);
+    ThumbProgress->hide();
+}
+
+void ThumbsArea::created()
+{
+    CMBFILTER->clear();
+    for (int i = 0; i <= W.Types.TOTAL_FILTERS; ++i)
+        CMBFILTER->addItem(W.Types.FILELABEL_ARR[i]);
+    CMBFILTER->setCurrentIndex(W.Types.TOTAL_FILTERS);
+}
+
+void ThumbsArea::started()
+{
+    try {
+        LoadThumbNails();
+    } catch (...) {
+    }
+}
+
+void ThumbsArea::activated()
+{
+    if (ListBox7->count() == 0)
+        W.SaveBtn->setEnabled(false);
+    W.setStatus(W.CURRENT_THUMBS);
+    W.setCaption(W.CURRENT_THUMBS);
+}
+
+void ThumbsArea::open(const QStringList &files, int)
+{
+    const QString &file = files.first();
+    const int delim = W.InStrRev(file, W.FILE_DELIM2);
+    W.SETFOLDER = delim > 0 ? file.left(delim - 1) : file;
+    if (W.SETFOLDER.isEmpty())
+        W.SETFOLDER = W.FILE_DELIM; // a file directly in the file system's root
+    W.setCaption(W.SETFOLDER);
+    LoadThumbNails();
+}
+
+void ThumbsArea::save()
+{
+    QListWidgetItem *item = ListBox7->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    const QString source = item->data(Qt::UserRole).toString();
+    W.SaveDialog1.filter = W.WKFILTER;
+    W.SaveDialog1.title = "Save Photo in ThumbNail to Folder";
+    W.SaveDialog1.filterIndex = 3;
+    W.SaveDialog1.fileName = source;
+    const orvane::FileDialogResult chosen = W.runSaveDialog();
+    if (!chosen.accepted || chosen.files.isEmpty())
+        return;
+    // The whole picture of the thumbnail's file, not the small thumbnail; a
+    // thumbnail added as a bitmap writes its own picture.
+    const QVariant bitmap = item->data(kBitmapRole);
+    const QImage picture = bitmap.isValid() ? bitmap.value<QImage>() : orvane::LoadPictureFile(source);
+    orvane::SavePictureFile(picture, chosen.files.first());
+}
+
+void ThumbsArea::relayout(int windowWidth)
+{
+    const int columns = orvane::ThumbnailColumns(windowWidth);
+    if (columns == ThumbColumns)
+        return;
+    ThumbColumns = columns;
+    const int cell = qMax(60, (ListBox7->viewport()->width() - 4) / columns);
+    ListBox7->setGridSize(QSize(cell, 102));
+}
+
+void TOrvane1::LoadThumbNails() { Thumbs->LoadThumbNails(); }
+void TOrvane1::AddThumbNailBitmap(const QImage &bitmap, const QString &name) { Thumbs->AddThumbNailBitmap(bitmap, name); }

@@ -1,0 +1,65 @@
+#pragma once
+// The ThumbNails tab: the thumbnail list ListBox7 of one folder (or album or
+// slide show) and the three choice boxes above it; the folder listing runs on
+// the threaded thumbnail loader and shows its progress in the status bar.
+#include "core/TabArea.h"
+#include "core/TOrvane1.h"
+
+class QComboBox;
+class QListWidget;
+class QListWidgetItem;
+class QProgressBar;
+namespace orvane::thumbs {
+class ThumbnailLoader;
+struct ThumbResult;
+}
+
+class ThumbsArea : public TabArea {
+    Q_OBJECT
+public:
+    explicit ThumbsArea(TOrvane1 &window);
+
+    void connectAreas() override;
+    void created() override;
+    void started() override;
+    void activated() override;
+    void open(const QStringList &files, int filterIndex) override;
+    void save() override;
+    void relayout(int windowWidth) override;
+
+    void LoadThumbNails();
+    void AddThumbNailBitmap(const QImage &bitmap, const QString &name);
+    void CMBFILTERChange();
+    void ListBox7Click(QListWidgetItem *item);
+    void ListBox7DblClick();
+    // Stops a folder listing in progress (code that fills ListBox7 with an
+    // album or a slide show calls it first).
+    void CancelThumbNails();
+    bool thumbnailsRunning() const;
+    // Runs the event loop until the folder listing in progress has ended.
+    bool waitForThumbnails(int timeoutMs = 30000);
+
+    QListWidget *ListBox7 = nullptr;
+    QComboBox *CMBFILTER = nullptr, *CMBFAVORITES = nullptr, *CMBSLSTHM = nullptr;
+    int ThumbColumns = 0;
+    QProgressBar *ThumbProgress = nullptr; // in the status bar while a folder is listed
+    orvane::thumbs::ThumbnailLoader *ThumbLoader = nullptr;
+
+signals:
+    // A folder listing has ended (all its thumbnails are in ListBox7).
+    void thumbnailsListed();
+
+protected:
+    void build() override;
+
+private:
+    void ThumbnailArrived(const orvane::thumbs::ThumbResult &result);
+    void FinishThumbNails();
+    // The cells share the list's width between the columns that the window's
+    // width gives (ThumbColumns), never narrower than the picture.
+    void FitThumbnailCells();
+    bool m_fitPending = false;
+    QString m_thumbStatusAtStart; // the status label when the running listing began
+    int m_thumbTabAtStart = -1;   // and the active tab then
+    QString m_thumbFolder;        // the folder being listed
+};

@@ -1,0 +1,145 @@
+#pragma once
+// The program's shared state: the public fields every window reads and sets
+// through the main window (Orvane1->CURRENT_PATH, ...), with their start
+// values. The start values are written here and nowhere else: the window
+// starts from them, and SetDefaults reads the option defaults back from a
+// fresh OrvaneState. No widgets: areas and windows keep their controls.
+#include "core/engine/FileTypes.h"
+#include "core/engine/MainWindowRules.h"
+#include "edit/filters/FilterEngine.h"
+#include "edit/shapes/ShapeLibrary.h"
+
+#include <QDateTime>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <array>
+#include <memory>
+#include <vector>
+
+using orvane::AlphaColor;
+
+struct OrvaneState {
+    // ---- Paths and platform mode (set from the root folder at start-up) ----
+    QString ROOTPATH;
+    QString FILE_DELIM;
+    QChar FILE_DELIM2;
+    bool MAC_FLG = false;
+    QString MACAPP_PATH;
+    QString HELPPATH;
+    QString STYLE_PATH;
+    QString BMP_PATH;
+    QString BMPFILE_EXT = ".Ico";
+
+    // ---- Window ----
+    QString HLDCAPTION;
+    QString STYLE_NAME = "Air.Style";
+    int WINLEFT = 50, WINTOP = 50, WINHEIGHT = 628, WINWIDTH = 969;
+    int IMAGE1_HEIGHT = 230;
+
+    // ---- Current picture ----
+    QString CURRENT_PATH, HLDPATH, HLDPATH2, CURRENT_PHOTOPATH, LASTPICTURE, PICTFILENAME;
+
+    // ---- Thumbnails ----
+    QString CURRENT_THUMBS;
+    int TOTLTHMBDSP = 1;
+
+    // ---- Organizer ----
+    QString CURRENT_PHOTOALBUMFILE = "Favorites.cds";
+    QString CURR_PHOTOALBUM;
+    QString CURR_TYPE = "DA";
+    QString CURR_ALBPHOFILE;
+    int WKALBCOUNT = 1, WKVIDCOUNT = 1, WKMUSCOUNT = 1;
+
+    // ---- Slide shows ----
+    QString CURRENT_SLIDESHOWFILE = "SlideShows.cds";
+    QString CURRENT_SLIDESHOWAUDFILE = "SlideShowsAUD.cds";
+    QString CURRENT_SLIDESHOWHDRFILE = "SlideShowsHDR.cds";
+    QString CURRENT_SLIDESHOW = "New Slide Show";
+    QString CURRENT_SLIDESHOWAUD = "New Slide Show";
+    QString CURRENT_SSPICTURE, CURRENT_SSAUDIO;
+    AlphaColor BACKGRND_CLR = 0xFF000000, INNERFRAM_CLR = 0xFF8A2BE2, OUTERFRAM_CLR = 0xFF2E8B57;
+
+    // ---- Start choices and options ----
+    QString START_THUMBNAILS, START_SLIDESHOW, START_FAVORITES;
+    bool QKSTRTNO_FLG = false;
+    QString LOCAL_USER;
+    QString SAVETOTRAN_FOLDER; // the root folder's Pictures folder
+    bool AUTOSAVETRAN_FLG = false;
+    bool HGRIDLINES_FLG = false, VGRIDLINES_FLG = false;
+    bool USETOEMAIL_FLG = false;
+    int NUMEMAIL_READ = 10;
+    int JPG_QUAL = 100;
+    QVariant MULTPLYFONT = 1;
+
+    // ---- Window "exists" flags and help origins ----
+    bool OPTIONS_FLG = false, SLIDESHOW_FLG = false, SLIDESHOW2_FLG = false, PRNTPRMPT_FLG = false,
+         EMSETUP_FLG = false, HELPWIN_FLG = false;
+    bool FRMOPTIONS_FLG = false, FRMPRINT_FLG = false, FRMCAM_FLG = false, FRMTETH_FLG = false,
+         FRMCLOUD_FLG = false;
+
+    // ---- Dialog protocol ----
+    bool CANCEL_FLG = false;
+    QString MESSAGEWIN_MSG;
+    QString FRMSAVE_FLG = "O";
+
+    // ---- Mail ----
+    QString EMAIL_MODE = "R";
+    QString FROM_EMAIL;
+
+    // ---- File types (EXT_PICT_ARR, FILETYPE_ARR, ... and their routines) ----
+    orvane::FileTypes Types;
+
+    // ---- Editing ----
+    QString DRAW_MODE = "LINE";
+    QString FOCUSEDCONTROL = "IMAGE1";
+    AlphaColor DRAW_COLOR = 0xFF000000, PATHFILL_CLR = 0xFF008000, PATHINN_CLR = 0xFF000000,
+               PATHOUT_CLR = 0xFF808080;
+    double DRAWPEN_THK = 1.0, DRWSHPPEN_THK = 1.0;
+    double WKARCANGLE = 180.0, WKARCANGLE2 = 180.0, WKFONTWIDTH = 100.0, WKFONTHEIGHT = 100.0;
+    int HLDLIST8_INDEX = -1;
+    bool DRWFIL_FLG = true;
+    // The undo history: rows 1..301 name the step files (column 0).
+    static constexpr int kUndoRows = 302, kUndoColumns = 81;
+    std::vector<std::array<QString, kUndoColumns>> DRWIMAGE_ARR =
+        std::vector<std::array<QString, kUndoColumns>>(kUndoRows);
+    int IMAGE_ARRPOS = 0, UNDO_POS = 0;
+    bool NEEDSAVE_FLG = false;
+    bool RESIZEON_FLG = false;
+    // The pointer state of drawing on the working picture and the shape preview.
+    bool DRAW_FLG = false, DRAW2_FLG = false, DRAW3_FLG = false, DRAW4_FLG = false;
+    bool MOUSEDOWN_FLG = false, MOUSEDOWN_FLG2 = false;
+    bool FRSTRECT_FLG = false, FRSTRNDRECT_FLG = false, FRSTELLIPSE_FLG = false;
+    float WKBGNREG_X = 0, WKBGNREG_Y = 0, WKENDREG_X = 0, WKENDREG_Y = 0;
+    float WKBGNREG2_X = 0, WKBGNREG2_Y = 0, WKENDREG2_X = 0, WKENDREG2_Y = 0;
+    QPointF P1, P2;
+    QRectF WKRECT, WKRECT2; // edges: left, top, right, bottom
+    orvane::shapes::ShapePath WkPathData;
+    bool IMAGENOBITMAP_FLG = false, DRWINN_FLG = false, DRWOUT_FLG = false;
+    // The filter in use, chosen on the Edit sub-tab or made by a quick
+    // adjustment of the Batch tab, and its description as it was when chosen.
+    std::shared_ptr<orvane::filters::Filter> Filter;
+    orvane::filters::TFilterRec Rec;
+
+    // ---- Batch ----
+    QString HPWIDTH = "100", HPHEIGHT = "80", DSTMODE = "C";
+
+    // ---- Opened-pictures history ----
+    QStringList OpenedPictures;
+    int OpenedPicturesPos = -1;
+
+    // ---- Fields of the main window itself ----
+    QString PARM_FILE;     // the command-line picture
+    bool SKIP_FLG = true;  // set while start-up fills controls whose handlers must not run
+    QString SETFOLDER;     // the folder the thumbnail view lists
+    QString WKFILTER;      // the open dialog's picture filter
+    int HLDFILTER_INDEX = 3, HLDFILTER_INDEX2 = 3, HLDFILTER_INDEX3 = 6, HLDFILTER_INDEX4 = 12;
+    QString SELEXT = "jpg";
+    QString PICTFOLDER, COPYMOVETO_FOLDER, WKDWNLD_PATH;
+    bool MOUSEDOWNSPLT_FLG = false;
+    // The open dialog's current filter and index (what SetDialogFilter gives it).
+    QString OpenDialog1Filter;
+    int OpenDialog1FilterIndex = 1;
+};

@@ -1,0 +1,375 @@
+// The Edit tab: the working picture in its scroll box and the tool panel with
+// the sub-tabs Edit, Draw, Shapes, Text and Merge. The hidden picture slots
+// (opened, previous, stroke snapshot) live here too.
+#include "edit/EditArea.h"
+
+#include "browse/ThumbsArea.h"
+#include "core/PictureFiles.h"
+#include "core/engine/Routines.h"
+#include "core/widgets/Controls.h"
+#include "core/widgets/EventHook.h"
+#include "core/widgets/ImageControl.h"
+#include "edit/PictureJobs.h"
+#include "edit/undo/SnapshotWriter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QLineEdit>
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QSlider>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+EditArea::EditArea(TOrvane1 &window) : TabArea(window, orvane::MainTab::Edit) {}
+
+EditArea::~EditArea() = default;
+
+void EditArea::build()
+{
+    auto *layout = new QHBoxLayout(page());
+    layout->setContentsMargins(2, 2, 2, 2);
+    ScrollBox1 = makeControl<QScrollArea>(page(), "ScrollBox1", "Picture", QString());
+    ScrollBox1->setWidgetResizable(true);
+    ScrollBox1->setAlignment(Qt::AlignCenter);
+    auto *canvas = new QWidget;
+    canvas->setObjectName("ScrollBox1Content");
+    auto *canvasLayout = new QVBoxLayout(canvas);
+    canvasLayout->setAlignment(Qt::AlignCenter);
+    Image1 = makeControl<TImage>(canvas, "Image1", "Working picture", QString());
+    Image1->setMinimumWidth(120);
+    Image1->setAcceptFiles(true);
+    canvasLayout->addWidget(Image1);
+    ScrollBox1->setWidget(canvas);
+    layout->addWidget(ScrollBox1, 3);
+
+    // Hidden picture slots.
+    Image2 = makeControl<TImage>(page(), "Image2", "Opened picture", QString());
+    Image3 = makeControl<TImage>(page(), "Image3", "Previous picture", QString());
+    Image6 = makeControl<TImage>(page(), "Image6", "Stroke snapshot", QString());
+    for (TImage *hidden : {Image2, Image3, Image6})
+        hidden->hide();
+
+    Splitter4 = makeControl<QFrame>(page(), "Splitter4", "Splitter4", QString());
+    Splitter4->setFrameShape(QFrame::VLine);
+    Splitter4->setCursor(Qt::SplitHCursor);
+    layout->addWidget(Splitter4);
+
+    TabControl2 = makeControl<QTabWidget>(page(), "TabControl2", "Edit tools", QString());
+    TabControl2->setMinimumWidth(320);
+    layout->addWidget(TabControl2, 2);
+    auto tab = [this](QWidget *&slot, const char *name, const QString &caption) {
+        slot = addTabPage(TabControl2, name, caption);
+    };
+    tab(TabItem6, "TabItem6", "Edit");
+    tab(TabItem7, "TabItem7", "Draw");
+    tab(TabItem8, "TabItem8", "Shapes");
+    tab(TabItem9, "TabItem9", "Text");
+    tab(TabItem10, "TabItem10", "Merge");
+
+    BuildEditSubTab();
+    BuildDrawSubTab();
+    BuildShapesSubTab();
+    BuildTextSubTab();
+    BuildMergeSubTab();
+
+    connect(MoveBtn, &QToolButton::clicked, this, &EditArea::MoveBtnClick);
+    EventHook::install(Splitter4, [this](QEvent *event) { return SplitterEvent(event); });
+    // The tool panel's own rules follow its size, which the layout settles
+    // after the main window's resize: the resize rules run once more then.
+    for (QWidget *panel : {Panel10, static_cast<QWidget *>(TabControl2)})
+        EventHook::install(panel, [this](QEvent *event) {
+            if (event->type() == QEvent::Resize) {
+                const int width = W.width();
+                W.forEachArea([width](TabArea &area) { area.relayout(width); });
+            }
+            return false;
+        });
+    BuildPictureMenu();
+}
+
+void EditArea::ResizePanel10()
+{
+    if (!Panel10 || !ListBox1 || !ListBox2)
+        return;
+    // Panel10 splits its width between the two filter lists.
+    const int w = static_cast<int>(orvane::RoundHalfEven(Panel10->width() / 2.92));
+    if (w > 20) {
+        ListBox1->setFixedWidth(w);
+        ListBox2->setFixedWidth(w);
+    }
+}
+
+void EditArea::MoveBtnClick()
+{
+    // The tool panel and the picture area swap sides.
+    auto *row = static_cast<QHBoxLayout *>(page()->layout());
+    const bool toolsRight = row->indexOf(TabControl2) > row->indexOf(ScrollBox1);
+    row->removeWidget(ScrollBox1);
+    row->removeWidget(Splitter4);
+    row->removeWidget(TabControl2);
+    if (toolsRight) {
+        row->addWidget(TabControl2, 2);
+        row->addWidget(Splitter4);
+        row->addWidget(ScrollBox1, 3);
+        MoveBtn->setText("Right");
+    } else {
+        row->addWidget(ScrollBox1, 3);
+        row->addWidget(Splitter4);
+        row->addWidget(TabControl2, 2);
+        MoveBtn->setText("Left");
+    }
+}
+
+bool EditArea::SplitterEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        W.MOUSEDOWNSPLT_FLG = true;
+        return true;
+    case QEvent::MouseButtonRelease:
+        W.MOUSEDOWNSPLT_FLG = false;
+        return true;
+    case QEvent::MouseMove:
+        if (W.MOUSEDOWNSPLT_FLG)
+            Layout1->setFixedHeight(qMax(40, TabControl2->height() - ListBox1->height() - 30));
+        return true;
+    default:
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------- the viewer
+
+void EditArea::BuildPictureMenu()
+{
+    PopupMenu4 = new QMenu(page());
+    PopupMenu4->setObjectName("PopupMenu4");
+    connect(Image1, &TImage::clicked, this, &EditArea::Image1Click);
+    connect(Image1, &TImage::doubleClicked, this, &EditArea::Image1DblClick);
+    connect(Image1, &TImage::fileDropped, this, &EditArea::Image1FileDropped);
+    // The picture menu opens on a right click on the picture or the splitter.
+    for (QWidget *w : {static_cast<QWidget *>(Image1), static_cast<QWidget *>(Splitter4)}) {
+        w->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(w, &QWidget::customContextMenuRequested, this,
+                [this, w](const QPoint &at) { PopupMenu4->popup(w->mapToGlobal(at)); });
+    }
+    auto item = [this](QAction *&slot, const char *name, const QString &caption, auto action) {
+        slot = PopupMenu4->addAction(caption);
+        slot->setObjectName(QString::fromLatin1(name));
+        connect(slot, &QAction::triggered, this, action);
+    };
+    item(MenuItem17, "MenuItem17", "Increase Picture Size", [this] { Image1->setFixedHeight(Image1->height() + 10); });
+    item(MenuItem18, "MenuItem18", "Decrease Picture Size",
+         [this] { Image1->setFixedHeight(qMax(10, Image1->height() - 10)); });
+    item(MenuItem19, "MenuItem19", "Zoom In",
+         [this] { Image1->setScale(Image1->scale() + QPointF(0.05, 0.05)); });
+    item(MenuItem20, "MenuItem20", "Zoom Out",
+         [this] { Image1->setScale(Image1->scale() - QPointF(0.05, 0.05)); });
+    item(MenuItem23, "MenuItem23", "Normal", [this] { Image1->setWrapMode(TImage::WrapMode::Original); });
+    item(MenuItem24, "MenuItem24", "Stretch", [this] { Image1->setWrapMode(TImage::WrapMode::Stretch); });
+
+}
+
+void EditArea::connectAreas()
+{
+    connect(W.TPrevBtn, &QToolButton::clicked, this, &EditArea::TPrevBtnClick);
+    connect(W.TNextBtn, &QToolButton::clicked, this, &EditArea::TNextBtnClick);
+    connect(W.UndoBtn, &QToolButton::clicked, this, &EditArea::UndoBtnClick);
+}
+
+// ---------------------------------------------------------------- the main window's steps
+
+void EditArea::created()
+{
+    // The working picture starts as the (empty) opened picture.
+    Image1->setBitmap(Image2->Bitmap());
+    FillFilterLists();
+}
+
+void EditArea::started()
+{
+    TrackBar1->setValue(0);
+    TabControl2->setCurrentWidget(TabItem6);
+    Image1->setFixedHeight(W.IMAGE1_HEIGHT);
+    connect(TabControl2, &QTabWidget::currentChanged, this, [this] { TabControl2Change(); });
+}
+
+void EditArea::shown()
+{
+    // The start picture: the command line's, else the last one opened.
+    if (W.LASTPICTURE.isEmpty() || !QFileInfo(W.LASTPICTURE).isFile())
+        return;
+    try {
+        W.CURRENT_PATH = W.HLDPATH = W.LASTPICTURE;
+        OpenInEditor(orvane::LoadPictureFile(W.LASTPICTURE));
+    } catch (...) {
+        W.LASTPICTURE.clear();
+    }
+}
+
+void EditArea::closing()
+{
+    W.IMAGE1_HEIGHT = Image1->height();
+    FinishUndoWrites();
+}
+
+void EditArea::activated()
+{
+    W.UndoBtn->setEnabled(true);
+    W.TPrevBtn->setEnabled(true);
+    W.TNextBtn->setEnabled(true);
+    W.SaveBtn->setToolTip("Permanently Save Edits to Photo");
+    W.setStatus(W.CURRENT_PHOTOPATH);
+    W.setCaption(W.CURRENT_PHOTOPATH);
+}
+
+void EditArea::open(const QStringList &files, int)
+{
+    const QString &file = files.first();
+    ChkSaveEdits();
+    const QImage picture = orvane::LoadPictureFile(file);
+    W.CURRENT_PATH = file;
+    const int delim = W.InStrRev(W.CURRENT_PATH, W.FILE_DELIM2);
+    W.SETFOLDER = delim > 0 ? W.CURRENT_PATH.left(delim) : QString();
+    Image3->setBitmap(picture);
+    OpenInEditor(picture);
+}
+
+QMenu *EditArea::menu() { return W.FOCUSEDCONTROL == "IMAGE1" ? PopupMenu4 : nullptr; }
+
+void EditArea::relayout(int)
+{
+    auto round = [](double v) { return static_cast<int>(orvane::RoundHalfEven(v)); };
+    const int tw = TabControl2->width();
+    const int th = TabControl2->height();
+    ListBox1->setFixedWidth(qMax(40, round(tw / 2.0) - 50));
+    ListBox2->setFixedWidth(qMax(40, round(tw / 2.0) - 50));
+    Layout1->setFixedHeight(qMax(80, round(th / 2.0)));
+    ListBox8->setFixedHeight(qMax(80, th - 500));
+    Memo1->setFixedWidth(qMax(40, tw - 10));
+    Image8->setFixedSize(qMax(10, tw - 5), qMax(10, round(th / 2.0) - 50));
+    Image9->setFixedWidth(qMax(10, tw - 20));
+    ResizePanel10();
+}
+
+// ---------------------------------------------------------------- LoadPicture
+
+void EditArea::LoadPicture()
+{
+    // 1. The history.
+    W.OpenedPictures.append(W.CURRENT_PATH);
+    W.OpenedPicturesPos = int(W.OpenedPictures.size()) - 1;
+    // 2.
+    W.setStatus(W.CURRENT_PATH);
+    // 3.
+    const QImage &bitmap = Image1->Bitmap();
+    RSzeHBtn->setText(QString::number(bitmap.height()));
+    RSzeWBtn->setText(QString::number(bitmap.width()));
+    Image6->setBitmap(bitmap);
+    // 4.
+    const int delim = W.InStrRev(W.CURRENT_PATH, W.FILE_DELIM2);
+    W.PICTFILENAME = delim > 0 ? W.CURRENT_PATH.mid(delim) : W.CURRENT_PATH;
+    W.LASTPICTURE = W.CURRENT_PHOTOPATH = W.CURRENT_PATH;
+    // 5.
+    SaveUndoSnapshot();
+    // 6.
+    PlacePicture();
+    // 7.
+    W.SendPictBtn->setEnabled(true);
+}
+
+void EditArea::OpenInEditor(const QImage &picture)
+{
+    Image1->setBitmap(picture);
+    Image2->setBitmap(picture);
+    LoadPicture();
+}
+
+void TOrvane1::LoadPicture() { Editor->LoadPicture(); }
+void TOrvane1::OpenInEditor(const QImage &picture) { Editor->OpenInEditor(picture); }
+
+void EditArea::PlacePicture()
+{
+    QWidget *canvas = ScrollBox1->widget();
+    auto *canvasLayout = canvas ? canvas->layout() : nullptr;
+    const QSize picture = Image1->Bitmap().size();
+    const QSize current = Image1->size();
+    if (canvasLayout)
+        canvasLayout->setContentsMargins(0, 0, 0, 0);
+    if (picture.width() <= current.width() && picture.height() <= current.height()) {
+        // Centred in the scroll box at the size it has.
+        Image1->setFixedSize(current);
+        if (canvasLayout)
+            canvasLayout->setAlignment(Qt::AlignCenter);
+    } else {
+        // At the top left corner at the picture's own size; the box scrolls.
+        Image1->setFixedSize(picture);
+        if (canvasLayout)
+            canvasLayout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    if (canvasLayout)
+        canvasLayout->activate();
+}
+
+// ---------------------------------------------------------------- history
+
+void EditArea::TPrevBtnClick()
+{
+    if (W.OpenedPictures.isEmpty())
+        return;
+    W.OpenedPicturesPos = qBound(0, W.OpenedPicturesPos - 1, int(W.OpenedPictures.size()) - 1);
+    const QString path = W.OpenedPictures.at(W.OpenedPicturesPos);
+    Image1->setBitmap(orvane::LoadPictureFile(path));
+    W.setStatus(path);
+}
+
+void EditArea::TNextBtnClick()
+{
+    if (W.OpenedPictures.isEmpty())
+        return;
+    W.OpenedPicturesPos = qBound(0, W.OpenedPicturesPos + 1, int(W.OpenedPictures.size()) - 1);
+    const QString path = W.OpenedPictures.at(W.OpenedPicturesPos);
+    Image1->setBitmap(orvane::LoadPictureFile(path));
+    W.setStatus(path);
+}
+
+// ---------------------------------------------------------------- the picture
+
+void EditArea::Image1Click() { W.FOCUSEDCONTROL = "IMAGE1"; }
+
+void EditArea::Image1DblClick()
+{
+    Image1->setWrapMode(Image1->wrapMode() == TImage::WrapMode::Stretch ? TImage::WrapMode::Original
+                                                                        : TImage::WrapMode::Stretch);
+    W.FOCUSEDCONTROL = "IMAGE1";
+}
+
+void EditArea::Image1FileDropped(const QString &path)
+{
+    // The dropped picture replaces the working, opened and previous pictures;
+    // the current file and the history stay. A file that does not load is ignored.
+    try {
+        const QImage picture = orvane::LoadPictureFile(path);
+        Image1->setBitmap(picture);
+        Image2->setBitmap(picture);
+        Image3->setBitmap(picture);
+    } catch (const std::exception &) {
+    }
+}
+
+void EditArea::TabControl2Change()
+{
+    if (TabControl2->currentWidget() != TabItem6)
+        Image1->setWrapMode(TImage::WrapMode::Original);
+    if (TabControl2->currentWidget() == TabItem9)
+        Memo1->setFocus();
+}
