@@ -6,6 +6,7 @@
 //
 //   filters_bench [--quick] [--transitions]   (fewer repetitions; only the transition frames)
 #include "edit/filters/FilterEngine.h"
+#include "edit/filters/Rows.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -174,8 +175,9 @@ void transitionFrames(int reps, bool quick)
         refStats[r] = statsOf(t);
     }
 
-    std::printf("\nTransition frames at %d x %d, Progress 10/30/50/70/90, %d runs each (goal: worst <= 33 ms):\n", W, H,
-                frameReps);
+    std::printf("\nTransition frames at %d x %d, Progress 10/30/50/70/90, %d runs each, %d threads, %s row kernels\n"
+                "(goal: worst <= 33 ms):\n",
+                W, H, frameReps, threadCount(), orvane::filters::detail::rowOpsLevel() == 1 ? "AVX2" : "plain x86-64");
     std::printf("  %-24s %8s %8s %8s %9s %9s  %-30s %s\n", "transition", "med ms", "worst ms", "cpu ms", "ref ms",
                 "vs ref", "reference (same size, same run)", "goal");
     int missed = 0;
@@ -298,7 +300,7 @@ int main(int argc, char **argv)
     // user tries; OpenCV has no zoom blur, so its remap with ready-made maps
     // (one warp of the same picture) is the yardstick.
     {
-        std::vector<double> times;
+        std::vector<double> times, cpu;
         for (double amount : {0.1, 0.5, 1.0})
             for (QPointF centre : {QPointF(150, 150), QPointF(W / 2.0, H / 2.0)}) {
                 auto f = createFilter("RadialBlur");
@@ -307,16 +309,20 @@ int main(int argc, char **argv)
                 f->setFloat("BlurAmount", amount);
                 f->output(); // warm-up
                 for (int i = 0; i < slowReps; ++i) {
+                    const double c0 = cpuMs();
                     const auto t0 = std::chrono::steady_clock::now();
                     f->output();
                     times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+                    cpu.push_back(cpuMs() - c0);
                 }
             }
         const Stats st = statsOf(times);
         const double remap = medianMs(reps, [&] { cv::remap(src, out, mapX, mapY, cv::INTER_LINEAR, cv::BORDER_REPLICATE); });
         std::printf("\nRadialBlur 6000 x 4000, BlurAmount 0.1/0.5/1 x centre corner/middle (goal <= 1000 ms):\n");
-        std::printf("  median %7.1f ms  worst %7.1f ms   %5.2fx / %5.2fx  cv::remap 6000x4000 (maps given, %.1f ms)  %s\n",
-                    st.median, st.worst, st.median / remap, st.worst / remap, remap, st.worst <= 1000 ? "ok" : "MISSED");
+        std::printf("  median %7.1f ms  worst %7.1f ms  cpu %7.1f ms   %5.2fx / %5.2fx  cv::remap 6000x4000 (maps given, "
+                    "%.1f ms)  %s\n",
+                    st.median, st.worst, statsOf(cpu).median, st.median / remap, st.worst / remap, remap,
+                    st.worst <= 1000 ? "ok" : "MISSED");
     }
 
     transitionFrames(reps, quick);

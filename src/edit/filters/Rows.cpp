@@ -57,6 +57,8 @@ std::atomic<const RowOps *> &current()
 
 const RowOps &rowOps() { return *current().load(std::memory_order_relaxed); }
 
+int rowOpsLevel() { return &rowOps() == opsFor(0) ? 0 : 1; }
+
 bool setRowOpsLevel(int level)
 {
     if (level == 1 && !cpuHasAvx2())

@@ -37,6 +37,8 @@ constexpr int kGridStep = 4;
 
 // The kernels for this processor.
 const RowOps &rowOps();
+// The build in use: 0 = plain x86-64, 1 = AVX2.
+int rowOpsLevel();
 // Tests only: 0 = plain x86-64 build, 1 = AVX2 build (when the processor has
 // it), -1 = back to the automatic choice. Returns false when not available.
 bool setRowOpsLevel(int level);

@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QSet>
 
 #include <cmath>
@@ -919,5 +922,56 @@ TEST(FilterObject, NonPremultipliedAndOpaqueFormatsAreAccepted)
     const QImage gray = base.convertToFormat(QImage::Format_Grayscale8);
     EXPECT_EQ(run("GaussianBlur", gray).size(), base.size());
 }
+
+// --- orvane-tool filter apply --repeat ------------------------------------------------------
+
+#if defined(ORVANE_TOOL_PATH)
+struct ToolRun {
+    int status = -1;
+    QString out, err;
+};
+
+ToolRun runTool(const QStringList &args)
+{
+    QProcess p;
+    p.start(QStringLiteral(ORVANE_TOOL_PATH), args);
+    p.waitForFinished(120000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+TEST(FilterTool, RepeatPrintsTheFilterTimesAsTheLastLineAndWritesThePicture)
+{
+    QTemporaryDir dir;
+    const QString in = dir.filePath("in.png"), out = dir.filePath("out.png");
+    ASSERT_TRUE(testPicture(90, 70).save(in));
+    const ToolRun r = runTool({"filter", "apply", "Invert", in, out, "--repeat", "3"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const QStringList lines = r.out.trimmed().split('\n');
+    EXPECT_TRUE(QRegularExpression(R"(^filter: median \d+\.\d ms, max \d+\.\d ms$)").match(lines.last()).hasMatch())
+        << r.out.toStdString();
+    EXPECT_LE(maxDiff(QImage(out), run("Invert", QImage(in))), 1);
+
+    // Without --repeat nothing is printed.
+    const ToolRun once = runTool({"filter", "apply", "Invert", in, dir.filePath("once.png")});
+    EXPECT_EQ(once.status, 0);
+    EXPECT_TRUE(once.out.trimmed().isEmpty());
+}
+
+TEST(FilterTool, RepeatRefusesCountsThatAreNotAPositiveNumber)
+{
+    QTemporaryDir dir;
+    const QString in = dir.filePath("in.png");
+    ASSERT_TRUE(testPicture(20, 20).save(in));
+    for (const QStringList &bad : {QStringList{"--repeat", "0"}, QStringList{"--repeat", "x"}, QStringList{"--repeat"},
+                                   QStringList{"--repeat", "-4"}}) {
+        const QString out = dir.filePath("out.png");
+        const ToolRun r = runTool(QStringList{"filter", "apply", "Invert", in, out} + bad);
+        EXPECT_EQ(r.status, 2) << bad.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains("--repeat")) << r.err.toStdString();
+        EXPECT_FALSE(QFile::exists(out));
+    }
+}
+#endif
 
 } // namespace
