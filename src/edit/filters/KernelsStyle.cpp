@@ -128,8 +128,9 @@ QImage kernelRadialBlur(const Args &a)
         reach = std::max(reach, std::hypot(corner.x() - c.x(), corner.y() - c.y()) * amount);
     if (in.isNull() || reach < 0.5)
         return copyImage(in);
-    // Enough samples for about one per pixel of the longest streak, at most 256.
-    const int passes = std::clamp(int(std::ceil(std::log2(reach + 1.0))), 1, 8);
+    // Enough samples for about one per pixel of the longest streak, at most 128
+    // (twice the 64 of a direct mean that would still cost seconds on a photo).
+    const int passes = std::clamp(int(std::ceil(std::log2(reach + 1.0))), 1, 7);
     const int samples = 1 << passes;
     const double kMin = std::max(1.0 - amount, 1.0 / samples); // the centre itself is never reached
     const double q = std::pow(kMin, 1.0 / (samples - 1));
