@@ -417,7 +417,14 @@ void PlaybackSession::readLoop()
             videoQueue_.flush(serial, target);
             audioQueue_.flush(serial, target);
             subtitleQueue_.flush(serial, target);
-            externalClock_.set(target, serial);
+            // With pictures, the system clock starts when the segment's first
+            // picture is shown (position() holds the target until then), so it
+            // does not run ahead while the decoder works its way to the target
+            // and then jump back.
+            if (videoIndex_ >= 0 && !attachedPicture_)
+                externalClock_.clear();
+            else
+                externalClock_.set(target, serial);
             {
                 std::lock_guard lock(controlMutex_);
                 lastTarget_ = target;

@@ -258,6 +258,12 @@ public:
         updated_ = at;
         serial_ = serial;
     }
+    // Belongs to no segment: get() gives NaN until the next set().
+    void clear()
+    {
+        std::lock_guard lock(mutex_);
+        serial_ = -1;
+    }
     // As set(), but ignored while paused: an output callback that was already
     // running when the player paused must not move the held position.
     void setIfRunning(double pts, int serial, double at)
