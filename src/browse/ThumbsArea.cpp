@@ -261,7 +261,7 @@ void ThumbsArea::FitThumbnailCells()
     // scroll bar appearing does not rewrap the rows.
     const int usable =
         ListBox7->viewport()->width() - 4 - ListBox7->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const int cell = qMax(kPictureSide + 10, usable / columns);
+    const int cell = orvane::ThumbnailCellWidth(usable, columns, kPictureSide + 10);
     const QSize size(cell, kItemHeight);
     if (ListBox7->gridSize() != size)
         ListBox7->setGridSize(size);
@@ -398,7 +398,7 @@ void ThumbsArea::relayout(int windowWidth)
     if (columns == ThumbColumns)
         return;
     ThumbColumns = columns;
-    const int cell = qMax(60, (ListBox7->viewport()->width() - 4) / columns);
+    const int cell = orvane::ThumbnailCellWidth(ListBox7->viewport()->width() - 4, columns, 60);
     ListBox7->setGridSize(QSize(cell, 102));
 }
 

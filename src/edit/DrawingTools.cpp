@@ -9,6 +9,7 @@
 #include "core/widgets/Controls.h"
 #include "core/widgets/ImageControl.h"
 #include "edit/ColorPanel.h"
+#include "edit/shapes/Strokes.h"
 #include "core/PictureFiles.h"
 
 #include <QCheckBox>
@@ -27,7 +28,6 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -94,29 +94,6 @@ void strokeFigure(QPainter &painter, const QString &mode, const QRectF &rect)
         painter.drawEllipse(rect);
 }
 
-// An arc: centre, radii, start angle and sweep in degrees, 0 pointing right
-// and angles growing clockwise on screen.
-QPainterPath arcPath(QPointF centre, QPointF radii, qreal start, qreal sweep)
-{
-    const QRectF box(centre.x() - radii.x(), centre.y() - radii.y(), 2 * radii.x(), 2 * radii.y());
-    QPainterPath path;
-    path.arcMoveTo(box, -start);
-    path.arcTo(box, -start, -sweep);
-    return path;
-}
-
-// Lines of the text memo as a list of lines counts them: an empty text has
-// none, and a final line break starts no further line.
-QStringList memoLines(const QString &text)
-{
-    if (text.isEmpty())
-        return {};
-    QStringList lines = text.split(u'\n');
-    if (text.endsWith(u'\n'))
-        lines.removeLast();
-    return lines;
-}
-
 QPixmap toolPicture(const QString &mode)
 {
     QPixmap pixmap(24, 24);
@@ -134,7 +111,7 @@ QPixmap toolPicture(const QString &mode)
     else if (mode == kEllipse)
         p.drawEllipse(QRectF(4, 4, 16, 16));
     else if (mode == kArc)
-        p.drawPath(arcPath(QPointF(12, 16), QPointF(8, 8), 180, 180));
+        p.drawPath(orvane::shapes::ArcPath(QPointF(12, 16), QPointF(8, 8), 180, 180));
     else if (mode == kPoint) {
         p.setBrush(QColor(0x20, 0x20, 0x20));
         for (QPointF c : {QPointF(6, 12), QPointF(12, 12), QPointF(18, 12)})
@@ -523,13 +500,9 @@ static void prepareText(TOrvane1 &w)
             w.Editor->Image1Font.setPixelSize(pixels);
     }
     w.Editor->ApplyFontStyle();
-    const QStringList lines = memoLines(w.Editor->Memo1->toPlainText());
-    qsizetype longest = 0;
-    for (const QString &line : lines)
-        longest = qMax(longest, line.size());
-    const double fontSize = w.Editor->Image1Font.pixelSize() > 0 ? w.Editor->Image1Font.pixelSize() : 12;
-    w.WKFONTWIDTH = fontSize * double(qMax<qsizetype>(longest, 100));
-    w.WKFONTHEIGHT = fontSize * double(lines.size());
+    const QSizeF box = orvane::shapes::TextBoxSize(w.Editor->Memo1->toPlainText(), w.Editor->Image1Font.pixelSize());
+    w.WKFONTWIDTH = box.width();
+    w.WKFONTHEIGHT = box.height();
 }
 
 // ---------------------------------------------------------------- pointer on Image1
@@ -550,30 +523,14 @@ void EditArea::Image1MouseDown(Qt::MouseButton button, float X, float Y)
     if (W.DRAW_MODE == kLine || W.DRAW_MODE == kArc || W.DRAW_MODE == kPoint)
         W.P1 = QPointF(X, Y);
     if (!W.FRSTRECT_FLG && !W.FRSTRNDRECT_FLG && !W.FRSTELLIPSE_FLG) {
-        if (isRectangleMode(W.DRAW_MODE) || W.DRAW_MODE == kFont) {
-            W.WKRECT = QRectF(QPointF(X, Y), QPointF(X + 1, Y + 1));
+        if (isRectangleMode(W.DRAW_MODE) || W.DRAW_MODE == kFont)
             W.FRSTRECT_FLG = W.FRSTRNDRECT_FLG = W.FRSTELLIPSE_FLG = true;
-        } else if (W.DRAW_MODE == kShape) {
-            W.WKRECT = QRectF(QPointF(X - 50, Y - 50), QPointF(X + 50, Y + 50));
-        } else if (W.DRAW_MODE == kMerge) {
-            W.WKRECT = QRectF(QPointF(X - 50, Y - 50), QPointF(X + W.WKRECT2.width(), Y + W.WKRECT2.height()));
-        }
-        if (W.DRAW_MODE == kFont) {
+        if (W.DRAW_MODE == kFont)
             prepareText(W);
-            W.WKRECT = QRectF(QPointF(X - 50, Y - 50), QPointF(X + W.WKFONTWIDTH, Y + W.WKFONTHEIGHT));
-        }
+        W.WKRECT = orvane::shapes::PressRectangle(W.DRAW_MODE, X, Y, W.WKRECT, W.WKRECT2.size(),
+                                                  QSizeF(W.WKFONTWIDTH, W.WKFONTHEIGHT));
     }
     W.setStatus(wholeNumber(X) + " x " + wholeNumber(Y));
-}
-
-// The rectangle tools read the pointer as the width and height from the
-// rectangle's current corner, then move the corner to the press point.
-static void dragRectangle(QRectF &rect, float pressX, float pressY, float X, float Y)
-{
-    rect.setBottom(rect.top() + Y);
-    rect.setRight(rect.left() + X);
-    rect.setLeft(pressX);
-    rect.setTop(pressY);
 }
 
 // Takes the picture out of a picture control (quietly: it is put back or
@@ -584,56 +541,6 @@ static QImage takePicture(TImage *image)
     const QSignalBlocker quiet(image);
     image->setBitmap(QImage());
     return picture;
-}
-
-// Pictures of a few megabytes and more are worth keeping for reuse.
-constexpr qsizetype kRecycleBytes = qsizetype(4) << 20;
-constexpr size_t kSparePictures = 2;
-
-// Keeps a picture that the working picture no longer uses, so that a later
-// copy can reuse its memory once nothing else (a queued undo write) holds it.
-static void recycle(TOrvane1 &w, QImage &&old, const QImage &stillInUse = QImage())
-{
-    if (old.isNull() || old.sizeInBytes() < kRecycleBytes || old.cacheKey() == stillInUse.cacheKey())
-        return;
-    for (const QImage &spare : w.Editor->SparePictures)
-        if (spare.cacheKey() == old.cacheKey())
-            return;
-    w.Editor->SparePictures.push_back(std::move(old));
-    if (w.Editor->SparePictures.size() > kSparePictures)
-        w.Editor->SparePictures.erase(w.Editor->SparePictures.begin());
-}
-
-// A copy of source that the caller alone holds. A big picture is copied into
-// the buffer of a spare picture of the same layout when one is free: fresh
-// memory of a 24-megapixel picture costs its page faults on every stroke.
-static QImage writableCopy(TOrvane1 &w, const QImage &source)
-{
-    if (source.isNull())
-        return source;
-    for (auto it = w.Editor->SparePictures.begin(); it != w.Editor->SparePictures.end(); ++it) {
-        if (!it->isDetached() || it->size() != source.size() || it->format() != source.format() ||
-            it->bytesPerLine() != source.bytesPerLine())
-            continue;
-        QImage spare = std::move(*it);
-        w.Editor->SparePictures.erase(it);
-        std::memcpy(spare.bits(), source.constBits(), size_t(source.sizeInBytes()));
-        spare.setColorSpace(source.colorSpace());
-        spare.setDotsPerMeterX(source.dotsPerMeterX());
-        spare.setDotsPerMeterY(source.dotsPerMeterY());
-        return spare;
-    }
-    return source.copy();
-}
-
-// The picture itself when nothing else holds it, else a copy of it.
-static QImage writable(TOrvane1 &w, QImage &&picture)
-{
-    if (picture.isNull() || picture.isDetached())
-        return std::move(picture);
-    QImage copy = writableCopy(w, picture);
-    recycle(w, std::move(picture));
-    return copy;
 }
 
 void EditArea::Image1MouseMove(float X, float Y)
@@ -647,8 +554,8 @@ void EditArea::Image1MouseMove(float X, float Y)
     // Every move starts again from the stroke snapshot.
     QImage previous = takePicture(Image1);
     if (isRectangleMode(W.DRAW_MODE)) {
-        dragRectangle(W.WKRECT, W.WKBGNREG_X, W.WKBGNREG_Y, X, Y);
-        QImage picture = writableCopy(W, Image6->Bitmap());
+        orvane::shapes::DragRectangle(W.WKRECT, W.WKBGNREG_X, W.WKBGNREG_Y, X, Y);
+        QImage picture = SparePictures.writableCopy(Image6->Bitmap());
         if (!picture.isNull()) {
             makePaintable(picture);
             QPainter painter;
@@ -660,7 +567,7 @@ void EditArea::Image1MouseMove(float X, float Y)
     } else {
         Image1->setBitmap(Image6->Bitmap());
     }
-    recycle(W, std::move(previous), Image6->Bitmap());
+    SparePictures.recycle(std::move(previous), Image6->Bitmap());
 }
 
 void EditArea::Image1MouseUp(Qt::MouseButton, float X, float Y)
@@ -682,8 +589,8 @@ void EditArea::Image1MouseUp(Qt::MouseButton, float X, float Y)
     // The snapshot is replaced below: dropping it first lets the stroke paint
     // on the working picture in place when no queued undo write holds it.
     QImage picture = takePicture(Image1);
-    recycle(W, takePicture(Image6), picture);
-    picture = writable(W, std::move(picture));
+    SparePictures.recycle(takePicture(Image6), picture);
+    picture = SparePictures.writable(std::move(picture));
     if (!picture.isNull()) {
         makePaintable(picture);
         if (W.DRAW2_FLG && W.DRAW_MODE == kShape) {
@@ -716,7 +623,7 @@ void EditArea::Image1MouseUp(Qt::MouseButton, float X, float Y)
                 }
             }
             if (W.DRAW_MODE == kArc)
-                painter.drawPath(arcPath(W.P1, W.P2, W.WKARCANGLE, W.WKARCANGLE2));
+                painter.drawPath(orvane::shapes::ArcPath(W.P1, W.P2, W.WKARCANGLE, W.WKARCANGLE2));
             if (W.DRAW_MODE == kFont) {
                 Image1Canvas.fillColor = ColorPanel2->color();
                 painter.setPen(Image1Canvas.fillColor);
@@ -795,7 +702,7 @@ void EditArea::Image8MouseMove(float X, float Y)
     W.WKENDREG2_X = X;
     W.WKENDREG2_Y = Y;
     QImage picture = Image9->Bitmap();
-    dragRectangle(W.WKRECT2, W.WKBGNREG2_X, W.WKBGNREG2_Y, X, Y);
+    orvane::shapes::DragRectangle(W.WKRECT2, W.WKBGNREG2_X, W.WKBGNREG2_Y, X, Y);
     outlineArea(picture, W.WKRECT2);
     Image8->setBitmap(picture);
 }

@@ -98,11 +98,8 @@ void EditArea::build()
 
 void EditArea::ResizePanel10()
 {
-    if (!Panel10 || !ListBox1 || !ListBox2)
-        return;
     // Panel10 splits its width between the two filter lists.
-    const int w = static_cast<int>(orvane::RoundHalfEven(Panel10->width() / 2.92));
-    if (w > 20) {
+    if (const int w = orvane::FilterListWidthInPanel(Panel10->width())) {
         ListBox1->setFixedWidth(w);
         ListBox2->setFixedWidth(w);
     }
@@ -248,16 +245,14 @@ QMenu *EditArea::menu() { return W.FOCUSEDCONTROL == "IMAGE1" ? PopupMenu4 : nul
 
 void EditArea::relayout(int)
 {
-    auto round = [](double v) { return static_cast<int>(orvane::RoundHalfEven(v)); };
-    const int tw = TabControl2->width();
-    const int th = TabControl2->height();
-    ListBox1->setFixedWidth(qMax(40, round(tw / 2.0) - 50));
-    ListBox2->setFixedWidth(qMax(40, round(tw / 2.0) - 50));
-    Layout1->setFixedHeight(qMax(80, round(th / 2.0)));
-    ListBox8->setFixedHeight(qMax(80, th - 500));
-    Memo1->setFixedWidth(qMax(40, tw - 10));
-    Image8->setFixedSize(qMax(10, tw - 5), qMax(10, round(th / 2.0) - 50));
-    Image9->setFixedWidth(qMax(10, tw - 20));
+    const orvane::EditToolSizes s = orvane::EditToolLayout(TabControl2->width(), TabControl2->height());
+    ListBox1->setFixedWidth(s.filterListWidth);
+    ListBox2->setFixedWidth(s.filterListWidth);
+    Layout1->setFixedHeight(s.filterPanelHeight);
+    ListBox8->setFixedHeight(s.shapeListHeight);
+    Memo1->setFixedWidth(s.memoWidth);
+    Image8->setFixedSize(s.mergeWidth, s.mergeHeight);
+    Image9->setFixedWidth(s.mergePreviewWidth);
     ResizePanel10();
 }
 

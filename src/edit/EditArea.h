@@ -8,6 +8,7 @@
 #include "core/TabArea.h"
 #include "core/TOrvane1.h"
 #include "edit/shapes/ShapeLibrary.h"
+#include "edit/shapes/Strokes.h"
 
 #include <QFont>
 #include <QImage>
@@ -141,7 +142,7 @@ public:
     void FinishUndoWrites(); // waits for every queued step file (the window closing)
     orvane::undo::SnapshotWriter *UndoWriter = nullptr; // step files, written on a worker thread
     bool EditsPastFullHistory = false; // the working picture changed after the history was full
-    std::vector<QImage> SparePictures; // buffers of earlier working pictures, reused for copies
+    orvane::shapes::SparePictures SparePictures; // buffers of earlier working pictures, reused for copies
 
     // ---- The tab's own handlers (EditTab.cpp) ----
     void TabControl2Change();

@@ -103,12 +103,11 @@ void BatchArea::LayoutBatchPanel()
 {
     // Widths and heights follow Panel4; they are upper bounds, so that the
     // panel's layout never keeps the window from shrinking.
-    const int pw = Panel4->width(), ph = Panel4->height();
-    Panel6->setMaximumWidth(qMax(160, pw - 200));
-    const int slider = qMax(60, Panel6->maximumWidth() - 70);
+    const orvane::BatchPanelSizes s = orvane::BatchPanelLayout(Panel4->width(), Panel4->height());
+    Panel6->setMaximumWidth(s.adjustmentsMaxWidth);
     for (QWidget *w : QuickAdjustmentRows)
-        w->setMaximumWidth(slider);
-    Image5->setMaximumSize(qMax(80, pw - 20), qMax(120, ph - 400));
+        w->setMaximumWidth(s.sliderMaxWidth);
+    Image5->setMaximumSize(s.previewMaxWidth, s.previewMaxHeight);
 }
 
 // ---------------------------------------------------------------- Batch list

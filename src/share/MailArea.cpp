@@ -122,13 +122,14 @@ void MailArea::styleChanged(orvane::AlphaColor textColour)
 
 void MailArea::relayout(int)
 {
-    TabControl3->setFixedHeight(qMax(120, W.height() - 400));
-    const int listWidth = qMax(40, TabControl3->width() - 10);
+    TabControl3->setFixedHeight(orvane::CloudListLayout(W.height(), 0, 0, 0).tabsHeight);
     const std::pair<QTreeWidget *, QTreeWidget *> pairs[] = {{ListVewAlbs, ListVewPhots}, {ListVewSets, ListVewPhots2}};
     for (auto [upper, lower] : pairs) {
-        upper->setFixedWidth(listWidth);
-        lower->setFixedWidth(listWidth);
-        lower->setFixedHeight(qMax(40, TabControl3->height() - (upper->height() + 3) - 60));
+        const orvane::CloudListSizes s =
+            orvane::CloudListLayout(W.height(), TabControl3->width(), TabControl3->height(), upper->height());
+        upper->setFixedWidth(s.listWidth);
+        lower->setFixedWidth(s.listWidth);
+        lower->setFixedHeight(s.lowerHeight);
     }
     LayoutMailPanel();
 }

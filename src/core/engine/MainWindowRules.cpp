@@ -1,4 +1,5 @@
 #include "core/engine/MainWindowRules.h"
+#include "core/engine/Routines.h"
 
 namespace orvane {
 
@@ -55,6 +56,53 @@ int ThumbnailColumns(int w)
     if (w < 750)
         return 5;
     return 6;
+}
+
+int ThumbnailCellWidth(int usableWidth, int columns, int minimum)
+{
+    return qMax(minimum, usableWidth / qMax(1, columns));
+}
+
+namespace {
+int half(int v) { return static_cast<int>(RoundHalfEven(v / 2.0)); }
+} // namespace
+
+EditToolSizes EditToolLayout(int tw, int th)
+{
+    EditToolSizes s;
+    s.filterListWidth = qMax(40, half(tw) - 50);
+    s.filterPanelHeight = qMax(80, half(th));
+    s.shapeListHeight = qMax(80, th - 500);
+    s.memoWidth = qMax(40, tw - 10);
+    s.mergeWidth = qMax(10, tw - 5);
+    s.mergeHeight = qMax(10, half(th) - 50);
+    s.mergePreviewWidth = qMax(10, tw - 20);
+    return s;
+}
+
+int FilterListWidthInPanel(int panelWidth)
+{
+    const int w = static_cast<int>(RoundHalfEven(panelWidth / 2.92));
+    return w > 20 ? w : 0;
+}
+
+CloudListSizes CloudListLayout(int windowHeight, int tabsWidth, int tabsHeight, int upperHeight)
+{
+    CloudListSizes s;
+    s.tabsHeight = qMax(120, windowHeight - 400);
+    s.listWidth = qMax(40, tabsWidth - 10);
+    s.lowerHeight = qMax(40, tabsHeight - (upperHeight + 3) - 60);
+    return s;
+}
+
+BatchPanelSizes BatchPanelLayout(int pw, int ph)
+{
+    BatchPanelSizes s;
+    s.adjustmentsMaxWidth = qMax(160, pw - 200);
+    s.sliderMaxWidth = qMax(60, s.adjustmentsMaxWidth - 70);
+    s.previewMaxWidth = qMax(80, pw - 20);
+    s.previewMaxHeight = qMax(120, ph - 400);
+    return s;
 }
 
 namespace DialogFilters {

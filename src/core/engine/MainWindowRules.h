@@ -18,6 +18,40 @@ int StylePosition(const QString &styleFileName);
 
 // Thumbnail list columns for a main window of the given width.
 int ThumbnailColumns(int windowWidth);
+// Width of a thumbnail cell: the list's viewport width (less the scroll bar
+// the list keeps room for) shared by the columns, never narrower than
+// minimum (the picture and its margin).
+int ThumbnailCellWidth(int usableWidth, int columns, int minimum);
+
+// The resize rules of the main window's panels. Sizes follow the panel they
+// live in and never fall below a usable minimum, so that a small window
+// still lays out.
+struct EditToolSizes {
+    int filterListWidth;        // ListBox1 and ListBox2, from the tool panel's width
+    int filterPanelHeight;      // Layout1
+    int shapeListHeight;        // ListBox8
+    int memoWidth;              // Memo1
+    int mergeWidth, mergeHeight; // Image8, the merge source
+    int mergePreviewWidth;      // Image9
+};
+EditToolSizes EditToolLayout(int toolsWidth, int toolsHeight);
+// The filter lists' width from the filter panel Panel10 (0: leave them as
+// they are, the panel is too narrow to split).
+int FilterListWidthInPanel(int panelWidth);
+
+struct CloudListSizes {
+    int tabsHeight;  // TabControl3, from the window's height
+    int listWidth;   // each list, from the tab control's width
+    int lowerHeight; // the lower list of a page, under the upper one
+};
+CloudListSizes CloudListLayout(int windowHeight, int tabsWidth, int tabsHeight, int upperHeight);
+
+struct BatchPanelSizes {
+    int adjustmentsMaxWidth; // Panel6
+    int sliderMaxWidth;      // the sliders and their labels
+    int previewMaxWidth, previewMaxHeight; // Image5
+};
+BatchPanelSizes BatchPanelLayout(int panelWidth, int panelHeight);
 
 // The main tabs, in their order in the tab control.
 enum class MainTab { ThumbNails = 0, Edit, Organize, SlideShow, Batch, MultiMedia, CloudEMail };

@@ -149,6 +149,66 @@ TEST(LayoutRulesTest, ThumbnailColumnsFollowTheWidth)
         EXPECT_EQ(ThumbnailColumns(width), columns) << width;
 }
 
+TEST(LayoutRulesTest, ThumbnailCellsShareTheWidthButHoldThePicture)
+{
+    const struct {
+        int usable, columns, minimum, cell;
+    } cases[] = {{600, 5, 95, 120}, {599, 5, 95, 119}, {300, 5, 95, 95}, {800, 0, 60, 800}, {-20, 3, 60, 60}};
+    for (const auto &c : cases)
+        EXPECT_EQ(ThumbnailCellWidth(c.usable, c.columns, c.minimum), c.cell) << c.usable << "/" << c.columns;
+}
+
+TEST(LayoutRulesTest, EditToolsFollowThePanelWithMinimums)
+{
+    // Halves round half to even: 401 / 2 = 200.5 -> 200, 403 / 2 = 201.5 -> 202.
+    const struct {
+        int width, height;
+        EditToolSizes sizes;
+    } cases[] = {
+        {401, 900, {150, 450, 400, 391, 396, 400, 381}},
+        {403, 403, {152, 202, 80, 393, 398, 152, 383}},
+        {60, 50, {40, 80, 80, 50, 55, 10, 40}},
+        {0, 0, {40, 80, 80, 40, 10, 10, 10}},
+    };
+    for (const auto &c : cases) {
+        const EditToolSizes s = EditToolLayout(c.width, c.height);
+        EXPECT_EQ(s.filterListWidth, c.sizes.filterListWidth) << c.width;
+        EXPECT_EQ(s.filterPanelHeight, c.sizes.filterPanelHeight) << c.height;
+        EXPECT_EQ(s.shapeListHeight, c.sizes.shapeListHeight) << c.height;
+        EXPECT_EQ(s.memoWidth, c.sizes.memoWidth) << c.width;
+        EXPECT_EQ(s.mergeWidth, c.sizes.mergeWidth) << c.width;
+        EXPECT_EQ(s.mergeHeight, c.sizes.mergeHeight) << c.height;
+        EXPECT_EQ(s.mergePreviewWidth, c.sizes.mergePreviewWidth) << c.width;
+    }
+    // The filter panel splits its width only when the lists get more than 20 pixels.
+    const std::pair<int, int> panel[] = {{292, 100}, {60, 21}, {59, 0}, {0, 0}};
+    for (auto [width, list] : panel)
+        EXPECT_EQ(FilterListWidthInPanel(width), list) << width;
+}
+
+TEST(LayoutRulesTest, CloudListsAndBatchPanelKeepMinimums)
+{
+    const CloudListSizes tall = CloudListLayout(900, 400, 500, 200);
+    EXPECT_EQ(tall.tabsHeight, 500);
+    EXPECT_EQ(tall.listWidth, 390);
+    EXPECT_EQ(tall.lowerHeight, 237); // 500 - (200 + 3) - 60
+    const CloudListSizes small = CloudListLayout(300, 20, 100, 90);
+    EXPECT_EQ(small.tabsHeight, 120);
+    EXPECT_EQ(small.listWidth, 40);
+    EXPECT_EQ(small.lowerHeight, 40);
+
+    const BatchPanelSizes wide = BatchPanelLayout(600, 900);
+    EXPECT_EQ(wide.adjustmentsMaxWidth, 400);
+    EXPECT_EQ(wide.sliderMaxWidth, 330);
+    EXPECT_EQ(wide.previewMaxWidth, 580);
+    EXPECT_EQ(wide.previewMaxHeight, 500);
+    const BatchPanelSizes narrow = BatchPanelLayout(100, 300);
+    EXPECT_EQ(narrow.adjustmentsMaxWidth, 160);
+    EXPECT_EQ(narrow.sliderMaxWidth, 90);
+    EXPECT_EQ(narrow.previewMaxWidth, 80);
+    EXPECT_EQ(narrow.previewMaxHeight, 120);
+}
+
 TEST(DialogFilterTest, EachTabGetsItsFilterAndIndex)
 {
     using namespace DialogFilters;
