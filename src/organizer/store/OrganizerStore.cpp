@@ -1,0 +1,430 @@
+#include "organizer/store/OrganizerStore.h"
+
+#include <QFileInfo>
+
+namespace orvane::organizer {
+
+using table::ClientDataSet;
+using table::FieldDef;
+using table::FieldType;
+
+QList<FieldDef> organizerFieldDefs()
+{
+    return {
+        {"ID", FieldType::AutoInc, 0},
+        {"RecordType", FieldType::String, 2},
+        {"Name", FieldType::String, 50},
+        {"Description", FieldType::String, 150},
+        {"Path", FieldType::String, 200},
+        {"LinkName", FieldType::String, 50},
+        {"Priority", FieldType::String, 25},
+        {"Type", FieldType::String, 20},
+        {"SearchWord", FieldType::String, 25},
+        {"Comments", FieldType::Memo, 0},
+        {"LastUpdated", FieldType::String, 25},
+    };
+}
+
+const QStringList &priorityItems()
+{
+    static const QStringList items = {
+        "01 - Marked Delete", "02 - Lowest Priority", "03 - Low Priority",
+        "04 - Will Keep", "05 - Medium Priority", "06-  Better than Average",
+        "07 - Valuable", "08 - Very Valuable", "09 - Important",
+        "10 - Very Important",
+    };
+    return items;
+}
+
+int kindOfRecordType(const QString &code)
+{
+    const QString letter = code.trimmed().right(1);
+    if (letter == QLatin1String("A"))
+        return kAlbum;
+    if (letter == QLatin1String("V"))
+        return kVideoList;
+    if (letter == QLatin1String("M"))
+        return kMusicList;
+    return -1;
+}
+
+bool isHeaderRecordType(const QString &code)
+{
+    return !code.startsWith(QLatin1Char('D'));
+}
+
+QString entryCodeFor(const QString &code)
+{
+    if (code.size() < 2)
+        return code;
+    switch (code.at(1).unicode()) {
+    case 'A': return QStringLiteral("DA");
+    case 'V': return QStringLiteral("DV");
+    case 'M': return QStringLiteral("DM");
+    default: return code;
+    }
+}
+
+QString headerCodeForKind(int kind)
+{
+    switch (kind) {
+    case kVideoList: return QStringLiteral(" V");
+    case kMusicList: return QStringLiteral(" M");
+    default: return QStringLiteral(" A");
+    }
+}
+
+QString entryCodeForKind(int kind)
+{
+    return entryCodeFor(headerCodeForKind(kind));
+}
+
+QString FormatUpdateStamp(const QString &stamp)
+{
+    // Characters 5-6 / 7-8 / 1-4, two blanks, then from character 9 on:
+    // 1-2 : 3-4 : 5-6. mid() gives empty parts for a short text.
+    const QString time = stamp.mid(8);
+    return stamp.mid(4, 2) + '/' + stamp.mid(6, 2) + '/' + stamp.mid(0, 4) + "  " + time.mid(0, 2) + ':'
+        + time.mid(2, 2) + ':' + time.mid(4, 2);
+}
+
+QString albumHeadersFilter()
+{
+    return "[RecordType] = " + ClientDataSet::QuotedStr(" A");
+}
+
+QString albumPicturesFilter(const QString &album)
+{
+    return "[RecordType] = " + ClientDataSet::QuotedStr("DA") + " AND " + "[LinkName] = "
+        + ClientDataSet::QuotedStr(album);
+}
+
+QString listEntriesFilter(const QString &entryCode, const QString &listName)
+{
+    return "[RecordType] = " + ClientDataSet::QuotedStr(entryCode) + " AND " + "[LinkName] = "
+        + ClientDataSet::QuotedStr(listName);
+}
+
+OrganizerStore::OrganizerStore() = default;
+
+OrganizerStore::OpenResult OrganizerStore::open(const QString &path)
+{
+    OpenResult result;
+    if (m_table.Active())
+        m_table.Close();
+    m_table.setFilter(QString());
+    m_table.setFileName(path);
+    m_table.setFieldDefs(organizerFieldDefs());
+    if (QFileInfo::exists(path)) {
+        try {
+            m_table.Open();
+        } catch (const table::TableError &e) {
+            // Keep the user's file: move it aside and start an empty table.
+            result.error = e.message();
+            result.setAsideAs = ClientDataSet::SetAsideUnreadableFile(path);
+            if (result.setAsideAs.isEmpty()) {
+                // Could not be moved: work on an empty table that is not
+                // written over the unreadable file.
+                m_table.setFileName(QString());
+            }
+            m_table.setFieldDefs(organizerFieldDefs());
+            m_table.CreateDataSet();
+            result.created = true;
+        }
+    } else {
+        m_table.CreateDataSet();
+        result.created = true;
+    }
+    m_table.setIndexFieldNames("Name");
+    return result;
+}
+
+void OrganizerStore::write()
+{
+    if (!m_table.Active() || m_table.FileName().isEmpty())
+        return;
+    if (m_table.State() != table::DataSetState::Browse)
+        m_table.Post();
+    m_table.SaveToFile();
+}
+
+void OrganizerStore::close()
+{
+    if (m_table.Active())
+        m_table.Close();
+}
+
+RecordView OrganizerStore::viewOf(ClientDataSet &t)
+{
+    RecordView v;
+    v.id = t.Value(colID).toInt();
+    v.recordType = t.Value(colRecordType).toString();
+    v.name = t.Value(colName).toString();
+    v.description = t.Value(colDescription).toString();
+    v.path = t.Value(colPath).toString();
+    v.linkName = t.Value(colLinkName).toString();
+    v.priorityNull = t.IsNull(colPriority);
+    v.priority = t.Value(colPriority).toString();
+    v.groupNull = t.IsNull(colType);
+    v.group = t.Value(colType).toString();
+    v.searchWordNull = t.IsNull(colSearchWord);
+    v.searchWord = t.Value(colSearchWord).toString();
+    v.commentsNull = t.IsNull(colComments);
+    v.comments = t.Value(colComments).toString();
+    v.lastUpdated = t.Value(colLastUpdated).toString();
+    return v;
+}
+
+OrganizerTrees OrganizerStore::buildTrees(const PictureTest &canBeIcon)
+{
+    OrganizerTrees trees;
+    ClientDataSet &t = m_table;
+    if (!t.Active())
+        return trees;
+    t.setFilter(QString());
+    t.setIndexFieldNames("RecordType;LinkName;Path");
+    const int rows = t.RecordCount();
+
+    // Roots by name: the first root of each name, and of each name and kind.
+    QHash<QString, int> organizerByName, mediaByName;
+    QHash<QString, int> organizerByNameKind[3], mediaByNameKind[3];
+    QString lastHeader;
+    bool anyHeader = false;
+
+    auto parentIndex = [](const QHash<QString, int> &byName, const QHash<QString, int> *byKind, int kind,
+                          const QString &name) {
+        if (kind >= 0) {
+            auto k = byKind[kind].constFind(name);
+            if (k != byKind[kind].constEnd())
+                return *k;
+        }
+        auto n = byName.constFind(name);
+        return n != byName.constEnd() ? *n : 0;
+    };
+
+    for (int row = 0; row < rows; ++row) {
+        const QString code = t.ViewValue(row, colRecordType).toString();
+        OrganizerNode node;
+        node.id = t.ViewValue(row, colID).toInt();
+        node.name = t.ViewValue(row, colName).toString();
+        node.description = t.ViewValue(row, colDescription).toString();
+        const QString path = t.ViewValue(row, colPath).toString();
+        const QString link = t.ViewValue(row, colLinkName).toString();
+        node.kind = qMax(0, kindOfRecordType(code));
+        if (isHeaderRecordType(code)) {
+            if (anyHeader && node.name == lastHeader)
+                continue; // consecutive headers of one name make one root
+            anyHeader = true;
+            lastHeader = node.name;
+            node.header = true;
+            node.key = node.name;
+            node.link = path;
+            if (!path.trimmed().isEmpty() && canBeIcon && canBeIcon(path))
+                node.iconPath = path;
+            const QVariant updated = t.ViewValue(row, colLastUpdated);
+            const QString base = "   " + node.name + " - " + node.description;
+            node.caption = base;
+            if (updated.isValid())
+                node.caption += " - " + FormatUpdateStamp(updated.toString());
+            organizerByName.insert(node.name, int(trees.organizer.size())); // later roots of a name
+            organizerByNameKind[node.kind].insert(node.name, int(trees.organizer.size()));
+            if (node.kind != kAlbum) {
+                OrganizerNode media = node;
+                media.caption = base + " - " + FormatUpdateStamp(updated.toString());
+                mediaByName.insert(node.name, int(trees.media.size()));
+                mediaByNameKind[node.kind].insert(node.name, int(trees.media.size()));
+                trees.media.append(media);
+            }
+            trees.organizer.append(node);
+        } else {
+            node.key = path;
+            node.link = link;
+            if (canBeIcon && canBeIcon(path))
+                node.iconPath = path;
+            node.caption = "   " + node.name + " - " + node.description + " - " + path;
+            if (!trees.organizer.isEmpty()) {
+                const int parent = parentIndex(organizerByName, organizerByNameKind, node.kind, link);
+                trees.organizer[parent].children.append(node);
+            }
+            if (code != QLatin1String("DA") && !trees.media.isEmpty()) {
+                const int parent = parentIndex(mediaByName, mediaByNameKind, node.kind, link);
+                trees.media[parent].children.append(node);
+            }
+        }
+    }
+    return trees;
+}
+
+QStringList OrganizerStore::albumNames()
+{
+    QStringList names;
+    ClientDataSet &t = m_table;
+    if (!t.Active())
+        return names;
+    t.setIndexFieldNames("RecordType");
+    t.setFilter(albumHeadersFilter());
+    const int rows = t.RecordCount();
+    names.reserve(rows);
+    for (int row = 0; row < rows; ++row)
+        names.append(t.ViewValue(row, colName).toString());
+    t.setFilter(QString());
+    return names;
+}
+
+QList<AlbumPicture> OrganizerStore::albumPictures(const QString &album, const PictureTest &isPicture)
+{
+    QList<AlbumPicture> pictures;
+    ClientDataSet &t = m_table;
+    if (!t.Active())
+        return pictures;
+    t.setIndexFieldNames("RecordType;LinkName;Path");
+    t.setFilter(albumPicturesFilter(album));
+    const int rows = t.RecordCount();
+    for (int row = 0; row < rows; ++row) {
+        AlbumPicture p;
+        p.path = t.ViewValue(row, colPath).toString();
+        if (isPicture && !isPicture(p.path))
+            continue;
+        p.id = t.ViewValue(row, colID).toInt();
+        p.name = t.ViewValue(row, colName).toString();
+        p.description = t.ViewValue(row, colDescription).toString();
+        p.searchWord = t.ViewValue(row, colSearchWord).toString();
+        pictures.append(p);
+    }
+    t.setFilter(QString());
+    return pictures;
+}
+
+bool OrganizerStore::addEntry(const QString &entryCode, const QString &path, const QString &listName,
+                              const QString &description, const QString &priority, const QString &group,
+                              const QString &stamp)
+{
+    ClientDataSet &t = m_table;
+    int slash = path.lastIndexOf(QLatin1Char('/'));
+    const int backslash = path.lastIndexOf(QLatin1Char('\\'));
+    slash = qMax(slash, backslash);
+    const QString fileName = path.mid(slash + 1);
+
+    t.setFilter(QString());
+    t.setIndexFieldNames("RecordType;Path");
+    if (t.Locate("RecordType;Path;LinkName", {entryCode, path, listName}))
+        return false;
+    t.Append();
+    t.setValue(colRecordType, entryCode);
+    t.setValue(colName, fileName);
+    t.setValue(colDescription, description.isEmpty() ? fileName + " Description" : description);
+    t.setValue(colPath, path);
+    t.setValue(colLinkName, listName);
+    t.setValue(colPriority, priority);
+    t.setValue(colType, group);
+    t.setValue(colSearchWord, fileName);
+    t.setValue(colComments, fileName + " Enter Comments Here");
+    t.setValue(colLastUpdated, stamp);
+    t.Post();
+    write();
+    return true;
+}
+
+bool OrganizerStore::recordExists(const QString &recordType, const QString &name)
+{
+    m_table.setFilter(QString());
+    m_table.setIndexFieldNames("RecordType;Name");
+    return m_table.Locate("RecordType;Name", {recordType, name});
+}
+
+bool OrganizerStore::saveRecord(const QString &name, const RecordDetails &d)
+{
+    ClientDataSet &t = m_table;
+    const bool found = recordExists(d.recordType, name);
+    if (found) {
+        t.Edit();
+    } else {
+        t.Append();
+        t.setValue(colRecordType, d.recordType);
+        t.setValue(colLinkName, d.linkName);
+    }
+    t.setValue(colName, d.name);
+    t.setValue(colDescription, d.description);
+    t.setValue(colPath, d.path);
+    t.setValue(colPriority, d.priority);
+    t.setValue(colType, d.group);
+    t.setValue(colSearchWord, d.searchWord);
+    t.setValue(colComments, d.comments);
+    t.setValue(colLastUpdated, d.lastUpdated);
+    t.Post();
+    write();
+    return found;
+}
+
+bool OrganizerStore::findRecord(int id, RecordView *view)
+{
+    m_table.setFilter(QString());
+    m_table.setIndexFieldNames("ID");
+    if (!m_table.Locate("ID", {id}))
+        return false;
+    if (view)
+        *view = viewOf(m_table);
+    return true;
+}
+
+bool OrganizerStore::findByPath(const QString &recordType, const QString &path, RecordView *view)
+{
+    m_table.setFilter(QString());
+    m_table.setIndexFieldNames("RecordType;Path");
+    if (!m_table.Locate("RecordType;Path", {recordType, path}))
+        return false;
+    if (view)
+        *view = viewOf(m_table);
+    return true;
+}
+
+void OrganizerStore::deleteList(const QString &headerCode, const QString &name)
+{
+    ClientDataSet &t = m_table;
+    t.setIndexFieldNames("RecordType;LinkName");
+    t.setFilter(listEntriesFilter("D" + headerCode.trimmed(), name));
+    while (!t.IsEmpty()) {
+        t.First();
+        t.Delete();
+    }
+    t.setFilter(QString());
+    t.setIndexFieldNames("Name");
+    if (!t.IsEmpty() && t.Locate("RecordType;Name", {headerCode, name}))
+        t.Delete();
+    write();
+}
+
+bool OrganizerStore::deleteRecord(int id)
+{
+    if (!findRecord(id, nullptr))
+        return false;
+    m_table.Delete();
+    write();
+    return true;
+}
+
+void OrganizerStore::deleteAll()
+{
+    ClientDataSet &t = m_table;
+    t.setFilter(QString());
+    t.EmptyDataSet();
+    write();
+}
+
+void OrganizerStore::sortBy(const QString &indexFieldNames)
+{
+    m_table.setFilter(QString());
+    m_table.setIndexFieldNames(indexFieldNames);
+    m_table.First();
+}
+
+bool OrganizerStore::groupInUse(const QString &group)
+{
+    if (!m_table.Active())
+        return false;
+    m_table.setFilter(QString());
+    m_table.setIndexFieldNames("Type");
+    return m_table.Locate("Type", {group});
+}
+
+} // namespace orvane::organizer
