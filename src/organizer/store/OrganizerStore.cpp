@@ -188,7 +188,7 @@ OrganizerTrees OrganizerStore::buildTrees(const PictureTest &canBeIcon)
     // Roots by name: the first root of each name, and of each name and kind.
     QHash<QString, int> organizerByName, mediaByName;
     QHash<QString, int> organizerByNameKind[3], mediaByNameKind[3];
-    QString lastHeader;
+    QString lastHeader, lastHeaderCode;
     bool anyHeader = false;
 
     auto parentIndex = [](const QHash<QString, int> &byName, const QHash<QString, int> *byKind, int kind,
@@ -212,10 +212,14 @@ OrganizerTrees OrganizerStore::buildTrees(const PictureTest &canBeIcon)
         const QString link = t.ViewValue(row, colLinkName).toString();
         node.kind = qMax(0, kindOfRecordType(code));
         if (isHeaderRecordType(code)) {
-            if (anyHeader && node.name == lastHeader)
-                continue; // consecutive headers of one name make one root
+            // Duplicate headers (same code and name, which sort next to each
+            // other) make one root; a video and a music list of one name are
+            // two lists and both stay reachable.
+            if (anyHeader && node.name == lastHeader && code == lastHeaderCode)
+                continue;
             anyHeader = true;
             lastHeader = node.name;
+            lastHeaderCode = code;
             node.header = true;
             node.key = node.name;
             node.link = path;
