@@ -43,8 +43,9 @@ static void exercise(ClientDataSet &ds)
     ds.Post();
 }
 
-// Large packets are read in parts on several threads; forced here on small
-// inputs, that reading must give exactly what one whole-document parse gives.
+// Large packets are read by the row reader in shares on several threads and
+// in small blocks; forced here on small inputs, that reading must give
+// exactly what one whole-document parse gives.
 static void compareSplitReading(const QByteArray &bytes)
 {
     detail::ParseOptions whole;
@@ -54,6 +55,7 @@ static void compareSplitReading(const QByteArray &bytes)
     split.minSplitBytes = 0;
     split.maxParts = 1 + int(bytes.size() % 3);
     split.minPartBytes = bytes.size() % 2 ? 1 : 100;
+    split.blockBytes = bytes.size() % 5 == 0 ? 0 : 1 + bytes.size() % 29; // 0: read in place
     detail::Content a, b;
     bool aOk = false, bOk = false;
     QByteArray copyA = bytes, copyB = bytes;

@@ -663,19 +663,7 @@ detail::Content readTableFile(const QString &fileName)
         throw FileFormatError(fileName, QStringLiteral("the file is too large (%1 bytes; a table file holds at most %2 MB)")
                                             .arg(size)
                                             .arg(detail::MaxFileBytes >> 20));
-    QByteArray bytes(qsizetype(size), Qt::Uninitialized);
-    detail::adviseLargePages(bytes.data(), std::size_t(bytes.size()));
-    qint64 done = 0;
-    while (done < size) {
-        const qint64 n = file.read(bytes.data() + done, size - done);
-        if (n < 0)
-            throw TableError(QStringLiteral("Cannot read table file '%1': %2").arg(fileName, file.errorString()));
-        if (n == 0)
-            break; // shorter than it was a moment ago
-        done += n;
-    }
-    bytes.truncate(qsizetype(done));
-    return detail::parseDataPacket(bytes.data(), std::size_t(bytes.size()), fileName);
+    return detail::readDataPacket(file, std::size_t(size), fileName);
 }
 
 } // namespace

@@ -14,19 +14,29 @@
 // and tabs come back unchanged.
 #include "TableData.h"
 
+#include <QFile>
+
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <bit>
+#include <cerrno>
 #include <charconv>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 #include <exception>
 #include <functional>
+#include <mutex>
 #include <string_view>
 #include <system_error>
 #include <thread>
 #include <cstdlib>
 #include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace orvane::table::detail {
 
@@ -194,22 +204,38 @@ bool sameWord(const char *a, const char *b)
 
 [[noreturn]] void fail(const QString &source, const QString &reason) { throw FileFormatError(source, reason); }
 
-bool parseInteger(const char *s, qint64 &out)
+bool parseInteger(const char *s, std::size_t n, qint64 &out)
 {
-    const std::size_t n = std::strlen(s);
     if (n == 0)
         return false;
     auto r = std::from_chars(s, s + n, out);
     return r.ec == std::errc() && r.ptr == s + n;
 }
 
-bool parseBoolean(const char *s, qint64 &out)
+bool parseInteger(const char *s, qint64 &out) { return parseInteger(s, std::strlen(s), out); }
+
+// The n bytes at s are the word (ASCII capitals), without regard to case.
+bool isWord(const char *s, std::size_t n, const char *word)
 {
-    if (sameWord(s, "TRUE") || !std::strcmp(s, "1")) {
+    if (n != std::strlen(word))
+        return false;
+    for (std::size_t i = 0; i < n; ++i) {
+        char x = s[i];
+        if (x >= 'a' && x <= 'z')
+            x = char(x - 32);
+        if (x != word[i])
+            return false;
+    }
+    return true;
+}
+
+bool parseBoolean(const char *s, std::size_t n, qint64 &out)
+{
+    if (isWord(s, n, "TRUE") || (n == 1 && s[0] == '1')) {
         out = 1;
         return true;
     }
-    if (sameWord(s, "FALSE") || !std::strcmp(s, "0")) {
+    if (isWord(s, n, "FALSE") || (n == 1 && s[0] == '0')) {
         out = 0;
         return true;
     }
@@ -257,33 +283,38 @@ class TextCache {
 public:
     Cell get(const char *s, std::size_t n, TextArena &arena)
     {
-        if (!m_enabled || n > 40)
+        if (!m_enabled || n > MaxKey)
             return arena.add(s, n);
         // A quick hash of the length and the first and last eight bytes (a
         // collision only costs a miss: the whole key is compared).
         std::uint64_t head = 0, tail = 0;
-        std::memcpy(&head, s, std::min<std::size_t>(n, 8));
-        if (n > 8)
+        if (n >= 8) {
+            std::memcpy(&head, s, 8);
             std::memcpy(&tail, s + n - 8, 8);
+        } else {
+            for (std::size_t i = 0; i < n; ++i)
+                head |= std::uint64_t(static_cast<unsigned char>(s[i])) << (8 * i);
+        }
         const std::uint64_t h = ((head * 0x9E3779B97F4A7C15ull) ^ (tail * 0xC2B2AE3D27D4EB4Full) ^ n) * 0x165667B19E3779F9ull;
         Entry &e = m_entries[(h >> 58) & (Size - 1)];
-        if (e.filled && e.key.size() == n && std::memcmp(e.key.data(), s, n) == 0) {
+        if (e.size == n && std::memcmp(e.key, s, n) == 0) {
             ++m_hits;
             return e.value;
         }
         if (++m_misses == 512 && m_hits < 256)
             m_enabled = false;
-        e.filled = true;
-        e.key.assign(s, n);
+        e.size = std::uint32_t(n);
+        std::memcpy(e.key, s, n);
         e.value = arena.add(s, n);
         return e.value;
     }
 
 private:
     static constexpr std::size_t Size = 64;
+    static constexpr std::size_t MaxKey = 40;
     struct Entry {
-        bool filled = false;
-        std::string key;
+        std::uint32_t size = UINT32_MAX; // none yet
+        char key[MaxKey];
         Cell value;
     };
     Entry m_entries[Size];
@@ -520,98 +551,139 @@ void readHeader(const pugi::xml_node &root, const QString &source, Content &cont
     }
 }
 
-// A field name against an attribute name (NUL-terminated), without strlen.
-inline bool sameName(const std::string &field, const char *name)
-{
-    const char *p = field.c_str();
-    while (*p && *p == *name) {
-        ++p;
-        ++name;
-    }
-    return *p == *name;
-}
-
-// The outcome of converting a run of rows.
-struct RowsResult {
-    std::size_t failedRow = SIZE_MAX; // 0-based row of the first bad value
-    QString failure;
-    qint64 maxId = 0;
-    std::exception_ptr exception; // anything else (out of memory)
+// One attribute of a row: its name and its value as they stand in the packet
+// (the value decoded when it held escapes), and the field it names when
+// that is known already.
+struct Attribute {
+    const char *name;
+    std::size_t nameSize;
+    const char *value;
+    std::size_t valueSize;
+    std::size_t field = SIZE_MAX; // SIZE_MAX: found by its name
 };
 
-// Converts ROW elements into cells; out points at the first row's cells.
-void convertRows(const Schema &schema, pugi::xml_node row, std::size_t count, std::size_t firstRow, Cell *out,
-                 RowsResult &result, std::vector<TextCache> &caches, TextArena &arena) noexcept
-{
-    try {
-        const std::size_t nf = schema.names.size();
-        // Texts of the current row, so that a row repeating a text (a search
-        // word equal to the name) shares it.
-        struct Seen {
-            const char *value;
-            std::size_t size;
-            std::size_t field;
-        };
-        std::vector<Seen> seen;
-        seen.reserve(nf);
-        for (std::size_t r = 0; r < count; ++r, row = row.next_sibling("ROW")) {
-            Cell *cells = out + r * nf;
-            seen.clear();
-            std::size_t expect = 0; // attributes usually come in field order
-            for (pugi::xml_attribute a = row.first_attribute(); a; a = a.next_attribute()) {
-                const char *name = a.name();
-                std::size_t f = nf;
-                if (expect < nf && sameName(schema.names[expect], name)) {
-                    f = expect;
-                } else {
-                    for (std::size_t k = 0; k < nf; ++k) {
-                        if (sameName(schema.names[k], name)) {
-                            f = k;
-                            break;
-                        }
-                    }
-                }
-                if (f == nf)
-                    continue; // RowState and other attributes that are not fields
-                expect = f + 1;
-                const char *value = a.value();
-                const FieldType type = schema.types[f];
-                if (isTextType(type)) {
-                    const std::size_t size = std::strlen(value);
-                    bool shared = false;
-                    for (const Seen &other : seen) {
-                        if (other.size == size && size > 0 && other.field != f && std::memcmp(other.value, value, size) == 0) {
-                            cells[f] = cells[other.field];
-                            shared = true;
-                            break;
-                        }
-                    }
-                    if (!shared)
-                        cells[f] = caches[f].get(value, size, arena);
-                    seen.push_back({value, size, f});
-                    continue;
-                }
-                qint64 v = 0;
-                bool ok = type == FieldType::Boolean ? parseBoolean(value, v) : parseInteger(value, v);
-                if (ok && type == FieldType::SmallInt)
-                    ok = v >= INT16_MIN && v <= INT16_MAX;
-                else if (ok && (type == FieldType::Integer || type == FieldType::AutoInc))
-                    ok = v >= INT32_MIN && v <= INT32_MAX;
-                if (!ok) {
-                    result.failedRow = firstRow + r;
-                    result.failure = QStringLiteral("row %1: '%2' is not a valid value for field '%3'")
-                                         .arg(firstRow + r + 1)
-                                         .arg(QString::fromUtf8(value), schema.defs[qsizetype(f)].name);
-                    return;
-                }
-                cells[f] = v;
-                if (int(f) == schema.autoInc && v > result.maxId)
-                    result.maxId = v;
-            }
-        }
-    } catch (...) {
-        result.exception = std::current_exception();
+// Why a value did not fit its field: the first such value decides the error.
+struct ValueFailure {
+    std::size_t row = SIZE_MAX; // counted from the first row converted by this converter
+    std::size_t field = 0;
+    QString value;
+};
+
+// Turns the attributes of rows into cells: integers parsed and checked
+// against their field's range, texts converted into the arena. One per
+// thread.
+class RowConverter {
+public:
+    explicit RowConverter(const Schema &schema)
+        : m_schema(schema), m_caches(schema.names.size()), m_seen(std::make_unique<Seen[]>(schema.names.size()))
+    {
     }
+
+    // Starts a row whose cells (all null) are at `cells`.
+    void beginRow(Cell *cells)
+    {
+        m_cells = cells;
+        m_seenCount = 0;
+        m_expect = 0;
+    }
+
+    // The field an attribute names (the field count for none).
+    std::size_t fieldOf(const char *name, std::size_t size)
+    {
+        const std::size_t nf = m_schema.names.size();
+        // Attributes usually come in field order.
+        if (m_expect < nf && sameName(m_schema.names[m_expect], name, size))
+            return m_expect;
+        for (std::size_t k = 0; k < nf; ++k) {
+            if (sameName(m_schema.names[k], name, size))
+                return k;
+        }
+        return nf;
+    }
+
+    // Converts one attribute of the current row. Attributes that name no
+    // field (RowState and others) are skipped. After a value that does not
+    // fit its field, nothing more is converted.
+    void add(const Attribute &a)
+    {
+        if (m_failure.row != SIZE_MAX)
+            return;
+        const std::size_t f = a.field != SIZE_MAX ? a.field : fieldOf(a.name, a.nameSize);
+        if (f >= m_schema.names.size())
+            return;
+        m_expect = f + 1;
+        const FieldType type = m_schema.types[f];
+        if (isTextType(type)) {
+            // A row repeating a text (a search word equal to the name) shares
+            // it. The list holds each field's latest text: a field named twice
+            // replaces its entry, so no text is shared from a value that was
+            // overwritten.
+            const std::size_t size = a.valueSize;
+            std::size_t entry = m_seenCount;
+            const Cell *shared = nullptr;
+            for (std::size_t i = 0; i < m_seenCount; ++i) {
+                const Seen &other = m_seen[i];
+                if (other.field == f)
+                    entry = i;
+                else if (!shared && other.size == size && size > 0 && std::memcmp(other.value, a.value, size) == 0)
+                    shared = &m_cells[other.field];
+            }
+            m_cells[f] = shared ? *shared : m_caches[f].get(a.value, size, arena);
+            m_seen[entry] = {a.value, size, f};
+            if (entry == m_seenCount)
+                ++m_seenCount;
+            return;
+        }
+        qint64 v = 0;
+        bool ok = type == FieldType::Boolean ? parseBoolean(a.value, a.valueSize, v) : parseInteger(a.value, a.valueSize, v);
+        if (ok && type == FieldType::SmallInt)
+            ok = v >= INT16_MIN && v <= INT16_MAX;
+        else if (ok && (type == FieldType::Integer || type == FieldType::AutoInc))
+            ok = v >= INT32_MIN && v <= INT32_MAX;
+        if (!ok) {
+            m_failure.row = m_rows;
+            m_failure.field = f;
+            m_failure.value = QString::fromUtf8(a.value, qsizetype(a.valueSize));
+            return;
+        }
+        m_cells[f] = v;
+        if (int(f) == m_schema.autoInc && v > maxId)
+            maxId = v;
+    }
+
+    void endRow() { ++m_rows; }
+
+    const ValueFailure &failure() const { return m_failure; }
+
+    TextArena arena;
+    qint64 maxId = 0;
+
+private:
+    static bool sameName(const std::string &field, const char *name, std::size_t size)
+    {
+        return field.size() == size && std::memcmp(field.data(), name, size) == 0;
+    }
+
+    struct Seen {
+        const char *value;
+        std::size_t size;
+        std::size_t field;
+    };
+    const Schema &m_schema;
+    std::vector<TextCache> m_caches;
+    std::unique_ptr<Seen[]> m_seen;
+    std::size_t m_seenCount = 0;
+    Cell *m_cells = nullptr;
+    std::size_t m_expect = 0;
+    std::size_t m_rows = 0;
+    ValueFailure m_failure;
+};
+
+QString failureMessage(const Schema &schema, const ValueFailure &f, std::size_t firstRow)
+{
+    return QStringLiteral("row %1: '%2' is not a valid value for field '%3'")
+        .arg(firstRow + f.row + 1)
+        .arg(f.value, schema.defs[qsizetype(f.field)].name);
 }
 
 // Runs work(0) .. work(n - 1), all but the first on threads of their own.
@@ -632,17 +704,20 @@ void runParallel(std::size_t n, const std::function<void(std::size_t)> &work)
         t.join();
 }
 
-// Reports the first failure of converted runs (in row order) and takes the
-// highest auto-increment value.
-void collectResults(const Schema &schema, const std::vector<RowsResult> &results, const QString &source, Content &content)
+// ------------------------------------------------ whole-document reading
+
+// Converts `count` ROW elements, starting at `row`, into cells (out points
+// at the first row's cells).
+void convertNodes(pugi::xml_node row, std::size_t count, Cell *out, std::size_t nf, RowConverter &converter)
 {
-    for (const RowsResult &r : results) {
-        if (r.exception)
-            std::rethrow_exception(r.exception);
-        if (r.failedRow != SIZE_MAX)
-            fail(source, r.failure);
-        if (schema.autoInc >= 0 && r.maxId >= content.nextAutoInc)
-            content.nextAutoInc = r.maxId + 1;
+    for (std::size_t r = 0; r < count; ++r, row = row.next_sibling("ROW")) {
+        converter.beginRow(out + r * nf);
+        for (pugi::xml_attribute a = row.first_attribute(); a; a = a.next_attribute()) {
+            const char *name = a.name();
+            const char *value = a.value();
+            converter.add({name, std::strlen(name), value, std::strlen(value)});
+        }
+        converter.endRow();
     }
 }
 
@@ -666,160 +741,681 @@ Content parseWhole(char *data, std::size_t size, const QString &source, std::siz
     content.cells.resize(rows.size() * nf);
     // Runs of rows converted on separate threads.
     const std::size_t runs = std::max<std::size_t>(1, std::min(threads, rows.size()));
-    std::vector<RowsResult> results(runs);
-    std::vector<TextArena> arenas(runs);
+    std::vector<std::unique_ptr<RowConverter>> converters(runs);
+    std::vector<std::exception_ptr> errors(runs);
     runParallel(runs, [&](std::size_t t) {
-        const std::size_t lo = rows.size() * t / runs, hi = rows.size() * (t + 1) / runs;
-        std::vector<TextCache> caches(nf);
-        if (hi > lo)
-            convertRows(schema, rows[lo], hi - lo, lo, content.cells.data() + lo * nf, results[t], caches, arenas[t]);
+        try {
+            converters[t] = std::make_unique<RowConverter>(schema);
+            const std::size_t lo = rows.size() * t / runs, hi = rows.size() * (t + 1) / runs;
+            if (hi > lo)
+                convertNodes(rows[lo], hi - lo, content.cells.data() + lo * nf, nf, *converters[t]);
+        } catch (...) {
+            errors[t] = std::current_exception();
+        }
     });
-    for (TextArena &arena : arenas)
-        content.texts->adopt(std::move(arena));
-    collectResults(schema, results, source, content);
+    for (std::size_t t = 0; t < runs; ++t) {
+        if (errors[t])
+            std::rethrow_exception(errors[t]);
+        const ValueFailure &f = converters[t]->failure();
+        if (f.row != SIZE_MAX)
+            fail(source, failureMessage(schema, f, rows.size() * t / runs));
+        if (schema.autoInc >= 0 && converters[t]->maxId >= content.nextAutoInc)
+            content.nextAutoInc = converters[t]->maxId + 1;
+    }
+    for (auto &converter : converters)
+        content.texts->adopt(std::move(converter->arena));
     return content;
 }
 
-bool isTagEnd(char c) { return c == ' ' || c == '/' || c == '>' || c == '\t' || c == '\r' || c == '\n'; }
+// ------------------------------------------------ streamed row reading
+//
+// Large packets are read without building a document. The definitions come
+// from a small document made of the text before "<ROWDATA>" and after
+// "</ROWDATA>"; the rows between them are read by a strict row reader, in
+// shares on a few threads, each reading its share in blocks into a buffer of
+// its own (from the file, or straight from memory). The reader takes only a
+// plain form of rows: "<ROW" with name="value" attributes and "/>" (or an
+// empty "</ROW>"), escapes &amp; &lt; &gt; &quot; &apos; and numeric
+// character references, text between rows. On anything else (comments,
+// nested elements, other escapes, a NUL byte, a share that does not end
+// where the next begins) it gives up, and the whole document is parsed
+// instead: what is read is always exactly what a whole-document parse reads.
 
-// Large packets are read in chunks of rows: the text between "<ROWDATA>" and
-// "</ROWDATA>" is cut before "<ROW" tags, and each chunk is parsed as a
-// fragment into a document that is reused, on a few threads. Small documents
-// stay in the cache and the memory is reused, which makes this much faster
-// than one document for the whole file. It is taken only where it reads
-// exactly what a whole-document parse reads: UTF-8, no NUL byte, nothing but
-// element tags (no comments, CDATA, doctype or processing instructions), a
-// single ROWDATA, every chunk balanced and holding as many top-level rows as
-// its text has "<ROW" tags. Otherwise the whole document is parsed instead.
-bool parseInParts(const char *data, std::size_t size, const QString &source, const ParseOptions &options, Content &out)
+// Where a packet's bytes come from.
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+    virtual std::size_t size() const = 0;
+    // Copies n bytes at offset into out; false when they could not all be read.
+    virtual bool read(std::size_t offset, char *out, std::size_t n) const = 0;
+    // The bytes in memory, when they are (read in place then).
+    virtual const char *data() const { return nullptr; }
+};
+
+class MemorySource : public ByteSource {
+public:
+    MemorySource(const char *data, std::size_t size, bool inPlace) : m_data(data), m_size(size), m_inPlace(inPlace) {}
+    std::size_t size() const override { return m_size; }
+    bool read(std::size_t offset, char *out, std::size_t n) const override
+    {
+        if (offset > m_size || n > m_size - offset)
+            return false;
+        std::memcpy(out, m_data + offset, n);
+        return true;
+    }
+    const char *data() const override { return m_inPlace ? m_data : nullptr; }
+
+private:
+    const char *m_data;
+    std::size_t m_size;
+    bool m_inPlace;
+};
+
+class FileSource : public ByteSource {
+public:
+    FileSource(QFile &file, std::size_t size) : m_file(file), m_size(size) {}
+    std::size_t size() const override { return m_size; }
+    bool read(std::size_t offset, char *out, std::size_t n) const override
+    {
+        if (offset > m_size || n > m_size - offset)
+            return false;
+#ifdef Q_OS_UNIX
+        // pread: several threads read one file without sharing a position.
+        while (n > 0) {
+            const ssize_t got = ::pread(m_file.handle(), out, n, off_t(offset));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                return false;
+            out += got;
+            offset += std::size_t(got);
+            n -= std::size_t(got);
+        }
+        return true;
+#else
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_file.seek(qint64(offset)))
+            return false;
+        return m_file.read(out, qint64(n)) == qint64(n);
+#endif
+    }
+
+private:
+    QFile &m_file;
+    std::size_t m_size;
+#ifndef Q_OS_UNIX
+    mutable std::mutex m_mutex;
+#endif
+};
+
+// A window onto [from, to) of a source that moves forward: the bytes from
+// the oldest one still needed to the newest one read.
+class Window {
+public:
+    Window(const ByteSource &source, std::size_t from, std::size_t to, std::size_t blockBytes)
+        : m_source(source), m_to(to), m_block(std::max<std::size_t>(blockBytes, 1))
+    {
+        if (const char *data = source.data()) {
+            m_begin = data + from;
+            m_end = data + to;
+            m_base = from;
+            m_read = to;
+        } else {
+            m_base = m_read = from;
+        }
+    }
+    const char *begin() const { return m_begin; }
+    const char *end() const { return m_end; }
+    // Everything up to `to` is in the window.
+    bool complete() const { return m_read == m_to; }
+    // The source offset of a position in the window.
+    std::size_t offset(const char *p) const { return m_base + std::size_t(p - m_begin); }
+    // Reads on, keeping the bytes from `keep` on; false at the end or on a
+    // read error. The window's positions move: use offsets across calls.
+    bool more(const char *keep)
+    {
+        if (complete())
+            return false;
+        const std::size_t kept = std::size_t(m_end - keep);
+        if (m_capacity < kept + m_block) {
+            // A row longer than the buffer: a larger one.
+            const std::size_t capacity = std::max(kept + m_block, m_capacity * 2);
+            auto bigger = std::make_unique_for_overwrite<char[]>(capacity);
+            if (kept)
+                std::memcpy(bigger.get(), keep, kept);
+            m_buffer = std::move(bigger);
+            m_capacity = capacity;
+        } else if (kept) {
+            std::memmove(m_buffer.get(), keep, kept);
+        }
+        const std::size_t n = std::min(m_capacity - kept, m_to - m_read);
+        if (!m_source.read(m_read, m_buffer.get() + kept, n))
+            return false;
+        m_base = m_read - kept;
+        m_read += n;
+        m_begin = m_buffer.get();
+        m_end = m_buffer.get() + kept + n;
+        return true;
+    }
+
+private:
+    const ByteSource &m_source;
+    std::size_t m_to;
+    std::size_t m_block;
+    std::unique_ptr<char[]> m_buffer;
+    std::size_t m_capacity = 0;
+    const char *m_begin = nullptr;
+    const char *m_end = nullptr;
+    std::size_t m_base = 0; // source offset of m_begin
+    std::size_t m_read = 0; // source offset of m_end
+};
+
+inline bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+inline bool isNameStart(char c)
 {
-    std::string_view text(data, size);
-    // The whole-document parse ends at a NUL byte; a chunk would read past it.
-    if (std::memchr(data, 0, size))
-        return false;
-    std::size_t begin = 0;
-    if (text.substr(0, 3) == "\xEF\xBB\xBF")
-        begin = 3;
-    if (text.substr(begin, 5) == "<?xml") {
-        const std::size_t end = text.find("?>", begin);
-        if (end == std::string_view::npos)
-            return false;
-        const std::string_view decl = text.substr(begin, end - begin);
-        const std::size_t enc = decl.find("encoding");
-        if (enc != std::string_view::npos) {
-            const std::string_view value = decl.substr(enc + 8);
-            const std::size_t q = value.find_first_of("\"'");
-            if (q == std::string_view::npos || !sameWord(std::string(value.substr(q + 1, 5)).c_str(), "UTF-8"))
-                return false;
-        }
-        begin = end + 2;
-    } else if (text.substr(begin, 1) != "<") {
-        return false; // maybe another encoding: the whole-document parse decides
-    }
-    const std::size_t rowEnd = text.rfind("</ROWDATA>");
-    if (rowEnd == std::string_view::npos)
-        return false;
-    std::size_t rowStart = std::string_view::npos;
-    std::vector<std::size_t> cuts;      // chunk starts, then rowEnd
-    std::vector<std::size_t> expected;  // "<ROW" tags per chunk
-    std::size_t tags = 0;
-    for (std::size_t i = text.find('<', begin); i != std::string_view::npos; i = text.find('<', i + 1)) {
-        const char next = i + 1 < size ? text[i + 1] : '\0';
-        // Only element tags, and no stray "<" whose reading depends on what follows.
-        const bool tag = (next >= 'A' && next <= 'Z') || (next >= 'a' && next <= 'z') || next == '_' || next == ':' ||
-                         next == '/' || static_cast<unsigned char>(next) >= 0x80;
-        if (!tag)
-            return false;
-        if (next != 'R')
-            continue;
-        if (text.substr(i, 8) == "<ROWDATA") {
-            if (rowStart != std::string_view::npos || text.substr(i, 9) != "<ROWDATA>")
-                return false;
-            rowStart = i + 9;
-            cuts.push_back(rowStart);
-            expected.push_back(0);
-            continue;
-        }
-        if (rowStart == std::string_view::npos || i >= rowEnd || text.substr(i, 4) != "<ROW" || i + 4 >= size ||
-            !isTagEnd(text[i + 4]))
-            continue;
-        if (i - cuts.back() >= options.minPartBytes && expected.back() > 0) {
-            cuts.push_back(i);
-            expected.push_back(0);
-        }
-        ++expected.back();
-        ++tags;
-    }
-    if (rowStart == std::string_view::npos || rowEnd < rowStart)
-        return false;
-    cuts.push_back(rowEnd);
-    const std::size_t chunks = expected.size();
-    const std::size_t threads = std::max<std::size_t>(1, std::min<std::size_t>(std::size_t(std::max(options.maxParts, 1)), chunks));
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':' || static_cast<unsigned char>(c) >= 0x80;
+}
+inline bool isNameChar(char c) { return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
+inline bool isTagEnd(char c) { return isSpace(c) || c == '/' || c == '>'; }
 
-    // The document without its rows gives the definitions.
-    std::string skeleton;
-    skeleton.reserve(rowStart + (size - rowEnd));
-    skeleton.append(data, rowStart).append(data + rowEnd, size - rowEnd);
-    pugi::xml_document head;
-    if (!head.load_buffer_inplace(skeleton.data(), skeleton.size(), pugi::parse_escapes, pugi::encoding_utf8))
-        return false;
-    if (!head.document_element().child("ROWDATA"))
-        return false;
-    Content content;
-    Schema schema;
-    readHeader(head.document_element(), source, content, schema);
+// The first of the quote, '&' or NUL at or after p, or end.
+inline const char *findValueStop(const char *p, const char *end, char quote)
+{
+#if defined(__SSE2__)
+    const __m128i q = _mm_set1_epi8(quote), amp = _mm_set1_epi8('&'), zero = _mm_setzero_si128();
+    for (; p + 16 <= end; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, q), _mm_cmpeq_epi8(v, amp)), _mm_cmpeq_epi8(v, zero));
+        if (const int mask = _mm_movemask_epi8(hit))
+            return p + std::countr_zero(unsigned(mask));
+    }
+#endif
+    for (; p < end; ++p) {
+        if (*p == quote || *p == '&' || *p == '\0')
+            return p;
+    }
+    return end;
+}
 
-    const std::size_t nf = schema.names.size();
-    std::vector<std::size_t> firstRow(chunks + 1, 0);
-    for (std::size_t c = 0; c < chunks; ++c)
-        firstRow[c + 1] = firstRow[c] + expected[c];
-    content.rowCount = tags;
-    content.cells.reserve(tags * nf);
-    adviseLargePages(content.cells.data(), content.cells.capacity() * sizeof(Cell));
-    content.cells.resize(tags * nf);
-    std::vector<RowsResult> results(chunks);
-    std::vector<char> balanced(chunks, 0);
-    std::vector<TextArena> arenas(threads);
-    runParallel(threads, [&](std::size_t t) {
-        std::string buffer;
-        pugi::xml_document doc;
-        std::vector<TextCache> caches(nf);
-        TextArena &arena = arenas[t];
-        for (std::size_t c = chunks * t / threads; c < chunks * (t + 1) / threads; ++c) {
-            try {
-                // A NUL after the chunk ends the input there. (Parsed in place
-                // without it, the last character would be dropped.)
-                buffer.assign(data + cuts[c], cuts[c + 1] - cuts[c]);
-                buffer.push_back('\0');
-                doc.reset();
-                if (!doc.load_buffer_inplace(buffer.data(), buffer.size(), pugi::parse_escapes | pugi::parse_fragment,
-                                             pugi::encoding_utf8))
-                    return;
-                std::size_t count = 0;
-                for (pugi::xml_node row = doc.child("ROW"); row; row = row.next_sibling("ROW"))
-                    ++count;
-                if (count != expected[c])
-                    return;
-                balanced[c] = 1;
-                if (count)
-                    convertRows(schema, doc.child("ROW"), count, firstRow[c], content.cells.data() + firstRow[c] * nf,
-                                results[c], caches, arena);
-            } catch (...) {
-                return;
+enum class Scan { Row, More, GiveUp };
+
+// One attribute as found by scanRow, before escapes are decoded.
+struct RawAttribute {
+    const char *name;
+    std::size_t nameSize;
+    const char *value;
+    std::size_t valueSize;
+    bool escaped;      // holds '&'
+    std::size_t field; // the field it names, when found by the quick match (else SIZE_MAX)
+};
+
+// Reads the row whose "<ROW" starts at p: its attributes into attrs and the
+// position after it into next. More: the row goes on past end. GiveUp: the
+// row is not in the plain form.
+Scan scanRow(const char *p, const char *end, const std::vector<std::string> &fields, std::vector<RawAttribute> &attrs,
+             const char *&next)
+{
+    attrs.clear();
+    const char *s = p + 4;
+    std::size_t guess = 0; // the field a writer puts next, or a later one (nulls are left out)
+    for (;;) {
+        const char *spaceStart = s;
+        while (s < end && isSpace(*s))
+            ++s;
+        if (s == end)
+            return Scan::More;
+        const char c = *s;
+        if (c == '/') {
+            if (s + 1 == end)
+                return Scan::More;
+            if (s[1] != '>')
+                return Scan::GiveUp;
+            next = s + 2;
+            return Scan::Row;
+        }
+        if (c == '>') {
+            // An element with nothing but white space before "</ROW>".
+            ++s;
+            while (s < end && isSpace(*s))
+                ++s;
+            if (end - s < 6)
+                return Scan::More;
+            if (std::memcmp(s, "</ROW", 5) != 0)
+                return Scan::GiveUp;
+            s += 5;
+            while (s < end && isSpace(*s))
+                ++s;
+            if (s == end)
+                return Scan::More;
+            if (*s != '>')
+                return Scan::GiveUp;
+            next = s + 1;
+            return Scan::Row;
+        }
+        // An attribute, after white space (directly after a value, a name
+        // is an error of the document).
+        if (!isNameStart(c) || s == spaceStart)
+            return Scan::GiveUp;
+        RawAttribute a;
+        a.name = s;
+        a.field = SIZE_MAX;
+        // A field's name directly followed by "=" is that name whole (the
+        // field names hold name characters only).
+        for (std::size_t k = guess; k < fields.size(); ++k) {
+            const std::string &name = fields[k];
+            if (name[0] == c && std::size_t(end - s) > name.size() && s[name.size()] == '=' &&
+                std::memcmp(s, name.data(), name.size()) == 0) {
+                a.field = k;
+                guess = k + 1;
+                s += name.size();
+                break;
             }
         }
-    });
-    for (char ok : balanced) {
-        if (!ok)
+        if (a.field == SIZE_MAX) {
+            while (s < end && isNameChar(*s))
+                ++s;
+        }
+        a.nameSize = std::size_t(s - a.name);
+        while (s < end && isSpace(*s))
+            ++s;
+        if (s == end)
+            return Scan::More;
+        if (*s != '=')
+            return Scan::GiveUp;
+        ++s;
+        while (s < end && isSpace(*s))
+            ++s;
+        if (s == end)
+            return Scan::More;
+        const char quote = *s;
+        if (quote != '"' && quote != '\'')
+            return Scan::GiveUp;
+        a.value = ++s;
+        a.escaped = false;
+        for (;;) {
+            s = findValueStop(s, end, quote);
+            if (s == end)
+                return Scan::More;
+            if (*s == quote)
+                break;
+            if (*s == '\0')
+                return Scan::GiveUp;
+            a.escaped = true;
+            ++s;
+        }
+        a.valueSize = std::size_t(s - a.value);
+        ++s;
+        attrs.push_back(a);
+    }
+}
+
+// Decodes the escapes of a value into out (never longer than the value);
+// false for one the row reader leaves to the whole-document parse (an
+// unknown entity, a reference to NUL or past U+10FFFF).
+bool decodeEscapes(const char *s, std::size_t n, char *out, std::size_t &outSize)
+{
+    const char *end = s + n;
+    char *o = out;
+    while (s < end) {
+        const char *amp = static_cast<const char *>(std::memchr(s, '&', std::size_t(end - s)));
+        const char *stop = amp ? amp : end;
+        std::memcpy(o, s, std::size_t(stop - s));
+        o += stop - s;
+        s = stop;
+        if (!amp)
+            break;
+        const std::string_view rest(s, std::size_t(end - s));
+        if (rest.starts_with("&amp;")) {
+            *o++ = '&';
+            s += 5;
+        } else if (rest.starts_with("&lt;")) {
+            *o++ = '<';
+            s += 4;
+        } else if (rest.starts_with("&gt;")) {
+            *o++ = '>';
+            s += 4;
+        } else if (rest.starts_with("&quot;")) {
+            *o++ = '"';
+            s += 6;
+        } else if (rest.starts_with("&apos;")) {
+            *o++ = '\'';
+            s += 6;
+        } else if (rest.starts_with("&#")) {
+            const bool hex = rest.size() > 2 && rest[2] == 'x';
+            std::size_t i = hex ? 3 : 2;
+            const std::size_t first = i;
+            std::uint32_t code = 0;
+            for (; i < rest.size() && i - first <= 7; ++i) {
+                const char c = rest[i];
+                if (c >= '0' && c <= '9')
+                    code = code * (hex ? 16 : 10) + std::uint32_t(c - '0');
+                else if (hex && (c | ' ') >= 'a' && (c | ' ') <= 'f')
+                    code = code * 16 + std::uint32_t((c | ' ') - 'a' + 10);
+                else
+                    break;
+            }
+            if (i == first || i - first > 7 || i >= rest.size() || rest[i] != ';' || code == 0 || code > 0x10FFFF)
+                return false;
+            s += i + 1;
+            // Written as the whole-document parse writes it (a surrogate too).
+            if (code < 0x80) {
+                *o++ = char(code);
+            } else if (code < 0x800) {
+                *o++ = char(0xC0 | (code >> 6));
+                *o++ = char(0x80 | (code & 0x3F));
+            } else if (code < 0x10000) {
+                *o++ = char(0xE0 | (code >> 12));
+                *o++ = char(0x80 | ((code >> 6) & 0x3F));
+                *o++ = char(0x80 | (code & 0x3F));
+            } else {
+                *o++ = char(0xF0 | (code >> 18));
+                *o++ = char(0x80 | ((code >> 12) & 0x3F));
+                *o++ = char(0x80 | ((code >> 6) & 0x3F));
+                *o++ = char(0x80 | (code & 0x3F));
+            }
+        } else {
+            return false;
+        }
+    }
+    outSize = std::size_t(o - out);
+    return true;
+}
+
+// What one thread read of its share of the rows.
+struct Share {
+    bool ok = false;
+    std::size_t start = 0; // where the share's first row starts (or the end of the rows)
+    std::size_t stop = 0;  // where the row after its last row starts (or the end of the rows)
+    std::vector<Cell> cells;
+    std::size_t rows = 0;
+    std::unique_ptr<RowConverter> converter;
+    std::exception_ptr exception;
+};
+
+// Reads the rows that start in [from, limit) of the rows' text [.., rowEnd):
+// the first row is the first "<ROW" tag at or after from (at from itself for
+// the first share), the last one the last row starting before limit.
+// Room is made for the rows of `reserveBytes` of text, guessed from the size
+// of the first rows.
+void readShare(const ByteSource &source, std::size_t from, std::size_t limit, std::size_t rowEnd, bool first,
+               std::size_t blockBytes, const Schema &schema, std::size_t reserveBytes, Share &share) noexcept
+{
+    try {
+        const std::size_t nf = schema.names.size();
+        share.converter = std::make_unique<RowConverter>(schema);
+        RowConverter &converter = *share.converter;
+        Window w(source, from, rowEnd, blockBytes);
+        if (!w.complete() && !w.more(w.end()))
+            return;
+        const char *p = w.begin();
+        if (!first) {
+            // The first "<ROW" tag of the share (a tag only if the share
+            // before ends there, which is checked when they are joined).
+            for (;;) {
+                const char *lt = static_cast<const char *>(std::memchr(p, '<', std::size_t(w.end() - p)));
+                if (lt && w.end() - lt >= 5) {
+                    if (std::memcmp(lt, "<ROW", 4) == 0 && isTagEnd(lt[4])) {
+                        p = lt;
+                        break;
+                    }
+                    p = lt + 1;
+                    continue;
+                }
+                const std::size_t at = w.offset(lt ? lt : w.end());
+                if (!w.more(lt ? lt : w.end())) {
+                    if (!w.complete())
+                        return;
+                    p = w.end(); // no row starts in this share
+                    break;
+                }
+                p = w.begin() + (at - w.offset(w.begin()));
+            }
+        }
+        share.start = w.offset(p);
+        std::vector<RawAttribute> raw;
+        std::vector<char> decoded;
+        std::size_t estimated = 0;
+        for (;;) {
+            // Text between rows (ignored by the whole-document parse too), up
+            // to the next tag.
+            while (p < w.end() && *p != '<') {
+                if (*p == '\0')
+                    return;
+                ++p;
+            }
+            if (p == w.end()) {
+                const std::size_t at = w.offset(p);
+                if (!w.more(p)) {
+                    if (!w.complete())
+                        return;
+                    share.stop = at; // the end of the rows
+                    break;
+                }
+                p = w.begin();
+                continue;
+            }
+            if (w.offset(p) >= limit) {
+                share.stop = w.offset(p);
+                break;
+            }
+            // A row: its whole text in the window, then converted.
+            const char *next = nullptr;
+            Scan scan = Scan::More;
+            if (w.end() - p >= 5) {
+                if (std::memcmp(p, "<ROW", 4) != 0 || !isTagEnd(p[4]))
+                    return;
+                scan = scanRow(p, w.end(), schema.names, raw, next);
+            }
+            if (scan == Scan::GiveUp)
+                return;
+            if (scan == Scan::More) {
+                if (!w.more(p))
+                    return; // cut short: left to the whole-document parse
+                p = w.begin();
+                continue;
+            }
+            const std::size_t base = share.cells.size();
+            share.cells.resize(base + nf);
+            converter.beginRow(share.cells.data() + base);
+            if (decoded.size() < std::size_t(next - p))
+                decoded.resize(std::size_t(next - p));
+            char *d = decoded.data();
+            for (const RawAttribute &r : raw) {
+                Attribute a{r.name, r.nameSize, r.value, r.valueSize, r.field};
+                if (r.escaped) {
+                    if (!decodeEscapes(r.value, r.valueSize, d, a.valueSize))
+                        return;
+                    a.value = d;
+                    d += a.valueSize;
+                }
+                converter.add(a);
+            }
+            converter.endRow();
+            ++share.rows;
+            p = next;
+            if (share.rows == 256 && !estimated) {
+                // Room for the rest, from the size of the rows so far.
+                const std::size_t perRow = std::max<std::size_t>(1, (w.offset(p) - share.start) / 256);
+                estimated = reserveBytes / perRow + reserveBytes / perRow / 8 + 256;
+                if (estimated * nf > share.cells.capacity()) {
+                    share.cells.reserve(estimated * nf);
+                    adviseLargePages(share.cells.data(), share.cells.capacity() * sizeof(Cell));
+                }
+            }
+        }
+        share.ok = true;
+    } catch (...) {
+        share.exception = std::current_exception();
+    }
+}
+
+// The region of the rows: after "<ROWDATA>" up to "</ROWDATA>", and the
+// definitions read from the text around it.
+struct RowRegion {
+    std::size_t rowStart = 0;
+    std::size_t rowEnd = 0;
+};
+
+// Checks the text outside the rows: UTF-8, no NUL byte, nothing but element
+// tags (no comments, CDATA, doctype or processing instructions besides the
+// XML declaration), a single "<ROWDATA>". Reads the definitions from the
+// document made of that text. False: left to the whole-document parse.
+bool readSkeleton(const ByteSource &bytes, const QString &sourceName, Content &content, Schema &schema, RowRegion &region)
+{
+    const std::size_t size = bytes.size();
+    // The head: up to "<ROWDATA>", read in growing pieces (and checked
+    // again from the start each time: it is small).
+    std::string head;
+    std::size_t rowStart = std::string_view::npos;
+    for (std::size_t want = std::min<std::size_t>(size, 64u << 10);; want = std::min(size, want * 4)) {
+        const std::size_t had = head.size();
+        head.resize(want);
+        if (want > had && !bytes.read(had, head.data() + had, want - had))
+            return false;
+        if (head.find('\0', had) != std::string::npos)
+            return false; // the whole-document parse ends at a NUL byte
+        const std::string_view text(head);
+        const bool all = want == size;
+        bool readOn = false;
+        std::size_t begin = 0;
+        if (text.substr(0, 3) == "\xEF\xBB\xBF")
+            begin = 3;
+        if (text.substr(begin, 5) == "<?xml") {
+            const std::size_t end = text.find("?>", begin);
+            if (end == std::string_view::npos) {
+                if (all)
+                    return false;
+                readOn = true;
+            } else {
+                const std::string_view decl = text.substr(begin, end - begin);
+                const std::size_t enc = decl.find("encoding");
+                if (enc != std::string_view::npos) {
+                    const std::string_view value = decl.substr(enc + 8);
+                    const std::size_t q = value.find_first_of("\"'");
+                    if (q == std::string_view::npos || !sameWord(std::string(value.substr(q + 1, 5)).c_str(), "UTF-8"))
+                        return false;
+                }
+                begin = end + 2;
+            }
+        } else if (text.substr(begin, 1) != "<") {
+            return false; // maybe another encoding: the whole-document parse decides
+        }
+        // Every "<" up to "<ROWDATA>" opens an element tag; a stray "<"
+        // whose reading depends on what follows leaves it to the full parse.
+        for (std::size_t i = readOn ? std::string_view::npos : text.find('<', begin); i != std::string_view::npos;
+             i = text.find('<', i + 1)) {
+            if (i + 9 > text.size() && !all) {
+                readOn = true;
+                break;
+            }
+            const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+            if (!isNameStart(next) && next != '/')
+                return false;
+            if (text.substr(i, 8) == "<ROWDATA") {
+                if (text.substr(i, 9) != "<ROWDATA>")
+                    return false;
+                rowStart = i + 9;
+                break;
+            }
+        }
+        if (rowStart != std::string_view::npos)
+            break;
+        if (all || want >= (std::size_t(4) << 20))
+            return false; // no rows, or a head larger than any the program writes
+    }
+    // The tail: from the last "</ROWDATA>" on.
+    const std::size_t tailSize = std::min<std::size_t>(size - rowStart, 64u << 10);
+    std::string tail(tailSize, '\0');
+    if (!bytes.read(size - tailSize, tail.data(), tailSize))
+        return false;
+    const std::size_t endAt = tail.rfind("</ROWDATA>");
+    if (endAt == std::string::npos)
+        return false;
+    const std::size_t rowEnd = size - tailSize + endAt;
+    if (rowEnd < rowStart)
+        return false;
+    const std::string_view after = std::string_view(tail).substr(endAt);
+    if (after.find('\0') != std::string_view::npos)
+        return false;
+    for (std::size_t i = after.find('<', 1); i != std::string_view::npos; i = after.find('<', i + 1)) {
+        const char next = i + 1 < after.size() ? after[i + 1] : '\0';
+        if (!(isNameStart(next) || next == '/') || after.substr(i, 8) == "<ROWDATA")
             return false;
     }
-    for (TextArena &arena : arenas)
-        content.texts->adopt(std::move(arena));
-    collectResults(schema, results, source, content);
+    // The document without its rows gives the definitions.
+    std::string skeleton;
+    skeleton.reserve(rowStart + after.size());
+    skeleton.append(head.data(), rowStart).append(after);
+    pugi::xml_document doc;
+    if (!doc.load_buffer_inplace(skeleton.data(), skeleton.size(), pugi::parse_escapes, pugi::encoding_utf8))
+        return false;
+    if (!doc.document_element().child("ROWDATA"))
+        return false;
+    readHeader(doc.document_element(), sourceName, content, schema);
+    region.rowStart = rowStart;
+    region.rowEnd = rowEnd;
+    return true;
+}
+
+// Reads the packet with the row reader; false: left to the whole-document parse.
+bool readStreamed(const ByteSource &bytes, const QString &sourceName, const ParseOptions &options, std::size_t blockBytes,
+                  Content &out)
+{
+    Content content;
+    Schema schema;
+    RowRegion region;
+    if (!readSkeleton(bytes, sourceName, content, schema, region))
+        return false;
+    const std::size_t nf = schema.names.size();
+    const std::size_t rowBytes = region.rowEnd - region.rowStart;
+    const std::size_t threads = std::clamp<std::size_t>(rowBytes / std::max<std::size_t>(options.minPartBytes, 1), 1,
+                                                        std::size_t(std::max(options.maxParts, 1)));
+    std::vector<Share> shares(threads);
+    runParallel(threads, [&](std::size_t t) {
+        const std::size_t from = region.rowStart + rowBytes * t / threads;
+        const std::size_t limit = region.rowStart + rowBytes * (t + 1) / threads;
+        // The first share makes room for every row: the others are appended to it.
+        readShare(bytes, from, limit, region.rowEnd, t == 0, blockBytes, schema, t == 0 ? rowBytes : limit - from,
+                  shares[t]);
+    });
+    for (std::size_t t = 0; t < threads; ++t) {
+        if (shares[t].exception)
+            std::rethrow_exception(shares[t].exception);
+    }
+    // Each share must end where the next one begins, the last one at the end
+    // of the rows: then the shares together are one reading from the start.
+    for (std::size_t t = 0; t < threads; ++t) {
+        if (!shares[t].ok)
+            return false;
+        const std::size_t nextStart = t + 1 < threads ? shares[t + 1].start : region.rowEnd;
+        if (shares[t].stop != nextStart)
+            return false;
+    }
+    std::size_t rows = 0;
+    for (std::size_t t = 0; t < threads; ++t) {
+        const ValueFailure &f = shares[t].converter->failure();
+        if (f.row != SIZE_MAX)
+            fail(sourceName, failureMessage(schema, f, rows));
+        if (schema.autoInc >= 0 && shares[t].converter->maxId >= content.nextAutoInc)
+            content.nextAutoInc = shares[t].converter->maxId + 1;
+        rows += shares[t].rows;
+    }
+    content.rowCount = rows;
+    content.cells = std::move(shares[0].cells);
+    if (threads > 1) {
+        content.cells.reserve(rows * nf);
+        for (std::size_t t = 1; t < threads; ++t)
+            content.cells.insert(content.cells.end(), shares[t].cells.begin(), shares[t].cells.end());
+    }
+    for (Share &share : shares)
+        content.texts->adopt(std::move(share.converter->arena));
     content.readInChunks = true;
     out = std::move(content);
     return true;
 }
+
+// The default read buffer of each thread.
+constexpr std::size_t FileBlockBytes = std::size_t(256) << 10;
 
 } // namespace
 
@@ -828,9 +1424,43 @@ Content parseDataPacket(char *data, std::size_t size, const QString &source, con
     if (size == 0)
         fail(source, QStringLiteral("the file is empty"));
     Content content;
-    if (size >= options.minSplitBytes && parseInParts(data, size, source, options, content))
-        return content;
+    if (size >= options.minSplitBytes) {
+        const MemorySource bytes(data, size, options.blockBytes == 0);
+        if (readStreamed(bytes, source, options, options.blockBytes, content))
+            return content;
+    }
     return parseWhole(data, size, source, size >= options.minSplitBytes ? std::size_t(std::max(options.maxParts, 1)) : 1);
+}
+
+Content readDataPacket(QFile &file, std::size_t size, const QString &source, const ParseOptions &options)
+{
+    if (size == 0)
+        fail(source, QStringLiteral("the file is empty"));
+    if (size >= options.minSplitBytes) {
+        Content content;
+        const FileSource bytes(file, size);
+        if (readStreamed(bytes, source, options, options.blockBytes ? options.blockBytes : FileBlockBytes, content))
+            return content;
+    }
+    // The whole file in memory, parsed as one document.
+    QByteArray all(qsizetype(size), Qt::Uninitialized);
+    adviseLargePages(all.data(), size);
+    if (!file.seek(0))
+        throw TableError(QStringLiteral("Cannot read table file '%1': %2").arg(source, file.errorString()));
+    qint64 done = 0;
+    while (done < qint64(size)) {
+        const qint64 n = file.read(all.data() + done, qint64(size) - done);
+        if (n < 0)
+            throw TableError(QStringLiteral("Cannot read table file '%1': %2").arg(source, file.errorString()));
+        if (n == 0)
+            break; // shorter than it was a moment ago
+        done += n;
+    }
+    all.truncate(qsizetype(done));
+    if (all.isEmpty())
+        fail(source, QStringLiteral("the file is empty"));
+    return parseWhole(all.data(), std::size_t(all.size()), source,
+                      std::size_t(all.size()) >= options.minSplitBytes ? std::size_t(std::max(options.maxParts, 1)) : 1);
 }
 
 } // namespace orvane::table::detail

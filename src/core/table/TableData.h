@@ -4,6 +4,8 @@
 
 #include <QStringDecoder>
 
+class QFile;
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -120,16 +122,21 @@ void adviseLargePages(void *data, std::size_t size);
 // Checks a list of definitions; throws TableError naming the problem.
 void validateDefs(const QList<FieldDef> &defs);
 
-// How large packets are split over threads (the result never depends on it).
+// How large packets are read (the result never depends on it).
 struct ParseOptions {
-    std::size_t minSplitBytes = 1u << 20;   // smaller packets: one whole-document parse
+    std::size_t minSplitBytes = 1u << 20;   // smaller packets: one whole-document parse on one thread
     int maxParts = 2;                       // threads
-    std::size_t minPartBytes = 256u << 10;  // rows' text per chunk
+    std::size_t minPartBytes = 256u << 10;  // the least of the rows' text per thread
+    std::size_t blockBytes = 0;             // each thread's read buffer (0: 256 KB for files, memory read in place)
 };
 
 // Reads a data packet. The buffer may be changed (it is parsed in place).
 // Throws FileFormatError with sourceName.
 Content parseDataPacket(char *data, std::size_t size, const QString &sourceName, const ParseOptions &options = {});
+// Reads the data packet of an open file of `size` bytes. Large packets are
+// read piece by piece into small buffers. Throws FileFormatError with
+// sourceName, TableError when the file cannot be read.
+Content readDataPacket(QFile &file, std::size_t size, const QString &sourceName, const ParseOptions &options = {});
 
 // Receives a data packet piece by piece, in order.
 using PacketSink = std::function<void(const char *data, std::size_t size)>;

@@ -532,13 +532,22 @@ TEST(TablePacket, ReadsPacketsWrittenByHandOrByOtherWriters)
     EXPECT_EQ(ds.Fields(0).AsInteger(), 10);
 }
 
-// Large packets are read in parts on several threads. Forced on small
-// packets, that must read exactly what one whole-document parse reads, or
-// fail where it fails. Regression inputs found by the fuzzer live in data/.
+// Large packets are read without a document: the rows by a strict row
+// reader, in shares on several threads, from memory or from the file in
+// small blocks. Forced on small packets, that must read exactly what one
+// whole-document parse reads, or fail where it fails (anything the row
+// reader does not take is left to the whole-document parse). Regression
+// inputs found by the fuzzer live in data/.
+enum class Reader {
+    Whole, // left to the whole-document parse
+    Rows,  // taken by the row reader
+    Either // taken by the row reader unless a share begins inside a value
+};
+
 struct SplitCase {
     const char *name;
     std::function<QByteArray()> bytes;
-    bool readInChunks = false; // the packet is one that is read in chunks
+    Reader reader = Reader::Whole;
 };
 
 class SplitReading : public ::testing::TestWithParam<SplitCase> {};
@@ -547,10 +556,20 @@ TEST_P(SplitReading, AgreesWithAWholeDocumentParse)
 {
     const QByteArray bytes = GetParam().bytes();
     ASSERT_FALSE(bytes.isEmpty());
-    const auto parse = [&](const detail::ParseOptions &options, detail::Content &out) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("packet.cds");
+    writeAll(file, bytes);
+    const auto parse = [&](const detail::ParseOptions &options, bool fromFile, detail::Content &out) {
         QByteArray copy = bytes;
         try {
-            out = detail::parseDataPacket(copy.data(), std::size_t(copy.size()), "packet", options);
+            if (fromFile) {
+                QFile f(file);
+                if (!f.open(QIODevice::ReadOnly))
+                    return false;
+                out = detail::readDataPacket(f, std::size_t(f.size()), "packet", options);
+            } else {
+                out = detail::parseDataPacket(copy.data(), std::size_t(copy.size()), "packet", options);
+            }
             return true;
         } catch (const TableError &) {
             return false;
@@ -559,20 +578,31 @@ TEST_P(SplitReading, AgreesWithAWholeDocumentParse)
     detail::ParseOptions whole;
     whole.minSplitBytes = SIZE_MAX;
     whole.maxParts = 1;
-    for (const auto &[parts, chunkBytes] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{3, 60}, std::pair{7, 200}}) {
-        SCOPED_TRACE(parts);
+    detail::Content a;
+    const bool aOk = parse(whole, false, a);
+    struct Reading {
+        int parts;
+        std::size_t partBytes, blockBytes;
+        bool fromFile;
+    };
+    for (const Reading &r : {Reading{1, 1, 0, false}, Reading{2, 1, 0, false}, Reading{3, 60, 0, false},
+                             Reading{7, 200, 0, false}, Reading{1, 1, 1, false}, Reading{3, 1, 7, false},
+                             Reading{2, 100, 64, true}, Reading{5, 1, 3, true}, Reading{2, 1, 0, true}}) {
+        SCOPED_TRACE(::testing::Message() << r.parts << " threads, " << r.partBytes << " bytes a share, blocks of "
+                                        << r.blockBytes << (r.fromFile ? ", from the file" : ", from memory"));
         detail::ParseOptions split;
         split.minSplitBytes = 0;
-        split.maxParts = parts;
-        split.minPartBytes = std::size_t(chunkBytes);
-        detail::Content a, b;
-        const bool aOk = parse(whole, a);
-        ASSERT_EQ(parse(split, b), aOk);
+        split.maxParts = r.parts;
+        split.minPartBytes = r.partBytes;
+        split.blockBytes = r.blockBytes;
+        detail::Content b;
+        ASSERT_EQ(parse(split, r.fromFile, b), aOk);
         EXPECT_EQ(a.defs, b.defs);
         EXPECT_EQ(a.rowCount, b.rowCount);
         EXPECT_TRUE(a.cells == b.cells);
         EXPECT_EQ(a.nextAutoInc, b.nextAutoInc);
-        EXPECT_EQ(b.readInChunks, GetParam().readInChunks);
+        if (GetParam().reader != Reader::Either)
+            EXPECT_EQ(b.readInChunks, GetParam().reader == Reader::Rows);
     }
 }
 
@@ -590,7 +620,7 @@ QByteArray withRows(const QByteArray &rows)
 INSTANTIATE_TEST_SUITE_P(
     Table, SplitReading,
     ::testing::Values(
-        SplitCase{"ValidPacket", [] { return validPacket(); }, true},
+        SplitCase{"ValidPacket", [] { return validPacket(); }, Reader::Rows},
         SplitCase{"NulByteBetweenRows", [] { return dataFile("nul-byte-between-rows.cds"); }},
         SplitCase{"LoneAngleBracketBeforeEnd", [] { return dataFile("lone-angle-bracket-before-end.cds"); }},
         SplitCase{"EndTagBeforeRowDataEnd", [] { return dataFile("end-tag-before-rowdata-end.cds"); }},
@@ -598,9 +628,34 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"CommentOverRows", [] { return withRows("<ROW ID=\"1\"/><!-- <ROW ID=\"2\"/> --><ROW ID=\"3\"/>"); }},
         SplitCase{"NestedRows", [] { return withRows("<ROW ID=\"1\"><ROW ID=\"2\"/></ROW><ROW ID=\"3\"/><ROW ID=\"4\"/>"); }},
         SplitCase{"BadValueInLastRow", [] { return withRows("<ROW ID=\"1\"/><ROW ID=\"2\"/><ROW ID=\"x\"/>"); }},
-        SplitCase{"TextBetweenRows", [] { return withRows("<ROW ID=\"1\" N=\"a\"/>text<ROW ID=\"2\"/>&amp;<ROW N=\"&lt;ROW\"/>"); }, true},
+        SplitCase{"TextBetweenRows", [] { return withRows("<ROW ID=\"1\" N=\"a\"/>text<ROW ID=\"2\"/>&amp;<ROW N=\"&lt;ROW\"/>"); }, Reader::Rows},
         SplitCase{"SecondRowData", [] { return withRows("<ROW ID=\"1\"/></ROWDATA><ROWDATA><ROW ID=\"2\"/>"); }},
-        SplitCase{"UnclosedRow", [] { return withRows("<ROW ID=\"1\"><ROW ID=\"2\"/><ROW ID=\"3\"/>"); }}),
+        SplitCase{"UnclosedRow", [] { return withRows("<ROW ID=\"1\"><ROW ID=\"2\"/><ROW ID=\"3\"/>"); }},
+        SplitCase{"EscapesAndReferences",
+                  [] {
+                      return withRows("<ROW ID=\"1\" N=\"&amp;&lt;&gt;&quot;&apos;\"/>\n<ROW N=\"a&#10;b&#x9;c&#xE9;&#233;&#x1F600;&#xD800;\"/>"
+                                      "<ROW N='it&apos;s \"quoted\"' ID = \"2\" />\r\n<ROW\tN=\"&#1114111;\"\n/>");
+                  },
+                  Reader::Rows},
+        SplitCase{"EmptyElementsAndOtherAttributes",
+                  [] { return withRows("<ROW ID=\"1\" RowState=\"4\"></ROW><ROW N=\"x\" N=\"y\"> \n</ROW ><ROW/>"); }, Reader::Rows},
+        SplitCase{"ValuesLongerThanABlock",
+                  [] {
+                      QByteArray rows;
+                      for (int i = 1; i <= 40; ++i)
+                          rows += "<ROW ID=\"" + QByteArray::number(i) + "\" N=\"" + QByteArray(i * 37, char('a' + i % 26)) +
+                                  "&amp;\xC3\xA9\"/>\n";
+                      return withRows(rows);
+                  },
+                  Reader::Rows},
+        SplitCase{"BadValueInARowReadFromTheSecondShare",
+                  [] { return withRows("<ROW ID=\"1\"/><ROW ID=\"2\"/><ROW ID=\"3\" N=\"&#0;\"/><ROW ID=\"99999999999\"/>"); }},
+        SplitCase{"UnknownEntity", [] { return withRows("<ROW ID=\"1\" N=\"&nbsp;&#X41;\"/>"); }},
+        SplitCase{"ReferenceToNul", [] { return withRows("<ROW ID=\"1\" N=\"a&#0;b\"/><ROW ID=\"2\"/>"); }},
+        SplitCase{"ReferencePastUnicode", [] { return withRows("<ROW ID=\"1\" N=\"&#x110000;\"/>"); }},
+        SplitCase{"AttributeRightAfterAValue", [] { return withRows("<ROW ID=\"1\"N=\"a\"/>"); }},
+        SplitCase{"RowTagInsideAValue", [] { return withRows("<ROW ID=\"1\" N=\"<ROW ID=&quot;7&quot;/>  <ROW \"/><ROW ID=\"2\"/>"); }, Reader::Either},
+        SplitCase{"RowsEndInsideAValue", [] { return withRows("<ROW ID=\"1\" N=\"</ROWDATA></DATAPACKET>"); }}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
