@@ -276,6 +276,36 @@ FieldDef readFieldDef(const pugi::xml_node &node, const QString &source)
     return def;
 }
 
+// Equal bytes, for the short keys and names of the reader (no call).
+inline bool sameBytes(const char *a, const char *b, std::size_t n)
+{
+    if (n >= 8) {
+        std::uint64_t x, y;
+        for (std::size_t i = 0; i + 8 <= n; i += 8) {
+            std::memcpy(&x, a + i, 8);
+            std::memcpy(&y, b + i, 8);
+            if (x != y)
+                return false;
+        }
+        std::memcpy(&x, a + n - 8, 8);
+        std::memcpy(&y, b + n - 8, 8);
+        return x == y;
+    }
+    if (n >= 4) {
+        std::uint32_t x, y, u, v;
+        std::memcpy(&x, a, 4);
+        std::memcpy(&y, b, 4);
+        std::memcpy(&u, a + n - 4, 4);
+        std::memcpy(&v, b + n - 4, 4);
+        return x == y && u == v;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
 // Short texts repeat a lot in a column (record types, list names, groups):
 // a small cache per column shares one copy of equal texts, which saves
 // both time and memory. A column whose texts do not repeat switches it off.
@@ -297,7 +327,7 @@ public:
         }
         const std::uint64_t h = ((head * 0x9E3779B97F4A7C15ull) ^ (tail * 0xC2B2AE3D27D4EB4Full) ^ n) * 0x165667B19E3779F9ull;
         Entry &e = m_entries[(h >> 58) & (Size - 1)];
-        if (e.size == n && std::memcmp(e.key, s, n) == 0) {
+        if (e.size == n && sameBytes(e.key, s, n)) {
             ++m_hits;
             return e.value;
         }
@@ -625,7 +655,7 @@ public:
                 const Seen &other = m_seen[i];
                 if (other.field == f)
                     entry = i;
-                else if (!shared && other.size == size && size > 0 && std::memcmp(other.value, a.value, size) == 0)
+                else if (!shared && other.size == size && size > 0 && sameBytes(other.value, a.value, size))
                     shared = &m_cells[other.field];
             }
             m_cells[f] = shared ? *shared : m_caches[f].get(a.value, size, arena);
@@ -1004,7 +1034,7 @@ Scan scanRow(const char *p, const char *end, const std::vector<std::string> &fie
         for (std::size_t k = guess; k < fields.size(); ++k) {
             const std::string &name = fields[k];
             if (name[0] == c && std::size_t(end - s) > name.size() && s[name.size()] == '=' &&
-                std::memcmp(s, name.data(), name.size()) == 0) {
+                sameBytes(s, name.data(), name.size())) {
                 a.field = k;
                 guess = k + 1;
                 s += name.size();
