@@ -188,6 +188,7 @@ void ThumbsArea::LoadThumbNails()
     m_thumbStatusAtStart = W.statusText();
     m_thumbTabAtStart = int(W.activeTab());
     m_thumbFolder = W.SETFOLDER;
+    m_keepUnreadable = false;
 
     // 5.1-5.2 Pictures of the group in force, in listing order.
     QStringList pictures;
@@ -210,9 +211,31 @@ void ThumbsArea::LoadThumbNails()
     ThumbLoader->load(pictures);
 }
 
+void ThumbsArea::ListThumbnailFiles(const QStringList &paths, const QString &title)
+{
+    ThumbLoader->cancel();
+    ListBox7->clear();
+    W.TOTLTHMBDSP = 1;
+    m_thumbStatusAtStart = W.statusText();
+    m_thumbTabAtStart = int(W.activeTab());
+    m_thumbFolder = title;
+    m_keepUnreadable = true;
+    if (paths.isEmpty()) {
+        FinishThumbNails();
+        return;
+    }
+    if (ThumbProgress) {
+        ThumbProgress->setRange(0, int(paths.size()));
+        ThumbProgress->setValue(0);
+        ThumbProgress->show();
+    }
+    ListBox7->viewport()->setCursor(Qt::BusyCursor);
+    ThumbLoader->load(paths);
+}
+
 void ThumbsArea::ThumbnailArrived(const orvane::thumbs::ThumbResult &result)
 {
-    if (!result.ok())
+    if (!result.ok() && !m_keepUnreadable)
         return; // not a decodable picture: left out, no message
     const QString name = result.path.mid(result.path.lastIndexOf(W.FILE_DELIM2) + 1);
     addThumbItem(this, result.image, result.path, name, 0, 250);

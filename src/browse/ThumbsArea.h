@@ -28,6 +28,10 @@ public:
     void relayout(int windowWidth) override;
 
     void LoadThumbNails();
+    // Lists the given pictures (an album) the way a folder is listed; a
+    // picture that cannot be read keeps an empty thumbnail. The title
+    // becomes CURRENT_THUMBS and the status text when the listing ends.
+    void ListThumbnailFiles(const QStringList &paths, const QString &title);
     void AddThumbNailBitmap(const QImage &bitmap, const QString &name);
     void CMBFILTERChange();
     void ListBox7Click(QListWidgetItem *item);
@@ -62,4 +66,5 @@ private:
     QString m_thumbStatusAtStart; // the status label when the running listing began
     int m_thumbTabAtStart = -1;   // and the active tab then
     QString m_thumbFolder;        // the folder being listed
+    bool m_keepUnreadable = false; // an album listing: unreadable pictures stay as empty thumbnails
 };

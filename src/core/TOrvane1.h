@@ -101,6 +101,10 @@ public:
     void OpenInEditor(const QImage &picture);                           // edit/EditArea.cpp
     void LoadThumbNails();                                              // browse/ThumbsArea.cpp
     void AddThumbNailBitmap(const QImage &bitmap, const QString &name); // browse/ThumbsArea.cpp
+    // The organizer store's routines (organizer/OrganizeArea.cpp).
+    void AddOrganizerEntry(const QString &recordType, const QString &description = QString());
+    void RebuildOrganizerTrees();
+    void FillAlbumChoices();
 
     // ---- Top-level controls ----
     QToolBar *ToolBar1 = nullptr;

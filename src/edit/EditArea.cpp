@@ -5,6 +5,7 @@
 
 #include "browse/ThumbsArea.h"
 #include "core/PictureFiles.h"
+#include "core/Services.h"
 #include "core/engine/Routines.h"
 #include "core/widgets/Controls.h"
 #include "core/widgets/EventHook.h"
@@ -291,6 +292,23 @@ void EditArea::OpenInEditor(const QImage &picture)
 
 void TOrvane1::LoadPicture() { Editor->LoadPicture(); }
 void TOrvane1::OpenInEditor(const QImage &picture) { Editor->OpenInEditor(picture); }
+
+void EditArea::favorite()
+{
+    // Nothing to add, or nowhere to add it: say so instead of storing an
+    // entry without a file or without an album.
+    if (W.CURRENT_PATH.trimmed().isEmpty() || !QFileInfo(W.CURRENT_PATH).isFile()) {
+        orvane::services().dialogs->warning("Favorite", "Open or save a picture before adding it to a photo album.");
+        return;
+    }
+    if (W.CURR_PHOTOALBUM.trimmed().isEmpty()) {
+        orvane::services().dialogs->warning("Favorite", "Make a photo album on the Organize tab first.");
+        return;
+    }
+    W.AddOrganizerEntry("DA");
+    W.RebuildOrganizerTrees();
+    W.setStatus(W.CURRENT_PATH + " added to " + W.CURR_PHOTOALBUM);
+}
 
 void EditArea::PlacePicture()
 {

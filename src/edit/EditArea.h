@@ -51,6 +51,8 @@ public:
     void activated() override;
     void open(const QStringList &files, int filterIndex) override;
     void save() override;
+    // Favorite: the picture being edited joins the current album.
+    void favorite() override;
     QMenu *menu() override;
     void relayout(int windowWidth) override;
 

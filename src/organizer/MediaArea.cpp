@@ -4,12 +4,13 @@
 
 #include "core/widgets/Controls.h"
 #include "core/widgets/ImageControl.h"
+#include "organizer/OrganizerTreeModel.h"
 
 #include <QToolButton>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QListWidget>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 MediaArea::MediaArea(TOrvane1 &window) : TabArea(window, orvane::MainTab::MultiMedia) {}
@@ -27,8 +28,13 @@ void MediaArea::build()
     viewArea->addWidget(Image11, 1);
     layout->addLayout(viewArea, 3);
     auto *side = new QVBoxLayout;
-    TreeView3 = makeControl<QTreeWidget>(page(), "TreeView3", "Media lists", QString());
+    TreeView3 = makeControl<QTreeView>(page(), "TreeView3", "Video and music play lists",
+                                       "The video and music play lists of the organizer");
+    MediaModel = new OrganizerTreeModel(true, TreeView3);
+    TreeView3->setModel(MediaModel);
     TreeView3->setHeaderHidden(true);
+    TreeView3->setUniformRowHeights(true);
+    TreeView3->setEditTriggers(QAbstractItemView::NoEditTriggers);
     side->addWidget(TreeView3, 2);
     ListBox12 = makeControl<QListWidget>(page(), "ListBox12", "Transitions", "Select Transition for Photo Show");
     side->addWidget(ListBox12, 1);
@@ -37,6 +43,14 @@ void MediaArea::build()
                         "10 Seconds", "15 Seconds", "30 Seconds"});
     side->addWidget(CMBTIME2);
     layout->addLayout(side, 1);
+}
+
+void MediaArea::setMediaNodes(QList<orvane::organizer::OrganizerNode> roots)
+{
+    TreeView3->setUpdatesEnabled(false);
+    MediaModel->setNodes(std::move(roots));
+    TreeView3->expandAll();
+    TreeView3->setUpdatesEnabled(true);
 }
 
 void MediaArea::started()

@@ -1,82 +1,906 @@
 // The Organize tab: the tree of photo albums, video lists and music lists,
-// and the detail panel of the selected entry.
+// the picture list of the current album and the detail panel.
 #include "organizer/OrganizeArea.h"
 
-#include "core/widgets/ImageControl.h"
+#include "browse/ThumbsArea.h"
+#include "browse/thumbs/ThumbnailLoader.h"
+#include "core/PictureFiles.h"
+#include "core/Services.h"
+#include "core/engine/Routines.h"
 #include "core/widgets/Controls.h"
+#include "core/widgets/EventHook.h"
+#include "core/widgets/ImageControl.h"
+#include "edit/EditArea.h"
+#include "organizer/MediaArea.h"
+#include "organizer/OrganizerTreeModel.h"
+#include "slideshow/TSelectFile1.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
+using namespace orvane::organizer;
+
+namespace {
+
+constexpr int kPictureListRole = Qt::UserRole;      // the picture's path (its key)
+constexpr int kSearchWordRole = Qt::UserRole + 1;   // the entry's search word (not shown)
+
+QString fileNameOf(const QString &path)
+{
+    const int cut = qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return path.mid(cut + 1);
+}
+
+} // namespace
+
+// The pictures of ListBox5, decoded on worker threads and put into their
+// items as they arrive.
+class OrganizeArea::PictureListLoader : public QObject {
+public:
+    explicit PictureListLoader(QListWidget *list) : m_list(list), m_loader(new orvane::thumbs::ThumbnailLoader(this))
+    {
+        connect(m_loader, &orvane::thumbs::ThumbnailLoader::thumbnailReady, this,
+                [this](const orvane::thumbs::ThumbResult &r) {
+                    if (r.index < 0 || r.index >= m_items.size() || !r.ok())
+                        return;
+                    QListWidgetItem *item = m_items[r.index];
+                    if (m_list->row(item) >= 0)
+                        item->setIcon(QIcon(QPixmap::fromImage(r.image)));
+                });
+    }
+    void load(const QList<QListWidgetItem *> &items, const QStringList &paths)
+    {
+        m_items = items;
+        m_loader->load(paths);
+    }
+    void cancel()
+    {
+        m_loader->cancel();
+        m_items.clear();
+    }
+    bool wait(int ms) { return m_loader->waitForFinished(ms); }
+
+private:
+    QListWidget *m_list;
+    orvane::thumbs::ThumbnailLoader *m_loader;
+    QList<QListWidgetItem *> m_items;
+};
+
 OrganizeArea::OrganizeArea(TOrvane1 &window) : TabArea(window, orvane::MainTab::Organize) {}
+
+OrganizeArea::~OrganizeArea()
+{
+    if (m_pictures)
+        m_pictures->cancel();
+}
+
+// ---------------------------------------------------------------- controls
 
 void OrganizeArea::build()
 {
     auto *layout = new QHBoxLayout(page());
-    TreeView1 = makeControl<QTreeWidget>(page(), "TreeView1", "Albums and lists", QString());
+
+    TreeView1 = makeControl<QTreeView>(page(), "TreeView1", "Albums and play lists",
+                                       "Photo albums, video play lists and music play lists; double click to "
+                                       "open, Delete to remove, drop files on a list to add them");
+    TreeModel = new OrganizerTreeModel(false, TreeView1);
+    TreeView1->setModel(TreeModel);
     TreeView1->setHeaderHidden(true);
+    TreeView1->setUniformRowHeights(true);
+    TreeView1->setIconSize(QSize(16, 16));
+    TreeView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TreeView1->setContextMenuPolicy(Qt::CustomContextMenu);
+    TreeView1->setDragDropMode(QAbstractItemView::DropOnly);
+    TreeView1->setAcceptDrops(true);
+    TreeView1->setDropIndicatorShown(true);
     layout->addWidget(TreeView1, 2);
-    Panel9 = makeControl<QWidget>(page(), "Panel9", "Details", QString());
+
+    ListBox5 = makeControl<QListWidget>(page(), "ListBox5", "Pictures of the album",
+                                        "The pictures of the current photo album; double click to edit one");
+    ListBox5->setIconSize(QSize(80, 80));
+    ListBox5->setWordWrap(true);
+    ListBox5->setUniformItemSizes(true);
+    ListBox5->setSpacing(2);
+    layout->addWidget(ListBox5, 1);
+
+    Panel9 = makeControl<QWidget>(page(), "Panel9", "Details of the album or entry", QString());
     auto *panel = new QVBoxLayout(Panel9);
-    panel->addStretch();
+    panel->setContentsMargins(6, 0, 0, 0);
+    auto labelled = [this, panel](auto *&slot, const char *name, const QString &label, const QString &hint) {
+        using Control = std::remove_pointer_t<std::remove_reference_t<decltype(slot)>>;
+        auto *caption = new QLabel(label, Panel9);
+        slot = makeControl<Control>(Panel9, name, label, hint);
+        slot->setAccessibleDescription(hint);
+        caption->setBuddy(slot);
+        panel->addWidget(caption);
+        panel->addWidget(slot);
+    };
+    labelled(Edit8, "Edit8", "Enter Photo Album or Photo Name", "Enter Name of Photo Album");
+    labelled(Edit9, "Edit9", "Photo Album Description or Photo Description", "Enter Description of Photo Album");
+    labelled(Edit10, "Edit10", "Photo Album Icon Location or Photo File Location",
+             "Select location of Icon to show for Photo Album, Video Play List or Music Play List - Double Click "
+             "to Locate");
+    labelled(Edit13, "Edit13", "Photo Album or Photo Search Word", "Enter Search word for Photo or Album");
+    labelled(Memo2, "Memo2", "Photo Album or Photo File Comments", "Enter Comments for Photo or Album");
+    Memo2->setMaximumHeight(90);
+    labelled(CMBPRIORITY, "CMBPRIORITY", "Priority", "Set Priority");
+    CMBPRIORITY->addItems(priorityItems());
+    CMBPRIORITY->setCurrentIndex(-1);
+    labelled(CMBGROUP, "CMBGROUP", "Group", "Select Group");
+
+    auto *kinds = makeControl<QGroupBox>(Panel9, "GroupBox9", "Select Photo Album or Play Lists for Files",
+                                         QString(), "Select Photo Album or Play Lists for Files");
+    auto *kindsLayout = new QHBoxLayout(kinds);
+    auto *kindGroup = new QButtonGroup(kinds);
+    const struct {
+        QRadioButton *&slot;
+        const char *name;
+        const char *caption;
+        int kind;
+    } radios[] = {{RDALBUM, "RDALBUM", "Photos", kAlbum},
+                  {RDVIDEO, "RDVIDEO", "Videos", kVideoList},
+                  {RDMUSIC, "RDMUSIC", "Music", kMusicList}};
+    for (const auto &r : radios) {
+        r.slot = makeControl<QRadioButton>(kinds, r.name, r.caption, QString(), r.caption);
+        kindGroup->addButton(r.slot, r.kind);
+        kindsLayout->addWidget(r.slot);
+    }
+    RDALBUM->setChecked(true);
+    panel->addWidget(kinds);
+
     auto *buttons = new QHBoxLayout;
     auto button = [this, buttons](QToolButton *&slot, const char *name, const QString &caption, const QString &hint) {
         slot = makeControl<QToolButton>(Panel9, name, caption, hint);
         slot->setText(caption);
+        slot->setAccessibleDescription(hint);
         buttons->addWidget(slot);
     };
     button(OrgNewBtn, "OrgNewBtn", "New", "Add New Photo Album or Play List");
     button(OrgSavBtn, "OrgSavBtn", "Save", "Save Photo Album or Play List");
-    button(OrgAddBtn, "OrgAddBtn", "Add Media", "Add Files to Photo Album or Play List");
     button(OrgDelBtn, "OrgDelBtn", "Delete", "Delete Photo or File from Album or Play List");
+    button(OrgAddBtn, "OrgAddBtn", "Add Media", "Add Files to Photo Album or Play List");
     panel->addLayout(buttons);
+    panel->addStretch();
     layout->addWidget(Panel9, 1);
+
     PopupMenu1 = new QMenu(page());
     PopupMenu1->setObjectName("PopupMenu1");
-}
+    auto item = [this](QAction *&slot, const char *name, const QString &caption) {
+        slot = PopupMenu1->addAction(caption);
+        slot->setObjectName(QString::fromLatin1(name));
+    };
+    item(mnuView, "mnuView", "View Photo");
+    item(mnuEdit, "mnuEdit", "Edit Description");
+    PopupMenu1->addSeparator();
+    item(mnuDelete, "mnuDelete", "Delete");
+    item(mnuDelAll, "mnuDelAll", "Delete All");
+    PopupMenu1->addSeparator();
+    item(MenuItem6, "MenuItem6", "Sort by Name");
+    item(MenuItem7, "MenuItem7", "Sort by Location");
+    item(MenuItem8, "MenuItem8", "Sort by Date Added");
+    item(MenuItem9, "MenuItem9", "Sort by File Type");
 
-void OrganizeArea::LayoutOrganizePanel()
-{
-    // The detail fields of Panel9 follow its width as they are added.
+    m_pictures = new PictureListLoader(ListBox5);
+    m_pictures->setParent(this);
+
+    // Handlers.
+    connect(TreeView1, &QTreeView::clicked, this, &OrganizeArea::TreeView1Click);
+    connect(TreeView1, &QTreeView::doubleClicked, this, &OrganizeArea::TreeView1DblClick);
+    // Keyboard moves select the node as a click does.
+    connect(TreeView1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) {
+                if (current.isValid() && !TreeView1->underMouse())
+                    TreeView1Click(current);
+            });
+    connect(TreeView1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { PopupMenu1->popup(TreeView1->viewport()->mapToGlobal(at)); });
+    EventHook::install(TreeView1, [this](QEvent *event) {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Delete) {
+            deleteSelected();
+            return true;
+        }
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            TreeView1DblClick(TreeView1->currentIndex());
+            return true;
+        }
+        return false;
+    });
+    connect(TreeModel, &OrganizerTreeModel::filesDropped, this,
+            [this](const QStringList &files, const QModelIndex &target) {
+                if (!target.isValid())
+                    return;
+                TreeView1->setCurrentIndex(target);
+                TreeView1Click(target);
+                addFiles(files);
+            });
+    connect(OrgNewBtn, &QToolButton::clicked, this, &OrganizeArea::OrgNewBtnClick);
+    connect(OrgSavBtn, &QToolButton::clicked, this, &OrganizeArea::OrgSavBtnClick);
+    connect(OrgDelBtn, &QToolButton::clicked, this, &OrganizeArea::OrgDelBtnClick);
+    connect(ListBox5, &QListWidget::itemDoubleClicked, this, [this] { ListBox5DblClick(); });
+    EventHook::install(Edit10, [this](QEvent *event) {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            Edit10DblClick();
+            return true;
+        }
+        return false;
+    });
+    connect(kindGroup, &QButtonGroup::idClicked, this, &OrganizeArea::RadioClick);
+    connect(mnuView, &QAction::triggered, this, &OrganizeArea::mnuViewClick);
+    connect(mnuEdit, &QAction::triggered, this, [this] { Edit9->setFocus(); });
+    connect(mnuDelete, &QAction::triggered, this, [this] { deleteSelected(); });
+    connect(mnuDelAll, &QAction::triggered, this, &OrganizeArea::mnuDelAllClick);
+    connect(MenuItem6, &QAction::triggered, this, [this] { SortMenuClick("Name"); });
+    connect(MenuItem7, &QAction::triggered, this, [this] { SortMenuClick("Path"); });
+    connect(MenuItem8, &QAction::triggered, this, [this] { SortMenuClick("ID"); });
+    connect(MenuItem9, &QAction::triggered, this, [this] { SortMenuClick("Type"); });
 }
 
 void OrganizeArea::connectAreas()
 {
     // Add Media opens files as the toolbar's Open button does on this tab.
-    connect(OrgAddBtn, &QToolButton::clicked, &W, &TOrvane1::TOpenBtnClick);
+    connect(OrgAddBtn, &QToolButton::clicked, this, &OrganizeArea::OrgAddBtnClick);
+    // The Thumbnails tab's album view.
+    connect(W.Thumbs->CMBFAVORITES, &QComboBox::activated, this, [this] { CMBFAVORITESChange(); });
+}
+
+// ---------------------------------------------------------------- start-up and close
+
+void OrganizeArea::created()
+{
+    OpenOrganizerStore(W.ROOTPATH + W.FILE_DELIM + "Favorites" + W.FILE_DELIM + W.CURRENT_PHOTOALBUMFILE);
+}
+
+void OrganizeArea::OpenOrganizerStore(const QString &path)
+{
+    // 1.-2.
+    const OrganizerStore::OpenResult opened = Store.open(path);
+    if (!opened.error.isEmpty()) {
+        const QString kept = opened.setAsideAs.isEmpty()
+            ? QStringLiteral("It could not be moved aside and is left as it is; changes made now are not saved.")
+            : QStringLiteral("It was kept as \"%1\".").arg(QFileInfo(opened.setAsideAs).fileName());
+        orvane::services().dialogs->warning(
+            "Organizer",
+            QStringLiteral("The organizer file \"%1\" could not be read (%2). %3 A new, empty organizer was started.")
+                .arg(QFileInfo(path).fileName(), opened.error, kept));
+    }
+    // 3. A new store, or a start with a picture to open: the detail fields
+    // wait for New.
+    if (Store.table().IsEmpty() || !W.PARM_FILE.isEmpty())
+        setDetailsEnabled(false);
+}
+
+void OrganizeArea::started()
+{
+    // The first album picture becomes the start picture when no last picture
+    // is remembered (a remembered one replaces it when the window shows, so
+    // it is not decoded for nothing).
+    if (!Store.table().IsEmpty() && W.PARM_FILE.isEmpty() && W.LASTPICTURE.isEmpty()) {
+        auto &t = Store.table();
+        t.setIndexFieldNames("Name");
+        t.First();
+        const QString firstType = t.Value(colRecordType).toString();
+        const QString firstPath = t.Value(colPath).toString();
+        t.Last();
+        const QString lastType = t.Value(colRecordType).toString();
+        const QString lastPath = t.Value(colPath).toString();
+        t.First();
+        try {
+            if (firstType == QLatin1String("DA")) {
+                W.CURRENT_PATH = W.HLDPATH = firstPath;
+                if (QFileInfo(firstPath).isFile())
+                    W.OpenInEditor(orvane::LoadPictureFile(firstPath));
+            }
+            if (lastType == QLatin1String("DA") && QFileInfo(lastPath).isFile())
+                W.Editor->Image3->setBitmap(orvane::LoadPictureFile(lastPath));
+        } catch (const std::exception &) {
+            // An unreadable album picture leaves the editor empty at start.
+        }
+    }
+    try {
+        FillAlbumChoices();
+    } catch (const std::exception &) {
+    }
+    RebuildOrganizerTrees();
+    FillAlbumPictureList();
 }
 
 void OrganizeArea::shown()
 {
-    OrgNewBtn->setEnabled(TreeView1->topLevelItemCount() == 0);
+    OrgNewBtn->setEnabled(true);
     for (QToolButton *b : {OrgSavBtn, OrgAddBtn, OrgDelBtn})
         b->setEnabled(false);
 }
 
+void OrganizeArea::closing()
+{
+    m_pictures->cancel();
+    try {
+        Store.close();
+    } catch (const std::exception &e) {
+        orvane::services().dialogs->error(QString::fromUtf8(e.what()));
+    }
+}
+
 void OrganizeArea::activated()
 {
-    LayoutOrganizePanel();
-    const bool hasAlbums = TreeView1->topLevelItemCount() > 0;
-    OrgAddBtn->setEnabled(hasAlbums);
-    W.TOpenBtn->setEnabled(hasAlbums);
+    const bool hasLists = TreeModel->rowCount() > 0;
+    OrgAddBtn->setEnabled(hasLists);
+    W.TOpenBtn->setEnabled(hasLists);
     W.FavoriteBtn->setText("Album");
     W.SaveBtn->setToolTip("Save current Media Organizer Information");
     W.setStatus(W.CURR_PHOTOALBUM);
     W.setCaption(W.CURR_PHOTOALBUM);
 }
 
-void OrganizeArea::save()
+void OrganizeArea::relayout(int windowWidth)
 {
-    // The album is written by the organizer store once it has a name.
-    requireName(Edit8, "You must Enter a Photo Album Name and Description before saving.");
+    // The picture list's labels are a quarter of the window wide.
+    ListBox5->setFixedWidth(qMax(180, qRound(windowWidth / 4.0)));
 }
 
 void OrganizeArea::styleChanged(orvane::AlphaColor)
 {
+    // The album tree's captions have one colour in every style; it stays
+    // with the nodes of later rebuilds.
     TOrvane1::ApplyTextColor(TreeView1, 0xFF8A2BE2);
+    TreeModel->setTextColour(QColor::fromRgba(0xFF8A2BE2));
     TreeView1->viewport()->update();
 }
+
+// ---------------------------------------------------------------- the store's routines
+
+bool OrganizeArea::canBeIcon(const QString &path) const
+{
+    if (path.trimmed().isEmpty())
+        return false;
+    orvane::FileTypes types = W.Types;
+    types.SelectAllPictureTypes();
+    return types.ExtInFilter(orvane::UpperFileExt(path).trimmed()) && QFileInfo(path).isFile();
+}
+
+void OrganizeArea::RebuildOrganizerTrees()
+{
+    // Which lists the user collapsed, and the selected node, survive the rebuild.
+    QSet<QString> collapsed;
+    for (int r = 0; r < TreeModel->rowCount(); ++r) {
+        const QModelIndex i = TreeModel->index(r, 0);
+        if (!TreeView1->isExpanded(i))
+            collapsed.insert(i.data(OrganizerTreeModel::KindRole).toString() + '/' +
+                             i.data(OrganizerTreeModel::KeyRole).toString());
+    }
+    const int selectedId = selectedNode().isValid() ? selectedNode().data(OrganizerTreeModel::IdRole).toInt() : -1;
+
+    // Icons are tested by extension only here; the loader finds out whether
+    // the file is still there when it decodes it.
+    orvane::FileTypes types = W.Types;
+    types.SelectAllPictureTypes();
+    const auto isPicture = [&types](const QString &p) {
+        return types.ExtInFilter(orvane::UpperFileExt(p).trimmed());
+    };
+    OrganizerTrees trees;
+    try {
+        Store.write();
+        trees = Store.buildTrees(isPicture);
+    } catch (const std::exception &e) {
+        orvane::services().dialogs->error(QString::fromUtf8(e.what()));
+        return;
+    }
+    TreeView1->setUpdatesEnabled(false);
+    TreeModel->setNodes(std::move(trees.organizer));
+    if (W.Media)
+        W.Media->setMediaNodes(std::move(trees.media));
+    TreeView1->expandAll();
+    for (int r = 0; r < TreeModel->rowCount(); ++r) {
+        const QModelIndex i = TreeModel->index(r, 0);
+        if (collapsed.contains(i.data(OrganizerTreeModel::KindRole).toString() + '/' +
+                               i.data(OrganizerTreeModel::KeyRole).toString()))
+            TreeView1->collapse(i);
+    }
+    if (selectedId >= 0) {
+        const QModelIndex again = TreeModel->indexOfId(selectedId);
+        if (again.isValid()) {
+            QSignalBlocker block(TreeView1->selectionModel());
+            TreeView1->setCurrentIndex(again);
+        }
+    }
+    TreeView1->setUpdatesEnabled(true);
+    if (TreeModel->rowCount() > 0)
+        W.CURR_PHOTOALBUM = TreeModel->roots().first().key;
+}
+
+int OrganizeArea::FindListNode(const QString &name) const
+{
+    const auto &roots = TreeModel->roots();
+    for (int r = 0; r < roots.size(); ++r)
+        if (roots[r].key == name)
+            return r;
+    return -1;
+}
+
+void OrganizeArea::FillAlbumChoices()
+{
+    const QStringList names = Store.albumNames();
+    for (QComboBox *box : {W.Thumbs->CMBFAVORITES}) {
+        box->clear();
+        box->addItems(names);
+        box->setCurrentIndex(-1);
+    }
+}
+
+void OrganizeArea::FillAlbumPictureList()
+{
+    m_pictures->cancel();
+    ListBox5->clear();
+    orvane::FileTypes types = W.Types;
+    types.SelectAllPictureTypes();
+    const QList<AlbumPicture> pictures = Store.albumPictures(W.CURR_PHOTOALBUM, [&types](const QString &p) {
+        return types.ExtInFilter(orvane::UpperFileExt(p).trimmed());
+    });
+    QList<QListWidgetItem *> items;
+    QStringList paths;
+    const QSize cell(qMax(120, ListBox5->viewport()->width() - 8), 90);
+    QPixmap blank(80, 80);
+    blank.fill(Qt::transparent);
+    const QIcon placeholder(blank);
+    for (const AlbumPicture &p : pictures) {
+        auto *item = new QListWidgetItem(placeholder, p.name + " - " + p.description, ListBox5);
+        item->setData(kPictureListRole, p.path);
+        item->setData(kSearchWordRole, p.searchWord);
+        item->setToolTip(p.path);
+        item->setSizeHint(cell);
+        items << item;
+        paths << p.path;
+    }
+    if (!paths.isEmpty())
+        m_pictures->load(items, paths);
+}
+
+void OrganizeArea::AddOrganizerEntry(const QString &recordType, const QString &description)
+{
+    // 3. The detail panel's first priority and group when none is chosen.
+    if (CMBPRIORITY->currentIndex() < 0 && CMBPRIORITY->count() > 0)
+        CMBPRIORITY->setCurrentIndex(0);
+    if (CMBGROUP->currentIndex() < 0 && CMBGROUP->count() > 0)
+        CMBGROUP->setCurrentIndex(0);
+    // 1.-2., 4.
+    const QString now = orvane::services().clock->now().toString(QLocale().dateTimeFormat(QLocale::ShortFormat));
+    Store.addEntry(recordType, W.CURRENT_PATH, W.CURR_PHOTOALBUM, description, CMBPRIORITY->currentText(),
+                   CMBGROUP->currentText(), now);
+    // 5.
+    FillAlbumPictureList();
+}
+
+// ---------------------------------------------------------------- the tree
+
+QModelIndex OrganizeArea::selectedNode() const
+{
+    const QModelIndex current = TreeView1->currentIndex();
+    if (!current.isValid() || !TreeView1->selectionModel()->isSelected(current))
+        return {};
+    return current;
+}
+
+void OrganizeArea::setDetailsEnabled(bool enabled)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{Edit8, Edit9, Edit10, Edit13, Memo2})
+        w->setEnabled(enabled);
+}
+
+void OrganizeArea::showUploadButtons(bool show)
+{
+    for (QToolButton *b : {W.TUpldGoogBtn, W.TUpldflckrBtn, W.TUpldFBBtn})
+        W.setToolVisible(b, show);
+}
+
+void OrganizeArea::TreeView1Click(const QModelIndex &index)
+{
+    // 1.
+    for (QToolButton *b : {OrgNewBtn, OrgSavBtn, OrgAddBtn, OrgDelBtn})
+        b->setEnabled(true);
+    showUploadButtons(false);
+    // 2.
+    if (TreeModel->rowCount() == 0 || !index.isValid())
+        return;
+    const OrganizerNode *node = TreeModel->node(index);
+    if (!node)
+        return;
+    setDetailsEnabled(true);
+    // 3. The node keeps its record's name and description as data.
+    QRadioButton *radio[] = {RDALBUM, RDVIDEO, RDMUSIC};
+    {
+        // Checking the button here does not change CURR_TYPE.
+        QSignalBlocker block(radio[node->kind]);
+        radio[node->kind]->setChecked(true);
+    }
+    if (node->header) {
+        // 4.
+        W.CURR_PHOTOALBUM = node->key;
+        Edit8->setText(node->key);
+        Edit9->setText(node->description);
+        Edit10->setText(node->link);
+        W.CURR_TYPE = headerCodeForKind(node->kind);
+        FillAlbumPictureList();
+        if (node->kind == kAlbum)
+            showUploadButtons(true);
+    } else {
+        // 5.
+        W.CURR_PHOTOALBUM = node->link;
+        Edit8->setText(node->name);
+        Edit9->setText(node->description);
+        Edit10->setText(node->key);
+        W.CURR_TYPE = entryCodeForKind(node->kind);
+    }
+    // 6.
+    RecordView record;
+    if (Store.findRecord(node->id, &record)) {
+        auto choose = [](QComboBox *box, const QString &text) {
+            int found = -1;
+            for (int i = 0; i < box->count(); ++i)
+                if (box->itemText(i).trimmed() == text.trimmed())
+                    found = i;
+            box->setCurrentIndex(found);
+        };
+        if (!record.priorityNull)
+            choose(CMBPRIORITY, record.priority);
+        if (!record.groupNull)
+            choose(CMBGROUP, record.group);
+        if (!record.searchWordNull)
+            Edit13->setText(record.searchWord);
+        if (!record.commentsNull)
+            Memo2->setPlainText(record.comments);
+    }
+    m_lastClickedId = node->id;
+    // 7.
+    W.SetDialogFilter();
+}
+
+void OrganizeArea::TreeView1DblClick(const QModelIndex &index)
+{
+    // 1.
+    showUploadButtons(false);
+    if (TreeModel->rowCount() == 0 || !index.isValid())
+        return;
+    const OrganizerNode *node = TreeModel->node(index);
+    if (!node)
+        return;
+    if (node->header) {
+        // 2.
+        W.CURR_PHOTOALBUM = node->key;
+        FillAlbumPictureList();
+        showUploadButtons(true);
+        return;
+    }
+    // 3.
+    W.CURRENT_PATH = node->key;
+    RecordView record;
+    if (!Store.findByPath(W.CURR_TYPE, W.CURRENT_PATH, &record))
+        return;
+    W.CURRENT_PATH = record.path;
+    if (W.HLDPATH.isEmpty())
+        W.HLDPATH = W.CURRENT_PATH;
+    if (W.CURR_TYPE == QLatin1String("DA")) {
+        W.ChkSaveEdits();
+        openAlbumPicture(W.CURRENT_PATH);
+    }
+    // A video or music entry is played by the MultiMedia tab's player.
+}
+
+void OrganizeArea::openAlbumPicture(const QString &path)
+{
+    QImage picture;
+    try {
+        picture = orvane::LoadPictureFile(path);
+    } catch (const std::exception &e) {
+        orvane::services().dialogs->warning("Open Picture", QString::fromUtf8(e.what()));
+        return;
+    }
+    W.CURRENT_PATH = path;
+    TImage *previous = W.Editor->Image3;
+    if (!W.HLDPATH.isEmpty() && W.HLDPATH != path && QFileInfo(W.HLDPATH).isFile()) {
+        try {
+            previous->setBitmap(orvane::LoadPictureFile(W.HLDPATH));
+        } catch (const std::exception &) {
+            previous->clearBitmap();
+        }
+    }
+    W.OpenInEditor(picture);
+    W.setActiveTab(orvane::MainTab::Edit);
+}
+
+// ---------------------------------------------------------------- the detail panel
+
+void OrganizeArea::OrgNewBtnClick()
+{
+    // 1.
+    setDetailsEnabled(true);
+    if (CMBGROUP->currentIndex() < 0 && CMBGROUP->count() > 5)
+        CMBGROUP->setCurrentIndex(5);
+    // 2.
+    QString name;
+    if (RDVIDEO->isChecked()) {
+        name = "New Video List " + QString::number(W.WKVIDCOUNT);
+        W.CURR_TYPE = " V";
+    } else if (RDMUSIC->isChecked()) {
+        name = "New Music List " + QString::number(W.WKMUSCOUNT);
+        W.CURR_TYPE = " M";
+    } else {
+        name = "New Photo Album " + QString::number(W.WKALBCOUNT);
+        W.CURR_TYPE = " A";
+    }
+    Edit8->setText(name);
+    Edit9->setText(name + " Description");
+    Edit10->clear();
+    Edit13->setText(name);
+    Memo2->setPlainText("Enter " + name + " Comments Here");
+    // 3.
+    OrgSavBtn->setEnabled(true);
+    Edit8->setFocus();
+}
+
+void OrganizeArea::save()
+{
+    if (!requireName(Edit8, "You must Enter a Photo Album Name and Description before saving."))
+        return;
+    OrgSavBtnClick();
+}
+
+void OrganizeArea::OrgSavBtnClick()
+{
+    // 1.
+    W.TOpenBtn->setEnabled(true);
+    OrgAddBtn->setEnabled(true);
+    const QString name = Edit8->text();
+    // 2. A name in use is updated, after a word to the user.
+    if (Store.recordExists(W.CURR_TYPE, name)) {
+        orvane::services().dialogs->warning("Organizer", "Nmae already used.");
+        Edit8->setFocus();
+    }
+    // 3.
+    int *counter = RDVIDEO->isChecked() ? &W.WKVIDCOUNT : RDMUSIC->isChecked() ? &W.WKMUSCOUNT : &W.WKALBCOUNT;
+    ++*counter;
+    if (QFileInfo::exists(W.OptionsFilePath())) {
+        try {
+            W.UpDateOptionsFile();
+        } catch (const std::exception &) {
+            // The counter only names the next new list; the save goes on.
+        }
+    }
+    // 5.
+    if (CMBPRIORITY->currentIndex() < 0 && CMBPRIORITY->count() > 5)
+        CMBPRIORITY->setCurrentIndex(5);
+    if (CMBGROUP->currentIndex() < 0 && CMBGROUP->count() > 5)
+        CMBGROUP->setCurrentIndex(5);
+    // 4., 6.
+    RecordDetails d;
+    d.recordType = W.CURR_TYPE;
+    d.name = name;
+    d.description = Edit9->text();
+    d.path = Edit10->text();
+    d.linkName = W.CURR_PHOTOALBUM;
+    d.priority = CMBPRIORITY->currentText();
+    d.group = CMBGROUP->currentText();
+    d.searchWord = Edit13->text();
+    d.comments = Memo2->toPlainText();
+    d.lastUpdated = orvane::FlopDate(orvane::services().clock->now());
+    try {
+        Store.saveRecord(name, d);
+    } catch (const std::exception &e) {
+        orvane::services().dialogs->error(QString::fromUtf8(e.what()));
+        return;
+    }
+    // 7.
+    W.CURR_PHOTOALBUM = name;
+    RebuildOrganizerTrees();
+    FillAlbumChoices();
+    W.TOpenBtn->setEnabled(true);
+    OrgAddBtn->setEnabled(true);
+}
+
+void OrganizeArea::RadioClick(int kind)
+{
+    W.CURR_TYPE = entryCodeForKind(kind);
+}
+
+void OrganizeArea::Edit10DblClick()
+{
+    orvane::FileDialogRequest request;
+    request.title = "Open";
+    request.filter = W.WKFILTER;
+    request.filterIndex = 9;
+    request.fileName = Edit10->text();
+    const orvane::FileDialogResult chosen = orvane::services().dialogs->openFile(request);
+    if (chosen.accepted && !chosen.files.isEmpty())
+        Edit10->setText(chosen.files.first());
+}
+
+// ---------------------------------------------------------------- deleting
+
+void OrganizeArea::deleteItem() { deleteSelected(); }
+
+void OrganizeArea::OrgDelBtnClick() { deleteSelected(); }
+
+void OrganizeArea::deleteSelected()
+{
+    const QModelIndex index = selectedNode();
+    if (TreeModel->rowCount() == 0 || !index.isValid())
+        return;
+    const OrganizerNode node = *TreeModel->node(index);
+    auto &dialogs = *orvane::services().dialogs;
+    if (node.header) {
+        const QString name = node.key.trimmed();
+        if (!dialogs.yesNo("Delete", "Do you want to Delete this Photo Album - " + name + " ?"))
+            return;
+        try {
+            // The node's own kind names the list: an album and a music list of
+            // one name keep each other's entries.
+            Store.deleteList(headerCodeForKind(node.kind), name);
+        } catch (const std::exception &e) {
+            dialogs.error(QString::fromUtf8(e.what()));
+            return;
+        }
+        RebuildOrganizerTrees();
+        FillAlbumPictureList();
+        FillAlbumChoices();
+        return;
+    }
+    const QString name = fileNameOf(node.key);
+    if (!dialogs.yesNo("Delete", "Do you want to Delete this Photo - " + name + " from Photo Album " + node.link + " ?"))
+        return;
+    try {
+        Store.deleteRecord(node.id);
+    } catch (const std::exception &e) {
+        dialogs.error(QString::fromUtf8(e.what()));
+        return;
+    }
+    TreeModel->removeNode(index);
+}
+
+void OrganizeArea::mnuDelAllClick()
+{
+    W.MESSAGEWIN_MSG = "Do You Want to Delete All Favorite Records ?";
+    W.ShowMessageWin();
+    if (W.CANCEL_FLG) {
+        W.CANCEL_FLG = false;
+        return;
+    }
+    try {
+        Store.deleteAll();
+    } catch (const std::exception &e) {
+        orvane::services().dialogs->error(QString::fromUtf8(e.what()));
+        return;
+    }
+    TreeModel->clear();
+    FillAlbumPictureList();
+}
+
+// ---------------------------------------------------------------- adding files
+
+void OrganizeArea::OrgAddBtnClick() { W.TOpenBtnClick(); }
+
+void OrganizeArea::open(const QStringList &files, int) { addFiles(files); }
+
+void OrganizeArea::addFiles(const QStringList &files)
+{
+    auto &dialogs = *orvane::services().dialogs;
+    for (const QString &file : files) {
+        W.CURRENT_PATH = file;
+        const QString ext = orvane::UpperFileExt(file);
+        W.CURR_TYPE = entryCodeFor(W.CURR_TYPE);
+        const QModelIndex node = selectedNode();
+        if (!node.isValid()) {
+            dialogs.warning("Add Media", "You must Select Video Play List, Music to Music Play List or Photo Albums.");
+            return;
+        }
+        const int kind = node.data(OrganizerTreeModel::KindRole).toInt();
+        const bool fits = kind == kAlbum ? W.Types.IsPictureExt(ext) : W.Types.IsMediaExt(ext);
+        if (!fits) {
+            dialogs.warning("Add Media", "You must can only Add Videos to Video Play Lists, Music to Music Play Lists "
+                                         "and Photos to Photo Albums.");
+            return;
+        }
+        try {
+            AddOrganizerEntry(W.CURR_TYPE);
+        } catch (const std::exception &e) {
+            dialogs.error(QString::fromUtf8(e.what()));
+            return;
+        }
+    }
+    RebuildOrganizerTrees();
+    FillAlbumPictureList();
+    W.HLDFILTER_INDEX = 9;
+    if (!files.isEmpty())
+        W.HLDPATH2 = files.last();
+}
+
+// ---------------------------------------------------------------- the picture list and the menu
+
+void OrganizeArea::ListBox5DblClick()
+{
+    QListWidgetItem *item = ListBox5->currentItem();
+    if (ListBox5->count() == 0 || !item)
+        return;
+    W.ChkSaveEdits();
+    W.HLDPATH = W.CURRENT_PATH;
+    W.CURRENT_PATH = item->data(kPictureListRole).toString();
+    RecordView record;
+    if (Store.findByPath("DA", W.CURRENT_PATH, &record))
+        openAlbumPicture(record.path);
+}
+
+void OrganizeArea::mnuViewClick()
+{
+    RecordView record;
+    if (m_lastClickedId < 0 || !Store.findRecord(m_lastClickedId, &record))
+        return;
+    W.ChkSaveEdits();
+    W.HLDPATH = W.CURRENT_PATH;
+    openAlbumPicture(record.path);
+}
+
+void OrganizeArea::SortMenuClick(const QString &indexFieldNames)
+{
+    Store.sortBy(indexFieldNames);
+}
+
+// ---------------------------------------------------------------- toolbar Favorite
+
+void OrganizeArea::favorite()
+{
+    W.FRMSAVE_FLG = "OO";
+    orvane::services().dialogs->execModal(*SelectFile1);
+    if (W.CANCEL_FLG)
+        return;
+    FillAlbumPictureList();
+    W.setStatus(W.CURR_PHOTOALBUM);
+}
+
+// ---------------------------------------------------------------- the Thumbnails tab's album view
+
+void OrganizeArea::CMBFAVORITESChange()
+{
+    QComboBox *box = W.Thumbs->CMBFAVORITES;
+    if (box->count() == 0 || box->currentIndex() < 0)
+        return;
+    const QString album = box->currentText();
+    W.CURRENT_THUMBS = album;
+    QStringList paths;
+    try {
+        for (const AlbumPicture &p : Store.albumPictures(album, {}))
+            paths << p.path;
+    } catch (const std::exception &) {
+        return; // the view stays as it was
+    }
+    W.Thumbs->ListThumbnailFiles(paths, album);
+    W.setStatus(album);
+}
+
+// ---------------------------------------------------------------- routines through the main window
+
+void TOrvane1::AddOrganizerEntry(const QString &recordType, const QString &description)
+{
+    Organizer->AddOrganizerEntry(recordType, description);
+}
+
+void TOrvane1::RebuildOrganizerTrees() { Organizer->RebuildOrganizerTrees(); }
+
+void TOrvane1::FillAlbumChoices() { Organizer->FillAlbumChoices(); }

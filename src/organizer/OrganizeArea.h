@@ -1,34 +1,103 @@
 #pragma once
-// The Organize tab: the tree of photo albums, video lists and music lists,
-// and the detail panel of the selected entry.
+// The Organize tab: the tree of photo albums, video lists and music lists
+// (the organizer store), the picture list of the current album and the
+// detail panel of the selected list or entry.
 #include "core/TabArea.h"
 #include "core/TOrvane1.h"
+#include "organizer/store/OrganizerStore.h"
 
+#include <QPointer>
+
+class QAction;
+class QComboBox;
+class QLabel;
 class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
 class QMenu;
+class QModelIndex;
+class QPlainTextEdit;
+class QRadioButton;
 class QToolButton;
-class QTreeWidget;
+class QTreeView;
+class OrganizerTreeModel;
 
 class OrganizeArea : public TabArea {
     Q_OBJECT
 public:
     explicit OrganizeArea(TOrvane1 &window);
+    ~OrganizeArea() override;
 
     void connectAreas() override;
+    void created() override;
+    void started() override;
     void shown() override;
+    void closing() override;
     void activated() override;
+    void open(const QStringList &files, int filterIndex) override;
     void save() override;
+    void favorite() override;
+    void deleteItem() override;
     QMenu *menu() override { return PopupMenu1; }
+    void relayout(int windowWidth) override;
     void styleChanged(orvane::AlphaColor textColour) override;
 
-    void LayoutOrganizePanel();
+    // The store's routines, reached by other areas through the main window.
+    void OpenOrganizerStore(const QString &path);
+    void RebuildOrganizerTrees();
+    void FillAlbumChoices();
+    void FillAlbumPictureList();
+    void AddOrganizerEntry(const QString &recordType, const QString &description = QString());
+    // Index of the first root of the tree whose key text equals name; -1.
+    int FindListNode(const QString &name) const;
 
-    QTreeWidget *TreeView1 = nullptr;
+    // Handlers under their design names.
+    void TreeView1Click(const QModelIndex &index);
+    void TreeView1DblClick(const QModelIndex &index);
+    void OrgNewBtnClick();
+    void OrgSavBtnClick();
+    void OrgDelBtnClick();
+    void OrgAddBtnClick();
+    void Edit10DblClick();
+    void ListBox5DblClick();
+    void mnuViewClick();
+    void mnuDelAllClick();
+    void SortMenuClick(const QString &indexFieldNames);
+    void RadioClick(int kind);
+    // Files dropped on the tree, or chosen by Add Media, into the selected list.
+    void addFilesForTest(const QStringList &files) { addFiles(files); }
+    // The album view of the Thumbnails tab.
+    void CMBFAVORITESChange();
+
+    orvane::organizer::OrganizerStore Store;
+
+    QTreeView *TreeView1 = nullptr;
+    OrganizerTreeModel *TreeModel = nullptr;
+    QListWidget *ListBox5 = nullptr;
     QWidget *Panel9 = nullptr;
-    QLineEdit *Edit8 = nullptr; // the album's name (with the organizer store)
+    QLineEdit *Edit8 = nullptr, *Edit9 = nullptr, *Edit10 = nullptr, *Edit13 = nullptr;
+    QPlainTextEdit *Memo2 = nullptr;
+    QComboBox *CMBPRIORITY = nullptr, *CMBGROUP = nullptr;
+    QRadioButton *RDALBUM = nullptr, *RDVIDEO = nullptr, *RDMUSIC = nullptr;
     QToolButton *OrgNewBtn = nullptr, *OrgSavBtn = nullptr, *OrgAddBtn = nullptr, *OrgDelBtn = nullptr;
     QMenu *PopupMenu1 = nullptr;
+    QAction *mnuView = nullptr, *mnuEdit = nullptr, *mnuDelete = nullptr, *mnuDelAll = nullptr;
+    QAction *MenuItem6 = nullptr, *MenuItem7 = nullptr, *MenuItem8 = nullptr, *MenuItem9 = nullptr;
 
 protected:
     void build() override;
+
+private:
+    bool canBeIcon(const QString &path) const;
+    void setDetailsEnabled(bool enabled);
+    void showUploadButtons(bool show);
+    void openAlbumPicture(const QString &path);
+    void deleteSelected();
+    void addFiles(const QStringList &files);
+    QModelIndex selectedNode() const;
+    void loadPicturesOfList();
+
+    int m_lastClickedId = -1; // the record of the node clicked last (View Photo)
+    class PictureListLoader;
+    PictureListLoader *m_pictures = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "core/TSetOptn1.h"
 #include "core/widgets/ImageControl.h"
 
+#include <QLineEdit>
 #include <QApplication>
 #include <QComboBox>
 #include <QTableWidget>
@@ -242,7 +243,9 @@ TEST_F(MainWindowTest, TreesWithItemsEnableOpenOnTheirTabs)
     createWindows();
     showMain();
     new QTreeWidgetItem(Orvane1->SlideShows->TreeView2, QStringList("Summer"));
-    new QTreeWidgetItem(Orvane1->Organizer->TreeView1, QStringList("Family"));
+    Orvane1->Organizer->OrgNewBtnClick();
+    Orvane1->Organizer->Edit8->setText("Family");
+    Orvane1->Organizer->OrgSavBtnClick();
     Orvane1->setActiveTab(MainTab::SlideShow);
     EXPECT_TRUE(Orvane1->TOpenBtn->isEnabled());
     Orvane1->setActiveTab(MainTab::Organize);

@@ -2,6 +2,8 @@
 // lists, entries, saves and deletions, and an unreadable file.
 #include "organizer/store/OrganizerStore.h"
 
+#include "QtPrinters.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,11 +11,6 @@
 #include <gtest/gtest.h>
 
 using namespace orvane::organizer;
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList &l, std::ostream *os) { *os << l.join(" | ").toStdString(); }
-QT_END_NAMESPACE
 
 namespace {
 

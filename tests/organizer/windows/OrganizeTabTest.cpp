@@ -1,0 +1,341 @@
+// The Organize tab on a real main window in a temporary root folder: making
+// and saving lists, adding files, selecting nodes, deleting, the Edit tab's
+// Favorite, the Thumbnails tab's album view and the store's start-up.
+#include "app/AppFixture.h"
+
+#include "browse/thumbs/ThumbnailLoader.h"
+#include "core/TOrvane1.h"
+#include "core/widgets/ImageControl.h"
+#include "organizer/OrganizerTreeModel.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeView>
+
+using namespace orvane;
+using namespace orvane::testing;
+using namespace orvane::organizer;
+
+namespace {
+
+class OrganizeTabTest : public AppFixture {
+protected:
+    OrganizeArea &org() { return *Orvane1->Organizer; }
+
+    void start()
+    {
+        createWindows();
+        showMain();
+        Orvane1->setActiveTab(MainTab::Organize);
+    }
+    // New, a name, Save: as a user makes a list.
+    void makeList(QRadioButton *kind, const QString &name)
+    {
+        kind->click();
+        org().OrgNewBtnClick();
+        org().Edit8->setText(name);
+        org().OrgSavBtnClick();
+    }
+    QModelIndex root(int row) { return org().TreeModel->index(row, 0); }
+    QModelIndex rootNamed(const QString &name, int kind)
+    {
+        for (int r = 0; r < org().TreeModel->rowCount(); ++r)
+            if (root(r).data(OrganizerTreeModel::KeyRole) == name && root(r).data(OrganizerTreeModel::KindRole) == kind)
+                return root(r);
+        return {};
+    }
+    void click(const QModelIndex &index)
+    {
+        org().TreeView1->setCurrentIndex(index);
+        org().TreeView1Click(index);
+    }
+    QStringList rootKeys()
+    {
+        QStringList keys;
+        for (int r = 0; r < org().TreeModel->rowCount(); ++r) {
+            keys << root(r).data(OrganizerTreeModel::KeyRole).toString();
+            for (int c = 0; c < org().TreeModel->rowCount(root(r)); ++c)
+                keys << "  " + org().TreeModel->index(c, 0, root(r)).data(OrganizerTreeModel::KeyRole).toString();
+        }
+        return keys;
+    }
+    QStringList warnings()
+    {
+        QStringList texts;
+        for (const auto &a : dialogs->asked)
+            if (a.kind == "warning" || a.kind == "yesNo")
+                texts << a.text;
+        return texts;
+    }
+    QStringList pictureList()
+    {
+        QStringList paths;
+        for (int i = 0; i < org().ListBox5->count(); ++i)
+            paths << org().ListBox5->item(i)->data(Qt::UserRole).toString();
+        return paths;
+    }
+    int records(const QString &filter)
+    {
+        auto &t = org().Store.table();
+        t.setFilter(filter);
+        const int n = t.RecordCount();
+        t.setFilter(QString());
+        return n;
+    }
+};
+
+} // namespace
+
+TEST_F(OrganizeTabTest, SavingANameTwiceWarnsAndUpdatesTheFirstRecordWhileTheCounterGrows)
+{
+    start();
+    EXPECT_EQ(Orvane1->WKALBCOUNT, 1);
+    makeList(org().RDALBUM, "Holidays");
+    EXPECT_EQ(org().Edit9->text(), QString("New Photo Album 1 Description"));
+    org().Edit9->setText("Second text");
+    org().OrgSavBtnClick();
+    EXPECT_EQ(warnings(), QStringList({"Nmae already used."}));
+    EXPECT_EQ(Orvane1->WKALBCOUNT, 3);
+    EXPECT_EQ(records(albumHeadersFilter()), 1);
+    ASSERT_EQ(org().TreeModel->rowCount(), 1);
+    EXPECT_EQ(root(0).data(OrganizerTreeModel::DescriptionRole).toString(), QString("Second text"));
+    EXPECT_EQ(Orvane1->CURR_PHOTOALBUM, QString("Holidays"));
+    EXPECT_EQ(Orvane1->Thumbs->CMBFAVORITES->count(), 1);
+
+    // The toolbar's Save on this tab wants a name first.
+    org().Edit8->setText("   ");
+    org().save();
+    EXPECT_EQ(warnings().last(), QString("You must Enter a Photo Album Name and Description before saving."));
+    EXPECT_EQ(records(albumHeadersFilter()), 1);
+}
+
+TEST_F(OrganizeTabTest, AddMediaChecksEachFileAgainstTheSelectedListsKind)
+{
+    start();
+    const QString a = writePicture(rootFile("a.png"));
+    const QString b = writePicture(rootFile("b.jpg"));
+    const QString song = rootFile("song.mp3");
+    const QString clip = rootFile("clip.mp4");
+    for (const QString &f : {song, clip}) {
+        QFile file(f);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+
+    // Nothing selected: the first file stops the loop.
+    org().addFilesForTest({a});
+    EXPECT_EQ(warnings().last(), QString("You must Select Video Play List, Music to Music Play List or Photo Albums."));
+
+    makeList(org().RDALBUM, "Album");
+    makeList(org().RDMUSIC, "Tunes");
+    click(rootNamed("Album", kAlbum));
+    // A song in the middle: the picture before it stays added, the one after is skipped.
+    dialogs->openNext({a, song, b});
+    org().OrgAddBtnClick();
+    EXPECT_EQ(warnings().last(), QString("You must can only Add Videos to Video Play Lists, Music to Music Play Lists "
+                                         "and Photos to Photo Albums."));
+    EXPECT_EQ(records(albumPicturesFilter("Album")), 1);
+    EXPECT_EQ(pictureList(), QStringList({a}));
+
+    // A music list takes any media file, videos too; the trees show them.
+    click(rootNamed("Tunes", kMusicList));
+    dialogs->openNext({song, clip});
+    org().OrgAddBtnClick();
+    EXPECT_EQ(records(listEntriesFilter("DM", "Tunes")), 2);
+    EXPECT_EQ(rootKeys(), QStringList({"Album", "  " + a, "Tunes", "  " + clip, "  " + song}));
+    EXPECT_EQ(Orvane1->Media->MediaModel->rowCount(), 1);
+    EXPECT_EQ(Orvane1->HLDFILTER_INDEX, 9);
+
+    // The same file twice in one list is one entry, without a word.
+    const int asked = int(dialogs->asked.size());
+    click(rootNamed("Album", kAlbum));
+    dialogs->openNext({a});
+    org().OrgAddBtnClick();
+    EXPECT_EQ(records(albumPicturesFilter("Album")), 1);
+    EXPECT_EQ(int(dialogs->asked.size()), asked + 1); // the open dialog only
+}
+
+TEST_F(OrganizeTabTest, ClickingAnEntryFillsThePanelAndSavingItWritesThatEntry)
+{
+    start();
+    const QString a = writePicture(rootFile("sea - view.png"));
+    makeList(org().RDALBUM, "Trips - 2024");
+    click(rootNamed("Trips - 2024", kAlbum));
+    dialogs->openNext({a});
+    org().OrgAddBtnClick();
+    const QModelIndex entry = org().TreeModel->index(0, 0, rootNamed("Trips - 2024", kAlbum));
+    click(entry);
+    // Names with " - " are not split.
+    EXPECT_EQ(org().Edit8->text(), QString("sea - view.png"));
+    EXPECT_EQ(org().Edit9->text(), QString("sea - view.png Description"));
+    EXPECT_EQ(org().Edit10->text(), a);
+    EXPECT_EQ(org().Memo2->toPlainText(), QString("sea - view.png Enter Comments Here"));
+    EXPECT_EQ(Orvane1->CURR_TYPE, QString("DA"));
+    EXPECT_EQ(Orvane1->CURR_PHOTOALBUM, QString("Trips - 2024"));
+
+    // Save with the same name updates the entry, a new name appends an entry.
+    org().Edit9->setText("the sea");
+    org().OrgSavBtnClick();
+    EXPECT_EQ(records(albumPicturesFilter("Trips - 2024")), 1);
+    RecordView v;
+    ASSERT_TRUE(org().Store.findByPath("DA", a, &v));
+    EXPECT_EQ(v.description, QString("the sea"));
+    org().Edit8->setText("renamed.png");
+    org().OrgSavBtnClick();
+    EXPECT_EQ(records(albumPicturesFilter("Trips - 2024")), 2);
+
+    // Clicking the list shows its pictures and the kind's button.
+    click(rootNamed("Trips - 2024", kAlbum));
+    EXPECT_EQ(org().Edit8->text(), QString("Trips - 2024"));
+    EXPECT_TRUE(org().RDALBUM->isChecked());
+    EXPECT_EQ(Orvane1->CURR_TYPE, QString(" A"));
+}
+
+TEST_F(OrganizeTabTest, AVideoListClickedWhilePhotosIsCheckedIsSavedAndDeletedAsAVideoList)
+{
+    start();
+    makeList(org().RDVIDEO, "Clips");
+    makeList(org().RDALBUM, "Clips");
+    const QString clip = rootFile("c.mp4");
+    QFile(clip).open(QIODevice::WriteOnly);
+    click(rootNamed("Clips", kVideoList));
+    EXPECT_TRUE(org().RDVIDEO->isChecked());
+    EXPECT_EQ(Orvane1->CURR_TYPE, QString(" V"));
+    dialogs->openNext({clip});
+    org().OrgAddBtnClick();
+    EXPECT_EQ(records(listEntriesFilter("DV", "Clips")), 1);
+
+    click(rootNamed("Clips", kVideoList));
+    org().Edit9->setText("moving pictures");
+    org().OrgSavBtnClick();
+    EXPECT_EQ(rootNamed("Clips", kVideoList).data(OrganizerTreeModel::DescriptionRole).toString(),
+              QString("moving pictures"));
+
+    // No keeps everything; Yes removes the video list with its entries only.
+    click(rootNamed("Clips", kVideoList));
+    org().OrgDelBtnClick();
+    EXPECT_EQ(warnings().last(), QString("Do you want to Delete this Photo Album - Clips ?"));
+    EXPECT_EQ(org().TreeModel->rowCount(), 2);
+    dialogs->yesNoAnswers.push_back(true);
+    click(rootNamed("Clips", kVideoList));
+    org().OrgDelBtnClick();
+    EXPECT_EQ(records(listEntriesFilter("DV", "Clips")), 0);
+    EXPECT_FALSE(rootNamed("Clips", kVideoList).isValid());
+    EXPECT_TRUE(rootNamed("Clips", kAlbum).isValid());
+}
+
+TEST_F(OrganizeTabTest, DeletingAnEntryRemovesItsNodeOnlyAndDeleteAllAsksFirst)
+{
+    start();
+    const QString a = writePicture(rootFile("a.png"));
+    const QString b = writePicture(rootFile("b.png"));
+    makeList(org().RDALBUM, "Home");
+    click(rootNamed("Home", kAlbum));
+    dialogs->openNext({a, b});
+    org().OrgAddBtnClick();
+    click(org().TreeModel->index(0, 0, rootNamed("Home", kAlbum)));
+    dialogs->yesNoAnswers.push_back(true);
+    org().OrgDelBtnClick();
+    EXPECT_EQ(warnings().last(), QString("Do you want to Delete this Photo - a.png from Photo Album Home ?"));
+    EXPECT_EQ(org().TreeModel->rowCount(rootNamed("Home", kAlbum)), 1);
+    EXPECT_EQ(records(albumPicturesFilter("Home")), 1);
+    EXPECT_EQ(pictureList(), QStringList({a, b})); // refreshed when the album is chosen again
+    EXPECT_TRUE(QFileInfo::exists(a));             // files are never touched
+
+    // Delete All: the message window's close box cancels, OK deletes.
+    org().mnuDelAllClick();
+    EXPECT_EQ(Orvane1->MESSAGEWIN_MSG, QString("Do You Want to Delete All Favorite Records ?"));
+    EXPECT_FALSE(Orvane1->CANCEL_FLG);
+    EXPECT_EQ(org().Store.table().RecordCount(), 2);
+    dialogs->clickInNextModal("OKBtn");
+    org().mnuDelAllClick();
+    EXPECT_EQ(org().Store.table().RecordCount(), 0);
+    EXPECT_EQ(org().TreeModel->rowCount(), 0);
+    EXPECT_EQ(org().ListBox5->count(), 0);
+}
+
+TEST_F(OrganizeTabTest, EditTabFavoriteAddsTheEditedPictureToTheCurrentAlbum)
+{
+    start();
+    makeList(org().RDALBUM, "Best");
+    const QString a = writePicture(rootFile("best.png"));
+    Orvane1->setActiveTab(MainTab::Edit);
+    Orvane1->CURRENT_PATH = a;
+    Orvane1->FavoriteBtn->click();
+    EXPECT_EQ(records(albumPicturesFilter("Best")), 1);
+    EXPECT_EQ(rootKeys(), QStringList({"Best", "  " + a}));
+
+    // No picture open: a word instead of an entry without a file.
+    Orvane1->CURRENT_PATH.clear();
+    Orvane1->FavoriteBtn->click();
+    EXPECT_EQ(warnings().last(), QString("Open or save a picture before adding it to a photo album."));
+    EXPECT_EQ(records(albumPicturesFilter("Best")), 1);
+}
+
+TEST_F(OrganizeTabTest, ThumbnailAlbumViewListsTheAlbumAndLeavesTheTableUnfiltered)
+{
+    start();
+    const QString a = writePicture(rootFile("a.png"));
+    const QString broken = rootFile("broken.jpg");
+    {
+        QFile f(broken);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a picture");
+    }
+    makeList(org().RDALBUM, "Mixed");
+    click(rootNamed("Mixed", kAlbum));
+    dialogs->openNext({a, broken});
+    org().OrgAddBtnClick();
+
+    Orvane1->setActiveTab(MainTab::ThumbNails);
+    QComboBox *box = Orvane1->Thumbs->CMBFAVORITES;
+    ASSERT_EQ(box->count(), 1);
+    box->setCurrentIndex(0);
+    org().CMBFAVORITESChange();
+    ASSERT_TRUE(Orvane1->Thumbs->waitForThumbnails());
+    EXPECT_EQ(Orvane1->Thumbs->ListBox7->count(), 2); // the unreadable one as an empty thumbnail
+    EXPECT_EQ(Orvane1->CURRENT_THUMBS, QString("Mixed"));
+    EXPECT_EQ(Orvane1->statusText(), QString("Mixed"));
+    EXPECT_TRUE(org().Store.table().Filter().isEmpty());
+}
+
+TEST_F(OrganizeTabTest, StartUpBuildsTheTreeFromTheStoreAndKeepsAnUnreadableFileAside)
+{
+    // A store written by an earlier run.
+    QDir().mkpath(rootFile("Favorites"));
+    const QString a = writePicture(rootFile("a.png"));
+    {
+        OrganizerStore earlier;
+        earlier.open(rootFile("Favorites/Favorites.cds"));
+        RecordDetails d;
+        d.recordType = " A";
+        d.name = "garden"; // after "a.png" in name order
+        earlier.saveRecord("garden", d);
+        earlier.addEntry("DA", a, "garden", QString(), "", "", "t");
+        earlier.close();
+    }
+    start();
+    EXPECT_EQ(rootKeys(), QStringList({"garden", "  " + a}));
+    EXPECT_EQ(Orvane1->CURR_PHOTOALBUM, QString("garden"));
+    EXPECT_EQ(pictureList(), QStringList({a}));
+    // No last picture remembered: the first record in name order, an album
+    // picture, is the start picture.
+    EXPECT_EQ(Orvane1->CURRENT_PATH, a);
+    closeWindows();
+
+    QFile damaged(rootFile("Favorites/Favorites.cds"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write("<DATAPACKET garbage");
+    damaged.close();
+    dialogs->asked.clear();
+    start();
+    ASSERT_FALSE(warnings().isEmpty());
+    EXPECT_TRUE(warnings().first().contains("could not be read")) << warnings().first().toStdString();
+    EXPECT_EQ(org().TreeModel->rowCount(), 0);
+    EXPECT_TRUE(QFileInfo::exists(rootFile("Favorites/Favorites.cds.bad")));
+}
