@@ -1,17 +1,525 @@
 #include "organizer/TGroup1.h"
 
+#include "core/Services.h"
+#include "core/TOrvane1.h"
+#include "core/widgets/Controls.h"
+#include "organizer/OrganizeArea.h"
+
+#include <QAbstractTableModel>
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
 TGroup1 *Group1 = nullptr;
 
-TGroup1::TGroup1(QWidget *parent) : QDialog(parent)
+using orvane::organizer::GroupStore;
+using orvane::organizer::grpDateCreated;
+using orvane::organizer::grpDescription;
+using orvane::organizer::grpID;
+using orvane::organizer::grpName;
+using orvane::table::ClientDataSet;
+using orvane::table::DataSetState;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Group Maintenance");
+
+QDateTime clockNow()
+{
+    const auto &clock = orvane::services().clock;
+    return clock ? clock->now() : QDateTime::currentDateTime();
+}
+
+// Text fields are edited no wider than the table declares them.
+class GroupFieldDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto *line = qobject_cast<QLineEdit *>(editor)) {
+            const int size = orvane::organizer::groupFieldDefs().value(index.column()).size;
+            if (size > 0)
+                line->setMaxLength(size);
+        }
+        return editor;
+    }
+};
+
+// The grid, able to hand an open cell editor's text to the table before a
+// button acts on the record.
+class GroupGrid final : public QTableView {
+public:
+    using QTableView::QTableView;
+    void finishEditing()
+    {
+        if (state() != EditingState)
+            return;
+        if (QWidget *editor = indexWidget(currentIndex())) {
+            commitData(editor);
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    }
+};
+
+} // namespace
+
+// The group table as rows and columns: the posted records of the table's
+// view in its order, then the record being added (when one is). Edits go to
+// the table's current record, as the name and description fields' do.
+class GroupTableModel final : public QAbstractTableModel {
+public:
+    explicit GroupTableModel(TGroup1 &window) : QAbstractTableModel(&window), w(window) {}
+
+    ClientDataSet &table() const { return w.Groups.table(); }
+    int postedRows() const { return table().Active() ? table().RecordCount() : 0; }
+    bool inserting() const { return table().Active() && table().State() == DataSetState::Insert; }
+    // The grid row of the table's current record; -1 when there is none.
+    int currentRow() const
+    {
+        if (inserting())
+            return postedRows();
+        const int recNo = table().Active() ? table().RecNo() : -1;
+        return recNo > 0 ? recNo - 1 : -1;
+    }
+    void refresh()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+    void rowChanged(int row) { emit dataChanged(index(row, 0), index(row, columnCount() - 1)); }
+
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : postedRows() + (inserting() ? 1 : 0);
+    }
+    int columnCount(const QModelIndex &parent = {}) const override
+    {
+        // Fixed, so the grid keeps its hidden, moved and sized columns while
+        // the table is closed and opened again by Save.
+        return parent.isValid() ? 0 : int(orvane::organizer::groupFieldDefs().size());
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+            return {};
+        const int rows = postedRows();
+        QVariant value;
+        if (index.row() < rows)
+            value = table().ViewValue(index.row(), index.column());
+        else if (inserting() && index.row() == rows)
+            value = table().Value(index.column());
+        if (!value.isValid())
+            return role == Qt::EditRole ? QVariant(QString()) : QVariant();
+        return index.column() == grpID ? value : QVariant(value.toString());
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+            return QAbstractTableModel::headerData(section, orientation, role);
+        return orvane::organizer::groupFieldDefs().value(section).name;
+    }
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        Qt::ItemFlags f = QAbstractTableModel::flags(index);
+        if (index.isValid() && index.column() != grpID)
+            f |= Qt::ItemIsEditable;
+        return f;
+    }
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override
+    {
+        if (!index.isValid() || role != Qt::EditRole || index.column() == grpID || !table().Active())
+            return false;
+        if (index.row() != currentRow())
+            w.gridRowChosen(index.row());
+        w.fieldEdited(index.column(), value.toString());
+        return true;
+    }
+
+private:
+    TGroup1 &w;
+};
+
+TGroup1::TGroup1(QWidget *parent) : QDialog(parent), Groups(clockNow)
 {
     Group1 = this;
     setObjectName("Group1");
-    setWindowTitle("Group Maintenance");
-    resize(420, 360);
+    setWindowTitle(kTitle);
+    setAccessibleName(kTitle);
+    setAccessibleDescription("The groups that classify the records of the organizer");
+    resize(640, 360);
+
+    auto *layout = new QVBoxLayout(this);
+    ToolBar1 = makeControl<QToolBar>(this, "ToolBar1", "Group tools", QString());
+    auto addTool = [this](const char *name, const QString &caption, const QString &hint) {
+        auto *button = makeControl<QToolButton>(ToolBar1, name, caption, hint);
+        button->setText(caption);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        // Clicking takes the focus, so a cell being edited hands over its text.
+        button->setFocusPolicy(Qt::StrongFocus);
+        ToolBar1->addWidget(button);
+        return button;
+    };
+    AddBtn = addTool("AddBtn", "Add", "Add New Group");
+    EdtBtn = addTool("EdtBtn", "Edit", "Edit Group Information");
+    SavBtn = addTool("SavBtn", "Save", "Save Group Information");
+    DeltBtn = addTool("DeltBtn", "Delete", "Delete Group Information");
+    layout->addWidget(ToolBar1);
+
+    auto *body = new QHBoxLayout;
+    layout->addLayout(body, 1);
+    auto *grid = new GroupGrid(this);
+    Grid1 = grid;
+    Grid1->setObjectName("Grid1");
+    Grid1->setAccessibleName("Groups");
+    Grid1->setAccessibleDescription("Every group with its name, description and creation date; double-click a cell to edit it");
+    GridModel = new GroupTableModel(*this);
+    Grid1->setModel(GridModel);
+    Grid1->setItemDelegate(new GroupFieldDelegate(Grid1));
+    Grid1->setAlternatingRowColors(true);
+    Grid1->setShowGrid(true);
+    Grid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Grid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    Grid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                           QAbstractItemView::AnyKeyPressed);
+    Grid1->verticalHeader()->hide();
+    Grid1->verticalHeader()->setDefaultSectionSize(Grid1->fontMetrics().height() + 8);
+    QHeaderView *header = Grid1->horizontalHeader();
+    header->setSectionsMovable(true);
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setStretchLastSection(true);
+    header->resizeSection(grpName, 130);
+    header->resizeSection(grpDescription, 200);
+    header->resizeSection(grpDateCreated, 120);
+    body->addWidget(Grid1, 1);
+
+    auto *panel = new QWidget(this);
+    panel->setObjectName("Panel1");
+    panel->setFixedWidth(220);
+    auto *form = new QVBoxLayout(panel);
+    form->setContentsMargins(4, 0, 0, 0);
+    Label1 = new QLabel("Name", panel);
+    Label1->setObjectName("Label1");
+    Edit1 = makeControl<QLineEdit>(panel, "Edit1", "Name", "Enter Name of Group");
+    Edit1->setMaxLength(orvane::organizer::groupFieldDefs()[grpName].size);
+    Label1->setBuddy(Edit1);
+    Label2 = new QLabel("Description", panel);
+    Label2->setObjectName("Label2");
+    Edit2 = makeControl<QLineEdit>(panel, "Edit2", "Description", "Enter Description of Group");
+    Edit2->setMaxLength(orvane::organizer::groupFieldDefs()[grpDescription].size);
+    Label2->setBuddy(Edit2);
+    Label4 = new QLabel("Date Created", panel);
+    Label4->setObjectName("Label4");
+    Label3 = makeControl<QLabel>(panel, "Label3", "Date Created", "When the group was created (year, month, day, time)");
+    Label3->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    form->addWidget(Label1);
+    form->addWidget(Edit1);
+    form->addSpacing(6);
+    form->addWidget(Label2);
+    form->addWidget(Edit2);
+    form->addSpacing(6);
+    form->addWidget(Label4);
+    form->addWidget(Label3);
+    form->addStretch(1);
+    body->addWidget(panel);
+
+    connect(AddBtn, &QToolButton::clicked, this, &TGroup1::AddBtnClick);
+    connect(EdtBtn, &QToolButton::clicked, this, &TGroup1::EdtBtnClick);
+    connect(SavBtn, &QToolButton::clicked, this, &TGroup1::SavBtnClick);
+    connect(DeltBtn, &QToolButton::clicked, this, &TGroup1::DeltBtnClick);
+    connect(Edit1, &QLineEdit::textEdited, this, [this](const QString &text) { fieldEdited(grpName, text); });
+    connect(Edit2, &QLineEdit::textEdited, this, [this](const QString &text) { fieldEdited(grpDescription, text); });
+    connect(Grid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) {
+                if (!m_syncing && current.isValid())
+                    gridRowChosen(current.row());
+            });
+    if (Orvane1 && Orvane1->GroupBtn)
+        connect(Orvane1->GroupBtn, &QToolButton::clicked, this, &TGroup1::GroupBtnClick);
+
+    Groups.setUnreadableHandler([](const QString &file, const QString &error, const QString &setAsideAs) {
+        if (setAsideAs.isEmpty())
+            orvane::services().dialogs->warning(
+                kTitle, QStringLiteral("The group file \"%1\" cannot be read (%2) and cannot be moved aside. Orvane "
+                                       "uses the default groups for now and does not change the file.")
+                            .arg(file, error));
+        else
+            orvane::services().dialogs->warning(
+                kTitle, QStringLiteral("The group file \"%1\" cannot be read (%2). It was kept as \"%3\" and Orvane "
+                                       "starts a new group table with the default groups.")
+                            .arg(file, error, setAsideAs));
+    });
+    bindTable();
+
+    OpenDataFile();
+    Grid1->setColumnHidden(grpID, true);
+    updateAlternateRows();
 }
 
 TGroup1::~TGroup1()
 {
+    ClientDataSet &t = Groups.table();
+    t.AfterScroll = nullptr;
+    t.OnDataChange = nullptr;
     if (Group1 == this)
         Group1 = nullptr;
+}
+
+void TGroup1::bindTable()
+{
+    ClientDataSet &t = Groups.table();
+    t.AfterScroll = [this](ClientDataSet &) { recordChanged(); };
+    t.OnDataChange = [this](ClientDataSet &) { tableChanged(); };
+}
+
+QComboBox *TGroup1::groupChoice() const
+{
+    if (!Orvane1 || !Orvane1->Organizer)
+        return nullptr;
+    return Orvane1->Organizer->CMBGROUP;
+}
+
+void TGroup1::OpenDataFile()
+{
+    const QString root = Orvane1 ? Orvane1->ROOTPATH + Orvane1->FILE_DELIM : QString();
+    try {
+        showOpenResult(Groups.OpenDataFile(root + "Groups.cds"), false);
+    } catch (const orvane::table::TableError &e) {
+        orvane::services().dialogs->warning(kTitle, QStringLiteral("The groups cannot be opened: %1").arg(e.message()));
+    }
+}
+
+void TGroup1::showOpenResult(const GroupStore::OpenResult &result, bool keepChoice)
+{
+    fillGroupChoices(result, keepChoice);
+    GridModel->refresh();
+    recordChanged();
+}
+
+void TGroup1::fillGroupChoices(const GroupStore::OpenResult &result, bool keepChoice)
+{
+    QComboBox *choice = groupChoice();
+    if (!choice)
+        return;
+    // A group the user has chosen on the Organize tab stays chosen when the
+    // list is refilled after a Save.
+    const QString previous = keepChoice && choice->currentIndex() >= 0 ? choice->currentText() : QString();
+    const QSignalBlocker block(choice);
+    choice->clear();
+    choice->addItems(result.names);
+    int chosen = result.chosen;
+    if (!previous.isEmpty() && result.names.contains(previous))
+        chosen = int(result.names.indexOf(previous));
+    choice->setCurrentIndex(chosen);
+}
+
+void TGroup1::tableChanged()
+{
+    GridModel->refresh();
+    recordChanged();
+}
+
+void TGroup1::recordChanged()
+{
+    ClientDataSet &t = Groups.table();
+    const bool open = t.Active();
+    const bool any = open && (t.State() == DataSetState::Insert || !t.IsEmpty());
+    auto text = [&](int field) { return any ? t.Value(field).toString() : QString(); };
+    // Only changed texts are set, so the cursor of a field being typed in stays.
+    auto show = [](QLineEdit *edit, const QString &value) {
+        if (edit->text() != value)
+            edit->setText(value);
+    };
+    show(Edit1, text(grpName));
+    show(Edit2, text(grpDescription));
+    Label3->setText(text(grpDateCreated));
+    DeltBtn->setEnabled(any);
+    EdtBtn->setEnabled(open && !t.IsEmpty());
+
+    const int row = GridModel->currentRow();
+    m_syncing = true;
+    if (row >= 0) {
+        const int column = Grid1->currentIndex().isValid() ? Grid1->currentIndex().column() : int(grpName);
+        const QModelIndex index = GridModel->index(row, Grid1->isColumnHidden(column) ? int(grpName) : column);
+        Grid1->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        Grid1->scrollTo(index);
+    } else {
+        Grid1->selectionModel()->clear();
+    }
+    m_syncing = false;
+}
+
+bool TGroup1::postRecord()
+{
+    ClientDataSet &t = Groups.table();
+    if (!t.Active() || t.State() == DataSetState::Browse)
+        return true;
+    if (t.State() == DataSetState::Insert && !t.Modified()) {
+        // Added, then left before anything was typed: not kept as an empty group.
+        t.Cancel();
+        GridModel->refresh();
+        return true;
+    }
+    if (t.Value(grpName).toString().trimmed().isEmpty()) {
+        orvane::services().dialogs->warning(kTitle, "Enter Name of Group");
+        Edit1->setFocus();
+        return false;
+    }
+    t.Post();
+    return true;
+}
+
+void TGroup1::gridRowChosen(int row)
+{
+    ClientDataSet &t = Groups.table();
+    if (!t.Active() || row == GridModel->currentRow())
+        return;
+    if (row < 0 || row >= t.RecordCount())
+        return;
+    // Leaving posts the record being added or edited, which may move the
+    // rows: go to the chosen record by its ID.
+    const QVariant id = t.ViewValue(row, grpID);
+    if (postRecord())
+        t.Locate("ID", {id});
+    recordChanged();
+}
+
+void TGroup1::beginEdit()
+{
+    ClientDataSet &t = Groups.table();
+    if (!t.Active() || t.State() != DataSetState::Browse)
+        return;
+    const bool empty = t.IsEmpty();
+    m_postedName = empty ? QString() : t.Value(grpName).toString();
+    t.Edit(); // on an empty table: a new record
+    if (empty)
+        GridModel->refresh();
+}
+
+void TGroup1::fieldEdited(int field, const QString &text)
+{
+    ClientDataSet &t = Groups.table();
+    if (!t.Active())
+        return;
+    beginEdit();
+    t.setValue(field, text);
+    GridModel->rowChanged(GridModel->currentRow());
+    recordChanged();
+}
+
+void TGroup1::AddBtnClick()
+{
+    ClientDataSet &t = Groups.table();
+    if (!t.Active())
+        return;
+    static_cast<GroupGrid *>(Grid1)->finishEditing();
+    if (!postRecord())
+        return;
+    t.Append();
+    GridModel->refresh();
+    recordChanged();
+    Edit1->setFocus();
+}
+
+void TGroup1::EdtBtnClick()
+{
+    static_cast<GroupGrid *>(Grid1)->finishEditing();
+    beginEdit();
+    recordChanged();
+    Edit1->setFocus();
+}
+
+void TGroup1::SavBtnClick()
+{
+    static_cast<GroupGrid *>(Grid1)->finishEditing();
+    ClientDataSet &t = Groups.table();
+    if (t.Active() && t.State() != DataSetState::Browse && t.Value(grpName).toString().trimmed().isEmpty()) {
+        orvane::services().dialogs->warning(kTitle, "Enter Name of Group");
+        Edit1->setFocus();
+        return;
+    }
+    try {
+        QVariant id;
+        if (t.Active()) {
+            if (!postRecord())
+                return;
+            if (!t.IsEmpty())
+                id = t.Value(grpID);
+        }
+        showOpenResult(Groups.save(), true);
+        if (id.isValid())
+            t.Locate("ID", {id});
+    } catch (const orvane::table::TableError &e) {
+        orvane::services().dialogs->warning(
+            kTitle, QStringLiteral("The groups cannot be saved to \"%1\": %2").arg(Groups.fileName(), e.message()));
+    }
+}
+
+void TGroup1::DeltBtnClick()
+{
+    static_cast<GroupGrid *>(Grid1)->finishEditing();
+    ClientDataSet &t = Groups.table();
+    if (!t.Active())
+        return;
+    const bool inserting = t.State() == DataSetState::Insert;
+    if (!inserting && t.IsEmpty())
+        return;
+    // The record that goes is the stored one: while it is being renamed, its
+    // stored name counts as much as the typed one.
+    const QString name = Edit1->text();
+    const QString stored = t.State() == DataSetState::Edit ? m_postedName : name;
+    orvane::organizer::OrganizerStore *organizer =
+        Orvane1 && Orvane1->Organizer ? &Orvane1->Organizer->Store : nullptr;
+    if (organizer && (organizer->groupInUse(name) || (stored != name && organizer->groupInUse(stored)))) {
+        orvane::services().dialogs->warning(kTitle, "This Group is being used in Organizer. Cannot Delete this Group.");
+        return;
+    }
+    if (!orvane::services().dialogs->yesNo(kTitle, QStringLiteral("Delete the group \"%1\"?").arg(stored)))
+        return;
+    t.Delete();
+    if (inserting)
+        GridModel->refresh();
+    recordChanged();
+}
+
+void TGroup1::GroupBtnClick()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void TGroup1::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange)
+        updateAlternateRows();
+}
+
+void TGroup1::updateAlternateRows()
+{
+    // Every second row a shade of the grid's own background toward its text
+    // colour, so the rows stay readable with light and dark styles alike.
+    if (!Grid1)
+        return;
+    const QPalette p = Grid1->palette();
+    const QColor base = p.color(QPalette::Base);
+    const QColor text = p.color(QPalette::Text);
+    auto mix = [](int a, int b) { return a + (b - a) * 8 / 100; };
+    const QColor alternate(mix(base.red(), text.red()), mix(base.green(), text.green()), mix(base.blue(), text.blue()));
+    if (p.color(QPalette::AlternateBase) == alternate)
+        return;
+    QPalette q = p;
+    q.setColor(QPalette::AlternateBase, alternate);
+    Grid1->setPalette(q);
 }

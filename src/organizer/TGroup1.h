@@ -1,13 +1,73 @@
 #pragma once
-// Group Maintenance: Maintains the groups that classify organizer entries.
-// Created at start-up and only shown and hidden afterwards.
+// Group Maintenance: the groups that classify organizer records ("Family",
+// "Work", ...). A grid over the group table beside the name, description and
+// creation stamp of the current group, and Add, Edit, Save and Delete.
+// Created at start-up (which opens the group table and fills the group choice
+// of the Organize tab) and only shown and hidden afterwards; the main
+// window's Groups button shows it without making it modal.
+#include "organizer/store/GroupStore.h"
+
 #include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTableView;
+class QToolBar;
+class QToolButton;
+class GroupTableModel;
 
 class TGroup1 : public QDialog {
     Q_OBJECT
 public:
     explicit TGroup1(QWidget *parent = nullptr);
     ~TGroup1() override;
+
+    // Opens or creates "Groups.cds" in the root folder and refills the group
+    // choice of the Organize tab.
+    void OpenDataFile();
+
+    void AddBtnClick();
+    void EdtBtnClick();
+    void SavBtnClick();
+    void DeltBtnClick();
+    // The main window's Groups button.
+    void GroupBtnClick();
+
+    orvane::organizer::GroupStore Groups;
+    orvane::table::ClientDataSet &ClientDataSet1() { return Groups.table(); }
+
+    QToolBar *ToolBar1 = nullptr;
+    QToolButton *AddBtn = nullptr, *EdtBtn = nullptr, *SavBtn = nullptr, *DeltBtn = nullptr;
+    QTableView *Grid1 = nullptr;
+    GroupTableModel *GridModel = nullptr;
+    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    friend class GroupTableModel;
+    void bindTable();
+    void fillGroupChoices(const orvane::organizer::GroupStore::OpenResult &result, bool keepChoice);
+    void showOpenResult(const orvane::organizer::GroupStore::OpenResult &result, bool keepChoice);
+    // Posts the record being added or edited before the grid moves to another
+    // record, a new one is added or the table is saved. A new record nothing
+    // was typed into is dropped; one without a name is refused with a
+    // warning (false).
+    bool postRecord();
+    // The current record into edit mode (a new record when there is none).
+    void beginEdit();
+    void fieldEdited(int field, const QString &text);
+    void tableChanged();
+    void recordChanged();
+    void gridRowChosen(int row);
+    void updateAlternateRows();
+    QComboBox *groupChoice() const;
+
+    QString m_postedName; // the stored Name of the record being edited
+    bool m_syncing = false;
 };
 
 extern TGroup1 *Group1;

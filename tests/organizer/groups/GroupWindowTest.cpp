@@ -1,0 +1,351 @@
+// The group window on the real start-up windows: the group choice of the
+// Organize tab at the first and later starts, Add/Edit/Save/Delete with the
+// grid and the name fields, the delete check against the organizer, and an
+// unreadable group file.
+#include "app/AppFixture.h"
+
+#include "core/TOrvane1.h"
+#include "core/engine/Routines.h"
+#include "organizer/TGroup1.h"
+#include "organizer/store/GroupStore.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+using namespace orvane;
+using namespace orvane::testing;
+using orvane::organizer::grpDateCreated;
+using orvane::organizer::grpDescription;
+using orvane::organizer::grpID;
+using orvane::organizer::grpName;
+using orvane::table::ClientDataSet;
+using orvane::table::DataSetState;
+
+namespace {
+
+const QStringList kDefaults = {"Family", "Friends", "Associates", "Doctor", "Dentist",
+                               "Vacation", "Holiday", "Church", "Work"};
+const QStringList kNameOrder = {"Associates", "Church", "Dentist", "Doctor", "Family",
+                                "Friends",    "Holiday", "Vacation", "Work"};
+const QString kInUse = "This Group is being used in Organizer. Cannot Delete this Group.";
+
+class GroupWindowTest : public AppFixture {
+protected:
+    QComboBox *choice() const { return Orvane1->Organizer->CMBGROUP; }
+    static QStringList items(const QComboBox *box)
+    {
+        QStringList list;
+        for (int i = 0; i < box->count(); ++i)
+            list << box->itemText(i);
+        return list;
+    }
+    static QStringList gridColumn(int column)
+    {
+        QAbstractItemModel *m = Group1->Grid1->model();
+        QStringList list;
+        for (int row = 0; row < m->rowCount(); ++row)
+            list << m->index(row, column).data().toString();
+        return list;
+    }
+    // Chooses a group in the grid as a click on its row does.
+    static void chooseRow(const QString &name)
+    {
+        const int row = int(gridColumn(grpName).indexOf(name));
+        ASSERT_GE(row, 0) << name.toStdString();
+        QTableView *grid = Group1->Grid1;
+        const QModelIndex cell = grid->model()->index(row, grpName);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+        ASSERT_EQ(Group1->Edit1->text(), name);
+    }
+    // An organizer record of the given group.
+    static void addOrganizerRecord(const QString &group)
+    {
+        ClientDataSet &t = Orvane1->Organizer->Store.table();
+        t.Append();
+        t.setValue(organizer::colRecordType, " A");
+        t.setValue(organizer::colName, "Album of " + group);
+        t.setValue(organizer::colType, group);
+        t.Post();
+    }
+    void showGroups()
+    {
+        Group1->resize(640, 360);
+        Group1->show();
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(GroupWindowTest, FirstStartOffersTheDefaultGroupsInTheirOrderWithNoneChosen)
+{
+    createWindows();
+    ASSERT_TRUE(Group1);
+    EXPECT_EQ(Group1->windowTitle(), "Group Maintenance");
+    EXPECT_TRUE(QFile::exists(rootFile("Groups.cds")));
+    EXPECT_EQ(items(choice()), kDefaults);
+    EXPECT_EQ(choice()->currentIndex(), -1);
+    // The grid shows the table in name order, without its ID column.
+    EXPECT_EQ(gridColumn(grpName), kNameOrder);
+    EXPECT_TRUE(Group1->Grid1->isColumnHidden(grpID));
+    EXPECT_FALSE(Group1->Grid1->isColumnHidden(grpName));
+    const QString stamp = FlopDate(clock->when);
+    for (const QString &created : gridColumn(grpDateCreated))
+        EXPECT_EQ(created, stamp);
+    for (const QString &description : gridColumn(grpDescription))
+        EXPECT_EQ(description, organizer::defaultDateTimeText(clock->when));
+    EXPECT_EQ(Group1->Edit1->text(), "Associates");
+    EXPECT_EQ(Group1->Label3->text(), stamp);
+    EXPECT_EQ(dialogs->asked.size(), 0u);
+}
+
+TEST_F(GroupWindowTest, NextStartOffersTheGroupsInNameOrderWithTheFirstChosen)
+{
+    createWindows();
+    closeWindows();
+    createWindows();
+    EXPECT_EQ(items(choice()), kNameOrder);
+    EXPECT_EQ(choice()->currentIndex(), 0);
+    EXPECT_EQ(choice()->currentText(), "Associates");
+}
+
+TEST_F(GroupWindowTest, AddedGroupIsOfferedOnlyAfterSave)
+{
+    createWindows();
+    showGroups();
+    clock->when = QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5));
+    Group1->AddBtn->click();
+    EXPECT_EQ(Group1->ClientDataSet1().State(), DataSetState::Insert);
+    EXPECT_EQ(Group1->focusWidget(), Group1->Edit1);
+    EXPECT_EQ(Group1->Label3->text(), "20250102030405");
+    QTest::keyClicks(Group1->Edit1, "Book club");
+    QTest::keyClicks(Group1->Edit2, "Thursday evenings");
+    // The grid shows the new group at once, the choice list does not.
+    EXPECT_EQ(gridColumn(grpName).last(), "Book club");
+    EXPECT_EQ(gridColumn(grpDescription).last(), "Thursday evenings");
+    EXPECT_EQ(items(choice()), kDefaults);
+
+    Group1->SavBtn->click();
+    QStringList expected = kNameOrder;
+    expected.insert(1, "Book club");
+    EXPECT_EQ(items(choice()), expected);
+    EXPECT_EQ(choice()->currentIndex(), 0);
+    EXPECT_EQ(gridColumn(grpName), expected);
+    // The saved group stays the current one.
+    EXPECT_EQ(Group1->Edit1->text(), "Book club");
+    EXPECT_EQ(Group1->Grid1->currentIndex().row(), 1);
+    EXPECT_EQ(Group1->Label3->text(), "20250102030405");
+    EXPECT_EQ(dialogs->asked.size(), 0u);
+
+    closeWindows();
+    createWindows();
+    EXPECT_EQ(items(choice()), expected);
+}
+
+TEST_F(GroupWindowTest, SaveKeepsTheGroupChosenOnTheOrganizeTab)
+{
+    createWindows();
+    choice()->setCurrentIndex(int(kDefaults.indexOf("Work")));
+    Group1->AddBtn->click();
+    QTest::keyClicks(Group1->Edit1, "Garden");
+    Group1->SavBtn->click();
+    EXPECT_TRUE(items(choice()).contains("Garden"));
+    EXPECT_EQ(choice()->currentText(), "Work");
+}
+
+TEST_F(GroupWindowTest, EditAndGridCellEditsAreSaved)
+{
+    createWindows();
+    showGroups();
+    chooseRow("Doctor");
+    Group1->EdtBtn->click();
+    EXPECT_EQ(Group1->ClientDataSet1().State(), DataSetState::Edit);
+    Group1->Edit1->selectAll();
+    QTest::keyClicks(Group1->Edit1, "Physician");
+    EXPECT_TRUE(gridColumn(grpName).contains("Physician"));
+
+    // A cell typed into in the grid and left open when Save is clicked.
+    Group1->SavBtn->click();
+    chooseRow("Church");
+    QTableView *grid = Group1->Grid1;
+    const QModelIndex cell = grid->currentIndex().siblingAtColumn(grpDescription);
+    grid->setCurrentIndex(cell);
+    grid->edit(cell);
+    QApplication::processEvents();
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->maxLength(), 200);
+    editor->selectAll();
+    QTest::keyClicks(editor, "Sundays");
+    Group1->SavBtn->click();
+    EXPECT_EQ(Group1->Edit2->text(), "Sundays");
+
+    closeWindows();
+    createWindows();
+    QStringList names = kNameOrder;
+    names.removeOne("Doctor");
+    names.insert(int(names.indexOf("Holiday")) + 1, "Physician");
+    EXPECT_EQ(items(choice()), names);
+    const int church = int(gridColumn(grpName).indexOf("Church"));
+    EXPECT_EQ(gridColumn(grpDescription).value(church), "Sundays");
+}
+
+TEST_F(GroupWindowTest, NewGroupNeedsANameAndAnEmptyOneIsNotKept)
+{
+    createWindows();
+    showGroups();
+    // A group without a name is refused by Save, Add and moving to another
+    // group alike, and nothing is saved.
+    Group1->AddBtn->click();
+    QTest::keyClicks(Group1->Edit2, "no name");
+    Group1->SavBtn->click();
+    Group1->AddBtn->click();
+    QTableView *grid = Group1->Grid1;
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(0, grpName)).center());
+    ASSERT_EQ(dialogs->count("warning"), 3);
+    for (const Asked &a : dialogs->asked)
+        EXPECT_EQ(a.text, "Enter Name of Group");
+    EXPECT_EQ(Group1->ClientDataSet1().State(), DataSetState::Insert);
+    EXPECT_EQ(Group1->Edit2->text(), "no name");
+    EXPECT_EQ(grid->currentIndex().row(), 9); // still on the new group
+    EXPECT_EQ(gridColumn(grpName).size(), 10);
+    EXPECT_EQ(items(choice()), kDefaults);
+
+    // Deleted before it was ever saved.
+    dialogs->yesNoAnswers = {true};
+    Group1->DeltBtn->click();
+    EXPECT_EQ(gridColumn(grpName), kNameOrder);
+
+    // Added and left at once for another group: dropped without a word.
+    Group1->AddBtn->click();
+    EXPECT_EQ(gridColumn(grpName).size(), 10);
+    chooseRow("Work");
+    EXPECT_EQ(gridColumn(grpName), kNameOrder);
+    Group1->SavBtn->click();
+    EXPECT_EQ(items(choice()), kNameOrder);
+    EXPECT_EQ(dialogs->count("warning"), 3);
+}
+
+TEST_F(GroupWindowTest, GroupUsedInTheOrganizerIsNotDeleted)
+{
+    createWindows();
+    showGroups();
+    addOrganizerRecord("Family");
+    chooseRow("Family");
+    Group1->DeltBtn->click();
+    ASSERT_EQ(dialogs->count("warning"), 1);
+    EXPECT_EQ(dialogs->last("warning")->text, kInUse);
+    EXPECT_EQ(dialogs->count("yesNo"), 0);
+    EXPECT_EQ(gridColumn(grpName), kNameOrder);
+
+    // Renamed in the field but not saved: the stored group is still in use.
+    Group1->Edit1->selectAll();
+    QTest::keyClicks(Group1->Edit1, "Kin");
+    Group1->DeltBtn->click();
+    EXPECT_EQ(dialogs->count("warning"), 2);
+    EXPECT_EQ(dialogs->count("yesNo"), 0);
+    EXPECT_TRUE(gridColumn(grpName).contains("Kin"));
+}
+
+TEST_F(GroupWindowTest, UnusedGroupIsDeletedAfterYesAndStaysOfferedUntilSave)
+{
+    createWindows();
+    showGroups();
+    addOrganizerRecord("Family");
+    chooseRow("Church");
+    dialogs->yesNoAnswers = {false};
+    Group1->DeltBtn->click();
+    ASSERT_EQ(dialogs->count("yesNo"), 1);
+    EXPECT_TRUE(dialogs->last("yesNo")->text.contains("\"Church\""));
+    EXPECT_EQ(gridColumn(grpName), kNameOrder);
+
+    dialogs->yesNoAnswers = {true};
+    Group1->DeltBtn->click();
+    QStringList remaining = kNameOrder;
+    remaining.removeOne("Church");
+    EXPECT_EQ(gridColumn(grpName), remaining);
+    EXPECT_EQ(dialogs->count("warning"), 0);
+    EXPECT_TRUE(items(choice()).contains("Church"));
+
+    Group1->SavBtn->click();
+    EXPECT_EQ(items(choice()), remaining);
+    closeWindows();
+    createWindows();
+    EXPECT_EQ(items(choice()), remaining);
+}
+
+TEST_F(GroupWindowTest, GroupsButtonShowsTheWindowWithoutMakingItModal)
+{
+    createWindows();
+    showMain();
+    EXPECT_FALSE(Group1->isVisible());
+    Orvane1->GroupBtn->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(Group1->isVisible());
+    EXPECT_FALSE(Group1->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(dialogs->count("modal"), 0);
+}
+
+TEST_F(GroupWindowTest, UnreadableGroupFileIsKeptAsideAndTheUserIsTold)
+{
+    {
+        QFile f(rootFile("Groups.cds"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<DATAPACKET>broken");
+    }
+    createWindows();
+    ASSERT_EQ(dialogs->count("warning"), 1);
+    const QString text = dialogs->last("warning")->text;
+    EXPECT_TRUE(text.contains("Groups.cds.bad")) << text.toStdString();
+    EXPECT_EQ(dialogs->last("warning")->title, "Group Maintenance");
+    QFile kept(rootFile("Groups.cds.bad"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("<DATAPACKET>broken"));
+    EXPECT_EQ(items(choice()), kDefaults);
+}
+
+TEST_F(GroupWindowTest, ControlsHaveTheirCaptionsHintsAndAccessibleNames)
+{
+    createWindows();
+    const struct {
+        QToolButton *button;
+        const char *caption;
+        const char *hint;
+    } buttons[] = {
+        {Group1->AddBtn, "Add", "Add New Group"},
+        {Group1->EdtBtn, "Edit", "Edit Group Information"},
+        {Group1->SavBtn, "Save", "Save Group Information"},
+        {Group1->DeltBtn, "Delete", "Delete Group Information"},
+    };
+    for (const auto &b : buttons) {
+        EXPECT_EQ(b.button->text(), b.caption);
+        EXPECT_EQ(b.button->toolTip(), b.hint);
+        EXPECT_EQ(b.button->accessibleName(), b.caption);
+    }
+    EXPECT_EQ(Group1->Edit1->toolTip(), "Enter Name of Group");
+    EXPECT_EQ(Group1->Edit1->accessibleName(), "Name");
+    EXPECT_EQ(Group1->Edit1->maxLength(), 20);
+    EXPECT_EQ(Group1->Edit2->toolTip(), "Enter Description of Group");
+    EXPECT_EQ(Group1->Edit2->accessibleName(), "Description");
+    EXPECT_EQ(Group1->Label1->buddy(), Group1->Edit1);
+    EXPECT_EQ(Group1->Label2->buddy(), Group1->Edit2);
+    EXPECT_FALSE(Group1->Grid1->accessibleName().isEmpty());
+    EXPECT_TRUE(Group1->Grid1->alternatingRowColors());
+    EXPECT_TRUE(Group1->Grid1->showGrid());
+    EXPECT_TRUE(Group1->Grid1->horizontalHeader()->isVisible() || !Group1->isVisible());
+    EXPECT_TRUE(Group1->Grid1->horizontalHeader()->sectionsMovable());
+    EXPECT_EQ(Group1->Grid1->horizontalHeader()->sectionResizeMode(grpName), QHeaderView::Interactive);
+    EXPECT_EQ(Group1->Grid1->model()->headerData(grpName, Qt::Horizontal).toString(), "Name");
+    EXPECT_TRUE(Group1->Grid1->model()->flags(Group1->Grid1->model()->index(0, grpName)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(Group1->Grid1->model()->flags(Group1->Grid1->model()->index(0, grpID)) & Qt::ItemIsEditable);
+}
+
+} // namespace
