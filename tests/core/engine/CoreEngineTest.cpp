@@ -2,6 +2,7 @@
 // colours, thumbnail columns and the open dialog's filters.
 #include "core/engine/FileTypes.h"
 #include "core/engine/MainWindowRules.h"
+#include "core/engine/OptionsLayout.h"
 #include "core/engine/Routines.h"
 
 #include <gtest/gtest.h>
@@ -252,4 +253,61 @@ TEST(DialogFilterTest, EachTabGetsItsFilterAndIndex)
     }
     EXPECT_TRUE(Pictures().startsWith("Bitmap | *.bmp;|Icon | *.ico;|"));
     EXPECT_TRUE(Audio().endsWith("All Audio Files | *.wma;*.mid;*.rmi;*.wav;*.mp3"));
+}
+
+// The options table's binding layout: positions, names and types that files
+// of earlier runs carry, and which tables qualify as options tables.
+TEST(OptionsLayoutTest, FieldsKeepTheirPositionsAndForeignTablesAreRecognised)
+{
+    using table::FieldDef;
+    using table::FieldType;
+    const QList<FieldDef> defs = OptionsFieldDefs();
+    ASSERT_EQ(defs.size(), int(OptionsField::Count));
+    const struct {
+        int position;
+        const char *name;
+        FieldType type;
+        int size;
+    } fields[] = {
+        {OptionsField::ID, "ID", FieldType::AutoInc, 0},
+        {OptionsField::Style, "Style", FieldType::String, 25},
+        {OptionsField::ToEMail1, "ToEMail1", FieldType::String, 50},
+        {OptionsField::ToEMail10, "ToEMail10", FieldType::String, 50},
+        {OptionsField::LastUpdated, "LastUpdated", FieldType::String, 22},
+        {OptionsField::Left, "Left", FieldType::Integer, 0},
+        {OptionsField::AlbCounter, "AlbCounter", FieldType::Integer, 0},
+        {OptionsField::LocalUser, "LocalUser", FieldType::String, 25},
+        {OptionsField::QuikStrtOff, "QuikStrtOff", FieldType::Boolean, 0},
+    };
+    for (const auto &f : fields) {
+        EXPECT_EQ(defs[f.position].name, QString(f.name)) << f.position;
+        EXPECT_EQ(defs[f.position].type, f.type) << f.name;
+        EXPECT_EQ(defs[f.position].size, f.size) << f.name;
+    }
+
+    QList<FieldDef> longer = defs;
+    longer.append({"Extra", FieldType::String, 10});
+    QList<FieldDef> otherCase = defs;
+    otherCase[1].name = "STYLE";
+    QList<FieldDef> otherType = defs;
+    otherType[OptionsField::Left].type = FieldType::String;
+    QList<FieldDef> swapped = defs;
+    swapped.swapItemsAt(OptionsField::Left, OptionsField::Top);
+    const struct {
+        const char *what;
+        QList<FieldDef> defs;
+        bool qualifies;
+    } tables[] = {
+        {"the layout", defs, true},
+        {"with fields after it", longer, true},
+        {"names in another case", otherCase, true},
+        {"a field of another type", otherType, false},
+        {"two fields swapped", swapped, false},
+        {"one field short", defs.mid(0, defs.size() - 1), false},
+        {"no fields", {}, false},
+    };
+    for (const auto &t : tables)
+        EXPECT_EQ(HasOptionsLayout(t.defs), t.qualifies) << t.what;
+
+    EXPECT_EQ(OptionsTimeStamp(QDateTime(QDate(2024, 3, 5), QTime(9, 7, 2))), QString("2024-03-05 09:07:02"));
 }
