@@ -180,6 +180,11 @@ void EditArea::TrackBar1Change()
         Image1->setBitmap(turn());
     }
     Label26->setText(QString::number(orvane::RoundHalfEven(angle)));
+    // A turned picture differs from its file: closing it or opening another
+    // one asks whether to save it. Back at a whole turn it is the opened
+    // picture again, which adds nothing to save (earlier edits keep the mark).
+    if (angle % 360 != 0)
+        W.NEEDSAVE_FLG = true;
 }
 
 // ---------------------------------------------------------------- resizing
@@ -283,4 +288,6 @@ void EditArea::FlipBtnClick()
     WorkingPictureJobs->drop();
     // Off: left and right change places; on: top and bottom.
     Image1->setBitmap(orvane::filters::flipped(Image1->Bitmap(), !Switch1->isChecked()));
+    // A mirrored picture differs from its file: the save question comes.
+    W.NEEDSAVE_FLG = true;
 }

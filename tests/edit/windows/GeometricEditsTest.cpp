@@ -74,7 +74,7 @@ struct RotationCase {
 
 class RotationSizeTest : public GeometricEditsTest, public ::testing::WithParamInterface<RotationCase> {};
 
-TEST_P(RotationSizeTest, GrowsToTheBoundingBoxWithoutMarkingThePictureChanged)
+TEST_P(RotationSizeTest, GrowsToTheBoundingBoxAndMarksATurnedPictureChanged)
 {
     const RotationCase c = GetParam();
     w->Editor->TrackBar1->setValue(c.angle);
@@ -84,8 +84,8 @@ TEST_P(RotationSizeTest, GrowsToTheBoundingBoxWithoutMarkingThePictureChanged)
     EXPECT_EQ(qAlpha(turned.pixel(0, 0)) == 0, c.transparentCorner);
     EXPECT_EQ(qAlpha(turned.pixel(turned.width() / 2, turned.height() / 2)), 255);
     EXPECT_EQ(w->Editor->Label26->text(), QString::fromLatin1(c.label));
-    // Opening another picture would ask nothing: rotation is no unsaved edit.
-    EXPECT_FALSE(w->NEEDSAVE_FLG);
+    // A turned picture is an unsaved edit; a whole turn gives the opened picture back.
+    EXPECT_EQ(w->NEEDSAVE_FLG, c.angle % 360 != 0);
     EXPECT_TRUE(samePicture(w->Editor->Image2->Bitmap(), quarterPicture(400, 300))) << "the opened picture is never edited";
 }
 
@@ -246,7 +246,7 @@ TEST_F(GeometricEditsTest, FlipThreeTimesWithTheSwitchOffMirrorsLeftToRight)
         w->Editor->FlipBtnClick();
     EXPECT_FALSE(w->Editor->Switch1->isHidden());
     EXPECT_TRUE(samePicture(w->Editor->Image1->Bitmap(), w->Editor->Image2->Bitmap().mirrored(true, false)));
-    EXPECT_FALSE(w->NEEDSAVE_FLG);
+    EXPECT_TRUE(w->NEEDSAVE_FLG) << "a mirrored picture is an unsaved edit";
     EXPECT_TRUE(samePicture(w->Editor->Image6->Bitmap(), w->Editor->Image2->Bitmap())) << "no snapshot refresh";
 
     w->Editor->Switch1->setChecked(true);
@@ -277,3 +277,46 @@ TEST_F(GeometricEditsTest, DraggingTheAngleRunsInTheBackgroundAndEndsAsADirectTu
     w->Editor->TrackBar1->setSliderDown(false); // releasing waits for the last angle
     EXPECT_TRUE(samePicture(w->Editor->Image1->Bitmap(), filters::rotated(w->Editor->Image2->Bitmap(), 61)));
 }
+
+// Turning or mirroring the picture and then opening another one asks whether
+// to save the turned or mirrored picture over its file; Yes writes it.
+struct SaveQuestionCase {
+    const char *name;
+    std::function<void(TOrvane1 &)> edit;
+    std::function<QImage(const QImage &)> expected; // from the opened picture
+};
+
+class SaveQuestionAfterGeometricEdit : public EditWindowTest, public ::testing::WithParamInterface<SaveQuestionCase> {};
+
+TEST_P(SaveQuestionAfterGeometricEdit, OpeningAnotherPictureOffersToSaveTheEdit)
+{
+    const QString first = rootFile("first.png"), second = rootFile("second.png");
+    ASSERT_TRUE(quarterPicture(80, 60).save(first));
+    writePicture(second, 30, 20);
+    dialogs->openNext({first});
+    w->setActiveTab(MainTab::Edit);
+    w->TOpenBtnClick();
+    ASSERT_EQ(w->CURRENT_PATH, first);
+    ASSERT_FALSE(w->NEEDSAVE_FLG);
+
+    GetParam().edit(*w);
+    const QImage edited = w->Editor->Image1->Bitmap();
+    ASSERT_TRUE(samePicture(edited, GetParam().expected(quarterPicture(80, 60))));
+    // The message window is confirmed with OK.
+    dialogs->clickInNextModal("OKBtn");
+    dialogs->openNext({second});
+    w->TOpenBtnClick();
+    ASSERT_EQ(dialogs->count("modal"), 1) << "no save question";
+    EXPECT_EQ(dialogs->last("modal")->text, "Do you want to Save Changes to the File - first.png ?");
+    EXPECT_TRUE(samePicture(QImage(first), edited)) << "the file holds the edited picture";
+    EXPECT_EQ(w->CURRENT_PATH, second);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, SaveQuestionAfterGeometricEdit,
+    ::testing::Values(
+        SaveQuestionCase{"QuarterTurn", [](TOrvane1 &m) { m.Editor->TrackBar1->setValue(90); },
+                         [](const QImage &p) { return orvane::filters::rotated(p, 90); }},
+        SaveQuestionCase{"Flip", [](TOrvane1 &m) { m.Editor->FlipBtnClick(); },
+                         [](const QImage &p) { return p.mirrored(true, false); }}),
+    [](const ::testing::TestParamInfo<SaveQuestionCase> &info) { return std::string(info.param.name); });
