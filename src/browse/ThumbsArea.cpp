@@ -401,16 +401,18 @@ void ThumbsArea::save()
     if (!item || !item->isSelected())
         return;
     const QString source = item->data(Qt::UserRole).toString();
+    const QVariant bitmap = item->data(kBitmapRole);
     W.SaveDialog1.filter = W.WKFILTER;
     W.SaveDialog1.title = "Save Photo in ThumbNail to Folder";
     W.SaveDialog1.filterIndex = 3;
-    W.SaveDialog1.fileName = source;
+    // A thumbnail added as a bitmap has only a name: the dialog proposes it
+    // in the folder for received pictures, where opening it would save it too.
+    W.SaveDialog1.fileName = bitmap.isValid() ? W.SAVETOTRAN_FOLDER + source : source;
     const orvane::FileDialogResult chosen = W.runSaveDialog();
     if (!chosen.accepted || chosen.files.isEmpty())
         return;
     // The whole picture of the thumbnail's file, not the small thumbnail; a
     // thumbnail added as a bitmap writes its own picture.
-    const QVariant bitmap = item->data(kBitmapRole);
     const QImage picture = bitmap.isValid() ? bitmap.value<QImage>() : orvane::LoadPictureFile(source);
     orvane::SavePictureFile(picture, chosen.files.first());
 }

@@ -233,6 +233,47 @@ TEST_F(ThumbnailViewTest, CameraThumbnailOpensInTheEditorInsideTheReceivedFolder
     EXPECT_EQ(Orvane1->OpenedPictures, QStringList({Orvane1->CURRENT_PATH}));
 }
 
+// Save on the ThumbNails tab writes the selected thumbnail's whole picture to
+// the chosen file: a folder thumbnail its file's picture, a thumbnail added
+// as a bitmap (a camera or received picture, whose tag is only a name) its
+// own bitmap. The dialog proposes the file, or the name in the folder for
+// received pictures.
+TEST_F(ThumbnailViewTest, SaveWritesTheSelectedThumbnailsWholePicture)
+{
+    const QString dir = folder("Shots");
+    const QImage photo = photoLike(640, 480, 2);
+    ASSERT_TRUE(photo.save(in(dir, "hill.png")));
+    list(dir);
+    const QImage shot = photoLike(320, 240, 7);
+    Orvane1->Thumbs->AddThumbNailBitmap(shot, "Camera1.png");
+    QListWidget *box = Orvane1->Thumbs->ListBox7;
+    ASSERT_EQ(box->count(), 2);
+
+    const struct {
+        int row;
+        QImage picture;
+        QString proposed;
+    } cases[] = {
+        {0, photo, in(dir, "hill.png")},
+        {1, shot, Orvane1->SAVETOTRAN_FOLDER + "Camera1.png"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.row);
+        box->setCurrentRow(c.row);
+        const QString target = rootFile(QString("saved%1.png").arg(c.row));
+        dialogs->saveAnswers.push_back(FileDialogResult{true, {target}, 5});
+        Orvane1->SaveBtn->click();
+        ASSERT_NE(dialogs->last("save"), nullptr);
+        EXPECT_EQ(dialogs->last("save")->title, "Save Photo in ThumbNail to Folder");
+        EXPECT_EQ(dialogs->last("save")->fileName, c.proposed);
+        EXPECT_EQ(dialogs->count("error"), 0) << dialogs->last("error")->text.toStdString();
+        const QImage written(target);
+        ASSERT_FALSE(written.isNull()) << "nothing was written";
+        EXPECT_EQ(written.size(), c.picture.size()) << "the whole picture, not the thumbnail";
+        EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), c.picture.convertToFormat(QImage::Format_RGB32));
+    }
+}
+
 TEST_F(ThumbnailViewTest, EmptyBitmapThumbnailHasNoPicture)
 {
     Orvane1->Thumbs->AddThumbNailBitmap(QImage(), "Empty.jpg");
