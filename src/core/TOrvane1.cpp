@@ -17,6 +17,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QResizeEvent>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -39,6 +40,19 @@ constexpr TabPage kTabPages[] = {{"TabThumbs", "ThumbNails"},  {"TabEdit", "Edit
                                  {"TabOrganize", "Organize"},  {"TabSlideShow", "Slide Show"},
                                  {"TabBatch", "Batch"},        {"TabMedia", "MultiMedia"},
                                  {"TabEMail", "Cloud / EMail"}};
+
+// The folder ThumbNails lists when no thumbnail folder is stored: the
+// user's pictures folder when there is one, else rootPictures. The home
+// folder itself is what the platform answers when it knows no pictures
+// folder; that is no pictures folder either.
+QString firstStartFolder(const QString &rootPictures)
+{
+    const QFileInfo pictures(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    if (!pictures.filePath().isEmpty() && pictures.isDir() &&
+        pictures.canonicalFilePath() != QFileInfo(QDir::homePath()).canonicalFilePath())
+        return QDir::toNativeSeparators(pictures.absoluteFilePath());
+    return rootPictures;
+}
 
 } // namespace
 
@@ -266,9 +280,10 @@ void TOrvane1::FormCreate()
     Types.SelectAllPictureTypes();
 
     // 8. The start folder, then each area's listings, trees and choices.
-    SETFOLDER = FILE_DELIM;
-    if (!START_THUMBNAILS.trimmed().isEmpty())
-        SETFOLDER = START_THUMBNAILS;
+    // Without a stored thumbnail folder the user's pictures folder is listed
+    // (the file system's root holds no pictures), else the root folder's own
+    // Pictures.
+    SETFOLDER = START_THUMBNAILS.trimmed().isEmpty() ? firstStartFolder(ROOTPATH + FILE_DELIM + "Pictures") : START_THUMBNAILS;
     forEachArea([](TabArea &area) { area.started(); });
     SKIP_FLG = false;
     WKFILTER = orvane::DialogFilters::Pictures();
@@ -319,6 +334,12 @@ void TOrvane1::closeEvent(QCloseEvent *event)
 {
     FormClose();
     event->accept();
+    // Closing the main window ends the program: windows still open beside it
+    // (the getting-started tour, a download or received-photos window) close
+    // with it, so that no window keeps the process running.
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top != this && top->isWindow() && top->isVisible())
+            top->close();
 }
 
 void TOrvane1::FormClose()

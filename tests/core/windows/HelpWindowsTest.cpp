@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTimer>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -62,6 +63,27 @@ TEST_F(HelpWindowsTest, TourWalksNinePagesAndWraps)
     EXPECT_EQ(QuikStart1->WkIndex, 2);
     QuikStart1->CloseBtn->click();
     EXPECT_FALSE(QuikStart1->isVisible());
+}
+
+// Closing the main window while the tour is open ends the program: the tour
+// closes with it, and the application's event loop ends as it does when its
+// last window closes (a time limit ends it otherwise, with another code).
+TEST_F(HelpWindowsTest, ClosingTheMainWindowClosesTheTourAndEndsTheProgram)
+{
+    createWindows();
+    showMain();
+    ASSERT_TRUE(QuikStart1->isVisible());
+    ASSERT_TRUE(QApplication::quitOnLastWindowClosed());
+    QTimer::singleShot(0, Orvane1, [] { Orvane1->close(); });
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, qApp, [] { QCoreApplication::exit(2); });
+    limit.start(10000);
+    const int code = QApplication::exec();
+    EXPECT_EQ(code, 0) << "the program went on running after its main window closed";
+    EXPECT_FALSE(QuikStart1->isVisible());
+    for (QWidget *top : QApplication::topLevelWidgets())
+        EXPECT_FALSE(top->isVisible()) << top->objectName().toStdString() << " stays open";
 }
 
 TEST_F(HelpWindowsTest, TourIsNotShownWhenSwitchedOff)

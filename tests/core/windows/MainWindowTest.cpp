@@ -102,7 +102,7 @@ TEST_F(MainWindowTest, StartValuesOfTheSharedState)
     EXPECT_EQ(m.DSTMODE, "C");
     EXPECT_EQ(m.SELEXT, "jpg");
     EXPECT_FALSE(m.SKIP_FLG);
-    EXPECT_EQ(m.SETFOLDER, sep);
+    EXPECT_EQ(m.SETFOLDER, m.ROOTPATH + sep + "Pictures"); // the test's home has no pictures folder
     EXPECT_EQ(QList<int>({m.HLDFILTER_INDEX, m.HLDFILTER_INDEX2, m.HLDFILTER_INDEX3, m.HLDFILTER_INDEX4}),
               QList<int>({3, 3, 6, 12}));
     EXPECT_EQ(m.Thumbs->CMBFILTER->count(), 9);
@@ -117,6 +117,56 @@ TEST_F(MainWindowTest, StartValuesOfTheSharedState)
     EXPECT_EQ(m.HLDFILTER_INDEX, 9);
     EXPECT_EQ(m.HLDFILTER_INDEX3, 3);
 }
+
+// A first start (no thumbnail folder stored) lists the user's pictures
+// folder, as the desktop names it, when it exists; else the root folder's
+// Pictures. Never the file system's root.
+struct FirstStartCase {
+    const char *name;
+    const char *homeFolder;  // made in the home folder; nullptr: none
+    const char *userDirs;    // user-dirs.dirs line; nullptr: no such file
+    const char *listed;      // "home:" + a folder of the home, or "root:Pictures"
+};
+
+class FirstStartFolderTest : public AppFixture, public ::testing::WithParamInterface<FirstStartCase> {};
+
+TEST_P(FirstStartFolderTest, ListsThePicturesFolder)
+{
+    const FirstStartCase &c = GetParam();
+    if (c.homeFolder) {
+        ASSERT_TRUE(QDir(home()).mkpath(c.homeFolder));
+        writePicture(QDir(home()).filePath(QString(c.homeFolder) + "/beach.png"));
+    }
+    if (c.userDirs) {
+        ASSERT_TRUE(QDir(home()).mkpath(".config"));
+        QFile dirs(QDir(home()).filePath(".config/user-dirs.dirs"));
+        ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+        dirs.write(QByteArray(c.userDirs) + "\n");
+    }
+    createWindows();
+    const QString listed = QString::fromLatin1(c.listed);
+    const QString expected = listed.startsWith("home:") ? QDir::toNativeSeparators(QDir(home()).filePath(listed.mid(5)))
+                                                        : Orvane1->ROOTPATH + Orvane1->FILE_DELIM + listed.mid(5);
+    EXPECT_EQ(Orvane1->SETFOLDER, expected);
+    ASSERT_TRUE(Orvane1->Thumbs->waitForThumbnails());
+    // The picture in the home's folder is listed when that folder is the one.
+    const bool listsHome = c.homeFolder && listed.startsWith("home:");
+    EXPECT_EQ(Orvane1->Thumbs->ListBox7->count(), listsHome ? 1 : 0);
+    if (listsHome)
+        EXPECT_EQ(Orvane1->CURRENT_THUMBS, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Homes, FirstStartFolderTest,
+    ::testing::Values(FirstStartCase{"PicturesInTheHome", "Pictures", nullptr, "home:Pictures"},
+                      FirstStartCase{"NoPicturesFolder", nullptr, nullptr, "root:Pictures"},
+                      FirstStartCase{"DesktopNamesAnotherFolder", "Bilder", "XDG_PICTURES_DIR=\"$HOME/Bilder\"",
+                                     "home:Bilder"},
+                      FirstStartCase{"NamedFolderMissing", nullptr, "XDG_PICTURES_DIR=\"$HOME/Bilder\"",
+                                     "root:Pictures"},
+                      FirstStartCase{"DesktopNamesTheHomeItself", nullptr, "XDG_PICTURES_DIR=\"$HOME/\"",
+                                     "root:Pictures"}),
+    [](const ::testing::TestParamInfo<FirstStartCase> &info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, OnlyTheLastCommandLineArgumentIsOpened)
 {

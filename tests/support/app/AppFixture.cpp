@@ -3,6 +3,7 @@
 #include "core/TOrvane1.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 
 namespace orvane::testing {
@@ -13,6 +14,12 @@ void AppFixture::SetUp()
     m_root = std::make_unique<QTemporaryDir>();
     ASSERT_TRUE(m_root->isValid());
     ASSERT_TRUE(QDir::setCurrent(m_root->path()));
+    m_home = std::make_unique<QTemporaryDir>();
+    ASSERT_TRUE(m_home->isValid());
+    m_previousHome = qgetenv("HOME");
+    m_previousConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(m_home->path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home->filePath(".config")));
     dialogs = std::make_shared<ScriptedDialogs>();
     clock = std::make_shared<FixedClock>();
     random = std::make_shared<FixedRandom>();
@@ -31,6 +38,12 @@ void AppFixture::TearDown()
     closeWindows();
     QDir::setCurrent(m_previousDir);
     m_root.reset();
+    qputenv("HOME", m_previousHome);
+    if (m_previousConfig.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", m_previousConfig);
+    m_home.reset();
 }
 
 void AppFixture::createWindows(const QStringList &arguments)

@@ -36,6 +36,9 @@ protected:
     void closeWindows();
 
     QString root() const { return m_root->path(); }
+    // The user's home folder of the test (HOME, with XDG_CONFIG_HOME in it):
+    // fresh and empty, so the user's own folders never take part.
+    QString home() const { return m_home->path(); }
     QString rootFile(const QString &relative) const { return QDir(root()).filePath(relative); }
 
     std::shared_ptr<ScriptedDialogs> dialogs;
@@ -45,7 +48,9 @@ protected:
 
 private:
     std::unique_ptr<QTemporaryDir> m_root;
+    std::unique_ptr<QTemporaryDir> m_home;
     QString m_previousDir;
+    QByteArray m_previousHome, m_previousConfig;
     Windows m_windows;
 };
 
