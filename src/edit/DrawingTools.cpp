@@ -16,6 +16,7 @@
 #include <QColorSpace>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QIconEngine>
 #include <QListWidget>
 #include <QPainter>
 #include <QPainterPath>
@@ -94,36 +95,77 @@ void strokeFigure(QPainter &painter, const QString &mode, const QRectF &rect)
         painter.drawEllipse(rect);
 }
 
-QPixmap toolPicture(const QString &mode)
-{
-    QPixmap pixmap(24, 24);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0x20, 0x20, 0x20), 2));
-    const QRectF box(4, 6, 16, 12);
-    if (mode == kLine)
-        p.drawLine(QPointF(4, 20), QPointF(20, 4));
-    else if (mode == kRectangle)
-        p.drawRect(box);
-    else if (mode == kRndRectangle)
-        p.drawRoundedRect(box, 4, 4);
-    else if (mode == kEllipse)
-        p.drawEllipse(QRectF(4, 4, 16, 16));
-    else if (mode == kArc)
-        p.drawPath(orvane::shapes::ArcPath(QPointF(12, 16), QPointF(8, 8), 180, 180));
-    else if (mode == kPoint) {
-        p.setBrush(QColor(0x20, 0x20, 0x20));
-        for (QPointF c : {QPointF(6, 12), QPointF(12, 12), QPointF(18, 12)})
-            p.drawEllipse(c, 1.5, 1.5);
-    }
-    return pixmap;
-}
+// The picture of a drawing tool, drawn as vectors at whatever size and
+// device pixel ratio the button asks for, so it stays sharp at every scale
+// factor. The figure is drawn dark over a light halo: it reads on the light
+// and the dark styles alike.
+class ToolIconEngine final : public QIconEngine {
+public:
+    explicit ToolIconEngine(QString mode) : m_mode(std::move(mode)) {}
 
-QToolButton *toolButton(QWidget *parent, const char *name, const QString &mode, const QString &hint)
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
+    {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        // The figure is designed on a 24 x 24 grid, scaled to the rectangle.
+        const qreal side = qMin(rect.width(), rect.height());
+        painter->translate(rect.x() + (rect.width() - side) / 2.0, rect.y() + (rect.height() - side) / 2.0);
+        painter->scale(side / 24.0, side / 24.0);
+        const bool disabled = mode == QIcon::Disabled;
+        drawFigure(*painter, QPen(QColor(255, 255, 255, disabled ? 90 : 200), 4.0, Qt::SolidLine, Qt::RoundCap));
+        drawFigure(*painter, QPen(disabled ? QColor(0x80, 0x80, 0x80) : QColor(0x20, 0x20, 0x20), 2.0,
+                                  Qt::SolidLine, Qt::RoundCap));
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        return pixmap;
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override { return size; }
+    QIconEngine *clone() const override { return new ToolIconEngine(m_mode); }
+    QString key() const override { return QStringLiteral("OrvaneToolIcon"); }
+
+private:
+    void drawFigure(QPainter &p, const QPen &pen) const
+    {
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        const QRectF box(4, 6, 16, 12);
+        if (m_mode == kLine)
+            p.drawLine(QPointF(4, 20), QPointF(20, 4));
+        else if (m_mode == kRectangle)
+            p.drawRect(box);
+        else if (m_mode == kRndRectangle)
+            p.drawRoundedRect(box, 4, 4);
+        else if (m_mode == kEllipse)
+            p.drawEllipse(QRectF(4, 4, 16, 16));
+        else if (m_mode == kArc)
+            p.drawPath(orvane::shapes::ArcPath(QPointF(12, 16), QPointF(8, 8), 180, 180));
+        else if (m_mode == kPoint) {
+            p.setBrush(pen.color());
+            for (QPointF c : {QPointF(6, 12), QPointF(12, 12), QPointF(18, 12)})
+                p.drawEllipse(c, 1.5, 1.5);
+        }
+    }
+
+    QString m_mode;
+};
+
+// A drawing tool's button: its picture, the name of its figure as the
+// accessible name (the button shows no caption) and a description of what it
+// does; the hint is the tooltip.
+QToolButton *toolButton(QWidget *parent, const char *name, const QString &mode, const QString &figure,
+                        const QString &hint, const QString &description)
 {
-    auto *b = makeControl<QToolButton>(parent, name, QString(), hint);
-    b->setIcon(QIcon(toolPicture(mode)));
+    auto *b = makeControl<QToolButton>(parent, name, figure, hint);
+    b->setAccessibleDescription(description);
+    b->setIcon(QIcon(new ToolIconEngine(mode)));
     b->setIconSize(QSize(24, 24));
     b->setFixedSize(34, 34);
     return b;
@@ -206,12 +248,17 @@ void EditArea::BuildDrawSubTab()
 {
     auto *layout = new QVBoxLayout(TabItem7);
     auto *tools = new QHBoxLayout;
-    TDLine = toolButton(TabItem7, "TDLine", kLine, "Line to Draw");
-    TDRect = toolButton(TabItem7, "TDRect", kRectangle, QString());
-    TDRndRect = toolButton(TabItem7, "TDRndRect", kRndRectangle, "Ellipse to Draw");
-    TDEclipse = toolButton(TabItem7, "TDEclipse", kEllipse, "Circle to Draw");
-    TDArch = toolButton(TabItem7, "TDArch", kArc, "Arc to Draw");
-    TDDots = toolButton(TabItem7, "TDDots", kPoint, "Add Dot to Photo");
+    // The rounded rectangle's hint names an ellipse; its description says what it draws.
+    TDLine = toolButton(TabItem7, "TDLine", kLine, "Line", "Line to Draw", "Line to Draw: drag from start to end");
+    TDRect = toolButton(TabItem7, "TDRect", kRectangle, "Rectangle", "Rectangle to Draw",
+                        "Rectangle to Draw: drag from corner to corner");
+    TDRndRect = toolButton(TabItem7, "TDRndRect", kRndRectangle, "Rounded Rectangle", "Ellipse to Draw",
+                           "Rectangle with rounded corners to Draw: drag from corner to corner");
+    TDEclipse = toolButton(TabItem7, "TDEclipse", kEllipse, "Ellipse", "Circle to Draw",
+                           "Circle or Ellipse to Draw: drag across it from corner to corner");
+    TDArch = toolButton(TabItem7, "TDArch", kArc, "Arc", "Arc to Draw",
+                        "Arc to Draw: press at its centre, release where its radii end");
+    TDDots = toolButton(TabItem7, "TDDots", kPoint, "Dots", "Add Dot to Photo", "Add Dot to Photo: click or drag");
     for (QToolButton *b : {TDLine, TDRect, TDRndRect, TDEclipse, TDArch, TDDots})
         tools->addWidget(b);
     tools->addStretch(1);
@@ -623,7 +670,8 @@ void EditArea::Image1MouseUp(Qt::MouseButton, float X, float Y)
                 }
             }
             if (W.DRAW_MODE == kArc)
-                painter.drawPath(orvane::shapes::ArcPath(W.P1, W.P2, W.WKARCANGLE, W.WKARCANGLE2));
+                painter.drawPath(orvane::shapes::ArcPath(W.P1, orvane::shapes::ArcRadii(W.P1, W.P2), W.WKARCANGLE,
+                                                         W.WKARCANGLE2));
             if (W.DRAW_MODE == kFont) {
                 Image1Canvas.fillColor = ColorPanel2->color();
                 painter.setPen(Image1Canvas.fillColor);

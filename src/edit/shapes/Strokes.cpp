@@ -22,10 +22,12 @@ QRectF PressRectangle(const QString &mode, float x, float y, const QRectF &curre
 
 void DragRectangle(QRectF &rect, float pressX, float pressY, float x, float y)
 {
-    rect.setBottom(rect.top() + y);
-    rect.setRight(rect.left() + x);
-    rect.setLeft(pressX);
-    rect.setTop(pressY);
+    rect = QRectF(QPointF(pressX, pressY), QPointF(x, y)).normalized();
+}
+
+QPointF ArcRadii(QPointF centre, QPointF release)
+{
+    return QPointF(qAbs(release.x() - centre.x()), qAbs(release.y() - centre.y()));
 }
 
 QPainterPath ArcPath(QPointF centre, QPointF radii, qreal start, qreal sweep)

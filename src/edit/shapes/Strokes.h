@@ -22,9 +22,13 @@ namespace orvane::shapes {
 QRectF PressRectangle(const QString &mode, float x, float y, const QRectF &current, QSizeF mergeSize,
                       QSizeF textSize);
 
-// The rectangle tools read the pointer as the width and height from the
-// rectangle's current corner, then move the corner to the press point.
+// The rectangle tools span the rectangle between the press point and the
+// pointer, whichever way the drag goes, so the figure ends under the pointer.
 void DragRectangle(QRectF &rect, float pressX, float pressY, float x, float y);
+
+// The arc tool's radii: how far the release point lies from the centre,
+// across and down.
+QPointF ArcRadii(QPointF centre, QPointF release);
 
 // An arc: centre, radii, start angle and sweep in degrees, 0 pointing right
 // and angles growing clockwise on screen.

@@ -26,15 +26,31 @@ TEST(StrokeGeometryTest, PressPlacesTheToolRectangleByMode)
         EXPECT_EQ(PressRectangle(c.mode, 100, 80, current, merge, text), c.rect) << c.mode;
 }
 
-TEST(StrokeGeometryTest, DragReadsThePointerAsSizeFromTheCorner)
+TEST(StrokeGeometryTest, DragSpansTheRectangleFromThePressToThePointer)
 {
-    // Press at (100, 100), drag to (150, 120): the figure spans (100, 100) to (250, 220).
-    QRectF rect(QPointF(100, 100), QPointF(101, 101));
-    DragRectangle(rect, 100, 100, 150, 120);
-    EXPECT_EQ(rect, QRectF(QPointF(100, 100), QPointF(250, 220)));
-    // A later move measures from the same corner again.
-    DragRectangle(rect, 100, 100, 10, 5);
-    EXPECT_EQ(rect, QRectF(QPointF(100, 100), QPointF(110, 105)));
+    const struct {
+        const char *name;
+        QPointF press, pointer;
+        QRectF rect;
+    } cases[] = {
+        {"down and right", {100, 100}, {150, 120}, QRectF(QPointF(100, 100), QPointF(150, 120))},
+        {"up and left", {100, 100}, {40, 70}, QRectF(QPointF(40, 70), QPointF(100, 100))},
+        {"up and right", {100, 100}, {130, 60}, QRectF(QPointF(100, 60), QPointF(130, 100))},
+        {"no move", {100, 100}, {100, 100}, QRectF(QPointF(100, 100), QPointF(100, 100))},
+    };
+    for (const auto &c : cases) {
+        // Whatever rectangle was left from before.
+        QRectF rect(QPointF(5, 5), QPointF(300, 200));
+        DragRectangle(rect, c.press.x(), c.press.y(), c.pointer.x(), c.pointer.y());
+        EXPECT_EQ(rect, c.rect) << c.name;
+    }
+}
+
+TEST(StrokeGeometryTest, ArcRadiiAreTheReleasePointsDistancesFromTheCentre)
+{
+    EXPECT_EQ(ArcRadii({100, 100}, {140, 130}), QPointF(40, 30));
+    EXPECT_EQ(ArcRadii({100, 100}, {60, 160}), QPointF(40, 60));
+    EXPECT_EQ(ArcRadii({100, 100}, {100, 100}), QPointF(0, 0));
 }
 
 TEST(StrokeGeometryTest, ArcStartsAtItsAngleAndTurnsClockwise)

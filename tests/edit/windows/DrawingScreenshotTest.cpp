@@ -100,7 +100,7 @@ TEST_F(DrawingScreenshotTest, PhotoWithLinesEllipseTextAndShapes)
     w->Editor->ColorPanel1->setColor(QColor(0xFF, 0xD7, 0x00));
     w->Editor->CHKFILL->setChecked(true);
     w->Editor->TDEclipseClick();
-    click({300, 40}, {160, 100}); // 160 by 100 from the corner
+    click({300, 40}, {460, 140}); // 160 by 100
     w->Editor->CHKFILL->setChecked(false);
 
     w->Editor->TabControl2->setCurrentWidget(w->Editor->TabItem8);
@@ -161,8 +161,8 @@ TEST_F(DrawingScreenshotTest, MergeSubTab)
     w->Editor->TDMergeOpnBtnClick();
     w->Editor->TDrwOnOffBtn3Click();
     emit w->Editor->Image8->pressed(Qt::LeftButton, QPointF(40, 30));
-    emit w->Editor->Image8->moved(Qt::LeftButton, QPointF(120, 90));
-    emit w->Editor->Image8->released(Qt::LeftButton, QPointF(120, 90));
+    emit w->Editor->Image8->moved(Qt::LeftButton, QPointF(160, 120));
+    emit w->Editor->Image8->released(Qt::LeftButton, QPointF(160, 120));
     w->Editor->TDMergeBtnClick();
     click({320, 200}, {320, 200});
     const QImage shot = shoot("merge-tab");

@@ -1,5 +1,5 @@
 // Drawing on the working picture through the real pointer handlers: the tool
-// modes and switches, the rectangle rule and its left-over rectangle, the
+// modes and switches, rectangles spanning the drag and the left-over rectangle, the
 // stroke snapshot during a drag, arcs, text, the merge source, and the
 // Shapes sub-tab.
 #include "app/AppFixture.h"
@@ -111,15 +111,15 @@ struct FigureCase {
 
 class FigureTest : public DrawingTest, public ::testing::WithParamInterface<FigureCase> {};
 
-// Press at (100, 100), drag to (150, 120): the pointer gives the width and
-// height from the corner, so the figure spans (100, 100) to (250, 220).
-TEST_P(FigureTest, DragMeasuresTheSizeFromTheCorner)
+// Press at (100, 100), drag to (250, 220): the figure spans the drag, from
+// the press point to the pointer.
+TEST_P(FigureTest, DragSpansTheFigureFromThePressToThePointer)
 {
     const FigureCase &c = GetParam();
     redPen();
     w->Editor->CHKFILL->setChecked(c.fill);
     c.tool(*w->Editor);
-    stroke({100, 100}, {150, 120});
+    stroke({100, 100}, {250, 220});
     EXPECT_EQ(w->WKRECT, edges(100, 100, 250, 220));
     for (const PixelCheck &p : c.checks)
         EXPECT_EQ(near(pixel(p.x, p.y), kRed), p.inked) << c.name << " at " << p.x << "," << p.y;
@@ -157,23 +157,29 @@ TEST_F(DrawingTest, RectanglePreviewFollowsTheDragOverTheSnapshot)
     redPen();
     w->Editor->TDRectClick();
     press(100, 100);
-    move(150, 120);
+    move(250, 220);
     // The outline preview uses the canvas's stroke as it is (width 3, black before any release).
     EXPECT_TRUE(near(pixel(100, 160), 0xFF000000));
     EXPECT_EQ(w->Editor->Image6->Bitmap().pixel(100, 160), kPaper);
-    move(50, 40);
+    move(150, 140);
     // Each move starts again from the snapshot: the first preview is gone.
     EXPECT_EQ(pixel(249, 160), kPaper);
     EXPECT_TRUE(near(pixel(149, 120), 0xFF000000));
-    release(50, 40);
+    release(150, 140);
     EXPECT_EQ(w->WKRECT, edges(100, 100, 150, 140));
+    // A drag up and to the left spans the same kind of rectangle.
+    press(300, 250);
+    move(200, 180);
+    release(200, 180);
+    EXPECT_EQ(w->WKRECT, edges(200, 180, 300, 250));
+    EXPECT_TRUE(near(pixel(250, 180), kRed));
 }
 
 TEST_F(DrawingTest, LaterRectanglesStartFromThePreviousRectangle)
 {
     redPen();
     w->Editor->TDRectClick();
-    stroke({100, 100}, {150, 120});
+    stroke({100, 100}, {250, 220});
     ASSERT_TRUE(w->FRSTRECT_FLG && w->FRSTRNDRECT_FLG && w->FRSTELLIPSE_FLG);
 
     // A click without a move draws the previous rectangle again, in the pen's new colour.
@@ -184,15 +190,11 @@ TEST_F(DrawingTest, LaterRectanglesStartFromThePreviousRectangle)
     EXPECT_TRUE(near(pixel(175, 100), kBlue));
     EXPECT_EQ(pixel(380, 20), kPaper);
 
-    // The first move of a new drag measures from the previous corner, then
-    // moves the corner to the press point.
+    // A new drag spans its own rectangle, whatever the previous one was.
     press(300, 50);
-    move(20, 30);
-    EXPECT_EQ(w->WKRECT.left(), 300);
-    EXPECT_EQ(w->WKRECT.top(), 50);
-    EXPECT_EQ(w->WKRECT.right(), 120);
-    EXPECT_EQ(w->WKRECT.bottom(), 130);
-    release(20, 30);
+    move(320, 80);
+    EXPECT_EQ(w->WKRECT, edges(300, 50, 320, 80));
+    release(320, 80);
 }
 
 // ---------------------------------------------------------------- lines, dots, arcs
@@ -242,10 +244,10 @@ TEST_F(DrawingTest, ArcUsesTheReleasePointAsRadiiAndTheStartAngles)
     EXPECT_FALSE(w->Editor->TrackBar4->isHidden());
     EXPECT_EQ(w->Editor->TrackBar3->value(), 10); // the sliders show 10, the arc still uses 180 and 180
     press(100, 100);
-    release(40, 30);
+    release(140, 130);
     EXPECT_EQ(w->WKARCANGLE, 180);
     EXPECT_EQ(w->WKARCANGLE2, 180);
-    // The upper half of the ellipse with radii 40 and 30 around (100, 100).
+    // The upper half of the ellipse around (100, 100) through the release point's distances, 40 and 30.
     EXPECT_TRUE(near(pixel(100, 70), kRed));
     EXPECT_TRUE(near(pixel(71, 78), kRed, 80));
     EXPECT_TRUE(near(pixel(128, 78), kRed, 80));
@@ -262,7 +264,7 @@ TEST_F(DrawingTest, ArcSlidersSetStartAndSweep)
     w->Editor->TrackBar3->setValue(0);
     w->Editor->TrackBar4->setValue(90);
     press(100, 100);
-    release(40, 40);
+    release(60, 60); // up and left: the radii are distances, 40 and 40
     // From 3 o'clock, a quarter turn clockwise: the lower right quarter.
     EXPECT_TRUE(near(pixel(128, 128), kRed, 80));
     EXPECT_EQ(pixel(72, 128), kPaper);
@@ -517,13 +519,13 @@ TEST_F(DrawingTest, MergeStretchesTheSelectedAreaIntoThePressRectangle)
     EXPECT_EQ(w->Editor->Image8->Bitmap().size(), QSize(200, 150));
     EXPECT_EQ(w->Editor->Image9->Bitmap().size(), QSize(200, 150));
 
-    // Select the area: press (10, 10), the pointer at (20, 20) gives a 20 by 20 area.
+    // Select the area: press (10, 10), the pointer at (30, 30) gives a 20 by 20 area.
     emit w->Editor->Image8->pressed(Qt::LeftButton, QPointF(10, 10));
     EXPECT_FALSE(w->MOUSEDOWN_FLG2); // selection is off
     w->Editor->TDrwOnOffBtn3Click();
     emit w->Editor->Image8->pressed(Qt::LeftButton, QPointF(10, 10));
-    emit w->Editor->Image8->moved(Qt::LeftButton, QPointF(20, 20));
-    emit w->Editor->Image8->released(Qt::LeftButton, QPointF(20, 20));
+    emit w->Editor->Image8->moved(Qt::LeftButton, QPointF(30, 30));
+    emit w->Editor->Image8->released(Qt::LeftButton, QPointF(30, 30));
     EXPECT_EQ(w->WKRECT2, edges(10, 10, 30, 30));
     EXPECT_FALSE(w->MOUSEDOWN_FLG2);
     EXPECT_NE(w->Editor->Image8->Bitmap().pixel(20, 30), kGreen); // the outline stays on Image8
