@@ -16,9 +16,12 @@
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 TGroup1 *Group1 = nullptr;
 
@@ -506,20 +509,60 @@ void TGroup1::changeEvent(QEvent *event)
         updateAlternateRows();
 }
 
+namespace {
+
+// A colour moved part of the way toward another (percent of the distance).
+QColor shade(const QColor &from, const QColor &toward, int percent)
+{
+    auto mix = [percent](int a, int b) { return a + (b - a) * percent / 100; };
+    return QColor(mix(from.red(), toward.red()), mix(from.green(), toward.green()), mix(from.blue(), toward.blue()));
+}
+
+double luminance(const QColor &c)
+{
+    auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The background moved away from the text until the pair reads at 4.5:1.
+QColor readableBehind(const QColor &text, QColor background)
+{
+    const QColor away = luminance(text) > 0.18 ? QColor(Qt::black) : QColor(Qt::white);
+    for (int step = 0; step < 20 && contrast(text, background) < 4.5; ++step)
+        background = shade(background, away, 15);
+    return background;
+}
+
+} // namespace
+
 void TGroup1::updateAlternateRows()
 {
-    // Every second row a shade of the grid's own background toward its text
-    // colour, so the rows stay readable with light and dark styles alike.
+    // The styles colour the program's table widgets; the grid takes the
+    // same colours, with every second row a shade of its background that
+    // still reads against the text, and a selection that reads too.
     if (!Grid1)
         return;
-    const QPalette p = Grid1->palette();
+    QTableWidget probe;
+    probe.ensurePolished();
+    const QPalette p = probe.palette();
     const QColor base = p.color(QPalette::Base);
     const QColor text = p.color(QPalette::Text);
-    auto mix = [](int a, int b) { return a + (b - a) * 8 / 100; };
-    const QColor alternate(mix(base.red(), text.red()), mix(base.green(), text.green()), mix(base.blue(), text.blue()));
-    if (p.color(QPalette::AlternateBase) == alternate)
-        return;
-    QPalette q = p;
-    q.setColor(QPalette::AlternateBase, alternate);
-    Grid1->setPalette(q);
+    QColor alternate = shade(base, luminance(text) > luminance(base) ? QColor(Qt::black) : QColor(Qt::white), 7);
+    if (qAbs(alternate.lightness() - base.lightness()) < 6)
+        alternate = readableBehind(text, shade(base, text, 8));
+    const QColor selectedText = p.color(QPalette::HighlightedText);
+    const QColor selected = readableBehind(selectedText, p.color(QPalette::Highlight));
+    const QString sheet =
+        QStringLiteral("QTableView { background-color: %1; color: %2; alternate-background-color: %3; "
+                       "selection-background-color: %4; selection-color: %5; gridline-color: %6; }")
+            .arg(base.name(), text.name(), alternate.name(), selected.name(), selectedText.name(),
+                 shade(base, text, 25).name());
+    if (Grid1->styleSheet() != sheet)
+        Grid1->setStyleSheet(sheet);
 }

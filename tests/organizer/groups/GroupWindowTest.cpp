@@ -3,8 +3,11 @@
 // grid and the name fields, the delete check against the organizer, and an
 // unreadable group file.
 #include "app/AppFixture.h"
+#include "organizer/groups/ReadableText.h"
 
+#include "core/Resources.h"
 #include "core/TOrvane1.h"
+#include "core/engine/MainWindowRules.h"
 #include "core/engine/Routines.h"
 #include "organizer/TGroup1.h"
 #include "organizer/store/GroupStore.h"
@@ -346,6 +349,41 @@ TEST_F(GroupWindowTest, ControlsHaveTheirCaptionsHintsAndAccessibleNames)
     EXPECT_EQ(Group1->Grid1->model()->headerData(grpName, Qt::Horizontal).toString(), "Name");
     EXPECT_TRUE(Group1->Grid1->model()->flags(Group1->Grid1->model()->index(0, grpName)) & Qt::ItemIsEditable);
     EXPECT_FALSE(Group1->Grid1->model()->flags(Group1->Grid1->model()->index(0, grpID)) & Qt::ItemIsEditable);
+}
+
+TEST_F(GroupWindowTest, GridRowsAreReadableInEveryStyle)
+{
+    createWindows();
+    const QFont previous = QApplication::font();
+    QFont plain = previous;
+    plain.setStyleStrategy(QFont::NoAntialias); // each text pixel has the text's colour
+    QApplication::setFont(plain);
+    showGroups();
+    QTableView *grid = Group1->Grid1;
+    for (const QString &style : StyleNames()) {
+        ASSERT_TRUE(ApplyStyleFile(Orvane1->STYLE_PATH + style + ".Style")) << style.toStdString();
+        QApplication::processEvents();
+        const QImage shot = grid->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const qreal ratio = shot.devicePixelRatio();
+        const struct {
+            int row;
+            const char *what;
+        } rows[] = {{0, "chosen row"}, {1, "alternate row"}, {2, "plain row"}};
+        for (const auto &r : rows) {
+            const QRect cell = grid->visualRect(grid->model()->index(r.row, grpName)).adjusted(3, 2, -3, -2);
+            const TextReading reading = readText(shot, QRect(cell.topLeft() * ratio, cell.size() * ratio));
+            EXPECT_GT(reading.textPixels, 10) << style.toStdString() << ", " << r.what;
+            EXPECT_GE(reading.ratio, 4.5) << style.toStdString() << ", " << r.what << ": text "
+                                          << QColor(reading.text).name().toStdString() << " on "
+                                          << QColor(reading.background).name().toStdString();
+        }
+        // The alternate rows differ from the plain ones, so the rows can be told apart.
+        const QRect plainRow = grid->visualRect(grid->model()->index(2, grpName));
+        const QRect altRow = grid->visualRect(grid->model()->index(1, grpName));
+        EXPECT_NE(readText(shot, plainRow).background, readText(shot, altRow).background) << style.toStdString();
+    }
+    qApp->setStyleSheet(QString());
+    QApplication::setFont(previous);
 }
 
 } // namespace
