@@ -1,8 +1,10 @@
 // Drawing releases on a 24-megapixel JPEG in the real main window: the time
-// the GUI thread is blocked per release (the stroke, the snapshot copy and
-// queueing the undo step) against the same releases when each waits for its
-// step file, as a synchronous write would. Both in the same run.
-//   drawing_window_bench [releases=50] [pause-ms=300]
+// the GUI thread is blocked per release (the stroke, recording the undo step
+// and queueing its file), strokes back to back (pace 0) and at a user's pace
+// (300 ms between releases), against the same releases when each waits for
+// its step file, as a synchronous write would. All in the same run; every
+// step file must exist at the end (no step lost).
+//   drawing_window_bench [releases=40] [pause-ms=300]
 // The pause between releases is the user's pace; it is not counted.
 #include "core/Services.h"
 #include "app/Startup.h"
@@ -14,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QThread>
@@ -70,7 +73,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int releases = argc > 1 ? std::max(1, atoi(argv[1])) : 50;
+    const int releases = argc > 1 ? std::max(1, atoi(argv[1])) : 40;
     const int pauseMs = argc > 2 ? std::max(0, atoi(argv[2])) : 300;
     QTemporaryDir root;
     if (!root.isValid() || !QDir::setCurrent(root.path())) {
@@ -97,23 +100,47 @@ int main(int argc, char **argv)
     w.Editor->TDLineClick();
     w.Editor->SaveUndoSnapshot();
     w.Editor->FinishUndoWrites();
-    std::printf("%d line releases on a %dx%d JPEG, %d ms between releases\n", releases, photo.width(),
-                photo.height(), pauseMs);
+    std::printf("%d line releases per pace on a %dx%d JPEG\n", releases, photo.width(), photo.height());
 
-    std::vector<double> sync, queued;
+    std::vector<double> sync, fast, paced;
     for (int i = 0; i < releases; ++i)
         sync.push_back(release(w, i, true));
     for (int i = 0; i < releases; ++i) {
-        queued.push_back(release(w, i, false));
+        fast.push_back(release(w, i, false));
+        QCoreApplication::processEvents();
+    }
+    QElapsedTimer drain;
+    drain.start();
+    w.Editor->FinishUndoWrites();
+    const double drainMs = drain.nsecsElapsed() / 1e6;
+    for (int i = 0; i < releases; ++i) {
+        paced.push_back(release(w, i, false));
         QThread::msleep(pauseMs);
         QCoreApplication::processEvents();
     }
     w.Editor->FinishUndoWrites();
-    const Stats s = stats(sync), q = stats(queued);
-    std::printf("release waiting for its step file  median %8.2f ms  max %8.2f ms\n", s.median, s.max);
-    std::printf("release with queued step file      median %8.2f ms  max %8.2f ms\n", q.median, q.max);
-    std::printf("ratio waiting / queued (median): %.1fx\n", q.median > 0 ? s.median / q.median : 0.0);
-    std::printf("target: GUI thread blocked < 30 ms per release (median): %s\n", q.median < 30 ? "met" : "NOT met");
+    // Every recorded step has its file.
+    int steps = 0, missing = 0;
+    for (int i = 1; i <= w.IMAGE_ARRPOS && i < int(w.DRWIMAGE_ARR.size()); ++i) {
+        ++steps;
+        if (!QFileInfo::exists(w.PICTFOLDER + w.DRWIMAGE_ARR[i][0]))
+            ++missing;
+    }
+    const Stats s = stats(sync), f = stats(fast), p = stats(paced);
+    std::printf("reference: release waiting for its step file (synchronous write)  median %8.2f ms  max %8.2f ms\n",
+                s.median, s.max);
+    std::printf("release with queued step file, pace 0                             median %8.2f ms  max %8.2f ms\n",
+                f.median, f.max);
+    std::printf("release with queued step file, pace %d ms                        median %8.2f ms  max %8.2f ms\n",
+                pauseMs, p.median, p.max);
+    std::printf("ratio queued / synchronous (median): pace 0 %.3f, pace %d ms %.3f\n", s.median > 0 ? f.median / s.median : 0.0,
+                pauseMs, s.median > 0 ? p.median / s.median : 0.0);
+    std::printf("the %d step files of pace 0 written in the background in %.0f ms after the last release\n", releases,
+                drainMs);
+    std::printf("step files: %d of %d written%s\n", steps - missing, steps, missing ? "  STEPS LOST" : "");
+    const bool met = f.max <= 30 && p.max <= 30 && missing == 0;
+    std::printf("target: GUI thread blocked <= 30 ms per release at the worst, at both paces, no step lost: %s\n",
+                met ? "met" : "NOT met");
     w.NEEDSAVE_FLG = false; // no save offer when the window closes
     w.close();
     return 0;

@@ -10,6 +10,7 @@
 #include "core/widgets/ImageControl.h"
 #include "edit/ColorPanel.h"
 #include "edit/shapes/Strokes.h"
+#include "edit/undo/SnapshotWriter.h"
 #include "core/PictureFiles.h"
 
 #include <QCheckBox>
@@ -29,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -47,6 +49,43 @@ constexpr qreal kCornerRadius = 10;
 bool isRectangleMode(const QString &mode)
 {
     return mode == kRectangle || mode == kRndRectangle || mode == kEllipse;
+}
+
+// The tiles a release of the line, dot, rectangle and merge tools paints
+// on (an undo step then records only those); none for the other tools,
+// whose whole picture is recorded.
+std::optional<QRegion> strokeArea(const QString &mode, const QPointF &p1, const QPointF &p2, const QRectF &rect,
+                                  QPen pen, bool filled, const QRect &bounds)
+{
+    QPainterPath figure;
+    if (mode == kLine) {
+        figure.moveTo(p1);
+        figure.lineTo(p2);
+        return orvane::undo::paintedTiles(figure, pen, false, bounds);
+    }
+    if (mode == kPoint) {
+        pen.setCapStyle(Qt::RoundCap);
+        if (p1 == p2) {
+            const qreal r = std::max<qreal>(pen.widthF(), 1.0);
+            figure.addEllipse(p1, r, r);
+            return orvane::undo::paintedTiles(figure, pen, true, bounds);
+        }
+        figure.moveTo(p1);
+        figure.lineTo(p2);
+        return orvane::undo::paintedTiles(figure, pen, false, bounds);
+    }
+    if (mode == kRectangle)
+        figure.addRect(rect);
+    else if (mode == kRndRectangle)
+        figure.addRoundedRect(rect, kCornerRadius, kCornerRadius);
+    else if (mode == kEllipse)
+        figure.addEllipse(rect);
+    else if (mode == kMerge) {
+        figure.addRect(rect.normalized());
+        return orvane::undo::paintedTiles(figure, QPen(), true, bounds);
+    } else
+        return std::nullopt;
+    return orvane::undo::paintedTiles(figure, pen, filled, bounds);
 }
 
 // The press point written as a whole number, as the status label shows it.
@@ -637,7 +676,11 @@ void EditArea::Image1MouseUp(Qt::MouseButton, float X, float Y)
     // on the working picture in place when no queued undo write holds it.
     QImage picture = takePicture(Image1);
     SparePictures.recycle(takePicture(Image6), picture);
+    if (UndoWriter)
+        UndoWriter->release(picture); // queued undo steps copy it aside: it is then painted in place
     picture = SparePictures.writable(std::move(picture));
+    const qint64 unchangedKey = picture.cacheKey();
+    std::optional<QRegion> changed;
     if (!picture.isNull()) {
         makePaintable(picture);
         if (W.DRAW2_FLG && W.DRAW_MODE == kShape) {
@@ -685,13 +728,16 @@ void EditArea::Image1MouseUp(Qt::MouseButton, float X, float Y)
             }
         }
     }
+    if (!picture.isNull() && !(W.DRAW2_FLG && W.DRAW_MODE == kShape))
+        changed = strokeArea(W.DRAW_MODE, W.P1, W.P2, W.WKRECT, strokePen(Image1Canvas), CHKFILL->isChecked(),
+                             picture.rect());
     Image1->setBitmap(picture);
     Image1->update();
     Image6->setBitmap(picture);
     W.MOUSEDOWN_FLG = false;
     if (W.DRAW_MODE == kShape || W.DRAW_MODE == kMerge || W.DRAW_MODE == kFont)
         W.FRSTRECT_FLG = W.FRSTRNDRECT_FLG = W.FRSTELLIPSE_FLG = false;
-    SaveUndoSnapshot();
+    SaveUndoSnapshot(unchangedKey, changed);
     W.NEEDSAVE_FLG = true;
 }
 

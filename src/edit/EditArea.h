@@ -12,8 +12,10 @@
 
 #include <QFont>
 #include <QImage>
+#include <QRegion>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -138,6 +140,9 @@ public:
 
     // ---- Undo and saving (UndoHistory.cpp, SaveEdits.cpp) ----
     void SaveUndoSnapshot();
+    // The same after a stroke: unchangedKey is the picture's cacheKey before
+    // the stroke, changed the area it painted (none: not known).
+    void SaveUndoSnapshot(qint64 unchangedKey, const std::optional<QRegion> &changed);
     void UndoBtnClick();
     void UndoLastEdit();
     void ChkSaveEdits();

@@ -39,6 +39,9 @@ undo::SnapshotWriter &snapshotWriter(TOrvane1 &w)
     if (!w.Editor->UndoWriter) {
         // Owned by the window; its destructor finishes the queued writes.
         w.Editor->UndoWriter = new undo::SnapshotWriter(&w);
+        // Steps after a stroke are queued as the area it changed, and the
+        // working picture is painted in place: the writer keeps copies of its own.
+        w.Editor->UndoWriter->setCopyAhead(true);
         QObject::connect(
             w.Editor->UndoWriter, &undo::SnapshotWriter::writeFailed, &w,
             [](const QString &path, const QString &error) {
@@ -66,7 +69,9 @@ void showStep(TOrvane1 &w, undo::SnapshotWriter &writer, const QString &path)
 
 } // namespace
 
-void EditArea::SaveUndoSnapshot()
+void EditArea::SaveUndoSnapshot() { SaveUndoSnapshot(0, std::nullopt); }
+
+void EditArea::SaveUndoSnapshot(qint64 unchangedKey, const std::optional<QRegion> &changed)
 {
     // Without a picture there is nothing to record or to go back to.
     if (Image1->isEmpty())
@@ -80,7 +85,14 @@ void EditArea::SaveUndoSnapshot()
         return;
     }
     storeHistory(W, history);
-    snapshotWriter(W).enqueue(Image1->Bitmap(), W.PICTFOLDER + slot->name);
+    undo::SnapshotWriter &writer = snapshotWriter(W);
+    const QString path = W.PICTFOLDER + slot->name;
+    // A stroke that changed a known area of the picture of the step before
+    // is queued as that area alone: no copy of the whole picture.
+    if (changed && writer.continuesNewest(unchangedKey))
+        writer.enqueueChanged(Image1->Bitmap(), *changed, path);
+    else
+        writer.enqueue(Image1->Bitmap(), path);
 }
 
 void EditArea::UndoBtnClick() { UndoLastEdit(); }

@@ -7,15 +7,20 @@
 
 #include <QImage>
 #include <QObject>
+#include <QPainterPath>
+#include <QPen>
+#include <QRegion>
 #include <QString>
 
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace orvane::undo {
 
@@ -25,6 +30,11 @@ using SnapshotEncoder = std::function<bool(const QImage &image, const QString &p
 // The default encoder: the codec layer by the extension, atomically. A name
 // without an extension is written as PNG, so its step can still be read back.
 bool writeSnapshotFile(const QImage &image, const QString &path, QString *error);
+
+// The tiles of a picture of size `bounds` that painting `figure` with `pen`
+// (and filling it, when `filled`) can change, antialiasing included, as
+// rectangles of up to 64 x 64 pixels. Empty when nothing can change.
+QRegion paintedTiles(const QPainterPath &figure, const QPen &pen, bool filled, const QRect &bounds);
 
 struct WriteFailure {
     QString path;
@@ -48,6 +58,28 @@ public:
     // the queued pictures exceed the memory limit does the call wait for
     // the oldest writes to finish.
     void enqueue(const QImage &image, const QString &path);
+
+    // Queues a step that equals the newest queued step except inside area.
+    // Only the pixels of area are copied, here and now, so the caller may
+    // paint on its picture again at once. Allowed only when
+    // continuesNewest(the picture's cacheKey before the change) was true;
+    // otherwise (or for a picture of less than 8 bits a pixel) the whole
+    // picture is queued as by enqueue.
+    void enqueueChanged(const QImage &picture, const QRegion &area, const QString &path);
+    // True when a step changed in a known area can follow the newest queued
+    // step: that step is the picture whose cacheKey was key, and the writer
+    // keeps that step's pixels of its own (copy-ahead on).
+    bool continuesNewest(qint64 key) const;
+    // With copy-ahead on, each queued picture that the caller still shares
+    // is copied aside by a helper thread right after it is queued, and the
+    // writer keeps the newest step's pixels, so steps can follow as changed
+    // areas and the caller can paint on its picture without a copy of its
+    // own. Off by default: queued pictures are then only shared.
+    void setCopyAhead(bool on);
+    // Waits until no queued step shares the picture's pixels any more (with
+    // copy-ahead on, that is until their copies aside are made; at most the
+    // time of one copy). Without copy-ahead it returns at once.
+    void release(const QImage &picture);
 
     // Blocks until every queued write of path is done. True when its newest
     // write succeeded (or none was ever queued); else *error gets the reason.
@@ -78,8 +110,19 @@ signals:
     void written(const QString &path);
 
 private:
+    struct Piece {
+        QRect rect;
+        QImage pixels;
+    };
     struct Job {
-        QImage image;
+        QImage image;              // a whole step
+        std::vector<Piece> pieces; // a changed step: the pixels that differ from the step before
+        bool changed = false;
+        bool ready = true;         // false while its copy aside is being made
+        bool aside = false;        // queued with copy-ahead on
+        qint64 serial = 0;         // the pixels it shares with the caller (cacheKey >> 32)
+        qint64 refKey = 0;         // the picture it counts against the memory limit (0: none)
+        qint64 bytes = 0;
         QString path;
         QString key;
     };
@@ -91,12 +134,20 @@ private:
 
     static QString keyFor(const QString &path);
     void run();
+    void copyAhead();
+    void push(std::shared_ptr<Job> job, std::unique_lock<std::mutex> &lock);
 
     SnapshotEncoder m_encoder;
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;     // worker: a job arrived or stop
     std::condition_variable m_progress; // waiters: a job finished
-    std::deque<Job> m_queue;
+    std::condition_variable m_copyWake; // copier: a picture to copy aside, or stop
+    std::deque<std::shared_ptr<Job>> m_queue;
+    std::deque<std::shared_ptr<Job>> m_toCopy;
+    QImage m_base;               // the pixels of the step written last, when the writer owns them
+    bool m_copyAhead = false;
+    qint64 m_newestKey = 0;      // cacheKey of the picture of the newest queued step
+    bool m_newestOwned = false;  // the writer will own that step's pixels
     bool m_busy = false;
     bool m_stop = false;
     std::map<QString, PathState> m_paths;
@@ -107,6 +158,7 @@ private:
     std::optional<WriteFailure> m_lastFailure;
     std::function<void(const QString &, const QString &)> m_failureCallback;
     std::thread m_worker;
+    std::thread m_copier;
 };
 
 } // namespace orvane::undo

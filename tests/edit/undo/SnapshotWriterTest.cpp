@@ -1,5 +1,6 @@
 // The asynchronous snapshot writer: order, last write wins, waiting for one
-// file, failures reported, atomic files, no copy of the caller's picture.
+// file, failures reported, atomic files, no copy of the caller's picture
+// (or, with copy-ahead, a copy aside and steps queued as changed areas).
 #include "edit/undo/SnapshotWriter.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -301,3 +303,138 @@ TEST_F(SnapshotWriterTest, SuccessfulWritesAreSignalled)
 }
 
 } // namespace
+
+// Steps after a stroke are queued as the area the stroke changed; with
+// copy-ahead on the caller paints its picture in place, and every step file
+// still holds the whole picture of its step, pixel for pixel.
+TEST_F(SnapshotWriterTest, ChangedStepsWriteTheWholePictureOfEachStep)
+{
+    GatedEncoder gate;
+    SnapshotWriter writer(gate.encoder());
+    writer.setCopyAhead(true);
+    QImage picture(300, 200, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const qint64 serial = picture.cacheKey() >> 32;
+    writer.enqueue(picture, path(QStringLiteral("c@1.png")));
+    gate.waitUntilHeld(); // the worker holds the first write: the steps below queue up
+    std::vector<QImage> expected{picture.copy()};
+    const struct {
+        QRect rect;
+        QColor color;
+    } strokes[] = {{{10, 10, 50, 20}, Qt::red}, {{100, 150, 200, 50}, Qt::green}, {{0, 0, 300, 5}, Qt::blue},
+                   {{70, 0, 3, 200}, Qt::black}};
+    for (std::size_t i = 0; i < std::size(strokes); ++i) {
+        writer.release(picture); // the copy aside of the first step is made
+        ASSERT_TRUE(picture.isDetached());
+        const qint64 before = picture.cacheKey();
+        ASSERT_TRUE(writer.continuesNewest(before));
+        picture.fill(Qt::white); // never seen by a step: the whole picture changes ...
+        picture.fill(Qt::gray);
+        for (int y = 0; y < picture.height(); ++y) // ... back to what it was, then the stroke
+            std::copy_n(reinterpret_cast<const QRgb *>(expected.back().constScanLine(y)), picture.width(),
+                        reinterpret_cast<QRgb *>(picture.scanLine(y)));
+        for (int y = strokes[i].rect.top(); y <= strokes[i].rect.bottom(); ++y)
+            for (int x = strokes[i].rect.left(); x <= strokes[i].rect.right(); ++x)
+                picture.setPixelColor(x, y, strokes[i].color);
+        writer.enqueueChanged(picture, QRegion(strokes[i].rect), path(QStringLiteral("c@%1.png").arg(i + 2)));
+        expected.push_back(picture.copy());
+    }
+    EXPECT_EQ(picture.cacheKey() >> 32, serial); // painted in place all along
+    gate.release();
+    ASSERT_TRUE(writer.waitAll());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const QImage written(path(QStringLiteral("c@%1.png").arg(i + 1)));
+        EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), expected[i]) << "step " << i + 1;
+    }
+}
+
+TEST_F(SnapshotWriterTest, OnlyTheNewestStepOfItsOwnCanBeFollowedByAChangedArea)
+{
+    QImage picture = solid(Qt::red, 64, 64);
+    {
+        SnapshotWriter writer; // without copy-ahead the writer only shares the picture
+        writer.enqueue(picture, path(QStringLiteral("o@1.png")));
+        EXPECT_FALSE(writer.continuesNewest(picture.cacheKey()));
+        // Then a changed area is queued as the whole picture.
+        writer.release(picture);
+        picture.fill(Qt::blue);
+        writer.enqueueChanged(picture, QRegion(0, 0, 1, 1), path(QStringLiteral("o@2.png")));
+        ASSERT_TRUE(writer.waitAll());
+        EXPECT_EQ(QImage(path(QStringLiteral("o@2.png"))).pixelColor(40, 40), QColor(Qt::blue));
+    }
+    SnapshotWriter writer;
+    writer.setCopyAhead(true);
+    writer.enqueue(picture, path(QStringLiteral("o@3.png")));
+    EXPECT_TRUE(writer.continuesNewest(picture.cacheKey()));
+    EXPECT_FALSE(writer.continuesNewest(solid(Qt::red, 64, 64).cacheKey())); // another picture
+    writer.release(picture);
+    picture.fill(Qt::green); // changed without a step of its own
+    EXPECT_FALSE(writer.continuesNewest(picture.cacheKey()));
+    ASSERT_TRUE(writer.waitAll());
+}
+
+// Every pixel that painting a figure changes lies in the tiles paintedTiles
+// names for it, for thin, thick, filled and antialiased figures, also at the
+// picture's edges; and the tiles stay near the figure.
+TEST(PaintedTiles, HoldEveryPixelAFigureChanges)
+{
+    const auto line = [](QPointF a, QPointF b) {
+        QPainterPath p;
+        p.moveTo(a);
+        p.lineTo(b);
+        return p;
+    };
+    const auto shape = [](auto add) {
+        QPainterPath p;
+        add(p);
+        return p;
+    };
+    const struct Case {
+        const char *name;
+        QPainterPath figure;
+        QPen pen;
+        bool filled;
+    } cases[] = {
+        {"hairline", line({3.5, 2}, {590, 410.3}), QPen(Qt::black, 0), false},
+        {"diagonal", line({100, 100}, {500, 350}), QPen(Qt::black, 5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin), false},
+        {"wide round", line({20, 380}, {560, 30}), QPen(Qt::black, 41, Qt::SolidLine, Qt::RoundCap), false},
+        {"dot", shape([](QPainterPath &p) { p.addEllipse(QPointF(300, 200), 6, 6); }), QPen(Qt::black, 6, Qt::SolidLine, Qt::RoundCap), true},
+        {"rectangle", shape([](QPainterPath &p) { p.addRect(QRectF(60.5, 40.25, 400, 300)); }),
+         QPen(Qt::black, 9, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin), false},
+        {"filled ellipse", shape([](QPainterPath &p) { p.addEllipse(QRectF(-40, -30, 300, 260)); }), QPen(Qt::black, 3), true},
+        {"rounded", shape([](QPainterPath &p) { p.addRoundedRect(QRectF(200, 100, 380, 290), 10, 10); }),
+         QPen(Qt::black, 12, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin), false},
+        {"past the edge", line({-50, 10}, {650, 399}), QPen(Qt::black, 7), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage before(600, 400, QImage::Format_RGB32);
+        before.fill(Qt::white);
+        QImage after = before.copy();
+        {
+            QPainter painter(&after);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(c.pen);
+            painter.setBrush(c.filled ? QBrush(Qt::black) : QBrush());
+            painter.drawPath(c.figure);
+        }
+        const QRegion tiles = paintedTiles(c.figure, c.pen, c.filled, after.rect());
+        int changed = 0, outside = 0;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x)
+                if (after.pixel(x, y) != before.pixel(x, y)) {
+                    ++changed;
+                    outside += !tiles.contains(QPoint(x, y));
+                }
+        EXPECT_GT(changed, 0);
+        EXPECT_EQ(outside, 0);
+        EXPECT_TRUE((tiles - QRegion(after.rect())).isEmpty());
+    }
+    // A thin diagonal names far fewer tiles than its bounding box holds.
+    const QRegion diagonal = paintedTiles(line({0, 0}, {5999, 3999}), QPen(Qt::black, 5), false, QRect(0, 0, 6000, 4000));
+    qint64 area = 0;
+    for (const QRect &r : diagonal)
+        area += qint64(r.width()) * r.height();
+    EXPECT_LT(area, qint64(6000) * 4000 / 20);
+    EXPECT_TRUE(paintedTiles(QPainterPath(), QPen(), true, QRect(0, 0, 10, 10)).isEmpty());
+}
