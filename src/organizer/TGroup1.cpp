@@ -160,7 +160,7 @@ TGroup1::TGroup1(QWidget *parent) : QDialog(parent), Groups(clockNow)
     setWindowTitle(kTitle);
     setAccessibleName(kTitle);
     setAccessibleDescription("The groups that classify the records of the organizer");
-    resize(640, 360);
+    resize(760, 380);
 
     auto *layout = new QVBoxLayout(this);
     ToolBar1 = makeControl<QToolBar>(this, "ToolBar1", "Group tools", QString());
@@ -201,8 +201,8 @@ TGroup1::TGroup1(QWidget *parent) : QDialog(parent), Groups(clockNow)
     header->setSectionsMovable(true);
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setStretchLastSection(true);
-    header->resizeSection(grpName, 130);
-    header->resizeSection(grpDescription, 200);
+    header->resizeSection(grpName, 120);
+    header->resizeSection(grpDescription, 190);
     header->resizeSection(grpDateCreated, 120);
     body->addWidget(Grid1, 1);
 

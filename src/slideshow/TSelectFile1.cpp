@@ -63,7 +63,7 @@ TSelectFile1::TSelectFile1(QWidget *parent) : QDialog(parent)
     setWindowTitle("Select Favorite or Slide Show");
     setAccessibleName("Select Favorite or Slide Show");
     setModal(true);
-    resize(3 * kColumnWidth + 50, 230);
+    resize(3 * kColumnWidth + 50, 205);
 
     auto *layout = new QVBoxLayout(this);
     ListBox1 = makeControl<QListWidget>(this, "ListBox1", "Photo albums", "Choose a photo album, then Select");
@@ -161,6 +161,9 @@ void TSelectFile1::FormShow()
         setWindowTitle("Select Favorite File");
         setAccessibleName("Select Favorite File");
     }
+    // Only as high as the controls shown in this mode need.
+    layout()->activate();
+    resize(width(), minimumSizeHint().height());
 }
 
 void TSelectFile1::listAlbums()

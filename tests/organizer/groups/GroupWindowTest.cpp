@@ -80,7 +80,7 @@ protected:
     }
     void showGroups()
     {
-        Group1->resize(640, 360);
+        Group1->resize(760, 380);
         Group1->show();
         QApplication::processEvents();
     }
