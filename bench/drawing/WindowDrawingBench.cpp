@@ -126,6 +126,10 @@ int main(int argc, char **argv)
         if (!QFileInfo::exists(w.PICTFOLDER + w.DRWIMAGE_ARR[i][0]))
             ++missing;
     }
+    if (qEnvironmentVariableIsSet("ORVANE_BENCH_DETAIL")) {
+        for (int i = 0; i < releases; ++i)
+            std::printf("%d: %.2f %.2f\n", i, fast[std::size_t(i)], paced[std::size_t(i)]);
+    }
     const Stats s = stats(sync), f = stats(fast), p = stats(paced);
     std::printf("reference: release waiting for its step file (synchronous write)  median %8.2f ms  max %8.2f ms\n",
                 s.median, s.max);

@@ -14,6 +14,12 @@
 #include <cstring>
 #include <exception>
 
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 namespace orvane::undo {
 
 namespace {
@@ -61,6 +67,13 @@ bool qtWrite(const QImage &image, const QString &path, QString *error)
     return true;
 }
 #endif
+
+void lowerThreadPriority()
+{
+#ifdef Q_OS_LINUX
+    ::setpriority(PRIO_PROCESS, pid_t(::syscall(SYS_gettid)), std::min(19, ::getpriority(PRIO_PROCESS, 0) + 10));
+#endif
+}
 
 } // namespace
 
@@ -292,6 +305,9 @@ void SnapshotWriter::copyAhead()
 
 void SnapshotWriter::run()
 {
+    // Encoding is background work: on a busy machine the thread that queues
+    // the steps (the editor's) goes first.
+    lowerThreadPriority();
     while (true) {
         std::unique_lock lock(m_mutex);
         m_wake.wait(lock, [&] { return (m_stop && m_queue.empty()) || (!m_queue.empty() && m_queue.front()->ready); });
