@@ -49,7 +49,7 @@ void MediaArea::setMediaNodes(QList<orvane::organizer::OrganizerNode> roots)
 {
     TreeView3->setUpdatesEnabled(false);
     MediaModel->setNodes(std::move(roots));
-    TreeView3->expandAll();
+    TreeView3->expandToDepth(0);
     TreeView3->setUpdatesEnabled(true);
 }
 

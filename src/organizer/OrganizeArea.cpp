@@ -397,9 +397,10 @@ void OrganizeArea::RebuildOrganizerTrees()
     const auto isPicture = [&types](const QString &p) {
         return types.ExtInFilter(orvane::UpperFileExt(p).trimmed());
     };
+    // Every change of the store was written when it was made, so the
+    // rebuild reads the table as it is (no rewrite of an unchanged file).
     OrganizerTrees trees;
     try {
-        Store.write();
         trees = Store.buildTrees(isPicture);
     } catch (const std::exception &e) {
         orvane::services().dialogs->error(QString::fromUtf8(e.what()));
@@ -409,7 +410,7 @@ void OrganizeArea::RebuildOrganizerTrees()
     TreeModel->setNodes(std::move(trees.organizer));
     if (W.Media)
         W.Media->setMediaNodes(std::move(trees.media));
-    TreeView1->expandAll();
+    TreeView1->expandToDepth(0); // expandAll walks every row again and again: seconds for 100 000
     for (int r = 0; r < TreeModel->rowCount(); ++r) {
         const QModelIndex i = TreeModel->index(r, 0);
         if (collapsed.contains(i.data(OrganizerTreeModel::KindRole).toString() + '/' +

@@ -47,6 +47,8 @@ public:
     QModelIndex indexOfId(int id) const;
     // Icon decodes requested and not delivered yet (for tests and benchmarks).
     int pendingIcons() const { return int(m_waiting.size()); }
+    // Node pictures decoded so far (kept across rebuilds).
+    int decodedIcons() const { return int(m_icons.size()); }
     // The captions' colour (organizer tree only; opaque blue at first).
     void setTextColour(const QColor &colour);
     // The built-in picture of a kind (0, 1, 2) at 16 x 16.
