@@ -45,8 +45,9 @@ TEST_F(MainWindowTest, StartUpMakesTheWorkingFoldersInTheCurrentDirectoryOnly)
     const QString exeDir = QCoreApplication::applicationDirPath();
     const QStringList besideExecutable = entriesOf(exeDir);
     createWindows();
-    EXPECT_EQ(entriesOf(root()), QStringList({"Bmps", "EMailAttm", "Favorites", "Options.cds", "Pictures", "SlideShow",
-                                              "Styles", "Temp"}));
+    // The group table is written at the first start, with its default groups.
+    EXPECT_EQ(entriesOf(root()), QStringList({"Bmps", "EMailAttm", "Favorites", "Groups.cds", "Options.cds", "Pictures",
+                                              "SlideShow", "Styles", "Temp"}));
     EXPECT_EQ(entriesOf(exeDir), besideExecutable);
     EXPECT_EQ(QDir::toNativeSeparators(QDir::currentPath()), Orvane1->ROOTPATH);
     // The shipped styles and tool images are written into the new root folder.
