@@ -322,13 +322,13 @@ void ThumbsArea::ListBox7DblClick()
     // or received picture not saved yet) opens its own picture, to be saved
     // in the folder for received files.
     const QString tag = item->data(Qt::UserRole).toString();
-    QImage picture;
+    orvane::PictureFile picture;
     if (!tag.trimmed().isEmpty() && QFileInfo(tag).isFile()) {
         W.CURRENT_PATH = tag;
-        picture = orvane::LoadPictureFile(tag);
+        picture = orvane::ReadPictureFile(tag);
     } else {
         W.CURRENT_PATH = W.SAVETOTRAN_FOLDER + tag;
-        picture = item->data(kBitmapRole).value<QImage>();
+        picture.image = item->data(kBitmapRole).value<QImage>();
     }
     // 4. The picture opened before becomes the previous picture.
     TImage *previous = W.Editor->Image3;
@@ -340,8 +340,9 @@ void ThumbsArea::ListBox7DblClick()
         }
     }
     W.HLDPATH = W.CURRENT_PATH;
-    // 5. The opened picture is what rotation and filters start from, for both kinds.
-    W.OpenInEditor(picture);
+    // 5. The opened picture is what rotation and filters start from, for both
+    // kinds; a damaged file's warning shows in the status bar.
+    W.Editor->OpenInEditor(picture.image, picture.warning);
     W.setActiveTab(orvane::MainTab::Edit);
 }
 

@@ -3,20 +3,70 @@
 #include "core/Errors.h"
 #include "edit/codec/Codec.h"
 
+#include <QApplication>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QThread>
 
 namespace orvane {
 
-QImage LoadPictureFile(const QString &path)
+namespace {
+
+std::function<void(bool)> &busyIndicator()
+{
+    static std::function<void(bool)> indicator;
+    return indicator;
+}
+
+// Decodes the file; on the GUI thread on a worker thread of its own (not a
+// shared pool, where a folder of thumbnails may be queued), while a local
+// event loop keeps painting and timers going and holds user input back until
+// the picture is there, so no second action starts in the middle of this one.
+codec::DecodeResult decodeAwayFromTheGuiThread(const QString &path)
+{
+    if (!qApp || QThread::currentThread() != qApp->thread())
+        return codec::decodeFile(path);
+    codec::DecodeResult result;
+    QEventLoop wait;
+    std::unique_ptr<QThread> worker(QThread::create([&result, path] { result = codec::decodeFile(path); }));
+    QObject::connect(worker.get(), &QThread::finished, &wait, &QEventLoop::quit, Qt::QueuedConnection);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (busyIndicator())
+        busyIndicator()(true);
+    worker->start();
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
+    worker->wait();
+    if (busyIndicator())
+        busyIndicator()(false);
+    QApplication::restoreOverrideCursor();
+    return result;
+}
+
+} // namespace
+
+QString DamagedPictureWarning()
+{
+    return QStringLiteral("Warning: the file is damaged; only part of the picture could be read (the rest is grey)");
+}
+
+void SetPictureBusyIndicator(std::function<void(bool)> indicator) { busyIndicator() = std::move(indicator); }
+
+PictureFile ReadPictureFile(const QString &path)
 {
     if (path.trimmed().isEmpty() || !QFileInfo(path).isFile())
         throw Error(QStringLiteral("Cannot open file \"%1\". The file does not exist.").arg(path));
-    const codec::DecodeResult decoded = codec::decodeFile(path);
+    const codec::DecodeResult decoded = decodeAwayFromTheGuiThread(path);
     if (!decoded.ok())
         throw Error(QStringLiteral("Cannot load \"%1\": %2")
                         .arg(path, decoded.error.isEmpty() ? QStringLiteral("not a picture") : decoded.error));
-    return decoded.image;
+    PictureFile file;
+    file.image = decoded.image;
+    if (decoded.damaged)
+        file.warning = DamagedPictureWarning();
+    return file;
 }
+
+QImage LoadPictureFile(const QString &path) { return ReadPictureFile(path).image; }
 
 void SavePictureFile(const QImage &image, const QString &path)
 {

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <QProgressBar>
 #include <QResizeEvent>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -78,6 +79,7 @@ TOrvane1::~TOrvane1()
 {
     // The areas go first: their controls' handlers may still reach the window.
     m_areas.clear();
+    orvane::SetPictureBusyIndicator({});
     if (Orvane1 == this)
         Orvane1 = nullptr;
 }
@@ -183,6 +185,17 @@ void TOrvane1::BuildStatusBar()
     Label35->setObjectName("Label35");
     Label35->setAccessibleName("Label35");
     StatusBar1->addPermanentWidget(Label35);
+    // Shown while a picture is read on a worker thread for the editor or the viewer.
+    auto *busy = new QProgressBar(StatusBar1);
+    busy->setObjectName("PictureBusy");
+    busy->setAccessibleName("Opening picture");
+    busy->setToolTip("Reading the picture");
+    busy->setRange(0, 0);
+    busy->setFixedWidth(120);
+    busy->setTextVisible(false);
+    StatusBar1->addPermanentWidget(busy);
+    busy->hide();
+    orvane::SetPictureBusyIndicator([busy](bool on) { busy->setVisible(on); });
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(1000);

@@ -208,7 +208,8 @@ void EditArea::shown()
         return;
     try {
         W.CURRENT_PATH = W.HLDPATH = W.LASTPICTURE;
-        OpenInEditor(orvane::LoadPictureFile(W.LASTPICTURE));
+        const orvane::PictureFile file = orvane::ReadPictureFile(W.LASTPICTURE);
+        OpenInEditor(file.image, file.warning);
     } catch (...) {
         W.LASTPICTURE.clear();
     }
@@ -226,7 +227,7 @@ void EditArea::activated()
     W.TPrevBtn->setEnabled(true);
     W.TNextBtn->setEnabled(true);
     W.SaveBtn->setToolTip("Permanently Save Edits to Photo");
-    W.setStatus(W.CURRENT_PHOTOPATH);
+    W.setStatus(PictureStatus(W.CURRENT_PHOTOPATH, PictureWarning));
     W.setCaption(W.CURRENT_PHOTOPATH);
 }
 
@@ -234,12 +235,12 @@ void EditArea::open(const QStringList &files, int)
 {
     const QString &file = files.first();
     ChkSaveEdits();
-    const QImage picture = orvane::LoadPictureFile(file);
+    const orvane::PictureFile picture = orvane::ReadPictureFile(file);
     W.CURRENT_PATH = file;
     const int delim = W.InStrRev(W.CURRENT_PATH, W.FILE_DELIM2);
     W.SETFOLDER = delim > 0 ? W.CURRENT_PATH.left(delim) : QString();
-    Image3->setBitmap(picture);
-    OpenInEditor(picture);
+    Image3->setBitmap(picture.image);
+    OpenInEditor(picture.image, picture.warning);
 }
 
 QMenu *EditArea::menu() { return W.FOCUSEDCONTROL == "IMAGE1" ? PopupMenu4 : nullptr; }
@@ -264,8 +265,8 @@ void EditArea::LoadPicture()
     // 1. The history.
     W.OpenedPictures.append(W.CURRENT_PATH);
     W.OpenedPicturesPos = int(W.OpenedPictures.size()) - 1;
-    // 2.
-    W.setStatus(W.CURRENT_PATH);
+    // 2. A damaged file's warning goes with its path.
+    W.setStatus(PictureStatus(W.CURRENT_PATH, PictureWarning));
     // 3.
     const QImage &bitmap = Image1->Bitmap();
     RSzeHBtn->setText(QString::number(bitmap.height()));
@@ -283,8 +284,14 @@ void EditArea::LoadPicture()
     W.SendPictBtn->setEnabled(true);
 }
 
-void EditArea::OpenInEditor(const QImage &picture)
+QString EditArea::PictureStatus(const QString &path, const QString &warning)
 {
+    return warning.isEmpty() ? path : path + " - " + warning;
+}
+
+void EditArea::OpenInEditor(const QImage &picture, const QString &warning)
+{
+    PictureWarning = warning;
     Image1->setBitmap(picture);
     Image2->setBitmap(picture);
     LoadPicture();
@@ -341,8 +348,9 @@ void EditArea::TPrevBtnClick()
         return;
     W.OpenedPicturesPos = qBound(0, W.OpenedPicturesPos - 1, int(W.OpenedPictures.size()) - 1);
     const QString path = W.OpenedPictures.at(W.OpenedPicturesPos);
-    Image1->setBitmap(orvane::LoadPictureFile(path));
-    W.setStatus(path);
+    const orvane::PictureFile file = orvane::ReadPictureFile(path);
+    Image1->setBitmap(file.image);
+    W.setStatus(PictureStatus(path, file.warning));
 }
 
 void EditArea::TNextBtnClick()
@@ -351,8 +359,9 @@ void EditArea::TNextBtnClick()
         return;
     W.OpenedPicturesPos = qBound(0, W.OpenedPicturesPos + 1, int(W.OpenedPictures.size()) - 1);
     const QString path = W.OpenedPictures.at(W.OpenedPicturesPos);
-    Image1->setBitmap(orvane::LoadPictureFile(path));
-    W.setStatus(path);
+    const orvane::PictureFile file = orvane::ReadPictureFile(path);
+    Image1->setBitmap(file.image);
+    W.setStatus(PictureStatus(path, file.warning));
 }
 
 // ---------------------------------------------------------------- the picture

@@ -60,7 +60,12 @@ public:
 
     // ---- Opening pictures (EditArea.cpp) ----
     void LoadPicture();
-    void OpenInEditor(const QImage &picture);
+    // The picture becomes the working and opened picture; warning says what
+    // is wrong with its file (damaged), shown with its path in the status bar.
+    void OpenInEditor(const QImage &picture, const QString &warning = QString());
+    QString PictureWarning; // the warning of the picture being edited
+    // The status text for a picture's path: the path, and its warning if any.
+    static QString PictureStatus(const QString &path, const QString &warning);
     void TPrevBtnClick();
     void TNextBtnClick();
     void Image1Click();

@@ -7,6 +7,8 @@
 #include "core/Errors.h"
 
 #include <QAction>
+#include <QBuffer>
+#include <QListWidget>
 #include <QLabel>
 #include <QTimer>
 #include <QApplication>
@@ -254,6 +256,155 @@ TEST_F(PictureViewerTest, UndecodableFileReachesTheErrorDisplayAndKeepsWhatWasSe
     EXPECT_THROW(Orvane1->Batch->ListBox11DblClick(), orvane::Error);
     EXPECT_EQ(Orvane1->CURRENT_PATH, text);
     EXPECT_EQ(Orvane1->HLDPATH, good);
+}
+
+// A JPEG of noise, as the file's bytes.
+QByteArray noiseJpeg(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    quint32 seed = 12345;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            image.setPixel(x, y, 0xFF000000u | (seed >> 8));
+        }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return bytes;
+}
+
+QString writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return path;
+}
+
+// A JPEG cut short (a transfer broken off) opens with what could be read and
+// a warning after its path in the status bar, however it is opened; the
+// warning stays with the picture while it is edited and goes with the next
+// whole picture.
+struct DamagedOpenCase {
+    const char *name;
+    // Opens the damaged file at path; good is a whole picture opened before.
+    void (*open)(PictureViewerTest &test, const QString &path, const QString &good);
+};
+
+class DamagedPictureTest : public PictureViewerTest, public ::testing::WithParamInterface<DamagedOpenCase> {
+public:
+    using PictureViewerTest::open;
+    using PictureViewerTest::list;
+    QString folderPath() const { return dir; }
+};
+
+TEST_P(DamagedPictureTest, OpensWithAWarningInTheStatusBar)
+{
+    const QString good = picture("good.png", 0xFF00AA00, 64, 48);
+    const QByteArray whole = noiseJpeg(256, 256);
+    const QString damaged = writeBytes(in(dir, "cut.jpg"), whole.left(whole.size() / 2));
+    GetParam().open(*this, damaged, good);
+    ASSERT_EQ(dialogs->count("error"), 0) << dialogs->last("error")->text.toStdString();
+    TOrvane1 &m = *Orvane1;
+    EXPECT_EQ(m.Editor->Image1->Bitmap().size(), QSize(256, 256)) << "the part that could be read shows";
+    const QString status = m.statusText();
+    EXPECT_TRUE(status.startsWith(damaged)) << status.toStdString();
+    EXPECT_TRUE(status.contains("damaged", Qt::CaseInsensitive)) << status.toStdString();
+    EXPECT_TRUE(status.contains("only part of the picture could be read")) << status.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, DamagedPictureTest,
+    ::testing::Values(
+        DamagedOpenCase{"OpenButton", [](PictureViewerTest &t, const QString &path, const QString &) {
+                            static_cast<DamagedPictureTest &>(t).open({path});
+                        }},
+        DamagedOpenCase{"ThumbnailDoubleClick",
+                        [](PictureViewerTest &t, const QString &path, const QString &) {
+                            auto &test = static_cast<DamagedPictureTest &>(t);
+                            Orvane1->setActiveTab(MainTab::ThumbNails);
+                            test.list(test.folderPath());
+                            QListWidget *box = Orvane1->Thumbs->ListBox7;
+                            for (int i = 0; i < box->count(); ++i)
+                                if (box->item(i)->data(Qt::UserRole).toString() == path)
+                                    box->setCurrentRow(i);
+                            ASSERT_EQ(box->currentItem()->data(Qt::UserRole).toString(), path);
+                            Orvane1->Thumbs->ListBox7DblClick();
+                        }},
+        DamagedOpenCase{"PreviousInTheHistory",
+                        [](PictureViewerTest &t, const QString &path, const QString &good) {
+                            auto &test = static_cast<DamagedPictureTest &>(t);
+                            test.open({path});
+                            test.open({good});
+                            Orvane1->TPrevBtn->click();
+                        }},
+        DamagedOpenCase{"BackOnTheEditTab",
+                        [](PictureViewerTest &t, const QString &path, const QString &) {
+                            static_cast<DamagedPictureTest &>(t).open({path});
+                            Orvane1->setActiveTab(MainTab::ThumbNails);
+                            Orvane1->setActiveTab(MainTab::Edit);
+                        }}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(PictureViewerTest, TheNextWholePictureShowsNoWarning)
+{
+    const QByteArray whole = noiseJpeg(256, 256);
+    open({writeBytes(in(dir, "cut.jpg"), whole.left(whole.size() / 2))});
+    ASSERT_TRUE(Orvane1->statusText().contains("damaged"));
+    const QString good = picture("good.png", 0xFF00AA00);
+    open({good});
+    EXPECT_EQ(Orvane1->statusText(), good);
+    Orvane1->setActiveTab(MainTab::ThumbNails);
+    Orvane1->setActiveTab(MainTab::Edit);
+    EXPECT_EQ(Orvane1->statusText(), good);
+}
+
+// A file damaged before any of its pixels is refused with a message that
+// says so; the picture being edited stays.
+TEST_F(PictureViewerTest, APictureOfWhichNothingCanBeReadIsRefused)
+{
+    const QString good = picture("good.png", 0xFFFF0000);
+    open({good});
+    const QByteArray whole = noiseJpeg(256, 256);
+    const qsizetype scan = whole.indexOf("\xFF\xDA");
+    ASSERT_GT(scan, 0);
+    const QString cut = writeBytes(in(dir, "header-only.jpg"), whole.left(scan + 30));
+    dialogs->openNext({cut});
+    QTest::mouseClick(Orvane1->TOpenBtn, Qt::LeftButton);
+    ASSERT_EQ(dialogs->count("error"), 1);
+    EXPECT_TRUE(dialogs->last("error")->text.contains("header-only.jpg"));
+    EXPECT_TRUE(dialogs->last("error")->text.contains("damaged")) << dialogs->last("error")->text.toStdString();
+    EXPECT_EQ(Orvane1->CURRENT_PATH, good);
+    EXPECT_EQ(shownColour(), 0xFFFF0000);
+}
+
+// Opening a large picture leaves the GUI thread free while the file is read:
+// a timer of the GUI thread keeps running, and meanwhile the busy cursor and
+// the status bar's busy indicator show; both are gone once the picture is in.
+TEST_F(PictureViewerTest, APictureIsReadOffTheGuiThreadWithABusyIndicator)
+{
+    const QString big = writeBytes(in(dir, "big.jpg"), noiseJpeg(3000, 2000));
+    auto *busy = Orvane1->findChild<QWidget *>("PictureBusy");
+    ASSERT_NE(busy, nullptr);
+    EXPECT_FALSE(busy->isVisible());
+    int ticks = 0, busyTicks = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        ++ticks;
+        const QCursor *cursor = QApplication::overrideCursor();
+        if (busy->isVisible() && cursor && cursor->shape() == Qt::WaitCursor)
+            ++busyTicks;
+    });
+    watch.start(0);
+    open({big});
+    watch.stop();
+    EXPECT_EQ(Orvane1->Editor->Image1->Bitmap().size(), QSize(3000, 2000));
+    EXPECT_GT(ticks, 0) << "the GUI thread was blocked while the picture was read";
+    EXPECT_EQ(busyTicks, ticks) << "no busy indicator while the picture was read";
+    EXPECT_FALSE(busy->isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(PictureViewerTest, DroppedFileFillsThePictureSlotsOnly)
