@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -39,7 +40,14 @@ bool ApplyStyleFile(const QString &path)
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
-    const QString sheet = QString::fromUtf8(file.readAll());
+    QString sheet = QString::fromUtf8(file.readAll());
+    // Trees that are views over a model (the album and media trees) take the
+    // rules the style gives tree widgets; style files written by earlier
+    // versions name only QTreeWidget.
+    static const QRegularExpression treeWidget(
+        QStringLiteral("(^|[,}]\\s*)QTreeWidget((?:::?[\\w-]+)*)(?=\\s*[,{])"),
+        QRegularExpression::MultilineOption);
+    sheet.replace(treeWidget, QStringLiteral("\\1QTreeWidget\\2, QTreeView\\2"));
     if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
         app->setStyleSheet(sheet);
     return true;
