@@ -304,6 +304,9 @@ void TGroup1::OpenDataFile()
 
 void TGroup1::showOpenResult(const GroupStore::OpenResult &result, bool keepChoice)
 {
+    if (!result.writeError.isEmpty())
+        orvane::services().dialogs->warning(
+            kTitle, QStringLiteral("The groups cannot be saved to \"%1\": %2").arg(Groups.fileName(), result.writeError));
     fillGroupChoices(result, keepChoice);
     GridModel->refresh();
     recordChanged();

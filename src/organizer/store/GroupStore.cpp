@@ -149,9 +149,17 @@ void GroupStore::addDefaults(OpenResult &result)
     result.chosen = -1;
     if (m_detached)
         return;
-    m_table.SaveToFile();
-    m_table.Close();
-    m_table.Open();
+    try {
+        m_table.SaveToFile();
+        m_table.Close();
+        m_table.Open();
+    } catch (const table::TableError &e) {
+        // A folder that cannot be written: the groups work from memory and
+        // the next Save tries again.
+        result.writeError = e.message();
+        if (!m_table.Active())
+            throw;
+    }
     m_table.setIndexFieldNames("Name");
     m_table.First();
 }

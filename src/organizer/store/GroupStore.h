@@ -62,6 +62,7 @@ public:
         bool created = false;   // no readable file: the default groups were made
         QString setAsideAs;     // an unreadable file was renamed to this
         QString error;          // why the file could not be read
+        QString writeError;     // why the new table could not be written (it stays open)
         QStringList names;      // the items of the group choice list, in order
         int chosen = -1;        // the item to choose; -1: none
     };

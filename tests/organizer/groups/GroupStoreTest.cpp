@@ -273,6 +273,24 @@ TEST_F(GroupStoreTest, FileThatCannotBeMovedAsideIsNeverOverwritten)
     EXPECT_EQ(readAll(path()), garbage);
 }
 
+TEST_F(GroupStoreTest, FolderThatCannotBeWrittenStillGivesTheDefaultGroups)
+{
+    auto store = makeStore();
+    const QString nowhere = dir.filePath("no such folder/Groups.cds");
+    const GroupStore::OpenResult r = store->OpenDataFile(nowhere);
+    EXPECT_FALSE(r.writeError.isEmpty());
+    EXPECT_EQ(r.names, defaultGroupNames());
+    EXPECT_TRUE(store->table().Active());
+    EXPECT_EQ(store->table().RecordCount(), 9);
+    EXPECT_FALSE(QFile::exists(nowhere));
+    // Save tries again and reports the same failure instead of losing the groups.
+    store->table().Append();
+    store->table().setValue(grpName, "Garden");
+    EXPECT_THROW(store->save(), table::TableError);
+    EXPECT_TRUE(store->table().Active());
+    EXPECT_EQ(store->table().RecordCount(), 10);
+}
+
 TEST_F(GroupStoreTest, DefaultDateTimeTextIsTheLocalesShortDateAndTimeWithSeconds)
 {
     const QDateTime t(QDate(2024, 3, 5), QTime(21, 7, 2));
