@@ -88,6 +88,14 @@ struct OrvaneState {
     // ---- Mail ----
     QString EMAIL_MODE = "R";
     QString FROM_EMAIL;
+    QString REPLYFORWRD_FLG; // "R" a reply, "F" a forward is being composed
+    // The mail account in use (chosen on the Cloud / EMail tab or by the
+    // setup window's OK); passwords here are plain, the table keeps them converted.
+    QString POP_SERVER, POP_ACCOUNT, POP_PASSWORD;
+    int POP_PORT = 0;
+    QString SMTP_SERVER, SMTP_ACCOUNT, SMTP_PASSWORD;
+    int SMTP_PORT = 0;
+    int SMTP_AUTHTYPE = 0; // 0 no login, 1 user name and password
 
     // ---- File types (EXT_PICT_ARR, FILETYPE_ARR, ... and their routines) ----
     orvane::FileTypes Types;

@@ -105,6 +105,8 @@ public:
     void AddOrganizerEntry(const QString &recordType, const QString &description = QString());
     void RebuildOrganizerTrees();
     void FillAlbumChoices();
+    // Adds a file to the mail being composed (share/MailArea.cpp).
+    void AttachFile(const QString &path);
 
     // ---- Top-level controls ----
     QToolBar *ToolBar1 = nullptr;
