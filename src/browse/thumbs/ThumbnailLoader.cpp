@@ -200,9 +200,13 @@ void ThumbnailLoader::pump()
 {
     // Results are delivered in order, so at most `window` of them may wait
     // behind a slow picture: memory stays bounded for any listing length.
+    // Twice as many files as threads are handed to the pool, so a worker
+    // that finishes starts on the next file at once instead of waiting for
+    // this thread to take its result (which can take milliseconds on a busy
+    // machine).
     const int threads = m_pool.maxThreadCount();
     const int window = qMax(8, 4 * threads);
-    while (m_running && m_inFlight < threads && m_nextToStart < m_paths.size()
+    while (m_running && m_inFlight < 2 * threads && m_nextToStart < m_paths.size()
            && m_nextToStart < m_nextToDeliver + window) {
         const int index = m_nextToStart++;
         const int generation = m_generation;
