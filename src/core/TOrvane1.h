@@ -81,6 +81,9 @@ public:
     // the answer (defined with the message window, help/TMessageWin1.cpp).
     void ShowMessageWin();
     void ShowQuikStart(); // the getting-started tour, when it exists (help/TQuikStart1.cpp)
+    // The help window, created on first use, on the topic of the Help button
+    // that asked (a window's FRM..._FLG, else the active tab) (help/THelpWin1.cpp).
+    void ShowHelpWin();
     orvane::MainTab activeTab() const;
     void setActiveTab(orvane::MainTab tab);
     QString path(const QString &folder) const { return ROOTPATH + FILE_DELIM + folder; }
@@ -129,6 +132,8 @@ public:
     void Timer1Timer();
     void TOpenBtnClick();
     void SaveBtnClick();
+    void OptionsBtnClick(); // reads the options into the options window and shows it (core/TSetOptn1.cpp)
+    void THelpBtnClick();   // help on the active tab (help/THelpWin1.cpp)
 
 protected:
     void showEvent(QShowEvent *event) override;

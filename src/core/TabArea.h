@@ -62,6 +62,12 @@ public:
     virtual void relayout(int windowWidth) { Q_UNUSED(windowWidth); }
     // The style changed: lists of the area take the style's text colour.
     virtual void styleChanged(orvane::AlphaColor textColour) { Q_UNUSED(textColour); }
+    // A restore of the tables (options window) is about to replace these
+    // table files (full paths): an area holding one of them open writes and
+    // closes it now, and reads it again at tablesReplaced (which comes also
+    // when the restore failed and the files are unchanged).
+    virtual void tablesReplacing(const QStringList &files) { Q_UNUSED(files); }
+    virtual void tablesReplaced(const QStringList &files) { Q_UNUSED(files); }
 
 protected:
     virtual void build() = 0;
