@@ -1,0 +1,173 @@
+#include "share/mail/MailAccounts.h"
+
+#include "share/mail/PasswordTables.h"
+
+#include <QFileInfo>
+
+namespace orvane::mail {
+
+using table::ClientDataSet;
+using table::FieldDef;
+using table::FieldType;
+
+QList<FieldDef> mailAccountFieldDefs(int passwordWidth)
+{
+    return {
+        {"AccountName", FieldType::String, 20},   {"POPServer", FieldType::String, 50},
+        {"POPPort", FieldType::SmallInt, 0},      {"POPAccount", FieldType::String, 50},
+        {"POPPassword", FieldType::String, passwordWidth}, {"EMailAddress", FieldType::String, 50},
+        {"SMTPServer", FieldType::String, 50},    {"SMTPPort", FieldType::SmallInt, 0},
+        {"SMTPType", FieldType::String, 12},      {"SMTPAccount", FieldType::String, 50},
+        {"SMTPPassword", FieldType::String, passwordWidth}, {"LastUpdated", FieldType::String, 24},
+    };
+}
+
+namespace {
+
+// A file that opened but holds other fields at the binding positions is
+// treated like an unreadable one.
+QString wrongFields(const ClientDataSet &t)
+{
+    const QList<FieldDef> want = mailAccountFieldDefs();
+    const QList<FieldDef> &have = t.FieldDefs();
+    if (have.size() < want.size())
+        return QStringLiteral("it has %1 fields instead of %2").arg(have.size()).arg(want.size());
+    for (qsizetype i = 0; i < want.size(); ++i)
+        if (have[i].name.compare(want[i].name, Qt::CaseInsensitive) != 0)
+            return QStringLiteral("field %1 is '%2' instead of '%3'").arg(i).arg(have[i].name, want[i].name);
+    return {};
+}
+
+void createAndWrite(ClientDataSet &t, const QString &path, int passwordWidth)
+{
+    t.setFileName(path);
+    t.setFieldDefs(mailAccountFieldDefs(passwordWidth));
+    t.CreateDataSet();
+    t.SaveToFile();
+}
+
+} // namespace
+
+MailAccountOpen OpenMailAccountTable(ClientDataSet &t, const QString &path, int passwordWidth)
+{
+    MailAccountOpen result;
+    if (t.Active())
+        t.Close();
+    t.setFilter(QString());
+    t.setIndexFieldNames(QString());
+    if (!QFileInfo::exists(path)) {
+        result.created = true;
+        createAndWrite(t, path, passwordWidth);
+        return result;
+    }
+    t.setFileName(path);
+    try {
+        t.Open();
+        const QString wrong = wrongFields(t);
+        if (wrong.isEmpty())
+            return result;
+        t.setFileName(QString()); // nothing changed: do not write it back
+        t.Close();
+        throw table::TableError(wrong);
+    } catch (const table::TableError &e) {
+        // Keep the user's file: move it aside, then start empty.
+        result.error = e.message();
+        result.setAsideAs = ClientDataSet::SetAsideUnreadableFile(path);
+    }
+    if (result.setAsideAs.isEmpty()) {
+        // It could not be moved: work in memory, never over the file.
+        t.setFileName(QString());
+        t.setFieldDefs(mailAccountFieldDefs(passwordWidth));
+        t.CreateDataSet();
+        return result;
+    }
+    createAndWrite(t, path, passwordWidth);
+    return result;
+}
+
+void NewMailAccountRecord(ClientDataSet &t)
+{
+    t.setValue(macPOPPort, 110);
+    t.setValue(macSMTPPort, 25);
+    t.setValue(macSMTPType, kSmtpTypeSimple);
+}
+
+QString DateTimeText(const QDateTime &when, const QLocale &locale)
+{
+    QString timeFormat = locale.timeFormat(QLocale::ShortFormat);
+    if (!timeFormat.contains(QLatin1Char('s'))) {
+        const qsizetype minutes = timeFormat.indexOf(QLatin1String("mm"));
+        if (minutes >= 0)
+            timeFormat.insert(minutes + 2, QLatin1String(":ss"));
+    }
+    return locale.toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ') + locale.toString(when.time(), timeFormat);
+}
+
+void BeforeMailAccountPost(ClientDataSet &t, const QString &popPassword, const QString &smtpPassword,
+                           const QDateTime &now, const QLocale &locale)
+{
+    if (!popPassword.trimmed().isEmpty())
+        t.setValue(macPOPPassword, ConvertPassword(popPassword));
+    if (!smtpPassword.trimmed().isEmpty())
+        t.setValue(macSMTPPassword, ConvertPassword(smtpPassword));
+    t.setValue(macLastUpdated, DateTimeText(now, locale));
+}
+
+namespace {
+
+int portValue(const QVariant &v)
+{
+    bool ok = false;
+    const int port = v.toString().trimmed().toInt(&ok);
+    return ok ? port : 0;
+}
+
+} // namespace
+
+MailAccountValues ReadMailAccount(ClientDataSet &t)
+{
+    MailAccountValues v;
+    v.popServer = t.Value(macPOPServer).toString();
+    v.popPort = portValue(t.Value(macPOPPort));
+    v.popAccount = t.Value(macPOPAccount).toString();
+    const QString pop = t.Value(macPOPPassword).toString();
+    v.hasPopPassword = !pop.isEmpty();
+    v.popPassword = UnConvertPassword(pop);
+    v.smtpServer = t.Value(macSMTPServer).toString();
+    v.smtpPort = portValue(t.Value(macSMTPPort));
+    v.smtpAccount = t.Value(macSMTPAccount).toString();
+    const QString smtp = t.Value(macSMTPPassword).toString();
+    v.hasSmtpPassword = !smtp.isEmpty();
+    v.smtpPassword = UnConvertPassword(smtp);
+    v.smtpAuthType = t.Value(macSMTPType).toString() == kSmtpTypeNone ? 0 : 1;
+    v.emailAddress = t.Value(macEMailAddress).toString();
+    return v;
+}
+
+QStringList MailAccountNames(ClientDataSet &t)
+{
+    QStringList names;
+    for (int row = 0; row < t.RecordCount(); ++row) {
+        const QVariant name = t.ViewValue(row, macAccountName);
+        if (name.isValid() && !name.isNull())
+            names << name.toString();
+    }
+    return names;
+}
+
+QString GuessSmtpServer(const QString &popServer)
+{
+    const qsizetype at = popServer.indexOf(QLatin1String("pop"));
+    if (at < 0)
+        return {};
+    return popServer.left(at) + QStringLiteral("smtp") + popServer.mid(at + 3);
+}
+
+int PortFromText(const QString &text, int fallback)
+{
+    bool ok = false;
+    const int port = text.trimmed().toInt(&ok);
+    return ok && port >= 1 && port <= 65535 ? port : fallback;
+}
+
+} // namespace orvane::mail

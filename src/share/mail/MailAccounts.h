@@ -1,0 +1,84 @@
+#pragma once
+// The mail account table "EMailCfg.cds": one record per account, with its
+// POP3 (receive) and SMTP (send) servers. Passwords are stored converted
+// (PasswordTables.h). The setup window edits the table; the main window
+// reads its own copy to list and load accounts. No widgets.
+#include "core/table/ClientDataSet.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+namespace orvane::mail {
+
+// Field positions, in the stored order.
+enum MailAccountColumn {
+    macAccountName = 0,
+    macPOPServer,
+    macPOPPort,
+    macPOPAccount,
+    macPOPPassword,
+    macEMailAddress,
+    macSMTPServer,
+    macSMTPPort,
+    macSMTPType,
+    macSMTPAccount,
+    macSMTPPassword,
+    macLastUpdated,
+};
+
+inline const QString kMailAccountFile = QStringLiteral("EMailCfg.cds");
+inline const QString kSmtpTypeNone = QStringLiteral("None");
+inline const QString kSmtpTypeSimple = QStringLiteral("Simple Login");
+
+// The fields of the table. The main window's copy declares the password
+// fields 25 wide, the setup window's 20.
+QList<table::FieldDef> mailAccountFieldDefs(int passwordWidth = 20);
+
+struct MailAccountOpen {
+    bool created = false;  // there was no file: an empty table was made and written
+    QString error;         // why an existing file could not be read
+    QString setAsideAs;    // the unreadable file was moved to this name
+};
+// Opens the table at path, or creates it empty and writes it when there is
+// no file. A file that cannot be read as this table is moved aside
+// (name.bad) and an empty table takes its place. Throws TableError only when
+// the new file cannot be written.
+MailAccountOpen OpenMailAccountTable(table::ClientDataSet &t, const QString &path, int passwordWidth = 20);
+
+// New-record defaults: ports 110 and 25, login "Simple Login".
+void NewMailAccountRecord(table::ClientDataSet &t);
+
+// Before a post: a current password that is not blank (after trimming) is
+// stored converted; an empty one leaves the field as it is. LastUpdated
+// takes the time as the locale's date-time text.
+void BeforeMailAccountPost(table::ClientDataSet &t, const QString &popPassword, const QString &smtpPassword,
+                           const QDateTime &now, const QLocale &locale = QLocale());
+
+// The values an account puts into the current mail settings.
+struct MailAccountValues {
+    QString popServer, popAccount, smtpServer, smtpAccount, emailAddress;
+    int popPort = 0, smtpPort = 0;
+    bool hasPopPassword = false, hasSmtpPassword = false; // the field holds a password
+    QString popPassword, smtpPassword;                    // plain (unconverted)
+    int smtpAuthType = 1;                                  // 0 "None", 1 anything else
+};
+MailAccountValues ReadMailAccount(table::ClientDataSet &t);
+
+// The account names in stored order, skipping null names.
+QStringList MailAccountNames(table::ClientDataSet &t);
+
+// The SMTP server guessed from a POP server text: the part before the first
+// lower-case "pop", "smtp", the rest. Empty when the text holds no "pop".
+QString GuessSmtpServer(const QString &popServer);
+
+// A port typed by the user: the whole text (blanks trimmed) as a number from
+// 1 to 65535, else fallback.
+int PortFromText(const QString &text, int fallback);
+
+// "05/03/2024 09:07:02" in a British locale: the locale's short date and the
+// time with seconds.
+QString DateTimeText(const QDateTime &when, const QLocale &locale = QLocale());
+
+} // namespace orvane::mail
