@@ -176,11 +176,11 @@ DovecotServer::DovecotServer(bool tls, const TestCa &ca)
     QString conf = QStringLiteral(
                        "base_dir = %1/run\nstate_dir = %1/state\ninstance_name = orvane-test-%2\nlisten = 127.0.0.1\n"
                        "protocols = pop3\ndisable_plaintext_auth = no\nauth_mechanisms = plain\nlog_path = %1/dovecot.log\n"
-                       "first_valid_uid = 1\n%3"
-                       "passdb {\n  driver = passwd-file\n  args = scheme=PLAIN username_format=%%u %1/passwd\n}\n"
-                       "userdb {\n  driver = static\n  args = uid=%4 gid=%5 home=%1/mail/%%u\n}\n"
-                       "mail_location = maildir:%1/mail/%%u\npop3_uidl_format = %%08Xu%%08Xv\n"
-                       "service anvil {\n  chroot =\n}\n")
+                       "first_valid_uid = 1\nauth_failure_delay = 0\n%3"
+                       "passdb {\n  driver = passwd-file\n  args = scheme=PLAIN username_format=%u %1/passwd\n}\n"
+                       "userdb {\n  driver = static\n  args = uid=%4 gid=%5 home=%1/mail/%u\n}\n"
+                       "mail_location = maildir:%1/mail/%u\n"
+                       "service anvil {\n  chroot =\n  unix_listener anvil-auth-penalty {\n    mode = 0\n  }\n}\n")
                        .arg(d)
                        .arg(m_plainPort)
                        .arg(users)
@@ -302,6 +302,9 @@ SmtpServer::SmtpServer(Mode mode, const TestCa &ca)
     }
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.setStandardOutputFile(QProcess::nullDevice());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PYTHONWARNINGS", "ignore");
+    m_process.setProcessEnvironment(env);
     // Debian's Python, which has aiosmtpd.
     m_process.start("/usr/bin/python3", args);
     m_running = m_process.waitForStarted(5000) && waitForPort(m_port, m_process, 15000);

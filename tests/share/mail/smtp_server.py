@@ -31,7 +31,7 @@ class Handler:
         info = {
             "from": envelope.mail_from,
             "rcpt": envelope.rcpt_tos,
-            "tls": session.ssl is not None,
+            "tls": session.ssl is not None or server.transport.get_extra_info("ssl_object") is not None,
             "authenticated": bool(session.authenticated),
             "mechanism": getattr(session, "orvane_mechanism", ""),
         }
