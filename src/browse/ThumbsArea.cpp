@@ -64,6 +64,10 @@ void ThumbsArea::build()
     ListBox7->setViewMode(QListView::IconMode);
     ListBox7->setResizeMode(QListView::Adjust);
     ListBox7->setMovement(QListView::Static);
+    // Thumbnails can be dragged onto an album or play list of the Organize tab.
+    ListBox7->setDragEnabled(true);
+    ListBox7->setDragDropMode(QAbstractItemView::DragOnly);
+    ListBox7->setDefaultDropAction(Qt::CopyAction);
     ListBox7->setUniformItemSizes(true);
     ListBox7->setSpacing(0);
     ListBox7->setGridSize(QSize(150, kItemHeight));

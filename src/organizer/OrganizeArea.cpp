@@ -226,7 +226,8 @@ void OrganizeArea::build()
         return false;
     });
     connect(TreeModel, &OrganizerTreeModel::filesDropped, this,
-            [this](const QStringList &files, const QModelIndex &target) {
+            [this](const QStringList &files, int targetId) {
+                const QModelIndex target = TreeModel->indexOfId(targetId);
                 if (!target.isValid())
                     return;
                 TreeView1->setCurrentIndex(target);

@@ -3,6 +3,7 @@
 #include "browse/thumbs/ThumbnailLoader.h"
 
 #include <QColor>
+#include <QDataStream>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -244,14 +245,47 @@ Qt::ItemFlags OrganizerTreeModel::flags(const QModelIndex &index) const
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDropEnabled;
 }
 
-QStringList OrganizerTreeModel::mimeTypes() const { return {QStringLiteral("text/uri-list")}; }
+namespace {
+
+const QString kItemListFormat = QStringLiteral("application/x-qabstractitemmodeldatalist");
+
+// The files a drop carries: file URLs (a file manager), or the items of a
+// list view whose first user data is a file path (the thumbnail view).
+QStringList droppedFiles(const QMimeData *data)
+{
+    QStringList files;
+    if (!data)
+        return files;
+    for (const QUrl &url : data->urls())
+        if (url.isLocalFile() && QFileInfo(url.toLocalFile()).isFile())
+            files << url.toLocalFile();
+    if (files.isEmpty() && data->hasFormat(kItemListFormat)) {
+        QByteArray encoded = data->data(kItemListFormat);
+        QDataStream stream(&encoded, QIODevice::ReadOnly);
+        while (!stream.atEnd()) {
+            int row = 0, column = 0;
+            QMap<int, QVariant> roles;
+            stream >> row >> column >> roles;
+            if (stream.status() != QDataStream::Ok)
+                break;
+            const QString path = roles.value(Qt::UserRole).toString();
+            if (!path.isEmpty() && QFileInfo(path).isFile())
+                files << path;
+        }
+    }
+    return files;
+}
+
+} // namespace
+
+QStringList OrganizerTreeModel::mimeTypes() const { return {QStringLiteral("text/uri-list"), kItemListFormat}; }
 
 Qt::DropActions OrganizerTreeModel::supportedDropActions() const { return Qt::CopyAction | Qt::LinkAction; }
 
 bool OrganizerTreeModel::canDropMimeData(const QMimeData *data, Qt::DropAction, int, int,
                                          const QModelIndex &parent) const
 {
-    return data && data->hasUrls() && parent.isValid();
+    return data && (data->hasUrls() || data->hasFormat(kItemListFormat)) && parent.isValid();
 }
 
 bool OrganizerTreeModel::dropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
@@ -259,15 +293,13 @@ bool OrganizerTreeModel::dropMimeData(const QMimeData *data, Qt::DropAction acti
 {
     if (!canDropMimeData(data, action, row, column, parent))
         return false;
-    QStringList files;
-    for (const QUrl &url : data->urls())
-        if (url.isLocalFile() && QFileInfo(url.toLocalFile()).isFile())
-            files << url.toLocalFile();
+    const QStringList files = droppedFiles(data);
     if (files.isEmpty())
         return false;
-    // The view's drop finishes before the store changes the model.
-    const QPersistentModelIndex target(parent);
-    QTimer::singleShot(0, this, [this, files, target] { emit filesDropped(files, target); });
+    // The view's drop finishes before the store changes the model; the node
+    // is named by its record, which outlives a rebuild.
+    const int targetId = parent.data(IdRole).toInt();
+    QTimer::singleShot(0, this, [this, files, targetId] { emit filesDropped(files, targetId); });
     return true;
 }
 

@@ -70,7 +70,8 @@ public:
                       const QModelIndex &parent) override;
 
 signals:
-    void filesDropped(const QStringList &files, const QModelIndex &target);
+    // targetId: the record ID of the node the files were dropped on.
+    void filesDropped(const QStringList &files, int targetId);
     // All icons asked for so far have arrived.
     void iconsIdle();
 

@@ -9,6 +9,8 @@
 #include "organizer/OrganizerTreeModel.h"
 
 #include <QComboBox>
+#include <QMimeData>
+#include <QUrl>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -338,4 +340,37 @@ TEST_F(OrganizeTabTest, StartUpBuildsTheTreeFromTheStoreAndKeepsAnUnreadableFile
     EXPECT_TRUE(warnings().first().contains("could not be read")) << warnings().first().toStdString();
     EXPECT_EQ(org().TreeModel->rowCount(), 0);
     EXPECT_TRUE(QFileInfo::exists(rootFile("Favorites/Favorites.cds.bad")));
+}
+
+TEST_F(OrganizeTabTest, FilesDroppedOnAListAreAddedAsAddMediaAddsThem)
+{
+    start();
+    const QString a = writePicture(rootFile("a.png"));
+    const QString b = writePicture(rootFile("b.png"));
+    makeList(org().RDALBUM, "Dropped");
+    const QModelIndex album = rootNamed("Dropped", kAlbum);
+
+    // From a file manager: file addresses.
+    QMimeData fromFiles;
+    fromFiles.setUrls({QUrl::fromLocalFile(a), QUrl::fromLocalFile(rootFile("missing.png"))});
+    ASSERT_TRUE(org().TreeModel->dropMimeData(&fromFiles, Qt::CopyAction, -1, -1, album));
+    // From the thumbnail view: its items, which carry their paths.
+    auto *thumbs = Orvane1->Thumbs->ListBox7;
+    auto *item = new QListWidgetItem("b.png", thumbs);
+    item->setData(Qt::UserRole, b);
+    std::unique_ptr<QMimeData> fromThumbs(thumbs->model()->mimeData({thumbs->indexFromItem(item)}));
+    ASSERT_TRUE(org().TreeModel->dropMimeData(fromThumbs.get(), Qt::CopyAction, -1, -1,
+                                              rootNamed("Dropped", kAlbum)));
+    QCoreApplication::processEvents(); // the drop is applied after the view's drag ends
+    EXPECT_EQ(records(albumPicturesFilter("Dropped")), 2);
+    EXPECT_EQ(rootKeys(), QStringList({"Dropped", "  " + a, "  " + b}));
+
+    // A picture dropped on a music list is refused as Add Media refuses it.
+    makeList(org().RDMUSIC, "Songs");
+    QMimeData picture;
+    picture.setUrls({QUrl::fromLocalFile(a)});
+    org().TreeModel->dropMimeData(&picture, Qt::CopyAction, -1, -1, rootNamed("Songs", kMusicList));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(records(listEntriesFilter("DM", "Songs")), 0);
+    EXPECT_TRUE(warnings().last().startsWith("You must can only Add Videos"));
 }
