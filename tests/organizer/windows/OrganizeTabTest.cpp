@@ -7,6 +7,9 @@
 #include "core/TOrvane1.h"
 #include "core/widgets/ImageControl.h"
 #include "organizer/OrganizerTreeModel.h"
+#include "slideshow/TSelectFile1.h"
+
+#include <QPushButton>
 
 #include <QComboBox>
 #include <QMimeData>
@@ -373,4 +376,35 @@ TEST_F(OrganizeTabTest, FilesDroppedOnAListAreAddedAsAddMediaAddsThem)
     QCoreApplication::processEvents();
     EXPECT_EQ(records(listEntriesFilter("DM", "Songs")), 0);
     EXPECT_TRUE(warnings().last().startsWith("You must can only Add Videos"));
+}
+
+TEST_F(OrganizeTabTest, AlbumButtonChoosesTheCurrentAlbumInTheSelectWindow)
+{
+    start();
+    const QString a = writePicture(rootFile("a.png"));
+    makeList(org().RDALBUM, "First");
+    makeList(org().RDALBUM, "Second");
+    click(rootNamed("Second", kAlbum));
+    dialogs->openNext({a});
+    org().OrgAddBtnClick();
+    click(rootNamed("First", kAlbum));
+    EXPECT_EQ(org().ListBox5->count(), 0);
+
+    // Closed by its close box: nothing changes.
+    Orvane1->FavoriteBtn->click();
+    EXPECT_EQ(Orvane1->FRMSAVE_FLG, QString("OO"));
+    EXPECT_EQ(Orvane1->CURR_PHOTOALBUM, QString("First"));
+
+    dialogs->modalActions.push_back([](QDialog &window) {
+        auto &select = static_cast<TSelectFile1 &>(window);
+        for (int i = 0; i < select.ListBox1->count(); ++i)
+            if (select.ListBox1->item(i)->data(Qt::UserRole).toString() == "Second" ||
+                select.ListBox1->item(i)->text() == "Second")
+                select.ListBox1->setCurrentRow(i);
+        select.OKBtn->click();
+    });
+    Orvane1->FavoriteBtn->click();
+    EXPECT_EQ(Orvane1->CURR_PHOTOALBUM, QString("Second"));
+    EXPECT_EQ(Orvane1->statusText(), QString("Second"));
+    EXPECT_EQ(pictureList(), QStringList({a}));
 }
