@@ -876,6 +876,41 @@ void OrganizeArea::favorite()
     W.setStatus(W.CURR_PHOTOALBUM);
 }
 
+// ---------------------------------------------------------------- a received picture into an album
+
+void OrganizeArea::AddReceivedPicture(const QImage &picture, const QString &name, const QString &album)
+{
+    if (album.isEmpty())
+        return;
+    // 1. The name comes from another computer or a service: it names a file
+    // in the received-pictures folder and nowhere else.
+    QString safe = name;
+    for (QChar &c : safe)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 32)
+            c = QLatin1Char('_');
+    while (safe.startsWith(QLatin1Char('.')))
+        safe.remove(0, 1);
+    if (safe.trimmed().isEmpty())
+        safe = QStringLiteral("Received");
+    W.CURR_TYPE = "DA";
+    W.CURRENT_PATH = W.WKDWNLD_PATH + safe + ".jpg";
+    W.CURR_PHOTOALBUM = album;
+    // 2.
+    if (!QFileInfo::exists(W.CURRENT_PATH)) {
+        try {
+            orvane::SavePictureFile(picture, W.CURRENT_PATH);
+        } catch (const std::exception &e) {
+            orvane::services().dialogs->warning("Add to Album", QString::fromUtf8(e.what()));
+            return;
+        }
+    }
+    // 3.
+    AddOrganizerEntry("DA");
+    W.setActiveTab(orvane::MainTab::Organize);
+    RebuildOrganizerTrees();
+    FillAlbumPictureList();
+}
+
 // ---------------------------------------------------------------- the Thumbnails tab's album view
 
 void OrganizeArea::CMBFAVORITESChange()

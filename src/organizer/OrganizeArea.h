@@ -41,6 +41,8 @@ public:
     QMenu *menu() override { return PopupMenu1; }
     void relayout(int windowWidth) override;
     void styleChanged(orvane::AlphaColor textColour) override;
+    void tablesReplacing(const QStringList &files) override; // OrganizeTables.cpp
+    void tablesReplaced(const QStringList &files) override;
 
     // The store's routines, reached by other areas through the main window.
     void OpenOrganizerStore(const QString &path);
@@ -66,6 +68,10 @@ public:
     void RadioClick(int kind);
     // Files dropped on the tree, or chosen by Add Media, into the selected list.
     void addFilesForTest(const QStringList &files) { addFiles(files); }
+    // The Cloud tab's "add to album" (CAddAlbBtn): a received picture, saved
+    // as name + ".jpg" in the received-pictures folder unless that file
+    // exists, joins the album; the Organize tab then shows it.
+    void AddReceivedPicture(const QImage &picture, const QString &name, const QString &album);
     // The album view of the Thumbnails tab.
     void CMBFAVORITESChange();
 

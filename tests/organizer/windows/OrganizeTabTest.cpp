@@ -408,3 +408,30 @@ TEST_F(OrganizeTabTest, AlbumButtonChoosesTheCurrentAlbumInTheSelectWindow)
     EXPECT_EQ(Orvane1->statusText(), QString("Second"));
     EXPECT_EQ(pictureList(), QStringList({a}));
 }
+
+TEST_F(OrganizeTabTest, AReceivedPictureIsSavedInThePicturesFolderAndJoinsTheAlbum)
+{
+    start();
+    makeList(org().RDALBUM, "Inbox");
+    QImage received(32, 24, QImage::Format_RGB32);
+    received.fill(Qt::red);
+    const struct {
+        const char *name;
+        const char *file;
+    } cases[] = {{"from Ann", "from Ann.jpg"}, {"../../evil", "_.._evil.jpg"}, {"", "Received.jpg"}};
+    for (const auto &c : cases) {
+        org().AddReceivedPicture(received, c.name, "Inbox");
+        const QString path = Orvane1->WKDWNLD_PATH + c.file;
+        EXPECT_TRUE(QFileInfo::exists(path)) << c.name;
+        EXPECT_EQ(Orvane1->CURRENT_PATH, path);
+    }
+    EXPECT_EQ(Orvane1->activeTab(), MainTab::Organize);
+    EXPECT_EQ(records(albumPicturesFilter("Inbox")), 3);
+    EXPECT_EQ(org().ListBox5->count(), 3);
+    // A file of that name already there is kept as it is.
+    QImage other(8, 8, QImage::Format_RGB32);
+    other.fill(Qt::blue);
+    org().AddReceivedPicture(other, "from Ann", "Inbox");
+    EXPECT_EQ(QImage(Orvane1->WKDWNLD_PATH + "from Ann.jpg").size(), QSize(32, 24));
+    EXPECT_EQ(records(albumPicturesFilter("Inbox")), 3);
+}
