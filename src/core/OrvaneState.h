@@ -60,6 +60,7 @@ struct OrvaneState {
     QString CURRENT_SLIDESHOW = "New Slide Show";
     QString CURRENT_SLIDESHOWAUD = "New Slide Show";
     QString CURRENT_SSPICTURE, CURRENT_SSAUDIO;
+    bool SAVESSPICT_FLG = false; // a file of the show is selected: Save rewrites its time and transition
     AlphaColor BACKGRND_CLR = 0xFF000000, INNERFRAM_CLR = 0xFF8A2BE2, OUTERFRAM_CLR = 0xFF2E8B57;
 
     // ---- Start choices and options ----
