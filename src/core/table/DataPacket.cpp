@@ -28,6 +28,7 @@
 #include <exception>
 #include <functional>
 #include <mutex>
+#include <new>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -1268,8 +1269,12 @@ void readShare(const ByteSource &source, std::size_t from, std::size_t limit, st
                 const std::size_t perRow = std::max<std::size_t>(1, (w.offset(p) - share.start) / 256);
                 estimated = reserveBytes / perRow + reserveBytes / perRow / 8 + 256;
                 if (estimated * nf > share.cells.capacity()) {
-                    share.cells.reserve(estimated * nf);
-                    adviseLargePages(share.cells.data(), share.cells.capacity() * sizeof(Cell));
+                    try {
+                        share.cells.reserve(estimated * nf);
+                        adviseLargePages(share.cells.data(), share.cells.capacity() * sizeof(Cell));
+                    } catch (const std::bad_alloc &) {
+                        // Only a guess (the first rows may be unusually short): grow as needed.
+                    }
                 }
             }
         }
