@@ -256,7 +256,11 @@ MailMessage ParseMessage(const QByteArray &raw, const ParseLimits &limits)
     GRef<GMimeMessage> message(g_mime_parser_construct_message(parser.get(), options));
     g_mime_parser_options_free(options);
     if (!message) {
+        // Not a message GMime can read: its text as the body.
         out.body = SplitLines(QString::fromUtf8(raw.left(limits.maxTextBytes)));
+        Walker walker(out, limits);
+        walker.takeUuBlocks(out.body);
+        walker.flushPending();
         return out;
     }
     GMimeMessage *m = message.get();

@@ -428,6 +428,19 @@ TEST(Mime, PlainMessagesKeepTheirTextAsBodyAndUueBlocksBecomeFiles)
     EXPECT_EQ(d.text, notUue);
 }
 
+TEST(Mime, TextThatIsNoMessageStaysTextAndItsUueFilesAreFound)
+{
+    // Found by the fuzzer: a first line that is no header field. The text
+    // read as the body must give the same file as the message built from it.
+    const QByteArray raw = QByteArray::fromBase64("Rv7/////////LVZlcnOZkJHF387RzwpTdWJqZWN0OiB1dWUNCg0KYmVnaW4gNjQ0IGNh"
+                                                  "dC50eHQNCiMwViVUDQpgDQplbmQNCg==");
+    const MailMessage m = ParseMessage(raw);
+    ASSERT_EQ(m.attachmentCount(), 1);
+    EXPECT_EQ(m.parts[0].fileName, "cat.txt");
+    EXPECT_EQ(m.parts[0].data, "Cat");
+    EXPECT_EQ(ParseMessage(BuildMessage(m)).attachmentCount(), 1);
+}
+
 TEST(Mime, HeaderOnlyTextsGiveTheListFields)
 {
     const MailMessage p = ParseMessage("From: Sender 7 <s7@example.com>\r\nSubject: Message 7\r\n"

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds the mail message fuzzer with clang and runs it for a bounded time.
+#   fuzz/mail/run.sh [SECONDS] [BUILD_DIR]
+# New inputs go to BUILD_DIR/corpus; the seeds in fuzz/mail/corpus are read only.
+# A crash leaves crash-* files in BUILD_DIR and a non-zero exit status.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+seconds="${1:-60}"
+build="${2:-$here/../../build-fuzz-mail}"
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" --target mail_fuzzer
+mkdir -p "$build/corpus"
+cd "$build"
+# GMime and glib keep a few caches for the life of the process: leak checks off.
+exec ./mail_fuzzer -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 -detect_leaks=0 \
+  -dict="$here/mime.dict" -artifact_prefix="$build/" "$build/corpus" "$here/corpus"
