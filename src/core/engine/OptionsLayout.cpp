@@ -42,5 +42,12 @@ bool HasOptionsLayout(const QList<FieldDef> &defs)
 
 QString OptionsTimeStamp(const QDateTime &when) { return when.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")); }
 
+QString ReceivedFilesFolder(const QString &typed, const QString &delim, const QString &defaultFolder)
+{
+    if (typed.trimmed().isEmpty())
+        return defaultFolder;
+    return typed.endsWith(delim) ? typed : typed + delim;
+}
+
 } // namespace orvane
 

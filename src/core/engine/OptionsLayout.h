@@ -55,4 +55,10 @@ bool HasOptionsLayout(const QList<table::FieldDef> &defs);
 // The text of "LastUpdated" for a moment: "yyyy-MM-dd hh:mm:ss".
 QString OptionsTimeStamp(const QDateTime &when);
 
+// The folder for received files as the options window stores it: the typed
+// folder with a final separator. A blank text means no folder was chosen and
+// gives defaultFolder (the root folder's Pictures), never the file system's
+// root.
+QString ReceivedFilesFolder(const QString &typed, const QString &delim, const QString &defaultFolder);
+
 } // namespace orvane
