@@ -1,0 +1,308 @@
+#pragma once
+// The 2D slide show player TSSRun1: a borderless window that shows one slide
+// show picture by picture, each for its own seconds, with its transition
+// animated from the picture before, frames drawn over the picture while a
+// transition runs, the show's background colour around it, and the show's
+// audio files played one after another.
+//
+// One step per picture (Timer1): the first picture stays its time + 4 s,
+// every later one its time + 3 s (the 3-second transition included). While
+// audio plays, the pictures start again from the first; once the last picture
+// has been reached and no audio plays, the show closes at the next step.
+// Escape, the Exit button, and after the end any key or a click close it.
+//
+// Steps are timed against deadlines of a monotonic clock (a late step does
+// not push the later ones back), and the transition's progress is read from
+// the same clock, so a slow frame is dropped instead of stretching the show.
+// Pictures are decoded on worker threads at the size they are shown and put
+// on screen on the GUI thread.
+#include "slideshow/store/SlideShowStore.h"
+
+#include <QColor>
+#include <QDialog>
+#include <QHash>
+#include <QImage>
+#include <QRect>
+#include <QThreadPool>
+#include <QWidget>
+
+#include <memory>
+
+class QPushButton;
+class QSlider;
+class QTimer;
+
+namespace orvane::filters {
+class Filter;
+}
+
+namespace orvane::slideshow {
+
+// What the player takes from the Slide Show tab's controls at Run Show.
+struct PlayerSettings {
+    QString show;
+    int sizeCode = -1; // -1: no size chosen; 0..3: 25, 50, 75, 100 % of the screen
+    quint32 back = 0xFF000000, inner = 0xFF8A2BE2, outer = 0xFF2E8B57; // alpha-red-green-blue
+    int innerSize = 0, outerSize = 0;
+    bool stretch = false;
+};
+
+// The player window's place by size code; maximized for 100 %.
+struct PlayerPlacement {
+    QRect geometry;
+    bool maximized = false;
+};
+PlayerPlacement playerPlacement(int sizeCode);
+// A window rectangle kept on the screen's available area: shrunk to fit it,
+// then moved in, so that no part (and no Exit button) lies off the screen.
+QRect keptOnScreen(QRect wanted, QRect available);
+
+// Step intervals in milliseconds: the first picture stays its seconds + 4,
+// every later one its seconds + 3.
+constexpr int firstStepInterval(int seconds) { return (seconds + 4) * 1000; }
+constexpr int stepInterval(int seconds) { return (seconds + 3) * 1000; }
+
+// The frames drawn over a picture of the given size: the outer frame along
+// the picture's edges, the inner one (corner radius 5) from (s, s) with the
+// size less round(1.9 s), s being the outer frame's size. Strokes are centred
+// on these rectangles.
+QRectF outerFrameRect(QSize bitmap);
+QRectF innerFrameRect(QSize bitmap, int outerSize);
+constexpr double kInnerFrameRadius = 5.0;
+// Draws both frames on the picture (the outer first); a size <= 0 draws none.
+void drawFrames(QImage &bitmap, QColor inner, int innerSize, QColor outer, int outerSize);
+
+// The previous picture as a transition's input: placed, with its proportions
+// kept, in the middle of a picture of the next one's size filled with the
+// background colour (the background alone when there is no previous picture).
+QImage transitionInput(const QImage &previous, QSize nextSize, QColor background);
+
+// Milliseconds of a monotonic clock. The player reads its steps and its
+// transition progress from one; tests drive it by hand.
+class PlayerClock {
+public:
+    virtual ~PlayerClock() = default;
+    virtual qint64 msecs() const = 0;
+};
+std::shared_ptr<PlayerClock> steadyPlayerClock();
+
+// The audio player as the show uses it.
+class ShowAudio {
+public:
+    virtual ~ShowAudio() = default;
+    // Releases the file.
+    virtual void clear() = 0;
+    // Opens the file and starts playing it; false when it cannot be played
+    // (missing, not a sound file).
+    virtual bool play(const QString &path) = 0;
+    virtual void stop() = 0;
+    virtual bool playing() const = 0;
+    // Seconds; both 0 when nothing is open, equal once the file has ended.
+    virtual double currentTime() const = 0;
+    virtual double duration() const = 0;
+};
+// The program's media player (FFmpeg and SDL), sound only.
+std::unique_ptr<ShowAudio> mediaPlayerAudio();
+
+// The surface the player draws on: a picture, or a transition between two
+// pictures at a progress of 0 to 100 with the frames over it, on the
+// background colour, fitted (proportions kept) or stretched over the widget.
+class SlideSurface {
+public:
+    virtual ~SlideSurface() = default;
+    virtual QWidget *widget() = 0;
+    virtual void setBackground(QColor colour) = 0;
+    virtual void setStretch(bool stretch) = 0;
+    virtual void setFrames(QColor inner, int innerSize, QColor outer, int outerSize) = 0;
+    // A picture without frames (ends a transition).
+    virtual void showPicture(const QImage &picture) = 0;
+    virtual void startTransition(const QImage &from, const QImage &to, const QString &filter) = 0;
+    virtual void setProgress(double progress) = 0;
+    // Waits until the last requested frame is on screen (tests, screenshots).
+    virtual bool settle(int timeoutMs) = 0;
+};
+
+// The transitions drawn by the filter engine's CPU kernels, one frame at a
+// time on a worker thread (a newer progress replaces one still waiting), the
+// frames drawn over each output.
+class CpuTransitionView : public QWidget {
+    Q_OBJECT
+public:
+    explicit CpuTransitionView(QWidget *parent = nullptr);
+    ~CpuTransitionView() override;
+
+    void setBackground(QColor colour);
+    void setStretch(bool stretch);
+    void setFrames(QColor inner, int innerSize, QColor outer, int outerSize);
+    void showPicture(const QImage &picture);
+    void startTransition(const QImage &from, const QImage &to, const QString &filter);
+    void setProgress(double progress);
+
+    bool stretched() const { return m_stretch; }
+    // The picture on screen, before fitting or stretching.
+    QImage frame() const { return m_frame; }
+    bool waitForFrame(int timeoutMs);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void renderNext();
+    void rendered(quint64 generation, const QImage &output);
+
+    QColor m_background = Qt::black;
+    bool m_stretch = false;
+    QColor m_inner, m_outer;
+    int m_innerSize = 0, m_outerSize = 0;
+    QImage m_frame;
+    std::shared_ptr<filters::Filter> m_filter;
+    quint64 m_generation = 0;
+    double m_wanted = 0;
+    bool m_hasWanted = false, m_busy = false;
+    QThreadPool m_pool;
+};
+
+} // namespace orvane::slideshow
+
+class TSSRun1 : public QDialog {
+    Q_OBJECT
+public:
+    TSSRun1(const orvane::slideshow::PlayerSettings &settings, orvane::slideshow::SlideShowStore &store,
+            QWidget *parent = nullptr);
+    ~TSSRun1() override;
+
+    // Run Show: plays the show in a new player window, modally, and returns
+    // once it has closed. Does nothing while a player is open (SLIDESHOW_FLG).
+    static void Run(const orvane::slideshow::PlayerSettings &settings, orvane::slideshow::SlideShowStore &store,
+                    QWidget *parent = nullptr);
+
+    // Before the window is shown: the clock and the audio player (tests).
+    void setClock(std::shared_ptr<orvane::slideshow::PlayerClock> clock);
+    void setAudio(std::shared_ptr<orvane::slideshow::ShowAudio> audio);
+
+    // Controls. Image1 is the picture surface's widget; Image2 and Image3 are
+    // the transition's input (the picture shown so far) and target.
+    QWidget *Image1 = nullptr;
+    QImage Image2, Image3;
+    QSlider *TrackBar1 = nullptr; // the transition's progress, 0 to 100
+    QPushButton *ExitBtn = nullptr;
+
+    // Display seconds of the picture being shown, audio files started so far,
+    // the end has been reached (or Exit pressed), path of the picture shown.
+    int NUM_SECS = 0;
+    int MEDIACOUNT = 0;
+    bool CLOSE_FLG = false;
+    QString HLDPATH;
+
+    enum class WrapMode { Original, Fit, Stretch };
+
+    void FormShow();
+    void NextSlide(); // one step (Timer1's tick)
+    void TrackBar1Change();
+    void ExitBtnClick();
+    void Image1Click();
+    void Image1DblClick();
+
+    // State for callers and tests.
+    const orvane::slideshow::PlayerSettings &settings() const { return m_settings; }
+    int timer1Interval() const { return m_interval; }
+    bool timer1Enabled() const { return m_timerEnabled; }
+    bool transitionRunning() const { return m_ani.running; }
+    QString transitionFilter() const { return m_tranFilter; }
+    // Path of the picture on screen (the target once its transition started).
+    QString shownPath() const { return m_shownPath; }
+    WrapMode image1WrapMode() const { return m_wrap; }
+    int pictureCount() const { return m_records.size(); }
+    int audioCount() const { return m_audioRecords.size(); }
+    orvane::slideshow::SlideSurface &surface() { return *m_surface; }
+
+    // Runs what is due at the clock's time (a step, a frame of the
+    // transition); the window's timers call it. nextWakeMs: the clock time of
+    // the next step or of the transition's end, whichever comes first.
+    void poll();
+    qint64 nextWakeMs() const;
+    // Waits until the pictures asked for are decoded and on screen, and the
+    // surface has drawn its last frame.
+    bool waitForPictures(int timeoutMs = 10000);
+
+signals:
+    void stepped(); // after each step
+    void showClosed();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Picture {
+        QImage image;
+        bool ready = false; // decoded (image null when the file could not be read)
+    };
+    // Steps 5 and 6 of a step (or the first picture), carried out once the
+    // pictures are decoded.
+    struct Display {
+        bool active = false;
+        bool first = false;
+        QString from, to, effect;
+    };
+    struct FloatAnimation {
+        qint64 start = 0;
+        int durationMs = 5000;
+        bool running = false;
+    };
+
+    void LoadShowPictures();
+    void LoadShowAudio();
+    void startNextAudio();
+    bool audioEnded() const;
+    void placeWindow();
+    void placeExitBtn();
+    void applyWrapMode();
+    void setTimer1Interval(int ms);
+    void startTransition(const QString &effect);
+    void animate(qint64 now);
+    void schedule();
+
+    void requestPicture(const QString &path);
+    void pictureDecoded(const QString &path, const QImage &image);
+    void prefetch();
+    void applyDisplay();
+    const Picture *picture(const QString &path) const;
+
+    orvane::slideshow::PlayerSettings m_settings;
+    orvane::slideshow::SlideShowStore &m_store;
+    std::shared_ptr<orvane::slideshow::PlayerClock> m_clock;
+    std::shared_ptr<orvane::slideshow::ShowAudio> m_audio;
+    std::unique_ptr<orvane::slideshow::SlideSurface> m_surface;
+
+    QList<orvane::slideshow::ShowFile> m_records, m_audioRecords;
+    int m_cursor = 0;
+
+    // Timer1: enabled from the start with 1 second, as a new timer is.
+    bool m_timerEnabled = true;
+    int m_interval = 1000;
+    qint64 m_deadline = 0;
+    bool m_inTick = false;
+    qint64 m_tickTime = 0;
+    QTimer *m_stepTimer = nullptr;
+    QTimer *m_frameTimer = nullptr;
+
+    FloatAnimation m_ani;
+    QString m_tranFilter;
+    QString m_shownPath;
+    WrapMode m_wrap = WrapMode::Fit;
+
+    QSize m_displaySize;
+    QHash<QString, Picture> m_pictures;
+    int m_decoding = 0;
+    Display m_display;
+    QThreadPool m_pool;
+
+    bool m_shown = false;
+    bool m_closed = false;
+};
+
+extern TSSRun1 *SSRun1;
