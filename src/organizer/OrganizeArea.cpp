@@ -884,14 +884,7 @@ void OrganizeArea::AddReceivedPicture(const QImage &picture, const QString &name
         return;
     // 1. The name comes from another computer or a service: it names a file
     // in the received-pictures folder and nowhere else.
-    QString safe = name;
-    for (QChar &c : safe)
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 32)
-            c = QLatin1Char('_');
-    while (safe.startsWith(QLatin1Char('.')))
-        safe.remove(0, 1);
-    if (safe.trimmed().isEmpty())
-        safe = QStringLiteral("Received");
+    const QString safe = orvane::SafeFileName(name, QStringLiteral("Received"));
     W.CURR_TYPE = "DA";
     W.CURRENT_PATH = W.WKDWNLD_PATH + safe + ".jpg";
     W.CURR_PHOTOALBUM = album;

@@ -1,41 +1,367 @@
-// The Slide Show tab: the tree of slide shows and the settings panel.
+// The Slide Show tab: the tree of slide shows, the show's settings, the
+// time and transition of pictures added next, and Run Show.
 #include "slideshow/SlideShowArea.h"
 
+#include "browse/ThumbsArea.h"
+#include "core/PictureFiles.h"
+#include "core/Services.h"
+#include "core/engine/Routines.h"
+#include "core/engine/FileTypes.h"
 #include "core/widgets/Controls.h"
+#include "core/widgets/EventHook.h"
+#include "core/widgets/ImageControl.h"
+#include "edit/EditArea.h"
+#include "organizer/OrganizerTreeModel.h"
 
-#include <QToolButton>
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QTreeWidget>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 
+using namespace orvane::slideshow;
+using orvane::organizer::OrganizerNode;
+
+// A palette of colour swatches; a click picks that colour ("More..." any).
+class ColorSwatches : public QWidget {
+public:
+    explicit ColorSwatches(QWidget *parent) : QWidget(parent)
+    {
+        auto *grid = new QGridLayout(this);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setSpacing(2);
+        static const QRgb colours[] = {0xFF000000, 0xFFFFFFFF, 0xFF808080, 0xFF8A2BE2, 0xFF2E8B57, 0xFF1E90FF,
+                                       0xFFDC143C, 0xFFFFD700, 0xFFFF8C00, 0xFF00CED1, 0xFF8B4513, 0xFFFF69B4};
+        int i = 0;
+        for (QRgb c : colours) {
+            auto *b = new QToolButton(this);
+            const QColor colour = QColor::fromRgba(c);
+            b->setObjectName(QStringLiteral("Swatch%1").arg(i));
+            b->setAccessibleName(colour.name());
+            b->setToolTip(colour.name());
+            b->setFixedSize(20, 20);
+            b->setStyleSheet(QStringLiteral("QToolButton { background-color: %1; border: 1px solid #808080; }")
+                                 .arg(colour.name()));
+            connect(b, &QToolButton::clicked, this, [this, colour] { pick(colour); });
+            grid->addWidget(b, i / 6, i % 6);
+            ++i;
+        }
+        auto *more = new QToolButton(this);
+        more->setObjectName("SwatchMore");
+        more->setText("More...");
+        more->setAccessibleName("More colours");
+        connect(more, &QToolButton::clicked, this, [this] {
+            const QColor c = QColorDialog::getColor(m_colour, this, "Colour");
+            if (c.isValid())
+                pick(c);
+        });
+        grid->addWidget(more, 2, 0, 1, 6);
+    }
+    QColor colour() const { return m_colour; }
+    std::function<void(const QColor &)> picked;
+    void pick(const QColor &c)
+    {
+        m_colour = c;
+        if (picked)
+            picked(c);
+    }
+
+private:
+    QColor m_colour = Qt::black;
+};
+
+namespace {
+
+QString fileNameOf(const QString &path)
+{
+    const int cut = qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return path.mid(cut + 1);
+}
+
+// Node data of the tree: shows are roots (kind 0, no key), pictures kind 0,
+// audio files kind 2; the link is the show's name.
+OrganizerNode showNode(const ShowTree &t)
+{
+    OrganizerNode n;
+    n.id = t.header.id;
+    n.header = true;
+    n.kind = 0;
+    n.link = t.header.name;
+    n.name = t.header.name;
+    n.description = t.header.settings.description;
+    n.caption = "   " + t.header.name + " - " + t.header.settings.description + " - " + t.header.settings.dateCreated;
+    return n;
+}
+
+OrganizerNode fileNode(const ShowFile &f, bool audio)
+{
+    OrganizerNode n;
+    n.id = f.id;
+    n.kind = audio ? 2 : 0;
+    n.key = f.path;
+    n.link = f.show;
+    n.name = fileNameOf(f.path);
+    n.description = f.path;
+    if (!audio) {
+        n.iconPath = f.path;
+        n.caption = "   " + n.name + " - " + f.path + " - " + f.time + " Seconds - " + f.effect + " - " +
+                    (f.lastUpdatedNull ? QString() : f.lastUpdated);
+    } else {
+        n.caption = "   " + n.name + " - " + f.path + " - " + f.type + " - " + f.lastUpdated;
+    }
+    return n;
+}
+
+} // namespace
+
 SlideShowArea::SlideShowArea(TOrvane1 &window) : TabArea(window, orvane::MainTab::SlideShow) {}
+
+// ---------------------------------------------------------------- controls
 
 void SlideShowArea::build()
 {
     auto *layout = new QHBoxLayout(page());
-    TreeView2 = makeControl<QTreeWidget>(page(), "TreeView2", "Slide shows", QString());
+    TreeView2 = makeControl<QTreeView>(page(), "TreeView2", "Slide shows",
+                                       "Slide shows with their pictures and music; double click a picture to edit it");
+    TreeModel = new OrganizerTreeModel(false, TreeView2);
+    TreeView2->setModel(TreeModel);
     TreeView2->setHeaderHidden(true);
+    TreeView2->setUniformRowHeights(true);
+    TreeView2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TreeView2->setContextMenuPolicy(Qt::CustomContextMenu);
     layout->addWidget(TreeView2, 1);
+
     Panel1 = makeControl<QWidget>(page(), "Panel1", "Slide show settings", QString());
     auto *panel = new QVBoxLayout(Panel1);
-    CMBSLS = makeControl<QComboBox>(Panel1, "CMBSLS", "Slide show", "Select Slide Show");
-    panel->addWidget(CMBSLS);
-    ListBox4 = makeControl<QListWidget>(Panel1, "ListBox4", "Transitions", "Select Transition for Picture");
+    panel->setContentsMargins(4, 0, 4, 0);
+    panel->setSpacing(3);
+    auto label = [this, panel](QLabel *&slot, const char *name, const QString &text) {
+        slot = new QLabel(text, Panel1);
+        slot->setObjectName(QString::fromLatin1(name));
+        panel->addWidget(slot);
+    };
+    auto field = [panel](QWidget *w, const QString &hint) {
+        w->setAccessibleDescription(hint);
+        panel->addWidget(w);
+    };
+    label(Label37, "Label37", "Select Slide Show:");
+    CMBSLS = makeControl<QComboBox>(Panel1, "CMBSLS", "Select Slide Show",
+                                    "Select Slide Show or Enter Name for New Slide Show");
+    Label37->setBuddy(CMBSLS);
+    field(CMBSLS, CMBSLS->toolTip());
+    label(Label38, "Label38", "Create New Slide Show:");
+    Edit11 = makeControl<QLineEdit>(Panel1, "Edit11", "Create New Slide Show", "Enter Name for New Slide Show");
+    Label38->setBuddy(Edit11);
+    field(Edit11, Edit11->toolTip());
+    Label38->hide();
+    Edit11->hide();
+    QLabel *descriptionLabel = nullptr;
+    label(descriptionLabel, "Label39", "Slide Show Description:");
+    Edit12 = makeControl<QLineEdit>(Panel1, "Edit12", "Slide Show Description", "Enter Slide Show Description");
+    descriptionLabel->setBuddy(Edit12);
+    field(Edit12, Edit12->toolTip());
+
+    auto *buttons = new QHBoxLayout;
+    auto button = [this, buttons](QToolButton *&slot, const char *name, const QString &caption, const QString &hint) {
+        slot = makeControl<QToolButton>(Panel1, name, caption, hint);
+        slot->setText(caption);
+        slot->setAccessibleDescription(hint);
+        buttons->addWidget(slot);
+    };
+    button(SSNewBtn, "SSNewBtn", "New Show", "Create New Slide Show");
+    button(SSSaveBtn, "SSSaveBtn", "Save", "Save New Slide Show");
+    button(SSRunBtn, "SSRunBtn", "Run Show", "Play the Slide Show");
+    button(SSStopBtn, "SSStopBtn", "All", "Show All Slide Shows, Stop the Music");
+    panel->addLayout(buttons);
+
+    QLabel *timeLabel = nullptr;
+    label(timeLabel, "Label41", "Select Seconds to Show Picture:");
+    CMBTIME = makeControl<QComboBox>(Panel1, "CMBTIME", "Seconds to Show Picture", "Select Time to Show Photo");
+    for (int s = 3; s <= 20; ++s)
+        CMBTIME->addItem(QStringLiteral("%1 Seconds").arg(s, 2));
+    CMBTIME->addItems({"25 Seconds", "30 Seconds", " "});
+    CMBTIME->setCurrentIndex(2); // " 5 Seconds"
+    timeLabel->setBuddy(CMBTIME);
+    field(CMBTIME, CMBTIME->toolTip());
+    QLabel *transitionLabel = nullptr;
+    label(transitionLabel, "Label42", "Select Transition:");
+    ListBox4 = makeControl<QListWidget>(Panel1, "ListBox4", "Transition", "Select Transition Effect between Photos");
+    ListBox4->setMinimumHeight(80);
+    transitionLabel->setBuddy(ListBox4);
     panel->addWidget(ListBox4, 1);
+
+    auto radios = [this, panel](const QString &title, const QString &hint,
+                                std::initializer_list<std::pair<QRadioButton **, std::pair<const char *, const char *>>> list,
+                                int columns) {
+        auto *box = makeControl<QGroupBox>(Panel1, "", title.trimmed(), hint, title);
+        auto *grid = new QGridLayout(box);
+        grid->setContentsMargins(4, 2, 4, 2);
+        auto *group = new QButtonGroup(box);
+        int i = 0;
+        for (const auto &[slot, names] : list) {
+            *slot = makeControl<QRadioButton>(box, names.first, QString::fromLatin1(names.second).trimmed(), QString(),
+                                              QString::fromLatin1(names.second));
+            group->addButton(*slot, i);
+            grid->addWidget(*slot, i / columns, i % columns);
+            ++i;
+        }
+        panel->addWidget(box);
+        return box;
+    };
+    radios(" Select Size of Slide Show Window ", "Select Size of Slide Show Window",
+           {{&RDSSSIZE0, {"RDSSSIZE0", " 25 Percent of Screen"}}, {&RDSSSIZE1, {"RDSSSIZE1", " 50 Percent of Screen"}},
+            {&RDSSSIZE2, {"RDSSSIZE2", " 75 Percent of Screen"}}, {&RDSSSIZE3, {"RDSSSIZE3", " 100 Percent of Screen"}}},
+           2);
+    RDSSSIZE1->setChecked(true);
+    radios(" 2 or 3D ", "Select object to display Photo",
+           {{&RD2D, {"RD2D", "2D"}}, {&RDCUBE, {"RDCUBE", "Cube"}}, {&RDSPHERE, {"RDSPHERE", "Sphere"}},
+            {&RDTRIANGLE, {"RDTRIANGLE", "Cone"}}, {&RDCYLNDR, {"RDCYLNDR", "Cylinder"}}},
+           5);
+    RD2D->setChecked(true);
+    QGroupBox *colours = radios(" Set Background Color", "Set Background or Frame Color",
+                                {{&RDFRAME1, {"RDFRAME1", "Background"}}, {&RDFRAME2, {"RDFRAME2", "Inner Frame"}},
+                                 {&RDFRAME3, {"RDFRAME3", "Outer Frame"}}},
+                                3);
+    RDFRAME1->setChecked(true);
+    ColorPicker1 = new ColorSwatches(colours);
+    ColorPicker1->setObjectName("ColorPicker1");
+    ColorPicker1->setAccessibleName("Colour");
+    static_cast<QGridLayout *>(colours->layout())->addWidget(ColorPicker1, 1, 0, 1, 3);
+    Label40 = new QLabel("Select BackGround, Inner or Outer Frame, set Color and Size.", Panel1);
+    Label40->setObjectName("Label40");
+    Label40->setWordWrap(true);
+    panel->addWidget(Label40);
+    auto *sizes = new QHBoxLayout;
+    SSINNSPINF = makeControl<QSpinBox>(Panel1, "SSINNSPINF", "Inner frame size", "Select Frame Size");
+    SSOUTSPINF = makeControl<QSpinBox>(Panel1, "SSOUTSPINF", "Outer frame size", "Select Frame Size");
+    for (QSpinBox *s : {SSINNSPINF, SSOUTSPINF}) {
+        s->setRange(0, 200);
+        sizes->addWidget(s);
+    }
+    CHKSTRETCH = makeControl<QCheckBox>(Panel1, "CHKSTRETCH", "Stretch Photo", "Stretch the pictures to the window",
+                                        "Stretch Photo");
+    sizes->addWidget(CHKSTRETCH);
+    panel->addLayout(sizes);
+    Image4 = makeControl<TImage>(Panel1, "Image4", "Preview of the selected picture", QString());
+    Image4->setWrapMode(TImage::WrapMode::Fit);
+    Image4->setFixedHeight(90);
+    Image4->hide();
+    panel->addWidget(Image4);
     layout->addWidget(Panel1);
     Panel1->setFixedWidth(350);
+
     PopupMenu2 = new QMenu(page());
     PopupMenu2->setObjectName("PopupMenu2");
+    auto item = [this](QAction *&slot, const char *name, const QString &caption) {
+        slot = PopupMenu2->addAction(caption);
+        slot->setObjectName(QString::fromLatin1(name));
+    };
+    item(MenuItem16, "MenuItem16", "New Slide Show");
+    item(MenuItem1, "MenuItem1", "Delete File from Show");
+    item(MenuItem2, "MenuItem2", "Delete All");
+    PopupMenu2->addSeparator();
+    item(MenuItem11, "MenuItem11", "Sort by Name");
+    item(MenuItem12, "MenuItem12", "Sort by Location");
+    item(MenuItem13, "MenuItem13", "Sort by Date Added");
+    item(MenuItem14, "MenuItem14", "Sort by File Type");
     PopupMenu3 = new QMenu(page());
     PopupMenu3->setObjectName("PopupMenu3");
+
+    // Handlers.
+    connect(TreeView2, &QTreeView::clicked, this, &SlideShowArea::TreeView2Click);
+    connect(TreeView2, &QTreeView::doubleClicked, this, &SlideShowArea::TreeView2DblClick);
+    connect(TreeView2->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) {
+                if (current.isValid() && !TreeView2->underMouse())
+                    TreeView2Click(current);
+            });
+    connect(TreeView2, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { PopupMenu2->popup(TreeView2->viewport()->mapToGlobal(at)); });
+    EventHook::install(TreeView2, [this](QEvent *event) {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
+            deleteItem();
+            return true;
+        }
+        return false;
+    });
+    connect(SSNewBtn, &QToolButton::clicked, this, &SlideShowArea::SSNewBtnClick);
+    connect(MenuItem16, &QAction::triggered, this, &SlideShowArea::SSNewBtnClick);
+    connect(Edit11, &QLineEdit::editingFinished, this, &SlideShowArea::Edit11Exit);
+    connect(CMBSLS, &QComboBox::currentIndexChanged, this, [this] { CMBSLSChange(); });
+    connect(SSSaveBtn, &QToolButton::clicked, this, &SlideShowArea::SSSaveBtnClick);
+    connect(SSRunBtn, &QToolButton::clicked, this, &SlideShowArea::SSRunBtnClick);
+    connect(SSStopBtn, &QToolButton::clicked, this, &SlideShowArea::SSStopBtnClick);
+    connect(MenuItem1, &QAction::triggered, this, &SlideShowArea::MenuItem1Click);
+    connect(MenuItem2, &QAction::triggered, this, &SlideShowArea::MenuItem2Click);
+    connect(MenuItem11, &QAction::triggered, this, [this] { SortMenuClick("Name"); });
+    connect(MenuItem12, &QAction::triggered, this, [this] { SortMenuClick("Path"); });
+    connect(MenuItem13, &QAction::triggered, this, [this] { SortMenuClick("ID"); });
+    connect(MenuItem14, &QAction::triggered, this, [this] { SortMenuClick("Type"); });
+    connect(ListBox4, &QListWidget::itemClicked, this, [this] { ListBox4Click(); });
+    connect(ListBox4, &QListWidget::itemDoubleClicked, this, [this] { ListBox4Click(); });
+    connect(CMBTIME, &QComboBox::activated, this, [this] { CMBTIMEClick(); });
+    ColorPicker1->picked = [this](const QColor &c) { ColorPicker1Click(c); };
+    connect(RD2D, &QRadioButton::toggled, this, [this] { RD2DChange(); });
+}
+
+void SlideShowArea::connectAreas()
+{
+    connect(W.Thumbs->CMBSLSTHM, &QComboBox::activated, this, [this] { CMBSLSTHMChange(); });
+}
+
+// ---------------------------------------------------------------- start-up and close
+
+void SlideShowArea::created()
+{
+    const OrvaneState &s = W;
+    const SlideShowStore::OpenResult opened = Store.open(W.ROOTPATH + s.FILE_DELIM + "SlideShow", s.CURRENT_SLIDESHOWFILE,
+                                                         s.CURRENT_SLIDESHOWAUDFILE, s.CURRENT_SLIDESHOWHDRFILE);
+    if (!opened.errors.isEmpty()) {
+        QStringList kept;
+        for (const QString &aside : opened.setAside)
+            kept << QFileInfo(aside).fileName();
+        orvane::services().dialogs->warning(
+            "Slide Shows",
+            QStringLiteral("These slide show files could not be read: %1. %2 New, empty tables were started.")
+                .arg(opened.errors.join("; "),
+                     kept.isEmpty() ? QStringLiteral("They are left as they are and not written over.")
+                                    : QStringLiteral("They were kept as %1.").arg(kept.join(", "))));
+    }
+}
+
+void SlideShowArea::started()
+{
+    LoadSlideShowTree();
+    FillSlideShowChoices();
+}
+
+void SlideShowArea::closing()
+{
+    try {
+        Store.close();
+    } catch (const std::exception &e) {
+        orvane::services().dialogs->error(QString::fromUtf8(e.what()));
+    }
 }
 
 void SlideShowArea::activated()
 {
-    W.TOpenBtn->setEnabled(TreeView2->topLevelItemCount() > 0);
+    W.TOpenBtn->setEnabled(TreeModel->rowCount() > 0);
     W.UndoBtn->setEnabled(true);
     Panel1->setFixedWidth(350);
     W.SaveBtn->setToolTip("Save current Slide Show Information");
@@ -52,10 +378,444 @@ QMenu *SlideShowArea::menu()
     return nullptr;
 }
 
-void SlideShowArea::save()
+void SlideShowArea::styleChanged(orvane::AlphaColor textColour)
 {
-    // The slide show is written by the slide show store once it has a name.
-    requireName(Edit11, "You must Enter a Slide Show Name and Description before saving.");
+    TOrvane1::ApplyTextColor(TreeView2, textColour);
+    TreeModel->setTextColour(QColor::fromRgba(textColour));
 }
 
-void SlideShowArea::styleChanged(orvane::AlphaColor textColour) { TOrvane1::ApplyTextColor(TreeView2, textColour); }
+// ---------------------------------------------------------------- the store's routines
+
+void SlideShowArea::LoadSlideShowTree()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QList<OrganizerNode> roots;
+    for (const ShowTree &t : Store.trees()) {
+        OrganizerNode show = showNode(t);
+        for (const ShowFile &f : t.pictures)
+            show.children << fileNode(f, false);
+        for (const ShowFile &f : t.audio)
+            show.children << fileNode(f, true);
+        roots << show;
+    }
+    TreeView2->setUpdatesEnabled(false);
+    TreeModel->setNodes(std::move(roots));
+    TreeView2->expandToDepth(0);
+    TreeView2->setUpdatesEnabled(true);
+    QApplication::restoreOverrideCursor();
+}
+
+void SlideShowArea::FillSlideShowChoices()
+{
+    W.SKIP_FLG = true;
+    const QStringList names = Store.showNames();
+    for (QComboBox *box : {CMBSLS, W.Thumbs->CMBSLSTHM}) {
+        box->clear();
+        box->addItems(names);
+        box->setCurrentIndex(-1);
+    }
+    W.SKIP_FLG = false;
+}
+
+orvane::slideshow::ShowSettings SlideShowArea::editorSettings() const
+{
+    ShowSettings s;
+    s.description = Edit12->text();
+    const QRadioButton *sizes[] = {RDSSSIZE0, RDSSSIZE1, RDSSSIZE2, RDSSSIZE3};
+    for (int i = 0; i < 4; ++i)
+        if (sizes[i]->isChecked())
+            s.pcntScreen = i;
+    const QRadioButton *shapes[] = {RD2D, RDCUBE, RDSPHERE, RDTRIANGLE, RDCYLNDR};
+    for (int i = 0; i < 5; ++i)
+        if (shapes[i]->isChecked())
+            s.geometry = i;
+    s.backColor = W.BACKGRND_CLR;
+    s.innerColor = W.INNERFRAM_CLR;
+    s.outerColor = W.OUTERFRAM_CLR;
+    s.innerSize = SSINNSPINF->value();
+    s.outerSize = SSOUTSPINF->value();
+    s.stretch = CHKSTRETCH->isChecked();
+    s.dateCreated = orvane::services().clock->now().toString(QLocale().dateTimeFormat(QLocale::ShortFormat));
+    return s;
+}
+
+void SlideShowArea::SaveSlideShowHeader()
+{
+    Store.saveHeader(W.CURRENT_SLIDESHOW, editorSettings());
+}
+
+void SlideShowArea::AddSlideShowFile(const QString &file)
+{
+    const QString path = file; // the caller may pass CURRENT_SSPICTURE, cleared below
+    // 1.
+    W.CURRENT_SSAUDIO.clear();
+    W.CURRENT_SSPICTURE.clear();
+    if (isAudioFile(path))
+        W.CURRENT_SSAUDIO = path;
+    else
+        W.CURRENT_SSPICTURE = path;
+    // 2.-5.
+    const QString effect = ListBox4->currentItem() ? ListBox4->currentItem()->text().trimmed() : QString();
+    const QString now = orvane::services().clock->now().toString(QLocale().dateTimeFormat(QLocale::ShortFormat));
+    Store.addFile(W.CURRENT_SLIDESHOW, path, timeText(CMBTIME->currentText()), effect, now);
+    W.SAVESSPICT_FLG = false;
+}
+
+// ---------------------------------------------------------------- choosing and selecting
+
+bool SlideShowArea::naming() const { return SSNewBtn->text() == QLatin1String("Old Show"); }
+
+void SlideShowArea::SSNewBtnClick()
+{
+    W.SAVESSPICT_FLG = false;
+    if (!naming()) {
+        CMBSLS->hide();
+        Label37->hide();
+        Edit11->show();
+        Label38->show();
+        SSNewBtn->setText("Old Show");
+        Edit11->setText("New Slide Show");
+        if (Edit12->text().trimmed().isEmpty())
+            Edit12->setText("New Slide Show Description");
+        Edit11->setFocus();
+    } else {
+        CMBSLS->show();
+        Label37->show();
+        Edit11->hide();
+        Label38->hide();
+        SSNewBtn->setText("New Show");
+    }
+}
+
+void SlideShowArea::Edit11Exit() { W.CURRENT_SLIDESHOW = Edit11->text(); }
+
+void SlideShowArea::CMBSLSChange()
+{
+    if (W.SKIP_FLG || CMBSLS->count() == 0 || CMBSLS->currentIndex() < 0)
+        return;
+    // 1.
+    Store.narrowHeaders(QString());
+    W.CURRENT_SLIDESHOW = CMBSLS->currentText();
+    Store.narrowHeaders(W.CURRENT_SLIDESHOW);
+    // 2.
+    LoadSlideShowTree();
+    // 3.
+    ShowHeader h;
+    if (!Store.findHeader(W.CURRENT_SLIDESHOW, &h))
+        return;
+    const ShowSettings &s = h.settings;
+    Edit11->setText(h.name);
+    Edit12->setText(s.description);
+    QRadioButton *sizes[] = {RDSSSIZE0, RDSSSIZE1, RDSSSIZE2, RDSSSIZE3};
+    if (s.pcntScreen >= 0 && s.pcntScreen < 4)
+        sizes[s.pcntScreen]->setChecked(true);
+    W.BACKGRND_CLR = s.backColor;
+    W.INNERFRAM_CLR = s.innerColor;
+    W.OUTERFRAM_CLR = s.outerColor;
+    SSINNSPINF->setValue(s.innerSize);
+    SSOUTSPINF->setValue(s.outerSize);
+    QRadioButton *shapes[] = {RD2D, RDCUBE, RDSPHERE, RDTRIANGLE, RDCYLNDR};
+    if (s.geometry >= 0 && s.geometry < 5)
+        shapes[s.geometry]->setChecked(true);
+    CHKSTRETCH->setChecked(s.stretch);
+}
+
+QModelIndex SlideShowArea::selectedNode() const
+{
+    const QModelIndex current = TreeView2->currentIndex();
+    if (!current.isValid() || !TreeView2->selectionModel()->isSelected(current))
+        return {};
+    return current;
+}
+
+void SlideShowArea::TreeView2Click(const QModelIndex &index)
+{
+    if (TreeModel->rowCount() == 0 || !index.isValid())
+        return;
+    const OrganizerNode *node = TreeModel->node(index);
+    if (!node)
+        return;
+    W.CURRENT_SLIDESHOW = node->link;
+    ShowHeader header;
+    const bool hasHeader = Store.findHeader(node->link, &header);
+    if (node->header) {
+        // 1.
+        Edit11->setText(node->link);
+        Edit12->setText(hasHeader ? header.settings.description : QString());
+        W.SAVESSPICT_FLG = false;
+    } else {
+        // 2.
+        W.CURRENT_SSPICTURE = node->key;
+        Edit11->setText(W.CURRENT_SLIDESHOW);
+        if (hasHeader)
+            Edit12->setText(header.settings.description);
+        static const QStringList previewed = {".jpg", ".jpe", ".jpeg", ".jp2", ".j2k", ".tif",
+                                              ".gif", ".tiff", ".bmp", ".icns", ".wmf"};
+        const QString path = node->key;
+        const int dot = path.lastIndexOf(QLatin1Char('.'));
+        if (dot >= 0 && previewed.contains(path.mid(dot).toLower()) && QFileInfo(path).isFile()) {
+            try {
+                Image4->setBitmap(orvane::LoadPictureFile(path));
+            } catch (const std::exception &) {
+                Image4->clearBitmap();
+            }
+            if (Image4->isHidden() && !Image4->isEmpty())
+                Image4->show();
+        }
+        W.SAVESSPICT_FLG = true;
+        // 3. The picture's transition and time, from its record.
+        if (node->kind == 0) {
+            for (const ShowFile &f : Store.picturesOf(node->link)) {
+                if (f.id != node->id)
+                    continue;
+                const auto matches = ListBox4->findItems(f.effect, Qt::MatchExactly);
+                if (!matches.isEmpty())
+                    ListBox4->setCurrentItem(matches.first());
+                const int time = CMBTIME->findText(f.time + " Seconds");
+                if (time >= 0)
+                    CMBTIME->setCurrentIndex(time);
+            }
+        }
+    }
+    // 4.
+    Edit11->setText(W.CURRENT_SLIDESHOW);
+    W.SKIP_FLG = true;
+    const int i = CMBSLS->findText(W.CURRENT_SLIDESHOW);
+    if (i >= 0)
+        CMBSLS->setCurrentIndex(i);
+    W.SKIP_FLG = false;
+}
+
+void SlideShowArea::TreeView2DblClick(const QModelIndex &index)
+{
+    const OrganizerNode *node = TreeModel->node(index);
+    if (!node || node->header)
+        return;
+    static const QStringList played = {"WAV", "MP3", "WMA", "MID", "RMI", "MP4"};
+    if (played.contains(orvane::UpperFileExt(node->key)))
+        return; // music and video are played by the MultiMedia tab's player
+    W.ChkSaveEdits();
+    W.CURRENT_SLIDESHOW = node->link;
+    W.CURRENT_SSPICTURE = W.CURRENT_PATH = node->key;
+    QImage picture;
+    try {
+        picture = orvane::LoadPictureFile(node->key);
+    } catch (const std::exception &e) {
+        orvane::services().dialogs->warning("Open Picture", QString::fromUtf8(e.what()));
+        return;
+    }
+    W.Editor->Image3->setBitmap(picture);
+    W.OpenInEditor(picture);
+    W.setActiveTab(orvane::MainTab::Edit);
+}
+
+// ---------------------------------------------------------------- adding, saving
+
+void SlideShowArea::open(const QStringList &files, int)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        for (const QString &f : files)
+            AddSlideShowFile(f);
+    } catch (const std::exception &e) {
+        QApplication::restoreOverrideCursor();
+        orvane::services().dialogs->error(QString::fromUtf8(e.what()));
+        LoadSlideShowTree();
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+    LoadSlideShowTree();
+}
+
+void SlideShowArea::save() { SSSaveBtnClick(); }
+
+void SlideShowArea::SSSaveBtnClick()
+{
+    // 1.
+    if (!requireName(Edit11, "You must Enter a Slide Show Name and Description before saving."))
+        return;
+    // 2.
+    W.CURRENT_SLIDESHOW = Edit11->text().trimmed();
+    try {
+        SaveSlideShowHeader();
+        // 3.
+        if (!W.SAVESSPICT_FLG)
+            FillSlideShowChoices();
+        else
+            AddSlideShowFile(W.CURRENT_SSPICTURE);
+    } catch (const std::exception &e) {
+        orvane::services().dialogs->error(QString::fromUtf8(e.what()));
+        return;
+    }
+    // 4.
+    Store.narrowHeaders(W.CURRENT_SLIDESHOW);
+    LoadSlideShowTree();
+    W.TOpenBtn->setEnabled(true);
+}
+
+// ---------------------------------------------------------------- deleting
+
+void SlideShowArea::deleteItem()
+{
+    const QModelIndex index = selectedNode();
+    if (TreeModel->rowCount() == 0 || !index.isValid())
+        return;
+    const OrganizerNode node = *TreeModel->node(index);
+    auto &dialogs = *orvane::services().dialogs;
+    try {
+        if (node.header) {
+            const QString name = node.link.trimmed();
+            if (!dialogs.yesNo("Delete", "Do you want to Delete this Slide Show - " + name + " ?"))
+                return;
+            Store.deleteShow(name);
+            LoadSlideShowTree();
+            FillSlideShowChoices();
+            return;
+        }
+        if (!dialogs.yesNo("Delete", "Do you want to Delete this Photo or Music - " + fileNameOf(node.key) +
+                                         " from Slide Show " + node.link + " ?"))
+            return;
+        Store.deleteFile(node.id, isAudioFile(node.key));
+        Store.write();
+    } catch (const std::exception &e) {
+        dialogs.error(QString::fromUtf8(e.what()));
+        return;
+    }
+    TreeModel->removeNode(index);
+}
+
+void SlideShowArea::MenuItem1Click()
+{
+    const QModelIndex index = selectedNode();
+    const OrganizerNode *node = TreeModel->node(index);
+    if (!node || node->header || node->kind != 0)
+        return;
+    W.MESSAGEWIN_MSG = "Do You Want to Delete - " + node->link + " from Slide Show - " + W.CURRENT_SLIDESHOWFILE + "?";
+    W.ShowMessageWin();
+    if (W.CANCEL_FLG) {
+        W.CANCEL_FLG = false;
+        return;
+    }
+    Store.deleteFile(node->id, false);
+    Store.write();
+}
+
+void SlideShowArea::MenuItem2Click()
+{
+    W.MESSAGEWIN_MSG = "Do You Want to Delete All Pictures from Slide Show - " + W.CURRENT_SLIDESHOWFILE + "?" +
+                       " If Creating a New Slide Show, Save with New Name before Deleting.";
+    W.ShowMessageWin();
+    if (W.CANCEL_FLG) {
+        W.CANCEL_FLG = false;
+        return;
+    }
+    Store.deleteAll();
+}
+
+void SlideShowArea::SortMenuClick(const QString &indexFieldNames) { Store.sortPictures(indexFieldNames); }
+
+// ---------------------------------------------------------------- one picture's transition and time
+
+void SlideShowArea::ListBox4Click()
+{
+    const OrganizerNode *node = TreeModel->node(selectedNode());
+    if (!node || node->header || node->kind != 0 || !ListBox4->currentItem())
+        return;
+    Store.setEffect(node->id, ListBox4->currentItem()->text().trimmed());
+}
+
+void SlideShowArea::CMBTIMEClick()
+{
+    const OrganizerNode *node = TreeModel->node(selectedNode());
+    if (!node || node->header || node->kind != 0)
+        return;
+    Store.setTime(node->id, timeText(CMBTIME->currentText()));
+}
+
+void SlideShowArea::ColorPicker1Click(const QColor &colour)
+{
+    const orvane::AlphaColor c = colour.rgba();
+    if (RDFRAME1->isChecked())
+        W.BACKGRND_CLR = c;
+    else if (RDFRAME2->isChecked())
+        W.INNERFRAM_CLR = c;
+    else if (RDFRAME3->isChecked())
+        W.OUTERFRAM_CLR = c;
+}
+
+void SlideShowArea::RD2DChange()
+{
+    const bool flat = RD2D->isChecked();
+    for (QWidget *w : std::initializer_list<QWidget *>{RDFRAME2, RDFRAME3, SSINNSPINF, SSOUTSPINF, Label40, CHKSTRETCH})
+        w->setVisible(flat);
+}
+
+// ---------------------------------------------------------------- running
+
+SlideShowArea::PlayerSettings SlideShowArea::playerSettings() const
+{
+    PlayerSettings p;
+    p.show = W.CURRENT_SLIDESHOW;
+    const QRadioButton *sizes[] = {RDSSSIZE0, RDSSSIZE1, RDSSSIZE2, RDSSSIZE3};
+    for (int i = 0; i < 4; ++i)
+        if (sizes[i]->isChecked())
+            p.sizeCode = i;
+    p.back = W.BACKGRND_CLR;
+    p.inner = W.INNERFRAM_CLR;
+    p.outer = W.OUTERFRAM_CLR;
+    p.innerSize = SSINNSPINF->value();
+    p.outerSize = SSOUTSPINF->value();
+    p.stretch = CHKSTRETCH->isChecked();
+    return p;
+}
+
+void SlideShowArea::SSRunBtnClick()
+{
+    if (TreeModel->rowCount() == 0 || !selectedNode().isValid())
+        return;
+    // The players are windows of their own (TSSRun1 in 2D).
+}
+
+void SlideShowArea::SSStopBtnClick()
+{
+    SSStopBtn->setText("All");
+    Store.narrowHeaders(QString());
+    LoadSlideShowTree();
+}
+
+// ---------------------------------------------------------------- other tabs
+
+void SlideShowArea::CMBSLSTHMChange()
+{
+    QComboBox *box = W.Thumbs->CMBSLSTHM;
+    if (box->count() == 0 || box->currentIndex() < 0)
+        return;
+    const QString show = box->currentText();
+    W.CURRENT_THUMBS = show;
+    QStringList paths;
+    for (const ShowFile &f : Store.picturesOf(show))
+        paths << f.path;
+    W.Thumbs->ListThumbnailFiles(paths, show);
+    W.setStatus(show);
+}
+
+void SlideShowArea::AddReceivedPicture(const QImage &picture, const QString &name, const QString &show)
+{
+    if (show.isEmpty())
+        return;
+    const QString safe = orvane::SafeFileName(name, QStringLiteral("Received"));
+    W.CURRENT_PATH = W.WKDWNLD_PATH + safe + ".jpg";
+    W.CURRENT_SLIDESHOW = show;
+    try {
+        if (!QFileInfo::exists(W.CURRENT_PATH))
+            orvane::SavePictureFile(picture, W.CURRENT_PATH);
+        SaveSlideShowHeader();
+        AddSlideShowFile(W.CURRENT_PATH);
+    } catch (const std::exception &e) {
+        orvane::services().dialogs->warning("Add to Slide Show", QString::fromUtf8(e.what()));
+        return;
+    }
+    W.setActiveTab(orvane::MainTab::SlideShow);
+    Store.narrowHeaders(show);
+    LoadSlideShowTree();
+}

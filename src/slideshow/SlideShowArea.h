@@ -1,31 +1,107 @@
 #pragma once
-// The Slide Show tab: the tree of slide shows and the settings panel.
+// The Slide Show tab: the tree of slide shows (the slide show store), the
+// show's settings, the time and transition of the pictures added next, and
+// Run Show.
 #include "core/TabArea.h"
 #include "core/TOrvane1.h"
+#include "slideshow/store/SlideShowStore.h"
 
+class QAction;
+class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
-class QTreeWidget;
+class QModelIndex;
+class QRadioButton;
+class QSpinBox;
+class QToolButton;
+class QTreeView;
+class OrganizerTreeModel;
+class TImage;
+class ColorSwatches;
 
 class SlideShowArea : public TabArea {
     Q_OBJECT
 public:
     explicit SlideShowArea(TOrvane1 &window);
 
+    void connectAreas() override;
+    void created() override;
+    void started() override;
+    void closing() override;
     void activated() override;
+    void open(const QStringList &files, int filterIndex) override;
     void save() override;
+    void deleteItem() override;
     QMenu *menu() override;
     void styleChanged(orvane::AlphaColor textColour) override;
 
-    QTreeWidget *TreeView2 = nullptr;
+    // The store's routines.
+    void LoadSlideShowTree();
+    void FillSlideShowChoices();
+    void SaveSlideShowHeader();
+    void AddSlideShowFile(const QString &path);
+
+    // Handlers under their design names.
+    void SSNewBtnClick();
+    void Edit11Exit();
+    void CMBSLSChange();
+    void TreeView2Click(const QModelIndex &index);
+    void TreeView2DblClick(const QModelIndex &index);
+    void SSSaveBtnClick();
+    void SSRunBtnClick();
+    void SSStopBtnClick();
+    void MenuItem1Click();
+    void MenuItem2Click();
+    void SortMenuClick(const QString &indexFieldNames);
+    void ListBox4Click();
+    void CMBTIMEClick();
+    void ColorPicker1Click(const QColor &colour);
+    void RD2DChange();
+    // The Thumbnails tab's view of a show.
+    void CMBSLSTHMChange();
+    // The Cloud tab's "add to show" (CAddSlsBtn): a received picture, saved
+    // as name + ".jpg" in the received-pictures folder unless there, joins
+    // the show with the editor's settings.
+    void AddReceivedPicture(const QImage &picture, const QString &name, const QString &show);
+    // The player's settings from the editor's controls at this moment.
+    struct PlayerSettings {
+        QString show;
+        int sizeCode = -1; // -1 none checked, 0..3
+        quint32 back = 0, inner = 0, outer = 0;
+        int innerSize = 0, outerSize = 0;
+        bool stretch = false;
+    };
+    PlayerSettings playerSettings() const;
+
+    orvane::slideshow::SlideShowStore Store;
+
+    QTreeView *TreeView2 = nullptr;
+    OrganizerTreeModel *TreeModel = nullptr;
     QWidget *Panel1 = nullptr;
-    QLineEdit *Edit11 = nullptr; // the slide show's name (with the slide show store)
+    QComboBox *CMBSLS = nullptr, *CMBTIME = nullptr;
+    QLabel *Label37 = nullptr, *Label38 = nullptr, *Label40 = nullptr;
+    QLineEdit *Edit11 = nullptr, *Edit12 = nullptr;
+    QToolButton *SSNewBtn = nullptr, *SSSaveBtn = nullptr, *SSRunBtn = nullptr, *SSStopBtn = nullptr;
     QListWidget *ListBox4 = nullptr;
-    QComboBox *CMBSLS = nullptr;
+    QRadioButton *RDSSSIZE0 = nullptr, *RDSSSIZE1 = nullptr, *RDSSSIZE2 = nullptr, *RDSSSIZE3 = nullptr;
+    QRadioButton *RD2D = nullptr, *RDCUBE = nullptr, *RDSPHERE = nullptr, *RDTRIANGLE = nullptr, *RDCYLNDR = nullptr;
+    QRadioButton *RDFRAME1 = nullptr, *RDFRAME2 = nullptr, *RDFRAME3 = nullptr;
+    ColorSwatches *ColorPicker1 = nullptr;
+    QSpinBox *SSINNSPINF = nullptr, *SSOUTSPINF = nullptr;
+    QCheckBox *CHKSTRETCH = nullptr;
+    TImage *Image4 = nullptr;
     QMenu *PopupMenu2 = nullptr, *PopupMenu3 = nullptr;
+    QAction *MenuItem16 = nullptr, *MenuItem1 = nullptr, *MenuItem2 = nullptr;
+    QAction *MenuItem11 = nullptr, *MenuItem12 = nullptr, *MenuItem13 = nullptr, *MenuItem14 = nullptr;
 
 protected:
     void build() override;
+
+private:
+    QModelIndex selectedNode() const;
+    orvane::slideshow::ShowSettings editorSettings() const;
+    bool naming() const; // the editor names a new show (Edit11 shown)
 };

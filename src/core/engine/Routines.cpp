@@ -66,4 +66,15 @@ QString PathAfterLast(const QString &path, QChar separator)
     return at < 0 ? path : path.mid(at + 1);
 }
 
+QString SafeFileName(const QString &name, const QString &fallback)
+{
+    QString safe = name;
+    for (QChar &c : safe)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 32)
+            c = QLatin1Char('_');
+    while (safe.startsWith(QLatin1Char('.')))
+        safe.remove(0, 1);
+    return safe.trimmed().isEmpty() ? fallback : safe;
+}
+
 } // namespace orvane

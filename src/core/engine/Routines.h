@@ -26,4 +26,9 @@ QString PathBeforeLast(const QString &path, QChar separator);
 // Name part: everything after the last separator (the whole path when none).
 QString PathAfterLast(const QString &path, QChar separator);
 
+// A file name made safe to use inside one folder: path separators, ':' and
+// control characters become '_', leading dots are dropped ("../x" gives
+// "_x"); an empty result becomes fallback.
+QString SafeFileName(const QString &name, const QString &fallback);
+
 } // namespace orvane

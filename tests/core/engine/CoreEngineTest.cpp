@@ -311,3 +311,16 @@ TEST(OptionsLayoutTest, FieldsKeepTheirPositionsAndForeignTablesAreRecognised)
 
     EXPECT_EQ(OptionsTimeStamp(QDateTime(QDate(2024, 3, 5), QTime(9, 7, 2))), QString("2024-03-05 09:07:02"));
 }
+
+TEST(SafeFileNameTest, NamesFromOutsideStayInsideTheirFolder)
+{
+    const struct {
+        const char *name, *safe;
+    } cases[] = {
+        {"holiday", "holiday"}, {"../../etc/passwd", "_.._etc_passwd"}, {"/abs/path", "_abs_path"},
+        {"C:\\x", "C__x"},      {"..", "fallback"},                      {"  ", "fallback"},
+        {"a\tb", "a_b"},        {".hidden", "hidden"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(SafeFileName(QString::fromUtf8(c.name), "fallback"), QString::fromUtf8(c.safe)) << c.name;
+}

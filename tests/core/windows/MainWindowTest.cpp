@@ -8,6 +8,7 @@
 #include "core/TOrvane1.h"
 #include "core/TSetOptn1.h"
 #include "core/widgets/ImageControl.h"
+#include "organizer/OrganizerTreeModel.h"
 
 #include <QLineEdit>
 #include <QApplication>
@@ -293,7 +294,8 @@ TEST_F(MainWindowTest, TreesWithItemsEnableOpenOnTheirTabs)
 {
     createWindows();
     showMain();
-    new QTreeWidgetItem(Orvane1->SlideShows->TreeView2, QStringList("Summer"));
+    Orvane1->SlideShows->Store.saveHeader("Summer", {});
+    Orvane1->SlideShows->LoadSlideShowTree();
     Orvane1->Organizer->OrgNewBtnClick();
     Orvane1->Organizer->Edit8->setText("Family");
     Orvane1->Organizer->OrgSavBtnClick();
@@ -352,10 +354,11 @@ TEST_F(MainWindowTest, StyleColoursOfTheLists)
 {
     createWindows();
     TOrvane1 &m = *Orvane1;
-    new QTreeWidgetItem(m.SlideShows->TreeView2, QStringList("Summer"));
+    m.SlideShows->Store.saveHeader("Summer", {});
+    m.SlideShows->LoadSlideShowTree();
     showMain(); // Air.Style
     EXPECT_EQ(textColorOf(m.SlideShows->TreeView2).rgba(), 0xFFFFFFFFu);
-    EXPECT_EQ(m.SlideShows->TreeView2->topLevelItem(0)->foreground(0).color().rgba(), 0xFFFFFFFFu);
+    EXPECT_EQ(m.SlideShows->TreeModel->index(0, 0).data(Qt::ForegroundRole).value<QColor>().rgba(), 0xFFFFFFFFu);
     EXPECT_EQ(textColorOf(m.Mail->StringGrid4).rgba(), 0xFFFFFFFFu);
     EXPECT_EQ(textColorOf(m.Mail->ListVewAlbs).rgba(), 0xFFFFFFFFu);
     EXPECT_EQ(textColorOf(m.Organizer->TreeView1).rgba(), 0xFF8A2BE2u);

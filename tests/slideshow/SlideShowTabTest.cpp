@@ -1,0 +1,235 @@
+// The Slide Show tab on a real main window in a temporary root folder:
+// naming and saving shows, adding files with their time and transition,
+// choosing and narrowing, deleting, colours, and the Thumbnails tab's view.
+#include "app/AppFixture.h"
+
+#include "core/TOrvane1.h"
+#include "core/widgets/ImageControl.h"
+#include "organizer/OrganizerTreeModel.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QTreeView>
+
+using namespace orvane;
+using namespace orvane::testing;
+using namespace orvane::slideshow;
+
+namespace {
+
+class SlideShowTabTest : public AppFixture {
+protected:
+    SlideShowArea &ss() { return *Orvane1->SlideShows; }
+    void start()
+    {
+        createWindows();
+        showMain();
+        Orvane1->setActiveTab(MainTab::SlideShow);
+    }
+    void newShow(const QString &name)
+    {
+        if (ss().SSNewBtn->text() == "New Show")
+            ss().SSNewBtnClick();
+        ss().Edit11->setText(name);
+        ss().Edit11Exit();
+        ss().SSSaveBtnClick();
+    }
+    void chooseTransition(const QString &name)
+    {
+        const auto found = ss().ListBox4->findItems(name, Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty()) << name.toStdString();
+        ss().ListBox4->setCurrentItem(found.first());
+    }
+    QModelIndex root(const QString &show)
+    {
+        for (int r = 0; r < ss().TreeModel->rowCount(); ++r)
+            if (ss().TreeModel->index(r, 0).data(OrganizerTreeModel::LinkRole) == show)
+                return ss().TreeModel->index(r, 0);
+        return {};
+    }
+    QModelIndex child(const QString &show, const QString &path)
+    {
+        const QModelIndex r = root(show);
+        for (int c = 0; c < ss().TreeModel->rowCount(r); ++c)
+            if (ss().TreeModel->index(c, 0, r).data(OrganizerTreeModel::KeyRole) == path)
+                return ss().TreeModel->index(c, 0, r);
+        return {};
+    }
+    void click(const QModelIndex &i)
+    {
+        ss().TreeView2->setCurrentIndex(i);
+        ss().TreeView2Click(i);
+    }
+    QStringList roots()
+    {
+        QStringList out;
+        for (int r = 0; r < ss().TreeModel->rowCount(); ++r)
+            out << ss().TreeModel->index(r, 0).data(OrganizerTreeModel::LinkRole).toString();
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(SlideShowTabTest, NewShowIsNamedSavedAndFilledWithTimesAndTransitions)
+{
+    start();
+    const QString a = writePicture(rootFile("a.jpg"));
+    const QString b = writePicture(rootFile("b.png"));
+    const QString song = rootFile("song.mp3");
+    QFile(song).open(QIODevice::WriteOnly);
+
+    // A blank name is refused.
+    ss().SSNewBtnClick();
+    EXPECT_EQ(ss().SSNewBtn->text(), QString("Old Show"));
+    EXPECT_EQ(ss().Edit11->text(), QString("New Slide Show"));
+    EXPECT_EQ(ss().Edit12->text(), QString("New Slide Show Description"));
+    ss().Edit11->setText("  ");
+    ss().SSSaveBtnClick();
+    EXPECT_EQ(dialogs->last("warning")->text, QString("You must Enter a Slide Show Name and Description before saving."));
+    EXPECT_EQ(ss().Store.headers().RecordCount(), 0);
+
+    newShow("Beach");
+    EXPECT_EQ(ss().CMBSLS->count(), 1);
+    EXPECT_EQ(Orvane1->Thumbs->CMBSLSTHM->count(), 1);
+    ss().CMBTIME->setCurrentIndex(ss().CMBTIME->findText(" 8 Seconds"));
+    chooseTransition("SwirlTransition");
+    ss().open({a, b, song}, 1);
+    const auto pictures = ss().Store.picturesOf("Beach");
+    ASSERT_EQ(pictures.size(), 2);
+    EXPECT_EQ(pictures[0].time, QString(" 8"));
+    EXPECT_EQ(pictures[0].effect, QString("SwirlTransition"));
+    EXPECT_EQ(ss().Store.audioOf("Beach").size(), 1);
+    EXPECT_EQ(ss().TreeModel->rowCount(root("Beach")), 3); // pictures, then the music
+
+    // A picture node: its time and transition come back into the lists, and
+    // Save rewrites them from the lists without adding a record.
+    chooseTransition("FadeTransition");
+    click(child("Beach", a));
+    EXPECT_EQ(ss().ListBox4->currentItem()->text(), QString("SwirlTransition"));
+    EXPECT_EQ(ss().CMBTIME->currentText(), QString(" 8 Seconds"));
+    EXPECT_TRUE(Orvane1->SAVESSPICT_FLG);
+    ss().CMBTIME->setCurrentIndex(ss().CMBTIME->findText("12 Seconds"));
+    chooseTransition("RippleTransition");
+    ss().SSSaveBtnClick();
+    const auto after = ss().Store.picturesOf("Beach");
+    ASSERT_EQ(after.size(), 2);
+    EXPECT_EQ(after[0].time, QString("12"));
+    EXPECT_EQ(after[0].effect, QString("RippleTransition"));
+    EXPECT_EQ(after[1].effect, QString("SwirlTransition"));
+
+    // The preview shows a JPEG; a PNG node leaves it as it was.
+    EXPECT_FALSE(ss().Image4->isEmpty());
+    ss().Image4->clearBitmap();
+    click(child("Beach", b));
+    EXPECT_TRUE(ss().Image4->isEmpty());
+}
+
+TEST_F(SlideShowTabTest, ChoosingAShowNarrowsTheTreeAndSavingUnderANewNameKeepsTheOldShow)
+{
+    start();
+    const QString a = writePicture(rootFile("a.jpg"));
+    newShow("One");
+    ss().open({a}, 1);
+    ss().SSStopBtnClick();
+    newShow("Two");
+    ss().SSStopBtnClick();
+    EXPECT_EQ(roots(), QStringList({"One", "Two"}));
+
+    ss().SSINNSPINF->setValue(7);
+    ss().CMBSLS->setCurrentIndex(ss().CMBSLS->findText("One"));
+    EXPECT_EQ(roots(), QStringList({"One"}));
+    EXPECT_EQ(Orvane1->CURRENT_SLIDESHOW, QString("One"));
+    EXPECT_EQ(ss().SSINNSPINF->value(), 0); // the show's own settings
+    ss().SSINNSPINF->setValue(7);
+
+    // Save under a new name while "One" is chosen: a new header, One keeps its picture.
+    ss().Edit11->setText("Three");
+    ss().RDSSSIZE3->setChecked(true);
+    ss().RDFRAME2->setChecked(true);
+    ss().ColorPicker1Click(QColor(0xDC, 0x14, 0x3C));
+    ss().SSSaveBtnClick();
+    EXPECT_EQ(roots(), QStringList({"Three"}));
+    ss().SSStopBtnClick();
+    EXPECT_EQ(roots(), QStringList({"One", "Three", "Two"}));
+    EXPECT_EQ(ss().Store.picturesOf("One").size(), 1);
+    ShowHeader three;
+    ASSERT_TRUE(ss().Store.findHeader("Three", &three));
+    EXPECT_EQ(three.settings.pcntScreen, 3);
+    EXPECT_EQ(three.settings.innerColor, 0xFFDC143Cu);
+    EXPECT_EQ(three.settings.innerSize, 7);
+}
+
+TEST_F(SlideShowTabTest, DeletingAShowRemovesItsRowsFromAllThreeTables)
+{
+    start();
+    const QString a = writePicture(rootFile("a.jpg"));
+    const QString song = rootFile("song.mp3");
+    QFile(song).open(QIODevice::WriteOnly);
+    newShow("Keep");
+    ss().open({a}, 1);
+    newShow("Gone");
+    ss().open({a, song}, 1);
+    ss().SSStopBtnClick();
+
+    click(root("Gone"));
+    ss().deleteItem(); // answered No
+    EXPECT_EQ(dialogs->last("yesNo")->text, QString("Do you want to Delete this Slide Show - Gone ?"));
+    EXPECT_EQ(roots(), QStringList({"Gone", "Keep"}));
+    dialogs->yesNoAnswers.push_back(true);
+    click(root("Gone"));
+    ss().deleteItem();
+    EXPECT_EQ(roots(), QStringList({"Keep"}));
+    EXPECT_EQ(ss().Store.pictures().RecordCount(), 1);
+    EXPECT_EQ(ss().Store.audio().RecordCount(), 0);
+    EXPECT_EQ(ss().Store.headers().RecordCount(), 1);
+    EXPECT_TRUE(QFileInfo::exists(a)); // files are never touched
+
+    // One file of a show.
+    dialogs->yesNoAnswers.push_back(true);
+    click(child("Keep", a));
+    ss().deleteItem();
+    EXPECT_EQ(dialogs->last("yesNo")->text, QString("Do you want to Delete this Photo or Music - a.jpg from Slide Show Keep ?"));
+    EXPECT_EQ(ss().Store.pictures().RecordCount(), 0);
+    EXPECT_EQ(ss().TreeModel->rowCount(root("Keep")), 0);
+}
+
+TEST_F(SlideShowTabTest, DeleteAllWhileNarrowedDeletesTheFilesOfEveryShow)
+{
+    start();
+    const QString a = writePicture(rootFile("a.jpg"));
+    newShow("X");
+    ss().open({a}, 1);
+    newShow("Y");
+    ss().open({a}, 1);
+    ss().SSStopBtnClick();
+    ss().CMBSLS->setCurrentIndex(ss().CMBSLS->findText("Y"));
+    ss().MenuItem2Click(); // the message window's close box: nothing happens
+    EXPECT_EQ(ss().Store.pictures().RecordCount(), 2);
+    dialogs->clickInNextModal("OKBtn");
+    ss().MenuItem2Click();
+    EXPECT_EQ(ss().Store.pictures().RecordCount(), 0);
+    EXPECT_EQ(ss().Store.showNames(), QStringList({"X"})); // only the narrowed show's header
+}
+
+TEST_F(SlideShowTabTest, ThumbnailsTabShowsAShowsPictures)
+{
+    start();
+    const QString a = writePicture(rootFile("a.jpg"));
+    const QString b = writePicture(rootFile("b.jpg"));
+    newShow("Thumbs");
+    ss().open({a, b}, 1);
+    Orvane1->setActiveTab(MainTab::ThumbNails);
+    QComboBox *box = Orvane1->Thumbs->CMBSLSTHM;
+    ASSERT_EQ(box->count(), 1);
+    box->setCurrentIndex(0);
+    ss().CMBSLSTHMChange();
+    ASSERT_TRUE(Orvane1->Thumbs->waitForThumbnails());
+    EXPECT_EQ(Orvane1->Thumbs->ListBox7->count(), 2);
+    EXPECT_EQ(Orvane1->CURRENT_THUMBS, QString("Thumbs"));
+}
