@@ -1,0 +1,324 @@
+// Slide show transitions: frames per second of every transition drawn by the
+// OpenGL renderer into an offscreen 1920 x 1080 (and 1280 x 720) framebuffer,
+// against the filter engine's CPU kernel of the same transition, and against
+// a plain shader that mixes two textures (the renderer's own limit), all in
+// the same run. Without a display it runs itself again under xvfb-run.
+//
+//   transition_bench [frames per transition, default 40]
+#include "edit/filters/FilterEngine.h"
+#include "slideshow/render/TransitionRenderer.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLExtraFunctions>
+#include <QOpenGLShaderProgram>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+#include <vector>
+
+using namespace orvane;
+
+namespace {
+
+QImage picture(int w, int h, int variant)
+{
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&img);
+    QLinearGradient g(0, 0, w, h);
+    g.setColorAt(0, variant ? QColor(20, 90, 200) : QColor(240, 200, 40));
+    g.setColorAt(1, variant ? QColor(250, 240, 220) : QColor(40, 20, 120));
+    p.fillRect(img.rect(), g);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < 60; ++i) {
+        p.setBrush(QColor::fromHsv((i * 37 + variant * 90) % 360, 160, 220));
+        p.drawEllipse(QPointF((i * 131) % w, (i * 71) % h), 20 + i % 50, 15 + i % 40);
+    }
+    p.end();
+    QRandomGenerator rng(7 + quint32(variant));
+    for (int y = h / 2; y < h; ++y) {
+        auto *row = reinterpret_cast<QRgb *>(img.scanLine(y));
+        for (int x = 0; x < w / 3; ++x)
+            row[x] = qRgb(int(rng.bounded(256)), int(rng.bounded(256)), int(rng.bounded(256)));
+    }
+    return img;
+}
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+QMap<QString, QVariant> paramsFor(const QString &name, int w, int h)
+{
+    QMap<QString, QVariant> m;
+    filters::TFilterRec rec;
+    filters::filterRec(name, &rec);
+    if (rec.indexOf(QStringLiteral("Center")) >= 0)
+        m[QStringLiteral("Center")] = QPointF(w / 2.0, h / 2.0);
+    if (name == QLatin1String("SwipeTransition")) {
+        m[QStringLiteral("CornerPoint")] = QPointF(w, h);
+        m[QStringLiteral("MousePoint")] = QPointF(w / 2.0, h / 2.0);
+    }
+    if (name == QLatin1String("LineTransition"))
+        m[QStringLiteral("Normal")] = QPointF(w, h / 2.0);
+    return m;
+}
+
+// An offscreen framebuffer of one size, with the renderer's pictures in it.
+struct Target {
+    QOpenGLExtraFunctions *f = nullptr;
+    GLuint tex = 0, fbo = 0;
+    QSize size;
+    void make(QOpenGLExtraFunctions *fn, QSize s)
+    {
+        f = fn;
+        size = s;
+        f->glGenTextures(1, &tex);
+        f->glBindTexture(GL_TEXTURE_2D, tex);
+        f->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, s.width(), s.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        f->glGenFramebuffers(1, &fbo);
+        f->glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        f->glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex, 0);
+        f->glViewport(0, 0, s.width(), s.height());
+    }
+    void free()
+    {
+        f->glDeleteFramebuffers(1, &fbo);
+        f->glDeleteTextures(1, &tex);
+    }
+};
+
+// The reference: two textures mixed by a uniform, nothing else.
+struct PlainMix {
+    QOpenGLShaderProgram prog;
+    GLuint texA = 0, texB = 0, vao = 0;
+    int t = -1;
+    bool make(QOpenGLExtraFunctions *f, const QImage &a, const QImage &b, const QByteArray &version)
+    {
+        prog.addShaderFromSourceCode(QOpenGLShader::Vertex, version + R"(
+out vec2 uv;
+void main() {
+    vec2 c = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
+    uv = vec2(c.x, 1.0 - c.y);
+    gl_Position = vec4(c * 2.0 - 1.0, 0.0, 1.0);
+})");
+        prog.addShaderFromSourceCode(QOpenGLShader::Fragment, version + R"(
+in vec2 uv;
+out vec4 color;
+uniform sampler2D a;
+uniform sampler2D b;
+uniform float t;
+void main() { color = mix(texture(a, uv), texture(b, uv), t); })");
+        if (!prog.link())
+            return false;
+        prog.bind();
+        prog.setUniformValue("a", 0);
+        prog.setUniformValue("b", 1);
+        t = prog.uniformLocation("t");
+        for (auto [tex, img] : {std::pair<GLuint *, const QImage *>{&texA, &a}, {&texB, &b}}) {
+            const QImage rgba = img->convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+            f->glGenTextures(1, tex);
+            f->glBindTexture(GL_TEXTURE_2D, *tex);
+            f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            f->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba.width(), rgba.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                            rgba.constBits());
+        }
+        f->glGenVertexArrays(1, &vao);
+        return true;
+    }
+    void draw(QOpenGLExtraFunctions *f, float mix)
+    {
+        prog.bind();
+        prog.setUniformValue(t, mix);
+        f->glBindVertexArray(vao);
+        f->glActiveTexture(GL_TEXTURE0);
+        f->glBindTexture(GL_TEXTURE_2D, texA);
+        f->glActiveTexture(GL_TEXTURE1);
+        f->glBindTexture(GL_TEXTURE_2D, texB);
+        f->glActiveTexture(GL_TEXTURE0);
+        f->glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        f->glBindVertexArray(0);
+    }
+};
+
+// Frame times in ms of `frames` frames across the transition's progress.
+template <class Draw>
+std::vector<double> timeFrames(QOpenGLExtraFunctions *f, int frames, Draw draw)
+{
+    std::vector<double> ms;
+    draw(50.0); // warm-up: compiles, allocates scratch
+    f->glFinish();
+    for (int i = 0; i < frames; ++i) {
+        const double progress = 100.0 * (i + 0.5) / frames;
+        QElapsedTimer t;
+        t.start();
+        draw(progress);
+        f->glFinish();
+        ms.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    return ms;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("ORVANE_BENCH_XVFB") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        // No display: the same program under Xvfb, where Mesa draws.
+        setenv("ORVANE_BENCH_XVFB", "1", 1);
+        std::vector<char *> args{const_cast<char *>("xvfb-run"), const_cast<char *>("-a"), const_cast<char *>("-s"),
+                                 const_cast<char *>("-screen 0 1280x900x24"), argv[0]};
+        for (int i = 1; i < argc; ++i)
+            args.push_back(argv[i]);
+        args.push_back(nullptr);
+        execvp("xvfb-run", args.data());
+        std::fprintf(stderr, "xvfb-run is missing: no display to draw on\n");
+        return 0;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    QGuiApplication app(argc, argv);
+    const int frames = argc > 1 ? std::max(4, std::atoi(argv[1])) : 40;
+    const int cpuFrames = std::max(3, frames / 8);
+
+    QOpenGLContext ctx;
+    QOffscreenSurface surface;
+    if (!ctx.create()) {
+        std::printf("no OpenGL context: nothing measured\n");
+        return 0;
+    }
+    surface.setFormat(ctx.format());
+    surface.create();
+    if (!ctx.makeCurrent(&surface)) {
+        std::printf("no OpenGL surface: nothing measured\n");
+        return 0;
+    }
+    QOpenGLExtraFunctions *f = ctx.extraFunctions();
+    std::printf("GL_RENDERER: %s\nGL_VERSION: %s\ncores: %d, frames per transition: %d (CPU %d)\n\n",
+                reinterpret_cast<const char *>(f->glGetString(GL_RENDERER)),
+                reinterpret_cast<const char *>(f->glGetString(GL_VERSION)), QThread::idealThreadCount(), frames, cpuFrames);
+    const QByteArray version = ctx.isOpenGLES() ? QByteArray("#version 300 es\nprecision highp float;\n")
+                                                : QByteArray("#version 330\n");
+
+    const QStringList names = filters::filtersInCategory(QStringLiteral("Transition"));
+    struct Row {
+        QString name;
+        double gpuMed = 0, gpuWorst = 0, cpuMed = 0, smallMed = 0, smallWorst = 0;
+    };
+    std::vector<Row> rows(size_t(names.size()));
+    double mixFps = 0, mixWorstFps = 0, mixSmallFps = 0;
+
+    for (QSize size : {QSize(1920, 1080), QSize(1280, 720)}) {
+        const bool full = size.width() == 1920;
+        const QImage a = picture(size.width(), size.height(), 0), b = picture(size.width(), size.height(), 1);
+        Target target;
+        target.make(f, size);
+        PlainMix mix;
+        if (!mix.make(f, a, b, version)) {
+            std::printf("the plain mix shader does not compile\n");
+            return 1;
+        }
+        slideshow::TransitionRenderer r;
+        if (!r.initialize()) {
+            std::printf("renderer: %s\n", qPrintable(r.errorString()));
+            return 1;
+        }
+        r.setPictures(a, b);
+        const QRect vp(QPoint(0, 0), size);
+        auto mixTimes = [&] { return timeFrames(f, frames, [&](double p) { mix.draw(f, float(p / 100.0)); }); };
+        std::vector<double> mixMs = mixTimes();
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const QString &name = names[int(i)];
+            r.setTransition(name);
+            r.setParameters(paramsFor(name, size.width(), size.height()));
+            const std::vector<double> ms = timeFrames(f, frames, [&](double p) {
+                r.setProgress(p);
+                r.render(vp, size);
+            });
+            Row &row = rows[i];
+            row.name = name;
+            if (full) {
+                row.gpuMed = 1000.0 / median(ms);
+                row.gpuWorst = 1000.0 / *std::max_element(ms.begin(), ms.end());
+                // The CPU kernel of the same transition, same pictures.
+                auto filter = filters::createFilter(name);
+                filter->setBitmap(QStringLiteral("Input"), a);
+                filter->setBitmap(QStringLiteral("Target"), b);
+                const auto params = paramsFor(name, size.width(), size.height());
+                for (auto it = params.begin(); it != params.end(); ++it) {
+                    if (it->typeId() == QMetaType::QPointF)
+                        filter->setPoint(it.key(), it->toPointF());
+                    else
+                        filter->setFloat(it.key(), it->toDouble());
+                }
+                std::vector<double> cpu;
+                for (int k = 0; k < cpuFrames; ++k) {
+                    filter->setFloat(QStringLiteral("Progress"), 100.0 * (k + 0.5) / cpuFrames);
+                    QElapsedTimer t;
+                    t.start();
+                    const QImage out = filter->output();
+                    cpu.push_back(double(t.nsecsElapsed()) / 1e6);
+                    if (out.isNull())
+                        std::printf("%s: the CPU kernel gave no picture\n", qPrintable(name));
+                }
+                row.cpuMed = median(cpu);
+            } else {
+                row.smallMed = 1000.0 / median(ms);
+                row.smallWorst = 1000.0 / *std::max_element(ms.begin(), ms.end());
+            }
+        }
+        // The mix again at the end: the machine's load drifts during a run.
+        const std::vector<double> mixEnd = mixTimes();
+        mixMs.insert(mixMs.end(), mixEnd.begin(), mixEnd.end());
+        if (full) {
+            mixFps = 1000.0 / median(mixMs);
+            mixWorstFps = 1000.0 / *std::max_element(mixMs.begin(), mixMs.end());
+        } else {
+            mixSmallFps = 1000.0 / median(mixMs);
+        }
+        f->glDeleteTextures(1, &mix.texA);
+        f->glDeleteTextures(1, &mix.texB);
+        f->glDeleteVertexArrays(1, &mix.vao);
+        target.free();
+    }
+
+    std::printf("plain two-texture mix: 1920x1080 %.1f fps (worst frame %.1f), 1280x720 %.1f fps\n\n", mixFps, mixWorstFps,
+                mixSmallFps);
+    std::printf("%-24s %9s %9s %8s %10s %8s %9s %9s\n", "transition", "1080 fps", "worst", "x mix", "CPU ms", "GPU/CPU",
+                "720 fps", "worst");
+    std::vector<double> ratios, small, gains;
+    int belowMix = 0, below30 = 0;
+    for (const Row &row : rows) {
+        const double ratio = row.gpuMed / mixFps;
+        const double gain = row.cpuMed * row.gpuMed / 1000.0;
+        ratios.push_back(ratio);
+        small.push_back(row.smallMed);
+        gains.push_back(gain);
+        belowMix += ratio < 0.6;
+        below30 += row.smallMed < 30;
+        std::printf("%-24s %9.1f %9.1f %8.2f %10.1f %8.1f %9.1f %9.1f\n", qPrintable(row.name), row.gpuMed, row.gpuWorst, ratio,
+                    row.cpuMed, gain, row.smallMed, row.smallWorst);
+    }
+    std::printf("\nratio to the plain mix at 1920x1080: median %.2f, worst %.2f (target >= 0.6; %d below)\n", median(ratios),
+                *std::min_element(ratios.begin(), ratios.end()), belowMix);
+    std::printf("fps at 1280x720: median %.1f, worst %.1f (target >= 30; %d below)\n", median(small),
+                *std::min_element(small.begin(), small.end()), below30);
+    std::printf("GPU over CPU kernel at 1920x1080: median %.1fx, worst %.1fx\n", median(gains),
+                *std::min_element(gains.begin(), gains.end()));
+    ctx.doneCurrent();
+    return 0;
+}
