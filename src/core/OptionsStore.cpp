@@ -254,7 +254,11 @@ void TOrvane1::OpenOptions()
     // 0 is what the options window stores; it means "not known", not an empty picture.
     if (readInt(t, F::ImageHeight, imageHeight) && imageHeight > 0)
         IMAGE1_HEIGHT = imageHeight;
-    if (readString(t, F::LastPicture, LASTPICTURE) && !LASTPICTURE.isEmpty() && QFileInfo(LASTPICTURE).isFile()) {
+    // The last picture is reopened at start-up only: when the Options button
+    // reads the options, the picture in the editor (maybe with unsaved edits)
+    // stays, and so does LASTPICTURE, which follows it.
+    if (SKIP_FLG && readString(t, F::LastPicture, LASTPICTURE) && !LASTPICTURE.isEmpty() &&
+        QFileInfo(LASTPICTURE).isFile()) {
         CURRENT_PATH = HLDPATH = LASTPICTURE;
         try {
             OpenInEditor(orvane::LoadPictureFile(LASTPICTURE));

@@ -1,14 +1,30 @@
 #pragma once
-// Orvane Options: the style list and, as they are built, the other option
-// pages. Created at start-up; the Options button shows it modally.
+// Orvane Options: the style, the start-up choices, transfers between
+// computers, the album, video list and music list counters, the print font
+// size, the settings of the sharing services, and the backup and restore of
+// every table. Created at start-up; the main window's Options button fills it
+// from the options store and shows it modally. It reads and sets the shared
+// state through Orvane1.
+#include "core/engine/ProgramSettings.h"
+
 #include <QDialog>
 #include <QList>
+#include <QStringList>
+#include <array>
 
 class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
 class QTabWidget;
+class QToolButton;
+class QWidget;
 
 class TSetOptn1 : public QDialog {
     Q_OBJECT
@@ -22,6 +38,8 @@ public:
     int SelectStyle(const QString &styleFileName);
 
     QTabWidget *TabControl1 = nullptr;
+
+    // "Styles" tab.
     QWidget *TabItem1 = nullptr;
     QListWidget *ListBox1 = nullptr; // the 36 style names
 
@@ -31,8 +49,16 @@ public:
     QComboBox *CMBSLS = nullptr, *CMBPHOTOALB = nullptr;      // start-up slide show and photo album
     QLineEdit *Edit12 = nullptr;                              // folder for received files
     QCheckBox *CHKRMTSAVE = nullptr;                          // save received files without asking
+    QComboBox *CMBUSERS = nullptr;                            // other computers found (filled by transfers)
+    QPushButton *ConnectBtn = nullptr;                        // look for other computers
     QLineEdit *Edit13 = nullptr;                              // user name shown to other computers
+    QSpinBox *ALBCOUNT = nullptr, *VIDCOUNT = nullptr, *MUSCOUNT = nullptr; // next list numbers
+    QLineEdit *Edit15 = nullptr;                              // where a copy of the albums was saved
     QCheckBox *CHKQKSTOF = nullptr;                           // no getting-started window
+    QSpinBox *SpinBox2 = nullptr;                             // print font size
+    QSpinBox *SPNJPGQUAL = nullptr;                           // JPEG quality (hidden)
+    // Buttons beside the folder fields: the double click's dialog from the keyboard.
+    QToolButton *Edit14Btn = nullptr, *Edit12Btn = nullptr, *Edit15Btn = nullptr;
 
     // "EMail" tab (hidden): the sender and the ten recipient addresses.
     QWidget *TabItem3 = nullptr;
@@ -40,14 +66,86 @@ public:
     QLineEdit *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr, *Edit6 = nullptr,
               *Edit7 = nullptr, *Edit8 = nullptr, *Edit9 = nullptr, *Edit10 = nullptr, *Edit11 = nullptr;
     QCheckBox *CHKTOEMAIL = nullptr;                          // fill the To edit with the ten addresses
+    QSpinBox *SpinBox1 = nullptr;                             // mails read per receive
     QCheckBox *CHKHORZGRID = nullptr, *CHKVERTGRID = nullptr; // grid lines (hidden)
+
+    // "Backup" tab.
+    QWidget *TabItem4 = nullptr;
+    QGroupBox *GroupBox1 = nullptr;
+    QRadioButton *RDBACKREST1 = nullptr, *RDBACKREST2 = nullptr; // backup, restore
+    QWidget *Panel1 = nullptr;                                   // hidden until a backup or restore runs
+    QLabel *Label10 = nullptr;
+
+    // "Sharing" tab: settings of the sharing services, kept in "Settings.ini".
+    QWidget *TabItem5 = nullptr;
+    QCheckBox *CHKLANSCOPE = nullptr;   // find computers of the local network, not only this one
+    QCheckBox *CHKLANCONFIRM = nullptr; // confirm a new computer's code before transfers
+    struct CloudKeyEdits {
+        QLineEdit *key = nullptr, *secret = nullptr;
+    };
+    std::array<CloudKeyEdits, orvane::kCloudServiceCount> CloudKeys;
+    QCheckBox *CHKKEYRING = nullptr;    // mail passwords in the desktop's keyring
+
+    // Buttons below the tabs.
+    QPushButton *OKBtn = nullptr, *CancelBtn = nullptr, *HelpBtn = nullptr;
+
+    // The backup or restore folder of the last run.
+    QString WKFOLDER;
+    // The settings as last read from or written to "Settings.ini".
+    orvane::ProgramSettings Settings;
 
     // Edit2 to Edit11 in order: the edits of "ToEMail1" to "ToEMail10".
     QList<QLineEdit *> ToAddressEdits() const;
+    QString SettingsFilePath() const;
+
+    // ---- Handlers ----
+    void FormShow();
+    void ListBox1Click();
+    void Edit14DblClick();
+    void Edit12DblClick();
+    void Edit15DblClick();
+    void CMBUSERSChange();
+    void ConnectBtnClick();
+    void SpinBox1Change();
+    void SpinBox2Change();
+    void SPNJPGQUALChange();
+    void CHKLANSCOPEChange();
+    void HelpBtnClick();
+    void CancelBtnClick();
+    void OKBtnClick();
+
+signals:
+    // Transfers between computers connect to these: the Connect button asks
+    // for a new search, a choice in CMBUSERS for a connection to entry index.
+    void findComputersRequested();
+    void computerChosen(int index);
+    // A restore is about to replace these table files (full paths): a window
+    // holding one of them open writes and closes it, and reads it again at
+    // tablesReplaced (sent also when the restore failed).
+    void tablesReplacing(const QStringList &files);
+    void tablesReplaced(const QStringList &files);
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
+    void BuildStylesTab();
     void BuildOptionsTab();
     void BuildEMailTab();
+    void BuildBackupTab();
+    void BuildSharingTab();
+    void BuildButtons();
+    void ReadSettings();
+    void ShowSettings();
+    bool StoreSettings();
+    void OKStyles();
+    bool OKOptions();
+    void OKBackup();
+    void RunBackup();
+    void RunRestore();
+    void ShowProgress(const QString &text);
+
+    bool m_warnedSettings = false;
 };
 
 extern TSetOptn1 *SetOptn1;
