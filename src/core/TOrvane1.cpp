@@ -165,6 +165,8 @@ void TOrvane1::BuildToolBar()
     connect(FavoriteBtn, &QToolButton::clicked, this, [this] { currentArea().favorite(); });
     connect(DeleteBtn, &QToolButton::clicked, this, [this] { currentArea().deleteItem(); });
     connect(PrintBtn, &QToolButton::clicked, this, [this] { currentArea().print(); });
+    connect(OptionsBtn, &QToolButton::clicked, this, &TOrvane1::OptionsBtnClick);
+    connect(THelpBtn, &QToolButton::clicked, this, &TOrvane1::THelpBtnClick);
 }
 
 void TOrvane1::BuildStatusBar()
