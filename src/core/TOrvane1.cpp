@@ -129,7 +129,7 @@ static QToolButton *makeToolButton(QToolBar *bar, const char *name, const QStrin
 
 void TOrvane1::BuildToolBar()
 {
-    ToolBar1 = new QToolBar("ToolBar1", this);
+    ToolBar1 = new QToolBar("Toolbar", this);
     ToolBar1->setObjectName("ToolBar1");
     ToolBar1->setMovable(false);
     addToolBar(Qt::TopToolBarArea, ToolBar1);
@@ -179,13 +179,15 @@ void TOrvane1::BuildStatusBar()
     MnuBtn1->setObjectName("MnuBtn1");
     MnuBtn1->setFixedSize(27, 27);
     MnuBtn1->setText(QStringLiteral("\u2261"));
-    MnuBtn1->setAccessibleName("MnuBtn1");
+    MnuBtn1->setAccessibleName("Menu");
     MnuBtn1->setToolTip("Menu");
+    MnuBtn1->setAccessibleDescription("The menu of the tab in use");
     StatusBar1->addWidget(MnuBtn1);
     connect(MnuBtn1, &QToolButton::clicked, this, &TOrvane1::MnuBtn1Click);
     Label35 = new QLabel(StatusBar1);
     Label35->setObjectName("Label35");
-    Label35->setAccessibleName("Label35");
+    // No fixed accessible name: screen readers read the time shown, and hear each change.
+    Label35->setAccessibleDescription("Date and time");
     StatusBar1->addPermanentWidget(Label35);
     // Shown while a picture is read on a worker thread for the editor or the viewer.
     auto *busy = new QProgressBar(StatusBar1);
@@ -210,6 +212,7 @@ void TOrvane1::BuildTabs()
 {
     TabControl1 = new QTabWidget(this);
     TabControl1->setObjectName("TabControl1");
+    TabControl1->setAccessibleName("Tabs");
     TabControl1->setTabPosition(QTabWidget::South);
     TabControl1->setStyleSheet("QTabBar::tab { min-height: 30px; }");
     setCentralWidget(TabControl1);
@@ -276,7 +279,8 @@ void TOrvane1::FormCreate()
     // 5. The status label.
     Label3A = new QLabel(StatusBar1);
     Label3A->setObjectName("Label3A");
-    Label3A->setAccessibleName("Label3A");
+    // No fixed accessible name: screen readers read the status shown, and hear each change.
+    Label3A->setAccessibleDescription("Status: the current folder, picture, album or slide show");
     Label3A->setWordWrap(true);
     Label3A->setFixedHeight(28);
     StatusBar1->insertWidget(1, Label3A, 1);

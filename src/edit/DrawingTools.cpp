@@ -16,8 +16,8 @@
 #include <QCheckBox>
 #include <QColorSpace>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QIconEngine>
+#include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QPainterPath>
@@ -251,31 +251,38 @@ static void showLamp(TOrvane1 &w, TImage *indicator, bool on)
         return;
     indicator->setBitmap(lampPicture(w, on));
     indicator->setProperty("lampOn", on);
+    // A screen reader hears the state the lamp shows.
+    const QString what = indicator->property("lampName").toString();
+    if (!what.isEmpty())
+        indicator->setAccessibleName(what + (on ? ": on" : ": off"));
     indicator->update();
 }
 
 // A lamp indicator with its on/off button; both take the click. A button
 // without a caption carries the lamp inside it, a captioned one beside it.
+// what names the mode for a person: the name of a button without a caption,
+// and of the lamp with its state ("Draw on Photo: off").
 static QHBoxLayout *lampRow(QWidget *parent, TImage *&indicator, const char *indicatorName, QToolButton *&button,
-                            const char *buttonName, const QString &caption, const QString &hint)
+                            const char *buttonName, const QString &caption, const QString &what, const QString &hint)
 {
-    button = makeControl<QToolButton>(parent, buttonName, caption, hint);
+    button = makeControl<QToolButton>(parent, buttonName, caption.isEmpty() ? what : caption, hint);
     auto *row = new QHBoxLayout;
     if (caption.isEmpty()) {
         button->setFixedSize(38, 38);
-        indicator = makeControl<TImage>(button, indicatorName, QString(), hint);
+        indicator = makeControl<TImage>(button, indicatorName, what + ": off", hint);
         auto *inside = new QHBoxLayout(button);
         inside->setContentsMargins(4, 4, 4, 4);
         inside->addWidget(indicator);
     } else {
         button->setText(caption);
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        indicator = makeControl<TImage>(parent, indicatorName, QString(), hint);
+        indicator = makeControl<TImage>(parent, indicatorName, what + ": off", hint);
         row->addWidget(indicator);
     }
     indicator->setFixedSize(28, 28);
     indicator->setWrapMode(TImage::WrapMode::Fit);
     indicator->setProperty("lampOn", false);
+    indicator->setProperty("lampName", what);
     row->addWidget(button);
     row->addStretch(1);
     return row;
@@ -302,11 +309,11 @@ void EditArea::BuildDrawSubTab()
         tools->addWidget(b);
     tools->addStretch(1);
     layout->addLayout(tools);
-    layout->addLayout(lampRow(TabItem7, ImageOnOff, "ImageOnOff", TDOnOff, "TDOnOff", QString(),
+    layout->addLayout(lampRow(TabItem7, ImageOnOff, "ImageOnOff", TDOnOff, "TDOnOff", QString(), "Draw on Photo",
                               "Activate Draw on Photo"));
 
     layout->addWidget(label(TabItem7, "Adjust Pen or Brush Size"));
-    TrackBar2 = makeControl<QSlider>(TabItem7, "TrackBar2", QString(), "Adjust Pen Size", Qt::Horizontal);
+    TrackBar2 = makeControl<QSlider>(TabItem7, "TrackBar2", "Pen or Brush Size", "Adjust Pen Size", Qt::Horizontal);
     TrackBar2->setRange(1, 50);
     TrackBar2->setValue(1);
     layout->addLayout(sliderRow(TrackBar2, label(TabItem7, "0"), label(TabItem7, "50")));
@@ -317,8 +324,10 @@ void EditArea::BuildDrawSubTab()
     layout->addWidget(ColorPanel1);
 
     // Arc angles, shown only while the arc tool is chosen.
-    TrackBar3 = makeControl<QSlider>(TabItem7, "TrackBar3", QString(), QString(), Qt::Horizontal);
-    TrackBar4 = makeControl<QSlider>(TabItem7, "TrackBar4", QString(), QString(), Qt::Horizontal);
+    TrackBar3 = makeControl<QSlider>(TabItem7, "TrackBar3", "Arc start angle", "Where the arc starts, in degrees",
+                                     Qt::Horizontal);
+    TrackBar4 = makeControl<QSlider>(TabItem7, "TrackBar4", "Arc sweep angle", "How far the arc turns, in degrees",
+                                     Qt::Horizontal);
     for (int i = 0; i < 4; ++i)
         ArcLabels[i] = label(TabItem7, i % 2 == 0 ? "0" : "360");
     for (QSlider *s : {TrackBar3, TrackBar4}) {
@@ -412,7 +421,7 @@ void EditArea::BuildTextSubTab()
     ColorPanel2 = makeControl<TColorPanel>(TabItem9, "ColorPanel2", "Select Font Color:", QString(), Qt::white);
     layout->addWidget(ColorPanel2);
     layout->addLayout(lampRow(TabItem9, ImageOnOff3, "ImageOnOff3", TDrwOnOffBtn2, "TDrwOnOffBtn2", QString(),
-                              "Activate Add Text to Photo"));
+                              "Add Text to Photo", "Activate Add Text to Photo"));
 
     connect(TDrwOnOffBtn2, &QToolButton::clicked, this, &EditArea::TDrwOnOffBtn2Click);
     connect(ImageOnOff3, &TImage::clicked, this, &EditArea::TDrwOnOffBtn2Click);
@@ -435,9 +444,9 @@ void EditArea::BuildMergeSubTab()
     layout->addWidget(Image8);
     auto *buttons = new QHBoxLayout;
     buttons->addLayout(lampRow(TabItem10, ImageOnOff5, "ImageOnOff5", TDrwOnOffBtn3, "TDrwOnOffBtn3", "Draw",
-                               "Activate Area on Photo to Select for Merge"));
+                               "Select Area to Merge", "Activate Area on Photo to Select for Merge"));
     buttons->addLayout(lampRow(TabItem10, ImageOnOff4, "ImageOnOff4", TDMergeBtn, "TDMergeBtn", "Merge",
-                               "Activate Merge with Photo"));
+                               "Merge with Photo", "Activate Merge with Photo"));
     layout->addLayout(buttons);
     Image9 = makeControl<TImage>(TabItem10, "Image9", "Merge source", QString());
     Image9->setFixedSize(322, 155);
@@ -778,7 +787,7 @@ void EditArea::Image8MouseDown(Qt::MouseButton button, float X, float Y)
     if (button == Qt::RightButton) {
         W.DRAW3_FLG = false;
         ImageOnOff5->setBitmap(orvane::LoadPictureFile(W.BMP_PATH + "BulbOff" + W.BMPFILE_EXT));
-        ImageOnOff5->setProperty("lampOn", false);
+        showLamp(W, ImageOnOff5, false);
         return;
     }
     if (!W.DRAW3_FLG)

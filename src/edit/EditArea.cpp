@@ -59,7 +59,7 @@ void EditArea::build()
     for (TImage *hidden : {Image2, Image3, Image6})
         hidden->hide();
 
-    Splitter4 = makeControl<QFrame>(page(), "Splitter4", "Splitter4", QString());
+    Splitter4 = makeControl<QFrame>(page(), "Splitter4", "Divider between the picture and the tools", QString());
     Splitter4->setFrameShape(QFrame::VLine);
     Splitter4->setCursor(Qt::SplitHCursor);
     layout->addWidget(Splitter4);

@@ -32,7 +32,7 @@
 void EditArea::BuildEditSubTab()
 {
     auto *editLayout = new QVBoxLayout(TabItem6);
-    Panel10 = makeControl<QWidget>(TabItem6, "Panel10", "Panel10", QString());
+    Panel10 = makeControl<QWidget>(TabItem6, "Panel10", "Filters", QString());
     auto *panelLayout = new QVBoxLayout(Panel10);
     panelLayout->setContentsMargins(0, 0, 0, 0);
     panelLayout->setSpacing(4);
@@ -62,7 +62,7 @@ void EditArea::BuildEditSubTab()
     TrackBar1 = makeControl<QSlider>(Panel10, "TrackBar1", "Rotation angle", "Rotate Photo", Qt::Horizontal);
     TrackBar1->setRange(0, 360);
     TrackBar1->setValue(0);
-    Label26 = makeControl<QLabel>(Panel10, "Label26", "Label26", QString());
+    Label26 = makeControl<QLabel>(Panel10, "Label26", QString(), QString());
     Label26->setText("0         360");
     Label26->setBuddy(TrackBar1);
     panelLayout->addWidget(TrackBar1);
@@ -106,7 +106,7 @@ void EditArea::BuildEditSubTab()
     editLayout->addWidget(Panel10, 1);
 
     // The parameter rows of the chosen filter.
-    Layout1 = makeControl<QWidget>(TabItem6, "Layout1", "Layout1", QString());
+    Layout1 = makeControl<QWidget>(TabItem6, "Layout1", "Filter settings", QString());
     auto *paramLayout = new QVBoxLayout(Layout1);
     paramLayout->setContentsMargins(0, 0, 0, 0);
     ListBox3 = makeControl<QListWidget>(Layout1, "ListBox3", "Filter settings", QString());

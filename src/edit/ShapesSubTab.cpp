@@ -125,16 +125,23 @@ void EditArea::BuildShapesSubTab()
     side->addWidget(Image7, 0, Qt::AlignLeft);
 
     auto *frames = new QGridLayout;
+    // The frames' groups show their short titles; a screen reader says what they are.
     GRPSHPINN = group(TabItem8, "GRPSHPINN", " INN ", QString());
+    GRPSHPINN->setAccessibleName("Inner frame");
     RDINN1 = radio(GRPSHPINN, "RDINN1", "+", true);
     RDINN2 = radio(GRPSHPINN, "RDINN2", "x", false);
-    Edit2 = makeControl<QLineEdit>(TabItem8, "Edit2", "INN amount", QString());
+    RDINN1->setAccessibleName("Inner frame: add");
+    RDINN2->setAccessibleName("Inner frame: multiply");
+    Edit2 = makeControl<QLineEdit>(TabItem8, "Edit2", "Inner frame amount", QString());
     Edit2->setText("-2");
     Edit2->setFixedWidth(50);
     GRPSHPOUT = group(TabItem8, "GRPSHPOUT", " OUT ", QString());
+    GRPSHPOUT->setAccessibleName("Outer frame");
     RDOUT1 = radio(GRPSHPOUT, "RDOUT1", "+", true);
     RDOUT2 = radio(GRPSHPOUT, "RDOUT2", "x", false);
-    Edit3 = makeControl<QLineEdit>(TabItem8, "Edit3", "OUT amount", QString());
+    RDOUT1->setAccessibleName("Outer frame: add");
+    RDOUT2->setAccessibleName("Outer frame: multiply");
+    Edit3 = makeControl<QLineEdit>(TabItem8, "Edit3", "Outer frame amount", QString());
     Edit3->setText("4");
     Edit3->setFixedWidth(50);
     frames->addWidget(GRPSHPINN, 0, 0);
@@ -163,9 +170,10 @@ void EditArea::BuildShapesSubTab()
     side->addLayout(pen);
 
     auto *onOff = new QHBoxLayout;
-    TDrwOnOffBtn = makeControl<QToolButton>(TabItem8, "TDrwOnOffBtn", QString(), "Activate add shape to Photo");
+    TDrwOnOffBtn = makeControl<QToolButton>(TabItem8, "TDrwOnOffBtn", "Add shape to Photo", "Activate add shape to Photo");
     TDrwOnOffBtn->setFixedSize(38, 38);
-    ImageOnOff2 = makeControl<TImage>(TDrwOnOffBtn, "ImageOnOff2", QString(), "Activate add shape to Photo");
+    ImageOnOff2 = makeControl<TImage>(TDrwOnOffBtn, "ImageOnOff2", "Add shape to Photo: off", "Activate add shape to Photo");
+    ImageOnOff2->setProperty("lampName", "Add shape to Photo");
     ImageOnOff2->setFixedSize(28, 28);
     ImageOnOff2->setWrapMode(TImage::WrapMode::Fit);
     ImageOnOff2->setProperty("lampOn", false);

@@ -25,7 +25,7 @@ void MailArea::build()
     auto *layout = new QHBoxLayout(page());
     PanelEM = makeControl<QWidget>(page(), "PanelEM", "Mail", QString());
     auto *mail = new QVBoxLayout(PanelEM);
-    ToolBar3 = new QToolBar("ToolBar3", PanelEM);
+    ToolBar3 = new QToolBar("Mail toolbar", PanelEM);
     ToolBar3->setObjectName("ToolBar3");
     auto tool = [this](QToolButton *&slot, const char *name, const QString &caption, const QString &hint) {
         slot = makeControl<QToolButton>(ToolBar3, name, caption, hint);
@@ -37,7 +37,7 @@ void MailArea::build()
     connect(DownLoadBtn, &QToolButton::clicked, this, &MailArea::DownLoadBtnClick);
     ToolBar3->hide();
     mail->addWidget(ToolBar3);
-    Label36 = makeControl<QLabel>(PanelEM, "Label36", "Label36", QString());
+    Label36 = makeControl<QLabel>(PanelEM, "Label36", QString(), QString());
     Label36->setText("Download 32bit Orvane to Resolve 64 bit SSL Library Problem & MediaPlayer Plays more MP4s etc. ");
     Label36->hide();
     mail->addWidget(Label36);
@@ -59,8 +59,8 @@ void MailArea::build()
                            const char *lowerName) {
         auto *page = new QWidget(TabControl3);
         auto *pageLayout = new QVBoxLayout(page);
-        upper = makeControl<QTreeWidget>(page, upperName, QString::fromLatin1(upperName), QString());
-        lower = makeControl<QTreeWidget>(page, lowerName, QString::fromLatin1(lowerName), QString());
+        upper = makeControl<QTreeWidget>(page, upperName, caption + " albums", QString());
+        lower = makeControl<QTreeWidget>(page, lowerName, caption + " photos", QString());
         pageLayout->addWidget(upper, 1);
         pageLayout->addWidget(lower, 1);
         TabControl3->addTab(page, caption);
