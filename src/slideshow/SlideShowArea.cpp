@@ -752,9 +752,9 @@ void SlideShowArea::RD2DChange()
 
 // ---------------------------------------------------------------- running
 
-SlideShowArea::PlayerSettings SlideShowArea::playerSettings() const
+orvane::slideshow::PlayerSettings SlideShowArea::playerSettings() const
 {
-    PlayerSettings p;
+    orvane::slideshow::PlayerSettings p;
     p.show = W.CURRENT_SLIDESHOW;
     const QRadioButton *sizes[] = {RDSSSIZE0, RDSSSIZE1, RDSSSIZE2, RDSSSIZE3};
     for (int i = 0; i < 4; ++i)
@@ -773,7 +773,9 @@ void SlideShowArea::SSRunBtnClick()
 {
     if (TreeModel->rowCount() == 0 || !selectedNode().isValid())
         return;
-    // The players are windows of their own (TSSRun1 in 2D).
+    if (!RD2D->isChecked())
+        W.setStatus("The turning 3D objects are not available yet: the show plays in 2D.");
+    TSSRun1::Run(playerSettings(), Store, &W);
 }
 
 void SlideShowArea::SSStopBtnClick()

@@ -4,6 +4,7 @@
 // Run Show.
 #include "core/TabArea.h"
 #include "core/TOrvane1.h"
+#include "slideshow/TSSRun1.h"
 #include "slideshow/store/SlideShowStore.h"
 
 class QAction;
@@ -67,14 +68,7 @@ public:
     // the show with the editor's settings.
     void AddReceivedPicture(const QImage &picture, const QString &name, const QString &show);
     // The player's settings from the editor's controls at this moment.
-    struct PlayerSettings {
-        QString show;
-        int sizeCode = -1; // -1 none checked, 0..3
-        quint32 back = 0, inner = 0, outer = 0;
-        int innerSize = 0, outerSize = 0;
-        bool stretch = false;
-    };
-    PlayerSettings playerSettings() const;
+    orvane::slideshow::PlayerSettings playerSettings() const;
 
     orvane::slideshow::SlideShowStore Store;
 

@@ -7,6 +7,7 @@
 #include "core/widgets/ImageControl.h"
 #include "organizer/OrganizerTreeModel.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -232,4 +233,33 @@ TEST_F(SlideShowTabTest, ThumbnailsTabShowsAShowsPictures)
     ASSERT_TRUE(Orvane1->Thumbs->waitForThumbnails());
     EXPECT_EQ(Orvane1->Thumbs->ListBox7->count(), 2);
     EXPECT_EQ(Orvane1->CURRENT_THUMBS, QString("Thumbs"));
+}
+
+TEST_F(SlideShowTabTest, RunShowPlaysTheChosenShowWithTheEditorsSettings)
+{
+    start();
+    const QString a = writePicture(rootFile("a.jpg"));
+    newShow("Play me");
+    ss().open({a}, 1);
+    ss().SSRunBtnClick(); // nothing selected: nothing runs
+    EXPECT_EQ(dialogs->count("modal"), 0);
+
+    ss().RDSSSIZE2->setChecked(true);
+    ss().CHKSTRETCH->setChecked(true);
+    ss().SSOUTSPINF->setValue(6);
+    click(root("Play me"));
+    orvane::slideshow::PlayerSettings seen;
+    dialogs->modalActions.push_back([&seen](QDialog &window) {
+        auto *player = qobject_cast<TSSRun1 *>(&window);
+        ASSERT_NE(player, nullptr);
+        seen = player->settings();
+        player->close();
+    });
+    ss().SSRunBtnClick();
+    EXPECT_EQ(dialogs->count("modal"), 1);
+    EXPECT_EQ(seen.show, QString("Play me"));
+    EXPECT_EQ(seen.sizeCode, 2);
+    EXPECT_TRUE(seen.stretch);
+    EXPECT_EQ(seen.outerSize, 6);
+    EXPECT_FALSE(Orvane1->SLIDESHOW_FLG); // released on close
 }
