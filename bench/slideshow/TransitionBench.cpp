@@ -4,7 +4,7 @@
 // a plain shader that mixes two textures (the renderer's own limit), all in
 // the same run. Without a display it runs itself again under xvfb-run.
 //
-//   transition_bench [frames per transition, default 40]
+//   transition_bench [frames per transition, default 40] [names,comma-separated]
 #include "edit/filters/FilterEngine.h"
 #include "slideshow/render/TransitionRenderer.h"
 
@@ -214,7 +214,15 @@ int main(int argc, char **argv)
     const QByteArray version = ctx.isOpenGLES() ? QByteArray("#version 300 es\nprecision highp float;\n")
                                                 : QByteArray("#version 330\n");
 
-    const QStringList names = filters::filtersInCategory(QStringLiteral("Transition"));
+    QStringList names = filters::filtersInCategory(QStringLiteral("Transition"));
+    if (argc > 2) {
+        const QStringList only = QString::fromLocal8Bit(argv[2]).split(QLatin1Char(','));
+        names.erase(std::remove_if(names.begin(), names.end(), [&](const QString &n) { return !only.contains(n); }), names.end());
+        if (names.isEmpty()) {
+            std::printf("no such transition\n");
+            return 1;
+        }
+    }
     struct Row {
         QString name;
         double gpuMed = 0, gpuWorst = 0, cpuMed = 0, smallMed = 0, smallWorst = 0;

@@ -34,7 +34,7 @@ constexpr int kMaxKernel = 64;
 // Uniform locations of one program.
 struct Program {
     std::unique_ptr<QOpenGLShaderProgram> prog;
-    int vSize = -1, flip = -1, size = -1, auxSize = -1, p = -1, w = -1, exact = -1, a = -1, i = -1, k = -1;
+    int vSize = -1, flip = -1, size = -1, auxSize = -1, p = -1, w = -1, a = -1, i = -1, k = -1;
 };
 
 // One pass into a scratch texture before the viewport pass.
@@ -421,8 +421,9 @@ struct TransitionRenderer::Impl : QOpenGLExtraFunctions {
     GLuint texFrom = 0, texTo = 0;
     QSize size;
     std::array<Scratch, 2> scratch;
-    Program copy, frames;
-    // Programs per transition name: [0] the viewport pass, then the pre-passes.
+    std::array<Program, 2> copy, frames; // [exact]
+    // Programs per exact flag and transition name: [0] the viewport pass,
+    // then the pre-passes.
     QHash<QString, std::vector<std::shared_ptr<Program>>> programs;
     QString filter;
     const shaders::Source *source = nullptr;
@@ -433,11 +434,14 @@ struct TransitionRenderer::Impl : QOpenGLExtraFunctions {
     QColor innerColour, outerColour;
     int innerSize = 0, outerSize = 0;
 
-    std::unique_ptr<QOpenGLShaderProgram> compile(const char *fragment, QString *log)
+    // exact: the program draws one fragment per picture pixel (whole-pixel
+    // reads, no resampling); else the picture is scaled into the viewport.
+    std::unique_ptr<QOpenGLShaderProgram> compile(const char *fragment, bool exact, QString *log)
     {
         auto p = std::make_unique<QOpenGLShaderProgram>();
         const QByteArray v = versionLine.toLatin1() + shaders::kVertex;
-        const QByteArray f = versionLine.toLatin1() + shaders::kFragmentPrelude + fragment;
+        const QByteArray f = versionLine.toLatin1() + (exact ? "#define EXACT true\n" : "#define EXACT false\n") +
+                             shaders::kFragmentPrelude + fragment;
         if (!p->addShaderFromSourceCode(QOpenGLShader::Vertex, v) || !p->addShaderFromSourceCode(QOpenGLShader::Fragment, f) ||
             !p->link()) {
             if (log)
@@ -447,9 +451,9 @@ struct TransitionRenderer::Impl : QOpenGLExtraFunctions {
         return p;
     }
 
-    bool load(Program &pr, const char *fragment, QString *log)
+    bool load(Program &pr, const char *fragment, bool exact, QString *log)
     {
-        pr.prog = compile(fragment, log);
+        pr.prog = compile(fragment, exact, log);
         if (!pr.prog)
             return false;
         QOpenGLShaderProgram *p = pr.prog.get();
@@ -459,7 +463,6 @@ struct TransitionRenderer::Impl : QOpenGLExtraFunctions {
         pr.auxSize = p->uniformLocation("uAuxSize");
         pr.p = p->uniformLocation("uP");
         pr.w = p->uniformLocation("uW");
-        pr.exact = p->uniformLocation("uExact");
         pr.a = p->uniformLocation("uA");
         pr.i = p->uniformLocation("uI");
         pr.k = p->uniformLocation("uK");
@@ -473,24 +476,25 @@ struct TransitionRenderer::Impl : QOpenGLExtraFunctions {
 
     // The programs of the current transition, compiled on first use; empty
     // when one does not compile (then the transition is drawn as a cut).
-    std::vector<std::shared_ptr<Program>> *programsFor()
+    std::vector<std::shared_ptr<Program>> *programsFor(bool exact)
     {
         if (!source)
             return nullptr;
-        auto it = programs.find(filter);
+        const QString key = (exact ? QLatin1Char('1') : QLatin1Char('0')) + filter;
+        auto it = programs.find(key);
         if (it == programs.end()) {
             std::vector<std::shared_ptr<Program>> list;
             QString log;
             bool ok = true;
             std::string main = std::string(source->main) + "\nvoid main() { fragColor = transition(); }\n";
             auto pr = std::make_shared<Program>();
-            ok = load(*pr, main.c_str(), &log);
+            ok = load(*pr, main.c_str(), exact, &log);
             list.push_back(pr);
             for (const char *pre : source->pre) {
                 if (!ok || !pre)
                     break;
                 auto pp = std::make_shared<Program>();
-                ok = load(*pp, pre, &log);
+                ok = load(*pp, pre, false, &log);
                 list.push_back(pp);
             }
             if (!ok) {
@@ -498,12 +502,12 @@ struct TransitionRenderer::Impl : QOpenGLExtraFunctions {
                 qWarning("%s", qPrintable(error));
                 list.clear();
             }
-            it = programs.insert(filter, list);
+            it = programs.insert(key, list);
         }
         return it->empty() ? nullptr : &*it;
     }
 
-    void setCommon(const Program &pr, const QSizeF &vSize, bool flip, bool exact, const Plan *pl, const std::array<int, 4> &ints,
+    void setCommon(const Program &pr, const QSizeF &vSize, bool flip, const Plan *pl, const std::array<int, 4> &ints,
                    const QSize &auxSize)
     {
         QOpenGLShaderProgram *p = pr.prog.get();
@@ -511,7 +515,6 @@ struct TransitionRenderer::Impl : QOpenGLExtraFunctions {
         p->setUniformValue(pr.flip, flip ? 1 : 0);
         p->setUniformValue(pr.size, QVector2D(float(size.width()), float(size.height())));
         p->setUniformValue(pr.auxSize, QVector2D(float(auxSize.width()), float(auxSize.height())));
-        p->setUniformValue(pr.exact, exact ? 1 : 0);
         if (pr.i >= 0)
             glUniform4i(pr.i, ints[0], ints[1], ints[2], ints[3]);
         if (pl) {
@@ -570,7 +573,7 @@ struct TransitionRenderer::Impl : QOpenGLExtraFunctions {
             bindPictures();
             bindAux(ps.aux);
             pr.prog->bind();
-            setCommon(pr, QSizeF(ps.size), false, false, &plan, ps.ints,
+            setCommon(pr, QSizeF(ps.size), false, &plan, ps.ints,
                       ps.aux >= 0 ? scratch[size_t(ps.aux)].size : QSize(1, 1));
             glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
         }
@@ -612,8 +615,10 @@ struct TransitionRenderer::Impl : QOpenGLExtraFunctions {
             glDeleteVertexArrays(1, &vao);
         vao = 0;
         programs.clear();
-        copy.prog.reset();
-        frames.prog.reset();
+        for (Program &p : copy)
+            p.prog.reset();
+        for (Program &p : frames)
+            p.prog.reset();
         initialized = false;
     }
 };
@@ -657,11 +662,15 @@ bool TransitionRenderer::initialize()
     d->initializeOpenGLFunctions();
     d->rendererName = QString::fromLatin1(reinterpret_cast<const char *>(d->glGetString(GL_RENDERER)));
     QString log;
-    if (!d->load(d->copy, shaders::kCopy, &log) || !d->load(d->frames, shaders::kFrames, &log)) {
-        d->error = QStringLiteral("the shaders do not compile: %1").arg(log);
-        d->copy.prog.reset();
-        d->frames.prog.reset();
-        return false;
+    for (bool exact : {false, true}) {
+        if (!d->load(d->copy[exact], shaders::kCopy, exact, &log) || !d->load(d->frames[exact], shaders::kFrames, exact, &log)) {
+            d->error = QStringLiteral("the shaders do not compile: %1").arg(log);
+            for (Program &p : d->copy)
+                p.prog.reset();
+            for (Program &p : d->frames)
+                p.prog.reset();
+            return false;
+        }
     }
     d->glGenVertexArrays(1, &d->vao);
     d->initialized = true;
@@ -793,7 +802,8 @@ void TransitionRenderer::render(const QRect &viewport, const QSize &framebufferS
     g.glBindVertexArray(g.vao);
 
     const double p = g.progress / 100.0;
-    std::vector<std::shared_ptr<Program>> *progs = (p > 0 && p < 1) ? g.programsFor() : nullptr;
+    const bool exact = viewport.size() == g.size;
+    std::vector<std::shared_ptr<Program>> *progs = (p > 0 && p < 1) ? g.programsFor(exact) : nullptr;
     if (progs && !g.prepared) {
         g.plan = planFor(g.filter, g.rec, g.size.width(), g.size.height(), p);
         if (!g.plan.passes.empty()) {
@@ -814,20 +824,20 @@ void TransitionRenderer::render(const QRect &viewport, const QSize &framebufferS
     g.glBindFramebuffer(GL_FRAMEBUFFER, GLuint(prevFbo));
     const int glY = framebufferSize.height() - viewport.y() - viewport.height();
     g.glViewport(viewport.x(), glY, viewport.width(), viewport.height());
-    const bool exact = viewport.size() == g.size;
     g.bindPictures();
     const QSizeF pic(g.size);
     if (progs) {
         const Program &pr = *(*progs)[0];
         g.bindAux(g.plan.aux);
         pr.prog->bind();
-        g.setCommon(pr, pic, true, exact, &g.plan, g.plan.ints,
+        g.setCommon(pr, pic, true, &g.plan, g.plan.ints,
                     g.plan.aux >= 0 ? g.scratch[size_t(g.plan.aux)].size : QSize(1, 1));
     } else {
         // Before the start and for a plain cut the first picture, at the end
         // the second.
-        g.copy.prog->bind();
-        g.setCommon(g.copy, pic, true, exact, nullptr, {p >= 1 ? 1 : 0, 0, 0, 0}, QSize(1, 1));
+        const Program &copy = g.copy[exact];
+        copy.prog->bind();
+        g.setCommon(copy, pic, true, nullptr, {p >= 1 ? 1 : 0, 0, 0, 0}, QSize(1, 1));
     }
     g.glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 
@@ -853,8 +863,9 @@ void TransitionRenderer::render(const QRect &viewport, const QSize &framebufferS
         const int shrink = int(std::lround(s * 1.9));
         set4(fp, 2, g.innerSize, g.outerSize);
         set4(fp, 3, s, s, g.size.width() - shrink, g.size.height() - shrink);
-        g.frames.prog->bind();
-        g.setCommon(g.frames, pic, true, exact, &fp, {0, 0, 0, 0}, QSize(1, 1));
+        const Program &frames = g.frames[exact];
+        frames.prog->bind();
+        g.setCommon(frames, pic, true, &fp, {0, 0, 0, 0}, QSize(1, 1));
         g.glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
         g.glBlendFuncSeparate(GLenum(src), GLenum(dst), GLenum(srcA), GLenum(dstA));
         if (!blend)

@@ -30,19 +30,19 @@ uniform vec2 uSize;     // the picture's size in pixels
 uniform vec2 uAuxSize;  // uAux's size in texels
 uniform float uP;       // progress 0..1
 uniform float uW;       // the second picture's weight, in 1/256 steps
-uniform int uExact;     // one fragment per picture pixel
 uniform vec4 uA[8];     // the transition's constants
 uniform ivec4 uI;
 uniform float uK[64];   // blur weights
 
 const float kPi = 3.14159265358979;
 
-// The pixel the fragment stands for: whole pixels when drawn one to one,
-// else the continuous position (pixel centre at x + 0.5).
-vec2 pixelIndex() { return uExact != 0 ? floor(vPos) : vPos - 0.5; }
+// The pixel the fragment stands for: whole pixels when drawn one to one
+// (EXACT, defined by the renderer per program), else the continuous position
+// (pixel centre at x + 0.5).
+vec2 pixelIndex() { return EXACT ? floor(vPos) : vPos - 0.5; }
 vec4 pixelOf(sampler2D s)
 {
-    if (uExact != 0)
+    if (EXACT)
         return texelFetch(s, ivec2(vPos), 0);
     return texture(s, vPos / uSize);
 }
@@ -229,7 +229,7 @@ vec4 transition()
 const char *const kSlide = R"(
 vec4 transition()
 {
-    if (uExact != 0) {
+    if (EXACT) {
         ivec2 q = ivec2(vPos), size = ivec2(uSize);
         ivec2 a = q - uI.xy, b = q - uI.zw;
         if (all(greaterThanEqual(a, ivec2(0))) && all(lessThan(a, size)))
@@ -498,7 +498,7 @@ void main()
 const char *const kBlur = R"(
 vec4 transition()
 {
-    if (uI.x == 1 && uExact != 0)
+    if (uI.x == 1 && EXACT)
         return texelFetch(uAux, ivec2(vPos), 0);
     return texture(uAux, vPos / float(uI.x) / uAuxSize);
 }
