@@ -2,15 +2,31 @@
 // services' tab control.
 #include "share/MailArea.h"
 
+#include "core/Errors.h"
 #include "core/OptionsStore.h"
-
+#include "core/PictureFiles.h"
+#include "core/Services.h"
 #include "core/widgets/Controls.h"
+#include "core/widgets/EventHook.h"
+#include "share/TEMailSet1.h"
+#include "share/mail/Attachments.h"
+#include "share/mail/MailAccounts.h"
+#include "share/mail/SmtpClient.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QSaveFile>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
@@ -18,41 +34,212 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-MailArea::MailArea(TOrvane1 &window) : TabArea(window, orvane::MainTab::CloudEMail) {}
+using namespace orvane::mail;
+using orvane::table::TableError;
 
-void MailArea::build()
+namespace {
+
+// Attachments over this size bring a warning before sending: many servers
+// refuse larger messages.
+constexpr qint64 kLargeAttachments = qint64(25) << 20;
+
+QDateTime clockNow()
 {
-    auto *layout = new QHBoxLayout(page());
-    PanelEM = makeControl<QWidget>(page(), "PanelEM", "Mail", QString());
-    auto *mail = new QVBoxLayout(PanelEM);
+    const auto &clock = orvane::services().clock;
+    return clock ? clock->now() : QDateTime::currentDateTime();
+}
+
+ConnectionOptions defaultConnectionOptions()
+{
+    ConnectionOptions o;
+    o.connectTimeoutMs = 30000;
+    o.readTimeoutMs = 30000;
+    return o;
+}
+
+} // namespace
+
+MailArea::MailArea(TOrvane1 &window) : TabArea(window, orvane::MainTab::CloudEMail), m_options(defaultConnectionOptions())
+{
+    Worker.setOptions(m_options);
+    Worker.setProgressHandler([this](qint64 done, qint64 total) { showProgress(done, total); });
+}
+
+MailArea::~MailArea() = default;
+
+void MailArea::setConnectionOptions(const ConnectionOptions &options)
+{
+    m_options = options;
+    Worker.setOptions(options);
+}
+
+// ---- building ----
+
+void MailArea::buildToolBar()
+{
     ToolBar3 = new QToolBar("Mail toolbar", PanelEM);
     ToolBar3->setObjectName("ToolBar3");
+    ToolBar3->setAccessibleName("Mail tools");
+    CMBEMACCNT = makeControl<QComboBox>(ToolBar3, "CMBEMACCNT", "EMail account",
+                                        "Select EMail Account to send and receive EMail");
+    CMBEMACCNT->setMinimumContentsLength(14);
+    CMBEMACCNT->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ToolBar3->addWidget(CMBEMACCNT);
     auto tool = [this](QToolButton *&slot, const char *name, const QString &caption, const QString &hint) {
         slot = makeControl<QToolButton>(ToolBar3, name, caption, hint);
         slot->setText(caption);
         ToolBar3->addWidget(slot);
     };
-    tool(ViewBtn, "ViewBtn", "View", "View Message");
+    tool(MSetUpBtn, "MSetUpBtn", "SetUp", "Setup New EMail Account");
+    tool(MRecvBtn, "MRecvBtn", "Receive", "Receive EMail for Selected EMail Account");
+    tool(MSendBtn, "MSendBtn", "New", "Create New EMail");
+    MSendBtn->setAccessibleName("New or Send");
+    tool(MReplyBtn, "MReplyBtn", "Reply", "Reply to the EMail shown");
+    tool(MFrwdBtn, "MFrwdBtn", "Forward", "Forward the EMail shown");
+    tool(MDeleteBtn, "MDeleteBtn", "Delete", "Delete New EMail Message");
+    MDeleteBtn->setAccessibleName("Delete message");
+    tool(ViewBtn, "ViewBtn", "View", "View EMail");
     tool(DownLoadBtn, "DownLoadBtn", "Download", "Download Orvane");
+
+    connect(CMBEMACCNT, &QComboBox::activated, this, [this](int) { CMBEMACCNTChange(); });
+    connect(MSetUpBtn, &QToolButton::clicked, this, &MailArea::MSetUpBtnClick);
+    connect(MRecvBtn, &QToolButton::clicked, this, &MailArea::MRecvBtnClick);
+    connect(MSendBtn, &QToolButton::clicked, this, &MailArea::MSendBtnClick);
+    connect(MReplyBtn, &QToolButton::clicked, this, &MailArea::MReplyBtnClick);
+    connect(MFrwdBtn, &QToolButton::clicked, this, &MailArea::MFrwdBtnClick);
+    connect(MDeleteBtn, &QToolButton::clicked, this, &MailArea::MDeleteBtnClick);
+    connect(ViewBtn, &QToolButton::clicked, this, &MailArea::ViewBtnClick);
     connect(DownLoadBtn, &QToolButton::clicked, this, &MailArea::DownLoadBtnClick);
+}
+
+void MailArea::buildMessagePanel(QWidget *parent)
+{
+    Panel3 = makeControl<QWidget>(parent, "Panel3", "Message", QString());
+    auto *grid = new QGridLayout(Panel3);
+    grid->setContentsMargins(4, 4, 4, 4);
+    int row = 0;
+    auto addEdit = [&](QLineEdit *&slot, const char *name, const QString &label) {
+        auto *caption = new QLabel(label, Panel3);
+        QString spoken = label;
+        spoken.remove(QLatin1Char(':'));
+        slot = makeControl<QLineEdit>(Panel3, name, spoken.trimmed(), QString());
+        caption->setBuddy(slot);
+        grid->addWidget(caption, row, 0);
+        grid->addWidget(slot, row, 1);
+        ++row;
+    };
+    addEdit(Edit15, "Edit15", "From EMail Address:");
+    addEdit(Edit18, "Edit18", "To EMail Address:");
+    addEdit(Edit16, "Edit16", "Cc:");
+    addEdit(Edit17, "Edit17", "Subject:");
+    auto *memoLabel = new QLabel("Messages:", Panel3);
+    Memo4 = makeControl<QPlainTextEdit>(Panel3, "Memo4", "Message text", QString());
+    memoLabel->setBuddy(Memo4);
+    grid->addWidget(memoLabel, row, 0, Qt::AlignTop);
+    grid->addWidget(Memo4, row, 1);
+    grid->setRowStretch(row, 3);
+    ++row;
+
+    Label19 = new QLabel("Attachments:", Panel3);
+    Label19->setObjectName("Label19");
+    ListBox6 = makeControl<QListWidget>(Panel3, "ListBox6", "Attachments",
+                                        "Double-click to open an attachment in the editor");
+    Label19->setBuddy(ListBox6);
+    // A few lines are enough for the files of a message; the text gets the room.
+    ListBox6->setMaximumHeight(ListBox6->fontMetrics().height() * 6 + 8);
+    auto *attachColumn = new QVBoxLayout;
+    attachColumn->addWidget(Label19);
+    auto button = [this](QToolButton *&slot, const char *name, const QString &caption, const QString &spoken,
+                         const QString &hint) {
+        slot = makeControl<QToolButton>(Panel3, name, spoken, hint);
+        slot->setText(caption);
+        slot->setEnabled(false);
+        slot->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        slot->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    };
+    button(AttachBtn, "AttachBtn", "Add", "Add attachment", "Add File as Attachment to EMail");
+    button(SaveAttBtn, "SaveAttBtn", "Save", "Save attachment", "Save File received as attachment to folder");
+    button(DellAttBtn, "DellAttBtn", "Delete", "Delete attachment", "Delete File Attachnent from List");
+    for (QToolButton *b : {AttachBtn, SaveAttBtn, DellAttBtn})
+        attachColumn->addWidget(b);
+    attachColumn->addStretch(1);
+    grid->addLayout(attachColumn, row, 0);
+    grid->addWidget(ListBox6, row, 1);
+    grid->setRowStretch(row, 1);
+    ++row;
+
+    auto *bottom = new QHBoxLayout;
+    Label24 = makeControl<QLabel>(Panel3, "Label24", "Message date", QString());
+    Label24->hide();
+    DellMsgBtn = makeControl<QToolButton>(Panel3, "DellMsgBtn", "Delete message on the server",
+                                          "Delete Selected EMail Message");
+    DellMsgBtn->setText("Delete");
+    bottom->addWidget(Label24, 1);
+    bottom->addWidget(DellMsgBtn);
+    grid->addLayout(bottom, row, 1);
+    grid->setColumnStretch(1, 1);
+
+    connect(AttachBtn, &QToolButton::clicked, this, &MailArea::AttachBtnClick);
+    connect(DellAttBtn, &QToolButton::clicked, this, &MailArea::DellAttBtnClick);
+    connect(SaveAttBtn, &QToolButton::clicked, this, &MailArea::SaveAttBtnClick);
+    connect(DellMsgBtn, &QToolButton::clicked, this, &MailArea::DellMsgBtnClick);
+    connect(ListBox6, &QListWidget::itemDoubleClicked, this, [this] { ListBox6DblClick(); });
+}
+
+void MailArea::build()
+{
+    // The mail toolbar runs over the whole tab, in place of the main toolbar.
+    auto *outer = new QVBoxLayout(page());
+    auto *layout = new QHBoxLayout;
+    PanelEM = makeControl<QWidget>(page(), "PanelEM", "Mail", QString());
+    auto *mail = new QVBoxLayout(PanelEM);
+    buildToolBar();
     ToolBar3->hide();
-    mail->addWidget(ToolBar3);
+    outer->addWidget(ToolBar3);
+    outer->addLayout(layout, 1);
     Label36 = makeControl<QLabel>(PanelEM, "Label36", QString(), QString());
     Label36->setText("Download 32bit Orvane to Resolve 64 bit SSL Library Problem & MediaPlayer Plays more MP4s etc. ");
     Label36->hide();
     mail->addWidget(Label36);
+
+    auto *state = new QHBoxLayout;
+    Label25 = makeControl<QLabel>(PanelEM, "Label25", "Mail mode", QString());
+    Label25->setText(" - Receive Mode - ");
+    AniIndicator1 = makeControl<QProgressBar>(PanelEM, "AniIndicator1", "Mail progress", QString());
+    AniIndicator1->setRange(0, 0);
+    AniIndicator1->setTextVisible(false);
+    AniIndicator1->setMaximumWidth(160);
+    AniIndicator1->hide();
+    state->addWidget(Label25, 1);
+    state->addWidget(AniIndicator1);
+    mail->addLayout(state);
+
     StringGrid4 = makeControl<QTableWidget>(PanelEM, "StringGrid4", "Messages", QString());
     StringGrid4->setColumnCount(3);
-    StringGrid4->setHorizontalHeaderLabels({"From", "Subject", "Date"});
-    mail->addWidget(StringGrid4, 1);
-    Panel3 = makeControl<QWidget>(PanelEM, "Panel3", "Message", QString());
-    auto *form = new QFormLayout(Panel3);
-    Edit15 = makeControl<QLineEdit>(Panel3, "Edit15", "From", QString());
-    Edit18 = makeControl<QLineEdit>(Panel3, "Edit18", "To", QString());
-    form->addRow("From", Edit15);
-    form->addRow("To", Edit18);
-    mail->addWidget(Panel3, 1);
-    layout->addWidget(PanelEM, 1);
+    StringGrid4->setHorizontalHeaderLabels({"Date", "From", "Subject"});
+    StringGrid4->setSelectionBehavior(QAbstractItemView::SelectRows);
+    StringGrid4->setSelectionMode(QAbstractItemView::SingleSelection);
+    StringGrid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid4->verticalHeader()->hide();
+    StringGrid4->horizontalHeader()->setStretchLastSection(true);
+    StringGrid4->setWordWrap(false);
+    StringGrid4->verticalHeader()->setDefaultSectionSize(StringGrid4->fontMetrics().height() + 8);
+    StringGrid4->setRowCount(1);
+    mail->addWidget(StringGrid4, 2);
+    connect(StringGrid4, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
+        if (!m_filling && row != previous)
+            StringGrid4SelChanged();
+    });
+    EventHook::install(StringGrid4, [this](QEvent *event) {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->key() != Qt::Key_Delete)
+            return false;
+        DeleteMailMessage();
+        return true;
+    });
+
+    buildMessagePanel(PanelEM);
+    mail->addWidget(Panel3, 3);
+    layout->addWidget(PanelEM, 3);
 
     TabControl3 = makeControl<QTabWidget>(page(), "TabControl3", "Cloud services", QString());
     auto cloudTab = [this](const QString &caption, QTreeWidget *&upper, const char *upperName, QTreeWidget *&lower,
@@ -67,8 +254,12 @@ void MailArea::build()
     };
     cloudTab("Google Photos", ListVewAlbs, "ListVewAlbs", ListVewPhots, "ListVewPhots");
     cloudTab("Flickr", ListVewSets, "ListVewSets", ListVewPhots2, "ListVewPhots2");
-    layout->addWidget(TabControl3, 1);
+    layout->addWidget(TabControl3, 2);
 }
+
+// ---- area hooks ----
+
+void MailArea::created() { OpenEMailAccounts(); }
 
 void MailArea::started() { SetMailGridColumns(); }
 
@@ -145,8 +336,574 @@ void MailArea::SetMailGridColumns()
 
 void MailArea::LayoutMailPanel()
 {
-    // The message edits follow the width of the mail panel.
+    // The message edits follow the width of the mail panel; the heights of
+    // the text and the attachment list come from the panel's layout.
     const int w = qMax(60, Panel3->width() - 125);
-    for (QLineEdit *edit : {Edit15, Edit18})
-        edit->setFixedWidth(w);
+    for (QWidget *edit : std::initializer_list<QWidget *>{Edit15, Edit18, Edit16, Edit17, Memo4, ListBox6})
+        edit->setMaximumWidth(w);
+}
+
+// ---- accounts ----
+
+void MailArea::OpenEMailAccounts()
+{
+    const QString path = W.path(kMailAccountFile);
+    try {
+        if (!QFileInfo::exists(path)) {
+            // Nothing to read: an empty table in memory (the setup window
+            // writes the file when it is first shown).
+            if (ClientDataSet4.Active())
+                ClientDataSet4.Close();
+            ClientDataSet4.setFileName(QString());
+            ClientDataSet4.setFieldDefs(mailAccountFieldDefs(25));
+            ClientDataSet4.CreateDataSet();
+        } else {
+            const MailAccountOpen opened = OpenMailAccountTable(ClientDataSet4, path, 25);
+            if (!opened.error.isEmpty()) {
+                const QString kept =
+                    opened.setAsideAs.isEmpty()
+                        ? QStringLiteral("It could not be moved aside and is left as it is.")
+                        : QStringLiteral("It was kept as \"%1\".").arg(QFileInfo(opened.setAsideAs).fileName());
+                orvane::services().dialogs->warning(
+                    QStringLiteral("EMail"),
+                    QStringLiteral("The mail account file \"%1\" could not be read (%2). %3 The accounts start empty.")
+                        .arg(QFileInfo(path).fileName(), opened.error, kept));
+            }
+        }
+    } catch (const TableError &e) {
+        orvane::services().dialogs->warning(QStringLiteral("EMail"),
+                                            QStringLiteral("The mail accounts cannot be read: %1").arg(e.message()));
+        return;
+    }
+    // This copy only reads: it never writes over what the setup window saved.
+    ClientDataSet4.setFileName(QString());
+    if (ClientDataSet4.RecordCount() > 0) {
+        SetEMAccounts();
+        ClientDataSet4.First();
+        LoadEMailAccount();
+    }
+}
+
+void MailArea::ReloadEMailAccounts()
+{
+    const QString path = W.path(kMailAccountFile);
+    if (!QFileInfo::exists(path))
+        return;
+    try {
+        if (ClientDataSet4.Active())
+            ClientDataSet4.Close();
+        ClientDataSet4.setFileName(path);
+        ClientDataSet4.Open();
+    } catch (const TableError &e) {
+        W.setStatus(QStringLiteral("The mail accounts cannot be read: %1").arg(e.message()));
+    }
+    ClientDataSet4.setFileName(QString());
+    SetEMAccounts();
+}
+
+void MailArea::SetEMAccounts()
+{
+    CMBEMACCNT->clear();
+    if (!ClientDataSet4.Active())
+        return;
+    CMBEMACCNT->addItems(MailAccountNames(ClientDataSet4));
+    CMBEMACCNT->setCurrentIndex(-1);
+}
+
+void MailArea::LoadEMailAccount()
+{
+    if (!ClientDataSet4.Active() || ClientDataSet4.RecordCount() == 0)
+        return;
+    const MailAccountValues v = ReadMailAccount(ClientDataSet4);
+    W.SMTP_AUTHTYPE = v.smtpAuthType;
+    W.POP_SERVER = v.popServer;
+    W.POP_PORT = v.popPort;
+    W.POP_ACCOUNT = v.popAccount;
+    if (v.hasPopPassword)
+        W.POP_PASSWORD = v.popPassword;
+    W.SMTP_SERVER = v.smtpServer;
+    W.SMTP_PORT = v.smtpPort;
+    W.SMTP_ACCOUNT = v.smtpAccount;
+    if (v.hasSmtpPassword)
+        W.SMTP_PASSWORD = v.smtpPassword;
+    W.FROM_EMAIL = v.emailAddress;
+}
+
+void MailArea::CMBEMACCNTChange()
+{
+    if (CMBEMACCNT->currentIndex() < 0 || !ClientDataSet4.Active())
+        return;
+    if (ClientDataSet4.Locate("AccountName", {CMBEMACCNT->currentText()}))
+        LoadEMailAccount();
+}
+
+void MailArea::MSetUpBtnClick()
+{
+    if (!W.EMSETUP_FLG || !EMailSet1)
+        new TEMailSet1(&W);
+    EMailSet1->show();
+    EMailSet1->raise();
+}
+
+// ---- busy state ----
+
+void MailArea::setBusy(bool busy)
+{
+    m_busy += busy ? 1 : -1;
+    if (m_busy < 0)
+        m_busy = 0;
+    const bool on = m_busy > 0;
+    for (QWidget *w : std::initializer_list<QWidget *>{Panel3, StringGrid4->viewport(), MRecvBtn}) {
+        if (on)
+            w->setCursor(Qt::BusyCursor);
+        else
+            w->unsetCursor();
+    }
+    AniIndicator1->setRange(0, 0);
+    AniIndicator1->setVisible(on);
+}
+
+void MailArea::showProgress(qint64 done, qint64 total)
+{
+    if (m_busy == 0 || total <= 0)
+        return;
+    // Kilobytes keep large messages within the bar's integer range.
+    AniIndicator1->setRange(0, int(qMax<qint64>(1, total / 1024)));
+    AniIndicator1->setValue(int(qMin(done, total) / 1024));
+}
+
+void MailArea::mailFailed(const QString &error) { orvane::services().dialogs->error(error); }
+
+ServerAccount MailArea::popAccount() const
+{
+    return {W.POP_SERVER, quint16(qBound(0, W.POP_PORT, 65535)), W.POP_ACCOUNT, W.POP_PASSWORD};
+}
+
+// ---- receiving ----
+
+void MailArea::MRecvBtnClick()
+{
+    W.REPLYFORWRD_FLG.clear();
+    ReceiveMail();
+}
+
+void MailArea::resetGrid()
+{
+    m_filling = true;
+    StringGrid4->clearContents();
+    StringGrid4->setRowCount(1);
+    StringGrid4->setCurrentCell(-1, -1);
+    m_filling = false;
+}
+
+void MailArea::addGridRow(const MailMessage &header)
+{
+    m_filling = true;
+    const int row = StringGrid4->rowCount() - 1; // above the empty last row
+    StringGrid4->insertRow(row);
+    StringGrid4->setItem(row, 0, new QTableWidgetItem(MailDateText(header.date)));
+    StringGrid4->setItem(row, 1, new QTableWidgetItem(header.from));
+    StringGrid4->setItem(row, 2, new QTableWidgetItem(header.subject));
+    m_filling = false;
+}
+
+void MailArea::ReceiveMail()
+{
+    for (QToolButton *b : {AttachBtn, DellAttBtn, SaveAttBtn})
+        b->setEnabled(false);
+    FMsgCount = 0;
+    FFirstListed = 1;
+    resetGrid();
+    setBusy(true);
+    const ServerAccount account = popAccount();
+    const int window = qMax(0, W.NUMEMAIL_READ);
+    Worker.run<int>(
+        this,
+        [this, account, window](MailJobContext &ctx) {
+            Pop3Client &pop = ctx.pop();
+            // Ending the previous session makes the server remove deleted messages.
+            pop.disconnect();
+            pop.connect(account);
+            const int count = pop.CheckMessages();
+            pop.KeepAlive();
+            // The newest messages, oldest first: count - window to count, or
+            // all of them in a smaller mailbox.
+            const int first = qMax(1, count - window);
+            ctx.deliver([this, count, first] {
+                FMsgCount = count;
+                FFirstListed = first;
+                if (count > 0) {
+                    AniIndicator1->setRange(0, count - first + 1);
+                    AniIndicator1->setValue(0);
+                }
+            });
+            for (int n = first; n <= count; ++n) {
+                MailMessage header = ParseMessage(pop.RetrieveHeader(n));
+                ctx.deliver([this, header, done = n - first + 1] {
+                    Msg = header;
+                    addGridRow(header);
+                    AniIndicator1->setValue(done);
+                });
+            }
+            return count;
+        },
+        [this](MailOutcome<int> r) {
+            setBusy(false);
+            // Dates are read whole, however narrow the column was set.
+            StringGrid4->resizeColumnToContents(0);
+            if (StringGrid4->columnWidth(0) < 100)
+                StringGrid4->setColumnWidth(0, 100);
+            if (!r.ok())
+                mailFailed(r.error);
+        });
+}
+
+int MailArea::MessageNumberOfRow(int row) const
+{
+    if (row < 0 || FMsgCount <= 0)
+        return 0;
+    const int n = FFirstListed + row;
+    return n <= FMsgCount ? n : 0;
+}
+
+void MailArea::StringGrid4SelChanged()
+{
+    const int n = MessageNumberOfRow(StringGrid4->currentRow());
+    if (n == 0)
+        return;
+    MRecvBtn->setCursor(Qt::BusyCursor);
+    W.setCursor(Qt::BusyCursor);
+    Msg.clear();
+    SaveAttBtn->setEnabled(false);
+    const int request = ++m_showRequest;
+    const ServerAccount account = popAccount();
+    setBusy(true);
+    Worker.run<MailMessage>(
+        this,
+        [n, account](MailJobContext &ctx) {
+            Pop3Client &pop = ctx.pop();
+            try {
+                // A session the server ended (it was idle too long) is opened again.
+                if (!pop.connected())
+                    pop.connect(account);
+                return ParseMessage(pop.Retrieve(n, ctx.progress()));
+            } catch (...) {
+                pop.abort();
+                throw;
+            }
+        },
+        [this, request, n](MailOutcome<MailMessage> r) {
+            setBusy(false);
+            if (request == m_showRequest) {
+                MRecvBtn->unsetCursor();
+                W.unsetCursor();
+            }
+            if (!r.ok()) {
+                // The list stays; the reason goes to the status line.
+                W.setStatus(QStringLiteral("Message %1 could not be read: %2").arg(n).arg(r.error));
+                return;
+            }
+            if (request != m_showRequest)
+                return; // the user went on to another message meanwhile
+            showMessage(*r.value);
+        });
+}
+
+void MailArea::showMessage(const MailMessage &message)
+{
+    Msg = message;
+    Memo4->setPlainText(Msg.body.join(QLatin1Char('\n')));
+    Edit16->setText(Msg.cc);
+    ListBox6->clear();
+    for (const MailPart &part : Msg.parts) {
+        if (part.kind == MailPart::Kind::Text) {
+            Memo4->setPlainText(part.lines.join(QLatin1Char('\n')));
+            continue;
+        }
+        ListBox6->addItem(SafeAttachmentName(part.fileName));
+        SaveAttBtn->setEnabled(true);
+    }
+    Edit15->setText(Msg.from);
+    Edit18->setText(Msg.recipients);
+    Edit17->setText(Msg.subject);
+    Label24->setText(MailDateText(Msg.date));
+    Label24->show();
+    if (Memo4->toPlainText().isEmpty())
+        for (const QString &line : Msg.body)
+            Memo4->appendPlainText(line);
+    if (ListBox6->count() == 1 && ListBox6->item(0)->text() == QLatin1String("Transfer.Zip") &&
+        orvane::services().dialogs->yesNo(QStringLiteral("EMail"),
+                                          QStringLiteral("Do You want to Add this Photo Album just Sent to your Favorites?"))) {
+        ListBox6->setCurrentRow(0);
+        SaveAttBtnClick();
+    }
+}
+
+// ---- deleting on the server ----
+
+void MailArea::DellMsgBtnClick() { DeleteMailMessage(); }
+
+void MailArea::MDeleteBtnClick() { DeleteMailMessage(); }
+
+void MailArea::DeleteMailMessage()
+{
+    const int n = MessageNumberOfRow(StringGrid4->currentRow());
+    if (n == 0)
+        return;
+    setBusy(true);
+    Worker.run<bool>(
+        this,
+        [n](MailJobContext &ctx) {
+            Pop3Client &pop = ctx.pop();
+            if (!pop.connected())
+                throw MailError(MailErrorKind::Closed,
+                                QStringLiteral("The connection to the mail server has ended: press Receive, then "
+                                               "delete the message again."));
+            pop.Delete(n);
+            return true;
+        },
+        [this, n](MailOutcome<bool> r) {
+            setBusy(false);
+            if (!r.ok()) {
+                mailFailed(r.error);
+                return;
+            }
+            W.setStatus(QStringLiteral("Message %1 is deleted on the server at the next Receive or Send.").arg(n));
+        });
+}
+
+// ---- composing and sending ----
+
+void MailArea::MSendBtnClick()
+{
+    if (W.EMAIL_MODE == QLatin1String("R")) {
+        W.REPLYFORWRD_FLG.clear();
+        MSendBtn->setText("Send");
+        AttachBtn->setEnabled(true);
+        DellAttBtn->setEnabled(true);
+        Label25->setText(" - Compose New - ");
+        Edit15->setText(W.FROM_EMAIL);
+        Edit18->clear();
+        Edit16->clear();
+        Edit17->clear();
+        Memo4->clear();
+        if (W.USETOEMAIL_FLG)
+            FillToAddresses();
+        // The texts of a message read last are not shown any more and must
+        // not go with the new one; its listed files do.
+        std::erase_if(Msg.parts, [](const MailPart &p) { return p.kind == MailPart::Kind::Text; });
+        Msg.body.clear();
+        W.EMAIL_MODE = "N";
+        Edit18->setFocus();
+        return;
+    }
+    if (W.EMAIL_MODE == QLatin1String("N")) {
+        if (m_sending)
+            return;
+        MSendBtn->setText("Send");
+        SendMail();
+        return;
+    }
+    // "S": back to receiving.
+    W.REPLYFORWRD_FLG.clear();
+    MSendBtn->setText("New");
+    Label25->setText(" - Receive Mode - ");
+    Label24->setText(QLocale().toString(clockNow().date(), QLocale::ShortFormat));
+    Label25->repaint();
+    W.EMAIL_MODE = "R";
+}
+
+void MailArea::SendMail()
+{
+    if (W.FROM_EMAIL.trimmed().isEmpty()) {
+        mailFailed(QStringLiteral("There is no sender address: choose an EMail account, or set one up with SetUp."));
+        return;
+    }
+    Msg.body = SplitLines(Memo4->toPlainText());
+    Msg.from = W.FROM_EMAIL;
+    Msg.replyTo = W.FROM_EMAIL;
+    Msg.recipients = Edit18->text();
+    Msg.subject = Edit17->text();
+    Msg.cc = Edit16->text();
+
+    qint64 attached = 0;
+    for (const MailPart &p : Msg.parts)
+        attached += p.sourcePath.isEmpty() ? p.data.size() : QFileInfo(p.sourcePath).size();
+    if (attached > kLargeAttachments &&
+        !orvane::services().dialogs->yesNo(
+            QStringLiteral("EMail"), QStringLiteral("The attachments come to %1 MB. Many mail servers refuse messages over "
+                                                    "25 MB. Send the message anyway?")
+                                         .arg((attached + (1 << 20) - 1) >> 20)))
+        return;
+
+    SmtpAccount account;
+    account.host = W.SMTP_SERVER;
+    account.port = quint16(qBound(0, W.SMTP_PORT, 65535));
+    account.user = W.SMTP_ACCOUNT;
+    account.password = W.SMTP_PASSWORD;
+    account.auth = W.SMTP_AUTHTYPE == 0 ? SmtpAuth::None : SmtpAuth::Login;
+    const MailMessage message = Msg;
+    m_sending = true;
+    MSendBtn->setEnabled(false);
+    setBusy(true);
+    Worker.run<bool>(
+        this,
+        [account, message](MailJobContext &ctx) {
+            if (ctx.pop().connected())
+                ctx.pop().disconnect();
+            const QStringList recipients = recipientAddresses(message.recipients) + recipientAddresses(message.cc);
+            const QByteArray raw = BuildMessage(message, {});
+            SmtpClient smtp(ctx.options(), ctx.limits());
+            smtp.send(account, recipientAddresses(message.from).value(0), recipients, raw, ctx.progress());
+            return true;
+        },
+        [this](MailOutcome<bool> r) {
+            m_sending = false;
+            MSendBtn->setEnabled(true);
+            setBusy(false);
+            if (!r.ok()) {
+                mailFailed(r.error); // still composing: the message can be sent again
+                return;
+            }
+            W.EMAIL_MODE = "S";
+            if (W.REPLYFORWRD_FLG == QLatin1String("R")) {
+                Label25->setText(" - Reply Message Sent - ");
+                W.EMAIL_MODE = "R";
+            } else if (W.REPLYFORWRD_FLG == QLatin1String("F")) {
+                Label25->setText(" - Forward Message Sent - ");
+                W.EMAIL_MODE = "R";
+            } else {
+                Label25->setText(" - New Message Sent - ");
+            }
+        });
+}
+
+void MailArea::MReplyBtnClick()
+{
+    Edit15->setText(Msg.recipients);
+    Edit18->setText(Msg.from);
+    if (W.EMAIL_MODE != QLatin1String("R"))
+        return;
+    MSendBtn->setText("Send");
+    W.EMAIL_MODE = "N";
+    Label25->setText(" - Compose Reply - ");
+    W.REPLYFORWRD_FLG = "R";
+    Msg.clearBody();
+    Memo4->setFocus();
+}
+
+void MailArea::MFrwdBtnClick()
+{
+    if (W.EMAIL_MODE != QLatin1String("R"))
+        return;
+    Edit18->setText(Msg.from);
+    MSendBtn->setText("Send");
+    W.EMAIL_MODE = "N";
+    Label25->setText(" - Forward Message - ");
+    W.REPLYFORWRD_FLG = "F";
+    Edit18->setFocus();
+    Msg.body.clear();
+}
+
+// ---- attachments ----
+
+void MailArea::AttachFile(const QString &path)
+{
+    ListBox6->addItem(path);
+    Msg.parts.push_back(MailPart::fileAttachment(path));
+}
+
+void TOrvane1::AttachFile(const QString &path) { Mail->AttachFile(path); }
+
+void MailArea::AttachBtnClick()
+{
+    orvane::FileDialogRequest request;
+    request.title = QStringLiteral("Add Attachment");
+    request.filter = QStringLiteral("All Files|*.*");
+    const orvane::FileDialogResult chosen = orvane::services().dialogs->openFile(request);
+    if (chosen.accepted && !chosen.files.isEmpty())
+        AttachFile(chosen.files.first());
+}
+
+void MailArea::DellAttBtnClick()
+{
+    QListWidgetItem *item = ListBox6->currentItem();
+    if (!item)
+        return;
+    const QString line = item->text();
+    delete ListBox6->takeItem(ListBox6->row(item));
+    // A file taken off the list is not sent either.
+    for (auto it = Msg.parts.begin(); it != Msg.parts.end(); ++it) {
+        if (it->kind != MailPart::Kind::Attachment)
+            continue;
+        const bool same = it->sourcePath.isEmpty() ? SafeAttachmentName(it->fileName) == line : it->sourcePath == line;
+        if (same) {
+            Msg.parts.erase(it);
+            break;
+        }
+    }
+}
+
+void MailArea::SaveAttBtnClick()
+{
+    QListWidgetItem *item = ListBox6->currentItem();
+    if (ListBox6->count() == 0 || !item)
+        return;
+    FAttachPath = W.path(QStringLiteral("EMailAttm"));
+    const QString line = item->text();
+    for (const MailPart &p : Msg.parts) {
+        if (p.kind != MailPart::Kind::Attachment || !p.sourcePath.isEmpty() || SafeAttachmentName(p.fileName) != line)
+            continue;
+        try {
+            SaveAttachment(FAttachPath, p.fileName, p.data);
+        } catch (const MailError &e) {
+            orvane::services().dialogs->warning(QStringLiteral("EMail"), e.message());
+            return;
+        }
+    }
+    // A package in the attachment folder ("Transfer.Zip") is unpacked and
+    // merged by the LAN transfer code (ImportAlbumPackage), which is not
+    // part of the program yet.
+}
+
+void MailArea::ListBox6DblClick()
+{
+    QListWidgetItem *item = ListBox6->currentItem();
+    if (!item)
+        return;
+    SaveAttBtnClick();
+    const QString line = item->text();
+    const QString folder = FAttachPath.isEmpty() ? W.path(QStringLiteral("EMailAttm")) : FAttachPath;
+    const QString path = line.contains(W.FILE_DELIM2) ? line : folder + W.FILE_DELIM + line;
+    try {
+        W.OpenInEditor(orvane::LoadPictureFile(path));
+    } catch (const orvane::Error &e) {
+        mailFailed(e.message());
+        return;
+    }
+    W.setActiveTab(orvane::MainTab::Edit);
+}
+
+void MailArea::ViewBtnClick()
+{
+    const QString path = W.path(QStringLiteral("a.htm"));
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        const QStringList lines = SplitLines(Memo4->toPlainText());
+        for (const QString &line : lines)
+            file.write(line.toUtf8() + "\r\n");
+        file.commit();
+    }
+    W.ShellOpen(path);
+}
+
+void MailArea::SendBtnClick()
+{
+    if (W.CURRENT_PATH.trimmed().isEmpty() || !QFileInfo(W.CURRENT_PATH).isFile()) {
+        orvane::services().dialogs->warning(QStringLiteral("EMail"),
+                                            QStringLiteral("Open or save a picture before sending it."));
+        return;
+    }
+    AttachFile(W.CURRENT_PATH);
+    W.setActiveTab(orvane::MainTab::CloudEMail);
 }

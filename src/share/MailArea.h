@@ -1,11 +1,26 @@
 #pragma once
-// The Cloud / EMail tab: the mail panel with its own toolbar, and the cloud
-// services' tab control.
-#include "core/TabArea.h"
+// The Cloud / EMail tab: the mail panel with its own toolbar (a small mail
+// client for the account chosen in CMBEMACCNT), and the cloud services' tab
+// control.
+//
+// Mail work (connecting, listing, reading, deleting, sending) runs on the
+// mail thread (share/mail/MailWorker.h) in the order it is asked for; the
+// panel shows the busy cursor and the indicator meanwhile, applies results
+// in order, and a failure ends in the standard error display with the
+// engine's sentence (a dead server after its time-out).
 #include "core/TOrvane1.h"
+#include "core/TabArea.h"
+#include "core/table/ClientDataSet.h"
+#include "share/mail/MailConnection.h"
+#include "share/mail/MailMessage.h"
+#include "share/mail/MailWorker.h"
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QProgressBar;
 class QTabWidget;
 class QTableWidget;
 class QToolBar;
@@ -16,7 +31,9 @@ class MailArea : public TabArea {
     Q_OBJECT
 public:
     explicit MailArea(TOrvane1 &window);
+    ~MailArea() override;
 
+    void created() override;
     void started() override;
     void optionsRead(orvane::table::ClientDataSet &options) override;
     void shown() override;
@@ -25,20 +42,88 @@ public:
     void relayout(int windowWidth) override;
     void styleChanged(orvane::AlphaColor textColour) override;
 
+    // ---- Accounts (the main window's read-only copy of "EMailCfg.cds") ----
+    void OpenEMailAccounts();
+    void SetEMAccounts();
+    void LoadEMailAccount();
+    void CMBEMACCNTChange();
+    void MSetUpBtnClick();
+    // Reads the account file again and refills the account list (after the
+    // setup window wrote it); the account in use stays as it is.
+    void ReloadEMailAccounts();
+    orvane::table::ClientDataSet ClientDataSet4;
+
+    // ---- Mail panel ----
+    void MRecvBtnClick();
+    void ReceiveMail();
+    void MSendBtnClick();
+    void SendMail();
+    void MReplyBtnClick();
+    void MFrwdBtnClick();
+    void StringGrid4SelChanged();
+    void DellMsgBtnClick();
+    void MDeleteBtnClick();
+    void DeleteMailMessage();
+    void AttachBtnClick();
+    void DellAttBtnClick();
+    void SaveAttBtnClick();
+    void ListBox6DblClick();
+    void ViewBtnClick();
+    // The Edit tab's Send: the current picture goes with the next message.
+    void SendBtnClick();
+    void AttachFile(const QString &path);
+    // The message number shown in a grid row; 0 for a row without a message.
+    int MessageNumberOfRow(int row) const;
+
     void DownLoadBtnClick();
     void SetMailGridColumns();
     void LayoutMailPanel();
     void FillToAddresses(); // the To edit Edit18 from the options' "ToEMail1" to "ToEMail10"
 
+    // How mail connections are made (trusted CAs, time-outs, TLS ports);
+    // tests trust their own CA and shorten the time-outs.
+    void setConnectionOptions(const orvane::mail::ConnectionOptions &options);
+    // Mail work asked for and not yet applied.
+    bool mailBusy() const { return Worker.pending() > 0; }
+
+    orvane::mail::MailMessage Msg; // the message shown or being composed
+    int FMsgCount = 0;             // messages on the server at the last receive
+    int FFirstListed = 1;          // the message number in the grid's first row
+    QString FAttachPath;           // the folder received attachments are saved into
+
     QWidget *PanelEM = nullptr, *Panel3 = nullptr;
     QToolBar *ToolBar3 = nullptr;
-    QToolButton *ViewBtn = nullptr, *DownLoadBtn = nullptr;
-    QLabel *Label36 = nullptr;
+    QComboBox *CMBEMACCNT = nullptr;
+    QToolButton *MSetUpBtn = nullptr, *MRecvBtn = nullptr, *MSendBtn = nullptr, *MReplyBtn = nullptr,
+                *MFrwdBtn = nullptr, *MDeleteBtn = nullptr, *ViewBtn = nullptr, *DownLoadBtn = nullptr;
+    QToolButton *AttachBtn = nullptr, *DellAttBtn = nullptr, *SaveAttBtn = nullptr, *DellMsgBtn = nullptr;
+    QLabel *Label36 = nullptr, *Label24 = nullptr, *Label25 = nullptr, *Label19 = nullptr;
+    QProgressBar *AniIndicator1 = nullptr;
     QTabWidget *TabControl3 = nullptr;
     QTableWidget *StringGrid4 = nullptr;
-    QLineEdit *Edit15 = nullptr, *Edit18 = nullptr;
+    QLineEdit *Edit15 = nullptr, *Edit18 = nullptr, *Edit16 = nullptr, *Edit17 = nullptr;
+    QPlainTextEdit *Memo4 = nullptr;
+    QListWidget *ListBox6 = nullptr;
     QTreeWidget *ListVewAlbs = nullptr, *ListVewPhots = nullptr, *ListVewSets = nullptr, *ListVewPhots2 = nullptr;
 
 protected:
     void build() override;
+
+private:
+    void buildToolBar();
+    void buildMessagePanel(QWidget *parent);
+    void setBusy(bool busy);
+    void showProgress(qint64 done, qint64 total);
+    void resetGrid();
+    void addGridRow(const orvane::mail::MailMessage &header);
+    void showMessage(const orvane::mail::MailMessage &message);
+    void mailFailed(const QString &error);
+    orvane::mail::ServerAccount popAccount() const;
+
+    orvane::mail::MailWorker Worker;
+    orvane::mail::ConnectionOptions m_options;
+    int m_busy = 0;          // mail work in progress that shows the busy state
+    int m_showRequest = 0;   // the newest message asked for by a row change
+    bool m_sending = false;
+    bool m_filling = false;  // the grid is being filled: no row change handling
 };

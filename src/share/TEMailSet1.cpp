@@ -1,13 +1,125 @@
 #include "share/TEMailSet1.h"
 
+#include "core/Services.h"
+#include "core/TOrvane1.h"
+#include "core/widgets/Controls.h"
+#include "share/MailArea.h"
+#include "share/mail/MailAccounts.h"
+#include "share/mail/PasswordTables.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHideEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
 TEMailSet1 *EMailSet1 = nullptr;
+
+using namespace orvane::mail;
+using orvane::table::ClientDataSet;
+using orvane::table::DataSetState;
+using orvane::table::TableError;
+
+namespace {
+
+const QString kTitle = QStringLiteral("EMail Setup");
+
+QDateTime clockNow()
+{
+    const auto &clock = orvane::services().clock;
+    return clock ? clock->now() : QDateTime::currentDateTime();
+}
+
+// A label and its edit in a grid row; the edit is announced by the label's text.
+QLineEdit *addEdit(QWidget *page, QGridLayout *grid, int row, const char *name, const QString &label,
+                   const QString &hint, int maxLength)
+{
+    auto *caption = new QLabel(label, page);
+    QString spoken = label;
+    spoken.remove(QLatin1Char(':'));
+    auto *edit = makeControl<QLineEdit>(page, name, spoken.trimmed(), hint);
+    edit->setMaxLength(maxLength);
+    caption->setBuddy(edit);
+    grid->addWidget(caption, row, 0);
+    grid->addWidget(edit, row, 1);
+    return edit;
+}
+
+QPushButton *addButton(QWidget *parent, const char *name, const QString &caption, const QString &hint)
+{
+    auto *button = makeControl<QPushButton>(parent, name, caption, hint);
+    button->setText(caption);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+QString TEMailSet1::ServerListAddress()
+{
+    return QStringLiteral("https://www.arclab.com/en/kb/email/list-of-smtp-and-pop3-servers-mailserver-list.html");
+}
 
 TEMailSet1::TEMailSet1(QWidget *parent) : QDialog(parent)
 {
     EMailSet1 = this;
     setObjectName("EMailSet1");
-    setWindowTitle("EMail Setup");
-    resize(560, 520);
+    setWindowTitle(kTitle);
+    setAccessibleName(kTitle);
+    setAccessibleDescription("The mail accounts: the server that receives and the server that sends each account's mail");
+    setMinimumSize(376, 348);
+
+    auto *layout = new QVBoxLayout(this);
+    TabControl1 = makeControl<QTabWidget>(this, "TabControl1", "Mail server settings", QString());
+    layout->addWidget(TabControl1, 1);
+    buildPopTab();
+    buildSmtpTab();
+
+    auto *records = new QHBoxLayout;
+    AddBtn = addButton(this, "AddBtn", "Add", "Add EMail Account ");
+    EditBtn = addButton(this, "EditBtn", "Edit", "Edit EMail Account ");
+    SaveBtn = addButton(this, "SaveBtn", "Save", "Save EMail Account ");
+    DeleteBtn = addButton(this, "DeleteBtn", "Delete", "Delete EMail Account ");
+    NextBtn = addButton(this, "NextBtn", "Next", "Next EMail Account ");
+    PriorBtn = addButton(this, "PriorBtn", "Prior", "Previous EMail Account ");
+    for (QPushButton *b : {AddBtn, EditBtn, SaveBtn, DeleteBtn, NextBtn, PriorBtn})
+        records->addWidget(b);
+    layout->addLayout(records);
+    auto *bottom = new QHBoxLayout;
+    OKBtn = addButton(this, "OKBtn", "OK", "Select EMail Address to Receive EMail");
+    CancelBtn = addButton(this, "CancelBtn", "Cancel", "Close EMail Setup Window");
+    HelpBtn = addButton(this, "HelpBtn", "Help", "Help with EMail Setup");
+    bottom->addStretch(1);
+    for (QPushButton *b : {OKBtn, CancelBtn, HelpBtn})
+        bottom->addWidget(b);
+    layout->addLayout(bottom);
+
+    connect(AddBtn, &QPushButton::clicked, this, &TEMailSet1::AddBtnClick);
+    connect(EditBtn, &QPushButton::clicked, this, &TEMailSet1::EditBtnClick);
+    connect(SaveBtn, &QPushButton::clicked, this, &TEMailSet1::SaveBtnClick);
+    connect(DeleteBtn, &QPushButton::clicked, this, &TEMailSet1::DeleteBtnClick);
+    connect(NextBtn, &QPushButton::clicked, this, &TEMailSet1::NextBtnClick);
+    connect(PriorBtn, &QPushButton::clicked, this, &TEMailSet1::PriorBtnClick);
+    connect(OKBtn, &QPushButton::clicked, this, &TEMailSet1::OKBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &TEMailSet1::CancelBtnClick);
+    connect(HelpBtn, &QPushButton::clicked, this, &TEMailSet1::HelpBtnClick);
+
+    ClientDataSet4.OnNewRecord = [this](ClientDataSet &) { ClientDataSet4NewRecord(); };
+    ClientDataSet4.BeforePost = [this](ClientDataSet &) { ClientDataSet4BeforePost(); };
+
+    // FormCreate: the two login kinds, the second chosen.
+    cboAuthType->addItems({kSmtpTypeNone, kSmtpTypeSimple});
+    cboAuthType->setCurrentIndex(1);
+    if (Orvane1)
+        Orvane1->EMSETUP_FLG = true;
 }
 
 TEMailSet1::~TEMailSet1()
@@ -15,3 +127,497 @@ TEMailSet1::~TEMailSet1()
     if (EMailSet1 == this)
         EMailSet1 = nullptr;
 }
+
+void TEMailSet1::buildPopTab()
+{
+    TabItem1 = addTabPage(TabControl1, "TabItem1", "POP 3 Settings");
+    auto *grid = new QGridLayout(TabItem1);
+    Email = addEdit(TabItem1, grid, 0, "Email", "Your Email Address:", "Enter EMail Address", 50);
+    EMailBtn = addButton(TabItem1, "EMailBtn", "EMail", "Add EMail Address to User Account");
+    grid->addWidget(EMailBtn, 0, 2);
+    AccountName = addEdit(TabItem1, grid, 1, "AccountName", "EMail Account Name:", "Enter Name of EMail Account", 20);
+    POPServer = addEdit(TabItem1, grid, 2, "POPServer", "Incoming Mail Server (POP):",
+                        "Enter EMail Account POP (Receive) Server Address - Click Go to select from list by Carrier", 50);
+    GoBtn = addButton(TabItem1, "GoBtn", "Go", "Click Go to select from list by Carrier");
+    grid->addWidget(GoBtn, 2, 2);
+    POPPort = addEdit(TabItem1, grid, 3, "POPPort", "Port:", "Logical Port used to receive EMail", 5);
+    POPPort->setAccessibleName("POP port");
+    POPPort->setText("110");
+    CHKSECURE = makeControl<QCheckBox>(TabItem1, "CHKSECURE", QString(), "Use most of the time");
+    CHKSECURE->setText("Use SSL Connection");
+    grid->addWidget(CHKSECURE, 4, 1);
+    POPAccount = addEdit(TabItem1, grid, 5, "POPAccount", "User Account:",
+                         "Name or EMail Address - must match Carrier User ID", 50);
+    POPPassword = addEdit(TabItem1, grid, 6, "POPPassword", "Password:",
+                          "Enter Password - Click Edit button if only changing password", 20);
+    POPPassword->setAccessibleName("POP password");
+    POPPassword->setEchoMode(QLineEdit::Password);
+    PasswordBtn = addButton(TabItem1, "PasswordBtn", "Password", "Show or Hide Password");
+    PasswordBtn->setAccessibleName("Show POP password");
+    grid->addWidget(PasswordBtn, 6, 2);
+    Label8 = makeControl<QLabel>(TabItem1, "Label8", "Mail server list", QString());
+    Label8->setText(ServerListAddress());
+    Label8->setWordWrap(true);
+    Label8->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    grid->addWidget(Label8, 7, 0, 1, 3);
+    grid->setRowStretch(8, 1);
+    grid->setColumnStretch(1, 1);
+
+    connect(Email, &QLineEdit::textChanged, this, &TEMailSet1::EmailChange);
+    connect(EMailBtn, &QPushButton::clicked, this, &TEMailSet1::EMailBtnClick);
+    connect(POPServer, &QLineEdit::editingFinished, this, &TEMailSet1::POPServerExit);
+    connect(POPPassword, &QLineEdit::editingFinished, this, &TEMailSet1::POPPasswordExit);
+    connect(GoBtn, &QPushButton::clicked, this, &TEMailSet1::GoBtnClick);
+    connect(CHKSECURE, &QCheckBox::toggled, this, &TEMailSet1::CHKSECUREChange);
+    connect(PasswordBtn, &QPushButton::clicked, this, &TEMailSet1::PasswordBtnClick);
+    const std::pair<QLineEdit *, int> bound[] = {
+        {Email, macEMailAddress}, {AccountName, macAccountName}, {POPServer, macPOPServer}, {POPPort, macPOPPort}};
+    for (const auto &[edit, field] : bound)
+        connect(edit, &QLineEdit::textEdited, this, [this, field = field](const QString &text) { BoundEdited(field, text); });
+}
+
+void TEMailSet1::buildSmtpTab()
+{
+    TabItem2 = addTabPage(TabControl1, "TabItem2", "SMTP 3 Settings");
+    auto *grid = new QGridLayout(TabItem2);
+    SMTPServer = addEdit(TabItem2, grid, 0, "SMTPServer", "Outgoing Mail Server (SMTP):",
+                         "Enter EMail Account SMTP (Send) Server Address - Click Go to select from list by Carrier", 50);
+    SMTPPort = addEdit(TabItem2, grid, 1, "SMTPPort", "Port:", "Logical Port used to send EMail", 5);
+    SMTPPort->setAccessibleName("SMTP port");
+    SMTPPort->setText("25");
+    auto *typeLabel = new QLabel("Type:", TabItem2);
+    cboAuthType = makeControl<QComboBox>(TabItem2, "cboAuthType", "Type", "Simple Login used most of the time");
+    typeLabel->setBuddy(cboAuthType);
+    grid->addWidget(typeLabel, 2, 0);
+    grid->addWidget(cboAuthType, 2, 1);
+    SMTPAccount = addEdit(TabItem2, grid, 3, "SMTPAccount", "Account:",
+                          "EMail Address or User ID that matches carrier email or user id", 50);
+    SMTPAccount->setAccessibleName("SMTP account");
+    SMTPPassword = addEdit(TabItem2, grid, 4, "SMTPPassword", "Password:", "Enter Password", 20);
+    SMTPPassword->setAccessibleName("SMTP password");
+    SMTPPassword->setEchoMode(QLineEdit::Password);
+    PasswordBtn2 = addButton(TabItem2, "PasswordBtn2", "Password", "Show or Hide Password");
+    PasswordBtn2->setAccessibleName("Show SMTP password");
+    grid->addWidget(PasswordBtn2, 4, 2);
+    Label9 = makeControl<QLabel>(TabItem2, "Label9", "Mail server list", QString());
+    Label9->setText(ServerListAddress());
+    Label9->setWordWrap(true);
+    Label9->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    grid->addWidget(Label9, 5, 0, 1, 3);
+    grid->setRowStretch(6, 1);
+    grid->setColumnStretch(1, 1);
+
+    connect(PasswordBtn2, &QPushButton::clicked, this, &TEMailSet1::PasswordBtn2Click);
+    const std::pair<QLineEdit *, int> bound[] = {{SMTPServer, macSMTPServer}, {SMTPPort, macSMTPPort}};
+    for (const auto &[edit, field] : bound)
+        connect(edit, &QLineEdit::textEdited, this, [this, field = field](const QString &text) { BoundEdited(field, text); });
+    connect(cboAuthType, &QComboBox::activated, this,
+            [this](int) { BoundEdited(macSMTPType, cboAuthType->currentText()); });
+}
+
+// ---- the record and the edits ----
+
+bool TEMailSet1::tableReady() const { return ClientDataSet4.Active(); }
+
+void TEMailSet1::reportTableError(const QString &message) { orvane::services().dialogs->error(message); }
+
+void TEMailSet1::ensureEditing()
+{
+    if (tableReady() && ClientDataSet4.State() == DataSetState::Browse)
+        ClientDataSet4.Edit();
+}
+
+void TEMailSet1::ShowRecord()
+{
+    m_filling = true;
+    const bool any = tableReady() && (ClientDataSet4.State() == DataSetState::Insert || ClientDataSet4.RecordCount() > 0);
+    auto text = [&](int field) { return any ? ClientDataSet4.Value(field).toString() : QString(); };
+    AccountName->setText(text(macAccountName));
+    POPServer->setText(text(macPOPServer));
+    POPPort->setText(text(macPOPPort));
+    SMTPServer->setText(text(macSMTPServer));
+    SMTPPort->setText(text(macSMTPPort));
+    cboAuthType->setCurrentIndex(cboAuthType->findText(text(macSMTPType)));
+    // Last: its change handler runs as when the user types.
+    Email->setText(text(macEMailAddress));
+    m_filling = false;
+}
+
+void TEMailSet1::BoundEdited(int field, const QString &text)
+{
+    if (m_filling || !tableReady())
+        return;
+    try {
+        ensureEditing();
+        if (field == macPOPPort || field == macSMTPPort) {
+            bool ok = false;
+            const int port = text.trimmed().toInt(&ok);
+            if (text.trimmed().isEmpty())
+                ClientDataSet4.setValue(field, QVariant());
+            else if (ok && port >= 0 && port <= 32767)
+                ClientDataSet4.setValue(field, port);
+            // Any other text stays in the edit only: OK reads it with the
+            // usual port instead, the table keeps its number.
+            return;
+        }
+        ClientDataSet4.setValue(field, text);
+    } catch (const TableError &e) {
+        reportTableError(e.message());
+    }
+}
+
+// The account and password edits of the shown record; a record without a
+// stored password shows the password in use.
+void TEMailSet1::FillUnboundEdits()
+{
+    if (!tableReady() || (ClientDataSet4.RecordCount() == 0 && ClientDataSet4.State() != DataSetState::Insert))
+        return;
+    const MailAccountValues v = ReadMailAccount(ClientDataSet4);
+    POPAccount->setText(v.popAccount);
+    POPPassword->setText(v.hasPopPassword ? v.popPassword : Orvane1->POP_PASSWORD);
+    SMTPAccount->setText(v.smtpAccount);
+    SMTPPassword->setText(v.hasSmtpPassword ? v.smtpPassword : Orvane1->SMTP_PASSWORD);
+}
+
+// ---- window ----
+
+void TEMailSet1::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TEMailSet1::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    if (!event->spontaneous())
+        FormClose();
+}
+
+void TEMailSet1::FormShow()
+{
+    try {
+        if (ClientDataSet4.Active())
+            ClientDataSet4.Close();
+    } catch (const TableError &) {
+        // What could not be written before is reported then; start afresh.
+    }
+    const QString path = Orvane1->path(kMailAccountFile);
+    MailAccountOpen opened;
+    try {
+        opened = OpenMailAccountTable(ClientDataSet4, path, 20);
+    } catch (const TableError &e) {
+        reportTableError(QStringLiteral("The mail accounts cannot be kept in %1: %2").arg(path, e.message()));
+        return;
+    }
+    if (!opened.error.isEmpty())
+        orvane::services().dialogs->warning(
+            kTitle, opened.setAsideAs.isEmpty()
+                        ? QStringLiteral("The mail account file %1 could not be read (%2). The accounts start empty and "
+                                         "are not written over it.")
+                              .arg(path, opened.error)
+                        : QStringLiteral("The mail account file %1 could not be read (%2). It was kept as %3; the "
+                                         "accounts start empty.")
+                              .arg(path, opened.error, opened.setAsideAs));
+    if (ClientDataSet4.RecordCount() > 0) {
+        // The first record in stored order stays current when the records
+        // are put in name order.
+        ClientDataSet4.First();
+        QVariantList first;
+        for (int f = 0; f < ClientDataSet4.FieldCount(); ++f)
+            first << ClientDataSet4.Value(f);
+        ClientDataSet4.setIndexFieldNames("AccountName");
+        for (int row = 0; row < ClientDataSet4.RecordCount(); ++row) {
+            bool same = true;
+            for (int f = 0; f < ClientDataSet4.FieldCount() && same; ++f)
+                same = ClientDataSet4.ViewValue(row, f) == first[f];
+            if (same) {
+                ClientDataSet4.setRecNo(row + 1);
+                break;
+            }
+        }
+        ClientDataSet4.Edit();
+    } else {
+        ClientDataSet4.setIndexFieldNames("AccountName");
+        ClientDataSet4.Append();
+    }
+    ShowRecord();
+    FillUnboundEdits();
+    SetSecureFromPort();
+}
+
+void TEMailSet1::FormClose()
+{
+    if (!ClientDataSet4.Active())
+        return;
+    try {
+        ClientDataSet4.Close();
+    } catch (const TableError &e) {
+        reportTableError(e.message());
+        return;
+    }
+    if (Orvane1 && Orvane1->Mail)
+        Orvane1->Mail->ReloadEMailAccounts();
+}
+
+// ---- handlers ----
+
+void TEMailSet1::EmailChange()
+{
+    POPAccount->setText(Orvane1->POP_ACCOUNT);
+    SMTPAccount->setText(Orvane1->SMTP_ACCOUNT);
+}
+
+void TEMailSet1::EMailBtnClick()
+{
+    if (Email->text().trimmed().isEmpty())
+        return;
+    POPAccount->setText(Email->text());
+    SMTPAccount->setText(Email->text());
+}
+
+void TEMailSet1::POPServerExit()
+{
+    if (!SMTPServer->text().isEmpty())
+        return;
+    const QString guess = GuessSmtpServer(POPServer->text());
+    if (guess.isEmpty())
+        return;
+    SMTPServer->setText(guess);
+    BoundEdited(macSMTPServer, guess);
+}
+
+void TEMailSet1::POPPasswordExit()
+{
+    if (SMTPPassword->text().isEmpty())
+        SMTPPassword->setText(POPPassword->text());
+}
+
+void TEMailSet1::GoBtnClick() { Orvane1->ShellOpen(ServerListAddress()); }
+
+void TEMailSet1::CHKSECUREChange()
+{
+    const bool secure = CHKSECURE->isChecked();
+    const int pop = secure ? 995 : 110, smtp = secure ? 465 : 25;
+    if (tableReady()) {
+        try {
+            ensureEditing();
+            ClientDataSet4.setValue(macPOPPort, pop);
+            ClientDataSet4.setValue(macSMTPPort, smtp);
+        } catch (const TableError &e) {
+            reportTableError(e.message());
+        }
+    }
+    m_filling = true;
+    POPPort->setText(QString::number(pop));
+    SMTPPort->setText(QString::number(smtp));
+    m_filling = false;
+}
+
+void TEMailSet1::SetSecureFromPort()
+{
+    // Showing an account only shows its state: the ports it has stay.
+    const QSignalBlocker blocker(CHKSECURE);
+    if (POPPort->text() == QLatin1String("110"))
+        CHKSECURE->setChecked(false);
+    else if (POPPort->text() == QLatin1String("995"))
+        CHKSECURE->setChecked(true);
+}
+
+void TEMailSet1::PasswordBtnClick()
+{
+    POPPassword->setEchoMode(POPPassword->echoMode() == QLineEdit::Password ? QLineEdit::Normal : QLineEdit::Password);
+}
+
+void TEMailSet1::PasswordBtn2Click()
+{
+    SMTPPassword->setEchoMode(SMTPPassword->echoMode() == QLineEdit::Password ? QLineEdit::Normal
+                                                                               : QLineEdit::Password);
+}
+
+void TEMailSet1::AddBtnClick()
+{
+    if (!tableReady())
+        return;
+    try {
+        ClientDataSet4.Append();
+    } catch (const TableError &e) {
+        reportTableError(e.message());
+        return;
+    }
+    ShowRecord();
+    AccountName->clear();
+    Email->setFocus();
+}
+
+void TEMailSet1::ClientDataSet4NewRecord()
+{
+    NewMailAccountRecord(ClientDataSet4);
+    CHKSECURE->setChecked(false);
+}
+
+void TEMailSet1::EditBtnClick()
+{
+    if (!tableReady())
+        return;
+    try {
+        ClientDataSet4.Edit();
+    } catch (const TableError &e) {
+        reportTableError(e.message());
+    }
+    ShowRecord();
+    POPServer->setFocus();
+}
+
+void TEMailSet1::SaveBtnClick()
+{
+    Orvane1->POP_PASSWORD = POPPassword->text();
+    Orvane1->SMTP_PASSWORD = SMTPPassword->text();
+    if (!tableReady())
+        return;
+    // A password the table cannot hold would be stored without some of its
+    // characters and fail at the server later: say so now instead.
+    for (QLineEdit *edit : {POPPassword, SMTPPassword}) {
+        const QString refused = UnstorablePasswordCharacters(edit->text());
+        if (refused.isEmpty())
+            continue;
+        Orvane1->MESSAGEWIN_MSG =
+            QStringLiteral("        The password cannot be stored with these characters: %1 (blanks, ` and \\ cannot be "
+                           "kept).")
+                .arg(refused);
+        Orvane1->ShowMessageWin();
+        Orvane1->CANCEL_FLG = false;
+        TabControl1->setCurrentWidget(edit == POPPassword ? TabItem1 : TabItem2);
+        edit->setFocus();
+        return;
+    }
+    try {
+        ClientDataSet4.setValue(macPOPAccount, POPAccount->text());
+        ClientDataSet4.setValue(macSMTPAccount, SMTPAccount->text());
+        m_saving = true;
+        ClientDataSet4.Post();
+        m_saving = false;
+        ClientDataSet4.SaveToFile();
+    } catch (const TableError &e) {
+        m_saving = false;
+        reportTableError(e.message());
+        return;
+    }
+    ShowRecord();
+    if (Orvane1->Mail)
+        Orvane1->Mail->ReloadEMailAccounts();
+}
+
+void TEMailSet1::DeleteBtnClick()
+{
+    if (!tableReady())
+        return;
+    const QString name = AccountName->text().trimmed();
+    Orvane1->MESSAGEWIN_MSG = name.isEmpty() ? QStringLiteral("        Delete this EMail Account?")
+                                             : QStringLiteral("        Delete the EMail Account \"%1\"?").arg(name);
+    Orvane1->ShowMessageWin();
+    if (Orvane1->CANCEL_FLG) {
+        Orvane1->CANCEL_FLG = false;
+        return;
+    }
+    try {
+        ClientDataSet4.Delete();
+    } catch (const TableError &e) {
+        reportTableError(e.message());
+        return;
+    }
+    ShowRecord();
+    FillUnboundEdits();
+    SetSecureFromPort();
+}
+
+void TEMailSet1::NextBtnClick()
+{
+    if (!tableReady())
+        return;
+    try {
+        ClientDataSet4.Next();
+    } catch (const TableError &e) {
+        reportTableError(e.message());
+        return;
+    }
+    ShowRecord();
+    FillUnboundEdits();
+    SetSecureFromPort();
+}
+
+void TEMailSet1::PriorBtnClick()
+{
+    if (!tableReady())
+        return;
+    try {
+        ClientDataSet4.Prior();
+    } catch (const TableError &e) {
+        reportTableError(e.message());
+        return;
+    }
+    ShowRecord();
+    FillUnboundEdits();
+    SetSecureFromPort();
+}
+
+void TEMailSet1::ClientDataSet4BeforePost()
+{
+    // Only Save stores the typed passwords (into the current settings first);
+    // a record posted by moving to another keeps the passwords it has.
+    BeforeMailAccountPost(ClientDataSet4, m_saving ? Orvane1->POP_PASSWORD : QString(),
+                          m_saving ? Orvane1->SMTP_PASSWORD : QString(), clockNow());
+}
+
+bool TEMailSet1::ValidateAccount()
+{
+    struct Check {
+        QLineEdit *edit;
+        const char *message;
+    };
+    const bool popTab = TabControl1->currentWidget() == TabItem1;
+    const std::vector<Check> checks =
+        popTab ? std::vector<Check>{{AccountName, "        You must Enter a Name for the EMail Account."},
+                                    {POPServer, "        You must Enter Enter POP3 Server Address for the EMail Account."},
+                                    {POPAccount, "        You must Enter User Account Name - usually EMail Address for "
+                                                 "the EMail Account."},
+                                    {POPPassword, "        You must Enter a Password for the POP User Account."},
+                                    {Email, "        You must Enter a EMail Address for the EMail Account."}}
+               : std::vector<Check>{{SMTPServer, "        You must Enter SMTP Server Address for the EMail Account."},
+                                    {SMTPAccount, "        You must Enter User Account for the EMail Account."},
+                                    {SMTPPassword, "        You must Enter a Password for the EMail Account."}};
+    for (const Check &c : checks) {
+        if (!c.edit->text().trimmed().isEmpty())
+            continue;
+        Orvane1->MESSAGEWIN_MSG = QString::fromUtf8(c.message);
+        Orvane1->ShowMessageWin();
+        c.edit->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void TEMailSet1::OKBtnClick()
+{
+    if (!ValidateAccount())
+        return;
+    TOrvane1 &w = *Orvane1;
+    w.POP_SERVER = POPServer->text();
+    w.POP_PORT = PortFromText(POPPort->text(), 110);
+    w.POP_ACCOUNT = POPAccount->text();
+    w.POP_PASSWORD = POPPassword->text();
+    w.SMTP_SERVER = SMTPServer->text();
+    w.SMTP_PORT = PortFromText(SMTPPort->text(), 25);
+    w.SMTP_ACCOUNT = SMTPAccount->text();
+    w.SMTP_PASSWORD = SMTPPassword->text();
+    w.FROM_EMAIL = Email->text();
+    w.SMTP_AUTHTYPE = cboAuthType->currentIndex();
+    close();
+}
+
+void TEMailSet1::CancelBtnClick() { close(); }
+
+// The help window on the mail topic: the same as the main window's Help
+// button while the Cloud / EMail tab is the active one.
+void TEMailSet1::HelpBtnClick() { Orvane1->THelpBtn->click(); }

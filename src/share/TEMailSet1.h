@@ -1,13 +1,92 @@
 #pragma once
-// EMail Setup: Sets up and checks the mail accounts.
-// Created at start-up and only shown and hidden afterwards.
+// EMail Setup: the user's mail accounts in "EMailCfg.cds", one at a time,
+// each with its POP3 (receive) and SMTP (send) server. Created at start-up
+// and then only shown (not modal) and hidden. OK puts the shown account into
+// the mail settings in use; only Save writes the table.
+#include "core/table/ClientDataSet.h"
+
 #include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
 
 class TEMailSet1 : public QDialog {
     Q_OBJECT
 public:
     explicit TEMailSet1(QWidget *parent = nullptr);
     ~TEMailSet1() override;
+
+    // The setup window's copy of the account table, ordered by name while shown.
+    orvane::table::ClientDataSet ClientDataSet4;
+
+    QTabWidget *TabControl1 = nullptr;
+    QWidget *TabItem1 = nullptr, *TabItem2 = nullptr; // "POP 3 Settings", "SMTP 3 Settings"
+    QLineEdit *Email = nullptr, *AccountName = nullptr, *POPServer = nullptr, *POPPort = nullptr,
+              *POPAccount = nullptr, *POPPassword = nullptr;
+    QLineEdit *SMTPServer = nullptr, *SMTPPort = nullptr, *SMTPAccount = nullptr, *SMTPPassword = nullptr;
+    QComboBox *cboAuthType = nullptr;
+    QCheckBox *CHKSECURE = nullptr;
+    QLabel *Label8 = nullptr, *Label9 = nullptr; // the mail-server list page, on each tab
+    QPushButton *EMailBtn = nullptr, *GoBtn = nullptr, *PasswordBtn = nullptr, *PasswordBtn2 = nullptr;
+    QPushButton *AddBtn = nullptr, *EditBtn = nullptr, *SaveBtn = nullptr, *DeleteBtn = nullptr, *NextBtn = nullptr,
+                *PriorBtn = nullptr;
+    QPushButton *OKBtn = nullptr, *CancelBtn = nullptr, *HelpBtn = nullptr;
+
+    // The page that lists the mail servers of the common providers.
+    static QString ServerListAddress();
+
+    // ---- Handlers ----
+    void FormShow();
+    void FormClose();
+    void EmailChange();
+    void EMailBtnClick();
+    void POPServerExit();
+    void POPPasswordExit();
+    void GoBtnClick();
+    void CHKSECUREChange();
+    void PasswordBtnClick();
+    void PasswordBtn2Click();
+    void AddBtnClick();
+    void EditBtnClick();
+    void SaveBtnClick();
+    void DeleteBtnClick();
+    void NextBtnClick();
+    void PriorBtnClick();
+    void OKBtnClick();
+    void CancelBtnClick();
+    void HelpBtnClick();
+    void ClientDataSet4NewRecord();
+    void ClientDataSet4BeforePost();
+
+    // Checks the edits of the visible tab; false (after telling the user and
+    // focusing the edit) when one is empty.
+    bool ValidateAccount();
+    // Port 110 unchecks "Use SSL Connection", 995 checks it, others leave it.
+    void SetSecureFromPort();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void buildPopTab();
+    void buildSmtpTab();
+    // The bound edits show the current record (an empty one when there is none).
+    void ShowRecord();
+    // A bound edit changed by the user: the record goes into edit state and
+    // the field takes the text.
+    void BoundEdited(int field, const QString &text);
+    void FillUnboundEdits();
+    void ensureEditing();
+    bool tableReady() const;
+    void reportTableError(const QString &message);
+
+    bool m_filling = false;   // the edits are being filled from the record
+    bool m_saving = false;    // Save is posting: the typed passwords are stored
 };
 
 extern TEMailSet1 *EMailSet1;

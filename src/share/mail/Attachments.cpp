@@ -22,9 +22,7 @@ bool reservedDeviceName(const QString &name)
     return reserved.contains(stem);
 }
 
-} // namespace
-
-QString SafeAttachmentName(const QString &name)
+QString cleanOnce(const QString &name)
 {
     QString n = name;
     const qsizetype slash = qMax(n.lastIndexOf(QLatin1Char('/')), n.lastIndexOf(QLatin1Char('\\')));
@@ -58,6 +56,22 @@ QString SafeAttachmentName(const QString &name)
                 stem.chop(1);
         }
         clean = stem + ext;
+    }
+    return clean;
+}
+
+} // namespace
+
+QString SafeAttachmentName(const QString &name)
+{
+    // Shortening can leave an end that a second look would clean (a dot or
+    // a blank): clean until nothing changes, so a safe name stays as it is.
+    QString clean = cleanOnce(name);
+    for (int i = 0; i < 8; ++i) {
+        const QString again = cleanOnce(clean);
+        if (again == clean)
+            break;
+        clean = again;
     }
     return clean;
 }

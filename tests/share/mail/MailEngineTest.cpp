@@ -216,6 +216,15 @@ TEST(AttachmentNames, HostileNamesBecomePlainNamesInsideTheFolder)
     const QString safe = SafeAttachmentName(longName);
     EXPECT_LE(safe.toUtf8().size(), 200);
     EXPECT_TRUE(safe.endsWith(".jpg"));
+    // Shortened where a blank or a dot ends up last (found by the fuzzer):
+    // the end is cleaned too, and a safe name stays as it is.
+    for (const QString &name : {QString(199, 'a') + " b c d e f g h i j k l m n o p q r s t u v",
+                                QString(199, 'a') + ".......................x"}) {
+        const QString shortened = SafeAttachmentName(name);
+        EXPECT_LE(shortened.toUtf8().size(), 200);
+        EXPECT_FALSE(shortened.endsWith(' ') || shortened.endsWith('.')) << shortened.toStdString();
+        EXPECT_EQ(SafeAttachmentName(shortened), shortened);
+    }
 }
 
 TEST(AttachmentNames, SavingStaysInsideTheFolderAndReplacesAtomically)

@@ -1,0 +1,411 @@
+// The EMail Setup window and the account list of the Cloud / EMail tab on
+// the real start-up windows: validation, guessed servers, ports, records
+// added, saved, moved through and deleted, passwords stored converted, and
+// the account table read at start-up.
+#include "app/AppFixture.h"
+
+#include "core/TOrvane1.h"
+#include "share/TEMailSet1.h"
+#include "share/mail/MailAccounts.h"
+#include "share/mail/PasswordTables.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace orvane;
+using namespace orvane::testing;
+using namespace orvane::mail;
+using orvane::table::ClientDataSet;
+
+namespace {
+
+struct Account {
+    QString name, email, popServer, popUser, popPassword, smtpServer, smtpUser, smtpPassword;
+    int popPort = 110, smtpPort = 25;
+    QString smtpType = "Simple Login";
+};
+
+void writeAccounts(const QString &path, const std::vector<Account> &accounts)
+{
+    ClientDataSet t(mailAccountFieldDefs());
+    t.setFileName(path);
+    t.CreateDataSet();
+    for (const Account &a : accounts) {
+        t.Append();
+        t.setValue(macAccountName, a.name);
+        t.setValue(macEMailAddress, a.email);
+        t.setValue(macPOPServer, a.popServer);
+        t.setValue(macPOPPort, a.popPort);
+        t.setValue(macPOPAccount, a.popUser);
+        if (!a.popPassword.isEmpty())
+            t.setValue(macPOPPassword, ConvertPassword(a.popPassword));
+        t.setValue(macSMTPServer, a.smtpServer);
+        t.setValue(macSMTPPort, a.smtpPort);
+        t.setValue(macSMTPType, a.smtpType);
+        t.setValue(macSMTPAccount, a.smtpUser);
+        if (!a.smtpPassword.isEmpty())
+            t.setValue(macSMTPPassword, ConvertPassword(a.smtpPassword));
+        t.Post();
+    }
+    t.SaveToFile();
+}
+
+struct StoredAccount {
+    QString name, popPassword, smtpPassword, popUser;
+    int smtpPort = 0;
+};
+
+std::vector<StoredAccount> readAccounts(const QString &path)
+{
+    ClientDataSet t;
+    t.setFileName(path);
+    t.Open();
+    std::vector<StoredAccount> out;
+    for (t.First(); !t.Eof(); t.Next())
+        out.push_back({t.Value(macAccountName).toString(), t.Value(macPOPPassword).toString(),
+                       t.Value(macSMTPPassword).toString(), t.Value(macPOPAccount).toString(),
+                       t.Value(macSMTPPort).toInt()});
+    return out;
+}
+
+const Account kHome = {"Home", "me@home.example", "pop.home.example", "me", "home-pw", "smtp.home.example", "me",
+                       "home-smtp", 995, 465};
+const Account kWork = {"Work", "me@work.example", "pop3.work.example", "me.work", "work-pw", "smtp.work.example",
+                       "me.work", "work-smtp", 110, 587, "None"};
+
+class MailSetupTest : public AppFixture {
+protected:
+    QString table() const { return rootFile("EMailCfg.cds"); }
+    TEMailSet1 &setup() { return *EMailSet1; }
+    void showSetup()
+    {
+        Orvane1->Mail->MSetUpBtnClick();
+        ASSERT_TRUE(EMailSet1 && EMailSet1->isVisible());
+        // The active window, so that focus moves (and leaving an edit runs
+        // its handler) as when the user works in it.
+        QApplication::setActiveWindow(EMailSet1);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(EMailSet1));
+    }
+    QString focused() const { return EMailSet1->focusWidget() ? EMailSet1->focusWidget()->objectName() : QString(); }
+    static void type(QLineEdit *edit, const QString &text)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+    static QStringList items(const QComboBox *box)
+    {
+        QStringList list;
+        for (int i = 0; i < box->count(); ++i)
+            list << box->itemText(i);
+        return list;
+    }
+};
+
+TEST_F(MailSetupTest, ValidationNamesTheFirstEmptyEditOfTheVisibleTabOnly)
+{
+    createWindows();
+    showSetup();
+    struct Case {
+        const char *name;
+        bool smtpTab;
+        QStringList filled; // object names of the edits that get a text
+        QString message;
+        const char *focus;
+    };
+    const QStringList popAll = {"AccountName", "POPServer", "POPAccount", "POPPassword", "Email"};
+    const Case cases[] = {
+        {"nothing", false, {}, "        You must Enter a Name for the EMail Account.", "AccountName"},
+        {"name", false, {"AccountName"}, "        You must Enter Enter POP3 Server Address for the EMail Account.",
+         "POPServer"},
+        {"name, server", false, {"AccountName", "POPServer"},
+         "        You must Enter User Account Name - usually EMail Address for the EMail Account.", "POPAccount"},
+        {"blank password", false, {"AccountName", "POPServer", "POPAccount"},
+         "        You must Enter a Password for the POP User Account.", "POPPassword"},
+        {"no address", false, {"AccountName", "POPServer", "POPAccount", "POPPassword"},
+         "        You must Enter a EMail Address for the EMail Account.", "Email"},
+        {"SMTP tab, empty", true, popAll, "        You must Enter SMTP Server Address for the EMail Account.",
+         "SMTPServer"},
+        {"SMTP tab, server", true, popAll + QStringList{"SMTPServer"},
+         "        You must Enter User Account for the EMail Account.", "SMTPAccount"},
+        {"SMTP tab, no password", true, popAll + QStringList{"SMTPServer", "SMTPAccount"},
+         "        You must Enter a Password for the EMail Account.", "SMTPPassword"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // The address first: its change handler refills the account edits.
+        setup().Email->setText(c.filled.contains("Email") ? "x" : "");
+        for (QLineEdit *e : setup().findChildren<QLineEdit *>())
+            if (e != setup().Email)
+                e->setText(c.filled.contains(e->objectName()) ? "x" : "");
+        if (QString(c.name) == "blank password")
+            setup().POPPassword->setText("   "); // blanks count as empty
+        else if (c.filled.contains("POPPassword"))
+            setup().POPPassword->setText("pw");
+        setup().TabControl1->setCurrentWidget(c.smtpTab ? setup().TabItem2 : setup().TabItem1);
+        const int asked = dialogs->count("modal");
+        setup().OKBtnClick();
+        ASSERT_EQ(dialogs->count("modal"), asked + 1);
+        EXPECT_EQ(dialogs->last("modal")->text, c.message);
+        EXPECT_EQ(Orvane1->MESSAGEWIN_MSG, c.message);
+        EXPECT_TRUE(setup().isVisible());
+        EXPECT_EQ(focused(), c.focus);
+    }
+}
+
+TEST_F(MailSetupTest, OkTakesTheEditsIntoTheSettingsInUseWithoutWritingTheTable)
+{
+    createWindows();
+    showSetup();
+    // The SMTP tab is checked alone: an empty account name passes.
+    setup().TabControl1->setCurrentWidget(setup().TabItem2);
+    setup().AccountName->clear();
+    setup().Email->setText("me@example.com");
+    setup().POPServer->setText("pop.example.com");
+    setup().POPPort->setText("abc");
+    setup().POPAccount->setText("me");
+    setup().POPPassword->setText("pop-pw");
+    setup().SMTPServer->setText("smtp.example.com");
+    setup().SMTPPort->setText("abc");
+    setup().SMTPAccount->setText("me-smtp");
+    setup().SMTPPassword->setText("smtp-pw");
+    setup().cboAuthType->setCurrentIndex(0);
+    setup().OKBtnClick();
+    EXPECT_EQ(dialogs->count("modal"), 0);
+    EXPECT_FALSE(setup().isVisible());
+    TOrvane1 &w = *Orvane1;
+    EXPECT_EQ(w.POP_SERVER, "pop.example.com");
+    EXPECT_EQ(w.POP_PORT, 110);
+    EXPECT_EQ(w.SMTP_PORT, 25);
+    EXPECT_EQ(w.POP_ACCOUNT, "me");
+    EXPECT_EQ(w.POP_PASSWORD, "pop-pw");
+    EXPECT_EQ(w.SMTP_SERVER, "smtp.example.com");
+    EXPECT_EQ(w.SMTP_ACCOUNT, "me-smtp");
+    EXPECT_EQ(w.SMTP_PASSWORD, "smtp-pw");
+    EXPECT_EQ(w.FROM_EMAIL, "me@example.com");
+    EXPECT_EQ(w.SMTP_AUTHTYPE, 0);
+    // OK posts nothing: the table written at the first show has no account.
+    EXPECT_TRUE(readAccounts(table()).empty());
+}
+
+TEST_F(MailSetupTest, SmtpServerGuessedOnLeavingThePopServer)
+{
+    createWindows();
+    showSetup();
+    const std::tuple<const char *, const char *, const char *> cases[] = {
+        {"pop.mail.example.com", "", "smtp.mail.example.com"},
+        {"POP.MAIL.EXAMPLE.COM", "", ""},
+        {"pop.mail.example.com", "out.example.com", "out.example.com"},
+    };
+    for (const auto &[pop, smtpBefore, smtpAfter] : cases) {
+        SCOPED_TRACE(pop);
+        setup().SMTPServer->setText(smtpBefore);
+        type(setup().POPServer, pop);
+        setup().Email->setFocus(); // leaves the POP server edit
+        EXPECT_EQ(setup().SMTPServer->text(), smtpAfter);
+    }
+    // The guess went into the record as a typed text would.
+    EXPECT_EQ(setup().ClientDataSet4.Value(macSMTPServer).toString(), "smtp.mail.example.com");
+    // The POP password goes to an empty SMTP password only.
+    type(setup().POPPassword, "pw1");
+    setup().Email->setFocus();
+    EXPECT_EQ(setup().SMTPPassword->text(), "pw1");
+    type(setup().POPPassword, "pw2");
+    setup().Email->setFocus();
+    EXPECT_EQ(setup().SMTPPassword->text(), "pw1");
+}
+
+TEST_F(MailSetupTest, SecureConnectionSetsThePortsAndShowingAnAccountKeepsThem)
+{
+    Account odd = kWork;
+    odd.name = "Zoo";
+    odd.popPort = 143;
+    writeAccounts(table(), {kWork, odd});
+    createWindows();
+    showSetup();
+    EXPECT_EQ(setup().AccountName->text(), "Work");
+    EXPECT_FALSE(setup().CHKSECURE->isChecked());
+    // The account's SMTP port 587 stays when the box is set from the POP port.
+    EXPECT_EQ(setup().SMTPPort->text(), "587");
+    setup().CHKSECURE->click();
+    EXPECT_EQ(setup().POPPort->text(), "995");
+    EXPECT_EQ(setup().SMTPPort->text(), "465");
+    EXPECT_EQ(setup().ClientDataSet4.Value(macPOPPort).toInt(), 995);
+    setup().CHKSECURE->click();
+    EXPECT_EQ(setup().POPPort->text(), "110");
+    EXPECT_EQ(setup().SMTPPort->text(), "25");
+    setup().CHKSECURE->click(); // checked again
+    setup().NextBtnClick();     // "Zoo", POP port 143: the box stays as it was
+    EXPECT_EQ(setup().AccountName->text(), "Zoo");
+    EXPECT_TRUE(setup().CHKSECURE->isChecked());
+    EXPECT_EQ(setup().POPPort->text(), "143");
+    EXPECT_EQ(setup().SMTPPort->text(), "587");
+}
+
+TEST_F(MailSetupTest, AccountsAreAddedSavedWalkedAndDeletedWithPasswordsStoredConverted)
+{
+    createWindows();
+    showSetup();
+    // A new table starts with a new record.
+    ASSERT_TRUE(QFile::exists(table()));
+    EXPECT_EQ(setup().POPPort->text(), "110");
+    EXPECT_EQ(setup().cboAuthType->currentText(), "Simple Login");
+    auto fill = [&](const Account &a) {
+        type(setup().Email, a.email);
+        type(setup().AccountName, a.name);
+        type(setup().POPServer, a.popServer);
+        setup().POPAccount->setText(a.popUser);
+        setup().POPPassword->setText(a.popPassword);
+        setup().SMTPAccount->setText(a.smtpUser);
+        setup().SMTPPassword->setText(a.smtpPassword);
+    };
+    fill(kWork);
+    setup().SaveBtnClick();
+    setup().AddBtnClick();
+    EXPECT_TRUE(setup().AccountName->text().isEmpty());
+    EXPECT_EQ(focused(), "Email");
+    fill(kHome);
+    setup().SaveBtnClick();
+
+    std::vector<StoredAccount> stored = readAccounts(table());
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0].name, "Work");
+    EXPECT_EQ(stored[0].popPassword, ConvertPassword("work-pw"));
+    EXPECT_NE(stored[0].popPassword, "work-pw");
+    EXPECT_EQ(stored[1].smtpPassword, ConvertPassword("home-smtp"));
+    EXPECT_EQ(stored[1].popUser, "me");
+    // The main window's list follows what was saved.
+    EXPECT_EQ(items(Orvane1->Mail->CMBEMACCNT), (QStringList{"Work", "Home"}));
+    // Save leaves the passwords in use equal to the saved account's.
+    EXPECT_EQ(Orvane1->POP_PASSWORD, "home-pw");
+
+    // In name order: Home, Work. Prior stays at the first.
+    setup().PriorBtnClick();
+    EXPECT_EQ(setup().AccountName->text(), "Home");
+    setup().NextBtnClick();
+    EXPECT_EQ(setup().AccountName->text(), "Work");
+    EXPECT_EQ(setup().POPAccount->text(), "me.work");
+    EXPECT_EQ(setup().POPPassword->text(), "work-pw");
+    EXPECT_EQ(setup().SMTPPassword->text(), "work-smtp");
+    setup().NextBtnClick();
+    EXPECT_EQ(setup().AccountName->text(), "Work");
+
+    // Delete asks; Cancel keeps the account, OK deletes it.
+    setup().DeleteBtnClick();
+    EXPECT_TRUE(dialogs->last("modal")->text.contains("Work"));
+    EXPECT_FALSE(Orvane1->CANCEL_FLG);
+    dialogs->clickInNextModal("OKBtn");
+    setup().DeleteBtnClick();
+    EXPECT_EQ(setup().AccountName->text(), "Home");
+    dialogs->clickInNextModal("OKBtn");
+    setup().DeleteBtnClick();
+    setup().CancelBtnClick();
+    EXPECT_TRUE(readAccounts(table()).empty());
+    EXPECT_TRUE(items(Orvane1->Mail->CMBEMACCNT).isEmpty());
+}
+
+TEST_F(MailSetupTest, MovingToAnotherAccountNeverGivesItThePasswordsInUse)
+{
+    writeAccounts(table(), {kHome, kWork});
+    createWindows();
+    // The account in use is Work; the setup window shows Home first.
+    Orvane1->Mail->CMBEMACCNT->setCurrentIndex(1);
+    Orvane1->Mail->CMBEMACCNTChange();
+    ASSERT_EQ(Orvane1->POP_PASSWORD, "work-pw");
+    showSetup();
+    EXPECT_EQ(setup().AccountName->text(), "Home");
+    EXPECT_EQ(setup().POPPassword->text(), "home-pw");
+    type(setup().POPServer, "pop2.home.example"); // an edit, posted by Next
+    setup().NextBtnClick();
+    setup().CancelBtnClick();
+    const std::vector<StoredAccount> stored = readAccounts(table());
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0].popPassword, ConvertPassword("home-pw"));
+    EXPECT_EQ(stored[0].smtpPassword, ConvertPassword("home-smtp"));
+}
+
+TEST_F(MailSetupTest, SaveRefusesBrowseStateAndPasswordsTheTableCannotHold)
+{
+    writeAccounts(table(), {kHome});
+    createWindows();
+    showSetup();
+    setup().POPPassword->setText("has blank");
+    setup().SaveBtnClick();
+    EXPECT_TRUE(dialogs->last("modal")->text.contains("cannot be stored"));
+    EXPECT_EQ(readAccounts(table())[0].popPassword, ConvertPassword("home-pw"));
+
+    // Moving posts the shown record: it is in browse state afterwards.
+    setup().NextBtnClick();
+    setup().POPPassword->setText("newer-pw");
+    setup().SaveBtnClick();
+    EXPECT_EQ(dialogs->count("error"), 1);
+    EXPECT_TRUE(dialogs->last("error")->text.contains("not in edit or insert mode"));
+    EXPECT_EQ(Orvane1->POP_PASSWORD, "newer-pw");
+    EXPECT_EQ(readAccounts(table())[0].popPassword, ConvertPassword("home-pw"));
+    // Edit first, then Save: the new password is stored.
+    setup().EditBtnClick();
+    setup().SaveBtnClick();
+    EXPECT_EQ(readAccounts(table())[0].popPassword, ConvertPassword("newer-pw"));
+}
+
+TEST_F(MailSetupTest, AccountListAtStartUp)
+{
+    Account twin = kWork;
+    twin.name = "Home";
+    twin.smtpType = "None";
+    writeAccounts(table(), {kHome, twin});
+    createWindows();
+    MailArea &mail = *Orvane1->Mail;
+    EXPECT_EQ(items(mail.CMBEMACCNT), (QStringList{"Home", "Home"}));
+    EXPECT_EQ(mail.CMBEMACCNT->currentIndex(), -1);
+    // The first account is loaded although none is chosen.
+    EXPECT_EQ(Orvane1->POP_SERVER, "pop.home.example");
+    EXPECT_EQ(Orvane1->POP_PORT, 995);
+    EXPECT_EQ(Orvane1->POP_PASSWORD, "home-pw");
+    EXPECT_EQ(Orvane1->FROM_EMAIL, "me@home.example");
+    EXPECT_EQ(Orvane1->SMTP_AUTHTYPE, 1);
+    // Either "Home" loads the first of them.
+    Orvane1->POP_SERVER.clear();
+    mail.CMBEMACCNT->setCurrentIndex(1);
+    mail.CMBEMACCNTChange();
+    EXPECT_EQ(Orvane1->POP_SERVER, "pop.home.example");
+}
+
+TEST_F(MailSetupTest, LoginKindNoneAndMissingPasswordsWhenAnAccountIsChosen)
+{
+    Account work = kWork;
+    work.popPassword.clear();
+    writeAccounts(table(), {kHome, work});
+    createWindows();
+    MailArea &mail = *Orvane1->Mail;
+    mail.CMBEMACCNT->setCurrentIndex(1);
+    mail.CMBEMACCNTChange();
+    EXPECT_EQ(Orvane1->SMTP_AUTHTYPE, 0);
+    EXPECT_EQ(Orvane1->POP_SERVER, "pop3.work.example");
+    // No stored POP password: the one in use stays.
+    EXPECT_EQ(Orvane1->POP_PASSWORD, "home-pw");
+    EXPECT_EQ(Orvane1->SMTP_PASSWORD, "work-smtp");
+}
+
+TEST_F(MailSetupTest, AnUnreadableAccountFileIsKeptAside)
+{
+    QFile f(table());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<DATAPACKET broken");
+    f.close();
+    createWindows();
+    EXPECT_EQ(Orvane1->Mail->CMBEMACCNT->count(), 0);
+    ASSERT_TRUE(QFile::exists(table() + ".bad"));
+    QFile aside(table() + ".bad");
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), "<DATAPACKET broken");
+    ASSERT_NE(dialogs->last("warning"), nullptr);
+    EXPECT_TRUE(dialogs->last("warning")->text.contains("could not be read"));
+}
+
+} // namespace
