@@ -154,12 +154,15 @@ void main() { color = mix(texture(a, uv), texture(b, uv), t); })");
     }
 };
 
-// Frame times in ms of `frames` frames across the transition's progress.
-template <class Draw>
-std::vector<double> timeFrames(QOpenGLExtraFunctions *f, int frames, Draw draw)
+// Frame times in ms of `frames` frames across the transition's progress,
+// each followed by a frame of the reference: both see the same load of a
+// busy machine.
+template <class Draw, class Reference>
+void timeFrames(QOpenGLExtraFunctions *f, int frames, Draw draw, Reference ref, std::vector<double> &ms,
+                std::vector<double> &refMs)
 {
-    std::vector<double> ms;
     draw(50.0); // warm-up: compiles, allocates scratch
+    ref(50.0);
     f->glFinish();
     for (int i = 0; i < frames; ++i) {
         const double progress = 100.0 * (i + 0.5) / frames;
@@ -168,8 +171,11 @@ std::vector<double> timeFrames(QOpenGLExtraFunctions *f, int frames, Draw draw)
         draw(progress);
         f->glFinish();
         ms.push_back(double(t.nsecsElapsed()) / 1e6);
+        t.restart();
+        ref(progress);
+        f->glFinish();
+        refMs.push_back(double(t.nsecsElapsed()) / 1e6);
     }
-    return ms;
 }
 
 } // namespace
@@ -225,7 +231,7 @@ int main(int argc, char **argv)
     }
     struct Row {
         QString name;
-        double gpuMed = 0, gpuWorst = 0, cpuMed = 0, smallMed = 0, smallWorst = 0;
+        double gpuMed = 0, gpuWorst = 0, ratio = 0, cpuMed = 0, smallMed = 0, smallWorst = 0;
     };
     std::vector<Row> rows(size_t(names.size()));
     double mixFps = 0, mixWorstFps = 0, mixSmallFps = 0;
@@ -247,21 +253,26 @@ int main(int argc, char **argv)
         }
         r.setPictures(a, b);
         const QRect vp(QPoint(0, 0), size);
-        auto mixTimes = [&] { return timeFrames(f, frames, [&](double p) { mix.draw(f, float(p / 100.0)); }); };
-        std::vector<double> mixMs = mixTimes();
+        std::vector<double> mixMs;
         for (size_t i = 0; i < rows.size(); ++i) {
             const QString &name = names[int(i)];
             r.setTransition(name);
             r.setParameters(paramsFor(name, size.width(), size.height()));
-            const std::vector<double> ms = timeFrames(f, frames, [&](double p) {
-                r.setProgress(p);
-                r.render(vp, size);
-            });
+            std::vector<double> ms, refMs;
+            timeFrames(
+                f, frames,
+                [&](double p) {
+                    r.setProgress(p);
+                    r.render(vp, size);
+                },
+                [&](double p) { mix.draw(f, float(p / 100.0)); }, ms, refMs);
+            mixMs.insert(mixMs.end(), refMs.begin(), refMs.end());
             Row &row = rows[i];
             row.name = name;
             if (full) {
                 row.gpuMed = 1000.0 / median(ms);
                 row.gpuWorst = 1000.0 / *std::max_element(ms.begin(), ms.end());
+                row.ratio = median(refMs) / median(ms);
                 // The CPU kernel of the same transition, same pictures.
                 auto filter = filters::createFilter(name);
                 filter->setBitmap(QStringLiteral("Input"), a);
@@ -289,9 +300,6 @@ int main(int argc, char **argv)
                 row.smallWorst = 1000.0 / *std::max_element(ms.begin(), ms.end());
             }
         }
-        // The mix again at the end: the machine's load drifts during a run.
-        const std::vector<double> mixEnd = mixTimes();
-        mixMs.insert(mixMs.end(), mixEnd.begin(), mixEnd.end());
         if (full) {
             mixFps = 1000.0 / median(mixMs);
             mixWorstFps = 1000.0 / *std::max_element(mixMs.begin(), mixMs.end());
@@ -306,12 +314,12 @@ int main(int argc, char **argv)
 
     std::printf("plain two-texture mix: 1920x1080 %.1f fps (worst frame %.1f), 1280x720 %.1f fps\n\n", mixFps, mixWorstFps,
                 mixSmallFps);
-    std::printf("%-24s %9s %9s %8s %10s %8s %9s %9s\n", "transition", "1080 fps", "worst", "x mix", "CPU ms", "GPU/CPU",
+    std::printf("%-24s %9s %9s %8s %10s %8s %9s %9s\n", "transition", "1080 fps", "worst", "x mix*", "CPU ms", "GPU/CPU",
                 "720 fps", "worst");
     std::vector<double> ratios, small, gains;
     int belowMix = 0, below30 = 0;
     for (const Row &row : rows) {
-        const double ratio = row.gpuMed / mixFps;
+        const double ratio = row.ratio;
         const double gain = row.cpuMed * row.gpuMed / 1000.0;
         ratios.push_back(ratio);
         small.push_back(row.smallMed);
@@ -321,7 +329,8 @@ int main(int argc, char **argv)
         std::printf("%-24s %9.1f %9.1f %8.2f %10.1f %8.1f %9.1f %9.1f\n", qPrintable(row.name), row.gpuMed, row.gpuWorst, ratio,
                     row.cpuMed, gain, row.smallMed, row.smallWorst);
     }
-    std::printf("\nratio to the plain mix at 1920x1080: median %.2f, worst %.2f (target >= 0.6; %d below)\n", median(ratios),
+    std::printf("\n* frames per second against the plain mix's frames drawn in between (same load)\n");
+    std::printf("ratio to the plain mix at 1920x1080: median %.2f, worst %.2f (target >= 0.6; %d below)\n", median(ratios),
                 *std::min_element(ratios.begin(), ratios.end()), belowMix);
     std::printf("fps at 1280x720: median %.1f, worst %.1f (target >= 30; %d below)\n", median(small),
                 *std::min_element(small.begin(), small.end()), below30);

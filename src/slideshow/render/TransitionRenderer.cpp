@@ -44,6 +44,7 @@ struct Pass {
     int aux = -1;           // scratch texture read as uAux
     QSize size;
     std::array<int, 4> ints{};
+    GLenum format = GL_RGBA32F; // of the target
 };
 
 // What one frame of a transition needs: constants and passes.
@@ -59,6 +60,7 @@ struct Plan {
 struct Scratch {
     GLuint tex = 0, fbo = 0;
     QSize size;
+    GLenum format = 0;
 };
 
 float weight(double t) { return float(fd::weight256(t)) / 256.f; }
@@ -130,8 +132,10 @@ Plan planFor(const QString &name, const filters::TFilterRec &rec, int w, int h, 
     const double kPi = fd::kPi;
     const int mn = std::min(w, h);
     auto seed = [&] { return int(fd::seedOf(paramF(rec, "RandomSeed"))); };
-    auto gridPass = [&] {
-        pl.passes.push_back({0, 0, -1, gridSize(w, h), pl.ints});
+    // Maps need float precision (positions to a fraction of a pixel); two
+    // channels unless a noise value comes along.
+    auto gridPass = [&](GLenum format = GL_RG32F) {
+        pl.passes.push_back({0, 0, -1, gridSize(w, h), pl.ints, format});
         pl.aux = 0;
     };
     if (name == QLatin1String("DissolveTransition") || name == QLatin1String("BloodTransition") ||
@@ -270,7 +274,7 @@ Plan planFor(const QString &name, const filters::TFilterRec &rec, int w, int h, 
         set4(pl, 0, amp, cell, float(p) * 6.f);
         set4(pl, 1, float(std::max(1, h)), float(p) * 1.2f - 0.1f, 1.f / 0.1f);
         pl.ints[0] = seed();
-        gridPass();
+        gridPass(GL_RGBA32F);
     } else if (name == QLatin1String("PixelateTransition")) {
         const double block = 1.0 + mn / 10.0 * std::sin(kPi * p);
         const int count = std::clamp(int(std::lround(w / block)), 1, std::max(1, w));
@@ -286,16 +290,17 @@ Plan planFor(const QString &name, const filters::TFilterRec &rec, int w, int h, 
         // Large blurs run on a picture shrunk by k (block means), then drawn
         // enlarged: the shrinking and the bilinear enlarging add a variance
         // of (3k^2 - 1) / 12 pixels^2, taken off the blur's.
+        // Small ones run at full size with the CPU's own kernel and 8-bit
+        // steps.
         int k = 1;
-        if (sigma >= 3.0) {
-            for (int c : {16, 8, 4, 2}) {
+        if (sigma >= 2.0) {
+            k = 2;
+            for (int c : {16, 8, 4}) {
                 if (sigma / c >= 2.0) {
                     k = c;
                     break;
                 }
             }
-            if (k == 1)
-                k = 2;
         }
         if (k == 1) {
             if (!(sigma > 0)) {
@@ -338,11 +343,12 @@ Plan planFor(const QString &name, const filters::TFilterRec &rec, int w, int h, 
         const int r = int(pl.kernel.size() / 2);
         const QSize small((w + k - 1) / k, (h + k - 1) / k);
         const int wgt = int(fd::weight256(p));
+        const GLenum format = k == 1 ? GL_RGBA8 : GL_RGBA32F;
         pl.ints = {k, wgt, r, 0};
-        pl.passes.push_back({0, 0, -1, small, {k, wgt, r, 0}});
+        pl.passes.push_back({0, 0, -1, small, {k, wgt, r, 0}, format});
         if (r > 0) {
-            pl.passes.push_back({1, 1, 0, small, {k, wgt, r, 0}});
-            pl.passes.push_back({1, 0, 1, small, {k, wgt, r, 1}});
+            pl.passes.push_back({1, 1, 0, small, {k, wgt, r, 0}, format});
+            pl.passes.push_back({1, 0, 1, small, {k, wgt, r, 1}, format});
         }
         pl.aux = 0;
     }
@@ -527,17 +533,19 @@ struct TransitionRenderer::Impl : QOpenGLExtraFunctions {
         }
     }
 
-    void ensureScratch(int index, const QSize &s)
+    void ensureScratch(int index, const QSize &s, GLenum format)
     {
         Scratch &sc = scratch[size_t(index)];
-        if (sc.tex && sc.size == s)
+        if (sc.tex && sc.size == s && sc.format == format)
             return;
         if (!sc.tex) {
             glGenTextures(1, &sc.tex);
             glGenFramebuffers(1, &sc.fbo);
         }
         glBindTexture(GL_TEXTURE_2D, sc.tex);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, s.width(), s.height(), 0, GL_RGBA, GL_FLOAT, nullptr);
+        const bool bytes = format == GL_RGBA8;
+        glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), s.width(), s.height(), 0, format == GL_RG32F ? GL_RG : GL_RGBA,
+                     bytes ? GL_UNSIGNED_BYTE : GL_FLOAT, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -545,6 +553,7 @@ struct TransitionRenderer::Impl : QOpenGLExtraFunctions {
         glBindFramebuffer(GL_FRAMEBUFFER, sc.fbo);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sc.tex, 0);
         sc.size = s;
+        sc.format = format;
     }
 
     void bindPictures()
@@ -567,7 +576,7 @@ struct TransitionRenderer::Impl : QOpenGLExtraFunctions {
     {
         for (const Pass &ps : plan.passes) {
             const Program &pr = *progs[size_t(ps.program + 1)];
-            ensureScratch(ps.target, ps.size);
+            ensureScratch(ps.target, ps.size, ps.format);
             glBindFramebuffer(GL_FRAMEBUFFER, scratch[size_t(ps.target)].fbo);
             glViewport(0, 0, ps.size.width(), ps.size.height());
             bindPictures();

@@ -171,4 +171,23 @@ TEST_F(TransitionRendererTest, EveryTransitionMatchesItsCpuKernel)
     }
 }
 
+// The multi-pass transitions change their passes with the progress (a small
+// blur runs at full size with the CPU's kernel, a large one on a shrunk
+// picture; blocks of any size): each way of drawing holds.
+TEST_F(TransitionRendererTest, MultiPassTransitionsHoldAtEveryStep)
+{
+    for (const QString name : {QStringLiteral("BlurTransition"), QStringLiteral("PixelateTransition")}) {
+        for (double progress : {1.0, 3.0, 6.0, 12.0, 20.0, 50.0, 90.0, 99.0}) {
+            SCOPED_TRACE(qPrintable(QStringLiteral("%1 at %2").arg(name).arg(progress)));
+            const QImage cpu = cpuTransition(s_from, s_to, name, progress, {});
+            const QImage gpu = renderTransitionOffscreen(s_from, s_to, name, progress);
+            ASSERT_EQ(gpu.size(), cpu.size());
+            const Diff d = compare(gpu, cpu);
+            std::printf("%-24s %5.1f  mean A %.3f R %.3f G %.3f B %.3f  max %d\n", qPrintable(name), progress, d.mean[0],
+                        d.mean[1], d.mean[2], d.mean[3], d.max);
+            EXPECT_LT(d.worstMean(), 2.0);
+        }
+    }
+}
+
 } // namespace
