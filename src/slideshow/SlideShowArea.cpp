@@ -29,6 +29,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QFrame>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QTreeView>
@@ -147,11 +149,23 @@ void SlideShowArea::build()
     layout->addWidget(TreeView2, 1);
 
     Panel1 = makeControl<QWidget>(page(), "Panel1", "Slide show settings", QString());
-    auto *panel = new QVBoxLayout(Panel1);
+    // The settings scroll when the window is too low for all of them.
+    auto *scroll = new QScrollArea(Panel1);
+    scroll->setObjectName("Panel1Scroll");
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *outer = new QVBoxLayout(Panel1);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    auto *content = new QWidget(scroll);
+    content->setObjectName("Panel1Content");
+    scroll->setWidget(content);
+    auto *panel = new QVBoxLayout(content);
     panel->setContentsMargins(4, 0, 4, 0);
     panel->setSpacing(3);
-    auto label = [this, panel](QLabel *&slot, const char *name, const QString &text) {
-        slot = new QLabel(text, Panel1);
+    auto label = [content, panel](QLabel *&slot, const char *name, const QString &text) {
+        slot = new QLabel(text, content);
         slot->setObjectName(QString::fromLatin1(name));
         panel->addWidget(slot);
     };
@@ -160,25 +174,25 @@ void SlideShowArea::build()
         panel->addWidget(w);
     };
     label(Label37, "Label37", "Select Slide Show:");
-    CMBSLS = makeControl<QComboBox>(Panel1, "CMBSLS", "Select Slide Show",
+    CMBSLS = makeControl<QComboBox>(content, "CMBSLS", "Select Slide Show",
                                     "Select Slide Show or Enter Name for New Slide Show");
     Label37->setBuddy(CMBSLS);
     field(CMBSLS, CMBSLS->toolTip());
     label(Label38, "Label38", "Create New Slide Show:");
-    Edit11 = makeControl<QLineEdit>(Panel1, "Edit11", "Create New Slide Show", "Enter Name for New Slide Show");
+    Edit11 = makeControl<QLineEdit>(content, "Edit11", "Create New Slide Show", "Enter Name for New Slide Show");
     Label38->setBuddy(Edit11);
     field(Edit11, Edit11->toolTip());
     Label38->hide();
     Edit11->hide();
     QLabel *descriptionLabel = nullptr;
     label(descriptionLabel, "Label39", "Slide Show Description:");
-    Edit12 = makeControl<QLineEdit>(Panel1, "Edit12", "Slide Show Description", "Enter Slide Show Description");
+    Edit12 = makeControl<QLineEdit>(content, "Edit12", "Slide Show Description", "Enter Slide Show Description");
     descriptionLabel->setBuddy(Edit12);
     field(Edit12, Edit12->toolTip());
 
     auto *buttons = new QHBoxLayout;
-    auto button = [this, buttons](QToolButton *&slot, const char *name, const QString &caption, const QString &hint) {
-        slot = makeControl<QToolButton>(Panel1, name, caption, hint);
+    auto button = [this, content, buttons](QToolButton *&slot, const char *name, const QString &caption, const QString &hint) {
+        slot = makeControl<QToolButton>(content, name, caption, hint);
         slot->setText(caption);
         slot->setAccessibleDescription(hint);
         buttons->addWidget(slot);
@@ -191,7 +205,7 @@ void SlideShowArea::build()
 
     QLabel *timeLabel = nullptr;
     label(timeLabel, "Label41", "Select Seconds to Show Picture:");
-    CMBTIME = makeControl<QComboBox>(Panel1, "CMBTIME", "Seconds to Show Picture", "Select Time to Show Photo");
+    CMBTIME = makeControl<QComboBox>(content, "CMBTIME", "Seconds to Show Picture", "Select Time to Show Photo");
     for (int s = 3; s <= 20; ++s)
         CMBTIME->addItem(QStringLiteral("%1 Seconds").arg(s, 2));
     CMBTIME->addItems({"25 Seconds", "30 Seconds", " "});
@@ -200,15 +214,15 @@ void SlideShowArea::build()
     field(CMBTIME, CMBTIME->toolTip());
     QLabel *transitionLabel = nullptr;
     label(transitionLabel, "Label42", "Select Transition:");
-    ListBox4 = makeControl<QListWidget>(Panel1, "ListBox4", "Transition", "Select Transition Effect between Photos");
-    ListBox4->setMinimumHeight(80);
+    ListBox4 = makeControl<QListWidget>(content, "ListBox4", "Transition", "Select Transition Effect between Photos");
+    ListBox4->setFixedHeight(120);
     transitionLabel->setBuddy(ListBox4);
-    panel->addWidget(ListBox4, 1);
+    panel->addWidget(ListBox4);
 
-    auto radios = [this, panel](const QString &title, const QString &hint,
+    auto radios = [content, panel](const QString &title, const QString &hint,
                                 std::initializer_list<std::pair<QRadioButton **, std::pair<const char *, const char *>>> list,
                                 int columns) {
-        auto *box = makeControl<QGroupBox>(Panel1, "", title.trimmed(), hint, title);
+        auto *box = makeControl<QGroupBox>(content, "", title.trimmed(), hint, title);
         auto *grid = new QGridLayout(box);
         grid->setContentsMargins(4, 2, 4, 2);
         auto *group = new QButtonGroup(box);
@@ -242,26 +256,27 @@ void SlideShowArea::build()
     ColorPicker1->setObjectName("ColorPicker1");
     ColorPicker1->setAccessibleName("Colour");
     static_cast<QGridLayout *>(colours->layout())->addWidget(ColorPicker1, 1, 0, 1, 3);
-    Label40 = new QLabel("Select BackGround, Inner or Outer Frame, set Color and Size.", Panel1);
+    Label40 = new QLabel("Select BackGround, Inner or Outer Frame, set Color and Size.", content);
     Label40->setObjectName("Label40");
     Label40->setWordWrap(true);
     panel->addWidget(Label40);
     auto *sizes = new QHBoxLayout;
-    SSINNSPINF = makeControl<QSpinBox>(Panel1, "SSINNSPINF", "Inner frame size", "Select Frame Size");
-    SSOUTSPINF = makeControl<QSpinBox>(Panel1, "SSOUTSPINF", "Outer frame size", "Select Frame Size");
+    SSINNSPINF = makeControl<QSpinBox>(content, "SSINNSPINF", "Inner frame size", "Select Frame Size");
+    SSOUTSPINF = makeControl<QSpinBox>(content, "SSOUTSPINF", "Outer frame size", "Select Frame Size");
     for (QSpinBox *s : {SSINNSPINF, SSOUTSPINF}) {
         s->setRange(0, 200);
         sizes->addWidget(s);
     }
-    CHKSTRETCH = makeControl<QCheckBox>(Panel1, "CHKSTRETCH", "Stretch Photo", "Stretch the pictures to the window",
+    CHKSTRETCH = makeControl<QCheckBox>(content, "CHKSTRETCH", "Stretch Photo", "Stretch the pictures to the window",
                                         "Stretch Photo");
     sizes->addWidget(CHKSTRETCH);
     panel->addLayout(sizes);
-    Image4 = makeControl<TImage>(Panel1, "Image4", "Preview of the selected picture", QString());
+    Image4 = makeControl<TImage>(content, "Image4", "Preview of the selected picture", QString());
     Image4->setWrapMode(TImage::WrapMode::Fit);
     Image4->setFixedHeight(90);
     Image4->hide();
     panel->addWidget(Image4);
+    panel->addStretch();
     layout->addWidget(Panel1);
     Panel1->setFixedWidth(350);
 
