@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 
 using namespace orvane;
@@ -232,7 +233,7 @@ TEST_F(MailPanelTest, ADeletedMessageStaysListedUntilTheNextReceive)
     receive();
     mail->StringGrid4->setCurrentCell(1, 0);
     settle();
-    mail->MDeleteBtnClick();
+    QTest::keyClick(mail->StringGrid4, Qt::Key_Delete); // as the Delete buttons do
     settle();
     EXPECT_EQ(dialogs->count("error"), 0);
     EXPECT_EQ(mail->StringGrid4->rowCount(), 4);
