@@ -59,10 +59,34 @@ QLineEdit *makeEdit(QWidget *parent, const char *name, const QString &accessible
     return makeControl<QLineEdit>(parent, name, accessibleName, hint);
 }
 
+// A check box whose caption wraps in the narrow window: the caption is a
+// label beside the box that names it for screen readers and toggles it when
+// clicked. row() gives the line that holds both.
 QCheckBox *makeCheck(QWidget *parent, const char *name, const QString &caption, const QString &hint = {})
 {
-    return makeControl<QCheckBox>(parent, name, caption, hint, caption);
+    auto *row = new QWidget(parent);
+    row->setObjectName(QString::fromLatin1(name) + "Row");
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    auto *check = makeControl<QCheckBox>(row, name, caption, hint);
+    auto *label = new QLabel(caption, row);
+    label->setObjectName(QString::fromLatin1(name) + "Label");
+    label->setWordWrap(true);
+    label->setBuddy(check);
+    label->setToolTip(hint);
+    layout->addWidget(check, 0, Qt::AlignTop);
+    layout->addWidget(label, 1);
+    EventHook::install(label, [check](QEvent *e) {
+        if (e->type() == QEvent::MouseButtonRelease && check->isEnabled())
+            check->click();
+        return false;
+    });
+    return check;
 }
+
+// The line of a check box made by makeCheck.
+QWidget *row(QCheckBox *check) { return check->parentWidget(); }
 
 QSpinBox *makeSpin(QWidget *parent, const char *name, const QString &accessibleName, int low, int high, int value)
 {
@@ -82,6 +106,7 @@ QWidget *scrollingPage(QWidget *tab)
     scroll->setObjectName(tab->objectName() + "Scroll");
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // the content follows the window's width
     scroll->setAccessibleName(tab->accessibleName());
     auto *content = new QWidget(scroll);
     content->setObjectName(tab->objectName() + "Content");
@@ -191,7 +216,7 @@ void TSetOptn1::BuildOptionsTab()
     addLabelled("Save Phone Photos To Folder:",
                 withBrowseButton(page, Edit12, Edit12Btn, "Edit12Btn", "Folder for Received Files"), Edit12);
     CHKRMTSAVE = makeCheck(page, "CHKRMTSAVE", "Automatically Save Transfered Files to above Location");
-    form->addWidget(CHKRMTSAVE);
+    form->addWidget(row(CHKRMTSAVE));
 
     // Other computers found on the network: filled by the transfers between computers.
     CMBUSERS = makeControl<QComboBox>(page, "CMBUSERS", "Other Computers",
@@ -224,7 +249,7 @@ void TSetOptn1::BuildOptionsTab()
     addLabelled("Copy Favorites to Folder for Upload Sharing:",
                 withBrowseButton(page, Edit15, Edit15Btn, "Edit15Btn", "Folder for the Copy of Favorites"), Edit15);
     CHKQKSTOF = makeCheck(page, "CHKQKSTOF", "Do Not Display Quick Start Window on Start Up.");
-    form->addWidget(CHKQKSTOF);
+    form->addWidget(row(CHKQKSTOF));
     SpinBox2 = makeSpin(page, "SpinBox2", "Select Font Size for Printout:", 2, 7, 3);
     addLabelled("Select Font Size for Printout:", SpinBox2, SpinBox2);
     SPNJPGQUAL = makeSpin(page, "SPNJPGQUAL", "Select JPG Save Quality:", 10, 100, 100);
@@ -277,17 +302,17 @@ void TSetOptn1::BuildEMailTab()
         form->addWidget(*to[i]);
     }
     CHKTOEMAIL = makeCheck(page, "CHKTOEMAIL", "Automatically Fill To EMail Address with above Addresses");
-    form->addWidget(CHKTOEMAIL);
+    form->addWidget(row(CHKTOEMAIL));
     SpinBox1 = makeSpin(page, "SpinBox1", "Select Number of EMails to Read on Receive", 0, 1000, 10);
     form->addWidget(labelFor(page, "Select Number of EMails to Read on Receive", SpinBox1));
     form->addWidget(SpinBox1);
     CHKHORZGRID = makeCheck(page, "CHKHORZGRID", "Use Horizontal Grid Lines");
     CHKVERTGRID = makeCheck(page, "CHKVERTGRID", "Use Vertical Grid Lines");
-    form->addWidget(CHKHORZGRID);
-    form->addWidget(CHKVERTGRID);
+    form->addWidget(row(CHKHORZGRID));
+    form->addWidget(row(CHKVERTGRID));
     form->addStretch(1);
-    CHKHORZGRID->hide();
-    CHKVERTGRID->hide();
+    row(CHKHORZGRID)->hide();
+    row(CHKVERTGRID)->hide();
     TabControl1->setTabVisible(TabControl1->indexOf(TabItem3), false);
     connect(SpinBox1, &QSpinBox::valueChanged, this, &TSetOptn1::SpinBox1Change);
 }
@@ -338,15 +363,14 @@ void TSetOptn1::BuildSharingTab()
     CHKLANCONFIRM = makeCheck(lan, "CHKLANCONFIRM", "Confirm the Code of each new Computer",
                               "Transfers with a Computer of the Local Network start after you confirmed the same "
                               "Code on both Computers");
-    lanLayout->addWidget(CHKLANSCOPE);
-    lanLayout->addWidget(CHKLANCONFIRM);
+    lanLayout->addWidget(row(CHKLANSCOPE));
+    lanLayout->addWidget(row(CHKLANCONFIRM));
     layout->addWidget(lan);
     connect(CHKLANSCOPE, &QCheckBox::clicked, this, &TSetOptn1::CHKLANSCOPEChange);
 
     auto *cloud = makeControl<QGroupBox>(page, "GRPCLOUD", "Cloud Application Keys", QString(),
                                          " Cloud Application Keys ");
-    auto *cloudLayout = new QFormLayout(cloud);
-    cloudLayout->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    auto *cloudLayout = new QVBoxLayout(cloud);
     for (int i = 0; i < orvane::kCloudServiceCount; ++i) {
         const QString service = orvane::CloudServiceName(kServices[i]);
         const QByteArray id = orvane::CloudServiceKey(kServices[i]).toLatin1();
@@ -355,9 +379,10 @@ void TSetOptn1::BuildSharingTab()
         CloudKeys[size_t(i)].secret = makeEdit(cloud, ("EDT" + id + "SECRET").constData(), service + " Secret:",
                                                "The Application Secret you received from " + service);
         CloudKeys[size_t(i)].secret->setEchoMode(QLineEdit::PasswordEchoOnEdit);
-        cloudLayout->addRow(labelFor(cloud, service + " Key:", CloudKeys[size_t(i)].key), CloudKeys[size_t(i)].key);
-        cloudLayout->addRow(labelFor(cloud, service + " Secret:", CloudKeys[size_t(i)].secret),
-                            CloudKeys[size_t(i)].secret);
+        cloudLayout->addWidget(labelFor(cloud, service + " Key:", CloudKeys[size_t(i)].key));
+        cloudLayout->addWidget(CloudKeys[size_t(i)].key);
+        cloudLayout->addWidget(labelFor(cloud, service + " Secret:", CloudKeys[size_t(i)].secret));
+        cloudLayout->addWidget(CloudKeys[size_t(i)].secret);
     }
     layout->addWidget(cloud);
 
@@ -365,7 +390,7 @@ void TSetOptn1::BuildSharingTab()
     auto *mailLayout = new QVBoxLayout(mail);
     CHKKEYRING = makeCheck(mail, "CHKKEYRING", "Keep EMail Passwords in the System Keyring",
                            "When the Desktop runs a Keyring, Passwords are kept there and not in EMailCfg.cds");
-    mailLayout->addWidget(CHKKEYRING);
+    mailLayout->addWidget(row(CHKKEYRING));
     layout->addWidget(mail);
     layout->addStretch(1);
 }

@@ -145,7 +145,9 @@ void THelpWin1::ShowTopic(int topic)
     const QString text = TopicText(topic);
     if (text.isEmpty())
         return;
-    Memo1->setPlainText(text);
+    // Into the document: the edit's own text would take the format at its
+    // cursor (the last title's bold).
+    Memo1->document()->setPlainText(text);
     // Every paragraph centred; the first line is the topic's title.
     QTextCursor cursor(Memo1->document());
     cursor.select(QTextCursor::Document);
@@ -154,7 +156,7 @@ void THelpWin1::ShowTopic(int topic)
     centred.setBottomMargin(10); // a little room between paragraphs
     cursor.mergeBlockFormat(centred);
     QTextCursor title(Memo1->document()->firstBlock());
-    title.select(QTextCursor::BlockUnderCursor);
+    title.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     QTextCharFormat bold;
     bold.setFontWeight(QFont::Bold);
     title.mergeCharFormat(bold);

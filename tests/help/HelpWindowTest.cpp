@@ -20,6 +20,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -216,6 +218,15 @@ TEST_F(HelpWindowTest, EveryTopicIsATitleAndParagraphs)
             EXPECT_FALSE(line.trimmed().isEmpty()) << "topic " << topic;
     }
     EXPECT_TRUE(HelpWin1->TopicText(HelpPhotoEdit).contains("Welcome"));
+    // Shown: the title in bold, the paragraphs in the text's normal weight, all centred.
+    HelpWin1->ShowTopic(HelpSettings);
+    const QTextDocument *doc = HelpWin1->Memo1->document();
+    auto weightOf = [](const QTextBlock &block) { return block.begin().fragment().charFormat().fontWeight(); };
+    EXPECT_EQ(weightOf(doc->firstBlock()), QFont::Bold);
+    for (QTextBlock b = doc->firstBlock().next(); b.isValid(); b = b.next()) {
+        EXPECT_NE(weightOf(b), QFont::Bold) << b.text().left(30).toStdString();
+        EXPECT_EQ(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    }
     EXPECT_TRUE(HelpWin1->TopicText(0).isEmpty());
     EXPECT_TRUE(HelpWin1->TopicText(HelpTopicCount + 1).isEmpty());
 }
@@ -237,7 +248,7 @@ TEST_F(HelpWindowTest, TheSettingsTopicNamesTheOptionsWindowsCaptions)
                                static_cast<QAbstractButton *>(o.CHKRMTSAVE), static_cast<QAbstractButton *>(o.CHKQKSTOF),
                                static_cast<QAbstractButton *>(o.RDBACKREST1),
                                static_cast<QAbstractButton *>(o.RDBACKREST2)})
-        captions << b->text();
+        captions << (qobject_cast<QCheckBox *>(b) ? b->accessibleName() : b->text());
     for (QLabel *l : o.TabItem2->findChildren<QLabel *>())
         if (l->buddy() && l->buddy() != o.CMBUSERS)
             captions << l->text();

@@ -59,7 +59,7 @@ std::pair<QColor, QColor> mainColours(const QImage &image, QRect area)
     QRgb text = background;
     double best = 0;
     for (auto it = count.begin(); it != count.end(); ++it) {
-        if (it.value() < 20)
+        if (it.value() < 8)
             continue;
         const double c = contrast(QColor(it.key()), QColor(background));
         if (c > best) {
@@ -85,8 +85,8 @@ TEST_F(OptionsHelpScreenshotTest, OptionsWindowInALightAndADarkStyle)
     Orvane1->QKSTRTNO_FLG = true;
     showMain();
     TSetOptn1 &o = *SetOptn1;
-    Orvane1->LOCAL_USER = "Anna";
-    o.Edit13->setText("Anna");
+    Orvane1->LOCAL_USER = "Anna Maria Lindqvist";
+    o.Edit13->setText("Anna Maria Lindqvist");
     o.Edit14->setText(Orvane1->ROOTPATH + "/Pictures");
     o.move(60, 40);
     o.show();

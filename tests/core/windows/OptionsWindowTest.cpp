@@ -650,9 +650,17 @@ TEST_F(OptionsWindowTest, EveryControlHasANameAPersonReads)
         const QString name = iface ? iface->text(QAccessible::Name).trimmed() : QString();
         if (name.isEmpty() || name == c->objectName() || internal.match(name).hasMatch())
             faults << c->objectName() + " named \"" + name + "\"";
-        if (auto *b = qobject_cast<QAbstractButton *>(c);
-            b && (b->text().trimmed().isEmpty() || b->text() == "...") && b->toolTip().isEmpty())
+        // A button that shows no words says what it does (a check box's
+        // caption is the label beside it, which names it).
+        if (auto *b = qobject_cast<QAbstractButton *>(c); b && !qobject_cast<QCheckBox *>(c) &&
+                                                          (b->text().trimmed().isEmpty() || b->text() == "...") &&
+                                                          b->toolTip().isEmpty())
             faults << c->objectName() + " has no caption and no hint";
+        if (qobject_cast<QCheckBox *>(c)) {
+            auto *label = c->parentWidget()->findChild<QLabel *>(c->objectName() + "Label");
+            if (!label || label->text() != name || label->buddy() != c)
+                faults << c->objectName() + ": its caption is not the label beside it";
+        }
     }
     EXPECT_GT(checked, 40);
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
