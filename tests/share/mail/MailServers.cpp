@@ -171,7 +171,12 @@ DovecotServer::DovecotServer(bool tls, const TestCa &ca)
     const passwd *self = getpwuid(geteuid());
     QString users;
     if (!root && self)
-        users = QStringLiteral("default_login_user = %1\ndefault_internal_user = %1\n").arg(self->pw_name);
+    {
+        const group *own = getgrgid(getegid());
+        users = QStringLiteral("default_login_user = %1\ndefault_internal_user = %1\ndefault_internal_group = %2\n"
+                               "service auth-worker {\n  user = $default_internal_user\n}\n")
+                    .arg(self->pw_name, own ? own->gr_name : self->pw_name);
+    }
 
     QString conf = QStringLiteral(
                        "base_dir = %1/run\nstate_dir = %1/state\ninstance_name = orvane-test-%2\nlisten = 127.0.0.1\n"
