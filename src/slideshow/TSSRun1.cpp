@@ -6,6 +6,7 @@
 #include "edit/codec/Codec.h"
 #include "edit/filters/FilterEngine.h"
 #include "organizer/media/MediaPlayer.h"
+#include "slideshow/TransitionView.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QOpenGLContext>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -130,8 +132,28 @@ private:
     View *m_view;
 };
 
-// The view the player draws with.
-using PlayerView = CpuTransitionView;
+// OpenGL can draw the transitions when the platform makes a context for
+// widgets (not the offscreen and minimal platforms of tests and servers, nor
+// a driver that refuses a context).
+bool openGLAvailable()
+{
+    static const bool available = [] {
+        const QString platform = QGuiApplication::platformName();
+        if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+            return false;
+        QOpenGLContext context;
+        return context.create();
+    }();
+    return available;
+}
+
+// The GPU view where OpenGL works; else the CPU kernels on a worker thread.
+std::unique_ptr<SlideSurface> makeSurface(QWidget *parent)
+{
+    if (openGLAvailable())
+        return std::make_unique<ViewSurface<TransitionView>>(parent);
+    return std::make_unique<ViewSurface<CpuTransitionView>>(parent);
+}
 
 // The Exit button's picture: a white cross on a red disc, readable over any
 // picture and in every style.
@@ -382,7 +404,7 @@ TSSRun1::TSSRun1(const PlayerSettings &settings, SlideShowStore &store, QWidget 
     setFocusPolicy(Qt::StrongFocus);
     m_pool.setMaxThreadCount(2);
 
-    m_surface = std::make_unique<ViewSurface<PlayerView>>(this);
+    m_surface = makeSurface(this);
     Image1 = m_surface->widget();
     Image1->setObjectName("Image1");
     Image1->setAccessibleName("Slide Show picture");

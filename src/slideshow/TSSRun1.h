@@ -107,6 +107,8 @@ std::unique_ptr<ShowAudio> mediaPlayerAudio();
 // The surface the player draws on: a picture, or a transition between two
 // pictures at a progress of 0 to 100 with the frames over it, on the
 // background colour, fitted (proportions kept) or stretched over the widget.
+// The player draws through the OpenGL view (TransitionView) where the
+// platform gives OpenGL contexts, and through CpuTransitionView elsewhere.
 class SlideSurface {
 public:
     virtual ~SlideSurface() = default;
@@ -124,7 +126,9 @@ public:
 
 // The transitions drawn by the filter engine's CPU kernels, one frame at a
 // time on a worker thread (a newer progress replaces one still waiting), the
-// frames drawn over each output.
+// frames drawn over each output: the player's surface without OpenGL (the
+// offscreen platform, a driver without contexts), where an OpenGL widget
+// cannot be shown at all.
 class CpuTransitionView : public QWidget {
     Q_OBJECT
 public:

@@ -4,6 +4,7 @@
 #include "PlayerFixture.h"
 
 #include "app/Screenshots.h"
+#include "slideshow/TransitionView.h"
 
 #include <QLinearGradient>
 #include <QPushButton>
@@ -11,6 +12,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+
+#include <iostream>
 
 using namespace orvane;
 using namespace orvane::testing;
@@ -77,6 +80,10 @@ TEST_F(PlayerScreenshotTest, TwoDimensionalShowMidTransitionWithFrames)
     ASSERT_TRUE(player->transitionRunning());
     ASSERT_EQ(player->TrackBar1->value(), 55);
     ASSERT_TRUE(player->waitForPictures());
+    // Under an X server with Mesa the picture is drawn through OpenGL.
+    const auto *view = qobject_cast<slideshow::TransitionView *>(player->Image1);
+    ASSERT_NE(view, nullptr);
+    std::cout << "[ figure ] drawn " << (view->usesFallback() ? "with the CPU kernels" : "through OpenGL") << std::endl;
     const QImage shot = shootWindow(player.get(), "slideshow-2d");
     ASSERT_FALSE(shot.isNull());
     EXPECT_GT(distinctColours(shot), 50);
