@@ -4,6 +4,10 @@
 // optional inner and outer frames over the picture's border. Draws through
 // OpenGL (TransitionRenderer); when OpenGL cannot be set up it falls back to
 // the filter engine's CPU kernels and QPainter, with the same picture.
+//
+// Being a QOpenGLWidget it needs a platform that gives widgets OpenGL
+// contexts (xcb, Wayland, Windows): Qt cannot show one on the offscreen or
+// minimal platforms at all, so check slideshow::openGLAvailable() first there.
 #include <QColor>
 #include <QImage>
 #include <QMap>

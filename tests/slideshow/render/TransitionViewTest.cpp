@@ -9,6 +9,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using orvane::slideshow::TransitionView;
 
 namespace {
@@ -138,6 +140,25 @@ TEST_F(TransitionViewTest, TransitionShowsFramesAndTheFallbackDrawsTheSamePictur
         QDir().mkpath(dir);
         grab().save(dir + QStringLiteral("/slideshow-transition-view.png"));
     }
+}
+
+TEST_F(TransitionViewTest, ProgressIsKeptWithinTheTransition)
+{
+    view->startTransition(solid(100, 75, QColor(200, 40, 40)), QImage(), QStringLiteral("FadeTransition"));
+    EXPECT_TRUE(view->inTransition());
+    view->setProgress(150);
+    EXPECT_EQ(view->progress(), 100.0);
+    view->setProgress(std::nan(""));
+    EXPECT_EQ(view->progress(), 100.0);
+    view->setProgress(-5);
+    EXPECT_EQ(view->progress(), 0.0);
+    // No second picture: the transition runs into transparency, over the
+    // background.
+    view->setStretch(true);
+    view->setProgress(100);
+    EXPECT_TRUE(near(grab().pixel(200, 150), QColor(10, 20, 90)));
+    view->showPicture(solid(10, 10, Qt::white));
+    EXPECT_FALSE(view->inTransition());
 }
 
 TEST_F(TransitionViewTest, EveryTransitionDrawsInTheViewAtAnyProgress)
