@@ -34,7 +34,7 @@ constexpr int kMaxKernel = 64;
 // Uniform locations of one program.
 struct Program {
     std::unique_ptr<QOpenGLShaderProgram> prog;
-    int vSize = -1, flip = -1, size = -1, auxSize = -1, p = -1, w = -1, a = -1, i = -1, k = -1;
+    int vSize = -1, flip = -1, size = -1, invSize = -1, auxSize = -1, p = -1, w = -1, a = -1, i = -1, k = -1;
 };
 
 // One pass into a scratch texture before the viewport pass.
@@ -61,7 +61,14 @@ struct Scratch {
     GLuint tex = 0, fbo = 0;
     QSize size;
     GLenum format = 0;
+    int slot = 0;
+    quint64 lastUse = 0;
 };
+
+// Scratch textures kept for reuse: a transition's passes change size and
+// format with the progress (blur levels, block counts), and allocating a
+// large texture costs more than drawing into it.
+constexpr size_t kScratchKept = 12;
 
 float weight(double t) { return float(fd::weight256(t)) / 256.f; }
 
@@ -426,7 +433,9 @@ struct TransitionRenderer::Impl : QOpenGLExtraFunctions {
     GLuint vao = 0;
     GLuint texFrom = 0, texTo = 0;
     QSize size;
-    std::array<Scratch, 2> scratch;
+    std::vector<std::unique_ptr<Scratch>> pool;
+    std::array<Scratch *, 2> scratch{}; // the textures of the current plan's slots
+    quint64 uses = 0;
     std::array<Program, 2> copy, frames; // [exact]
     // Programs per exact flag and transition name: [0] the viewport pass,
     // then the pre-passes.
@@ -466,6 +475,7 @@ struct TransitionRenderer::Impl : QOpenGLExtraFunctions {
         pr.vSize = p->uniformLocation("uVSize");
         pr.flip = p->uniformLocation("uFlip");
         pr.size = p->uniformLocation("uSize");
+        pr.invSize = p->uniformLocation("uInvSize");
         pr.auxSize = p->uniformLocation("uAuxSize");
         pr.p = p->uniformLocation("uP");
         pr.w = p->uniformLocation("uW");
@@ -520,6 +530,7 @@ struct TransitionRenderer::Impl : QOpenGLExtraFunctions {
         p->setUniformValue(pr.vSize, QVector2D(float(vSize.width()), float(vSize.height())));
         p->setUniformValue(pr.flip, flip ? 1 : 0);
         p->setUniformValue(pr.size, QVector2D(float(size.width()), float(size.height())));
+        p->setUniformValue(pr.invSize, QVector2D(1.f / float(size.width()), 1.f / float(size.height())));
         p->setUniformValue(pr.auxSize, QVector2D(float(auxSize.width()), float(auxSize.height())));
         if (pr.i >= 0)
             glUniform4i(pr.i, ints[0], ints[1], ints[2], ints[3]);
@@ -535,13 +546,35 @@ struct TransitionRenderer::Impl : QOpenGLExtraFunctions {
 
     void ensureScratch(int index, const QSize &s, GLenum format)
     {
-        Scratch &sc = scratch[size_t(index)];
-        if (sc.tex && sc.size == s && sc.format == format)
-            return;
-        if (!sc.tex) {
-            glGenTextures(1, &sc.tex);
-            glGenFramebuffers(1, &sc.fbo);
+        ++uses;
+        for (auto &p : pool) {
+            if (p->slot == index && p->size == s && p->format == format) {
+                p->lastUse = uses;
+                scratch[size_t(index)] = p.get();
+                return;
+            }
         }
+        if (pool.size() >= kScratchKept) {
+            // The least recently used one that the current plan does not hold.
+            auto victim = pool.end();
+            for (auto it = pool.begin(); it != pool.end(); ++it) {
+                if ((*it).get() != scratch[0] && (*it).get() != scratch[1] &&
+                    (victim == pool.end() || (*it)->lastUse < (*victim)->lastUse))
+                    victim = it;
+            }
+            if (victim != pool.end()) {
+                glDeleteTextures(1, &(*victim)->tex);
+                glDeleteFramebuffers(1, &(*victim)->fbo);
+                pool.erase(victim);
+            }
+        }
+        pool.push_back(std::make_unique<Scratch>());
+        Scratch &sc = *pool.back();
+        sc.slot = index;
+        sc.lastUse = uses;
+        scratch[size_t(index)] = &sc;
+        glGenTextures(1, &sc.tex);
+        glGenFramebuffers(1, &sc.fbo);
         glBindTexture(GL_TEXTURE_2D, sc.tex);
         const bool bytes = format == GL_RGBA8;
         glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), s.width(), s.height(), 0, format == GL_RG32F ? GL_RG : GL_RGBA,
@@ -567,7 +600,7 @@ struct TransitionRenderer::Impl : QOpenGLExtraFunctions {
     void bindAux(int index)
     {
         glActiveTexture(GL_TEXTURE2);
-        glBindTexture(GL_TEXTURE_2D, index >= 0 ? scratch[size_t(index)].tex : 0);
+        glBindTexture(GL_TEXTURE_2D, index >= 0 && scratch[size_t(index)] ? scratch[size_t(index)]->tex : 0);
         glActiveTexture(GL_TEXTURE0);
     }
 
@@ -577,13 +610,13 @@ struct TransitionRenderer::Impl : QOpenGLExtraFunctions {
         for (const Pass &ps : plan.passes) {
             const Program &pr = *progs[size_t(ps.program + 1)];
             ensureScratch(ps.target, ps.size, ps.format);
-            glBindFramebuffer(GL_FRAMEBUFFER, scratch[size_t(ps.target)].fbo);
+            glBindFramebuffer(GL_FRAMEBUFFER, scratch[size_t(ps.target)]->fbo);
             glViewport(0, 0, ps.size.width(), ps.size.height());
             bindPictures();
             bindAux(ps.aux);
             pr.prog->bind();
             setCommon(pr, QSizeF(ps.size), false, &plan, ps.ints,
-                      ps.aux >= 0 ? scratch[size_t(ps.aux)].size : QSize(1, 1));
+                      ps.aux >= 0 ? scratch[size_t(ps.aux)]->size : QSize(1, 1));
             glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
         }
     }
@@ -608,13 +641,12 @@ struct TransitionRenderer::Impl : QOpenGLExtraFunctions {
     {
         if (!initialized)
             return;
-        for (Scratch &s : scratch) {
-            if (s.tex)
-                glDeleteTextures(1, &s.tex);
-            if (s.fbo)
-                glDeleteFramebuffers(1, &s.fbo);
-            s = Scratch{};
+        for (auto &s : pool) {
+            glDeleteTextures(1, &s->tex);
+            glDeleteFramebuffers(1, &s->fbo);
         }
+        pool.clear();
+        scratch = {};
         if (texFrom)
             glDeleteTextures(1, &texFrom);
         if (texTo)
@@ -840,7 +872,7 @@ void TransitionRenderer::render(const QRect &viewport, const QSize &framebufferS
         g.bindAux(g.plan.aux);
         pr.prog->bind();
         g.setCommon(pr, pic, true, &g.plan, g.plan.ints,
-                    g.plan.aux >= 0 ? g.scratch[size_t(g.plan.aux)].size : QSize(1, 1));
+                    g.plan.aux >= 0 ? g.scratch[size_t(g.plan.aux)]->size : QSize(1, 1));
     } else {
         // Before the start and for a plain cut the first picture, at the end
         // the second.

@@ -27,6 +27,7 @@ uniform sampler2D uFrom;
 uniform sampler2D uTo;
 uniform sampler2D uAux;
 uniform vec2 uSize;     // the picture's size in pixels
+uniform vec2 uInvSize;  // 1 / uSize
 uniform vec2 uAuxSize;  // uAux's size in texels
 uniform float uP;       // progress 0..1
 uniform float uW;       // the second picture's weight, in 1/256 steps
@@ -44,10 +45,10 @@ vec4 pixelOf(sampler2D s)
 {
     if (EXACT)
         return texelFetch(s, ivec2(vPos), 0);
-    return texture(s, vPos / uSize);
+    return texture(s, vPos * uInvSize);
 }
 // Bilinear, edges repeated (the texture clamps to its edge).
-vec4 sampleClamped(sampler2D s, vec2 pos) { return texture(s, pos / uSize); }
+vec4 sampleClamped(sampler2D s, vec2 pos) { return texture(s, pos * uInvSize); }
 // Bilinear, transparent outside: near the border the clamped sample times
 // the share of the four texels that lie inside.
 float edgeCover(float f, float n) { return clamp(min(f + 1.0, n - f), 0.0, 1.0); }
@@ -56,7 +57,7 @@ vec4 sampleTransparent(sampler2D s, vec2 pos)
     vec2 f = pos - 0.5;
     if (!(f.x > -1.0 && f.y > -1.0 && f.x < uSize.x && f.y < uSize.y))
         return vec4(0.0);
-    return texture(s, pos / uSize) * (edgeCover(f.x, uSize.x) * edgeCover(f.y, uSize.y));
+    return texture(s, pos * uInvSize) * (edgeCover(f.x, uSize.x) * edgeCover(f.y, uSize.y));
 }
 float q256(float t) { return floor(clamp(t, 0.0, 1.0) * 256.0 + 0.5) / 256.0; }
 float softStep(float e0, float inv, float v)
