@@ -165,8 +165,9 @@ TEST_F(TransitionRendererTest, EveryTransitionMatchesItsCpuKernel)
             std::printf("%-24s %5.1f  mean A %.3f R %.3f G %.3f B %.3f  max %d\n", qPrintable(name), progress, d.mean[0],
                         d.mean[1], d.mean[2], d.mean[3], d.max);
             EXPECT_LT(d.worstMean(), 2.0);
-            if (progress == 0.0 || progress == 100.0)
+            if (progress == 0.0 || progress == 100.0) {
                 EXPECT_EQ(d.max, 0) << "the ends are exact copies";
+            }
         }
     }
 }
@@ -176,7 +177,7 @@ TEST_F(TransitionRendererTest, EveryTransitionMatchesItsCpuKernel)
 // picture; blocks of any size): each way of drawing holds.
 TEST_F(TransitionRendererTest, MultiPassTransitionsHoldAtEveryStep)
 {
-    for (const QString name : {QStringLiteral("BlurTransition"), QStringLiteral("PixelateTransition")}) {
+    for (const QString &name : {QStringLiteral("BlurTransition"), QStringLiteral("PixelateTransition")}) {
         for (double progress : {1.0, 3.0, 6.0, 12.0, 20.0, 50.0, 90.0, 99.0}) {
             SCOPED_TRACE(qPrintable(QStringLiteral("%1 at %2").arg(name).arg(progress)));
             const QImage cpu = cpuTransition(s_from, s_to, name, progress, {});

@@ -172,10 +172,12 @@ TEST_F(TransitionViewTest, EveryTransitionDrawsInTheViewAtAnyProgress)
             const QImage shot = grab();
             ASSERT_FALSE(shot.isNull());
             const QRgb centre = shot.pixel(200, 150);
-            if (p == 0.0)
+            if (p == 0.0) {
                 EXPECT_FALSE(near(centre, QColor(30, 30, 200), 20)) << qPrintable(name);
-            if (p == 100.0)
+            }
+            if (p == 100.0) {
                 EXPECT_TRUE(near(centre, QColor(30, 30, 200))) << qPrintable(name);
+            }
         }
     }
 }
