@@ -534,7 +534,7 @@ void TSSRun1::LoadShowPictures()
     NUM_SECS = timeSeconds(first.time);
     setTimer1Interval(firstStepInterval(NUM_SECS));
     if (QFileInfo(first.path).isFile()) {
-        m_display = Display{true, true, QString(), first.path, QString()};
+        m_display = Display{true, true, first.path, QString()};
         requestPicture(first.path);
     }
     HLDPATH = first.path;
@@ -597,8 +597,7 @@ void TSSRun1::NextSlide()
     const ShowFile *record = m_records.isEmpty() ? nullptr : &m_records.at(m_cursor);
     const QString path = record ? record->path : QString();
     const QString effect = record ? record->effect : QString();
-    m_display = Display{true, false, HLDPATH, path, effect};
-    requestPicture(HLDPATH);
+    m_display = Display{true, false, path, effect};
     requestPicture(path);
 
     NUM_SECS = record ? timeSeconds(record->time) : 0;
@@ -817,7 +816,7 @@ void TSSRun1::pictureDecoded(const QString &path, const QImage &image)
 // (where the show goes on while audio plays).
 void TSSRun1::prefetch()
 {
-    QSet<QString> keep{HLDPATH, m_display.from, m_display.to};
+    QSet<QString> keep{HLDPATH, m_display.to};
     if (!m_records.isEmpty()) {
         QStringList next;
         if (m_cursor + 1 < m_records.size())
@@ -837,39 +836,34 @@ void TSSRun1::prefetch()
     }
 }
 
-// Puts the step's pictures on screen once both are decoded. A picture that
-// cannot be shown (missing or unreadable file) is passed over: the picture on
-// screen stays, and the next transition starts from it.
+// Puts the step's picture on screen once it is decoded: straight, or by its
+// transition from the picture on screen. A picture that cannot be shown
+// (missing or unreadable file) is passed over: the picture on screen stays,
+// and the next transition starts from it.
 void TSSRun1::applyDisplay()
 {
     if (!m_display.active || m_closed)
         return;
     const Display d = m_display;
-    const auto waiting = [this](const QString &path) {
-        return !path.isEmpty() && m_pictures.contains(path) && !m_pictures.value(path).ready;
-    };
-    if (waiting(d.to) || (!d.first && waiting(d.from)))
-        return;
+    if (!d.to.isEmpty() && m_pictures.contains(d.to) && !m_pictures.value(d.to).ready)
+        return; // still decoding
     m_display.active = false;
 
     const Picture *to = picture(d.to);
     const QImage next = to ? to->image : QImage();
     if (next.isNull())
         return;
+    m_shownPath = d.to;
     if (d.first) {
         Image2 = next;
+        m_onScreen = next;
         m_tranFilter.clear();
         m_surface->showPicture(next);
-        m_shownPath = d.to;
         return;
     }
-    const Picture *from = picture(d.from);
-    if (from && !from->image.isNull())
-        Image2 = from->image;
-    else if (!Image3.isNull())
-        Image2 = Image3; // the last picture put on screen
+    Image2 = m_onScreen;
     Image3 = next;
-    m_shownPath = d.to;
+    m_onScreen = next;
     if (isTransition(d.effect)) {
         startTransition(d.effect);
         return;

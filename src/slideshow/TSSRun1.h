@@ -245,12 +245,12 @@ private:
         QImage image;
         bool ready = false; // decoded (image null when the file could not be read)
     };
-    // Steps 5 and 6 of a step (or the first picture), carried out once the
-    // pictures are decoded.
+    // What a step (or the show's start) puts on screen, carried out once the
+    // picture is decoded.
     struct Display {
         bool active = false;
         bool first = false;
-        QString from, to, effect;
+        QString to, effect;
     };
     struct FloatAnimation {
         qint64 start = 0;
@@ -303,6 +303,7 @@ private:
     QHash<QString, Picture> m_pictures;
     int m_decoding = 0;
     Display m_display;
+    QImage m_onScreen; // the last picture put on screen (a transition's input)
     QThreadPool m_pool;
 
     bool m_shown = false;

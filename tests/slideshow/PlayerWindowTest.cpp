@@ -92,10 +92,11 @@ void writeWav(const QString &path, double seconds)
 
 TEST_F(PlayerWindowTest, ShowsStepAsScheduled)
 {
+    enum class File { Picture, Missing, Unreadable };
     struct Pic {
         const char *name;
         const char *time;
-        bool missing = false;
+        File file = File::Picture;
     };
     struct Aud {
         const char *name;
@@ -133,7 +134,10 @@ TEST_F(PlayerWindowTest, ShowsStepAsScheduled)
          {{"a.png", " 3"}, {"b.png", " 3"}}, {{"m1.mp3", 5}, {"m2.mp3", -1}, {"m3.wav", 4}},
          {{7000, "b.png"}, {13000, "b.png"}}, 19000, {{"m1.mp3", 0}, {"m3.wav", 7000}}},
         {"a missing picture is passed over, the picture on screen stays",
-         {{"a.png", " 3"}, {"b.png", " 3", true}, {"c.png", " 3"}}, {},
+         {{"a.png", " 3"}, {"b.png", " 3", File::Missing}, {"c.png", " 3"}}, {},
+         {{7000, "a.png"}, {13000, "c.png"}, {19000, "c.png"}}, 25000, {}},
+        {"a picture file that cannot be read is passed over likewise",
+         {{"a.png", " 3"}, {"b.png", " 3", File::Unreadable}, {"c.png", " 3"}}, {},
          {{7000, "a.png"}, {13000, "c.png"}, {19000, "c.png"}}, 25000, {}},
         {"no pictures: one second, then three, then closed", {}, {}, {{1000, ""}}, 4000, {}},
         {"no pictures with audio: closes when the audio has ended",
@@ -149,8 +153,15 @@ TEST_F(PlayerWindowTest, ShowsStepAsScheduled)
         steps.clear();
         closedAt = -1;
         audio->started.clear();
-        for (const Pic &p : c.pictures)
-            addPicture(folder + p.name, p.time, "FadeTransition", 0xFF3366CC, {160, 90}, p.missing);
+        for (const Pic &p : c.pictures) {
+            const QString path = addPicture(folder + p.name, p.time, "FadeTransition", 0xFF3366CC, {160, 90},
+                                            p.file != File::Picture);
+            if (p.file == File::Unreadable) {
+                QFile f(path);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write("not a picture at all");
+            }
+        }
         for (const Aud &a : c.audio)
             addAudio(folder + a.name, a.seconds);
         start();
@@ -246,6 +257,22 @@ TEST_F(PlayerWindowTest, TransitionProgressComesFromTheClockWithFramesOverThePic
     EXPECT_LE(colourDistance(shot.pixel(200, 112), 0xFF0000FF), 2);
     EXPECT_LE(colourDistance(shot.pixel(2, 112), 0xFF00FF00), 2) << "the last frame keeps its frames";
     EXPECT_EQ(QFileInfo(player->shownPath()).fileName(), "b.png");
+}
+
+TEST_F(PlayerWindowTest, TransitionAfterASkippedPictureStartsFromThePictureOnScreen)
+{
+    addPicture("a.png", " 3", "FadeTransition", 0xFFFF0000);
+    addPicture("b.png", " 3", "FadeTransition", 0xFF00FF00, {160, 90}, true);
+    addPicture("c.png", " 3", "FadeTransition", 0xFF0000FF);
+    PlayerSettings s = quarter();
+    s.back = 0xFF000000;
+    start(s);
+    advance(7000);
+    EXPECT_FALSE(player->transitionRunning()) << "nothing to go to";
+    EXPECT_LE(colourDistance(screen().pixel(200, 112), 0xFFFF0000), 2);
+    advance(6000 + 1500);
+    EXPECT_TRUE(player->transitionRunning());
+    EXPECT_LE(colourDistance(screen().pixel(200, 112), qRgb(128, 0, 128)), 3) << "half way from a to c";
 }
 
 TEST_F(PlayerWindowTest, PicturesWithoutAKnownTransitionAreShownStraightWithoutFrames)
