@@ -165,6 +165,10 @@ TEST_F(TransitionRendererTest, EveryTransitionMatchesItsCpuKernel)
             std::printf("%-24s %5.1f  mean A %.3f R %.3f G %.3f B %.3f  max %d\n", qPrintable(name), progress, d.mean[0],
                         d.mean[1], d.mean[2], d.mean[3], d.max);
             EXPECT_LT(d.worstMean(), 2.0);
+            // Tighter than the bound asked for: the shaders follow the kernels
+            // step by step, so a slip in a mask's edge or a seed shows here
+            // even where it moves few pixels (Blur alone approximates).
+            EXPECT_LT(d.worstMean(), name == QLatin1String("BlurTransition") ? 1.2 : 0.3);
             if (progress == 0.0 || progress == 100.0) {
                 EXPECT_EQ(d.max, 0) << "the ends are exact copies";
             }
