@@ -8,6 +8,7 @@
 #include "MailServers.h"
 
 #include "core/TOrvane1.h"
+#include "core/widgets/ImageControl.h"
 #include "share/mail/MailMessage.h"
 
 #include <QDir>
@@ -428,6 +429,25 @@ TEST_F(MailPanelTest, UntrustedAndDeadServersAreReportedClearly)
         EXPECT_EQ(mail->StringGrid4->rowCount(), 1);
         EXPECT_FALSE(mail->AniIndicator1->isVisible());
     }
+}
+
+TEST_F(MailPanelTest, DoubleClickingAReceivedPictureOpensItInTheEditor)
+{
+    const QString made = writePicture(rootFile("made.png"), 24, 16, 0xFF20A040);
+    QFile png(made);
+    ASSERT_TRUE(png.open(QIODevice::ReadOnly));
+    pop3().setMailbox({messageWith("A picture", {{"garden.png", png.readAll()}})});
+    receive();
+    showRow(0);
+    ASSERT_EQ(attachmentLines(), QStringList{"garden.png"});
+    mail->ListBox6->setCurrentRow(0);
+    const QString before = Orvane1->CURRENT_PATH;
+    mail->ListBox6DblClick();
+    EXPECT_TRUE(QFile::exists(rootFile("EMailAttm/garden.png")));
+    EXPECT_EQ(Orvane1->activeTab(), MainTab::Edit);
+    EXPECT_EQ(Orvane1->Editor->Image1->Bitmap().size(), QSize(24, 16));
+    EXPECT_EQ(Orvane1->CURRENT_PATH, before);
+    EXPECT_EQ(dialogs->count("error"), 0);
 }
 
 TEST_F(MailPanelTest, ViewWritesTheTextAndOpensIt)

@@ -211,6 +211,17 @@ TEST_F(MailSetupTest, SmtpServerGuessedOnLeavingThePopServer)
     }
     // The guess went into the record as a typed text would.
     EXPECT_EQ(setup().ClientDataSet4.Value(macSMTPServer).toString(), "smtp.mail.example.com");
+    // Go opens the list of the providers' servers; the password buttons
+    // show and hide the passwords.
+    setup().GoBtn->click();
+    EXPECT_EQ(shell->opened.value(0), TEMailSet1::ServerListAddress());
+    EXPECT_EQ(setup().POPPassword->echoMode(), QLineEdit::Password);
+    setup().PasswordBtn->click();
+    EXPECT_EQ(setup().POPPassword->echoMode(), QLineEdit::Normal);
+    setup().PasswordBtn->click();
+    EXPECT_EQ(setup().POPPassword->echoMode(), QLineEdit::Password);
+    setup().PasswordBtn2->click();
+    EXPECT_EQ(setup().SMTPPassword->echoMode(), QLineEdit::Normal);
     // The POP password goes to an empty SMTP password only.
     type(setup().POPPassword, "pw1");
     setup().Email->setFocus();
