@@ -229,6 +229,7 @@ void EditArea::activated()
     W.SaveBtn->setToolTip("Permanently Save Edits to Photo");
     W.setStatus(PictureStatus(W.CURRENT_PHOTOPATH, PictureWarning));
     W.setCaption(W.CURRENT_PHOTOPATH);
+    RefreshScrollBox();
 }
 
 void EditArea::open(const QStringList &files, int)
@@ -338,6 +339,15 @@ void EditArea::PlacePicture()
     }
     if (canvasLayout)
         canvasLayout->activate();
+    RefreshScrollBox();
+}
+
+void EditArea::RefreshScrollBox()
+{
+    // A size change made while the tab is hidden does not reach the scroll
+    // box (hidden widgets pass no geometry updates on); asked again, it sizes
+    // the picture's canvas and shows its scroll bars.
+    QCoreApplication::postEvent(ScrollBox1, new QEvent(QEvent::LayoutRequest));
 }
 
 // ---------------------------------------------------------------- history

@@ -213,6 +213,7 @@ private:
     void BuildMergeSubTab();  // DrawingTools.cpp
     void BuildPictureMenu();
     void PlacePicture();
+    void RefreshScrollBox();
     // Pressing, dragging and releasing the splitter of the Edit tab.
     bool SplitterEvent(QEvent *event);
 };

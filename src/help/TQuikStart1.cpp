@@ -51,9 +51,13 @@ TQuikStart1::TQuikStart1(QWidget *parent) : QDialog(parent, Qt::Window | Qt::Win
     Memo1->setObjectName("Memo1");
     Memo1->setAccessibleName("Getting Started");
     Memo1->setReadOnly(true);
+    // The page's large type: as the memo's own style, so that the style sheet
+    // of the program's style (which sets every control's font) does not
+    // replace it.
     QFont font = Memo1->font();
     font.setPointSize(16);
     Memo1->setFont(font);
+    Memo1->setStyleSheet("QTextEdit { font-size: 16pt; }");
     layout->addWidget(Memo1, 1);
     Memo2 = new QPlainTextEdit(this);
     Memo2->setObjectName("Memo2");

@@ -155,6 +155,25 @@ TEST_F(PictureViewerTest, SmallPictureIsCentredAndLargeOneScrollsFromTheTopLeft)
     EXPECT_GT(box->verticalScrollBar()->maximum(), 0);
 }
 
+// Opened from the ThumbNails tab (the Edit tab hidden meanwhile), a large
+// picture still gets its scroll bars once the Edit tab shows.
+TEST_F(PictureViewerTest, LargePictureOpenedFromTheThumbnailsScrolls)
+{
+    picture("large.png", 0xFF808080, 3000, 2000);
+    Orvane1->setActiveTab(MainTab::ThumbNails);
+    list(dir);
+    Orvane1->Thumbs->ListBox7->setCurrentRow(0);
+    Orvane1->Thumbs->ListBox7DblClick();
+    ASSERT_EQ(Orvane1->activeTab(), MainTab::Edit);
+    QApplication::processEvents();
+    QScrollArea *box = Orvane1->Editor->ScrollBox1;
+    EXPECT_EQ(Orvane1->Editor->Image1->size(), QSize(3000, 2000));
+    EXPECT_EQ(box->widget()->size(), QSize(3000, 2000));
+    EXPECT_GT(box->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(box->verticalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(box->horizontalScrollBar()->isVisible());
+}
+
 TEST_F(PictureViewerTest, ThePictureAfterTheFullUndoHistoryTakesNoSnapshot)
 {
     const QString a = picture("a.png", 0xFFFF0000);
