@@ -431,7 +431,10 @@ struct TransitionRenderer::Impl : QOpenGLExtraFunctions {
     bool initialized = false;
     QString error, rendererName, versionLine;
     GLuint vao = 0;
-    GLuint texFrom = 0, texTo = 0;
+    GLuint texFrom = 0, texTo = 0, texBack = 0;
+    QImage back;            // Swipe's page back as given
+    bool backUploaded = false;
+    QSize backSize;         // the size it was uploaded at
     QSize size;
     std::vector<std::unique_ptr<Scratch>> pool;
     std::array<Scratch *, 2> scratch{}; // the textures of the current plan's slots
@@ -651,7 +654,9 @@ struct TransitionRenderer::Impl : QOpenGLExtraFunctions {
             glDeleteTextures(1, &texFrom);
         if (texTo)
             glDeleteTextures(1, &texTo);
-        texFrom = texTo = 0;
+        if (texBack)
+            glDeleteTextures(1, &texBack);
+        texFrom = texTo = texBack = 0;
         if (vao)
             glDeleteVertexArrays(1, &vao);
         vao = 0;
@@ -755,6 +760,8 @@ void TransitionRenderer::setTransition(const QString &filterName)
 {
     d->filter = filterName;
     d->source = shaders::find(filterName);
+    d->back = QImage();
+    d->backUploaded = false;
     d->rec = filters::TFilterRec{};
     if (!d->source || !filters::filterRec(filterName, &d->rec)) {
         d->source = nullptr;
@@ -790,10 +797,18 @@ void TransitionRenderer::setParameter(const QString &name, const QPointF &value)
     d->prepared = false;
 }
 
+void TransitionRenderer::setBackPicture(const QImage &back)
+{
+    d->back = back;
+    d->backUploaded = false;
+}
+
 void TransitionRenderer::setParameters(const QMap<QString, QVariant> &params)
 {
     for (auto it = params.begin(); it != params.end(); ++it) {
-        if (it->typeId() == QMetaType::QPointF || it->typeId() == QMetaType::QPoint)
+        if (it->typeId() == QMetaType::QImage && it.key() == QLatin1String("Back"))
+            setBackPicture(it->value<QImage>());
+        else if (it->typeId() == QMetaType::QPointF || it->typeId() == QMetaType::QPoint)
             setParameter(it.key(), it->toPointF());
         else if (it->canConvert<double>())
             setParameter(it.key(), it->toDouble());
@@ -865,11 +880,28 @@ void TransitionRenderer::render(const QRect &viewport, const QSize &framebufferS
     g.glBindFramebuffer(GL_FRAMEBUFFER, GLuint(prevFbo));
     const int glY = framebufferSize.height() - viewport.y() - viewport.height();
     g.glViewport(viewport.x(), glY, viewport.width(), viewport.height());
+    // Uploads bind on the active unit: before the pictures are bound.
+    const bool swipeBack = progs && g.filter == QLatin1String("SwipeTransition") && !g.back.isNull();
+    if (swipeBack && (!g.backUploaded || g.backSize != g.size)) {
+        g.glActiveTexture(GL_TEXTURE2);
+        g.upload(g.texBack, g.back.size() == g.size ? filters::toPremultiplied(g.back)
+                                                    : filters::resized(g.back, g.size.width(), g.size.height()));
+        g.glActiveTexture(GL_TEXTURE0);
+        g.backUploaded = true;
+        g.backSize = g.size;
+    }
     g.bindPictures();
     const QSizeF pic(g.size);
     if (progs) {
         const Program &pr = *(*progs)[0];
         g.bindAux(g.plan.aux);
+        if (g.filter == QLatin1String("SwipeTransition")) {
+            // The page's back on the aux unit; uI.x tells whether there is one.
+            g.glActiveTexture(GL_TEXTURE2);
+            g.glBindTexture(GL_TEXTURE_2D, swipeBack ? g.texBack : 0);
+            g.glActiveTexture(GL_TEXTURE0);
+            g.plan.ints[0] = swipeBack ? 1 : 0;
+        }
         pr.prog->bind();
         g.setCommon(pr, pic, true, &g.plan, g.plan.ints,
                     g.plan.aux >= 0 ? g.scratch[size_t(g.plan.aux)]->size : QSize(1, 1));

@@ -49,7 +49,7 @@ public:
 
     // One of the catalogue's transitions; an unknown name (or an empty one) is
     // a plain cut: the first picture below 100 %, the second at 100 %.
-    // Parameters go back to the filter's defaults.
+    // Parameters go back to the filter's defaults (no back picture).
     void setTransition(const QString &filterName);
     QString transition() const; // empty for a plain cut
 
@@ -58,8 +58,13 @@ public:
     void setParameter(const QString &name, double value);
     // A point parameter (Center, Origin, SlideAmount, ...).
     void setParameter(const QString &name, const QPointF &value);
-    // Float (number) or point (QPointF) values by name, as a QVariant.
+    // Float (number) or point (QPointF) values by name, as a QVariant; a
+    // QImage for "Back" is setBackPicture().
     void setParameters(const QMap<QString, QVariant> &params);
+    // SwipeTransition's optional picture on the back of the turning page
+    // (scaled to the first picture's size as the CPU kernel scales it); a
+    // null picture gives the paper-like back. Cleared by setTransition().
+    void setBackPicture(const QImage &back);
 
     // 0..100 (clamped); "Progress" of the filter.
     void setProgress(double percent);

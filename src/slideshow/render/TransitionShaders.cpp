@@ -302,7 +302,7 @@ vec4 transition()
 
 // uA[0] = (corner x, corner y, direction x, direction y), uA[1] = (fold,
 // end of the flap, shadow depth, shade depth), uA[2] = (shadow length,
-// shadow table size, shade table size).
+// shadow table size, shade table size); uI.x = a back picture in uAux.
 const char *const kSwipe = R"(
 float shadowWeight(float d, float depth, float size)
 {
@@ -324,10 +324,17 @@ vec4 transition()
     vec4 o = vec4(src.rgb * w, src.a);
     if (s >= fm && s <= uA[1].y) {
         float k = 2.0 * (s - fm);
-        vec4 flap = sampleTransparent(uFrom, q - k * u);
-        float al = floor(flap.a * 255.0 + 0.5);
-        vec4 paper = vec4(vec3(floor((240.0 * al + 127.0) / 255.0) / 255.0), flap.a);
-        flap = mix(flap, paper, 150.0 / 256.0);
+        vec4 flap;
+        if (uI.x != 0) {
+            flap = sampleTransparent(uAux, q - k * u);
+        } else {
+            // No picture on the back: the page's colours mixed with a light
+            // grey of the same opacity.
+            flap = sampleTransparent(uFrom, q - k * u);
+            float al = floor(flap.a * 255.0 + 0.5);
+            vec4 paper = vec4(vec3(floor((240.0 * al + 127.0) / 255.0) / 255.0), flap.a);
+            flap = mix(flap, paper, 150.0 / 256.0);
+        }
         float sw = shadowWeight(s - fm, uA[1].w, uA[2].z);
         o = over(vec4(flap.rgb * sw, flap.a), o);
     }

@@ -106,6 +106,8 @@ QImage cpuTransition(const QImage &from, const QImage &to, const QString &name, 
     for (auto it = params.begin(); it != params.end(); ++it) {
         if (it->typeId() == QMetaType::QPointF)
             f->setPoint(it.key(), it->toPointF());
+        else if (it->typeId() == QMetaType::QImage)
+            f->setBitmap(it.key(), it->value<QImage>());
         else
             f->setFloat(it.key(), it->toDouble());
     }
@@ -192,6 +194,23 @@ TEST_F(TransitionRendererTest, MultiPassTransitionsHoldAtEveryStep)
                         d.mean[1], d.mean[2], d.mean[3], d.max);
             EXPECT_LT(d.worstMean(), 2.0);
         }
+    }
+}
+
+// The turning page may show a picture on its back (of any size: scaled to
+// the first picture's as the kernel scales it).
+TEST_F(TransitionRendererTest, SwipeShowsAPictureOnThePageBack)
+{
+    QMap<QString, QVariant> params = paramsFor(QStringLiteral("SwipeTransition"));
+    params[QStringLiteral("Back")] = detailedPicture(320, 200, 1, true);
+    for (double progress : {25.0, 60.0}) {
+        const QImage cpu = cpuTransition(s_from, s_to, QStringLiteral("SwipeTransition"), progress, params);
+        const QImage gpu = renderTransitionOffscreen(s_from, s_to, QStringLiteral("SwipeTransition"), progress, params);
+        const QImage paper = renderTransitionOffscreen(s_from, s_to, QStringLiteral("SwipeTransition"), progress,
+                                                       paramsFor(QStringLiteral("SwipeTransition")));
+        ASSERT_EQ(gpu.size(), cpu.size());
+        EXPECT_LT(compare(gpu, cpu).worstMean(), 0.3) << progress;
+        EXPECT_GT(compare(gpu, paper).worstMean(), 1.0) << "the back picture shows on the flap";
     }
 }
 
