@@ -889,6 +889,17 @@ void TSetOptn1::RunRestore()
         orvane::services().dialogs->error("The Restore stopped: " + error);
         return;
     }
+    // Restored options take effect now: the shared state, this window and
+    // the style follow them (the picture in the editor stays), so a later
+    // OK cannot write the options of before the restore back.
+    if (replaced.contains(m.OptionsFilePath())) {
+        m.SKIP_FLG = false;
+        m.OpenOptions();
+        orvane::ApplyStyleFile(m.STYLE_PATH + m.STYLE_NAME);
+        m.SetColorOptions();
+        FormShow();
+        ShowProgress("Copying Files");
+    }
     Label10->setText(" Files Restored.");
 }
 

@@ -543,6 +543,9 @@ TEST_F(OptionsWindowTest, BackupThenRestoreGivesBackEveryTableByteForByte)
     EXPECT_EQ(dialogs->count("yesNo"), 6) << "every existing table is replaced only after a Yes";
     EXPECT_TRUE(dialogs->last("yesNo")->text.startsWith("File: " + rootFile("EMailCfg.cds") + " AlreadyExists."));
     EXPECT_EQ(tableBytes(), original);
+    // The restored options are in force, and the window shows them.
+    EXPECT_EQ(Orvane1->LOCAL_USER, "backed up");
+    EXPECT_EQ(SetOptn1->Edit13->text(), "backed up");
     // The organizer reads the restored table: the later album is gone.
     EXPECT_EQ(Orvane1->Organizer->Store.albumNames(), QStringList({"backed up album"}));
     // Closing the program writes nothing over the restored files.
