@@ -618,6 +618,15 @@ TEST_F(OptionsWindowTest, BackupAsksBeforeReplacingACopyAndRestoreSkipsWhatIsAns
     EXPECT_EQ(bytesOf(options()), optionsNow);
     EXPECT_EQ(bytesOf(tableFiles()[0]), oldCopy);
 
+    // A backup without "Options.CDS" leaves the options as they are.
+    QFile::remove(folder + "/Options.CDS");
+    Orvane1->LOCAL_USER = "fourth";
+    Orvane1->UpDateOptionsFile();
+    const QByteArray optionsFourth = bytesOf(options());
+    EXPECT_EQ(runRestore(folder), " Files Restored.");
+    EXPECT_EQ(bytesOf(options()), optionsFourth);
+    EXPECT_EQ(Orvane1->LOCAL_USER, "fourth");
+
     // A folder without copies restores nothing and says so.
     const QString empty = rootFile("Empty");
     QDir().mkpath(empty);
