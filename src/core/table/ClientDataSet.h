@@ -84,6 +84,12 @@ private:
 
 class ClientDataSet;
 
+// Why a table's fields are not the layout a caller binds to by position:
+// empty when the first want.size() fields carry want's names (compared
+// without case, further fields allowed), else a short reason such as
+// "field 2 is 'Path' instead of 'Name'".
+QString FieldLayoutMismatch(const QList<FieldDef> &have, const QList<FieldDef> &want);
+
 // A handle on one field of a table: reads and writes the current record.
 // Cheap to copy; valid as long as its table and its field definitions live.
 class Field {

@@ -1,5 +1,6 @@
 // Value conversions, the filter language and the atomic file write.
 #include "TableData.h"
+#include "core/table/ClientDataSet.h"
 
 #include <QDir>
 #include <QFile>
@@ -359,3 +360,17 @@ void writeFileAtomically(const QString &fileName, const std::function<void(const
 }
 
 } // namespace orvane::table::detail
+
+namespace orvane::table {
+
+QString FieldLayoutMismatch(const QList<FieldDef> &have, const QList<FieldDef> &want)
+{
+    if (have.size() < want.size())
+        return QStringLiteral("it has %1 fields instead of %2").arg(have.size()).arg(want.size());
+    for (qsizetype i = 0; i < want.size(); ++i)
+        if (have[i].name.compare(want[i].name, Qt::CaseInsensitive) != 0)
+            return QStringLiteral("field %1 is '%2' instead of '%3'").arg(i).arg(have[i].name, want[i].name);
+    return {};
+}
+
+} // namespace orvane::table

@@ -42,24 +42,6 @@ QString defaultDateTimeText(const QDateTime &when, const QLocale &locale)
     return locale.toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ') + locale.toString(when.time(), timeFormat);
 }
 
-namespace {
-
-// A file that opened but is not a group table (other fields at the binding
-// positions) is treated like an unreadable one.
-QString wrongFields(const ClientDataSet &t)
-{
-    const QList<FieldDef> want = groupFieldDefs();
-    const QList<FieldDef> &have = t.FieldDefs();
-    if (have.size() < want.size())
-        return QStringLiteral("it has %1 fields instead of %2").arg(have.size()).arg(want.size());
-    for (qsizetype i = 0; i < want.size(); ++i)
-        if (have[i].name.compare(want[i].name, Qt::CaseInsensitive) != 0)
-            return QStringLiteral("field %1 is '%2' instead of '%3'").arg(i).arg(have[i].name, want[i].name);
-    return {};
-}
-
-} // namespace
-
 GroupStore::GroupStore(ClockFn now) : m_now(std::move(now))
 {
     m_table.setFieldDefs(groupFieldDefs());
@@ -104,7 +86,7 @@ GroupStore::OpenResult GroupStore::OpenDataFile(const QString &path)
     if (QFileInfo::exists(path)) {
         try {
             m_table.Open();
-            const QString wrong = wrongFields(m_table);
+            const QString wrong = table::FieldLayoutMismatch(m_table.FieldDefs(), groupFieldDefs());
             if (!wrong.isEmpty()) {
                 m_table.Close(); // nothing changed: the file is not rewritten
                 throw table::TableError(wrong);

@@ -24,20 +24,6 @@ QList<FieldDef> mailAccountFieldDefs(int passwordWidth)
 
 namespace {
 
-// A file that opened but holds other fields at the binding positions is
-// treated like an unreadable one.
-QString wrongFields(const ClientDataSet &t)
-{
-    const QList<FieldDef> want = mailAccountFieldDefs();
-    const QList<FieldDef> &have = t.FieldDefs();
-    if (have.size() < want.size())
-        return QStringLiteral("it has %1 fields instead of %2").arg(have.size()).arg(want.size());
-    for (qsizetype i = 0; i < want.size(); ++i)
-        if (have[i].name.compare(want[i].name, Qt::CaseInsensitive) != 0)
-            return QStringLiteral("field %1 is '%2' instead of '%3'").arg(i).arg(have[i].name, want[i].name);
-    return {};
-}
-
 void createAndWrite(ClientDataSet &t, const QString &path, int passwordWidth)
 {
     t.setFileName(path);
@@ -63,7 +49,7 @@ MailAccountOpen OpenMailAccountTable(ClientDataSet &t, const QString &path, int 
     t.setFileName(path);
     try {
         t.Open();
-        const QString wrong = wrongFields(t);
+        const QString wrong = table::FieldLayoutMismatch(t.FieldDefs(), mailAccountFieldDefs());
         if (wrong.isEmpty())
             return result;
         t.setFileName(QString()); // nothing changed: do not write it back
