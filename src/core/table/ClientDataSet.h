@@ -90,6 +90,17 @@ class ClientDataSet;
 // "field 2 is 'Path' instead of 'Name'".
 QString FieldLayoutMismatch(const QList<FieldDef> &have, const QList<FieldDef> &want);
 
+struct OpenOutcome {
+    bool created = false; // no usable file: a new, empty table from the definitions
+    QString error;        // why the file could not be read (empty when it could)
+    QString setAsideAs;   // the unreadable file's new name; empty when it stayed
+};
+// Opens the table at path, or creates an empty one from defs when there is
+// no file. A file that cannot be read is moved aside first (never deleted);
+// when it cannot be moved, the new table gets no file name, so nothing is
+// written over it.
+OpenOutcome OpenOrSetAside(ClientDataSet &table, const QString &path, const QList<FieldDef> &defs);
+
 // A handle on one field of a table: reads and writes the current record.
 // Cheap to copy; valid as long as its table and its field definitions live.
 class Field {

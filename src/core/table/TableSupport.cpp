@@ -373,4 +373,29 @@ QString FieldLayoutMismatch(const QList<FieldDef> &have, const QList<FieldDef> &
     return {};
 }
 
+OpenOutcome OpenOrSetAside(ClientDataSet &t, const QString &path, const QList<FieldDef> &defs)
+{
+    OpenOutcome outcome;
+    if (t.Active())
+        t.Close();
+    t.setFilter(QString());
+    t.setFileName(path);
+    t.setFieldDefs(defs);
+    if (QFileInfo::exists(path)) {
+        try {
+            t.Open();
+            return outcome;
+        } catch (const TableError &e) {
+            outcome.error = e.message();
+            outcome.setAsideAs = ClientDataSet::SetAsideUnreadableFile(path);
+            if (outcome.setAsideAs.isEmpty())
+                t.setFileName(QString());
+            t.setFieldDefs(defs);
+        }
+    }
+    t.CreateDataSet();
+    outcome.created = true;
+    return outcome;
+}
+
 } // namespace orvane::table

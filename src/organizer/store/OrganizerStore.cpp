@@ -109,34 +109,9 @@ OrganizerStore::OrganizerStore() = default;
 
 OrganizerStore::OpenResult OrganizerStore::open(const QString &path)
 {
-    OpenResult result;
-    if (m_table.Active())
-        m_table.Close();
-    m_table.setFilter(QString());
-    m_table.setFileName(path);
-    m_table.setFieldDefs(organizerFieldDefs());
-    if (QFileInfo::exists(path)) {
-        try {
-            m_table.Open();
-        } catch (const table::TableError &e) {
-            // Keep the user's file: move it aside and start an empty table.
-            result.error = e.message();
-            result.setAsideAs = ClientDataSet::SetAsideUnreadableFile(path);
-            if (result.setAsideAs.isEmpty()) {
-                // Could not be moved: work on an empty table that is not
-                // written over the unreadable file.
-                m_table.setFileName(QString());
-            }
-            m_table.setFieldDefs(organizerFieldDefs());
-            m_table.CreateDataSet();
-            result.created = true;
-        }
-    } else {
-        m_table.CreateDataSet();
-        result.created = true;
-    }
+    const table::OpenOutcome opened = table::OpenOrSetAside(m_table, path, organizerFieldDefs());
     m_table.setIndexFieldNames("Name");
-    return result;
+    return {opened.created, opened.setAsideAs, opened.error};
 }
 
 void OrganizerStore::write()

@@ -72,30 +72,14 @@ SlideShowStore::SlideShowStore() = default;
 
 namespace {
 
-// Opens or creates one table; an unreadable file is moved aside first.
 void openTable(ClientDataSet &t, const QString &path, const QList<FieldDef> &defs,
                SlideShowStore::OpenResult &result)
 {
-    if (t.Active())
-        t.Close();
-    t.setFilter(QString());
-    t.setFileName(path);
-    t.setFieldDefs(defs);
-    if (QFileInfo::exists(path)) {
-        try {
-            t.Open();
-            return;
-        } catch (const table::TableError &e) {
-            result.errors << QFileInfo(path).fileName() + ": " + e.message();
-            const QString aside = ClientDataSet::SetAsideUnreadableFile(path);
-            if (aside.isEmpty())
-                t.setFileName(QString()); // never written over the unreadable file
-            else
-                result.setAside << aside;
-            t.setFieldDefs(defs);
-        }
-    }
-    t.CreateDataSet();
+    const table::OpenOutcome opened = table::OpenOrSetAside(t, path, defs);
+    if (!opened.error.isEmpty())
+        result.errors << QFileInfo(path).fileName() + ": " + opened.error;
+    if (!opened.setAsideAs.isEmpty())
+        result.setAside << opened.setAsideAs;
 }
 
 void writeTable(ClientDataSet &t)
