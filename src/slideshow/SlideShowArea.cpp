@@ -374,28 +374,6 @@ void SlideShowArea::closing()
     }
 }
 
-void SlideShowArea::tablesReplacing(const QStringList &files)
-{
-    const QStringList ours = {Store.pictures().FileName(), Store.audio().FileName(), Store.headers().FileName()};
-    for (const QString &f : ours) {
-        if (!f.isEmpty() && files.contains(f)) {
-            Store.close();
-            m_tablesLetGo = true;
-            return;
-        }
-    }
-}
-
-void SlideShowArea::tablesReplaced(const QStringList &)
-{
-    if (!m_tablesLetGo)
-        return;
-    m_tablesLetGo = false;
-    created();
-    LoadSlideShowTree();
-    FillSlideShowChoices();
-}
-
 void SlideShowArea::activated()
 {
     W.TOpenBtn->setEnabled(TreeModel->rowCount() > 0);
