@@ -20,6 +20,8 @@ PACKAGES=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libopencv-dev libjpeg-turbo-progs
   xvfb xauth xdotool dovecot-pop3d python3-aiosmtpd python3-pil
+  # reading printed PDF files in the print tests (pdftotext, pdfinfo, pdftoppm)
+  poppler-utils
   # desktop integration checks (launcher and metainfo validation)
   desktop-file-utils appstream
 )
