@@ -1,0 +1,79 @@
+#pragma once
+// The batch's file operations: copy, move, rename with a running number and
+// edit (write again with quick adjustments). No widgets.
+//
+// A file is copied byte for byte when no adjustment is asked for and its
+// extension stays; otherwise it is decoded, adjusted and encoded for the
+// destination's extension, and its EXIF, IPTC and XMP metadata are carried
+// over where the destination format holds them (the orientation tag reset to
+// "upright" when the decoder turned the pixels upright). Every file is written
+// under a temporary name in its folder and renamed over the destination, so a
+// failed or cancelled run never leaves a half-written file.
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+#include <vector>
+
+namespace orvane::batch {
+
+// The quick adjustments, applied in this order: brightness, contrast, hue, blur.
+struct Adjustments {
+    bool brightness = false, contrast = false, hue = false, blur = false;
+    double brightnessValue = 0, contrastValue = 1, hueValue = 0, blurValue = 1;
+    bool any() const { return brightness || contrast || hue || blur; }
+    QImage apply(const QImage &picture) const;
+    QStringList names() const; // "Brightness", ... of those checked
+};
+
+enum class FileMode { Copy, Move, Rename, Edit };
+
+struct FileJob {
+    QString source, destination;
+};
+
+// Destinations: the file's own name in folder (Copy, Move, Edit), or
+// folder + base + k + "." + the source's extension (Rename, k from 1).
+std::vector<FileJob> planFiles(FileMode mode, const QStringList &sources, const QString &folder,
+                               const QString &renameBase = QString());
+
+// Why a plan cannot run (empty when it can): two files to one name, or a file
+// that would be written over another listed file before that one is read.
+QString checkPlan(const std::vector<FileJob> &jobs);
+
+// Writes one job. Returns false with *error set; nothing is left at the
+// destination then (an earlier file of that name stays as it was).
+bool writeBatchFile(const FileJob &job, const Adjustments &adjust, QString *error);
+
+struct FileRunResult {
+    int written = 0;           // files written (or already in place)
+    bool cancelled = false;
+    QString failedFile;        // the file that stopped the run
+    QString error;
+    QStringList deleted;       // sources removed (Move, Rename)
+    QStringList kept;          // sources not removed: they are the destination just written, or could not be deleted
+    bool ok() const { return !cancelled && error.isEmpty(); }
+};
+
+using FileProgress = std::function<void(int done, int total, const QString &file)>;
+
+// Runs the jobs on worker threads. Move and Rename delete the sources only
+// after every file was written, and never a source that is a destination of
+// the run.
+FileRunResult runBatchFiles(FileMode mode, const std::vector<FileJob> &jobs, const Adjustments &adjust,
+                            const FileProgress &progress = {}, const std::atomic<bool> *cancel = nullptr,
+                            int threads = 0);
+
+// Carries source's EXIF, IPTC and XMP into the encoded bytes of a picture
+// (when their format holds them). resetOrientation: the pixels were turned
+// upright, so the orientation tag becomes 1. size: the new picture's size,
+// written into the pixel-dimension tags. Returns the bytes unchanged when
+// there is nothing to carry or the format holds none of it.
+QByteArray carryMetadata(const QString &source, const QByteArray &encoded, bool resetOrientation, QSize size);
+
+// The source's EXIF orientation (1..8; 1 when absent or unreadable).
+int exifOrientation(const QString &path);
+
+} // namespace orvane::batch

@@ -1,0 +1,113 @@
+#pragma once
+// HTML albums: a set of linked pages of thumbnails, each thumbnail linking to
+// its picture. This file has the pieces a test can check one by one (page
+// counts, page names, thumbnail sizes, the page text) and the whole build,
+// which makes the thumbnails on a pool of worker threads, writes every page
+// atomically and can be cancelled between pictures. No widgets.
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace orvane::batch {
+
+// The integer a text starts with ("100px" -> 100, "abc" -> 0, " 80" -> 80).
+int leadingInteger(const QString &text);
+
+// Thumbnails per row for a thumbnail width, rows per page for a height;
+// nothing for a size outside every range (the caller keeps its last value).
+std::optional<int> picturesPerRow(int thumbnailWidth);
+std::optional<int> picturesPerColumn(int thumbnailHeight);
+
+// Number of pages for total pictures at perPage to a page (at least 1).
+int pageCount(int total, int perPage);
+// The constant text before every page number from page 2 on, chosen by the
+// number of pages: "" below 10, "0" up to 99, "00" up to 999, "000" up to 9999.
+QString pagePad(int pages);
+// The file name of page n (from 1): stem + ext for page 1, stem + pad + n + ext after.
+QString pageFileName(const QString &stem, const QString &ext, const QString &pad, int n);
+
+// The thumbnail's size for a picture: box w x h, or with keepAspect the box's
+// height (portrait) or width (otherwise) kept and the other side following
+// the picture's proportions (rounded, ties to even).
+QSize thumbnailSize(QSize picture, int w, int h, bool keepAspect);
+
+// Text for HTML: &, <, >, " escaped; characters outside ASCII as numeric
+// references, so the page reads the same in any 8-bit code page.
+QString htmlText(const QString &text);
+// A path or file name for a link: UTF-8, percent-encoded except for letters,
+// digits, "-._~" and the folder separators "/" (and ":" after a drive letter).
+QString urlPath(const QString &path);
+// A colour for BGCOLOR/TEXT: the name of the sixteen basic colours ("White",
+// "Black", "Navy", ...) when it is one, else "#RRGGBB".
+QString colourText(unsigned argb);
+
+inline constexpr char kThumbnailFolder[] = "QLRZ_ThumbNails";
+
+// One page's content.
+struct PageContent {
+    QString title;
+    int page = 1, pages = 1;
+    QString textColour = "Black", backColour = "White";
+    bool localUse = true;   // links to the pictures' own files; else to their names beside the pages
+    bool keepAspect = true; // the caption form of pages with several pictures
+    int perRow = 5;
+    // The pictures of the page: the picture's full path and the name its
+    // thumbnail was stored under (empty when no thumbnail could be made: no cell).
+    struct Picture {
+        QString path;
+        QString stored;
+    };
+    std::vector<Picture> pictures;
+    QString previous, next; // page file names, relative to the page
+};
+// The page's lines (without line ends).
+QStringList pageLines(const PageContent &page);
+
+struct AlbumOptions {
+    QStringList pictures;     // full paths, in list order
+    QString pagePath;         // first page: folder + stem + ext (for example /x/album.htm)
+    QString title;
+    QString widthText = "100", heightText = "80";
+    int perRow = 0, perColumn = 0; // the last values a size inside the ranges gave (kept when outside)
+    bool keepAspect = true;
+    bool localUse = true;
+    QString backColour = "White", textColour = "Black";
+    QString zipPath;          // when not empty: the album packed into this zip file
+    int threads = 0;          // 0: one per core
+};
+
+struct AlbumResult {
+    bool ok = false;
+    bool cancelled = false;
+    QString error;            // what went wrong, for the status line
+    int added = 0;            // thumbnails made
+    int pages = 0;
+    int perRow = 0, perColumn = 0;
+    QStringList pageFiles;    // written, in order
+    QStringList unreadable;   // pictures that could not be read (no thumbnail, no cell)
+    QStringList zipEntries;   // what went into the zip file, in order
+};
+
+// step: called after each thumbnail (from worker threads, one at a time) with
+// the number done, the total and a line for the status bar.
+using Progress = std::function<void(int done, int total, const QString &line)>;
+
+// Builds the album: the thumbnails folder beside the first page (files left
+// there by an earlier album are removed first), one thumbnail per picture,
+// the pages and, when asked, the zip file. A cancel stops after the
+// thumbnails being made; then no page is written.
+AlbumResult buildAlbum(const AlbumOptions &options, const Progress &progress = {},
+                       const std::atomic<bool> *cancel = nullptr);
+
+// Makes one thumbnail (decoded at reduced scale where the format allows).
+// Returns false when the picture cannot be read (nothing written) and sets
+// *written to whether the thumbnail file was written.
+bool makeThumbnail(const QString &picture, const QString &target, int w, int h, bool keepAspect,
+                   bool *written = nullptr, QString *error = nullptr);
+
+} // namespace orvane::batch
