@@ -1,0 +1,144 @@
+#!/usr/bin/env python3
+"""A web server for the HTTP client's tests, on 127.0.0.1 only.
+
+usage: http_test_server.py PORT ROOT [CERT KEY]
+
+Files under ROOT are served as they are; the paths below answer as named:
+  /redirect/N/name   N redirects (302), then /name
+  /loop              redirects to itself for ever
+  /to-http           (TLS only) redirects to a plain http address
+  /big               announces 50 MB (and sends zeros until the client stops)
+  /endless           sends zeros without announcing a length
+  /stall             sends the headers, then nothing
+  /silent            accepts the request and never answers
+  /cut               announces 1000 bytes, sends 10, closes
+  /busy/KEY          429 with Retry-After: 1 on the first request per KEY, then 200
+  /echo              answers the request's method, headers and body length as JSON
+  /status/N          answers status N
+"""
+import json
+import os
+import ssl
+import sys
+import threading
+import time
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+PORT = int(sys.argv[1])
+ROOT = sys.argv[2]
+TLS = len(sys.argv) > 4
+counts = {}
+lock = threading.Lock()
+TYPES = {'.jpg': 'image/jpeg', '.png': 'image/png', '.gif': 'image/gif', '.html': 'text/html',
+         '.mp3': 'audio/mpeg', '.bmp': 'image/bmp'}
+
+
+class Handler(BaseHTTPRequestHandler):
+    protocol_version = 'HTTP/1.0'
+
+    def log_message(self, *args):
+        pass
+
+    def answer(self, status, body=b'', ctype='application/octet-stream', headers=()):
+        self.send_response(status)
+        self.send_header('Content-Type', ctype)
+        self.send_header('Content-Length', str(len(body)))
+        for k, v in headers:
+            self.send_header(k, v)
+        self.end_headers()
+        if self.command != 'HEAD':
+            self.wfile.write(body)
+
+    def do_POST(self):
+        self.do_GET()
+
+    def do_PUT(self):
+        self.do_GET()
+
+    def do_GET(self):
+        path = self.path.split('?')[0]
+        length = int(self.headers.get('Content-Length') or 0)
+        body = self.rfile.read(length) if length else b''
+        parts = path.strip('/').split('/')
+        if parts[0] == 'redirect':
+            n = int(parts[1])
+            target = '/' + '/'.join(parts[2:]) if n <= 1 else '/redirect/%d/%s' % (n - 1, '/'.join(parts[2:]))
+            return self.answer(302, b'moved', 'text/plain', [('Location', target)])
+        if path == '/loop':
+            return self.answer(302, b'', 'text/plain', [('Location', '/loop')])
+        if path == '/to-http':
+            return self.answer(302, b'', 'text/plain', [('Location', 'http://127.0.0.1:%d/x.jpg' % PORT)])
+        if path == '/big':
+            self.send_response(200)
+            self.send_header('Content-Type', 'image/jpeg')
+            self.send_header('Content-Length', str(50 << 20))
+            self.end_headers()
+            try:
+                for _ in range(50 << 6):
+                    self.wfile.write(b'\0' * 16384)
+            except OSError:
+                pass
+            return
+        if path == '/endless':
+            self.send_response(200)
+            self.send_header('Content-Type', 'image/jpeg')
+            self.end_headers()
+            try:
+                for _ in range(4096):
+                    self.wfile.write(b'\0' * 16384)
+            except OSError:
+                pass
+            return
+        if path == '/stall':
+            self.send_response(200)
+            self.send_header('Content-Type', 'image/jpeg')
+            self.send_header('Content-Length', '1000')
+            self.end_headers()
+            self.wfile.flush()
+            time.sleep(30)
+            return
+        if path == '/silent':
+            time.sleep(30)
+            return
+        if path == '/cut':
+            self.send_response(200)
+            self.send_header('Content-Type', 'image/jpeg')
+            self.send_header('Content-Length', '1000')
+            self.end_headers()
+            self.wfile.write(b'0123456789')
+            self.wfile.flush()
+            self.connection.shutdown(2)
+            return
+        if parts[0] == 'busy':
+            with lock:
+                counts[path] = counts.get(path, 0) + 1
+                n = counts[path]
+            if n == 1:
+                return self.answer(429, b'{"error": "too_many_requests"}', 'application/json', [('Retry-After', '1')])
+            return self.answer(200, b'done after %d' % n, 'text/plain')
+        if path == '/echo':
+            info = {'method': self.command, 'length': len(body), 'headers': dict(self.headers.items())}
+            return self.answer(200, json.dumps(info).encode(), 'application/json')
+        if parts[0] == 'status':
+            return self.answer(int(parts[1]), b'status', 'text/plain')
+        full = os.path.realpath(os.path.join(ROOT, path.lstrip('/')))
+        if not full.startswith(os.path.realpath(ROOT)) or not os.path.isfile(full):
+            return self.answer(404, b'<html>Not Found</html>', 'text/html')
+        with open(full, 'rb') as f:
+            data = f.read()
+        return self.answer(200, data, TYPES.get(os.path.splitext(full)[1].lower(), 'application/octet-stream'))
+
+    do_HEAD = do_GET
+
+
+class Server(ThreadingHTTPServer):
+    daemon_threads = True
+
+
+server = Server(('127.0.0.1', PORT), Handler)
+if TLS:
+    ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    ctx.load_cert_chain(sys.argv[3], sys.argv[4])
+    server.socket = ctx.wrap_socket(server.socket, server_side=True)
+print('ready', flush=True)
+server.serve_forever()
