@@ -1,0 +1,565 @@
+#include "print/TPrntPrmpt1.h"
+
+#include "core/Errors.h"
+#include "core/PictureFiles.h"
+#include "core/Services.h"
+#include "core/TOrvane1.h"
+#include "core/widgets/Controls.h"
+#include "core/widgets/ImageControl.h"
+#include "edit/codec/Codec.h"
+#include "organizer/OrganizeArea.h"
+#include "organizer/store/OrganizerStore.h"
+#include "slideshow/SlideShowArea.h"
+#include "slideshow/store/SlideShowStore.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QPointer>
+#include <QShowEvent>
+#include <QEventLoop>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+TPrntPrmpt1 *PrntPrmpt1 = nullptr;
+
+using namespace orvane::print;
+using orvane::table::ClientDataSet;
+
+namespace {
+
+constexpr int kPanelX = 12, kPanelY = 4, kPanelHeight = 317;
+constexpr int kPreviewWidth = 249, kPreviewHeight = 265;
+constexpr int kGroupBoxWidth = 100;
+constexpr int kDesignWidth = 400;
+// Listed pictures are read no larger than this for their thumbnails (about
+// 300 dpi over the printed square), whatever the printer's resolution.
+constexpr int kThumbnailLimit = 600;
+
+QLabel *addLabel(QWidget *parent, const QString &text, QWidget *buddy = nullptr)
+{
+    auto *l = new QLabel(text, parent);
+    l->setWordWrap(true);
+    if (buddy) {
+        l->setBuddy(buddy);
+        buddy->setAccessibleName(QString(text).remove(QLatin1Char(':')).trimmed());
+    }
+    return l;
+}
+
+// A stored time stamp ("20240305090702") in its readable form; other texts as they are.
+QString readableStamp(const QString &stamp)
+{
+    static const QRegularExpression digits(QStringLiteral("^\\d{14}$"));
+    return digits.match(stamp).hasMatch() ? orvane::organizer::FormatUpdateStamp(stamp) : stamp;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- creation
+
+TPrntPrmpt1::TPrntPrmpt1(TOrvane1 &main) : QDialog(&main, Qt::Window), W(main)
+{
+    PrntPrmpt1 = this;
+    setObjectName("PrntPrmpt1");
+    setWindowTitle("Print Pictures, Favorites, and Slide Show Selections");
+    setAccessibleName(windowTitle());
+    Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    build();
+    connect(&m_watcher, &QFutureWatcher<JobResult>::finished, this, &TPrntPrmpt1::finished);
+    FormCreate();
+}
+
+TPrntPrmpt1::~TPrntPrmpt1()
+{
+    // A job still running uses the printer: stop it and wait for its end.
+    m_cancel = true;
+    m_watcher.waitForFinished();
+    if (PrntPrmpt1 == this)
+        PrntPrmpt1 = nullptr;
+}
+
+void TPrntPrmpt1::FormCreate()
+{
+    move(W.pos());
+    W.PRNTPRMPT_FLG = true;
+}
+
+void TPrntPrmpt1::PrintBtnClick(TOrvane1 &main)
+{
+    if (!main.PRNTPRMPT_FLG || !PrntPrmpt1)
+        new TPrntPrmpt1(main); // owned by the main window, closed with it
+    TPrntPrmpt1 *w = PrntPrmpt1;
+    if (w->isVisible())
+        w->FormShow(); // asked again while open: lists and picture are read again
+    else
+        w->show();
+    w->raise();
+    w->activateWindow();
+    switch (main.activeTab()) {
+    case orvane::MainTab::Edit:
+        w->TabControl1->setCurrentWidget(w->TabItem1);
+        break;
+    case orvane::MainTab::SlideShow:
+        w->TabControl1->setCurrentWidget(w->TabItem3);
+        break;
+    case orvane::MainTab::Organize:
+        w->TabControl1->setCurrentWidget(w->TabItem2);
+        break;
+    default:
+        break;
+    }
+}
+
+void TPrntPrmpt1::build()
+{
+    auto *layout = new QVBoxLayout(this);
+    TabControl1 = makeControl<QTabWidget>(this, "TabControl1", "What to print", {});
+    layout->addWidget(TabControl1);
+
+    // ---- Pictures: the paper with the picture, sliders, title and description.
+    TabItem1 = addTabPage(TabControl1, "TabItem1", "Pictures");
+    Panel1 = makeControl<QFrame>(TabItem1, "Panel1", "Paper", "The printed page");
+    Panel1->setAccessibleDescription("The whole printable page; the picture on it shows where it prints");
+    Panel1->setFrameShape(QFrame::Box);
+    Panel1->setAutoFillBackground(true);
+    // The paper is white in every style, as paper is.
+    Panel1->setStyleSheet("QFrame#Panel1 { background: white; border: 1px solid #606060; }"
+                          "QLabel { color: black; background: transparent; }");
+    Image1 = makeControl<TImage>(Panel1, "Image1", "Picture on the paper", "Photo Postion on Paper");
+    Image1->setWrapMode(TImage::WrapMode::Stretch);
+    Image1->setGeometry(9, 26, kPreviewWidth, kPreviewHeight);
+    Label7 = makeControl<QLabel>(Panel1, "Label7", {}, {});
+    Label9 = makeControl<QLabel>(Panel1, "Label9", {}, {});
+    for (QLabel *l : {Label7, Label9}) {
+        QFont f = l->font();
+        f.setPointSizeF(f.pointSizeF() * 0.8);
+        l->setFont(f);
+    }
+    HScrollBar = makeControl<QScrollBar>(TabItem1, "HScrollBar", "Horizontal size or place",
+                                         "Select Photo Size or Position on Paper to Move or Enlarge",
+                                         Qt::Horizontal);
+    VScrollBar = makeControl<QScrollBar>(TabItem1, "VScrollBar", "Vertical size or place",
+                                         "Select Photo Size or Position on Paper to Move or Enlarge", Qt::Vertical);
+    for (QScrollBar *s : {HScrollBar, VScrollBar}) {
+        s->setRange(0, 100);
+        s->setPageStep(10);
+    }
+    HScrollBar->setValue(96);
+    VScrollBar->setValue(90);
+    GroupBox1 = makeControl<QGroupBox>(TabItem1, "GroupBox1", "Select",
+                                       "Select Photo Size or Position on Paper to Move or Enlarge");
+    GroupBox1->setTitle(" Select ");
+    auto *gl = new QVBoxLayout(GroupBox1);
+    RDSIZE = makeControl<QRadioButton>(GroupBox1, "RDSIZE", "Size", "The sliders change the picture's size");
+    RDSIZE->setText("Size");
+    RDSIZE->setChecked(true);
+    RDPOS = makeControl<QRadioButton>(GroupBox1, "RDPOS", "Place", "The sliders move the picture on the paper");
+    RDPOS->setText("Place");
+    gl->addWidget(RDSIZE);
+    gl->addWidget(RDPOS);
+    Edit1 = makeControl<QLineEdit>(TabItem1, "Edit1", "Enter Picture Title", "Printed above the picture");
+    Edit2 = makeControl<QLineEdit>(TabItem1, "Edit2", "Enter Picture Description", "Printed below the picture");
+    auto *titleLabel = addLabel(TabItem1, "Enter Picture Title:", Edit1);
+    titleLabel->setObjectName("TitleLabel");
+    auto *descriptionLabel = addLabel(TabItem1, "Enter Picture Description:", Edit2);
+    descriptionLabel->setObjectName("DescriptionLabel");
+
+    // ---- Favorites: the album to list.
+    TabItem2 = addTabPage(TabControl1, "TabItem2", "Favorites");
+    {
+        auto *v = new QVBoxLayout(TabItem2);
+        CMBALBUMS = makeControl<QComboBox>(TabItem2, "CMBALBUMS", {}, "The photo album whose pictures are listed");
+        v->addWidget(addLabel(TabItem2, "Select Photo Album:", CMBALBUMS));
+        v->addWidget(CMBALBUMS);
+        v->addWidget(addLabel(TabItem2, "Click OK to Print a List of Favorite Pictures"));
+        v->addStretch();
+    }
+    // ---- Slide Show Selections: the show to list.
+    TabItem3 = addTabPage(TabControl1, "TabItem3", "Slide Show Selections");
+    {
+        auto *v = new QVBoxLayout(TabItem3);
+        CMBSLS = makeControl<QComboBox>(TabItem3, "CMBSLS", {}, "The slide show whose pictures and music are listed");
+        v->addWidget(addLabel(TabItem3, "Select Slide Show of List to Print:", CMBSLS));
+        v->addWidget(CMBSLS);
+        v->addWidget(addLabel(TabItem3, "Click OK to Print a List of Pictures and Music for Slide Shows"));
+        Label2 = addLabel(TabItem3, "Double Click Field above to locate Slide Show to Print.");
+        Label2->setObjectName("Label2");
+        v->addWidget(Label2);
+        v->addStretch();
+    }
+
+    // ---- Progress and buttons.
+    auto *status = new QHBoxLayout;
+    StatusLabel = makeControl<QLabel>(this, "StatusLabel", {}, {});
+    StatusLabel->setWordWrap(true);
+    PrintProgress = makeControl<QProgressBar>(this, "PrintProgress", "Printing", "How much of the job is printed");
+    PrintProgress->setRange(0, 100);
+    PrintProgress->setValue(0);
+    PrintProgress->hide();
+    status->addWidget(StatusLabel, 1);
+    status->addWidget(PrintProgress);
+    layout->addLayout(status);
+    auto *buttons = new QHBoxLayout;
+    OKBtn = makeControl<QPushButton>(this, "OKBtn", "OK", "Print Photo", "OK");
+    CancelBtn = makeControl<QPushButton>(this, "CancelBtn", "Cancel", "Close Photo Print Window", "Cancel");
+    HelpBtn = makeControl<QPushButton>(this, "HelpBtn", "Help", "Help with Printing Photos", "Help");
+    OKBtn->setDefault(true);
+    buttons->addStretch();
+    buttons->addWidget(OKBtn);
+    buttons->addWidget(CancelBtn);
+    buttons->addWidget(HelpBtn);
+    layout->addLayout(buttons);
+
+    TabItem1->setMinimumHeight(kPanelHeight + 150);
+    resize(kDesignWidth, kPanelHeight + 290);
+    setMinimumWidth(kDesignWidth);
+
+    connect(Edit1, &QLineEdit::textChanged, this, &TPrntPrmpt1::Edit1Change);
+    connect(Edit2, &QLineEdit::textChanged, this, &TPrntPrmpt1::Edit2Change);
+    connect(RDSIZE, &QRadioButton::clicked, this, &TPrntPrmpt1::RDSIZEClick);
+    connect(RDPOS, &QRadioButton::clicked, this, &TPrntPrmpt1::RDPOSClick);
+    connect(HScrollBar, &QScrollBar::valueChanged, this, &TPrntPrmpt1::HScrollBarChange);
+    connect(VScrollBar, &QScrollBar::valueChanged, this, &TPrntPrmpt1::VScrollBarChange);
+    connect(OKBtn, &QPushButton::clicked, this, &TPrntPrmpt1::OKBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &TPrntPrmpt1::CancelBtnClick);
+    connect(HelpBtn, &QPushButton::clicked, this, &TPrntPrmpt1::HelpBtnClick);
+}
+
+// ---------------------------------------------------------------- showing
+
+void TPrntPrmpt1::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TPrntPrmpt1::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    FormResize();
+}
+
+void TPrntPrmpt1::FormShow()
+{
+    MULTPLYFONT = std::max(1, W.MULTPLYFONT.toInt());
+    FormResize();
+    WKHEIGHT = VScrollBar->height();
+    WKWIDTH = HScrollBar->width();
+    RDSIZE_FLG = true;
+    RDPOS_FLG = false;
+    RDSIZE->setChecked(true);
+
+    CMBALBUMS->clear();
+    if (W.Organizer && W.Organizer->Store.isOpen())
+        CMBALBUMS->addItems(W.Organizer->Store.albumNames());
+    CMBSLS->clear();
+    if (W.SlideShows)
+        CMBSLS->addItems(W.SlideShows->Store.showNames());
+
+    // The picture as stored on disk, not the edited working picture.
+    m_pictureError.clear();
+    Image1->clearBitmap();
+    if (W.CURRENT_PATH.trimmed().isEmpty()) {
+        m_pictureError = QStringLiteral("There is no picture to print: open a picture in the editor first.");
+    } else {
+        try {
+            Image1->setBitmap(orvane::LoadPictureFile(W.CURRENT_PATH));
+        } catch (const orvane::Error &e) {
+            m_pictureError = QString::fromUtf8(e.what());
+        }
+    }
+    StatusLabel->setText(m_pictureError);
+    FitPreview();
+
+    Edit1->setText("Picture of " + W.statusText());
+    Edit2->setText(W.statusText() + " Description");
+    Edit1Change();
+    Edit2Change();
+}
+
+void TPrntPrmpt1::FitPreview()
+{
+    SKIP_FLG = true;
+    const QRect r = fitPreview(Image1->size(), Image1->Bitmap().size(), Panel1->size());
+    Image1->setGeometry(r);
+    placeLabels();
+    SKIP_FLG = false;
+}
+
+void TPrntPrmpt1::FormResize()
+{
+    if (!Panel1)
+        return;
+    const WindowLayout l = windowLayout(std::max(width(), kDesignWidth), kGroupBoxWidth);
+    Panel1->setGeometry(kPanelX, kPanelY, l.panelWidth, kPanelHeight);
+    Image1->resize(std::min(Image1->width(), l.previewWidth), Image1->height());
+    VScrollBar->setGeometry(l.vScrollX, kPanelY, 17, kPanelHeight);
+    HScrollBar->setGeometry(kPanelX, kPanelY + kPanelHeight + 4, l.hScrollWidth, 17);
+    const int below = kPanelY + kPanelHeight + 30;
+    auto *titleLabel = TabItem1->findChild<QLabel *>("TitleLabel");
+    auto *descriptionLabel = TabItem1->findChild<QLabel *>("DescriptionLabel");
+    titleLabel->setGeometry(kPanelX, below, l.editWidth, 20);
+    Edit1->setGeometry(kPanelX, below + 20, l.editWidth, 26);
+    descriptionLabel->setGeometry(kPanelX, below + 52, l.editWidth, 20);
+    Edit2->setGeometry(kPanelX, below + 72, l.editWidth, 26);
+    GroupBox1->setGeometry(l.groupBoxX, below, kGroupBoxWidth, 98);
+    for (QComboBox *c : {CMBALBUMS, CMBSLS})
+        c->setMaximumWidth(std::max(l.comboWidth, 200));
+    placeLabels();
+}
+
+void TPrntPrmpt1::placeLabels()
+{
+    // The title just above the picture, the description just below it, on the paper.
+    const QRect r = Image1->geometry();
+    const int h = Label7->sizeHint().height();
+    Label7->setGeometry(r.x(), std::max(0, r.y() - h), std::max(r.width(), 60), h);
+    Label9->setGeometry(r.x(), std::min(Panel1->height() - h, r.bottom() + 1), std::max(r.width(), 60), h);
+}
+
+void TPrntPrmpt1::Edit1Change() { Label7->setText(Edit1->text()); }
+void TPrntPrmpt1::Edit2Change() { Label9->setText(Edit2->text()); }
+
+void TPrntPrmpt1::RDSIZEClick()
+{
+    RDSIZE_FLG = true;
+    RDPOS_FLG = false;
+}
+
+void TPrntPrmpt1::RDPOSClick()
+{
+    RDPOS_FLG = true;
+    RDSIZE_FLG = false;
+}
+
+void TPrntPrmpt1::HScrollBarChange()
+{
+    if (SKIP_FLG)
+        return;
+    const int v = horizontalSliderPixels(WKWIDTH ? WKWIDTH : HScrollBar->width(), HScrollBar->value());
+    if (RDSIZE_FLG)
+        Image1->resize(std::max(v, 1), Image1->height());
+    else
+        Image1->move(v, Image1->y());
+    placeLabels();
+}
+
+void TPrntPrmpt1::VScrollBarChange()
+{
+    const int v = verticalSliderPixels(WKHEIGHT ? WKHEIGHT : VScrollBar->height(), VScrollBar->value());
+    if (RDSIZE_FLG)
+        Image1->resize(Image1->width(), std::max(v, 1));
+    else
+        Image1->move(Image1->x(), v);
+    Image1->move(correctPreviewPosition(Image1->pos(), Panel1->geometry()));
+    placeLabels();
+}
+
+// ---------------------------------------------------------------- printing
+
+void TPrntPrmpt1::OKBtnClick()
+{
+    if (m_running)
+        return;
+    PageX = kListPageX;
+    PageY = kListPageY;
+    PAGENO = 1;
+    if (TabControl1->currentWidget() == TabItem1)
+        PrintPicture();
+    else if (TabControl1->currentWidget() == TabItem2)
+        PrintAlbumList();
+    else
+        PrintSlideShowList();
+}
+
+JobContext TPrntPrmpt1::context(const QString &title)
+{
+    JobContext c;
+    c.title = title;
+    const QDateTime now = orvane::services().clock->now();
+    const QLocale locale;
+    c.date = locale.toString(now.date(), QLocale::ShortFormat);
+    c.time = locale.toString(now.time(), QLocale::ShortFormat);
+    c.fontMultiplier = MULTPLYFONT;
+    c.loadPicture = [](const QString &path, QSize box) {
+        const QSize limit = box.boundedTo(QSize(kThumbnailLimit, kThumbnailLimit)).expandedTo(QSize(1, 1));
+        const orvane::codec::DecodeResult d = orvane::codec::decodeThumbnail(path, limit);
+        return d.ok() ? d.image : QImage();
+    };
+    c.cancel = &m_cancel;
+    QPrinter *printer = Printer.get();
+    c.abort = [printer] { printer->abort(); };
+    QPointer<TPrntPrmpt1> self(this);
+    c.progress = [self](int done, int total, const QImage &) {
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, done, total] {
+                if (!self)
+                    return;
+                self->PrintProgress->setMaximum(total);
+                self->PrintProgress->setValue(done);
+                self->StatusLabel->setText(QStringLiteral("Printing %1 of %2...").arg(done).arg(total));
+            },
+            Qt::QueuedConnection);
+    };
+    return c;
+}
+
+void TPrntPrmpt1::PrintPicture()
+{
+    if (Image1->isEmpty()) {
+        orvane::services().dialogs->warning(windowTitle(), m_pictureError.isEmpty()
+                                                               ? QStringLiteral("There is no picture to print.")
+                                                               : m_pictureError);
+        return;
+    }
+    PageX = kPicturePageX;
+    PageY = kPicturePageY;
+    const PictureJob job{Image1->Bitmap(), Edit2->text(), Image1->geometry(), Panel1->size()};
+    start(Edit1->text(), [job](QPrinter &p, const JobContext &c) { return printPicture(p, job, c); });
+}
+
+void TPrntPrmpt1::PrintAlbumList()
+{
+    const QString album = CMBALBUMS->currentText();
+    if (album.isEmpty()) {
+        orvane::services().dialogs->warning(windowTitle(), "There is no photo album to print. Make an album on "
+                                                           "the Organize tab first.");
+        return;
+    }
+    // The album's entries in path order, from the organizer's open table.
+    QList<AlbumRow> rows;
+    if (W.Organizer && W.Organizer->Store.isOpen()) {
+        ClientDataSet &t = W.Organizer->Store.table();
+        const QString order = t.IndexFieldNames(), filter = t.Filter();
+        t.setIndexFieldNames("LinkName;Path");
+        t.setFilter(orvane::organizer::albumPicturesFilter(album));
+        for (int row = 0, n = t.RecordCount(); row < n; ++row)
+            rows << AlbumRow{t.ViewValue(row, orvane::organizer::colPath).toString(),
+                             t.ViewValue(row, orvane::organizer::colDescription).toString(),
+                             readableStamp(t.ViewValue(row, orvane::organizer::colLastUpdated).toString())};
+        t.setFilter(filter);
+        t.setIndexFieldNames(order);
+    }
+    if (rows.isEmpty()) {
+        orvane::services().dialogs->warning(windowTitle(),
+                                            QStringLiteral("The album \"%1\" has no pictures to print.").arg(album));
+        return;
+    }
+    start(album, [rows](QPrinter &p, const JobContext &c) { return printAlbumList(p, rows, c); });
+}
+
+void TPrntPrmpt1::PrintSlideShowList()
+{
+    CURRENT_SLIDESHOW = CMBSLS->currentText();
+    if (CURRENT_SLIDESHOW.isEmpty()) {
+        orvane::services().dialogs->warning(windowTitle(), "There is no slide show to print. Make a slide show on "
+                                                           "the Slide Show tab first.");
+        return;
+    }
+    QList<ShowRow> pictures, audio;
+    if (W.SlideShows) {
+        for (const auto &f : W.SlideShows->Store.picturesOf(CURRENT_SLIDESHOW))
+            pictures << ShowRow{f.path, f.effect, f.time, f.type, readableStamp(f.lastUpdated)};
+        for (const auto &f : W.SlideShows->Store.audioOf(CURRENT_SLIDESHOW))
+            audio << ShowRow{f.path, f.effect, f.time, f.type, readableStamp(f.lastUpdated)};
+    }
+    if (pictures.isEmpty() && audio.isEmpty()) {
+        orvane::services().dialogs->warning(
+            windowTitle(), QStringLiteral("The slide show \"%1\" has no pictures or music to print.").arg(CURRENT_SLIDESHOW));
+        return;
+    }
+    start(CURRENT_SLIDESHOW,
+          [pictures, audio](QPrinter &p, const JobContext &c) {
+              return printSlideShowList(p, pictures, audio, c);
+          });
+}
+
+void TPrntPrmpt1::start(const QString &title, const PrintJob &job)
+{
+    Printer->setDocName(title.isEmpty() ? windowTitle() : title);
+    Printer->setCreator(QStringLiteral("Orvane"));
+    if (!orvane::services().dialogs->printDialog(*Printer))
+        return;
+    m_cancel = false;
+    setBusy(true);
+    StatusLabel->setText(QStringLiteral("Printing..."));
+    const JobContext c = context(title);
+    QPrinter *printer = Printer.get();
+    m_watcher.setFuture(QtConcurrent::run([job, c, printer] { return job(*printer, c); }));
+}
+
+void TPrntPrmpt1::setBusy(bool busy)
+{
+    m_running = busy;
+    OKBtn->setEnabled(!busy);
+    TabControl1->setEnabled(!busy);
+    PrintProgress->setVisible(busy);
+    PrintProgress->setValue(0);
+    CancelBtn->setToolTip(busy ? QStringLiteral("Stop printing") : QStringLiteral("Close Photo Print Window"));
+    CancelBtn->setAccessibleDescription(CancelBtn->toolTip());
+}
+
+void TPrntPrmpt1::finished()
+{
+    m_result = m_watcher.result();
+    setBusy(false);
+    const bool toFile = Printer->outputFormat() == QPrinter::PdfFormat && !Printer->outputFileName().isEmpty();
+    if (m_result.cancelled) {
+        StatusLabel->setText(QStringLiteral("Printing was cancelled."));
+    } else if (!m_result.error.isEmpty()) {
+        StatusLabel->setText(m_result.error);
+        orvane::services().dialogs->warning(windowTitle(), m_result.error);
+    } else {
+        QString text = m_result.pages == 1 ? QStringLiteral("Printed 1 page") : QStringLiteral("Printed %1 pages").arg(m_result.pages);
+        if (toFile)
+            text += QStringLiteral(" to ") + Printer->outputFileName();
+        StatusLabel->setText(text + QStringLiteral("."));
+        if (!m_result.missing.isEmpty())
+            orvane::services().dialogs->warning(
+                windowTitle(), QStringLiteral("These pictures could not be read and were printed as empty frames:\n")
+                                   + m_result.missing.join(QLatin1Char('\n')));
+    }
+    emit printFinished();
+}
+
+void TPrntPrmpt1::waitForPrint()
+{
+    if (!m_running)
+        return;
+    QEventLoop loop;
+    connect(this, &TPrntPrmpt1::printFinished, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void TPrntPrmpt1::CancelBtnClick()
+{
+    if (m_running) {
+        // The first Cancel stops the job; the window stays for another try.
+        m_cancel = true;
+        StatusLabel->setText(QStringLiteral("Cancelling..."));
+        return;
+    }
+    hide();
+}
+
+void TPrntPrmpt1::HelpBtnClick()
+{
+    W.FRMPRINT_FLG = true;
+    W.ShowHelpWin();
+}

@@ -1,0 +1,119 @@
+#pragma once
+// Print Pictures, Favorites, and Slide Show Selections: prints the picture
+// of the editor placed and sized on a small paper preview, a photo album as a
+// list with thumbnails, or a slide show's pictures and music as a list.
+// Created on the first Print and then only shown and hidden; owned by the
+// main window. Printing runs on a worker thread with a progress bar; the
+// window stays usable (Cancel stops the job).
+#include "print/engine/PrintJobs.h"
+
+#include <QDialog>
+#include <QFutureWatcher>
+#include <QImage>
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPrinter;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QTabWidget;
+class TImage;
+class TOrvane1;
+
+class TPrntPrmpt1 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TPrntPrmpt1(TOrvane1 &main);
+    ~TPrntPrmpt1() override;
+
+    // The toolbar's Print: creates the window on first use, shows it, and
+    // chooses its tab by the main window's active tab (Edit: Pictures, Slide
+    // Show: Slide Show Selections, Organize: Favorites; others leave it).
+    static void PrintBtnClick(TOrvane1 &main);
+
+    // ---- Controls ----
+    QTabWidget *TabControl1 = nullptr;
+    QWidget *TabItem1 = nullptr, *TabItem2 = nullptr, *TabItem3 = nullptr;
+    QFrame *Panel1 = nullptr;           // the paper
+    TImage *Image1 = nullptr;           // the picture on the paper
+    QLabel *Label7 = nullptr, *Label9 = nullptr; // title above, description below the picture
+    QScrollBar *HScrollBar = nullptr, *VScrollBar = nullptr;
+    QGroupBox *GroupBox1 = nullptr;
+    QRadioButton *RDSIZE = nullptr, *RDPOS = nullptr;
+    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr;
+    QComboBox *CMBALBUMS = nullptr, *CMBSLS = nullptr;
+    QLabel *Label2 = nullptr;
+    QPushButton *OKBtn = nullptr, *CancelBtn = nullptr, *HelpBtn = nullptr;
+    QProgressBar *PrintProgress = nullptr;
+    QLabel *StatusLabel = nullptr;      // what the last job did
+    // The printer of every job (a system printer or a PDF file, chosen in
+    // the print dialog before each job).
+    std::unique_ptr<QPrinter> Printer;
+
+    // ---- Handlers ----
+    void FormShow();
+    void FormResize();
+    void Edit1Change();
+    void Edit2Change();
+    void RDSIZEClick();
+    void RDPOSClick();
+    void HScrollBarChange();
+    void VScrollBarChange();
+    void OKBtnClick();
+    void CancelBtnClick();
+    void HelpBtnClick();
+    void FitPreview();
+
+    // The job running or last run.
+    bool isPrinting() const { return m_running; }
+    // Waits (running the event loop) until the running job has ended.
+    void waitForPrint();
+    const orvane::print::JobResult &lastResult() const { return m_result; }
+
+signals:
+    void printFinished();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    enum class Job { Picture, Album, SlideShow };
+    void FormCreate();
+    void build();
+    void PrintPicture();
+    void PrintAlbumList();
+    void PrintSlideShowList();
+    orvane::print::JobContext context(const QString &title);
+    // Asks for the printer, then runs the job on a worker thread.
+    using PrintJob = std::function<orvane::print::JobResult(QPrinter &, const orvane::print::JobContext &)>;
+    void start(const QString &title, const PrintJob &job);
+    void finished();
+    void placeLabels();
+    void setBusy(bool busy);
+
+    TOrvane1 &W;
+    // Fields of the window.
+    double PageX = orvane::print::kListPageX, PageY = orvane::print::kListPageY;
+    int PAGENO = 1;
+    int MULTPLYFONT = 1;
+    QString CURRENT_SLIDESHOW;
+    int WKHEIGHT = 0, WKWIDTH = 0;
+    bool RDSIZE_FLG = true, RDPOS_FLG = false, SKIP_FLG = false;
+
+    QString m_pictureError; // why the picture could not be loaded at the last show
+    std::atomic<bool> m_cancel{false};
+    bool m_running = false;
+    orvane::print::JobResult m_result;
+    QFutureWatcher<orvane::print::JobResult> m_watcher;
+};
+
+extern TPrntPrmpt1 *PrntPrmpt1;
