@@ -16,6 +16,7 @@
 #include "core/widgets/Controls.h"
 #include "core/widgets/EventHook.h"
 #include "core/widgets/ImageControl.h"
+#include "print/TPrntPrmpt1.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -434,3 +435,5 @@ void ThumbsArea::relayout(int windowWidth)
 
 void TOrvane1::LoadThumbNails() { Thumbs->LoadThumbNails(); }
 void TOrvane1::AddThumbNailBitmap(const QImage &bitmap, const QString &name) { Thumbs->AddThumbNailBitmap(bitmap, name); }
+
+void ThumbsArea::print() { TPrntPrmpt1::PrintBtnClick(W); }

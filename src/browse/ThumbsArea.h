@@ -25,6 +25,7 @@ public:
     void activated() override;
     void open(const QStringList &files, int filterIndex) override;
     void save() override;
+    void print() override; // opens the print window
     void relayout(int windowWidth) override;
 
     void LoadThumbNails();

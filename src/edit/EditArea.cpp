@@ -12,6 +12,7 @@
 #include "core/widgets/ImageControl.h"
 #include "edit/PictureJobs.h"
 #include "edit/undo/SnapshotWriter.h"
+#include "print/TPrntPrmpt1.h"
 
 #include <QAction>
 #include <QApplication>
@@ -405,3 +406,5 @@ void EditArea::TabControl2Change()
     if (TabControl2->currentWidget() == TabItem9)
         Memo1->setFocus();
 }
+
+void EditArea::print() { TPrntPrmpt1::PrintBtnClick(W); }

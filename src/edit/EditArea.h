@@ -53,6 +53,7 @@ public:
     void activated() override;
     void open(const QStringList &files, int filterIndex) override;
     void save() override;
+    void print() override; // the print window on its Pictures tab
     // Favorite: the picture being edited joins the current album.
     void favorite() override;
     QMenu *menu() override;

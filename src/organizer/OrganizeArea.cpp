@@ -14,6 +14,7 @@
 #include "organizer/MediaArea.h"
 #include "organizer/OrganizerTreeModel.h"
 #include "slideshow/TSelectFile1.h"
+#include "print/TPrntPrmpt1.h"
 
 #include <QAction>
 #include <QApplication>
@@ -934,3 +935,5 @@ void TOrvane1::AddOrganizerEntry(const QString &recordType, const QString &descr
 void TOrvane1::RebuildOrganizerTrees() { Organizer->RebuildOrganizerTrees(); }
 
 void TOrvane1::FillAlbumChoices() { Organizer->FillAlbumChoices(); }
+
+void OrganizeArea::print() { TPrntPrmpt1::PrintBtnClick(W); }

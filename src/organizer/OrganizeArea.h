@@ -36,6 +36,7 @@ public:
     void activated() override;
     void open(const QStringList &files, int filterIndex) override;
     void save() override;
+    void print() override; // the print window on its Favorites tab
     void favorite() override;
     void deleteItem() override;
     QMenu *menu() override { return PopupMenu1; }
