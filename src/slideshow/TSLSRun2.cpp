@@ -1,0 +1,551 @@
+#include "slideshow/TSLSRun2.h"
+
+#include "core/Services.h"
+#include "core/TOrvane1.h"
+#include "core/widgets/Controls.h"
+#include "edit/codec/Codec.h"
+#include "edit/filters/FilterEngine.h"
+#include "slideshow/TurningObjectView.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QSet>
+#include <QSlider>
+#include <QThread>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <climits>
+#include <cmath>
+
+TSLSRun2 *SLSRun2 = nullptr;
+
+namespace orvane::slideshow {
+
+namespace {
+
+constexpr int kTransitionMs = 3000; // the transition's animation
+constexpr int kFrameIntervalMs = 15;
+
+int roundEven(double v) { return int(std::nearbyint(v)); }
+
+bool isTransition(const QString &effect)
+{
+    const QString name = effect.trimmed();
+    return !name.isEmpty() && filters::categoryOf(name) == QLatin1String("Transition");
+}
+
+// A picture decoded on a worker thread at the texture's size (the object maps
+// the whole picture onto its faces whatever its proportions). Null when the
+// file cannot be read.
+QImage decodeForTexture(const QString &path, QSize texture)
+{
+    if (texture.isEmpty())
+        return {};
+    const codec::DecodeResult decoded = codec::decodeThumbnail(path, texture);
+    if (!decoded.ok())
+        return {};
+    QImage image = decoded.image;
+    if (image.size() != texture)
+        image = image.scaled(texture, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+} // namespace
+
+ShowObject objectOfButtons(bool sphere, bool cone, bool cylinder)
+{
+    if (sphere)
+        return ShowObject::Sphere;
+    if (cone)
+        return ShowObject::Cone;
+    if (cylinder)
+        return ShowObject::Cylinder;
+    return ShowObject::Cube;
+}
+
+PlayerPlacement player3DPlacement(int sizeCode, bool stretch, int currentTop)
+{
+    if (stretch)
+        return {QRect(0, 0, 1600, 900), false};
+    switch (sizeCode) {
+    case 0:
+        return {QRect(400, 250, 400, 225), false};
+    case 1:
+        return {QRect(400, 250, 800, 450), false};
+    case 2:
+        return {QRect(200, 150, 1200, 675), false};
+    case 3:
+        return {QRect(0, 50, 800, 800), true};
+    default:
+        return {QRect(400, currentTop, 800, 800), false};
+    }
+}
+
+} // namespace orvane::slideshow
+
+using namespace orvane::slideshow;
+
+TSLSRun2::TSLSRun2(const Player3DSettings &settings, SlideShowStore &store, QWidget *parent)
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                          Qt::WindowCloseButtonHint),
+      m_settings(settings), m_store(store), m_clock(steadyPlayerClock())
+{
+    SLSRun2 = this;
+    if (Orvane1)
+        Orvane1->SLIDESHOW2_FLG = true;
+    setObjectName("SLSRun2");
+    setWindowTitle("Slide Show 3D");
+    setAccessibleName("Slide Show 3D " + settings.show);
+    setAccessibleDescription("Plays the slide show on a turning " + QString::fromLatin1(showObjectName(settings.object)).toLower() +
+                             ". Escape ends it at any time; once the last picture has been shown, any key ends it.");
+    setModal(true);
+    setFocusPolicy(Qt::StrongFocus);
+    m_pool.setMaxThreadCount(2);
+
+    Scene = new TurningObjectView(this);
+    Scene->setObjectName("Scene");
+    Scene->setAccessibleName("Slide Show 3D picture");
+    Scene->setAccessibleDescription("The show's picture on a turning " +
+                                    QString::fromLatin1(showObjectName(settings.object)).toLower());
+    Scene->setFocusPolicy(Qt::NoFocus);
+
+    TrackBar1 = makeControl<QSlider>(this, "TrackBar1", "Transition progress", QString(), Qt::Horizontal);
+    TrackBar1->setRange(0, 100);
+    TrackBar1->setGeometry(4, 4, 1, 20);
+    TrackBar1->setFocusPolicy(Qt::NoFocus);
+    TrackBar1->hide(); // carries the progress; nothing to operate
+    connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
+
+    m_stepTimer = new QTimer(this);
+    m_stepTimer->setSingleShot(true);
+    m_stepTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_stepTimer, &QTimer::timeout, this, [this] { poll(); });
+    m_frameTimer = new QTimer(this);
+    m_frameTimer->setInterval(kFrameIntervalMs);
+    m_frameTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_frameTimer, &QTimer::timeout, this, [this] { poll(); });
+
+    resize(player3DPlacement(settings.sizeCode, settings.stretch, 0).geometry.size());
+}
+
+TSLSRun2::~TSLSRun2()
+{
+    m_closed = true;
+    m_pool.waitForDone();
+    if (m_audio)
+        m_audio->stop();
+    if (Orvane1)
+        Orvane1->SLIDESHOW2_FLG = false;
+    if (SLSRun2 == this)
+        SLSRun2 = nullptr;
+}
+
+void TSLSRun2::Run(const Player3DSettings &settings, SlideShowStore &store, QWidget *parent)
+{
+    if (Orvane1 && Orvane1->SLIDESHOW2_FLG)
+        return;
+    TSLSRun2 player(settings, store, parent);
+    orvane::services().dialogs->execModal(player);
+}
+
+void TSLSRun2::setClock(std::shared_ptr<PlayerClock> clock)
+{
+    if (clock)
+        m_clock = std::move(clock);
+}
+
+void TSLSRun2::setAudio(std::shared_ptr<ShowAudio> audio) { m_audio = std::move(audio); }
+
+ObjectPlacement TSLSRun2::placement() const { return objectPlacement(m_settings.object, m_settings.stretch); }
+
+void TSLSRun2::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    FormShow();
+    setFocus();
+}
+
+void TSLSRun2::FormShow()
+{
+    if (!m_audio)
+        m_audio = mediaPlayerAudio();
+    m_timerEnabled = true;
+    m_interval = 1000;
+    m_deadline = m_clock->msecs() + m_interval;
+
+    MEDIACOUNT = 0;
+    CLOSE_FLG = false;
+    if (Orvane1)
+        Orvane1->SLIDESHOW2_FLG = true;
+    const QColor colour = QColor::fromRgba(m_settings.colour);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, colour);
+    setPalette(pal);
+    Scene->setBackground(colour);
+    // The window's place first: the pictures are decoded at its texture size.
+    placeWindow();
+    LoadShowPictures();
+    LoadShowAudio();
+    // The first picture's effect is the transition until another is set.
+    if (!m_records.isEmpty() && isTransition(m_records.first().effect))
+        m_tranFilter = m_records.first().effect.trimmed();
+    placeObject();
+    setCaption(m_records.isEmpty() ? QString() : m_records.first().path);
+    prefetch();
+    schedule();
+}
+
+void TSLSRun2::placeWindow()
+{
+    const PlayerPlacement placement = player3DPlacement(m_settings.sizeCode, m_settings.stretch, y());
+    QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    QRect geometry = keptOnScreen(placement.geometry, available);
+    setGeometry(geometry);
+    if (placement.maximized) {
+        if (available.isValid())
+            geometry = available;
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+    m_textureSize = textureSizeFor(geometry.size());
+}
+
+// The chosen object alone is shown and turns; the others stay hidden.
+void TSLSRun2::placeObject()
+{
+    Scene->setObject(m_settings.object);
+    Scene->setStretch(m_settings.stretch);
+    Scene->setClock(m_clock);
+    Scene->setTurning(true);
+}
+
+void TSLSRun2::setCaption(const QString &path) { setWindowTitle(m_settings.show + " - " + path); }
+
+void TSLSRun2::LoadShowPictures()
+{
+    m_records = m_store.picturesOf(m_settings.show);
+    m_cursor = 0;
+    if (m_records.isEmpty())
+        return;
+    const ShowFile &first = m_records.first();
+    NUM_SECS = timeSeconds(first.time);
+    setTimer1Interval(firstStep3DInterval(NUM_SECS));
+    if (QFileInfo(first.path).isFile()) {
+        m_display = Display{true, true, first.path, QString()};
+        requestPicture(first.path);
+    }
+    HLDPATH = first.path;
+}
+
+void TSLSRun2::LoadShowAudio()
+{
+    m_audioRecords = m_store.audioOf(m_settings.show);
+    if (m_audioRecords.isEmpty())
+        return;
+    m_audio->clear();
+    startNextAudio();
+}
+
+// Starts the next audio file; one that cannot be played is passed over for
+// the one after it (as in the 2D player).
+void TSLSRun2::startNextAudio()
+{
+    while (MEDIACOUNT < m_audioRecords.size()) {
+        const QString path = m_audioRecords.at(MEDIACOUNT).path.trimmed();
+        ++MEDIACOUNT;
+        if (m_audio->play(path))
+            return;
+    }
+}
+
+bool TSLSRun2::audioEnded() const
+{
+    return !m_audio->playing() && m_audio->currentTime() >= m_audio->duration();
+}
+
+void TSLSRun2::NextSlide()
+{
+    if (CLOSE_FLG && !m_audio->playing()) {
+        close();
+        return;
+    }
+    if (audioEnded()) {
+        m_audio->stop();
+        if (CLOSE_FLG) {
+            close();
+            return;
+        }
+    }
+    if (!m_audio->playing())
+        startNextAudio();
+
+    bool atEnd = m_records.isEmpty() || m_cursor >= m_records.size() - 1;
+    if (!atEnd)
+        ++m_cursor;
+    if (atEnd && m_audio->playing() && !m_records.isEmpty()) {
+        m_cursor = 0;
+        atEnd = false;
+    }
+
+    const ShowFile *record = m_records.isEmpty() ? nullptr : &m_records.at(m_cursor);
+    const QString path = record ? record->path : QString();
+    const QString effect = record ? record->effect : QString();
+    // A picture with an effect of its own sets the transition; one without
+    // keeps the last (an unknown name counts as none).
+    if (isTransition(effect))
+        m_tranFilter = effect.trimmed();
+    if (record) {
+        m_display = Display{true, false, path, effect};
+        requestPicture(path);
+    }
+    setCaption(path);
+    startAnimation();
+
+    NUM_SECS = record ? timeSeconds(record->time) : 0;
+    setTimer1Interval(stepInterval(NUM_SECS));
+    HLDPATH = path;
+    if (atEnd)
+        CLOSE_FLG = true;
+
+    prefetch();
+    applyDisplay();
+    emit stepped();
+}
+
+void TSLSRun2::TrackBar1Change()
+{
+    if (m_tranFilter.isEmpty() || !m_transitionShown)
+        return;
+    Scene->setProgress(TrackBar1->value());
+}
+
+void TSLSRun2::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    Scene->setGeometry(rect());
+}
+
+void TSLSRun2::keyPressEvent(QKeyEvent *event)
+{
+    event->accept();
+    if (event->key() == Qt::Key_Escape || CLOSE_FLG)
+        close();
+}
+
+void TSLSRun2::closeEvent(QCloseEvent *event)
+{
+    if (!m_closed) {
+        m_closed = true;
+        m_stepTimer->stop();
+        m_frameTimer->stop();
+        m_ani.running = false;
+        Scene->setTurning(false);
+        if (m_audio)
+            m_audio->stop();
+        if (Orvane1)
+            Orvane1->SLIDESHOW2_FLG = false;
+        emit showClosed();
+    }
+    QDialog::closeEvent(event);
+}
+
+// --- Timer1 and the transition's animation ---------------------------------
+
+void TSLSRun2::setTimer1Interval(int ms)
+{
+    m_interval = ms;
+    m_deadline = (m_inTick ? m_tickTime : m_clock->msecs()) + ms;
+}
+
+void TSLSRun2::poll()
+{
+    if (m_closed || !m_shown)
+        return;
+    const qint64 now = m_clock->msecs();
+    if (m_ani.running)
+        animate(now);
+    if (m_timerEnabled && now >= m_deadline) {
+        const qint64 due = m_deadline;
+        m_inTick = true;
+        m_tickTime = due;
+        NextSlide();
+        m_inTick = false;
+        if (m_deadline == due)
+            m_deadline = due + m_interval;
+        if (!m_closed && m_ani.running)
+            animate(now);
+    }
+    schedule();
+}
+
+qint64 TSLSRun2::nextWakeMs() const
+{
+    qint64 wake = m_timerEnabled && !m_closed ? m_deadline : LLONG_MAX;
+    if (m_ani.running)
+        wake = qMin(wake, m_ani.start + m_ani.durationMs);
+    return wake;
+}
+
+void TSLSRun2::schedule()
+{
+    if (m_closed) {
+        m_stepTimer->stop();
+        m_frameTimer->stop();
+        return;
+    }
+    const qint64 now = m_clock->msecs();
+    if (m_timerEnabled)
+        m_stepTimer->start(int(qBound(qint64(0), m_deadline - now, qint64(INT_MAX))));
+    else
+        m_stepTimer->stop();
+    if (m_ani.running && !m_frameTimer->isActive())
+        m_frameTimer->start();
+    else if (!m_ani.running)
+        m_frameTimer->stop();
+}
+
+// The animation starts at every step, from the step's own time, so its
+// progress follows the show's schedule; a slow frame shows the progress of
+// its time.
+void TSLSRun2::startAnimation()
+{
+    m_ani.durationMs = kTransitionMs;
+    m_ani.start = m_inTick ? m_tickTime : m_clock->msecs();
+    m_ani.running = true;
+    const QSignalBlocker quiet(TrackBar1);
+    TrackBar1->setValue(0);
+}
+
+void TSLSRun2::animate(qint64 now)
+{
+    const double value = qBound(0.0, 100.0 * double(now - m_ani.start) / m_ani.durationMs, 100.0);
+    if (value >= 100.0)
+        m_ani.running = false;
+    TrackBar1->setValue(roundEven(value));
+}
+
+// --- Pictures ------------------------------------------------------------------
+
+const TSLSRun2::Picture *TSLSRun2::picture(const QString &path) const
+{
+    const auto it = m_pictures.constFind(path);
+    return it != m_pictures.constEnd() && it->ready ? &*it : nullptr;
+}
+
+void TSLSRun2::requestPicture(const QString &path)
+{
+    if (path.isEmpty() || m_pictures.contains(path) || m_closed)
+        return;
+    if (!QFileInfo(path).isFile()) {
+        m_pictures.insert(path, Picture{QImage(), true});
+        return;
+    }
+    m_pictures.insert(path, Picture{});
+    ++m_decoding;
+    auto *watcher = new QFutureWatcher<QImage>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, path] {
+        watcher->deleteLater();
+        --m_decoding;
+        pictureDecoded(path, watcher->result());
+    });
+    watcher->setFuture(QtConcurrent::run(&m_pool, decodeForTexture, path, m_textureSize));
+}
+
+void TSLSRun2::pictureDecoded(const QString &path, const QImage &image)
+{
+    auto it = m_pictures.find(path);
+    if (it == m_pictures.end() || it->ready)
+        return;
+    it->image = image;
+    it->ready = true;
+    applyDisplay();
+}
+
+// Keeps the next step's pictures decoded ahead: the next record, or at the
+// end of the table the last one (shown again) and the first.
+void TSLSRun2::prefetch()
+{
+    QSet<QString> keep{HLDPATH, m_display.to};
+    if (!m_records.isEmpty()) {
+        QStringList next;
+        if (m_cursor + 1 < m_records.size())
+            next << m_records.at(m_cursor + 1).path;
+        else
+            next << m_records.at(m_cursor).path << m_records.first().path;
+        for (const QString &path : next) {
+            requestPicture(path);
+            keep.insert(path);
+        }
+    }
+    for (auto it = m_pictures.begin(); it != m_pictures.end();) {
+        if (keep.contains(it.key()))
+            ++it;
+        else
+            it = m_pictures.erase(it);
+    }
+}
+
+// Puts the step's picture on the object once it is decoded: through the
+// transition in use from the picture on the object, or straight when no
+// transition has been set. A picture that cannot be shown (missing or
+// unreadable) is passed over: the object keeps its texture, and the next
+// transition starts from it.
+void TSLSRun2::applyDisplay()
+{
+    if (!m_display.active || m_closed)
+        return;
+    const Display d = m_display;
+    if (!d.to.isEmpty() && m_pictures.contains(d.to) && !m_pictures.value(d.to).ready)
+        return; // still decoding
+    m_display.active = false;
+
+    const Picture *to = picture(d.to);
+    const QImage next = to ? to->image : QImage();
+    if (next.isNull()) {
+        m_transitionShown = false;
+        return;
+    }
+    m_shownPath = d.to;
+    if (d.first) {
+        TextureMaterialSource2 = next;
+        m_onScreen = next;
+        m_transitionShown = false;
+        Scene->showPicture(next);
+        return;
+    }
+    TextureMaterialSource2 = m_onScreen;
+    TextureMaterialSource3 = next;
+    m_onScreen = next;
+    if (m_tranFilter.isEmpty()) {
+        m_transitionShown = false;
+        Scene->showPicture(next);
+        return;
+    }
+    Scene->startTransition(TextureMaterialSource2, TextureMaterialSource3, m_tranFilter);
+    m_transitionShown = true;
+    TrackBar1Change();
+}
+
+bool TSLSRun2::waitForPictures(int timeoutMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (m_decoding > 0) {
+        if (waited.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (m_decoding > 0)
+            QThread::msleep(1);
+    }
+    return Scene->settle(int(qMax<qint64>(0, timeoutMs - waited.elapsed())));
+}
