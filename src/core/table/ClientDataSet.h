@@ -96,9 +96,9 @@ struct OpenOutcome {
     QString setAsideAs;   // the unreadable file's new name; empty when it stayed
 };
 // Opens the table at path, or creates an empty one from defs when there is
-// no file. A file that cannot be read is moved aside first (never deleted);
-// when it cannot be moved, the new table gets no file name, so nothing is
-// written over it.
+// no file. A file that cannot be read, or that lacks the fields of defs, is
+// moved aside first (never deleted); when it cannot be moved, the new table
+// gets no file name, so nothing is written over it.
 OpenOutcome OpenOrSetAside(ClientDataSet &table, const QString &path, const QList<FieldDef> &defs);
 
 // A handle on one field of a table: reads and writes the current record.

@@ -384,7 +384,15 @@ OpenOutcome OpenOrSetAside(ClientDataSet &t, const QString &path, const QList<Fi
     if (QFileInfo::exists(path)) {
         try {
             t.Open();
-            return outcome;
+            // A file of another table (too few or other fields) is as
+            // unreadable as a damaged one: reading its rows would fail later.
+            const QString wrong = FieldLayoutMismatch(t.FieldDefs(), defs);
+            if (wrong.isEmpty())
+                return outcome;
+            t.setFileName(QString()); // closing must not write the file back
+            t.Close();
+            t.setFileName(path);
+            throw TableError(QStringLiteral("Cannot read table file '%1': %2").arg(path, wrong));
         } catch (const TableError &e) {
             outcome.error = e.message();
             outcome.setAsideAs = ClientDataSet::SetAsideUnreadableFile(path);

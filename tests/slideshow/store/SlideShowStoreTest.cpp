@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -176,25 +177,47 @@ TEST_F(ShowStoreTest, OneFilesTimeAndTransitionAndItsDeletion)
     EXPECT_TRUE(store.picturesOf("S").isEmpty());
 }
 
+// A damaged file and a file of another table (too few fields, so reading
+// its rows would fail later) are both moved aside with their bytes kept.
 TEST(SlideShowStoreFileTest, UnreadableTablesAreMovedAsideNotDeleted)
 {
     QTemporaryDir dir;
-    for (const char *name : {"SlideShows.cds", "SlideShowsHDR.cds"}) {
-        QFile f(dir.filePath(name));
+    QHash<QString, QByteArray> written;
+    {
+        QFile f(dir.filePath("SlideShows.cds"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("not a table");
+        written["not a table"] = "not a table";
+    }
+    {
+        using namespace orvane::table;
+        ClientDataSet other(QList<FieldDef>{{"Name", FieldType::String, 50}, {"Path", FieldType::String, 150}});
+        other.CreateDataSet();
+        other.Append();
+        other.setValue(0, "Show");
+        other.setValue(1, "/p/1.jpg");
+        other.Post();
+        other.SaveToFile(dir.filePath("SlideShowsHDR.cds"));
+        QFile f(dir.filePath("SlideShowsHDR.cds"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        written["other table"] = f.readAll();
     }
     SlideShowStore store;
     const auto result = store.open(dir.path(), "SlideShows.cds", "SlideShowsAUD.cds", "SlideShowsHDR.cds");
     EXPECT_EQ(result.setAside.size(), 2);
     EXPECT_EQ(result.errors.size(), 2);
+    QList<QByteArray> kept;
     for (const QString &aside : result.setAside) {
         QFile f(aside);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_EQ(f.readAll(), QByteArray("not a table"));
+        kept << f.readAll();
     }
+    EXPECT_TRUE(kept.contains(written["not a table"]));
+    EXPECT_TRUE(kept.contains(written["other table"]));
+    EXPECT_TRUE(store.trees().isEmpty());
     store.addFile("S", "/p/1.jpg", " 5", "FadeTransition", "t");
     store.saveHeader("S", ShowSettings());
+    EXPECT_EQ(store.trees().size(), 1);
     SlideShowStore again;
     EXPECT_TRUE(again.open(dir.path(), "SlideShows.cds", "SlideShowsAUD.cds", "SlideShowsHDR.cds").setAside.isEmpty());
     EXPECT_EQ(again.pictures().RecordCount(), 1);
