@@ -3,7 +3,7 @@
 // how they turn and the view onto them. Plain geometry without OpenGL, so
 // every number can be checked directly.
 //
-// Conventions: right-handed, Y up, the viewer on +Z looking at the origin.
+// Conventions: right-handed, Y up, the viewer on +Z looking toward -Z.
 // Texture coordinates follow the picture: u from its left edge (0) to its
 // right edge (1), v from its top (0) to its bottom (1). A picture seen on the
 // outside of an object is never mirrored and stands upright.
@@ -71,10 +71,11 @@ double turnAngle(qint64 elapsedMs);
 // axis, then the size.
 QMatrix4x4 modelMatrix(const ObjectPlacement &placement, double angleDegrees);
 
-// The view: a camera 20 units in front of the layer's plane with a 45 degree
-// field of view across the window's shorter side, so that the objects (10 to
-// 14 units) fill most of a window of any shape.
-constexpr float kCameraDistance = 20.f;
+// The view: a camera 24 units in front of the layer's origin, looking at it,
+// with a 45 degree field of view across the window's shorter side: each
+// object (10 to 14 units) fills most of a window of any shape and stays
+// whole at every angle.
+constexpr float kCameraDistance = 24.f;
 constexpr float kFieldOfView = 45.f;
 QMatrix4x4 viewMatrix();
 QMatrix4x4 projectionMatrix(QSize viewport);
