@@ -24,24 +24,7 @@ const char *const kPicture =
     "color=c=red:s=160x120:r=25:d=%1[r];color=c=blue:s=160x120:r=25:d=%1[b];"
     "[r][b]hstack[rb];[t][rb]vstack,format=yuv420p";
 
-// One file to make: either text written as is, or an ffmpeg command whose
-// inputs are lavfi sources or files made in an earlier stage.
-struct Job {
-    int stage = 0; // jobs of one stage run side by side; later stages may read earlier outputs
-    QString output;
-    QStringList args; // ffmpeg arguments before the output name
-    QByteArray text;  // when not empty: the file's content instead of a command
-};
-
-QStringList picture(double seconds)
-{
-    return {"-f", "lavfi", "-i", QString::fromLatin1(kPicture).arg(seconds)};
-}
-
-QStringList tone(double seconds)
-{
-    return {"-f", "lavfi", "-i", QStringLiteral("sine=frequency=440:sample_rate=44100:duration=%1").arg(seconds)};
-}
+using Job = FixtureJob;
 
 // "@name" in an argument stands for the file `name` of the folder being made.
 QList<Job> jobs()
@@ -108,9 +91,8 @@ QStringList commandFor(const Job &job, const QString &dir)
 
 // Makes every file into `dir`, two ffmpeg runs at a time; false with a
 // message on the first failure.
-bool makeAll(const QString &dir, QString *error)
+bool makeAll(const QString &dir, const QList<Job> &all, QString *error)
 {
-    const QList<Job> all = jobs();
     int lastStage = 0;
     for (const Job &job : all)
         lastStage = std::max(lastStage, job.stage);
@@ -157,20 +139,12 @@ bool makeAll(const QString &dir, QString *error)
 // The files live in the build tree, in a folder named by cacheKey(): the
 // first test process of a build makes them (under a lock, so test processes
 // started side by side by ctest make them once) and later runs reuse them.
-QString prepare()
+QString prepare(const QString &root, const QList<Job> &all)
 {
-    QString root = qEnvironmentVariable("ORVANE_MEDIA_FIXTURES");
-#ifdef ORVANE_MEDIA_FIXTURE_DIR
-    if (root.isEmpty())
-        root = QStringLiteral(ORVANE_MEDIA_FIXTURE_DIR);
-#endif
-    if (root.isEmpty())
-        root = QDir::tempPath() + QStringLiteral("/orvane-media-fixtures");
     if (!QDir().mkpath(root)) {
         ADD_FAILURE() << "cannot create " << root.toStdString();
         return root;
     }
-    const QList<Job> all = jobs();
     const QString key = cacheKey(all);
     const QString dir = root + '/' + key;
     QLockFile lock(root + QStringLiteral("/make.lock"));
@@ -187,7 +161,7 @@ QString prepare()
     // an interrupted run never leaves a half-made set behind.
     QTemporaryDir work(root + QStringLiteral("/making-XXXXXX"));
     QString error;
-    if (!work.isValid() || !makeAll(work.path(), &error)) {
+    if (!work.isValid() || !makeAll(work.path(), all, &error)) {
         ADD_FAILURE() << "making the media files failed: " << error.toStdString();
         return dir;
     }
@@ -208,11 +182,32 @@ QString prepare()
 
 } // namespace
 
+QStringList picture(double seconds)
+{
+    return {"-f", "lavfi", "-i", QString::fromLatin1(kPicture).arg(seconds)};
+}
+
+QStringList tone(double seconds)
+{
+    return {"-f", "lavfi", "-i", QStringLiteral("sine=frequency=440:sample_rate=44100:duration=%1").arg(seconds)};
+}
+
+QString prepareFixtures(const QString &root, const QList<FixtureJob> &all) { return prepare(root, all); }
+
 QString mediaDir()
 {
     static QString dir;
     static std::once_flag once;
-    std::call_once(once, [] { dir = prepare(); });
+    std::call_once(once, [] {
+        QString root = qEnvironmentVariable("ORVANE_MEDIA_FIXTURES");
+#ifdef ORVANE_MEDIA_FIXTURE_DIR
+        if (root.isEmpty())
+            root = QStringLiteral(ORVANE_MEDIA_FIXTURE_DIR);
+#endif
+        if (root.isEmpty())
+            root = QDir::tempPath() + QStringLiteral("/orvane-media-fixtures");
+        dir = prepare(root, jobs());
+    });
     return dir;
 }
 
