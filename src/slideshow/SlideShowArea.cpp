@@ -12,6 +12,7 @@
 #include "core/widgets/ImageControl.h"
 #include "edit/EditArea.h"
 #include "organizer/OrganizerTreeModel.h"
+#include "slideshow/TSLSRun2.h"
 
 #include <QAction>
 #include <QApplication>
@@ -788,9 +789,15 @@ void SlideShowArea::SSRunBtnClick()
 {
     if (TreeModel->rowCount() == 0 || !selectedNode().isValid())
         return;
-    if (!RD2D->isChecked())
-        W.setStatus("The turning 3D objects are not available yet: the show plays in 2D.");
-    TSSRun1::Run(playerSettings(), Store, &W);
+    const orvane::slideshow::PlayerSettings p = playerSettings();
+    if (!RD2D->isChecked()) { // the turning object, in the colour the picker shows
+        TSLSRun2::Run({p.show, orvane::slideshow::objectOfButtons(RDSPHERE->isChecked(), RDTRIANGLE->isChecked(),
+                                                                  RDCYLNDR->isChecked()),
+                       p.sizeCode, p.stretch, ColorPicker1->colour().rgba()},
+                      Store, &W);
+        return;
+    }
+    TSSRun1::Run(p, Store, &W);
 }
 
 void SlideShowArea::SSStopBtnClick()
