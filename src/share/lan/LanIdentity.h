@@ -1,0 +1,68 @@
+#pragma once
+// Who this installation is on the network: a key pair and a self-signed
+// certificate made once per installation and kept in the root folder (the
+// key readable by the user only), the peers whose certificates the user
+// trusted (pinned), and a token shared by the copies of one user on one
+// computer (kept in the user's private runtime folder).
+#include <QByteArray>
+#include <QHash>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QString>
+
+namespace orvane::lan {
+
+inline const QString kCertificateFile = QStringLiteral("TetherCert.pem");
+inline const QString kKeyFile = QStringLiteral("TetherKey.pem");
+inline const QString kPinFile = QStringLiteral("TetherPeers.txt");
+inline const QString kTokenFile = QStringLiteral("orvane-lan-token");
+
+struct Identity {
+    QSslCertificate certificate;
+    QSslKey key;
+    QString id;              // random, in the certificate's common name
+    QByteArray fingerprint;  // SHA-256 of the certificate, lower-case hex
+};
+
+struct IdentityResult {
+    bool ok = false;
+    bool created = false;
+    QString error;
+    QString setAsideAs;      // an unreadable pair moved aside (never deleted)
+    Identity identity;
+};
+
+// Loads folder/TetherCert.pem and folder/TetherKey.pem, or makes a new pair
+// (EC P-256, SHA-256, 20 years) when there is none. A key file that others
+// can read is made private again.
+IdentityResult LoadOrCreateIdentity(const QString &folder);
+
+QByteArray FingerprintOf(const QSslCertificate &certificate);
+
+// A secret shared by the copies of one user on one computer: a file in the
+// user's runtime folder (mode 0700 by the system), made when missing.
+QByteArray LoadOrCreateUserToken(const QString &runtimeFolder);
+
+// Peers the user trusted: id -> certificate fingerprint, in folder/TetherPeers.txt.
+class PinStore {
+public:
+    explicit PinStore(const QString &folder = QString());
+    void setFolder(const QString &folder);
+    // The pinned fingerprint of a peer; empty when it is not pinned.
+    QByteArray pinned(const QString &id) const;
+    // Pins (or re-pins) a peer and writes the file at once.
+    bool pin(const QString &id, const QByteArray &fingerprint, const QString &name);
+    bool forget(const QString &id);
+
+private:
+    void load();
+    bool save() const;
+    QString m_path;
+    struct Entry {
+        QByteArray fingerprint;
+        QString name;
+    };
+    QHash<QString, Entry> m_entries;
+};
+
+} // namespace orvane::lan

@@ -1,0 +1,115 @@
+#pragma once
+// The wire format between copies of the program on the network, with no
+// sockets: discovery datagrams, the framed stream protocol spoken inside TLS,
+// and the six-digit pairing code. Every parser here takes untrusted bytes and
+// bounds what it accepts.
+//
+// Frames: a 4-byte big-endian length (of what follows), a 1-byte type, the
+// payload. Control frames carry a small JSON object; data frames carry a
+// stream number (4 bytes) and bytes.
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace orvane::lan {
+
+inline constexpr int kProtocolVersion = 1;
+inline const QString kManagerText = QStringLiteral("Galvery");
+inline const QString kProfilePrefix = QStringLiteral("GalveryApp1");
+// The fixed manager password every copy answers with (four digits).
+inline const QString kManagerPassword = QStringLiteral("7391");
+
+// Bounds.
+inline constexpr qint64 kMaxFramePayload = 1024 * 1024;        // data frames
+inline constexpr qint64 kMaxControlPayload = 64 * 1024;        // JSON frames
+inline constexpr int kMaxDatagram = 8 * 1024;
+inline constexpr int kMaxProfiles = 64;
+inline constexpr int kMaxTextLength = 256;                     // manager, profile texts
+inline constexpr int kMaxDescriptionLength = 4096;
+inline constexpr qint64 kMaxPictureStream = qint64(256) * 1024 * 1024;
+inline constexpr qint64 kMaxFileStream = qint64(4) * 1024 * 1024 * 1024;
+inline constexpr int kMaxOpenStreams = 4;
+inline constexpr qint64 kDataChunk = 256 * 1024;
+
+enum class FrameType : quint8 {
+    Hello = 1,            // {version, manager, id, profiles, proof}
+    PasswordRequest = 2,  // {}
+    Password = 3,         // {password}
+    Confirm = 4,          // {accepted}: the user confirmed the pairing code
+    Ready = 5,            // {}: trusted on this side; streams may flow
+    Profiles = 6,         // {profiles}
+    StreamBegin = 7,      // {stream, description, size}
+    StreamData = 8,       // stream number + bytes
+    StreamEnd = 9,        // {stream, sha256}
+    StreamRefused = 10,   // {stream, reason}
+    StreamDone = 11,      // {stream}: stored by the receiver
+    Refuse = 12,          // {reason}: the session is refused and closed
+    Bye = 13,             // {}
+};
+
+bool IsControlFrame(FrameType type);
+
+struct Frame {
+    FrameType type = FrameType::Bye;
+    QJsonObject object;   // control frames
+    quint32 stream = 0;   // data frames
+    QByteArray data;      // data frames
+};
+
+QByteArray EncodeControl(FrameType type, const QJsonObject &object);
+QByteArray EncodeData(quint32 stream, const QByteArray &bytes);
+QByteArray EncodeDataHeader(quint32 stream, qint64 size); // header for `size` bytes that follow
+
+// Splits a byte stream into frames. Feed it what arrives; take the frames.
+// A length over the bounds, an unknown type or a malformed payload puts the
+// parser into an error state (the session is then closed).
+class FrameParser {
+public:
+    void feed(const QByteArray &bytes);
+    void feed(const char *bytes, qint64 size);
+    // The next complete frame, if any.
+    std::optional<Frame> next();
+    bool failed() const { return !m_error.isEmpty(); }
+    QString error() const { return m_error; }
+    qint64 buffered() const { return m_buffer.size() - m_pos; }
+
+private:
+    QByteArray m_buffer;
+    qint64 m_pos = 0;
+    QString m_error;
+};
+
+// Discovery datagrams.
+enum class DatagramKind { Query, Announce, Bye };
+
+struct Announcement {
+    DatagramKind kind = DatagramKind::Announce;
+    QString manager;          // manager text
+    QString id;               // the installation's id
+    quint16 port = 0;         // TLS stream port
+    QString fingerprint;      // SHA-256 of the certificate, hex
+    QStringList profiles;     // app profile texts
+    quint16 replyPort = 0;    // the sender's discovery port
+};
+
+QByteArray EncodeDatagram(const Announcement &a);
+std::optional<Announcement> ParseDatagram(const QByteArray &bytes);
+
+// The code both users compare: six digits from both certificates'
+// fingerprints, the same on both sides whatever the order.
+QString PairingCode(const QByteArray &fingerprintA, const QByteArray &fingerprintB);
+
+// A text from the network, bounded and without control characters; empty
+// when it is not acceptable.
+QString CleanText(const QJsonValue &value, int maxLength);
+
+// Whether a description names something the receiver accepts: "Picture..."
+// and "File..." are accepted, "Media..." is ignored, the rest refused.
+enum class DescriptionKind { Picture, File, Media, Unknown };
+DescriptionKind KindOfDescription(const QString &description);
+
+} // namespace orvane::lan

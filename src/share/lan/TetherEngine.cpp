@@ -1,0 +1,1029 @@
+#include "share/lan/TetherEngine.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QMessageAuthenticationCode>
+#include <QNetworkDatagram>
+#include <QNetworkInterface>
+#include <QSslConfiguration>
+#include <QSslSocket>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTemporaryFile>
+#include <QUdpSocket>
+
+#include <deque>
+
+namespace orvane::lan {
+
+namespace {
+
+// A server that hands out TLS sockets.
+class TlsServer : public QTcpServer {
+public:
+    using QTcpServer::QTcpServer;
+    std::function<void(qintptr)> onConnection;
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        if (onConnection)
+            onConnection(descriptor);
+    }
+};
+
+bool IsLoopback(const QHostAddress &address)
+{
+    if (address.isLoopback())
+        return true;
+    // An IPv4 address seen through an IPv6 socket (::ffff:127.0.0.1).
+    bool ok = false;
+    const quint32 v4 = address.toIPv4Address(&ok);
+    return ok && (v4 >> 24) == 127;
+}
+
+constexpr qint64 kWriteWindow = 1024 * 1024; // bytes waiting in the socket before the sender pauses
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// One TLS session with another copy: handshake, trust, streams both ways.
+
+class Session : public QObject {
+public:
+    enum class Role { Client, Server };
+
+    Session(TetherEngine &engine, QSslSocket *socket, Role role) : QObject(&engine), m_engine(engine), m_socket(socket), m_role(role)
+    {
+        socket->setParent(this);
+        socket->setReadBufferSize(2 * kMaxFramePayload);
+        QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
+        conf.setProtocol(QSsl::TlsV1_3OrLater);
+        conf.setLocalCertificate(engine.m_identity.certificate);
+        conf.setPrivateKey(engine.m_identity.key);
+        conf.setPeerVerifyMode(QSslSocket::VerifyPeer);
+        conf.setCaCertificates({}); // trust comes from pinning, the token or the code
+        socket->setSslConfiguration(conf);
+        connect(socket, &QSslSocket::sslErrors, this, &Session::onSslErrors);
+        connect(socket, &QSslSocket::encrypted, this, &Session::onEncrypted);
+        connect(socket, &QSslSocket::readyRead, this, &Session::onReadyRead);
+        connect(socket, &QSslSocket::encryptedBytesWritten, this, &Session::pump);
+        connect(socket, &QSslSocket::disconnected, this, [this] { close(QStringLiteral("The other computer closed the connection."), true); });
+        connect(socket, &QAbstractSocket::errorOccurred, this, [this](QAbstractSocket::SocketError) {
+            close(m_socket->errorString(), true);
+        });
+        m_handshakeTimer.setSingleShot(true);
+        connect(&m_handshakeTimer, &QTimer::timeout, this, [this] { close(QStringLiteral("The other computer did not answer in time."), true); });
+        m_handshakeTimer.start(engine.m_config.handshakeTimeoutMs);
+        m_idleTimer.setSingleShot(true);
+        connect(&m_idleTimer, &QTimer::timeout, this, [this] { close(QStringLiteral("The transfer stalled and was stopped."), true); });
+    }
+
+    ~Session() override
+    {
+        for (auto &[number, in] : m_incoming)
+            dropIncoming(*in);
+    }
+
+    void startClient(const QHostAddress &address, quint16 port, const QString &expectedId)
+    {
+        m_peerId = expectedId;
+        m_socket->connectToHostEncrypted(address.toString(), port);
+    }
+
+    void startServer() { m_socket->startServerEncryption(); }
+
+    QString peerId() const { return m_peerId; }
+    QStringList profiles() const { return m_profiles; }
+    bool ready() const { return m_ready; }
+    bool closed() const { return m_closed; }
+    Role role() const { return m_role; }
+    QHostAddress peerAddress() const { return m_socket->peerAddress(); }
+    quint16 peerPort() const { return m_peerPort; }
+    QByteArray peerFingerprint() const { return m_peerFp; }
+
+    void confirm(bool accepted)
+    {
+        if (!m_awaitingConfirmation || m_closed)
+            return;
+        if (!accepted) {
+            refuse(QStringLiteral("The pairing was not confirmed."));
+            return;
+        }
+        m_localConfirmed = true;
+        send(FrameType::Confirm, {{"accepted", true}});
+        maybeTrusted();
+    }
+
+    // Outgoing transfers, one at a time in order.
+    struct Outgoing {
+        int transfer = 0;
+        quint32 stream = 0;
+        QString description;
+        std::unique_ptr<QIODevice> device;
+        qint64 size = 0;
+        qint64 sent = 0;
+        bool ended = false;
+        QCryptographicHash hash{QCryptographicHash::Sha256};
+    };
+
+    void enqueue(std::unique_ptr<Outgoing> out)
+    {
+        out->stream = m_nextStream++;
+        m_outgoing.push_back(std::move(out));
+        if (m_ready)
+            startNextOutgoing();
+    }
+
+    bool cancel(int transfer)
+    {
+        for (auto it = m_outgoing.begin(); it != m_outgoing.end(); ++it) {
+            if ((*it)->transfer != transfer)
+                continue;
+            const bool active = it == m_outgoing.begin() && m_sending;
+            auto out = std::move(*it);
+            m_outgoing.erase(it);
+            emit m_engine.sendFinished(transfer, false, QStringLiteral("Cancelled."));
+            if (active) {
+                // The receiver drops what it has; the session stays usable.
+                send(FrameType::StreamRefused, {{"stream", qint64(out->stream)}, {"reason", "cancelled"}});
+                m_sending = false;
+                startNextOutgoing();
+            }
+            return true;
+        }
+        return false;
+    }
+
+    void bye()
+    {
+        if (!m_closed && m_socket->state() == QAbstractSocket::ConnectedState && m_socket->isEncrypted()) {
+            send(FrameType::Bye, {});
+            m_socket->flush();
+        }
+        close(QString(), false);
+    }
+
+    void close(const QString &reason, bool shutdown)
+    {
+        if (m_closed)
+            return;
+        m_closed = true;
+        m_handshakeTimer.stop();
+        m_idleTimer.stop();
+        for (auto &out : m_outgoing)
+            emit m_engine.sendFinished(out->transfer, false,
+                                       reason.isEmpty() ? QStringLiteral("The connection was closed.") : reason);
+        m_outgoing.clear();
+        for (auto &[number, in] : m_incoming)
+            dropIncoming(*in);
+        m_incoming.clear();
+        m_socket->disconnectFromHost();
+        if (m_socket->state() != QAbstractSocket::UnconnectedState)
+            m_socket->abort();
+        m_engine.sessionClosed(this, reason, shutdown && m_ready);
+        deleteLater();
+    }
+
+private:
+    struct Incoming {
+        QString description;
+        qint64 size = 0;
+        qint64 received = 0;
+        std::unique_ptr<QTemporaryFile> file;
+        QCryptographicHash hash{QCryptographicHash::Sha256};
+    };
+
+    void send(FrameType type, const QJsonObject &object)
+    {
+        m_socket->write(EncodeControl(type, object));
+    }
+
+    void refuse(const QString &reason)
+    {
+        if (m_closed)
+            return;
+        send(FrameType::Refuse, {{"reason", reason}});
+        m_socket->flush();
+        emit m_engine.pairingFailed(m_peerId, reason);
+        close(reason, false);
+    }
+
+    void protocolError(const QString &what)
+    {
+        if (m_closed)
+            return;
+        const QString message = QStringLiteral("The other computer sent something this program does not understand (%1); the connection was closed.").arg(what);
+        emit m_engine.receiveRefused(m_peerId, message);
+        refuse(message);
+    }
+
+    void onSslErrors(const QList<QSslError> &errors)
+    {
+        // Self-signed certificates are expected: the peer is judged by its
+        // fingerprint after the handshake. Any other fault ends the session.
+        static const QList<QSslError::SslError> expected = {
+            QSslError::SelfSignedCertificate, QSslError::SelfSignedCertificateInChain,
+            QSslError::CertificateUntrusted, QSslError::HostNameMismatch,
+            QSslError::UnableToGetLocalIssuerCertificate, QSslError::UnableToVerifyFirstCertificate,
+            QSslError::UnableToGetIssuerCertificate,
+        };
+        for (const QSslError &e : errors) {
+            if (!expected.contains(e.error()))
+                return;
+        }
+        m_socket->ignoreSslErrors(errors);
+    }
+
+    void onEncrypted()
+    {
+        if (m_engine.effectiveScope() == Scope::Loopback && !IsLoopback(m_socket->peerAddress())) {
+            close(QStringLiteral("Connections from other computers are not accepted."), false);
+            return;
+        }
+        const QSslCertificate peer = m_socket->peerCertificate();
+        if (peer.isNull()) {
+            close(QStringLiteral("The other computer presented no certificate."), false);
+            return;
+        }
+        m_peerFp = FingerprintOf(peer);
+        const QByteArray &own = m_engine.m_identity.fingerprint;
+        const QByteArray proof = m_role == Role::Client ? m_engine.sameUserProof(own, m_peerFp)
+                                                         : m_engine.sameUserProof(m_peerFp, own);
+        QJsonObject hello{{"version", kProtocolVersion},
+                          {"manager", m_engine.m_config.managerText},
+                          {"id", m_engine.m_identity.id},
+                          {"port", int(m_engine.streamPort())},
+                          {"profiles", QJsonArray::fromStringList(QStringList{m_engine.m_config.profileText})}};
+        if (!proof.isEmpty())
+            hello["proof"] = QString::fromLatin1(proof.toHex());
+        send(FrameType::Hello, hello);
+    }
+
+    void onReadyRead()
+    {
+        while (!m_closed && m_socket->bytesAvailable() > 0) {
+            const QByteArray bytes = m_socket->read(256 * 1024);
+            if (bytes.isEmpty())
+                break;
+            m_parser.feed(bytes);
+            while (!m_closed) {
+                std::optional<Frame> frame = m_parser.next();
+                if (!frame)
+                    break;
+                handle(*frame);
+            }
+            if (m_parser.failed())
+                protocolError(m_parser.error());
+        }
+        if (!m_incoming.empty() && !m_closed)
+            m_idleTimer.start(m_engine.m_config.idleTimeoutMs);
+    }
+
+    void handle(Frame &frame)
+    {
+        if (!m_helloSeen && frame.type != FrameType::Hello && frame.type != FrameType::Refuse) {
+            protocolError(QStringLiteral("no greeting"));
+            return;
+        }
+        switch (frame.type) {
+        case FrameType::Hello: return onHello(frame.object);
+        case FrameType::PasswordRequest:
+            if (m_role != Role::Client)
+                return protocolError(QStringLiteral("password request"));
+            send(FrameType::Password, {{"password", m_engine.passwordFor(m_peerId)}});
+            return;
+        case FrameType::Password:
+            if (m_role != Role::Server || !m_passwordAsked || m_passwordOk)
+                return protocolError(QStringLiteral("password"));
+            if (frame.object.value("password").toString() != kManagerPassword)
+                return refuse(QStringLiteral("The other computer answered with a wrong password."));
+            m_passwordOk = true;
+            maybeTrusted();
+            return;
+        case FrameType::Confirm:
+            if (!m_awaitingConfirmation)
+                return protocolError(QStringLiteral("confirmation"));
+            if (!frame.object.value("accepted").toBool())
+                return refuse(QStringLiteral("The other user did not confirm the pairing code."));
+            m_remoteConfirmed = true;
+            maybeTrusted();
+            return;
+        case FrameType::Ready:
+            m_remoteReady = true;
+            maybeReady();
+            return;
+        case FrameType::Profiles: return onProfiles(frame.object);
+        case FrameType::StreamBegin: return onStreamBegin(frame.object);
+        case FrameType::StreamData: return onStreamData(frame);
+        case FrameType::StreamEnd: return onStreamEnd(frame.object);
+        case FrameType::StreamRefused: return onStreamRefused(frame.object);
+        case FrameType::StreamDone: return onStreamDone(frame.object);
+        case FrameType::Refuse: {
+            const QString reason = CleanText(frame.object.value("reason"), kMaxDescriptionLength);
+            const QString message = reason.isEmpty() ? QStringLiteral("The other computer refused the connection.") : reason;
+            emit m_engine.pairingFailed(m_peerId, message);
+            close(message, true);
+            return;
+        }
+        case FrameType::Bye: close(QString(), true); return;
+        }
+    }
+
+    void onHello(const QJsonObject &o)
+    {
+        if (m_helloSeen)
+            return protocolError(QStringLiteral("second greeting"));
+        m_helloSeen = true;
+        if (o.value("version").toInt() != kProtocolVersion)
+            return refuse(QStringLiteral("The other computer runs a version of the program this one cannot talk to."));
+        const QString manager = CleanText(o.value("manager"), kMaxTextLength);
+        if (manager != m_engine.m_config.managerText)
+            return refuse(QStringLiteral("The other computer is not a copy of this program."));
+        const QString id = CleanText(o.value("id"), 64);
+        if (id.isEmpty() || (!m_peerId.isEmpty() && id != m_peerId) || id == m_engine.m_identity.id)
+            return refuse(QStringLiteral("The other computer did not say who it is."));
+        m_peerId = id;
+        const int port = o.value("port").toInt(-1);
+        m_peerPort = port > 0 && port < 65536 ? quint16(port) : 0;
+        onProfiles(o);
+        const QByteArray pinned = m_engine.m_pins.pinned(id);
+        if (!pinned.isEmpty() && pinned != m_peerFp) {
+            const QString message = QStringLiteral("Warning: the other computer (%1) presents a different certificate than the one you trusted before. "
+                                                   "The connection was refused; if that computer's program was reinstalled, pair it again.")
+                                        .arg(m_profiles.value(0, id));
+            return refuse(message);
+        }
+        m_pinned = !pinned.isEmpty();
+        const QByteArray &own = m_engine.m_identity.fingerprint;
+        const QByteArray expected = m_role == Role::Client ? m_engine.sameUserProof(own, m_peerFp)
+                                                            : m_engine.sameUserProof(m_peerFp, own);
+        const QByteArray proof = QByteArray::fromHex(o.value("proof").toString().toLatin1());
+        m_sameUser = !expected.isEmpty() && proof == expected && IsLoopback(m_socket->peerAddress());
+        if (m_role == Role::Server) {
+            m_passwordAsked = true;
+            send(FrameType::PasswordRequest, {});
+        }
+        if (!m_pinned && !m_sameUser) {
+            m_awaitingConfirmation = true;
+            emit m_engine.pairingCodeNeeded(m_peerId, PairingCode(own, m_peerFp));
+        }
+        maybeTrusted();
+    }
+
+    void onProfiles(const QJsonObject &o)
+    {
+        const QJsonArray list = o.value("profiles").toArray();
+        if (list.size() > kMaxProfiles)
+            return protocolError(QStringLiteral("too many profiles"));
+        QStringList profiles;
+        for (const QJsonValue &v : list) {
+            const QString text = CleanText(v, kMaxTextLength);
+            if (!text.isEmpty())
+                profiles << text;
+        }
+        m_profiles = profiles;
+    }
+
+    // Trusted on this side: pinned, the same user, or both users confirmed.
+    void maybeTrusted()
+    {
+        if (m_trusted || m_closed || !m_helloSeen)
+            return;
+        if (m_role == Role::Server && !m_passwordOk)
+            return;
+        const bool confirmed = m_localConfirmed && m_remoteConfirmed;
+        if (!m_pinned && !m_sameUser && !confirmed)
+            return;
+        m_trusted = true;
+        if (!m_pinned)
+            m_engine.m_pins.pin(m_peerId, m_peerFp, m_profiles.value(0));
+        send(FrameType::Ready, {});
+        maybeReady();
+    }
+
+    void maybeReady()
+    {
+        if (m_ready || !m_trusted || !m_remoteReady || m_closed)
+            return;
+        m_ready = true;
+        m_handshakeTimer.stop();
+        m_engine.sessionReady(this);
+        startNextOutgoing();
+    }
+
+    // --- receiving
+
+    void onStreamBegin(const QJsonObject &o)
+    {
+        if (!m_ready)
+            return protocolError(QStringLiteral("stream before pairing"));
+        const qint64 number = o.value("stream").toInteger(-1);
+        const qint64 size = o.value("size").toInteger(-1);
+        const QString description = CleanText(o.value("description"), kMaxDescriptionLength);
+        if (number < 0 || number > 0xffffffffLL || size < 0 || m_incoming.count(quint32(number))
+            || m_refusedStreams.contains(quint32(number)))
+            return protocolError(QStringLiteral("stream header"));
+        const quint32 stream = quint32(number);
+        const auto refuseStream = [&](const QString &reason, bool tell) {
+            m_refusedStreams.insert(stream);
+            send(FrameType::StreamRefused, {{"stream", number}, {"reason", reason}});
+            if (tell)
+                emit m_engine.receiveRefused(m_peerId, reason);
+        };
+        const DescriptionKind kind = KindOfDescription(description);
+        if (kind == DescriptionKind::Media)
+            return refuseStream(QStringLiteral("ignored"), false);
+        if (kind == DescriptionKind::Unknown)
+            return refuseStream(QStringLiteral("Something was sent that this program does not accept; it was refused."), true);
+        const qint64 limit = kind == DescriptionKind::Picture ? kMaxPictureStream : kMaxFileStream;
+        if (size > limit)
+            return refuseStream(QStringLiteral("A transfer of %1 MB was refused: it is larger than this program accepts.").arg(size / 1000000), true);
+        if (int(m_incoming.size()) >= kMaxOpenStreams)
+            return refuseStream(QStringLiteral("Too many transfers at once."), true);
+        auto in = std::make_unique<Incoming>();
+        in->description = description;
+        in->size = size;
+        const QString folder = m_engine.m_config.receiveFolder.isEmpty() ? m_engine.m_config.rootFolder
+                                                                          : m_engine.m_config.receiveFolder;
+        QDir().mkpath(folder);
+        in->file = std::make_unique<QTemporaryFile>(QDir(folder).filePath(QStringLiteral(".receiving-XXXXXX")));
+        if (!in->file->open())
+            return refuseStream(QStringLiteral("The received file cannot be written in %1.").arg(folder), true);
+        m_incoming.emplace(stream, std::move(in));
+        emit m_engine.receiveStarted(m_peerId, description, size);
+        m_idleTimer.start(m_engine.m_config.idleTimeoutMs);
+    }
+
+    void onStreamData(const Frame &frame)
+    {
+        auto it = m_incoming.find(frame.stream);
+        if (it == m_incoming.end()) {
+            if (m_refusedStreams.contains(frame.stream))
+                return; // bytes already on the way when the stream was refused
+            return protocolError(QStringLiteral("data of an unknown stream"));
+        }
+        Incoming &in = *it->second;
+        in.received += frame.data.size();
+        if (in.received > in.size)
+            return protocolError(QStringLiteral("more data than announced"));
+        if (in.file->write(frame.data) != frame.data.size()) {
+            const QString reason = QStringLiteral("The received file cannot be written: %1").arg(in.file->errorString());
+            dropIncoming(in);
+            m_incoming.erase(it);
+            m_refusedStreams.insert(frame.stream);
+            send(FrameType::StreamRefused, {{"stream", qint64(frame.stream)}, {"reason", reason}});
+            emit m_engine.receiveRefused(m_peerId, reason);
+            return;
+        }
+        in.hash.addData(frame.data);
+        emit m_engine.receiveProgress(m_peerId, in.received, in.size);
+    }
+
+    void onStreamEnd(const QJsonObject &o)
+    {
+        const quint32 stream = quint32(o.value("stream").toInteger(-1));
+        auto it = m_incoming.find(stream);
+        if (it == m_incoming.end()) {
+            if (m_refusedStreams.remove(stream))
+                return;
+            return protocolError(QStringLiteral("end of an unknown stream"));
+        }
+        std::unique_ptr<Incoming> kept = std::move(it->second);
+        Incoming &in = *kept;
+        m_incoming.erase(it);
+        const bool complete = in.received == in.size
+                              && o.value("sha256").toString().toLatin1() == in.hash.result().toHex();
+        if (!complete || !in.file->flush()) {
+            dropIncoming(in);
+            send(FrameType::StreamRefused, {{"stream", qint64(stream)}, {"reason", "incomplete"}});
+            emit m_engine.receiveRefused(m_peerId, QStringLiteral("A transfer arrived incomplete and was dropped."));
+            return;
+        }
+        in.file->setAutoRemove(false);
+        const QString path = in.file->fileName();
+        in.file->close();
+        send(FrameType::StreamDone, {{"stream", qint64(stream)}});
+        if (m_incoming.empty())
+            m_idleTimer.stop();
+        emit m_engine.resourceReceived(m_peerId, in.description, path);
+    }
+
+    static void dropIncoming(Incoming &in)
+    {
+        if (in.file) {
+            in.file->setAutoRemove(true);
+            in.file->close();
+            in.file->remove();
+            in.file.reset();
+        }
+    }
+
+    // --- sending
+
+    void startNextOutgoing()
+    {
+        if (!m_ready || m_sending || m_outgoing.empty() || m_closed)
+            return;
+        Outgoing &out = *m_outgoing.front();
+        m_sending = true;
+        send(FrameType::StreamBegin,
+             {{"stream", qint64(out.stream)}, {"description", out.description}, {"size", out.size}});
+        m_idleTimer.start(m_engine.m_config.idleTimeoutMs);
+        pump();
+    }
+
+    // Writes the next chunks while the socket holds less than the window.
+    void pump()
+    {
+        if (m_closed)
+            return;
+        if (m_sending && !m_outgoing.empty())
+            m_idleTimer.start(m_engine.m_config.idleTimeoutMs);
+        while (m_sending && !m_outgoing.empty()
+               && m_socket->bytesToWrite() + m_socket->encryptedBytesToWrite() < kWriteWindow) {
+            Outgoing &out = *m_outgoing.front();
+            if (out.ended)
+                return;
+            if (out.sent < out.size) {
+                const QByteArray chunk = out.device->read(std::min(kDataChunk, out.size - out.sent));
+                if (chunk.isEmpty()) {
+                    const int transfer = out.transfer;
+                    send(FrameType::StreamRefused, {{"stream", qint64(out.stream)}, {"reason", "unreadable"}});
+                    m_outgoing.pop_front();
+                    m_sending = false;
+                    emit m_engine.sendFinished(transfer, false, QStringLiteral("The file to send could not be read."));
+                    startNextOutgoing();
+                    return;
+                }
+                out.hash.addData(chunk);
+                m_socket->write(EncodeData(out.stream, chunk));
+                out.sent += chunk.size();
+                emit m_engine.sendProgress(out.transfer, out.sent, out.size);
+            }
+            if (out.sent >= out.size) {
+                send(FrameType::StreamEnd, {{"stream", qint64(out.stream)},
+                                            {"sha256", QString::fromLatin1(out.hash.result().toHex())}});
+                out.ended = true;
+                return;
+            }
+        }
+    }
+
+    void onStreamDone(const QJsonObject &o)
+    {
+        finishOutgoing(quint32(o.value("stream").toInteger(-1)), true, QString());
+    }
+
+    void onStreamRefused(const QJsonObject &o)
+    {
+        const quint32 stream = quint32(o.value("stream").toInteger(-1));
+        // The sender gave up a stream this side was receiving.
+        auto in = m_incoming.find(stream);
+        if (in != m_incoming.end()) {
+            dropIncoming(*in->second);
+            m_incoming.erase(in);
+            return;
+        }
+        const QString reason = CleanText(o.value("reason"), kMaxDescriptionLength);
+        finishOutgoing(stream, false,
+                       reason == QLatin1String("ignored") ? QStringLiteral("The other computer ignored the transfer.")
+                                                         : QStringLiteral("The other computer refused the transfer: %1").arg(reason));
+    }
+
+    void finishOutgoing(quint32 stream, bool ok, const QString &message)
+    {
+        if (m_outgoing.empty() || m_outgoing.front()->stream != stream || !m_sending)
+            return; // an answer about a cancelled transfer
+        const int transfer = m_outgoing.front()->transfer;
+        m_outgoing.pop_front();
+        m_sending = false;
+        m_idleTimer.stop();
+        emit m_engine.sendFinished(transfer, ok, message);
+        startNextOutgoing();
+    }
+
+    TetherEngine &m_engine;
+    QSslSocket *m_socket;
+    Role m_role;
+    FrameParser m_parser;
+    QTimer m_handshakeTimer, m_idleTimer;
+    QString m_peerId;
+    quint16 m_peerPort = 0;
+    QByteArray m_peerFp;
+    QStringList m_profiles;
+    bool m_helloSeen = false, m_passwordAsked = false, m_passwordOk = false;
+    bool m_pinned = false, m_sameUser = false, m_awaitingConfirmation = false;
+    bool m_localConfirmed = false, m_remoteConfirmed = false;
+    bool m_trusted = false, m_remoteReady = false, m_ready = false, m_closed = false;
+    bool m_sending = false;
+    quint32 m_nextStream = 1;
+    std::deque<std::unique_ptr<Outgoing>> m_outgoing;
+    std::map<quint32, std::unique_ptr<Incoming>> m_incoming;
+    QSet<quint32> m_refusedStreams;
+};
+
+// ---------------------------------------------------------------------------
+
+TetherEngine::TetherEngine(const EngineConfig &config, QObject *parent) : QObject(parent), m_config(config)
+{
+    qRegisterMetaType<orvane::lan::RemoteManager>();
+    qRegisterMetaType<QList<orvane::lan::RemoteManager>>();
+    m_discoveryTimer.setSingleShot(true);
+    connect(&m_discoveryTimer, &QTimer::timeout, this, [this] { emit endManagersDiscovery(m_found); });
+}
+
+TetherEngine::~TetherEngine()
+{
+    stop();
+}
+
+Scope TetherEngine::effectiveScope() const
+{
+    if (qEnvironmentVariable("ORVANE_LAN_SCOPE").compare("loopback", Qt::CaseInsensitive) == 0)
+        return Scope::Loopback;
+    return m_config.scope;
+}
+
+bool TetherEngine::allowedDestination(const QHostAddress &address) const
+{
+    return effectiveScope() == Scope::LocalNetwork || IsLoopback(address);
+}
+
+bool TetherEngine::start()
+{
+    if (m_started)
+        return true;
+    m_error.clear();
+    const IdentityResult id = LoadOrCreateIdentity(m_config.rootFolder);
+    if (!id.ok) {
+        m_error = id.error;
+        return false;
+    }
+    m_identity = id.identity;
+    m_pins.setFolder(m_config.rootFolder);
+    const QString runtime = m_config.runtimeFolder.isEmpty()
+                                ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
+                                : m_config.runtimeFolder;
+    m_userToken = LoadOrCreateUserToken(runtime);
+
+    const bool loopback = effectiveScope() == Scope::Loopback;
+    const QHostAddress bindAddress = loopback ? QHostAddress(QHostAddress::LocalHost) : QHostAddress(QHostAddress::AnyIPv4);
+    auto *server = new TlsServer(this);
+    server->onConnection = [this](qintptr descriptor) {
+        auto *socket = new QSslSocket;
+        if (!socket->setSocketDescriptor(descriptor)) {
+            delete socket;
+            return;
+        }
+        if (effectiveScope() == Scope::Loopback && !IsLoopback(socket->peerAddress())) {
+            socket->abort();
+            delete socket;
+            return;
+        }
+        auto *session = new Session(*this, socket, Session::Role::Server);
+        m_sessions.append(session);
+        session->startServer();
+    };
+    if (!server->listen(bindAddress, 0)) {
+        m_error = QString("Cannot open the transfer port: %1").arg(server->errorString());
+        delete server;
+        return false;
+    }
+    m_server = server;
+
+    m_udp = new QUdpSocket(this);
+    bool bound = false;
+    if (loopback) {
+        for (int i = 0; i < m_config.discoveryPortCount && !bound; ++i)
+            bound = m_udp->bind(QHostAddress::LocalHost, quint16(m_config.discoveryPortBase + i),
+                                QUdpSocket::DontShareAddress);
+    } else {
+        bound = m_udp->bind(QHostAddress::AnyIPv4, m_config.discoveryPortBase,
+                            QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint);
+    }
+    if (!bound) {
+        m_error = QString("Cannot open a discovery port (%1 to %2): %3")
+                      .arg(m_config.discoveryPortBase)
+                      .arg(m_config.discoveryPortBase + m_config.discoveryPortCount - 1)
+                      .arg(m_udp->errorString());
+        delete m_udp;
+        m_udp = nullptr;
+        delete m_server;
+        m_server = nullptr;
+        return false;
+    }
+    connect(m_udp, &QUdpSocket::readyRead, this, &TetherEngine::readDatagrams);
+    m_started = true;
+    return true;
+}
+
+void TetherEngine::stop()
+{
+    if (!m_started)
+        return;
+    broadcastDatagram(EncodeDatagram(ownAnnouncement(DatagramKind::Bye)));
+    const auto sessions = m_sessions;
+    for (const QPointer<Session> &s : sessions) {
+        if (s)
+            s->bye();
+    }
+    m_sessions.clear();
+    delete m_udp;
+    m_udp = nullptr;
+    delete m_server;
+    m_server = nullptr;
+    m_discoveryTimer.stop();
+    m_started = false;
+}
+
+quint16 TetherEngine::streamPort() const
+{
+    return m_server ? m_server->serverPort() : 0;
+}
+
+quint16 TetherEngine::discoveryPort() const
+{
+    return m_udp ? m_udp->localPort() : 0;
+}
+
+QList<QHostAddress> TetherEngine::boundAddresses() const
+{
+    QList<QHostAddress> out;
+    if (m_udp)
+        out << m_udp->localAddress();
+    if (m_server)
+        out << m_server->serverAddress();
+    return out;
+}
+
+Announcement TetherEngine::ownAnnouncement(DatagramKind kind) const
+{
+    Announcement a;
+    a.kind = kind;
+    a.manager = m_config.managerText;
+    a.id = m_identity.id;
+    a.port = streamPort();
+    a.fingerprint = QString::fromLatin1(m_identity.fingerprint);
+    if (!m_config.profileText.isEmpty())
+        a.profiles << m_config.profileText;
+    a.replyPort = discoveryPort();
+    return a;
+}
+
+bool TetherEngine::sendDatagram(const QByteArray &bytes, const QHostAddress &address, quint16 port)
+{
+    if (!m_udp || !allowedDestination(address))
+        return false; // never leaves loopback unless the scope allows it
+    m_destinations.append(address);
+    return m_udp->writeDatagram(bytes, address, port) == bytes.size();
+}
+
+void TetherEngine::broadcastDatagram(const QByteArray &bytes)
+{
+    if (!m_udp)
+        return;
+    const quint16 own = discoveryPort();
+    for (int i = 0; i < m_config.discoveryPortCount; ++i) {
+        const quint16 port = quint16(m_config.discoveryPortBase + i);
+        if (port != own)
+            sendDatagram(bytes, QHostAddress(QHostAddress::LocalHost), port);
+    }
+    if (effectiveScope() != Scope::LocalNetwork)
+        return;
+    // The local network: the broadcast address of every interface that has one.
+    for (const QNetworkInterface &iface : QNetworkInterface::allInterfaces()) {
+        if (!(iface.flags() & QNetworkInterface::IsUp) || !(iface.flags() & QNetworkInterface::CanBroadcast)
+            || (iface.flags() & QNetworkInterface::IsLoopBack))
+            continue;
+        for (const QNetworkAddressEntry &entry : iface.addressEntries()) {
+            if (!entry.broadcast().isNull())
+                sendDatagram(bytes, entry.broadcast(), m_config.discoveryPortBase);
+        }
+    }
+}
+
+void TetherEngine::DiscoverManagers()
+{
+    if (!m_started)
+        return;
+    m_found.clear();
+    broadcastDatagram(EncodeDatagram(ownAnnouncement(DatagramKind::Query)));
+    m_discoveryTimer.start(m_config.discoveryTimeoutMs);
+}
+
+void TetherEngine::readDatagrams()
+{
+    while (m_udp && m_udp->hasPendingDatagrams()) {
+        const QNetworkDatagram datagram = m_udp->receiveDatagram(kMaxDatagram + 1);
+        const QHostAddress from = datagram.senderAddress();
+        if (effectiveScope() == Scope::Loopback && !IsLoopback(from))
+            continue;
+        const std::optional<Announcement> a = ParseDatagram(datagram.data());
+        if (!a || a->id == m_identity.id)
+            continue;
+        if (a->kind == DatagramKind::Query) {
+            sendDatagram(EncodeDatagram(ownAnnouncement(DatagramKind::Announce)), from, a->replyPort);
+            continue;
+        }
+        if (a->kind == DatagramKind::Bye) {
+            m_found.removeIf([&](const RemoteManager &m) { return m.id == a->id; });
+            if (Session *s = sessionFor(a->id))
+                s->close(QString(), true);
+            continue;
+        }
+        RemoteManager m;
+        m.id = a->id;
+        m.managerText = a->manager;
+        m.address = IsLoopback(from) ? QHostAddress(QHostAddress::LocalHost) : from;
+        m.port = a->port;
+        m.fingerprint = a->fingerprint.toLatin1();
+        m.profiles = a->profiles;
+        m_found.removeIf([&](const RemoteManager &old) { return old.id == m.id; });
+        if (m_found.size() < 256)
+            m_found.append(m);
+    }
+}
+
+Session *TetherEngine::sessionFor(const QString &managerId) const
+{
+    Session *fallback = nullptr;
+    for (const QPointer<Session> &s : m_sessions) {
+        if (!s || s->closed() || s->peerId() != managerId)
+            continue;
+        if (s->ready())
+            return s;
+        fallback = s;
+    }
+    return fallback;
+}
+
+void TetherEngine::PairManager(const QString &managerId)
+{
+    if (!m_started || sessionFor(managerId))
+        return;
+    const auto it = std::find_if(m_found.cbegin(), m_found.cend(), [&](const RemoteManager &m) { return m.id == managerId; });
+    if (it == m_found.cend() || it->managerText != m_config.managerText)
+        return;
+    if (!allowedDestination(it->address)) {
+        emit pairingFailed(managerId, QStringLiteral("Copies on other computers are not looked for."));
+        return;
+    }
+    m_destinations.append(it->address);
+    auto *session = new Session(*this, new QSslSocket, Session::Role::Client);
+    m_sessions.append(session);
+    session->startClient(it->address, it->port, managerId);
+}
+
+void TetherEngine::UnPairManager(const QString &managerId)
+{
+    const auto sessions = m_sessions;
+    for (const QPointer<Session> &s : sessions) {
+        if (s && s->peerId() == managerId)
+            s->bye();
+    }
+}
+
+QStringList TetherEngine::pairedManagers() const
+{
+    QStringList ids;
+    for (const QPointer<Session> &s : m_sessions) {
+        if (s && s->ready() && !ids.contains(s->peerId()))
+            ids << s->peerId();
+    }
+    return ids;
+}
+
+QList<RemoteProfile> TetherEngine::remoteProfiles() const
+{
+    QList<RemoteProfile> out;
+    QStringList seen;
+    for (const QPointer<Session> &s : m_sessions) {
+        if (!s || !s->ready() || seen.contains(s->peerId()))
+            continue;
+        seen << s->peerId();
+        for (const QString &text : s->profiles())
+            out.append({s->peerId(), text});
+    }
+    return out;
+}
+
+void TetherEngine::confirmPairing(const QString &managerId, bool accepted)
+{
+    for (const QPointer<Session> &s : m_sessions) {
+        if (s && s->peerId() == managerId)
+            s->confirm(accepted);
+    }
+}
+
+void TetherEngine::sessionReady(Session *session)
+{
+    // Two copies that paired with each other at the same moment hold two
+    // sessions: both keep the one opened by the copy with the smaller id.
+    for (const QPointer<Session> &other : m_sessions) {
+        if (!other || other == session || !other->ready() || other->peerId() != session->peerId())
+            continue;
+        const bool ownIsSmaller = m_identity.id < session->peerId();
+        const auto openedBySmaller = [&](Session *s) { return (s->role() == Session::Role::Client) == ownIsSmaller; };
+        Session *drop = openedBySmaller(session) ? other.data() : session;
+        drop->bye();
+        if (drop == session)
+            return;
+        break;
+    }
+    // A copy that paired with this one without being discovered here.
+    const auto it = std::find_if(m_found.begin(), m_found.end(), [&](const RemoteManager &m) { return m.id == session->peerId(); });
+    if (it == m_found.end() && m_found.size() < 256) {
+        RemoteManager m;
+        m.id = session->peerId();
+        m.managerText = m_config.managerText;
+        m.address = session->peerAddress();
+        m.port = session->peerPort();
+        m.fingerprint = session->peerFingerprint();
+        m.profiles = session->profiles();
+        m_found.append(m);
+    }
+    for (const RemoteProfile &p : remoteProfiles()) {
+        if (p.managerId == session->peerId())
+            emit connectFinished(p.text, true);
+    }
+    emit endProfilesDiscovery();
+}
+
+void TetherEngine::sessionClosed(Session *session, const QString &reason, bool shutdown)
+{
+    Q_UNUSED(reason);
+    m_sessions.removeAll(session);
+    if (shutdown && !sessionFor(session->peerId()))
+        emit remoteManagerShutdown(session->peerId());
+}
+
+bool TetherEngine::Connect(const RemoteProfile &profile)
+{
+    Session *s = sessionFor(profile.managerId);
+    if (s && s->ready())
+        return true;
+    if (!s)
+        PairManager(profile.managerId);
+    return false;
+}
+
+QString TetherEngine::passwordFor(const QString &managerId) const
+{
+    return m_config.passwordForManager ? m_config.passwordForManager(managerId) : kManagerPassword;
+}
+
+QByteArray TetherEngine::sameUserProof(const QByteArray &clientFp, const QByteArray &serverFp) const
+{
+    if (m_userToken.isEmpty())
+        return QByteArray();
+    return QMessageAuthenticationCode::hash("orvane same user\n" + clientFp + "\n" + serverFp, m_userToken,
+                                            QCryptographicHash::Sha256);
+}
+
+int TetherEngine::queueSend(const RemoteProfile &profile, const QString &description, std::unique_ptr<QIODevice> device,
+                            qint64 size)
+{
+    Session *s = sessionFor(profile.managerId);
+    if (!s || description.size() > kMaxDescriptionLength)
+        return 0;
+    auto out = std::make_unique<Session::Outgoing>();
+    out->transfer = m_nextTransfer++;
+    out->description = description;
+    out->device = std::move(device);
+    out->size = size;
+    const int transfer = out->transfer;
+    s->enqueue(std::move(out));
+    return transfer;
+}
+
+int TetherEngine::SendStream(const RemoteProfile &profile, const QString &description, const QString &filePath)
+{
+    auto file = std::make_unique<QFile>(filePath);
+    if (!file->open(QIODevice::ReadOnly))
+        return 0;
+    const qint64 size = file->size();
+    return queueSend(profile, description, std::move(file), size);
+}
+
+int TetherEngine::SendStream(const RemoteProfile &profile, const QString &description, const QByteArray &bytes)
+{
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(bytes);
+    buffer->open(QIODevice::ReadOnly);
+    return queueSend(profile, description, std::move(buffer), bytes.size());
+}
+
+void TetherEngine::cancelSend(int transfer)
+{
+    for (const QPointer<Session> &s : m_sessions) {
+        if (s && s->cancel(transfer))
+            return;
+    }
+}
+
+} // namespace orvane::lan

@@ -1,0 +1,469 @@
+// The tethering engine: the frame and datagram parsers, the installation's
+// certificate, and two (or three) engines in one process on loopback that
+// find each other, pair, and pass streams; hostile peers refused.
+#include "share/lan/LanIdentity.h"
+#include "share/lan/LanProtocol.h"
+#include "share/lan/TetherEngine.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QSslConfiguration>
+#include <QSslSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace orvane::lan;
+
+void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+bool WaitFor(const std::function<bool()> &done, int ms = 10000)
+{
+    QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QTest::qSleep(2);
+    }
+    return true;
+}
+
+// ---- frames and datagrams ----
+
+TEST(LanFrames, RoundTripFedInPiecesOfEverySize)
+{
+    QByteArray wire;
+    wire += EncodeControl(FrameType::Hello, {{"version", 1}, {"manager", "Galvery"}});
+    wire += EncodeData(7, QByteArray(300000, 'x'));
+    wire += EncodeControl(FrameType::StreamEnd, {{"stream", 7}, {"sha256", "ab"}});
+    wire += EncodeData(8, QByteArray());
+    for (int piece : {1, 3, 4096, int(wire.size())}) {
+        FrameParser parser;
+        std::vector<Frame> frames;
+        for (qsizetype at = 0; at < wire.size(); at += piece) {
+            parser.feed(wire.mid(at, piece));
+            while (auto f = parser.next())
+                frames.push_back(*f);
+        }
+        ASSERT_FALSE(parser.failed()) << piece;
+        ASSERT_EQ(frames.size(), 4u) << piece;
+        EXPECT_EQ(frames[0].type, FrameType::Hello);
+        EXPECT_EQ(frames[0].object.value("manager").toString(), "Galvery");
+        EXPECT_EQ(frames[1].stream, 7u);
+        EXPECT_EQ(frames[1].data, QByteArray(300000, 'x'));
+        EXPECT_EQ(frames[2].object.value("stream").toInt(), 7);
+        EXPECT_EQ(frames[3].type, FrameType::StreamData);
+        EXPECT_TRUE(frames[3].data.isEmpty());
+        EXPECT_EQ(parser.buffered(), 0);
+    }
+}
+
+TEST(LanFrames, MalformedFramesPutTheParserInError)
+{
+    auto header = [](quint32 length, quint8 type) {
+        QByteArray b(5, '\0');
+        b[0] = char(length >> 24); b[1] = char(length >> 16); b[2] = char(length >> 8); b[3] = char(length);
+        b[4] = char(type);
+        return b;
+    };
+    struct Case {
+        const char *label;
+        QByteArray bytes;
+    } cases[] = {
+        {"unknown type", header(1, 99)},
+        {"type zero", header(1, 0)},
+        {"zero length", header(0, 1)},
+        {"control over 64 KiB", header(64 * 1024 + 2, 1)},
+        {"data over 1 MiB", header(1024 * 1024 + 6, 8)},
+        {"four gigabytes", header(0xffffffffu, 8)},
+        {"not JSON", header(4, 1) + "abc"},
+        {"JSON array", header(3, 1) + "[]"},
+        {"data without stream", header(3, 8) + "ab"},
+    };
+    for (const Case &c : cases) {
+        FrameParser parser;
+        parser.feed(c.bytes);
+        EXPECT_FALSE(parser.next().has_value()) << c.label;
+        EXPECT_TRUE(parser.failed()) << c.label;
+        parser.feed(EncodeControl(FrameType::Bye, {}));
+        EXPECT_FALSE(parser.next().has_value()) << c.label; // stays failed
+    }
+}
+
+TEST(LanDatagrams, AnnouncementsRoundTripAndBadOnesAreDropped)
+{
+    Announcement a;
+    a.manager = "Galvery";
+    a.id = "0123abcd";
+    a.port = 40000;
+    a.replyPort = 47811;
+    a.fingerprint = "ff00";
+    a.profiles = {"GalveryApp1:Ann 12"};
+    const auto back = ParseDatagram(EncodeDatagram(a));
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->manager, "Galvery");
+    EXPECT_EQ(back->id, "0123abcd");
+    EXPECT_EQ(back->port, 40000);
+    EXPECT_EQ(back->profiles, QStringList{"GalveryApp1:Ann 12"});
+
+    QByteArray good = EncodeDatagram(a);
+    const QByteArray bad[] = {
+        QByteArray(),
+        "hello",
+        good.left(good.size() - 1),
+        QByteArray(good).replace("\"version\":1", "\"version\":2"),
+        QByteArray(good).replace("\"replyPort\":47811", "\"replyPort\":70000"),
+        QByteArray(good).replace("\"id\":\"0123abcd\"", "\"id\":\"\""),
+        good + QByteArray(kMaxDatagram, ' '),
+    };
+    for (const QByteArray &b : bad)
+        EXPECT_FALSE(ParseDatagram(b).has_value()) << b.left(60).toStdString();
+    // Profile texts with control characters or over the bound are left out.
+    a.profiles = {"ok", QString("bad\nline"), QString(300, 'x')};
+    EXPECT_EQ(ParseDatagram(EncodeDatagram(a))->profiles, QStringList{"ok"});
+}
+
+TEST(LanPairingCode, SixDigitsTheSameOnBothSides)
+{
+    const QByteArray a = "aa11", b = "bb22", c = "cc33";
+    const QString code = PairingCode(a, b);
+    EXPECT_EQ(code.size(), 6);
+    EXPECT_TRUE(code.toInt() >= 0);
+    EXPECT_EQ(code, PairingCode(b, a));
+    EXPECT_NE(code, PairingCode(a, c));
+    EXPECT_EQ(KindOfDescription("PictureGalveryApp1:Ann 3|x.jpg"), DescriptionKind::Picture);
+    EXPECT_EQ(KindOfDescription("FileRome^|^GalveryApp1:Ann 3"), DescriptionKind::File);
+    EXPECT_EQ(KindOfDescription("MediaSomething"), DescriptionKind::Media);
+    EXPECT_EQ(KindOfDescription("Script"), DescriptionKind::Unknown);
+    EXPECT_EQ(KindOfDescription(" Picture"), DescriptionKind::Unknown);
+}
+
+// ---- identity ----
+
+TEST(LanIdentity, MadeOnceKeptPrivateAndSetAsideWhenDamaged)
+{
+    QTemporaryDir root;
+    const IdentityResult first = LoadOrCreateIdentity(root.path());
+    ASSERT_TRUE(first.ok) << first.error.toStdString();
+    EXPECT_TRUE(first.created);
+    const QString keyPath = root.filePath(kKeyFile);
+    struct stat st;
+    ASSERT_EQ(stat(QFile::encodeName(keyPath).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(first.identity.fingerprint.size(), 64);
+    EXPECT_FALSE(first.identity.id.isEmpty());
+
+    chmod(QFile::encodeName(keyPath).constData(), 0644);
+    const IdentityResult again = LoadOrCreateIdentity(root.path());
+    ASSERT_TRUE(again.ok);
+    EXPECT_FALSE(again.created);
+    EXPECT_EQ(again.identity.fingerprint, first.identity.fingerprint);
+    EXPECT_EQ(again.identity.id, first.identity.id);
+    ASSERT_EQ(stat(QFile::encodeName(keyPath).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    QFile f(keyPath);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("damaged");
+    f.close();
+    const IdentityResult fresh = LoadOrCreateIdentity(root.path());
+    ASSERT_TRUE(fresh.ok) << fresh.error.toStdString();
+    EXPECT_TRUE(fresh.created);
+    EXPECT_NE(fresh.identity.fingerprint, first.identity.fingerprint);
+    EXPECT_TRUE(QFile::exists(keyPath + ".bad"));
+}
+
+// ---- engines on loopback ----
+
+struct Copy {
+    QTemporaryDir root;
+    std::unique_ptr<TetherEngine> engine;
+};
+
+class LanEngines : public ::testing::Test {
+protected:
+    QTemporaryDir runtime;       // the same user's runtime folder
+    quint16 base = quint16(30000 + QRandomGenerator::global()->bounded(30000));
+    std::vector<std::unique_ptr<Copy>> copies;
+
+    TetherEngine &make(const QString &profile, const QString &manager = kManagerText, const QString &runtimeFolder = {},
+                       const QString &rootFolder = {})
+    {
+        auto c = std::make_unique<Copy>();
+        EngineConfig config;
+        config.rootFolder = rootFolder.isEmpty() ? c->root.path() : rootFolder;
+        config.runtimeFolder = runtimeFolder.isEmpty() ? runtime.path() : runtimeFolder;
+        config.discoveryPortBase = base;
+        config.discoveryPortCount = 6;
+        config.discoveryTimeoutMs = 400;
+        config.idleTimeoutMs = 3000;
+        config.managerText = manager;
+        config.profileText = profile;
+        c->engine = std::make_unique<TetherEngine>(config);
+        EXPECT_TRUE(c->engine->start()) << c->engine->errorString().toStdString();
+        copies.push_back(std::move(c));
+        return *copies.back()->engine;
+    }
+
+    // Discovers from `from` and pairs with every Galvery manager found.
+    QList<RemoteManager> findAndPair(TetherEngine &from)
+    {
+        QSignalSpy ended(&from, &TetherEngine::endManagersDiscovery);
+        from.DiscoverManagers();
+        EXPECT_TRUE(ended.wait(5000));
+        const QList<RemoteManager> found = from.remoteManagers();
+        for (const RemoteManager &m : found) {
+            if (m.managerText == kManagerText)
+                from.PairManager(m.id);
+        }
+        return found;
+    }
+
+    static QStringList profileTexts(const TetherEngine &e)
+    {
+        QStringList out;
+        for (const RemoteProfile &p : e.remoteProfiles())
+            out << p.text;
+        return out;
+    }
+};
+
+TEST_F(LanEngines, DefaultScopeStaysOnLoopback)
+{
+    const QByteArray saved = qgetenv("ORVANE_LAN_SCOPE");
+    qunsetenv("ORVANE_LAN_SCOPE");
+    EngineConfig defaults;
+    EXPECT_EQ(defaults.scope, Scope::Loopback);
+    TetherEngine &a = make("GalveryApp1:Ann 1");
+    TetherEngine &b = make("GalveryApp1:Bob 2");
+    EXPECT_EQ(a.effectiveScope(), Scope::Loopback);
+    findAndPair(a);
+    ASSERT_TRUE(WaitFor([&] { return a.pairedManagers().size() == 1 && b.pairedManagers().size() == 1; }));
+    qputenv("ORVANE_LAN_SCOPE", saved);
+    for (TetherEngine *e : {&a, &b}) {
+        EXPECT_FALSE(e->destinations().isEmpty());
+        for (const QHostAddress &to : e->destinations())
+            EXPECT_TRUE(to.isLoopback()) << to.toString().toStdString();
+        for (const QHostAddress &bound : e->boundAddresses())
+            EXPECT_TRUE(bound.isLoopback()) << bound.toString().toStdString();
+    }
+}
+
+TEST_F(LanEngines, CopiesFindEachOtherPairOnlyGalveryAndListProfiles)
+{
+    TetherEngine &a = make("GalveryApp1:Ann 17");
+    TetherEngine &b = make("GalveryApp1:Bob 3");
+    TetherEngine &other = make("GalveryApp1:Eve 1", "Elsewhere");
+    QSignalSpy profilesA(&a, &TetherEngine::endProfilesDiscovery);
+    QSignalSpy profilesB(&b, &TetherEngine::endProfilesDiscovery);
+    QSignalSpy codes(&a, &TetherEngine::pairingCodeNeeded);
+    const QList<RemoteManager> found = findAndPair(a);
+    QStringList managers;
+    for (const RemoteManager &m : found)
+        managers << m.managerText + "|" + m.profiles.join(',');
+    managers.sort();
+    EXPECT_EQ(managers, QStringList({"Elsewhere|GalveryApp1:Eve 1", "Galvery|GalveryApp1:Bob 3"}));
+    ASSERT_TRUE(WaitFor([&] { return profilesA.size() >= 1 && profilesB.size() >= 1; }));
+    EXPECT_EQ(profileTexts(a), QStringList{"GalveryApp1:Bob 3"});
+    EXPECT_EQ(profileTexts(b), QStringList{"GalveryApp1:Ann 17"});
+    EXPECT_TRUE(other.pairedManagers().isEmpty());
+    EXPECT_EQ(codes.size(), 0); // the same user on one computer: no code asked
+    EXPECT_TRUE(a.Connect(a.remoteProfiles().value(0)));
+
+    // Pairing from both sides at once leaves one session each way round.
+    findAndPair(b);
+    QTest::qWait(300);
+    EXPECT_EQ(a.pairedManagers().size(), 1);
+    EXPECT_EQ(profileTexts(b), QStringList{"GalveryApp1:Ann 17"});
+
+    // A copy that stops is reported as shut down.
+    QSignalSpy shutdown(&a, &TetherEngine::remoteManagerShutdown);
+    b.stop();
+    ASSERT_TRUE(WaitFor([&] { return shutdown.size() == 1; }));
+    EXPECT_TRUE(a.remoteProfiles().isEmpty());
+}
+
+TEST_F(LanEngines, StreamsArriveWholeAndOnlyAcceptedDescriptionsAreKept)
+{
+    TetherEngine &a = make("GalveryApp1:Ann 17");
+    TetherEngine &b = make("GalveryApp1:Bob 3");
+    findAndPair(a);
+    ASSERT_TRUE(WaitFor([&] { return !a.remoteProfiles().isEmpty() && !b.remoteProfiles().isEmpty(); }));
+    const RemoteProfile toB = a.remoteProfiles().value(0);
+
+    QSignalSpy received(&b, &TetherEngine::resourceReceived);
+    QSignalSpy refused(&b, &TetherEngine::receiveRefused);
+    QSignalSpy finished(&a, &TetherEngine::sendFinished);
+
+    QByteArray big(9 * 1024 * 1024 + 3, Qt::Uninitialized);
+    for (qsizetype i = 0; i < big.size(); ++i)
+        big[i] = char((i * 131) >> 3);
+    const QString bigPath = copies[0]->root.filePath("Transfer.Zip");
+    {
+        QFile f(bigPath);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(big);
+    }
+    const int picture = a.SendStream(toB, "PictureGalveryApp1:Bob 3|photo.jpg", QByteArray("PNG bytes"));
+    const int media = a.SendStream(toB, "Media clip", QByteArray("ignored"));
+    const int unknown = a.SendStream(toB, "Script rm -rf", QByteArray("refused"));
+    const int file = a.SendStream(toB, "FileRome^|^GalveryApp1:Bob 3", bigPath);
+    ASSERT_TRUE(picture && media && unknown && file);
+    ASSERT_TRUE(WaitFor([&] { return finished.size() == 4; }, 30000));
+
+    QHash<int, bool> ok;
+    for (const auto &args : finished)
+        ok[args[0].toInt()] = args[1].toBool();
+    EXPECT_TRUE(ok[picture]);
+    EXPECT_FALSE(ok[media]);
+    EXPECT_FALSE(ok[unknown]);
+    EXPECT_TRUE(ok[file]);
+
+    ASSERT_EQ(received.size(), 2);
+    EXPECT_EQ(received[0][1].toString(), "PictureGalveryApp1:Bob 3|photo.jpg");
+    QFile got0(received[0][2].toString());
+    ASSERT_TRUE(got0.open(QIODevice::ReadOnly));
+    EXPECT_EQ(got0.readAll(), "PNG bytes");
+    EXPECT_EQ(received[1][1].toString(), "FileRome^|^GalveryApp1:Bob 3");
+    QFile got1(received[1][2].toString());
+    ASSERT_TRUE(got1.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(got1.readAll() == big);
+    ASSERT_EQ(refused.size(), 1); // the unknown description, with a message
+    EXPECT_TRUE(refused[0][1].toString().contains("does not accept")) << refused[0][1].toString().toStdString();
+    // No temporary files left for the refused streams.
+    const QStringList left = QDir(copies[1]->root.path()).entryList({".receiving-*"}, QDir::Files | QDir::Hidden);
+    EXPECT_EQ(left.size(), 2);
+}
+
+TEST_F(LanEngines, OtherUsersConfirmTheSameCodeThenThePeerIsPinned)
+{
+    QTemporaryDir otherRuntime;
+    QTemporaryDir rootA, rootB;
+    TetherEngine &a = make("GalveryApp1:Ann 1", kManagerText, runtime.path(), rootA.path());
+    TetherEngine &b = make("GalveryApp1:Bob 2", kManagerText, otherRuntime.path(), rootB.path());
+    QSignalSpy codeA(&a, &TetherEngine::pairingCodeNeeded);
+    QSignalSpy codeB(&b, &TetherEngine::pairingCodeNeeded);
+    findAndPair(a);
+    ASSERT_TRUE(WaitFor([&] { return codeA.size() == 1 && codeB.size() == 1; }));
+    EXPECT_EQ(codeA[0][1].toString(), codeB[0][1].toString());
+    EXPECT_EQ(codeA[0][1].toString().size(), 6);
+    EXPECT_TRUE(a.pairedManagers().isEmpty()); // nothing flows before both confirm
+    a.confirmPairing(codeA[0][0].toString(), true);
+    QTest::qWait(200);
+    EXPECT_TRUE(a.pairedManagers().isEmpty());
+    b.confirmPairing(codeB[0][0].toString(), true);
+    ASSERT_TRUE(WaitFor([&] { return a.pairedManagers().size() == 1 && b.pairedManagers().size() == 1; }));
+
+    // Pinned: the next pairing asks for no code.
+    a.UnPairManager(a.pairedManagers().value(0));
+    ASSERT_TRUE(WaitFor([&] { return a.pairedManagers().isEmpty() && b.pairedManagers().isEmpty(); }));
+    findAndPair(a);
+    ASSERT_TRUE(WaitFor([&] { return a.pairedManagers().size() == 1; }));
+    EXPECT_EQ(codeA.size(), 1);
+    EXPECT_EQ(codeB.size(), 1);
+}
+
+TEST_F(LanEngines, DeclinedCodeAndChangedCertificateAreRefused)
+{
+    QTemporaryDir otherRuntime;
+    QTemporaryDir rootA, rootB;
+    TetherEngine &a = make("GalveryApp1:Ann 1", kManagerText, runtime.path(), rootA.path());
+    TetherEngine &b = make("GalveryApp1:Bob 2", kManagerText, otherRuntime.path(), rootB.path());
+    QSignalSpy codeB(&b, &TetherEngine::pairingCodeNeeded);
+    QSignalSpy failedA(&a, &TetherEngine::pairingFailed);
+    findAndPair(a);
+    ASSERT_TRUE(WaitFor([&] { return codeB.size() == 1; }));
+    b.confirmPairing(codeB[0][0].toString(), false);
+    ASSERT_TRUE(WaitFor([&] { return failedA.size() >= 1; }));
+    EXPECT_TRUE(failedA.last()[1].toString().contains("not confirmed")) << failedA.last()[1].toString().toStdString();
+    EXPECT_TRUE(a.pairedManagers().isEmpty());
+
+    // A pinned peer whose certificate is another one: refused with a warning.
+    PinStore pins(rootA.path());
+    pins.pin(b.identity().id, QByteArray(64, 'e'), "Bob");
+    a.stop();
+    ASSERT_TRUE(a.start());
+    failedA.clear();
+    findAndPair(a);
+    ASSERT_TRUE(WaitFor([&] { return failedA.size() >= 1; }));
+    EXPECT_TRUE(failedA.last()[1].toString().startsWith("Warning: the other computer"))
+        << failedA.last()[1].toString().toStdString();
+    EXPECT_TRUE(a.pairedManagers().isEmpty());
+    EXPECT_TRUE(b.pairedManagers().isEmpty());
+}
+
+// A peer of our own making that speaks TLS and then whatever the test says.
+class RawPeer {
+public:
+    explicit RawPeer(const QString &folder)
+    {
+        identity = LoadOrCreateIdentity(folder).identity;
+        QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
+        conf.setLocalCertificate(identity.certificate);
+        conf.setPrivateKey(identity.key);
+        conf.setPeerVerifyMode(QSslSocket::VerifyNone);
+        socket.setSslConfiguration(conf);
+    }
+    bool connectTo(quint16 port)
+    {
+        // The engine runs on this thread: wait with the event loop turning.
+        socket.connectToHostEncrypted("127.0.0.1", port);
+        return WaitFor([&] { return socket.isEncrypted(); }, 5000);
+    }
+    bool closedWithin(int ms)
+    {
+        return WaitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState; }, ms);
+    }
+    Identity identity;
+    QSslSocket socket;
+};
+
+TEST_F(LanEngines, HostilePeersAreCutOff)
+{
+    TetherEngine &b = make("GalveryApp1:Bob 2");
+    QSignalSpy refused(&b, &TetherEngine::receiveRefused);
+    QSignalSpy received(&b, &TetherEngine::resourceReceived);
+    QTemporaryDir folder;
+    {
+        // Garbage instead of frames.
+        RawPeer peer(folder.path());
+        ASSERT_TRUE(peer.connectTo(b.streamPort()));
+        peer.socket.write(QByteArray("\xff\xff\xff\xff\x08garbage", 12));
+        EXPECT_TRUE(peer.closedWithin(5000));
+        EXPECT_GE(refused.size(), 1);
+    }
+    {
+        // Another manager text.
+        RawPeer peer(folder.path());
+        ASSERT_TRUE(peer.connectTo(b.streamPort()));
+        peer.socket.write(EncodeControl(FrameType::Hello, {{"version", 1}, {"manager", "Other"}, {"id", "x1"}}));
+        EXPECT_TRUE(peer.closedWithin(5000));
+    }
+    {
+        // A stream before pairing, and a wrong password.
+        RawPeer peer(folder.path());
+        ASSERT_TRUE(peer.connectTo(b.streamPort()));
+        peer.socket.write(EncodeControl(FrameType::Hello, {{"version", 1}, {"manager", "Galvery"}, {"id", "x2"}}));
+        peer.socket.write(EncodeControl(FrameType::Password, {{"password", "0000"}}));
+        EXPECT_TRUE(peer.closedWithin(5000));
+        RawPeer second(folder.path());
+        ASSERT_TRUE(second.connectTo(b.streamPort()));
+        second.socket.write(EncodeControl(FrameType::Hello, {{"version", 1}, {"manager", "Galvery"}, {"id", "x3"}}));
+        second.socket.write(EncodeControl(FrameType::StreamBegin, {{"stream", 1}, {"description", "PictureX|a"}, {"size", 3}}));
+        EXPECT_TRUE(second.closedWithin(5000));
+    }
+    EXPECT_EQ(received.size(), 0);
+    EXPECT_TRUE(b.pairedManagers().isEmpty());
+}
+
+} // namespace
