@@ -1,17 +1,490 @@
 #include "edit/TCameraWin1.h"
 
+#include "core/TOrvane1.h"
+#include "core/widgets/Controls.h"
+#include "core/widgets/ImageControl.h"
+#include "edit/EditArea.h"
+#include "edit/camera/FrameSource.h"
+#include "edit/camera/QtCameraSource.h"
+#include "edit/codec/Codec.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPointer>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
 TCameraWin1 *CameraWin1 = nullptr;
+
+using orvane::camera::FrameSource;
+
+namespace {
+
+constexpr int kPictureRole = Qt::UserRole + 1;
+constexpr int kNameRole = Qt::UserRole + 2;
+constexpr int kItemHeight = 102;
+constexpr int kPictureSide = 85;
+
+const char kFilter[] = "Bitmap | *.bmp;|Icon | *.ico;|Jpg | *.jpg;|Jpeg | *.jpeg;|Png | *.png;|Gif | *.gif;|Tif | "
+                       "*.tif;|Wmf | *.wmf;|All Files | *.bmp;*.ico;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.wmf";
+
+} // namespace
 
 TCameraWin1::TCameraWin1(QWidget *parent) : QDialog(parent)
 {
     CameraWin1 = this;
     setObjectName("CameraWin1");
     setWindowTitle("Camera Capture Window");
-    resize(640, 480);
+    setAccessibleName("Camera Capture Window");
+    build();
+    resize(826, 593);
+    connect(&m_writer, &QFutureWatcher<Written>::finished, this, &TCameraWin1::savingDone);
+    FormCreate();
 }
 
 TCameraWin1::~TCameraWin1()
 {
+    m_writer.waitForFinished();
+    if (m_source)
+        m_source->stop();
     if (CameraWin1 == this)
         CameraWin1 = nullptr;
+}
+
+void TCameraWin1::FormCreate()
+{
+    WKTHMBNAME = orvane::camera::snapshotName(orvane::services().clock->now());
+    WKFILTER = QString::fromLatin1(kFilter);
+}
+
+void TCameraWin1::CameraBtnClick()
+{
+    if (!CameraWin1)
+        return;
+    if (CameraWin1->isVisible())
+        CameraWin1->FormShow();
+    else
+        CameraWin1->show();
+    CameraWin1->raise();
+    CameraWin1->activateWindow();
+}
+
+void TCameraWin1::build()
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    ToolBar1 = makeControl<QToolBar>(this, "ToolBar1", "Camera tools", {});
+    layout->addWidget(ToolBar1);
+    auto button = [this](const char *name, const QString &caption, const QString &hint) {
+        auto *b = makeControl<QPushButton>(ToolBar1, name, caption, hint, caption);
+        ToolBar1->addWidget(b);
+        return b;
+    };
+    StrtStpBtn = button("StrtStpBtn", "Start Camera", "Start or stop the camera");
+    AddThmbBtn = button("AddThmbBtn", "ThumbNail", "Take Snap Shot");
+    CMBRES = makeControl<QComboBox>(ToolBar1, "CMBRES", "Select Resolutions", "Select Resolutions");
+    CMBRES->setMinimumWidth(150);
+    CMBRES->setPlaceholderText("Select Resolutions");
+    ToolBar1->addWidget(CMBRES);
+    GRPBKFRNT = makeControl<QGroupBox>(ToolBar1, "GRPBKFRNT", "Front or Back Camera", {});
+    GRPBKFRNT->setTitle(" Front or Back Camera ");
+    {
+        auto *h = new QHBoxLayout(GRPBKFRNT);
+        RDFRNT = makeControl<QRadioButton>(GRPBKFRNT, "RDFRNT", "Front", "Use the front camera", "Front");
+        RDBACK = makeControl<QRadioButton>(GRPBKFRNT, "RDBACK", "Back", "Use the back camera", "Back");
+        RDFRNT->setChecked(true);
+        h->addWidget(RDFRNT);
+        h->addWidget(RDBACK);
+    }
+    // Hidden at design: computers seldom tell a front camera from a back one.
+    ToolBar1->addWidget(GRPBKFRNT)->setVisible(false);
+    SaveBtn = button("SaveBtn", "Save", "Save the chosen snap shot as a picture file");
+    SaveAllBtn = button("SaveAllBtn", "Save All", "Save every snap shot into a folder");
+    SelctBtn = button("SelctBtn", "Select", "Select Photo here to Edit");
+    HelpBtn = button("HelpBtn", "Help", "Help with the camera window");
+    SaveBtn->setEnabled(false);
+
+    Splitter1 = makeControl<QSplitter>(this, "Splitter1", "Live picture and snap shots", {}, Qt::Horizontal);
+    layout->addWidget(Splitter1, 1);
+    LiveArea = makeControl<QStackedWidget>(Splitter1, "LiveArea", "Live picture", {});
+    Image1 = makeControl<TImage>(LiveArea, "Image1", "Live camera picture", "What the camera sees");
+    Image1->setWrapMode(TImage::WrapMode::Fit);
+    NoCameraLabel = makeControl<QLabel>(LiveArea, "NoCameraLabel", {}, {});
+    NoCameraLabel->setWordWrap(true);
+    NoCameraLabel->setAlignment(Qt::AlignCenter);
+    NoCameraLabel->setMargin(24);
+    {
+        QFont f = NoCameraLabel->font();
+        f.setPointSizeF(f.pointSizeF() * 1.3);
+        f.setBold(true);
+        NoCameraLabel->setFont(f);
+    }
+    LiveArea->addWidget(Image1);
+    LiveArea->addWidget(NoCameraLabel);
+    LiveArea->setMinimumWidth(200);
+    ListBox1 = makeControl<QListWidget>(Splitter1, "ListBox1", "Snap shots", "The pictures taken; choose one to save");
+    ListBox1->setViewMode(QListView::ListMode);
+    ListBox1->setFlow(QListView::LeftToRight);
+    ListBox1->setWrapping(true);
+    ListBox1->setResizeMode(QListView::Adjust);
+    ListBox1->setMovement(QListView::Static);
+    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListBox1->setSpacing(2);
+    Splitter1->addWidget(LiveArea);
+    Splitter1->addWidget(ListBox1);
+    Splitter1->setSizes({433, 826 - 433});
+
+    StatusBar1 = makeControl<QStatusBar>(this, "StatusBar1", "Status", {});
+    StatusBar1->setSizeGripEnabled(false);
+    Label1 = makeControl<QLabel>(StatusBar1, "Label1", {}, {});
+    StatusBar1->addWidget(Label1, 1);
+    SaveProgress = makeControl<QProgressBar>(StatusBar1, "SaveProgress", "Saving snap shots", "Pictures written");
+    SaveProgress->setFixedWidth(160);
+    SaveProgress->hide();
+    StatusBar1->addPermanentWidget(SaveProgress);
+    layout->addWidget(StatusBar1);
+
+    connect(StrtStpBtn, &QPushButton::clicked, this, &TCameraWin1::StrtStpBtnClick);
+    connect(AddThmbBtn, &QPushButton::clicked, this, &TCameraWin1::AddThmbBtnClick);
+    connect(CMBRES, &QComboBox::activated, this, &TCameraWin1::CMBRESChange);
+    connect(RDFRNT, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RDFRNTChange();
+    });
+    connect(RDBACK, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RDBACKChange();
+    });
+    connect(SaveBtn, &QPushButton::clicked, this, &TCameraWin1::SaveBtnClick);
+    connect(SaveAllBtn, &QPushButton::clicked, this, &TCameraWin1::SaveAllBtnClick);
+    connect(SelctBtn, &QPushButton::clicked, this, &TCameraWin1::SelctBtnClick);
+    connect(HelpBtn, &QPushButton::clicked, this, &TCameraWin1::HelpBtnClick);
+}
+
+// ---------------------------------------------------------------- showing
+
+void TCameraWin1::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TCameraWin1::hideEvent(QHideEvent *event)
+{
+    // A hidden window does not keep the camera (and its light) on.
+    if (!event->spontaneous() && m_source && m_source->isActive()) {
+        m_source->stop();
+        setCameraCaption(false);
+    }
+    QDialog::hideEvent(event);
+}
+
+void TCameraWin1::FormShow()
+{
+    if (Orvane1 && Orvane1->Editor)
+        Image1->setBitmap(Orvane1->Editor->Image1->Bitmap());
+    // The camera is looked for at each showing: one plugged in meanwhile is found.
+    if (!m_source || !m_source->isActive()) {
+        m_source = orvane::camera::makeFrameSource();
+        if (!m_source)
+            m_source = std::make_unique<orvane::camera::QtCameraSource>();
+        connect(m_source.get(), &FrameSource::frameReady, this, &TCameraWin1::CameraFrame);
+        connect(m_source.get(), &FrameSource::errorOccurred, this, [this](const QString &message) {
+            setCameraCaption(false);
+            Label1->setText(message);
+            if (!m_source->available())
+                showNoCamera(message);
+        });
+    }
+    CMBRES->clear();
+    for (const orvane::camera::CaptureSetting &s : m_source->captureSettings())
+        CMBRES->addItem(s.text());
+    if (CMBRES->count() > 0)
+        CMBRES->setCurrentIndex(0);
+    if (!m_source->available()) {
+        showNoCamera(m_source->unavailableReason());
+    } else {
+        LiveArea->setCurrentWidget(Image1);
+        StrtStpBtn->setEnabled(true);
+        AddThmbBtn->setEnabled(true);
+        CMBRES->setEnabled(true);
+        if (Label1->text() == NoCameraLabel->text())
+            Label1->clear();
+    }
+    SaveDialog1.filter = WKFILTER;
+    SaveDialog1.filterIndex = 3;
+    SaveDialog1.title = "Save Photo in ThumbNail to Folder";
+    SaveDialog1.defaultExt = "jpg";
+    SaveDialog1.fileName = (Orvane1 ? Orvane1->SAVETOTRAN_FOLDER : QString()) + "any name";
+}
+
+void TCameraWin1::showNoCamera(const QString &reason)
+{
+    NoCameraLabel->setText(reason.isEmpty() ? orvane::camera::noCameraMessage() : reason);
+    NoCameraLabel->setAccessibleName(NoCameraLabel->text());
+    LiveArea->setCurrentWidget(NoCameraLabel);
+    Label1->setText(NoCameraLabel->text());
+    StrtStpBtn->setEnabled(false);
+    AddThmbBtn->setEnabled(false);
+    CMBRES->setEnabled(false);
+}
+
+void TCameraWin1::setCameraCaption(bool running)
+{
+    StrtStpBtn->setText(running ? "Stop Camera" : "Start Camera");
+    StrtStpBtn->setAccessibleName(StrtStpBtn->text());
+}
+
+// ---------------------------------------------------------------- camera
+
+void TCameraWin1::StrtStpBtnClick()
+{
+    if (!m_source)
+        return;
+    if (StrtStpBtn->text() == "Start Camera") {
+        m_source->start();
+        setCameraCaption(true);
+        if (!m_source->available())
+            setCameraCaption(false);
+    } else {
+        m_source->stop();
+        setCameraCaption(false);
+    }
+}
+
+void TCameraWin1::CameraFrame(const QImage &frame)
+{
+    Image1->setBitmap(frame);
+}
+
+void TCameraWin1::CMBRESChange()
+{
+    if (!m_source)
+        return;
+    const bool running = m_source->isActive();
+    m_source->stop();
+    if (!m_source->captureSettings().isEmpty())
+        m_source->setCaptureSetting(CMBRES->currentIndex());
+    if (running)
+        m_source->start();
+    setCameraCaption(running);
+}
+
+void TCameraWin1::switchPosition(bool back)
+{
+    if (!m_source || !m_source->available())
+        return;
+    m_source->stop();
+    m_source->setPosition(back ? orvane::camera::Position::Back : orvane::camera::Position::Front);
+    m_source->start();
+    setCameraCaption(true);
+}
+
+void TCameraWin1::RDFRNTChange() { switchPosition(false); }
+void TCameraWin1::RDBACKChange() { switchPosition(true); }
+
+// ---------------------------------------------------------------- snapshots
+
+QImage TCameraWin1::snapshotPicture(const QListWidgetItem *item)
+{
+    return item ? item->data(kPictureRole).value<QImage>() : QImage();
+}
+
+QString TCameraWin1::snapshotName(const QListWidgetItem *item)
+{
+    return item ? item->data(kNameRole).toString() : QString();
+}
+
+void TCameraWin1::addSnapshotItem(const QImage &picture, const QString &name)
+{
+    auto *item = new QListWidgetItem(ListBox1);
+    item->setData(kPictureRole, picture);
+    item->setData(kNameRole, name);
+    item->setToolTip(name);
+    const int width = std::max(180 + 42, ListBox1->viewport()->width() / 2 - 8);
+    item->setSizeHint(QSize(width, kItemHeight));
+    // The picture 85 x 85 in the middle, the name below it.
+    auto *cell = new QWidget;
+    cell->setAccessibleName(name);
+    auto *pictureLabel = new QLabel(cell);
+    pictureLabel->setObjectName("SnapshotPicture");
+    pictureLabel->setPixmap(QPixmap::fromImage(
+        picture.scaled(kPictureSide, kPictureSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    pictureLabel->setAlignment(Qt::AlignCenter);
+    pictureLabel->setGeometry((width - kPictureSide) / 2, 0, kPictureSide, kPictureSide);
+    pictureLabel->setAccessibleName("Snap shot " + name);
+    auto *nameLabel = new QLabel(name, cell);
+    nameLabel->setObjectName("SnapshotName");
+    nameLabel->setGeometry(42, kPictureSide + 2, 180, 25 - 10);
+    nameLabel->setWordWrap(false);
+    ListBox1->setItemWidget(item, cell);
+}
+
+void TCameraWin1::AddThmbBtnClick()
+{
+    const QImage picture = Image1->Bitmap();
+    if (picture.isNull()) {
+        Label1->setText("There is no picture to take: start the camera first.");
+        return;
+    }
+    // Two snapshots taken within one second would share the name, and saving
+    // them into one folder would write the second over the first: the later
+    // one gets a number after the time.
+    const QString base = orvane::camera::snapshotName(orvane::services().clock->now());
+    WKTHMBNAME = base;
+    for (int n = 2;; ++n) {
+        bool used = false;
+        for (int i = 0; i < ListBox1->count() && !used; ++i)
+            used = snapshotName(ListBox1->item(i)) == WKTHMBNAME;
+        if (!used)
+            break;
+        WKTHMBNAME = QString(base).insert(base.size() - 4, "-" + QString::number(n));
+    }
+    if (Orvane1)
+        Orvane1->AddThumbNailBitmap(picture, WKTHMBNAME); // counts the thumbnail as well
+    addSnapshotItem(picture, WKTHMBNAME);
+    SaveBtn->setEnabled(true);
+    Label1->setText(WKTHMBNAME + " taken.");
+}
+
+void TCameraWin1::SaveBtnClick()
+{
+    QListWidgetItem *item = ListBox1->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    orvane::FileDialogRequest request = SaveDialog1;
+    request.title = "Save Photo in ThumbNail to a Folder";
+    const QString folder = QFileInfo(SaveDialog1.fileName).path();
+    request.fileName = QDir(folder).filePath(snapshotName(item));
+    const orvane::FileDialogResult answer = orvane::services().dialogs->saveFile(request);
+    if (!answer.accepted || answer.files.isEmpty())
+        return;
+    SaveDialog1.fileName = answer.files.first();
+    SaveDialog1.filterIndex = answer.filterIndex;
+    startSaving({{snapshotPicture(item), answer.files.first()}});
+}
+
+void TCameraWin1::SaveAllBtnClick()
+{
+    if (ListBox1->count() == 0)
+        return;
+    orvane::FileDialogRequest request = SaveDialog1;
+    request.title = "Save All Photos in ThumbNails to Selected Folder";
+    const orvane::FileDialogResult answer = orvane::services().dialogs->saveFile(request);
+    if (!answer.accepted || answer.files.isEmpty())
+        return;
+    SaveDialog1.fileName = answer.files.first();
+    // The folder of the chosen file, up to and including its last separator.
+    const QString chosen = QDir::toNativeSeparators(answer.files.first());
+    const QChar delim = Orvane1 ? Orvane1->FILE_DELIM2 : QDir::separator();
+    const QString folder = chosen.left(chosen.lastIndexOf(delim) + 1);
+    QList<QPair<QImage, QString>> pictures;
+    for (int i = 0; i < ListBox1->count(); ++i)
+        pictures.append({snapshotPicture(ListBox1->item(i)), folder + snapshotName(ListBox1->item(i))});
+    startSaving(pictures);
+}
+
+void TCameraWin1::startSaving(QList<QPair<QImage, QString>> pictures)
+{
+    if (m_saving || pictures.isEmpty())
+        return;
+    m_saving = true;
+    SaveBtn->setEnabled(false);
+    SaveAllBtn->setEnabled(false);
+    SaveProgress->setRange(0, int(pictures.size()));
+    SaveProgress->setValue(0);
+    SaveProgress->setVisible(pictures.size() > 1);
+    QPointer<QProgressBar> progress(SaveProgress);
+    // Encoding and writing run on a worker; each file is written atomically.
+    m_writer.setFuture(QtConcurrent::run([pictures, progress] {
+        Written w;
+        int done = 0;
+        for (const auto &[picture, path] : pictures) {
+            QString error;
+            if (orvane::codec::encodeFile(picture, path, &error))
+                w.written << path;
+            else
+                w.failed << path + ": " + error;
+            ++done;
+            QMetaObject::invokeMethod(
+                qApp,
+                [progress, done] {
+                    if (progress)
+                        progress->setValue(done);
+                },
+                Qt::QueuedConnection);
+        }
+        return w;
+    }));
+}
+
+void TCameraWin1::savingDone()
+{
+    const Written w = m_writer.result();
+    m_saving = false;
+    SaveProgress->hide();
+    SaveBtn->setEnabled(ListBox1->count() > 0);
+    SaveAllBtn->setEnabled(true);
+    if (w.written.size() == 1 && w.failed.isEmpty())
+        Label1->setText(w.written.first() + " Successfully Saved.");
+    else if (!w.written.isEmpty())
+        Label1->setText(QStringLiteral("%1 pictures saved in %2")
+                            .arg(w.written.size())
+                            .arg(QFileInfo(w.written.first()).absolutePath()));
+    if (!w.failed.isEmpty()) {
+        Label1->setText(QStringLiteral("%1 of %2 pictures could not be saved.")
+                            .arg(w.failed.size())
+                            .arg(w.failed.size() + w.written.size()));
+        orvane::services().dialogs->warning(windowTitle(),
+                                            "These pictures could not be saved:\n" + w.failed.join('\n'));
+    }
+    emit savingFinished();
+}
+
+void TCameraWin1::waitForSaving()
+{
+    if (!m_saving)
+        return;
+    QEventLoop loop;
+    connect(this, &TCameraWin1::savingFinished, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void TCameraWin1::SelctBtnClick()
+{
+    if (ListBox1->count() == 0 || !Orvane1)
+        return;
+    WKTHMBNAME = orvane::camera::snapshotName(orvane::services().clock->now());
+    Orvane1->ChkSaveEdits();
+    // The live picture (not the chosen snap shot) goes to the editor, under
+    // the new name (a bare file name until it is saved).
+    const QImage picture = Image1->Bitmap();
+    Orvane1->CURRENT_PATH = WKTHMBNAME;
+    Orvane1->OpenInEditor(picture);
+    Orvane1->setActiveTab(orvane::MainTab::Edit);
+}
+
+void TCameraWin1::HelpBtnClick()
+{
+    if (!Orvane1)
+        return;
+    Orvane1->FRMCAM_FLG = true;
+    Orvane1->ShowHelpWin();
 }

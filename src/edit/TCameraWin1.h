@@ -1,13 +1,108 @@
 #pragma once
-// Camera Capture Window: Takes pictures with a camera and lists them as thumbnails.
-// Created at start-up and only shown and hidden afterwards.
+// Camera Capture Window: shows the live picture of a camera, takes snapshots
+// as thumbnails (here and in the main thumbnail list), saves them as picture
+// files and hands the live picture to the editor. Created at start-up and
+// only shown and hidden afterwards. The frames come from a frame source
+// (edit/camera/FrameSource.h) that runs the camera on its own thread; a
+// computer without a camera gets a message in the live picture's place.
+#include "core/Services.h"
+
 #include <QDialog>
+#include <QFutureWatcher>
+#include <QImage>
+#include <memory>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QSplitter;
+class QStackedWidget;
+class QStatusBar;
+class QToolBar;
+class TImage;
+namespace orvane::camera {
+class FrameSource;
+}
 
 class TCameraWin1 : public QDialog {
     Q_OBJECT
 public:
     explicit TCameraWin1(QWidget *parent = nullptr);
     ~TCameraWin1() override;
+
+    // The main window's Camera button: shows the window (not modal).
+    static void CameraBtnClick();
+
+    // ---- Controls ----
+    QToolBar *ToolBar1 = nullptr;
+    QPushButton *StrtStpBtn = nullptr, *AddThmbBtn = nullptr, *SaveBtn = nullptr, *SaveAllBtn = nullptr,
+                *SelctBtn = nullptr, *HelpBtn = nullptr;
+    QComboBox *CMBRES = nullptr;
+    QGroupBox *GRPBKFRNT = nullptr;
+    QRadioButton *RDFRNT = nullptr, *RDBACK = nullptr;
+    QSplitter *Splitter1 = nullptr;
+    QStackedWidget *LiveArea = nullptr; // the live picture, or the message of a computer without a camera
+    TImage *Image1 = nullptr;
+    QLabel *NoCameraLabel = nullptr;
+    QListWidget *ListBox1 = nullptr;
+    QStatusBar *StatusBar1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QProgressBar *SaveProgress = nullptr;
+    orvane::FileDialogRequest SaveDialog1;
+
+    // ---- Handlers ----
+    void FormShow();
+    void StrtStpBtnClick();
+    void CMBRESChange();
+    void RDFRNTChange();
+    void RDBACKChange();
+    void AddThmbBtnClick();
+    void SaveBtnClick();
+    void SaveAllBtnClick();
+    void SelctBtnClick();
+    void HelpBtnClick();
+    // A frame from the camera (GUI thread): it becomes the live picture.
+    void CameraFrame(const QImage &frame);
+
+    orvane::camera::FrameSource *source() const { return m_source.get(); }
+    // The picture and name of a snapshot item.
+    static QImage snapshotPicture(const QListWidgetItem *item);
+    static QString snapshotName(const QListWidgetItem *item);
+    // Waits (running the event loop) until pictures being written are written.
+    void waitForSaving();
+    bool isSaving() const { return m_saving; }
+
+signals:
+    void savingFinished();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void FormCreate();
+    void build();
+    void setCameraCaption(bool running);
+    void switchPosition(bool back);
+    void showNoCamera(const QString &reason);
+    void addSnapshotItem(const QImage &picture, const QString &name);
+    struct Written {
+        QStringList written;
+        QStringList failed; // "path: reason"
+    };
+    void startSaving(QList<QPair<QImage, QString>> pictures);
+    void savingDone();
+
+    QString WKTHMBNAME;
+    QString WKFILTER;
+    std::unique_ptr<orvane::camera::FrameSource> m_source;
+    bool m_saving = false;
+    QFutureWatcher<Written> m_writer;
 };
 
 extern TCameraWin1 *CameraWin1;
