@@ -32,6 +32,10 @@ public:
     void created() override;
     void started() override;
     void closing() override;
+    // A restore of the tables replaces the slide show files: they are
+    // written and let go first, and read again afterwards.
+    void tablesReplacing(const QStringList &files) override;
+    void tablesReplaced(const QStringList &files) override;
     void activated() override;
     void open(const QStringList &files, int filterIndex) override;
     void save() override;
@@ -98,4 +102,5 @@ private:
     QModelIndex selectedNode() const;
     orvane::slideshow::ShowSettings editorSettings() const;
     bool naming() const; // the editor names a new show (Edit11 shown)
+    bool m_tablesLetGo = false; // closed for a restore of the tables
 };

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -262,4 +263,34 @@ TEST_F(SlideShowTabTest, RunShowPlaysTheChosenShowWithTheEditorsSettings)
     EXPECT_TRUE(seen.stretch);
     EXPECT_EQ(seen.outerSize, 6);
     EXPECT_FALSE(Orvane1->SLIDESHOW_FLG); // released on close
+}
+
+TEST_F(SlideShowTabTest, ARestoreOfTheTablesIsReadAgainAndNotWrittenOver)
+{
+    start();
+    newShow("Before");
+    const QString folder = rootFile("SlideShow");
+    const QStringList files = {folder + "/SlideShows.cds", folder + "/SlideShowsAUD.cds", folder + "/SlideShowsHDR.cds"};
+    // A backup made elsewhere holds another show.
+    QTemporaryDir backup;
+    {
+        SlideShowStore other;
+        other.open(backup.path(), "SlideShows.cds", "SlideShowsAUD.cds", "SlideShowsHDR.cds");
+        other.saveHeader("Restored", ShowSettings());
+        other.addFile("Restored", rootFile("x.jpg"), " 5", "FadeTransition", "t");
+        other.close();
+    }
+    ss().tablesReplacing(files);
+    for (const char *name : {"SlideShows.cds", "SlideShowsAUD.cds", "SlideShowsHDR.cds"}) {
+        QFile::remove(QDir(folder).filePath(name));
+        ASSERT_TRUE(QFile::copy(QDir(backup.path()).filePath(name), QDir(folder).filePath(name)));
+    }
+    ss().tablesReplaced(files);
+    ss().SSStopBtnClick();
+    EXPECT_EQ(roots(), QStringList({"Restored"}));
+    closeWindows();
+    SlideShowStore after;
+    after.open(folder, "SlideShows.cds", "SlideShowsAUD.cds", "SlideShowsHDR.cds");
+    EXPECT_EQ(after.showNames(), QStringList({"Restored"}));
+    EXPECT_EQ(after.pictures().RecordCount(), 1);
 }

@@ -11,6 +11,7 @@
 #include "core/table/ClientDataSet.h"
 #include "core/widgets/ImageControl.h"
 #include "help/THelpWin1.h"
+#include "slideshow/SlideShowArea.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -137,8 +138,11 @@ protected:
     void fillTables(const QString &mark)
     {
         addAlbum(mark + " album");
-        for (const char *name : {"SlideShows.cds", "SlideShowsAUD.cds", "SlideShowsHDR.cds"})
-            writeTable(rootFile(QString("SlideShow/") + name), mark);
+        // A slide show with a picture (the three slide show files written at once).
+        orvane::slideshow::SlideShowStore &shows = Orvane1->SlideShows->Store;
+        shows.saveHeader(mark + " show", orvane::slideshow::ShowSettings());
+        shows.addFile(mark + " show", rootFile(mark + ".jpg"), " 5", "FadeTransition", "t");
+        shows.addFile(mark + " show", rootFile(mark + ".mp3"), "", "", "t");
         writeTable(rootFile("EMailCfg.cds"), mark);
         Orvane1->LOCAL_USER = mark;
         Orvane1->UpDateOptionsFile();
@@ -548,9 +552,11 @@ TEST_F(OptionsWindowTest, BackupThenRestoreGivesBackEveryTableByteForByte)
     EXPECT_EQ(SetOptn1->Edit13->text(), "backed up");
     // The organizer reads the restored table: the later album is gone.
     EXPECT_EQ(Orvane1->Organizer->Store.albumNames(), QStringList({"backed up album"}));
+    // So does the Slide Show tab.
+    EXPECT_EQ(Orvane1->SlideShows->Store.showNames(), QStringList({"backed up show"}));
     // Closing the program writes nothing over the restored files.
     closeWindows();
-    EXPECT_EQ(bytesOf(tableFiles()[0]), original[0]);
+    EXPECT_EQ(tableBytes().mid(0, 4), original.mid(0, 4));
     EXPECT_EQ(storedOption(options(), F::LocalUser).toString(), "backed up");
 }
 
