@@ -12,6 +12,8 @@
 #include "share/TTetherWin1.h"
 #include "slideshow/TSelectFile1.h"
 
+#include <QToolButton>
+
 namespace orvane {
 
 Windows::~Windows() { clear(); }
@@ -38,6 +40,7 @@ Windows CreateWindows(const QStringList &arguments)
     w.all.emplace_back(main);
     w.all.emplace_back(new TSetOptn1);
     w.all.emplace_back(new TCameraWin1);
+    QObject::connect(main->CameraBtn, &QToolButton::clicked, [] { TCameraWin1::CameraBtnClick(); });
     w.all.emplace_back(new TEMailSet1);
     w.all.emplace_back(new TGetUrl1);
     w.all.emplace_back(new TGroup1);

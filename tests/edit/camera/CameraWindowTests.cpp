@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QToolButton>
 
 using namespace orvane;
 using namespace orvane::testing;
@@ -243,6 +244,15 @@ TEST_F(CameraWindowTest, SelectTakesTheLivePictureOnlyWithSnapshots)
     EXPECT_EQ(Orvane1->CURRENT_PATH, camera::snapshotName(clock->when));
     EXPECT_EQ(Orvane1->Editor->Image1->Bitmap(), live) << "the live picture, not the chosen snapshot";
     EXPECT_EQ(Orvane1->activeTab(), MainTab::Edit);
+}
+
+TEST_F(CameraWindowTest, CameraButtonShowsTheWindow)
+{
+    ASSERT_FALSE(win().isVisible());
+    Orvane1->CameraBtn->click();
+    EXPECT_TRUE(win().isVisible());
+    EXPECT_FALSE(win().isModal());
+    EXPECT_EQ(win().CMBRES->count(), 2);
 }
 
 TEST_F(CameraWindowTest, AccessibleNamesAndHints)
