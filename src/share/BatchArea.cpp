@@ -1,79 +1,292 @@
-// The Batch tab: the list of files to work through and the batch panel.
+// The Batch tab: the list of files to work through, the modes and their runs.
 #include "share/BatchArea.h"
 
 #include "core/PictureFiles.h"
+#include "core/widgets/Controls.h"
+#include "core/widgets/EventHook.h"
 #include "core/widgets/ImageControl.h"
 #include "edit/EditArea.h"
+#include "edit/EditControls.h"
 #include "edit/PictureJobs.h"
 #include "edit/codec/Codec.h"
-#include "core/widgets/Controls.h"
+#include "share/MailArea.h"
+#include "share/batch/BatchFiles.h"
+#include "share/batch/HtmlAlbum.h"
+#include "share/batch/MergeSheet.h"
 
-#include <QToolButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenu>
+#include <QMutex>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
+#include <QThread>
+#include <QToolButton>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <atomic>
+
+using orvane::batch::FileMode;
 
 namespace {
 
 constexpr int kBatchItemHeight = 60;
 
+const char kPictureFilter[] = "Bitmap | *.bmp;|Icon | *.ico;|Jpg | *.jpg;|Jpeg | *.jpeg;|Png | *.png;|Gif | *.gif;|"
+                              "Tif | *.tif;|Wmf | *.wmf;|All Files | *.bmp;*.ico;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.wmf";
+const char kHtmlFilter[] = "Html Page|*.htm;*.html";
+
+// The colour boxes: the sixteen basic colours, each with a swatch.
+void fillColours(QComboBox *box, unsigned selected)
+{
+    const unsigned colours[] = {0xFF000000, 0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080, 0xFF800080,
+                                0xFF008080, 0xFF808080, 0xFFC0C0C0, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00,
+                                0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF};
+    for (unsigned c : colours) {
+        QPixmap swatch(16, 16);
+        swatch.fill(QColor::fromRgba(c));
+        QPainter frame(&swatch);
+        frame.setPen(Qt::gray);
+        frame.drawRect(0, 0, 15, 15);
+        frame.end();
+        box->addItem(QIcon(swatch), orvane::batch::colourText(c), c);
+        if (c == selected)
+            box->setCurrentIndex(box->count() - 1);
+    }
+}
+
+unsigned colourOf(const QComboBox *box) { return box->currentData().toUInt(); }
+
+QString countText(int n, const char *one, const char *many)
+{
+    return QString::number(n) + " " + QString::fromLatin1(n == 1 ? one : many);
+}
+
 } // namespace
+
+// What a run on the worker thread shares with the window.
+struct BatchArea::RunState {
+    std::atomic<bool> cancel{false};
+    std::atomic<int> done{0}, total{0};
+    QMutex lock;
+    QString line; // the status line of the last step
+};
 
 BatchArea::BatchArea(TOrvane1 &window) : TabArea(window, orvane::MainTab::Batch) {}
 
-BatchArea::~BatchArea() = default;
+BatchArea::~BatchArea()
+{
+    // A run still going ends before the controls it reports to.
+    if (m_thread) {
+        m_run->cancel = true;
+        m_thread->wait();
+        delete m_thread;
+        m_thread = nullptr;
+    }
+}
 
 void BatchArea::build()
 {
     auto *layout = new QHBoxLayout(page());
-    ListBox11 = makeControl<QListWidget>(page(), "ListBox11", "Batch files", QString());
+    ListBox11 = makeControl<QListWidget>(page(), "ListBox11", "Batch files",
+                                         "Files to work through; open them with the Open button");
+    ListBox11->setContextMenuPolicy(Qt::CustomContextMenu);
     layout->addWidget(ListBox11, 1);
     Panel4 = makeControl<QWidget>(page(), "Panel4", "Batch", QString());
     auto *panel = new QVBoxLayout(Panel4);
-    auto *mode = new QGroupBox("Mode", Panel4);
-    mode->setObjectName("RDBTMODE");
-    auto *modeLayout = new QVBoxLayout(mode);
-    RDBTCOPY = makeControl<QRadioButton>(mode, "RDBTCOPY", "Copy", QString(), "Copy");
-    modeLayout->addWidget(RDBTCOPY);
-    panel->addWidget(mode);
-    auto *html = new QGroupBox("HTML", Panel4);
-    auto *htmlLayout = new QFormLayout(html);
-    RDUSE1 = makeControl<QRadioButton>(html, "RDUSE1", "Local Computer", QString(), "Local Computer");
-    htmlLayout->addRow(RDUSE1);
-    Edit6 = makeControl<QLineEdit>(html, "Edit6", "Picture width", QString());
-    Edit5 = makeControl<QLineEdit>(html, "Edit5", "Picture height", QString());
-    htmlLayout->addRow("Width", Edit6);
-    htmlLayout->addRow("Height", Edit5);
-    panel->addWidget(html);
-    panel->addStretch();
+
+    // The location field.
+    Label9 = makeControl<QLabel>(Panel4, "Label9", QString(), QString(), "Save Files to Location:");
+    panel->addWidget(Label9);
+    auto *where = new QHBoxLayout;
+    Edit4 = makeControl<QLineEdit>(Panel4, "Edit4", "Save files to location",
+                                   "Double Click to locate Folder or File Location");
+    Label9->setBuddy(Edit4);
+    LocateBtn = makeControl<QPushButton>(Panel4, "LocateBtn", "Locate folder or file",
+                                         "Choose the folder or file name in a dialog", QString::fromUtf8("…"));
+    LocateBtn->setFixedWidth(32);
+    where->addWidget(Edit4, 1);
+    where->addWidget(LocateBtn);
+    panel->addLayout(where);
+
+    // The modes and OK.
+    RDBTMODE = new QGroupBox(" Mode ", Panel4);
+    RDBTMODE->setObjectName("RDBTMODE");
+    RDBTMODE->setAccessibleName("Mode");
+    auto *modes = new QGridLayout(RDBTMODE);
+    struct ModeButton {
+        QRadioButton *&button;
+        const char *name, *caption, *hint;
+        void (BatchArea::*click)();
+    };
+    const ModeButton buttons[] = {
+        {RDBTCOPY, "RDBTCOPY", "Copy", "Copy the files into the folder", &BatchArea::RDBTCOPYClick},
+        {RDBTMOVE, "RDBTMOVE", "Move", "Move the files into the folder", &BatchArea::RDBTMOVEClick},
+        {RDBTRENAME, "RDBTRENAME", "Rename", "Copy the files under the name with a running number, then delete them",
+         &BatchArea::RDBTRENAMEClick},
+        {RDBTSEND, "RDBTSEND", "Send", "Attach the files to a new e-mail", &BatchArea::RDBTSENDClick},
+        {RDBTEDIT, "RDBTEDIT", "Edit", "Write the files again with the quick adjustments", &BatchArea::RDBTEDITClick},
+        {RDBTHTML, "RDBTHTML", "HTML", "Make linked HTML pages of thumbnails", &BatchArea::RDBTHTMLClick},
+        {RDBMERG, "RDBMERG", "Merge 12", "Lay up to twelve pictures out on one sheet", &BatchArea::RDBMERGClick},
+    };
+    int at = 0;
+    for (const ModeButton &b : buttons) {
+        b.button = makeControl<QRadioButton>(RDBTMODE, b.name, QString(), QString::fromLatin1(b.hint),
+                                             QString::fromLatin1(b.caption));
+        modes->addWidget(b.button, at / 4, at % 4);
+        connect(b.button, &QRadioButton::clicked, this, b.click);
+        ++at;
+    }
+    BTOKBtn = makeControl<QPushButton>(RDBTMODE, "BTOKBtn", "Run the process", "Run the Process", "OK");
+    modes->addWidget(BTOKBtn, 1, 3);
+    panel->addWidget(RDBTMODE);
+
+    BuildHtmlOptions(Panel4);
+    panel->addWidget(Panel7);
     layout->addWidget(Panel4, 1);
+
     PopupMenu5 = new QMenu(page());
     PopupMenu5->setObjectName("PopupMenu5");
-    BuildQuickAdjustments(mode);
-    Edit6->setText(W.HPWIDTH);
-    Edit5->setText(W.HPHEIGHT);
+    MenuItem21 = PopupMenu5->addAction("Delete");
+    MenuItem21->setObjectName("MenuItem21");
+    MenuItem22 = PopupMenu5->addAction("Delete All");
+    MenuItem22->setObjectName("MenuItem22");
+    connect(MenuItem21, &QAction::triggered, this, &BatchArea::MenuItem21Click);
+    connect(MenuItem22, &QAction::triggered, this, &BatchArea::MenuItem22Click);
+    connect(ListBox11, &QListWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { PopupMenu5->popup(ListBox11->viewport()->mapToGlobal(at)); });
+    EventHook::install(ListBox11, [this](QEvent *event) {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
+            MenuItem21Click();
+            return true;
+        }
+        return false;
+    });
+
+    BuildQuickAdjustments(RDBTMODE);
+
+    // The progress of a run, in the status bar.
+    BatchProgress = makeControl<QProgressBar>(W.StatusBar1, "BatchProgress", "Batch progress",
+                                              "Files done of the batch run");
+    BatchProgress->setFixedWidth(160);
+    BatchCancelBtn = makeControl<QPushButton>(W.StatusBar1, "BatchCancelBtn", "Cancel the batch run",
+                                              "Stop after the files being written", "Cancel");
+    W.StatusBar1->addPermanentWidget(BatchProgress);
+    W.StatusBar1->addPermanentWidget(BatchCancelBtn);
+    BatchProgress->hide();
+    BatchCancelBtn->hide();
+    connect(BatchCancelBtn, &QPushButton::clicked, this, &BatchArea::CancelRun);
+    m_progressTimer = new QTimer(this);
+    m_progressTimer->setInterval(100);
+    connect(m_progressTimer, &QTimer::timeout, this, &BatchArea::showProgress);
+
     connect(ListBox11, &QListWidget::itemClicked, this, [this] { ListBox11Click(); });
     connect(ListBox11, &QListWidget::itemDoubleClicked, this, [this] { ListBox11DblClick(); });
+    connect(BTOKBtn, &QPushButton::clicked, this, &BatchArea::BTOKBtnClick);
+    connect(LocateBtn, &QPushButton::clicked, this, &BatchArea::Edit4DblClick);
+    EventHook::install(Edit4, [this](QEvent *event) {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            QTimer::singleShot(0, this, &BatchArea::Edit4DblClick);
+            return true;
+        }
+        return false;
+    });
+    RDBTCOPY->setChecked(true);
+    setMode("C");
+}
+
+void BatchArea::BuildHtmlOptions(QWidget *parent)
+{
+    Panel7 = makeControl<QWidget>(parent, "Panel7", "HTML options", QString());
+    auto *form = new QFormLayout(Panel7);
+    form->setContentsMargins(4, 4, 4, 4);
+    Edit7 = makeControl<QLineEdit>(Panel7, "Edit7", "Album title", "The title of the pages (and the zip file's name)");
+    Edit5 = makeControl<QLineEdit>(Panel7, "Edit5", "Thumbnail height", "Height of the thumbnails in pixels (50 to 750)");
+    Edit6 = makeControl<QLineEdit>(Panel7, "Edit6", "Thumbnail width", "Width of the thumbnails in pixels (50 to 600)");
+    form->addRow("Title:", Edit7);
+    auto *sizes = new QHBoxLayout;
+    auto *heightLabel = new QLabel("Height:", Panel7);
+    heightLabel->setBuddy(Edit5);
+    auto *widthLabel = new QLabel("Width:", Panel7);
+    widthLabel->setBuddy(Edit6);
+    sizes->addWidget(heightLabel);
+    sizes->addWidget(Edit5);
+    sizes->addWidget(widthLabel);
+    sizes->addWidget(Edit6);
+    form->addRow(sizes);
+    CHKASPECTRATIO = makeControl<QCheckBox>(Panel7, "CHKASPECTRATIO", QString(),
+                                            "Thumbnails keep the picture's proportions",
+                                            "Maintain Picture Aspect Ratio (Height/Width)");
+    CHKASPECTRATIO->setChecked(true);
+    form->addRow(CHKASPECTRATIO);
+    RDUSE = new QGroupBox(" Create HTML Pages for Local or Web Use ", Panel7);
+    RDUSE->setObjectName("RDUSE");
+    RDUSE->setAccessibleName("Create HTML pages for local or web use");
+    auto *use = new QVBoxLayout(RDUSE);
+    RDUSE1 = makeControl<QRadioButton>(RDUSE, "RDUSE1", QString(), "Pictures linked where they are on this computer",
+                                       "Use HTML Pages on Local Computer");
+    RDUSE2 = makeControl<QRadioButton>(RDUSE, "RDUSE2", QString(), "Pictures linked by name, beside the pages",
+                                       "Use HTML Pages on the Web");
+    RDUSE1->setChecked(true);
+    use->addWidget(RDUSE1);
+    use->addWidget(RDUSE2);
+    form->addRow(RDUSE);
+    CMBCLRB = makeControl<QComboBox>(Panel7, "CMBCLRB", "Background colour", "Background colour of the pages");
+    CMBCLRT = makeControl<QComboBox>(Panel7, "CMBCLRT", "Text colour", "Text colour of the pages");
+    fillColours(CMBCLRB, 0xFFFFFFFF);
+    fillColours(CMBCLRT, 0xFF000000);
+    auto *colours = new QHBoxLayout;
+    auto *backLabel = new QLabel("BackGround", Panel7);
+    backLabel->setBuddy(CMBCLRB);
+    auto *textLabel = new QLabel("Text Color", Panel7);
+    textLabel->setBuddy(CMBCLRT);
+    colours->addWidget(backLabel);
+    colours->addWidget(CMBCLRB);
+    colours->addWidget(textLabel);
+    colours->addWidget(CMBCLRT);
+    form->addRow(colours);
+    CHKZIP = makeControl<QCheckBox>(Panel7, "CHKZIP", QString(), "Pack the pages, thumbnails and pictures into a zip file",
+                                    "Create Zip File using Title as Name");
+    form->addRow(CHKZIP);
+    Edit6->setText(W.HPWIDTH);
+    Edit5->setText(W.HPHEIGHT);
+    connect(RDUSE1, &QRadioButton::clicked, this, &BatchArea::RDBTHTMLClick);
+    connect(RDUSE2, &QRadioButton::clicked, this, &BatchArea::RDBTHTMLClick);
 }
 
 void BatchArea::shown()
 {
     RDBTCOPY->setChecked(true);
     RDUSE1->setChecked(true);
+    setMode(W.DSTMODE);
 }
 
 void BatchArea::activated()
 {
     W.UndoBtn->setEnabled(true);
     W.setCaption(W.CURRENT_PATH);
+}
+
+void BatchArea::closing()
+{
+    if (m_thread)
+        CancelRun();
+    WaitForRun();
 }
 
 void BatchArea::open(const QStringList &files, int filterIndex)
@@ -116,6 +329,7 @@ void BatchArea::AddBatchFile(const QString &path)
 {
     auto *item = new QListWidgetItem(ListBox11);
     item->setData(Qt::UserRole, path);
+    item->setData(Qt::AccessibleTextRole, path);
     item->setSizeHint(QSize(qMax(100, W.width() - 20), kBatchItemHeight));
     // A picture that does not decode keeps its item (and its path) without
     // picture and label.
@@ -149,6 +363,14 @@ void BatchArea::AddBatchFile(const QString &path)
     ListBox11->setItemWidget(item, cell);
 }
 
+QStringList BatchArea::BatchFiles() const
+{
+    QStringList files;
+    for (int k = 0; k < ListBox11->count(); ++k)
+        files << ListBox11->item(k)->data(Qt::UserRole).toString();
+    return files;
+}
+
 void BatchArea::ListBox11Click()
 {
     QListWidgetItem *item = ListBox11->currentItem();
@@ -180,3 +402,452 @@ void BatchArea::ListBox11DblClick()
     W.setActiveTab(orvane::MainTab::Edit);
 }
 
+void BatchArea::MenuItem21Click()
+{
+    if (Running() || ListBox11->count() == 0)
+        return;
+    const int row = ListBox11->currentRow();
+    if (row < 0)
+        return;
+    delete ListBox11->takeItem(row);
+}
+
+void BatchArea::MenuItem22Click()
+{
+    if (Running() || ListBox11->count() == 0)
+        return;
+    ListBox11->clear();
+}
+
+// ---------------------------------------------------------------- modes
+
+void BatchArea::setMode(const QString &mode)
+{
+    W.DSTMODE = mode;
+    Edit4->setEnabled(mode != "S");
+    LocateBtn->setEnabled(mode != "S");
+    // The quick adjustments are applied by Copy, Move, Rename and Edit, so
+    // they show in each of those modes.
+    Panel6->setVisible(mode == "C" || mode == "M" || mode == "R" || mode == "E");
+    Panel7->setVisible(mode == "H");
+    if (mode == "E" || mode == "V")
+        Image10->setBitmap(Image5->Bitmap());
+    if (mode == "H")
+        Edit7->setFocus();
+}
+
+void BatchArea::RDBTCOPYClick() { setMode("C"); }
+void BatchArea::RDBTMOVEClick() { setMode("M"); }
+void BatchArea::RDBTRENAMEClick() { setMode("R"); }
+void BatchArea::RDBTSENDClick() { setMode("S"); }
+void BatchArea::RDBTEDITClick() { setMode("E"); }
+void BatchArea::RDBTHTMLClick() { setMode("H"); }
+void BatchArea::RDBMERGClick() { setMode("V"); }
+
+void BatchArea::Edit4DblClick()
+{
+    if (!Edit4->isEnabled())
+        return;
+    const QString mode = W.DSTMODE;
+    W.SaveDialog1.title = "Select Folder to Move or Copy Files To, Enter Name for Rename";
+    if (mode == "H") {
+        W.WKFILTER = QString::fromLatin1(kHtmlFilter);
+        W.SaveDialog1.fileName = "a.htm";
+    } else {
+        W.WKFILTER = QString::fromLatin1(kPictureFilter);
+        W.SaveDialog1.fileName = "a";
+    }
+    W.SaveDialog1.filter = W.WKFILTER;
+    const orvane::FileDialogResult chosen = W.runSaveDialog();
+    if (!chosen.accepted || chosen.files.isEmpty())
+        return;
+    const QString name = QDir::toNativeSeparators(chosen.files.first());
+    const int cut = name.lastIndexOf(W.FILE_DELIM2);
+    const QString folder = cut >= 0 ? name.left(cut) : QString();
+    W.COPYMOVETO_FOLDER = folder;
+    if (mode == "C" || mode == "M" || mode == "E")
+        Edit4->setText(folder);
+    else
+        Edit4->setText(name);
+    if (mode == "H" && Edit7->text().trimmed().isEmpty())
+        Edit7->setText(QFileInfo(name).completeBaseName());
+}
+
+// ---------------------------------------------------------------- the run
+
+void BatchArea::failCheck(const QString &text, QWidget *focus)
+{
+    W.MESSAGEWIN_MSG = text;
+    W.ShowMessageWin();
+    if (!W.CANCEL_FLG && focus)
+        focus->setFocus();
+}
+
+bool BatchArea::CheckBatch()
+{
+    if (ListBox11->count() == 0) {
+        failCheck("You have not Selected any Files, Click the Open button and use the Shift or Ctrl Keys to select "
+                  "Multiple Files.",
+                  ListBox11);
+        return false;
+    }
+    if (W.DSTMODE == "S" || W.DSTMODE == "E")
+        return true;
+    const QString location = Edit4->text().trimmed();
+    if (location.isEmpty()) {
+        failCheck("Double Click the field below to locate the folder to copy, move or rename the files.", Edit4);
+        return false;
+    }
+    if (W.DSTMODE == "R") {
+        const int cut = location.lastIndexOf(W.FILE_DELIM2);
+        if (cut < 0 || cut == location.size() - 1) {
+            failCheck("You must Enter a Name with path to copy to give the files to be renamed.", Edit4);
+            return false;
+        }
+    }
+    return true;
+}
+
+void BatchArea::BTOKBtnClick()
+{
+    if (Running() || !CheckBatch())
+        return;
+    const QString mode = W.DSTMODE;
+    if (mode == "C")
+        CopyBatchFiles(FileMode::Copy);
+    else if (mode == "M")
+        CopyBatchFiles(FileMode::Move);
+    else if (mode == "R")
+        RenameBatchFiles();
+    else if (mode == "E")
+        CopyBatchFiles(FileMode::Edit);
+    else if (mode == "S")
+        SendPictures();
+    else if (mode == "H")
+        WriteHtmlAlbum();
+    else if (mode == "V")
+        ComposeMergeSheet();
+}
+
+orvane::batch::Adjustments BatchArea::CheckedAdjustments() const
+{
+    orvane::batch::Adjustments a;
+    a.brightness = CHKBRIGHT->isChecked();
+    a.brightnessValue = TrackBar6->Value();
+    a.contrast = CHKCONTRAST->isChecked();
+    a.contrastValue = TrackBar7->Value();
+    a.hue = CHKHUE->isChecked();
+    a.hueValue = TrackBar8->Value();
+    a.blur = CHKBLUR->isChecked();
+    a.blurValue = TrackBar9->Value();
+    return a;
+}
+
+void BatchArea::CopyBatchFiles(FileMode mode)
+{
+    // The folder the location field names when it is one (typed or chosen),
+    // else the one last chosen in the location dialog.
+    const QString typed = Edit4->text().trimmed();
+    QString folder = W.COPYMOVETO_FOLDER;
+    if (!typed.isEmpty() && QFileInfo(typed).isDir())
+        folder = typed;
+    if (!folder.endsWith(W.FILE_DELIM))
+        folder += W.FILE_DELIM;
+    W.COPYMOVETO_FOLDER = folder;
+    runFiles(mode, folder, QString());
+}
+
+void BatchArea::RenameBatchFiles()
+{
+    const QString location = Edit4->text().trimmed();
+    const int cut = location.lastIndexOf(W.FILE_DELIM2);
+    W.COPYMOVETO_FOLDER = location.left(cut);
+    QString base = location.mid(cut + 1);
+    const int dot = base.lastIndexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        base = base.left(dot);
+    RENAME_FILE = base;
+    QString folder = W.COPYMOVETO_FOLDER;
+    if (!folder.endsWith(W.FILE_DELIM))
+        folder += W.FILE_DELIM;
+    runFiles(FileMode::Rename, folder, RENAME_FILE);
+}
+
+void BatchArea::runFiles(FileMode mode, const QString &folder, const QString &renameBase)
+{
+    const QStringList files = BatchFiles();
+    const std::vector<orvane::batch::FileJob> jobs = orvane::batch::planFiles(mode, files, folder, renameBase);
+    const QString refused = orvane::batch::checkPlan(jobs);
+    if (!refused.isEmpty()) {
+        orvane::services().dialogs->warning("Batch", refused);
+        W.setStatus("Nothing was written: " + refused);
+        return;
+    }
+    const orvane::batch::Adjustments adjust = CheckedAdjustments();
+    auto result = std::make_shared<orvane::batch::FileRunResult>();
+    const char *verb = mode == FileMode::Move ? "moved" : mode == FileMode::Rename ? "renamed" : mode == FileMode::Edit ? "written" : "copied";
+    const QString target = QDir::toNativeSeparators(folder);
+    startRun(
+        int(jobs.size()),
+        [jobs, adjust, mode, result](RunState &run) {
+            *result = orvane::batch::runBatchFiles(
+                mode, jobs, adjust,
+                [&run](int done, int, const QString &file) {
+                    run.done = done;
+                    const QMutexLocker locked(&run.lock);
+                    run.line = QDir::toNativeSeparators(file);
+                },
+                &run.cancel);
+        },
+        [this, result, verb, target, mode, adjust, total = int(jobs.size())] {
+            const orvane::batch::FileRunResult &r = *result;
+            QString text = countText(r.written, "file", "files") + " of " + QString::number(total) + " " + verb +
+                           " to " + target;
+            if (adjust.any())
+                text += " with " + adjust.names().join(", ");
+            if (r.cancelled) {
+                text = "Cancelled: " + text + (mode == FileMode::Move || mode == FileMode::Rename
+                                                   ? "; no source file was deleted"
+                                                   : QString());
+                W.setStatus(text);
+                return;
+            }
+            if (!r.error.isEmpty()) {
+                text += "; stopped at " + QDir::toNativeSeparators(r.failedFile);
+                W.setStatus(text);
+                orvane::services().dialogs->error(r.error);
+                return;
+            }
+            if (!r.kept.isEmpty())
+                text += "; " + countText(int(r.kept.size()), "source kept", "sources kept") + " (" +
+                        QDir::toNativeSeparators(r.kept.join(", ")) + ")";
+            W.setStatus(text);
+            ListBox11->clear();
+        });
+}
+
+void BatchArea::SendPictures()
+{
+    for (const QString &file : BatchFiles())
+        W.AttachFile(file);
+    W.setActiveTab(orvane::MainTab::CloudEMail);
+    ListBox11->clear();
+}
+
+void BatchArea::ComposeMergeSheet()
+{
+    QString location = Edit4->text().trimmed();
+    if (QFileInfo(location).suffix().isEmpty()) {
+        location += ".jpg";
+        Edit4->setText(location);
+    }
+    if (!location.contains(W.FILE_DELIM2))
+        location = W.ROOTPATH + W.FILE_DELIM + location;
+    const QStringList files = BatchFiles().mid(0, orvane::batch::kMergeSheetPictures);
+    auto sheet = std::make_shared<QImage>();
+    auto unreadable = std::make_shared<QStringList>();
+    auto writeError = std::make_shared<QString>();
+    auto written = std::make_shared<bool>(false);
+    const bool writable = orvane::batch::mergeSheetWritable(location);
+    startRun(
+        int(files.size()),
+        [files, sheet, unreadable, writeError, written, writable, location](RunState &run) {
+            *sheet = orvane::batch::composeMergeSheetFromFiles(files, unreadable.get(), &run.cancel);
+            run.done = int(files.size());
+            if (!run.cancel && writable)
+                *written = orvane::codec::encodeFile(*sheet, location, writeError.get());
+        },
+        [this, sheet, unreadable, writeError, written, writable, location, files] {
+            if (m_run && m_run->cancel) {
+                W.setStatus("Cancelled: the merge sheet was not made");
+                return;
+            }
+            Image5->setBitmap(*sheet);
+            QString text = "Merge sheet of " + countText(int(files.size() - unreadable->size()), "picture", "pictures");
+            if (!unreadable->isEmpty())
+                text += "; left out (cannot be read): " + QDir::toNativeSeparators(unreadable->join(", "));
+            if (!writable) {
+                W.setStatus(text + "; shown only (" + QFileInfo(location).suffix() + " is not a sheet format)");
+                return;
+            }
+            if (!*written) {
+                W.setStatus(text + "; not saved");
+                orvane::services().dialogs->error(QDir::toNativeSeparators(location) + ": " + *writeError);
+                return;
+            }
+            W.setStatus(text + " saved as " + QDir::toNativeSeparators(location));
+        });
+}
+
+void BatchArea::WriteHtmlAlbum()
+{
+    if (!CheckHtmlLocation())
+        return;
+    BuildHtmlAlbum();
+}
+
+bool BatchArea::CheckHtmlLocation()
+{
+    QString text = Edit4->text();
+    if (text.endsWith(W.FILE_DELIM)) {
+        orvane::services().dialogs->warning("HTML", "You must Enter a Name for the HTML Pages.");
+        Edit4->setFocus();
+        return false;
+    }
+    if (!text.contains(W.FILE_DELIM2)) {
+        text = W.ROOTPATH + W.FILE_DELIM + text;
+        Edit4->setText(text);
+    }
+    // A page name without an extension gets ".Htm" (a dot in a folder's name does not count).
+    if (!text.mid(text.lastIndexOf(W.FILE_DELIM2) + 1).contains(QLatin1Char('.'))) {
+        text += ".Htm";
+        Edit4->setText(text);
+    }
+    HTML_PATH = text;
+    if (QFileInfo::exists(text.trimmed())) {
+        if (!orvane::services().dialogs->yesNo("HTML", "Do you want to Replace HTML File - " + text))
+            return false;
+        Edit4->setFocus();
+    }
+    return true;
+}
+
+void BatchArea::BuildHtmlAlbum()
+{
+    TOTAL_PICS = ListBox11->count();
+    W.HPHEIGHT = Edit5->text();
+    W.HPWIDTH = Edit6->text();
+    HBACKCOLOR = orvane::batch::colourText(colourOf(CMBCLRB));
+    HTEXTCOLOR = orvane::batch::colourText(colourOf(CMBCLRT));
+    PAGE_TITLE = Edit7->text();
+    const QString location = Edit4->text();
+    const int cut = location.lastIndexOf(W.FILE_DELIM2);
+    TOPATH = cut >= 0 ? location.left(cut) : QString();
+
+    orvane::batch::AlbumOptions o;
+    o.pictures = BatchFiles();
+    o.pagePath = location.trimmed();
+    o.title = PAGE_TITLE;
+    o.widthText = W.HPWIDTH;
+    o.heightText = W.HPHEIGHT;
+    o.perRow = PICSPERROW;
+    o.perColumn = PICSPERCOL;
+    o.keepAspect = CHKASPECTRATIO->isChecked();
+    o.localUse = RDUSE1->isChecked();
+    o.backColour = HBACKCOLOR;
+    o.textColour = HTEXTCOLOR;
+    if (CHKZIP->isChecked()) {
+        // Named by the title; a title without a folder puts it beside the pages.
+        QString name = Edit7->text().trimmed();
+        if (name.isEmpty())
+            name = QFileInfo(o.pagePath).completeBaseName();
+        if (QFileInfo(name).isAbsolute())
+            o.zipPath = name + ".Zip";
+        else
+            o.zipPath = TOPATH + W.FILE_DELIM + QString(name).replace('/', '-').replace('\\', '-') + ".Zip";
+    }
+    auto result = std::make_shared<orvane::batch::AlbumResult>();
+    startRun(
+        TOTAL_PICS,
+        [o, result](RunState &run) {
+            *result = orvane::batch::buildAlbum(
+                o,
+                [&run](int done, int, const QString &line) {
+                    run.done = done;
+                    const QMutexLocker locked(&run.lock);
+                    run.line = line;
+                },
+                &run.cancel);
+        },
+        [this, result] {
+            const orvane::batch::AlbumResult &r = *result;
+            PICSPERROW = r.perRow;
+            PICSPERCOL = r.perColumn;
+            LAST_PAGE = r.pages;
+            if (r.cancelled) {
+                W.setStatus("Cancelled: " + countText(r.added, "thumbnail", "thumbnails") +
+                            " made, no HTML page written");
+                return;
+            }
+            if (!r.ok) {
+                W.setStatus("Error Creating HTML Page - " + r.error);
+                if (!r.pageFiles.isEmpty())
+                    W.ShellOpen(HTML_PATH);
+                return;
+            }
+            const QDateTime now = orvane::services().clock->now();
+            const QLocale locale;
+            QString text = "     " + QString::number(r.added) + " Pictures Added - " +
+                           locale.toString(now.date(), QLocale::ShortFormat) + "   " +
+                           locale.toString(now.time(), QLocale::ShortFormat) + "   of   " +
+                           QString::number(TOTAL_PICS) + " Total Files to " + QString::number(LAST_PAGE) +
+                           " HTML Pages";
+            if (!r.unreadable.isEmpty())
+                text += "; cannot be read: " + QDir::toNativeSeparators(r.unreadable.join(", "));
+            W.setStatus(text);
+            W.ShellOpen(HTML_PATH);
+        });
+}
+
+// ---------------------------------------------------------------- worker runs
+
+void BatchArea::startRun(int total, std::function<void(RunState &)> work, std::function<void()> finished)
+{
+    m_run = std::make_shared<RunState>();
+    m_run->total = total;
+    std::shared_ptr<RunState> run = m_run;
+    BatchProgress->setRange(0, qMax(1, total));
+    BatchProgress->setValue(0);
+    BatchProgress->show();
+    BatchCancelBtn->setEnabled(true);
+    BatchCancelBtn->show();
+    BTOKBtn->setEnabled(false);
+    RDBTMODE->setEnabled(false);
+    ListBox11->setEnabled(false);
+    Panel7->setEnabled(false);
+    m_thread = QThread::create([run, work = std::move(work)] { work(*run); });
+    connect(m_thread, &QThread::finished, this, [this, finished = std::move(finished)] {
+        m_progressTimer->stop();
+        showProgress();
+        delete m_thread;
+        m_thread = nullptr;
+        BatchProgress->hide();
+        BatchCancelBtn->hide();
+        BTOKBtn->setEnabled(true);
+        RDBTMODE->setEnabled(true);
+        ListBox11->setEnabled(true);
+        Panel7->setEnabled(true);
+        finished();
+    });
+    m_progressTimer->start();
+    m_thread->start();
+}
+
+void BatchArea::showProgress()
+{
+    if (!m_run)
+        return;
+    BatchProgress->setValue(m_run->done.load());
+    QString line;
+    {
+        const QMutexLocker locked(&m_run->lock);
+        line = m_run->line;
+    }
+    if (!line.isEmpty())
+        W.setStatus(line);
+}
+
+void BatchArea::CancelRun()
+{
+    if (!m_run || !m_thread)
+        return;
+    m_run->cancel = true;
+    BatchCancelBtn->setEnabled(false);
+    W.setStatus("Cancelling: the files being written are finished first");
+}
+
+void BatchArea::WaitForRun()
+{
+    while (m_thread)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+}

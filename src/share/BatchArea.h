@@ -1,20 +1,39 @@
 #pragma once
-// The Batch tab: the list of files to work through (ListBox11), the batch
-// panel, and the quick adjustments with their preview (QuickAdjustments.cpp).
+// The Batch tab: the list of files to work through (ListBox11), the location
+// field, the mode buttons and the OK button that runs the chosen operation
+// (copy, move, rename, send, edit, HTML album, merge sheet), the HTML options
+// and the quick adjustments with their preview (QuickAdjustments.cpp).
+// Runs go to worker threads (share/batch engines) with a progress bar and a
+// Cancel button in the status bar.
 #include "core/TabArea.h"
 #include "core/TOrvane1.h"
 
+#include <QStringList>
+
+#include <functional>
 #include <memory>
 #include <vector>
 
+class QAction;
 class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
+class QProgressBar;
+class QPushButton;
 class QRadioButton;
+class QThread;
+class QTimer;
 class TImage;
 class TTrackBar;
 class PictureJobs;
+namespace orvane::batch {
+struct Adjustments;
+enum class FileMode;
+}
 
 class BatchArea : public TabArea {
     Q_OBJECT
@@ -26,6 +45,8 @@ public:
     void activated() override;
     void open(const QStringList &files, int filterIndex) override;
     void save() override;
+    void deleteItem() override { MenuItem21Click(); }
+    void closing() override;
     QMenu *menu() override { return PopupMenu5; }
     void relayout(int windowWidth) override;
 
@@ -34,6 +55,36 @@ public:
     void ListBox11Click();
     void ListBox11DblClick();
     void LayoutBatchPanel();
+    QStringList BatchFiles() const; // the listed paths, in list order
+
+    // Modes (each sets DSTMODE) and the location field.
+    void RDBTCOPYClick();
+    void RDBTMOVEClick();
+    void RDBTRENAMEClick();
+    void RDBTSENDClick();
+    void RDBTEDITClick();
+    void RDBTHTMLClick(); // also RDUSE1 and RDUSE2
+    void RDBMERGClick();
+    void Edit4DblClick();
+
+    // The run and its steps.
+    void BTOKBtnClick();
+    bool CheckBatch();
+    void CopyBatchFiles(orvane::batch::FileMode mode); // Copy, Move, Edit
+    void RenameBatchFiles();
+    void SendPictures();
+    void ComposeMergeSheet();
+    void WriteHtmlAlbum();
+    bool CheckHtmlLocation();
+    void BuildHtmlAlbum();
+    // The run in progress: whether there is one, its cancel, and waiting for its end.
+    bool Running() const { return m_thread != nullptr; }
+    void CancelRun();
+    void WaitForRun();
+
+    // The pop-up menu of the list.
+    void MenuItem21Click(); // Delete
+    void MenuItem22Click(); // Delete All
 
     // Quick adjustments.
     void TrackBar6Change();
@@ -46,23 +97,55 @@ public:
     void CHKBLURChange();
     void ApplyQuickAdjustments();
     void ResetQuickAdjustments();
+    orvane::batch::Adjustments CheckedAdjustments() const;
     // Runs that replace the Batch preview while a slider is dragged.
     std::unique_ptr<PictureJobs> PreviewJobs;
 
     QListWidget *ListBox11 = nullptr;
     QWidget *Panel4 = nullptr;
-    QRadioButton *RDBTCOPY = nullptr, *RDUSE1 = nullptr;
-    QLineEdit *Edit5 = nullptr, *Edit6 = nullptr;
+    QLabel *Label9 = nullptr;
+    QLineEdit *Edit4 = nullptr;
+    QPushButton *LocateBtn = nullptr; // the location dialog, as the double click opens it
+    QGroupBox *RDBTMODE = nullptr;
+    QRadioButton *RDBTCOPY = nullptr, *RDBTMOVE = nullptr, *RDBTRENAME = nullptr, *RDBTSEND = nullptr,
+                 *RDBTEDIT = nullptr, *RDBTHTML = nullptr, *RDBMERG = nullptr;
+    QPushButton *BTOKBtn = nullptr;
+    QWidget *Panel7 = nullptr;
+    QLineEdit *Edit7 = nullptr, *Edit5 = nullptr, *Edit6 = nullptr;
+    QCheckBox *CHKASPECTRATIO = nullptr, *CHKZIP = nullptr;
+    QGroupBox *RDUSE = nullptr;
+    QRadioButton *RDUSE1 = nullptr, *RDUSE2 = nullptr;
+    QComboBox *CMBCLRB = nullptr, *CMBCLRT = nullptr;
     QMenu *PopupMenu5 = nullptr;
+    QAction *MenuItem21 = nullptr, *MenuItem22 = nullptr;
+    QProgressBar *BatchProgress = nullptr; // in the status bar while a run goes on
+    QPushButton *BatchCancelBtn = nullptr;
     QWidget *Panel6 = nullptr;
     std::vector<QWidget *> QuickAdjustmentRows; // the sliders and their labels, as wide as Panel6 allows
     TImage *Image5 = nullptr, *Image10 = nullptr;
     TTrackBar *TrackBar6 = nullptr, *TrackBar7 = nullptr, *TrackBar8 = nullptr, *TrackBar9 = nullptr;
     QCheckBox *CHKBRIGHT = nullptr, *CHKCONTRAST = nullptr, *CHKHUE = nullptr, *CHKBLUR = nullptr;
 
+    // Fields of the runs.
+    QString RENAME_FILE, HTML_PATH, HBACKCOLOR, HTEXTCOLOR, TOPATH, PAGE_TITLE;
+    int TOTAL_PICS = 0, PICSPERROW = 0, PICSPERCOL = 0, LAST_PAGE = 0;
+
 protected:
     void build() override;
 
 private:
+    struct RunState;
     void BuildQuickAdjustments(QWidget *modeGroup); // under the mode group
+    void BuildHtmlOptions(QWidget *parent);
+    void setMode(const QString &mode);
+    void failCheck(const QString &text, QWidget *focus);
+    // Runs work on a worker thread with the progress bar; finished runs on
+    // this thread afterwards.
+    void startRun(int total, std::function<void(RunState &)> work, std::function<void()> finished);
+    void showProgress();
+    void runFiles(orvane::batch::FileMode mode, const QString &folder, const QString &renameBase);
+
+    std::shared_ptr<RunState> m_run;
+    QThread *m_thread = nullptr;
+    QTimer *m_progressTimer = nullptr;
 };
