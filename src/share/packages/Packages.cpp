@@ -141,8 +141,8 @@ BuildResult WritePackageZip(const QString &zipPath, const QString &rootPath, con
     return result;
 }
 
-BuildResult BuildAlbumPackage(organizer::OrganizerStore &store, const QString &rootPath, int kind,
-                              const QString &listName, const QString &peerEntry, const zip::Progress &progress)
+BuildResult WriteAlbumTable(organizer::OrganizerStore &store, const QString &rootPath, int kind,
+                            const QString &listName, const QString &peerEntry)
 {
     using namespace organizer;
     BuildResult result;
@@ -184,13 +184,13 @@ BuildResult BuildAlbumPackage(organizer::OrganizerStore &store, const QString &r
         result.error = QString::fromUtf8(e.what());
         return result;
     }
-    BuildResult written = WritePackageZip(result.zipPath, rootPath, files, progress);
-    written.rows = result.rows;
-    return written;
+    result.ok = true;
+    result.files = files;
+    return result;
 }
 
-BuildResult BuildSlideShowPackage(slideshow::SlideShowStore &store, const QString &rootPath, const QString &show,
-                                  const QString &peerEntry, const zip::Progress &progress)
+BuildResult WriteSlideShowTable(slideshow::SlideShowStore &store, const QString &rootPath, const QString &show,
+                                const QString &peerEntry)
 {
     namespace P = slideshow::PictureField;
     namespace A = slideshow::AudioField;
@@ -246,9 +246,33 @@ BuildResult BuildSlideShowPackage(slideshow::SlideShowStore &store, const QStrin
         result.error = QString::fromUtf8(e.what());
         return result;
     }
-    BuildResult written = WritePackageZip(result.zipPath, rootPath, files, progress);
-    written.rows = result.rows;
+    result.ok = true;
+    result.files = files;
+    return result;
+}
+
+namespace {
+BuildResult ZipAfterTable(BuildResult table, const QString &rootPath, const zip::Progress &progress)
+{
+    if (!table.ok)
+        return table;
+    BuildResult written = WritePackageZip(table.zipPath, rootPath, table.files, progress);
+    written.rows = table.rows;
+    written.files = table.files;
     return written;
+}
+} // namespace
+
+BuildResult BuildAlbumPackage(organizer::OrganizerStore &store, const QString &rootPath, int kind,
+                              const QString &listName, const QString &peerEntry, const zip::Progress &progress)
+{
+    return ZipAfterTable(WriteAlbumTable(store, rootPath, kind, listName, peerEntry), rootPath, progress);
+}
+
+BuildResult BuildSlideShowPackage(slideshow::SlideShowStore &store, const QString &rootPath, const QString &show,
+                                  const QString &peerEntry, const zip::Progress &progress)
+{
+    return ZipAfterTable(WriteSlideShowTable(store, rootPath, show, peerEntry), rootPath, progress);
 }
 
 zip::Limits PackageLimits()

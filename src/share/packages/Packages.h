@@ -55,12 +55,21 @@ struct BuildResult {
     QString zipPath;           // ROOT/Transfer.Zip or ROOT/Transfer2.Zip
     int rows = 0;              // rows of the package table
     QStringList missingFiles;  // rows whose file was not there (left out of the archive)
+    QList<PackageFile> files;  // the files of the rows, in archive order
 };
 
 // Writes ROOT/<table> (named after the zip: "Transfer.Zip" gives
 // "Transfer.cds") and then the files into the archive at zipPath.
 BuildResult WritePackageZip(const QString &zipPath, const QString &rootPath, const QList<PackageFile> &files,
                             const zip::Progress &progress = {});
+
+// The table step alone (fast, on the thread that owns the store): writes
+// ROOT/Transfer.cds or ROOT/Transfer2.cds and returns the files that
+// WritePackageZip then puts into the archive (slow, on any thread).
+BuildResult WriteAlbumTable(organizer::OrganizerStore &store, const QString &rootPath, int kind,
+                            const QString &listName, const QString &peerEntry);
+BuildResult WriteSlideShowTable(slideshow::SlideShowStore &store, const QString &rootPath, const QString &show,
+                                const QString &peerEntry);
 
 // Builds ROOT/Transfer.cds from the list's header (when there is one) and
 // its entries, then ROOT/Transfer.Zip. kind: 0 album, 1 video list, 2 music
