@@ -110,6 +110,19 @@ public:
     void FillAlbumChoices();
     // Adds a file to the mail being composed (share/MailArea.cpp).
     void AttachFile(const QString &path);
+    // Transfers between computers (share/Tethering.cpp). The package builds
+    // ask first and return false on No; done runs once the archive is written.
+    bool Connected = false;
+    int WKCOUNT = 0;
+    void FindList();
+    void ListRemoteUsers();
+    void SendPictBtnClick();
+    void SendPictureToPeer();
+    void SendPackageToPeer(const QString &fileName);
+    bool BuildAlbumPackage(const std::function<void(bool ok)> &done = {});
+    bool BuildSlideShowPackage(const std::function<void(bool ok)> &done = {});
+    void ImportAlbumPackage();
+    void ImportSlideShowPackage();
 
     // ---- Top-level controls ----
     QToolBar *ToolBar1 = nullptr;
