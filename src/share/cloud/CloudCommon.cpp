@@ -158,7 +158,9 @@ void ThrowFor(const net::Response &answer, const QString &serviceName)
         reason = o.value(QStringLiteral("message")).toString();
     const QString text = reason.isEmpty() ? QStringLiteral("%1: %2").arg(serviceName, answer.errorText)
                                           : QStringLiteral("%1 refused the request: %2").arg(serviceName, reason);
-    if (answer.status == 401)
+    // Facebook answers an expired or withdrawn token with its error 190.
+    const bool graphSignIn = error.isObject() && error.toObject().value(QStringLiteral("code")).toInt() == 190;
+    if (answer.status == 401 || graphSignIn)
         throw CloudError(CloudErrorKind::SignIn,
                          QStringLiteral("%1 no longer accepts the stored sign-in; please connect again.").arg(serviceName),
                          401);

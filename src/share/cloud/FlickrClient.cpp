@@ -81,10 +81,7 @@ QUrl FlickrClient::beginSignIn(const net::CancelToken *cancel)
     const QUrl url = oauthUrl(QStringLiteral("request_token"));
     const Params p = signedParams("GET", url, {{"oauth_callback", LoopbackRedirect(m_config.callbackPort)}}, {}, {});
     QUrl full = url;
-    QUrlQuery q;
-    for (const auto &[k, v] : p)
-        q.addQueryItem(k, QString::fromLatin1(net::PercentEncode(v)));
-    full.setQuery(q.query(QUrl::FullyEncoded), QUrl::StrictMode);
+    full.setQuery(QString::fromLatin1(net::FormEncode(p)), QUrl::TolerantMode);
     const net::Response answer = net::HttpClient(m_config.http).get(full, {}, cancel);
     if (!answer.ok())
         ThrowFor(answer, kName);
@@ -105,10 +102,7 @@ void FlickrClient::finishSignIn(const QString &oauthToken, const QString &verifi
     const QUrl url = oauthUrl(QStringLiteral("access_token"));
     const Params p = signedParams("GET", url, {{"oauth_verifier", verifier}}, oauthToken, m_requestSecret);
     QUrl full = url;
-    QUrlQuery q;
-    for (const auto &[k, v] : p)
-        q.addQueryItem(k, QString::fromLatin1(net::PercentEncode(v)));
-    full.setQuery(q.query(QUrl::FullyEncoded), QUrl::StrictMode);
+    full.setQuery(QString::fromLatin1(net::FormEncode(p)), QUrl::TolerantMode);
     const net::Response answer = net::HttpClient(m_config.http).get(full, {}, cancel);
     if (!answer.ok()) {
         if (answer.error == net::ErrorKind::Http && answer.status < 500)
@@ -140,10 +134,7 @@ QJsonObject FlickrClient::rest(const QString &method, Params params, bool post, 
         r.headers.emplaceBack("Content-Type", "application/x-www-form-urlencoded");
         r.body = net::FormEncode(p);
     } else {
-        QUrlQuery q;
-        for (const auto &[k, v] : p)
-            q.addQueryItem(k, QString::fromLatin1(net::PercentEncode(v)));
-        r.url.setQuery(q.query(QUrl::FullyEncoded), QUrl::StrictMode);
+        r.url.setQuery(QString::fromLatin1(net::FormEncode(p)), QUrl::TolerantMode);
     }
     const net::Response answer = net::HttpClient(m_config.http).send(r, {}, cancel);
     if (!answer.ok())
@@ -151,8 +142,10 @@ QJsonObject FlickrClient::rest(const QString &method, Params params, bool post, 
     const QJsonObject o = JsonObject(answer);
     if (o.value("stat").toString() != QLatin1String("ok")) {
         const int code = o.value("code").toInt();
-        // 98: invalid auth token; 99: insufficient permissions; 100: invalid key.
-        const CloudErrorKind kind = (code == 98 || code == 100) ? CloudErrorKind::SignIn : CloudErrorKind::Service;
+        // 96/97: invalid or missing signature (a wrong key or secret); 98:
+        // invalid auth token; 100: invalid key. 99 (no permission) is not fixed by signing in.
+        const bool signIn = code == 96 || code == 97 || code == 98 || code == 100;
+        const CloudErrorKind kind = signIn ? CloudErrorKind::SignIn : CloudErrorKind::Service;
         throw CloudError(kind, QStringLiteral("flickr refused the request: %1")
                                    .arg(o.value("message").toString(QStringLiteral("no reason given"))));
     }

@@ -61,8 +61,8 @@ protected:
     void addAuthorizeParameters(QUrlQuery &query) const override;
 
 private:
-    QUrl api(const QString &path) const { return m_config.apiBase.resolved(QUrl(path)); }
-    QUrl picker(const QString &path) const { return m_config.contentBase.resolved(QUrl(path)); }
+    QUrl api(const QString &path) const { return QUrl(m_config.apiBase.toString() + path); }
+    QUrl picker(const QString &path) const { return QUrl(m_config.contentBase.toString() + path); }
 };
 
 // "5s", "1.5s" -> milliseconds (Google's duration text); fallback when unreadable.
