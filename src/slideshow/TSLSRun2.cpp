@@ -211,7 +211,9 @@ void TSLSRun2::placeWindow()
     QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect();
     QRect geometry = keptOnScreen(placement.geometry, available);
-    setGeometry(geometry);
+    // Left and top place the window with its frame; the size is its inside.
+    resize(geometry.size());
+    move(geometry.topLeft());
     if (placement.maximized) {
         if (available.isValid())
             geometry = available;
