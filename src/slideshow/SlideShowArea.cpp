@@ -12,6 +12,7 @@
 #include "core/widgets/ImageControl.h"
 #include "edit/EditArea.h"
 #include "organizer/OrganizerTreeModel.h"
+#include "print/TPrntPrmpt1.h"
 #include "slideshow/TSLSRun2.h"
 
 #include <QAction>
@@ -843,3 +844,5 @@ void SlideShowArea::AddReceivedPicture(const QImage &picture, const QString &nam
     Store.narrowHeaders(show);
     LoadSlideShowTree();
 }
+
+void SlideShowArea::print() { TPrntPrmpt1::PrintBtnClick(W); }

@@ -39,6 +39,7 @@ public:
     void activated() override;
     void open(const QStringList &files, int filterIndex) override;
     void save() override;
+    void print() override; // the print window on its Slide Show Selections tab
     void deleteItem() override;
     QMenu *menu() override;
     void styleChanged(orvane::AlphaColor textColour) override;
