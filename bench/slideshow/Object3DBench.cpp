@@ -1,0 +1,254 @@
+// The 3D slide show: frames per second of each turning object with a
+// transition running (the transition drawn into the object's texture and the
+// lit object drawn, every frame) into an offscreen 1920 x 1080 and 1280 x 720
+// framebuffer, against a plain shader that mixes two full-size textures over
+// the whole window, drawn between the object's frames in the same run. Without
+// a display it runs itself again under xvfb-run.
+//
+//   object3d_bench [frames per case, default 40] [transitions, comma-separated]
+#include "slideshow/render/ShowObjects.h"
+#include "slideshow/render/TurningObjectRenderer.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLExtraFunctions>
+#include <QOpenGLFramebufferObject>
+#include <QOpenGLShaderProgram>
+#include <QPainter>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+#include <vector>
+
+using namespace orvane::slideshow;
+
+namespace {
+
+QImage picture(QSize size, int variant)
+{
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&img);
+    QLinearGradient g(0, 0, size.width(), size.height());
+    g.setColorAt(0, variant ? QColor(20, 90, 200) : QColor(240, 200, 40));
+    g.setColorAt(1, variant ? QColor(250, 240, 220) : QColor(40, 20, 120));
+    p.fillRect(img.rect(), g);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < 60; ++i) {
+        p.setBrush(QColor::fromHsv((i * 37 + variant * 90) % 360, 160, 220));
+        p.drawEllipse(QPointF((i * 131) % size.width(), (i * 71) % size.height()), 20 + i % 50, 15 + i % 40);
+    }
+    return img;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+double worst(const std::vector<double> &v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
+
+// The reference (as in transition_bench): two textures mixed by a uniform
+// over the whole framebuffer, nothing else.
+struct PlainMix {
+    QOpenGLShaderProgram prog;
+    GLuint texA = 0, texB = 0, vao = 0;
+    int t = -1;
+    bool make(QOpenGLExtraFunctions *f, const QImage &a, const QImage &b, const QByteArray &version)
+    {
+        prog.addShaderFromSourceCode(QOpenGLShader::Vertex, version + R"(
+out vec2 uv;
+void main() {
+    vec2 c = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
+    uv = vec2(c.x, 1.0 - c.y);
+    gl_Position = vec4(c * 2.0 - 1.0, 0.0, 1.0);
+})");
+        prog.addShaderFromSourceCode(QOpenGLShader::Fragment, version + R"(
+in vec2 uv;
+out vec4 color;
+uniform sampler2D a;
+uniform sampler2D b;
+uniform float t;
+void main() { color = mix(texture(a, uv), texture(b, uv), t); })");
+        if (!prog.link())
+            return false;
+        prog.bind();
+        prog.setUniformValue("a", 0);
+        prog.setUniformValue("b", 1);
+        t = prog.uniformLocation("t");
+        for (auto [tex, img] : {std::pair<GLuint *, const QImage *>{&texA, &a}, {&texB, &b}}) {
+            const QImage rgba = img->convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+            f->glGenTextures(1, tex);
+            f->glBindTexture(GL_TEXTURE_2D, *tex);
+            f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            f->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba.width(), rgba.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                            rgba.constBits());
+        }
+        f->glGenVertexArrays(1, &vao);
+        return true;
+    }
+    void draw(QOpenGLExtraFunctions *f, QSize size, float mix)
+    {
+        f->glViewport(0, 0, size.width(), size.height());
+        f->glDisable(GL_DEPTH_TEST);
+        prog.bind();
+        prog.setUniformValue(t, mix);
+        f->glBindVertexArray(vao);
+        f->glActiveTexture(GL_TEXTURE0);
+        f->glBindTexture(GL_TEXTURE_2D, texA);
+        f->glActiveTexture(GL_TEXTURE1);
+        f->glBindTexture(GL_TEXTURE_2D, texB);
+        f->glActiveTexture(GL_TEXTURE0);
+        f->glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        f->glBindVertexArray(0);
+    }
+    void free(QOpenGLExtraFunctions *f)
+    {
+        f->glDeleteTextures(1, &texA);
+        f->glDeleteTextures(1, &texB);
+        f->glDeleteVertexArrays(1, &vao);
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("ORVANE_BENCH_XVFB") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        setenv("ORVANE_BENCH_XVFB", "1", 1);
+        std::vector<char *> args{const_cast<char *>("xvfb-run"), const_cast<char *>("-a"), const_cast<char *>("-s"),
+                                 const_cast<char *>("-screen 0 1280x900x24"), argv[0]};
+        for (int i = 1; i < argc; ++i)
+            args.push_back(argv[i]);
+        args.push_back(nullptr);
+        execvp("xvfb-run", args.data());
+        std::fprintf(stderr, "xvfb-run is missing: no display to draw on\n");
+        return 0;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    QGuiApplication app(argc, argv);
+    const int frames = argc > 1 ? std::max(4, std::atoi(argv[1])) : 40;
+    const QStringList transitions = argc > 2 ? QString::fromLocal8Bit(argv[2]).split(QLatin1Char(','))
+                                             : QStringList{QStringLiteral("FadeTransition"), QStringLiteral("RippleTransition")};
+
+    QOpenGLContext ctx;
+    QOffscreenSurface surface;
+    if (!ctx.create()) {
+        std::printf("no OpenGL context: nothing measured\n");
+        return 0;
+    }
+    surface.setFormat(ctx.format());
+    surface.create();
+    if (!ctx.makeCurrent(&surface)) {
+        std::printf("no OpenGL surface: nothing measured\n");
+        return 0;
+    }
+    QOpenGLExtraFunctions *f = ctx.extraFunctions();
+    std::printf("GL_RENDERER: %s\nGL_VERSION: %s\ncores: %d, frames per case: %d\n"
+                "each object frame: the transition drawn into the texture, then the lit object\n\n",
+                reinterpret_cast<const char *>(f->glGetString(GL_RENDERER)),
+                reinterpret_cast<const char *>(f->glGetString(GL_VERSION)), QThread::idealThreadCount(), frames);
+    const QByteArray version = ctx.isOpenGLES() ? QByteArray("#version 300 es\nprecision highp float;\n")
+                                                : QByteArray("#version 330\n");
+
+    TurningObjectRenderer r;
+    if (!r.initialize()) {
+        std::printf("renderer: %s\n", qPrintable(r.errorString()));
+        return 1;
+    }
+    struct Row {
+        QString name;
+        double fps = 0, worstFps = 0, ratio = 0, smallFps = 0, smallWorst = 0;
+    };
+    std::vector<Row> rows;
+    const ShowObject objects[] = {ShowObject::Cube, ShowObject::Sphere, ShowObject::Cone, ShowObject::Cylinder};
+    for (ShowObject o : objects)
+        for (const QString &t : transitions)
+            rows.push_back({QStringLiteral("%1 %2").arg(QLatin1String(showObjectName(o)), t)});
+    std::vector<double> allMix;
+    double mixSmall = 0;
+
+    for (QSize size : {QSize(1920, 1080), QSize(1280, 720)}) {
+        const bool full = size.width() == 1920;
+        QOpenGLFramebufferObject target(size, QOpenGLFramebufferObject::CombinedDepthStencil);
+        target.bind();
+        PlainMix mix;
+        if (!mix.make(f, picture(size, 0), picture(size, 1), version)) {
+            std::printf("the plain mix shader does not compile\n");
+            return 1;
+        }
+        // The player keeps pictures at the texture size for its window.
+        const QSize tex = textureSizeFor(size);
+        const QImage a = picture(tex, 0), b = picture(tex, 1);
+        std::vector<double> mixMs;
+        size_t row = 0;
+        for (ShowObject o : objects) {
+            for (const QString &t : transitions) {
+                r.setObject(o);
+                r.startTransition(a, b, t);
+                r.setProgress(50); // warm-up: compiles, allocates
+                r.render(size, 0, Qt::black);
+                mix.draw(f, size, 0.5f);
+                f->glFinish();
+                std::vector<double> ms, refMs;
+                for (int i = 0; i < frames; ++i) {
+                    const double progress = 100.0 * (i + 0.5) / frames;
+                    QElapsedTimer timer;
+                    timer.start();
+                    r.setProgress(progress);
+                    r.render(size, 360.0 * i / frames, Qt::black);
+                    f->glFinish();
+                    ms.push_back(double(timer.nsecsElapsed()) / 1e6);
+                    timer.restart();
+                    mix.draw(f, size, float(progress / 100.0));
+                    f->glFinish();
+                    refMs.push_back(double(timer.nsecsElapsed()) / 1e6);
+                }
+                mixMs.insert(mixMs.end(), refMs.begin(), refMs.end());
+                Row &rw = rows[row++];
+                if (full) {
+                    rw.fps = 1000.0 / median(ms);
+                    rw.worstFps = 1000.0 / worst(ms);
+                    rw.ratio = median(refMs) / median(ms);
+                } else {
+                    rw.smallFps = 1000.0 / median(ms);
+                    rw.smallWorst = 1000.0 / worst(ms);
+                }
+            }
+        }
+        if (full)
+            allMix = mixMs;
+        else
+            mixSmall = 1000.0 / median(mixMs);
+        mix.free(f);
+        target.release();
+    }
+
+    std::printf("plain two-texture mix, full window: 1920x1080 %.1f fps (worst frame %.1f), 1280x720 %.1f fps\n\n",
+                1000.0 / median(allMix), 1000.0 / worst(allMix), mixSmall);
+    std::printf("%-34s %9s %9s %8s %9s %9s\n", "object, transition", "1080 fps", "worst", "x mix*", "720 fps", "worst");
+    std::vector<double> ratios, small, smallWorst;
+    for (const Row &rw : rows) {
+        std::printf("%-34s %9.1f %9.1f %8.2f %9.1f %9.1f\n", qPrintable(rw.name), rw.fps, rw.worstFps, rw.ratio,
+                    rw.smallFps, rw.smallWorst);
+        ratios.push_back(rw.ratio);
+        small.push_back(rw.smallFps);
+        smallWorst.push_back(rw.smallWorst);
+    }
+    std::printf("\n* frames per second against the plain mix's frames drawn in between (same load)\n");
+    std::printf("ratio to the plain mix at 1920x1080: median %.2f, worst %.2f (target >= 0.6)\n", median(ratios),
+                *std::min_element(ratios.begin(), ratios.end()));
+    std::printf("fps at 1280x720: median %.1f, worst case %.1f, worst single frame %.1f (target >= 30)\n", median(small),
+                *std::min_element(small.begin(), small.end()), *std::min_element(smallWorst.begin(), smallWorst.end()));
+    ctx.doneCurrent();
+    return 0;
+}
