@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -217,7 +218,10 @@ void TPrntPrmpt1::build()
     OKBtn = makeControl<QPushButton>(this, "OKBtn", "OK", "Print Photo", "OK");
     CancelBtn = makeControl<QPushButton>(this, "CancelBtn", "Cancel", "Close Photo Print Window", "Cancel");
     HelpBtn = makeControl<QPushButton>(this, "HelpBtn", "Help", "Help with Printing Photos", "Help");
+    PreviewBtn = makeControl<QPushButton>(this, "PreviewBtn", "Preview", "Show the pages as they will print",
+                                          "Preview");
     OKBtn->setDefault(true);
+    buttons->addWidget(PreviewBtn);
     buttons->addStretch();
     buttons->addWidget(OKBtn);
     buttons->addWidget(CancelBtn);
@@ -235,6 +239,7 @@ void TPrntPrmpt1::build()
     connect(HScrollBar, &QScrollBar::valueChanged, this, &TPrntPrmpt1::HScrollBarChange);
     connect(VScrollBar, &QScrollBar::valueChanged, this, &TPrntPrmpt1::VScrollBarChange);
     connect(OKBtn, &QPushButton::clicked, this, &TPrntPrmpt1::OKBtnClick);
+    connect(PreviewBtn, &QPushButton::clicked, this, &TPrntPrmpt1::PreviewBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &TPrntPrmpt1::CancelBtnClick);
     connect(HelpBtn, &QPushButton::clicked, this, &TPrntPrmpt1::HelpBtnClick);
 }
@@ -379,12 +384,41 @@ void TPrntPrmpt1::OKBtnClick()
     PageX = kListPageX;
     PageY = kListPageY;
     PAGENO = 1;
+    QString title;
+    PrintJob job;
+    if (prepareJob(&title, &job))
+        start(title, job);
+}
+
+bool TPrntPrmpt1::prepareJob(QString *title, PrintJob *job)
+{
     if (TabControl1->currentWidget() == TabItem1)
-        PrintPicture();
-    else if (TabControl1->currentWidget() == TabItem2)
-        PrintAlbumList();
-    else
-        PrintSlideShowList();
+        return PrintPicture(title, job);
+    if (TabControl1->currentWidget() == TabItem2)
+        return PrintAlbumList(title, job);
+    return PrintSlideShowList(title, job);
+}
+
+void TPrntPrmpt1::PreviewBtnClick()
+{
+    if (m_running)
+        return;
+    QString title;
+    PrintJob job;
+    if (!prepareJob(&title, &job))
+        return;
+    Printer->setDocName(title.isEmpty() ? windowTitle() : title);
+    QPrintPreviewDialog preview(Printer.get(), this);
+    preview.setObjectName("PrintPreview");
+    preview.setWindowTitle("Print Preview - " + Printer->docName());
+    preview.setAccessibleName(preview.windowTitle());
+    preview.resize(std::max(width() * 2, 700), std::max(height(), 800));
+    // The preview draws the pages with the job itself, so they are the pages
+    // that will print.
+    m_cancel = false;
+    const JobContext c = context(title);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [job, c](QPrinter *printer) { job(*printer, c); });
+    orvane::services().dialogs->execModal(preview);
 }
 
 JobContext TPrntPrmpt1::context(const QString &title)
@@ -420,27 +454,29 @@ JobContext TPrntPrmpt1::context(const QString &title)
     return c;
 }
 
-void TPrntPrmpt1::PrintPicture()
+bool TPrntPrmpt1::PrintPicture(QString *title, PrintJob *print)
 {
     if (Image1->isEmpty()) {
         orvane::services().dialogs->warning(windowTitle(), m_pictureError.isEmpty()
                                                                ? QStringLiteral("There is no picture to print.")
                                                                : m_pictureError);
-        return;
+        return false;
     }
     PageX = kPicturePageX;
     PageY = kPicturePageY;
     const PictureJob job{Image1->Bitmap(), Edit2->text(), Image1->geometry(), Panel1->size()};
-    start(Edit1->text(), [job](QPrinter &p, const JobContext &c) { return printPicture(p, job, c); });
+    *title = Edit1->text();
+    *print = [job](QPrinter &p, const JobContext &c) { return printPicture(p, job, c); };
+    return true;
 }
 
-void TPrntPrmpt1::PrintAlbumList()
+bool TPrntPrmpt1::PrintAlbumList(QString *title, PrintJob *print)
 {
     const QString album = CMBALBUMS->currentText();
     if (album.isEmpty()) {
         orvane::services().dialogs->warning(windowTitle(), "There is no photo album to print. Make an album on "
                                                            "the Organize tab first.");
-        return;
+        return false;
     }
     // The album's entries in path order, from the organizer's open table.
     QList<AlbumRow> rows;
@@ -459,18 +495,20 @@ void TPrntPrmpt1::PrintAlbumList()
     if (rows.isEmpty()) {
         orvane::services().dialogs->warning(windowTitle(),
                                             QStringLiteral("The album \"%1\" has no pictures to print.").arg(album));
-        return;
+        return false;
     }
-    start(album, [rows](QPrinter &p, const JobContext &c) { return printAlbumList(p, rows, c); });
+    *title = album;
+    *print = [rows](QPrinter &p, const JobContext &c) { return printAlbumList(p, rows, c); };
+    return true;
 }
 
-void TPrntPrmpt1::PrintSlideShowList()
+bool TPrntPrmpt1::PrintSlideShowList(QString *title, PrintJob *print)
 {
     CURRENT_SLIDESHOW = CMBSLS->currentText();
     if (CURRENT_SLIDESHOW.isEmpty()) {
         orvane::services().dialogs->warning(windowTitle(), "There is no slide show to print. Make a slide show on "
                                                            "the Slide Show tab first.");
-        return;
+        return false;
     }
     QList<ShowRow> pictures, audio;
     if (W.SlideShows) {
@@ -482,12 +520,11 @@ void TPrntPrmpt1::PrintSlideShowList()
     if (pictures.isEmpty() && audio.isEmpty()) {
         orvane::services().dialogs->warning(
             windowTitle(), QStringLiteral("The slide show \"%1\" has no pictures or music to print.").arg(CURRENT_SLIDESHOW));
-        return;
+        return false;
     }
-    start(CURRENT_SLIDESHOW,
-          [pictures, audio](QPrinter &p, const JobContext &c) {
-              return printSlideShowList(p, pictures, audio, c);
-          });
+    *title = CURRENT_SLIDESHOW;
+    *print = [pictures, audio](QPrinter &p, const JobContext &c) { return printSlideShowList(p, pictures, audio, c); };
+    return true;
 }
 
 void TPrntPrmpt1::start(const QString &title, const PrintJob &job)
@@ -508,6 +545,7 @@ void TPrntPrmpt1::setBusy(bool busy)
 {
     m_running = busy;
     OKBtn->setEnabled(!busy);
+    PreviewBtn->setEnabled(!busy);
     TabControl1->setEnabled(!busy);
     PrintProgress->setVisible(busy);
     PrintProgress->setValue(0);

@@ -52,6 +52,7 @@ public:
     QComboBox *CMBALBUMS = nullptr, *CMBSLS = nullptr;
     QLabel *Label2 = nullptr;
     QPushButton *OKBtn = nullptr, *CancelBtn = nullptr, *HelpBtn = nullptr;
+    QPushButton *PreviewBtn = nullptr; // the pages as they will print, before printing
     QProgressBar *PrintProgress = nullptr;
     QLabel *StatusLabel = nullptr;      // what the last job did
     // The printer of every job (a system printer or a PDF file, chosen in
@@ -68,6 +69,7 @@ public:
     void HScrollBarChange();
     void VScrollBarChange();
     void OKBtnClick();
+    void PreviewBtnClick();
     void CancelBtnClick();
     void HelpBtnClick();
     void FitPreview();
@@ -89,12 +91,15 @@ private:
     enum class Job { Picture, Album, SlideShow };
     void FormCreate();
     void build();
-    void PrintPicture();
-    void PrintAlbumList();
-    void PrintSlideShowList();
+    using PrintJob = std::function<orvane::print::JobResult(QPrinter &, const orvane::print::JobContext &)>;
+    // The job of the active tab and its title; false (after telling the
+    // user why) when there is nothing to print.
+    bool prepareJob(QString *title, PrintJob *job);
+    bool PrintPicture(QString *title, PrintJob *job);
+    bool PrintAlbumList(QString *title, PrintJob *job);
+    bool PrintSlideShowList(QString *title, PrintJob *job);
     orvane::print::JobContext context(const QString &title);
     // Asks for the printer, then runs the job on a worker thread.
-    using PrintJob = std::function<orvane::print::JobResult(QPrinter &, const orvane::print::JobContext &)>;
     void start(const QString &title, const PrintJob &job);
     void finished();
     void placeLabels();

@@ -15,6 +15,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -146,6 +147,18 @@ TEST_F(PrintWindowTest, AlbumOfFivePicturesPrintsTwoPagesWithHeaders)
     // Header date and time from the clock, in the locale's short forms.
     EXPECT_TRUE(one.contains(QLocale().toString(clock->when.date(), QLocale::ShortFormat)));
     EXPECT_TRUE(win().StatusLabel->text().startsWith("Printed 2 pages"));
+
+    // The preview shows the same two pages before printing.
+    int previewPages = 0;
+    dialogs->modalActions.push_back([&](QDialog &d) {
+        if (auto *pages = d.findChild<QPrintPreviewWidget *>()) {
+            pages->updatePreview();
+            previewPages = pages->pageCount();
+        }
+    });
+    win().PreviewBtnClick();
+    EXPECT_EQ(dialogs->last("modal")->title, "Print Preview - Summer 2024");
+    EXPECT_EQ(previewPages, 2);
 }
 
 TEST_F(PrintWindowTest, PictureLandsWhereThePreviewPutsIt)
