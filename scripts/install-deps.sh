@@ -8,7 +8,7 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config clang libclang-rt-14-dev
   # Qt 6
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libqt6svg6-dev qt6-multimedia-dev
-  qt6-image-formats-plugins libgl-dev libxkbcommon-dev
+  qt6-image-formats-plugins libgl-dev libxkbcommon-dev qtkeychain-qt6-dev
   # picture codecs
   libmagick++-dev libopenjp2-7-dev libjxr-dev libjxr-tools libexiv2-dev imagemagick
   libjpeg62-turbo-dev libpng-dev
@@ -20,6 +20,8 @@ PACKAGES=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libopencv-dev libjpeg-turbo-progs
   xvfb xauth xdotool dovecot-pop3d python3-aiosmtpd python3-pil
+  # a private keyring for the keyring tests
+  dbus-daemon gnome-keyring
   # reading printed PDF files in the print tests (pdftotext, pdfinfo, pdftoppm)
   poppler-utils
   # desktop integration checks (launcher and metainfo validation)

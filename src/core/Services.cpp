@@ -1,5 +1,7 @@
 #include "core/Services.h"
 
+#include "core/secrets/KeyringSecrets.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -122,6 +124,7 @@ Services Services::real(QWidget *dialogParent)
     s.clock = std::make_shared<SystemClock>();
     s.random = std::make_shared<SystemRandom>();
     s.shell = std::make_shared<DesktopShell>();
+    s.secrets = std::make_shared<KeyringSecrets>();
     return s;
 }
 

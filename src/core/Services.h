@@ -1,7 +1,9 @@
 #pragma once
 // The seams between the program and the outside world: modal dialogs, the
-// clock, the random source and the shell's "open" action. The application
+// clock, the random source, the shell's "open" action and the keyring. The application
 // owns one set of real services; tests install scripted ones.
+#include "core/secrets/Secrets.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -74,9 +76,10 @@ struct Services {
     std::shared_ptr<Clock> clock;
     std::shared_ptr<RandomSource> random;
     std::shared_ptr<Shell> shell;
+    std::shared_ptr<Secrets> secrets; // none: no keyring (secrets stay in the program's files)
 
     // The services of a real run: Qt dialogs, the system clock, a seeded
-    // random generator and QDesktopServices.
+    // random generator, QDesktopServices and the desktop's keyring.
     static Services real(QWidget *dialogParent = nullptr);
 };
 

@@ -6,6 +6,7 @@
 #include "core/OptionsStore.h"
 #include "core/PictureFiles.h"
 #include "core/Services.h"
+#include "core/engine/ProgramSettings.h"
 #include "core/widgets/Controls.h"
 #include "core/widgets/EventHook.h"
 #include "share/TEMailSet1.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -414,7 +416,9 @@ void MailArea::LoadEMailAccount()
 {
     if (!ClientDataSet4.Active() || ClientDataSet4.RecordCount() == 0)
         return;
-    const MailAccountValues v = ReadMailAccount(ClientDataSet4);
+    MailAccountValues v = ReadMailAccount(ClientDataSet4);
+    ReadKeyringPasswords(orvane::services().secrets.get(), W.ROOTPATH,
+                         ClientDataSet4.Value(macAccountName).toString(), v);
     W.SMTP_AUTHTYPE = v.smtpAuthType;
     W.POP_SERVER = v.popServer;
     W.POP_PORT = v.popPort;
@@ -427,6 +431,13 @@ void MailArea::LoadEMailAccount()
     if (v.hasSmtpPassword)
         W.SMTP_PASSWORD = v.smtpPassword;
     W.FROM_EMAIL = v.emailAddress;
+}
+
+orvane::Secrets *MailArea::PasswordKeyring(const OrvaneState &s)
+{
+    const orvane::SettingsRead read =
+        orvane::ReadProgramSettings(QDir(s.ROOTPATH).filePath(QString::fromLatin1(orvane::kSettingsFileName)));
+    return read.settings.mailPasswordsInKeyring ? orvane::services().secrets.get() : nullptr;
 }
 
 void MailArea::CMBEMACCNTChange()

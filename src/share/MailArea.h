@@ -46,6 +46,9 @@ public:
     void OpenEMailAccounts();
     void SetEMAccounts();
     void LoadEMailAccount();
+    // The keyring that takes typed mail passwords, or none when the user
+    // keeps them in the account table (a setting of the options window).
+    static orvane::Secrets *PasswordKeyring(const OrvaneState &s);
     void CMBEMACCNTChange();
     void MSetUpBtnClick();
     // Reads the account file again and refills the account list (after the

@@ -272,7 +272,9 @@ void TEMailSet1::FillUnboundEdits()
 {
     if (!tableReady() || (ClientDataSet4.RecordCount() == 0 && ClientDataSet4.State() != DataSetState::Insert))
         return;
-    const MailAccountValues v = ReadMailAccount(ClientDataSet4);
+    MailAccountValues v = ReadMailAccount(ClientDataSet4);
+    ReadKeyringPasswords(orvane::services().secrets.get(), Orvane1->ROOTPATH,
+                         ClientDataSet4.Value(macAccountName).toString(), v);
     POPAccount->setText(v.popAccount);
     POPPassword->setText(v.hasPopPassword ? v.popPassword : Orvane1->POP_PASSWORD);
     SMTPAccount->setText(v.smtpAccount);
@@ -521,12 +523,14 @@ void TEMailSet1::DeleteBtnClick()
         Orvane1->CANCEL_FLG = false;
         return;
     }
+    const QString stored = ClientDataSet4.Value(macAccountName).toString();
     try {
         ClientDataSet4.Delete();
     } catch (const TableError &e) {
         reportTableError(e.message());
         return;
     }
+    ForgetKeyringPasswords(orvane::services().secrets.get(), Orvane1->ROOTPATH, stored);
     ShowRecord();
     FillUnboundEdits();
     SetSecureFromPort();
@@ -566,8 +570,22 @@ void TEMailSet1::ClientDataSet4BeforePost()
 {
     // Only Save stores the typed passwords (into the current settings first);
     // a record posted by moving to another keeps the passwords it has.
-    BeforeMailAccountPost(ClientDataSet4, m_saving ? Orvane1->POP_PASSWORD : QString(),
-                          m_saving ? Orvane1->SMTP_PASSWORD : QString(), clockNow());
+    QString pop = m_saving ? Orvane1->POP_PASSWORD : QString();
+    QString smtp = m_saving ? Orvane1->SMTP_PASSWORD : QString();
+    // Where the user keeps passwords in the keyring and one runs, the table's
+    // fields stay empty; otherwise they hold the converted form.
+    bool popInKeyring = false, smtpInKeyring = false;
+    if (orvane::Secrets *keyring = m_saving ? MailArea::PasswordKeyring(*Orvane1) : nullptr) {
+        const QString account = ClientDataSet4.Value(macAccountName).toString();
+        popInKeyring = StorePasswordInKeyring(keyring, Orvane1->ROOTPATH, account, false, pop);
+        smtpInKeyring = StorePasswordInKeyring(keyring, Orvane1->ROOTPATH, account, true, smtp);
+    }
+    BeforeMailAccountPost(ClientDataSet4, popInKeyring ? QString() : pop, smtpInKeyring ? QString() : smtp,
+                          clockNow());
+    if (popInKeyring)
+        ClientDataSet4.setValue(macPOPPassword, QString());
+    if (smtpInKeyring)
+        ClientDataSet4.setValue(macSMTPPassword, QString());
 }
 
 bool TEMailSet1::ValidateAccount()

@@ -130,6 +130,43 @@ MailAccountValues ReadMailAccount(ClientDataSet &t)
     return v;
 }
 
+QString MailPasswordKey(const QString &rootPath, const QString &account, bool smtp)
+{
+    return QStringLiteral("mail|%1|%2|%3").arg(rootPath, account, smtp ? QStringLiteral("SMTP") : QStringLiteral("POP3"));
+}
+
+void ReadKeyringPasswords(Secrets *secrets, const QString &rootPath, const QString &account, MailAccountValues &v)
+{
+    if (!secrets || account.isEmpty())
+        return;
+    for (const bool smtp : {false, true}) {
+        bool &has = smtp ? v.hasSmtpPassword : v.hasPopPassword;
+        if (has)
+            continue;
+        const Secrets::Lookup found = secrets->read(MailPasswordKey(rootPath, account, smtp));
+        if (found.outcome != Secrets::Outcome::Found)
+            continue;
+        has = true;
+        (smtp ? v.smtpPassword : v.popPassword) = found.value;
+    }
+}
+
+bool StorePasswordInKeyring(Secrets *secrets, const QString &rootPath, const QString &account, bool smtp,
+                            const QString &password)
+{
+    if (!secrets || account.trimmed().isEmpty() || password.trimmed().isEmpty())
+        return false;
+    return secrets->write(MailPasswordKey(rootPath, account, smtp), password);
+}
+
+void ForgetKeyringPasswords(Secrets *secrets, const QString &rootPath, const QString &account)
+{
+    if (!secrets || account.isEmpty())
+        return;
+    for (const bool smtp : {false, true})
+        secrets->remove(MailPasswordKey(rootPath, account, smtp));
+}
+
 QStringList MailAccountNames(ClientDataSet &t)
 {
     QStringList names;

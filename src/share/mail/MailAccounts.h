@@ -3,6 +3,7 @@
 // POP3 (receive) and SMTP (send) servers. Passwords are stored converted
 // (PasswordTables.h). The setup window edits the table; the main window
 // reads its own copy to list and load accounts. No widgets.
+#include "core/secrets/Secrets.h"
 #include "core/table/ClientDataSet.h"
 
 #include <QDateTime>
@@ -65,6 +66,21 @@ struct MailAccountValues {
     int smtpAuthType = 1;                                  // 0 "None", 1 anything else
 };
 MailAccountValues ReadMailAccount(table::ClientDataSet &t);
+
+// Passwords in the desktop's keyring. An account whose passwords are kept
+// there has empty password fields in the table; copies of the program without
+// a keyring read converted passwords from the table as before. Keys name the
+// root folder, so two root folders keep two sets.
+QString MailPasswordKey(const QString &rootPath, const QString &account, bool smtp);
+// Gives v the passwords its table fields do not hold, from the keyring.
+void ReadKeyringPasswords(Secrets *secrets, const QString &rootPath, const QString &account, MailAccountValues &v);
+// Puts a typed password (not blank after trimming) into the keyring. True
+// when the keyring holds it now: the table's field is then emptied by the
+// caller; false leaves the table to store it converted.
+bool StorePasswordInKeyring(Secrets *secrets, const QString &rootPath, const QString &account, bool smtp,
+                            const QString &password);
+// Removes the account's passwords from the keyring (when it is deleted or renamed).
+void ForgetKeyringPasswords(Secrets *secrets, const QString &rootPath, const QString &account);
 
 // The account names in stored order, skipping null names.
 QStringList MailAccountNames(table::ClientDataSet &t);

@@ -4,7 +4,10 @@
 // the account table read at start-up.
 #include "app/AppFixture.h"
 
+#include "core/Services.h"
 #include "core/TOrvane1.h"
+#include "core/engine/ProgramSettings.h"
+#include "share/MailArea.h"
 #include "share/TEMailSet1.h"
 #include "share/mail/MailAccounts.h"
 #include "share/mail/PasswordTables.h"
@@ -12,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -420,3 +424,107 @@ TEST_F(MailSetupTest, AnUnreadableAccountFileIsKeptAside)
 }
 
 } // namespace
+
+// Passwords in the desktop's keyring: a keyring that runs takes them when the
+// user keeps passwords there, and the table's fields stay empty; a keyring
+// that is missing or turned off leaves them converted in the table. Either
+// way the main window and the setup window read them back, and deleting the
+// account forgets them.
+class MemorySecrets : public Secrets {
+public:
+    explicit MemorySecrets(bool running) : m_running(running) {}
+    QHash<QString, QString> values;
+    Lookup read(const QString &key) override
+    {
+        if (!m_running)
+            return {};
+        if (!values.contains(key))
+            return {Outcome::NotFound, {}};
+        return {Outcome::Found, values.value(key)};
+    }
+    bool write(const QString &key, const QString &value) override
+    {
+        if (m_running)
+            values.insert(key, value);
+        return m_running;
+    }
+    bool remove(const QString &key) override
+    {
+        values.remove(key);
+        return m_running;
+    }
+
+private:
+    bool m_running;
+};
+
+struct KeyringCase {
+    const char *name;
+    bool running;   // a keyring answers
+    bool keepThere; // the user keeps mail passwords in the keyring
+};
+
+class MailKeyringTest : public MailSetupTest, public ::testing::WithParamInterface<KeyringCase> {};
+
+TEST_P(MailKeyringTest, PasswordsAreKeptInTheKeyringOnlyWhenItRunsAndTheUserWantsIt)
+{
+    const KeyringCase c = GetParam();
+    auto keyring = std::make_shared<MemorySecrets>(c.running);
+    services().secrets = keyring;
+    if (!c.keepThere) {
+        ProgramSettings settings;
+        settings.mailPasswordsInKeyring = false;
+        QString error;
+        ASSERT_TRUE(WriteProgramSettings(rootFile("Settings.ini"), settings, &error)) << error.toStdString();
+    }
+    createWindows();
+    showSetup();
+    type(setup().Email, kHome.email);
+    type(setup().AccountName, kHome.name);
+    type(setup().POPServer, kHome.popServer);
+    setup().POPAccount->setText(kHome.popUser);
+    setup().POPPassword->setText(kHome.popPassword);
+    setup().SMTPAccount->setText(kHome.smtpUser);
+    setup().SMTPPassword->setText(kHome.smtpPassword);
+    setup().SaveBtnClick();
+
+    const bool inKeyring = c.running && c.keepThere;
+    const QString root = Orvane1->ROOTPATH;
+    std::vector<StoredAccount> stored = readAccounts(table());
+    ASSERT_EQ(stored.size(), 1u);
+    if (inKeyring) {
+        EXPECT_TRUE(stored[0].popPassword.isEmpty());
+        EXPECT_TRUE(stored[0].smtpPassword.isEmpty());
+        EXPECT_EQ(keyring->values.value(MailPasswordKey(root, "Home", false)), "home-pw");
+        EXPECT_EQ(keyring->values.value(MailPasswordKey(root, "Home", true)), "home-smtp");
+    } else {
+        EXPECT_EQ(stored[0].popPassword, ConvertPassword("home-pw"));
+        EXPECT_EQ(stored[0].smtpPassword, ConvertPassword("home-smtp"));
+        EXPECT_TRUE(keyring->values.isEmpty());
+    }
+
+    // The main window reads them back when the account is chosen.
+    Orvane1->POP_PASSWORD.clear();
+    Orvane1->SMTP_PASSWORD.clear();
+    Orvane1->Mail->CMBEMACCNT->setCurrentIndex(0);
+    Orvane1->Mail->CMBEMACCNTChange();
+    EXPECT_EQ(Orvane1->POP_PASSWORD, "home-pw");
+    EXPECT_EQ(Orvane1->SMTP_PASSWORD, "home-smtp");
+    // So does the setup window, with other passwords in use.
+    Orvane1->POP_PASSWORD = "other";
+    Orvane1->SMTP_PASSWORD = "other";
+    setup().PriorBtnClick(); // shows the record again
+    EXPECT_EQ(setup().POPPassword->text(), "home-pw");
+    EXPECT_EQ(setup().SMTPPassword->text(), "home-smtp");
+
+    dialogs->clickInNextModal("OKBtn");
+    setup().DeleteBtnClick();
+    setup().CancelBtnClick();
+    EXPECT_TRUE(readAccounts(table()).empty());
+    EXPECT_TRUE(keyring->values.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keyring, MailKeyringTest,
+                         ::testing::Values(KeyringCase{"Running", true, true}, KeyringCase{"Missing", false, true},
+                                           KeyringCase{"TurnedOff", true, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
