@@ -12,6 +12,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QSlider>
+#include <QTest>
 
 #include <iostream>
 
@@ -117,4 +118,42 @@ TEST_F(Player3DScreenshotTest, EachObjectMidShow)
         EXPECT_FALSE(near(shot.pixel(shot.width() / 2, shot.height() / 2), background));
         player.close();
     }
+}
+
+// The turning object as a small widget in another window (a downloaded
+// picture on a cube): drawn through OpenGL, the picture in the middle, and a
+// turn moves it; a large picture is taken down to a texture's size.
+TEST_F(Player3DScreenshotTest, TurningObjectViewAsASmallWidget)
+{
+    if (!onXServer())
+        GTEST_SKIP() << "needs an X server (run under xvfb-run)";
+    QWidget window;
+    window.resize(240, 200);
+    auto *view = new slideshow::TurningObjectView(&window);
+    view->setGeometry(20, 20, 200, 160);
+    view->setBackground(QColor(0xF0, 0xF0, 0xF0));
+    view->setClock(manual);
+    QImage big(3000, 2000, QImage::Format_ARGB32_Premultiplied);
+    big.fill(QColor(0xC0, 0x30, 0x30));
+    view->showPicture(big);
+    view->setTurning(true);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(view->usesOpenGL());
+    const QImage first = view->grabFrame();
+    ASSERT_EQ(first.size(), QSize(200, 160));
+    const QRgb middle = first.pixel(100, 80);
+    EXPECT_GT(qRed(middle), 2 * qGreen(middle)) << "the picture on the cube";
+    EXPECT_EQ(first.pixel(2, 2), qRgb(0xF0, 0xF0, 0xF0));
+    manual->t += 3000; // 54 degrees on
+    EXPECT_NEAR(view->angle(), 54, 1e-9);
+    const QImage turned = view->grabFrame();
+    int changed = 0;
+    for (int y = 0; y < 160; y += 4)
+        for (int x = 0; x < 200; x += 4)
+            changed += first.pixel(x, y) != turned.pixel(x, y);
+    EXPECT_GT(changed, 50) << "the cube has turned";
+    view->setTurning(false);
+    manual->t += 3000;
+    EXPECT_NEAR(view->angle(), 54, 1e-9) << "stopped, it stays";
 }

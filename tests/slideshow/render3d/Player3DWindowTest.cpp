@@ -7,13 +7,19 @@
 #include "slideshow/PlayerFixture.h"
 
 #include "core/TOrvane1.h"
+#include "organizer/OrganizerTreeModel.h"
 #include "slideshow/TSLSRun2.h"
 #include "slideshow/TurningObjectView.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSlider>
 #include <QTest>
+#include <QToolButton>
+#include <QTreeView>
 
 #include <climits>
 
@@ -422,4 +428,49 @@ TEST_F(Player3DWindowTest, RunShowFromTheTabPlaysModallyOnceAtATime)
     EXPECT_EQ(slideshow::objectOfButtons(true, false, false), ShowObject::Sphere);
     EXPECT_EQ(slideshow::objectOfButtons(false, true, false), ShowObject::Cone);
     EXPECT_EQ(slideshow::objectOfButtons(false, false, true), ShowObject::Cylinder);
+}
+
+TEST_F(Player3DWindowTest, RunShowOnTheTabWithAnObjectChosenPlaysTheShowIn3D)
+{
+    showMain();
+    Orvane1->setActiveTab(MainTab::SlideShow);
+    SlideShowArea &ss = *Orvane1->SlideShows;
+    const QString a = writePicture(rootFile("a.jpg"));
+    if (ss.SSNewBtn->text() == "New Show")
+        ss.SSNewBtnClick();
+    ss.Edit11->setText("Turning");
+    ss.Edit11Exit();
+    ss.SSSaveBtnClick();
+    ss.open({a}, 1);
+    QModelIndex showRoot;
+    for (int r = 0; r < ss.TreeModel->rowCount(); ++r)
+        if (ss.TreeModel->index(r, 0).data(OrganizerTreeModel::LinkRole) == "Turning")
+            showRoot = ss.TreeModel->index(r, 0);
+    ASSERT_TRUE(showRoot.isValid());
+    ss.TreeView2->setCurrentIndex(showRoot);
+    ss.TreeView2Click(showRoot);
+    ss.RDCYLNDR->setChecked(true);
+    ss.RDSSSIZE1->setChecked(true);
+    ss.CHKSTRETCH->setChecked(true); // hidden while a 3D object is chosen, still in force
+    auto *swatch = Orvane1->findChild<QToolButton *>("Swatch5"); // the picker's dodger blue
+    ASSERT_NE(swatch, nullptr);
+    swatch->click();
+    Player3DSettings seen;
+    bool ran = false;
+    dialogs->modalActions.push_back([&](QDialog &window) {
+        auto *player = qobject_cast<TSLSRun2 *>(&window);
+        ASSERT_NE(player, nullptr) << "a 3D object plays in the 3D player";
+        ran = true;
+        seen = player->settings();
+        EXPECT_EQ(player->Scene->background(), QColor(0x1E, 0x90, 0xFF));
+        player->close();
+    });
+    ss.SSRunBtnClick();
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(seen.show, "Turning");
+    EXPECT_EQ(seen.object, ShowObject::Cylinder);
+    EXPECT_EQ(seen.sizeCode, 1);
+    EXPECT_TRUE(seen.stretch);
+    EXPECT_EQ(seen.colour, 0xFF1E90FFu);
+    EXPECT_FALSE(Orvane1->SLIDESHOW2_FLG);
 }
