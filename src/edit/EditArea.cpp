@@ -13,6 +13,7 @@
 #include "edit/PictureJobs.h"
 #include "edit/undo/SnapshotWriter.h"
 #include "print/TPrntPrmpt1.h"
+#include "share/MailArea.h"
 
 #include <QAction>
 #include <QApplication>
@@ -183,6 +184,7 @@ void EditArea::connectAreas()
     connect(W.TPrevBtn, &QToolButton::clicked, this, &EditArea::TPrevBtnClick);
     connect(W.TNextBtn, &QToolButton::clicked, this, &EditArea::TNextBtnClick);
     connect(W.UndoBtn, &QToolButton::clicked, this, &EditArea::UndoBtnClick);
+    connect(SendBtn, &QToolButton::clicked, W.Mail, &MailArea::SendBtnClick);
 }
 
 // ---------------------------------------------------------------- the main window's steps

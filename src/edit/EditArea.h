@@ -173,6 +173,7 @@ public:
             *MenuItem23 = nullptr, *MenuItem24 = nullptr;
     // Edit sub-tab.
     QToolButton *RotateBtn = nullptr, *ResizeBtn = nullptr, *FlipBtn = nullptr, *MoveBtn = nullptr;
+    QToolButton *SendBtn = nullptr; // mails the picture (the mail panel attaches it)
     QSlider *TrackBar1 = nullptr;
     QLabel *Label26 = nullptr;
     QCheckBox *CHKASPK = nullptr;

@@ -49,11 +49,13 @@ void EditArea::BuildEditSubTab()
     RotateBtn = button("RotateBtn", "Rotate", "Rotate Photo");
     ResizeBtn = button("ResizeBtn", "Resize", "Resize Photo");
     FlipBtn = button("FlipBtn", "Flip", "FlipPhoto");
+    SendBtn = button("SendBtn", "Send", "Send Photo to an EMail Address");
     MoveBtn = makeControl<QToolButton>(Panel10, "MoveBtn", "Right", "Move Edit Tools to the other Side");
     MoveBtn->setText("Right");
     buttons->addWidget(RotateBtn);
     buttons->addWidget(ResizeBtn);
     buttons->addWidget(FlipBtn);
+    buttons->addWidget(SendBtn);
     buttons->addStretch();
     buttons->addWidget(MoveBtn);
     panelLayout->addLayout(buttons);
