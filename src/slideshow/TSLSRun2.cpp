@@ -335,6 +335,13 @@ void TSLSRun2::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
     Scene->setGeometry(rect());
+    // A window made larger (maximized, dragged) gets its later pictures at
+    // the larger texture size; the transition scales the one before to it.
+    if (m_shown) {
+        const QSize wanted = textureSizeFor(size());
+        if (wanted.width() > m_textureSize.width() || wanted.height() > m_textureSize.height())
+            m_textureSize = m_textureSize.expandedTo(wanted);
+    }
 }
 
 void TSLSRun2::keyPressEvent(QKeyEvent *event)

@@ -153,7 +153,9 @@ struct TurningObjectRenderer::Impl : QOpenGLExtraFunctions {
         }
         glBindTexture(GL_TEXTURE_2D, tex);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width(), size.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        // Mipmapped: faces seen at a slant, and small views, show the picture
+        // reduced without shimmering as the object turns.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         // Clamped: the seam's columns sit exactly at the picture's edges.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -189,6 +191,8 @@ struct TurningObjectRenderer::Impl : QOpenGLExtraFunctions {
         glClear(GL_COLOR_BUFFER_BIT);
         transition.setProgress(progress);
         transition.render(QRect(QPoint(0, 0), size), size);
+        glBindTexture(GL_TEXTURE_2D, tex);
+        glGenerateMipmap(GL_TEXTURE_2D);
         glBindFramebuffer(GL_FRAMEBUFFER, GLuint(prev));
         glViewport(vp[0], vp[1], vp[2], vp[3]);
         if (blend)
