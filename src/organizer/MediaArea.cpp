@@ -1,51 +1,301 @@
 // The MultiMedia tab: the player view (or the picture of a music list's photo
-// show) and the tree of video and music lists.
+// show), the transport row, and the tree of video and music lists with the
+// photo show's choices beside it.
 #include "organizer/MediaArea.h"
 
+#include "core/PictureFiles.h"
 #include "core/widgets/Controls.h"
+#include "core/widgets/EventHook.h"
 #include "core/widgets/ImageControl.h"
+#include "edit/EditArea.h"
+#include "edit/codec/Codec.h"
+#include "organizer/OrganizeArea.h"
 #include "organizer/OrganizerTreeModel.h"
+#include "organizer/media/MediaPlayer.h"
+#include "organizer/media/MediaPlayerView.h"
+#include "slideshow/TSSRun1.h"
+#include "slideshow/TransitionView.h"
 
-#include <QToolButton>
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
+#include <QOpenGLContext>
+#include <QPointer>
+#include <QPushButton>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
+#include <QtConcurrent/QtConcurrentRun>
+
+using orvane::media::PlayList;
+using orvane::media::Speed;
+using orvane::organizer::OrganizerNode;
+
+// ---------------------------------------------------------------- photo show surface
+
+// The photo show's picture area over Image11: the slide show's OpenGL view
+// where the platform gives widgets OpenGL contexts, else the same
+// transitions drawn by the filter engine's CPU kernels (the offscreen
+// platform cannot show an OpenGL widget at all).
+class AlbumShowSurface {
+public:
+    virtual ~AlbumShowSurface() = default;
+    virtual QWidget *widget() = 0;
+    virtual void showPicture(const QImage &picture) = 0;
+    virtual void startTransition(const QImage &from, const QImage &to, const QString &filter) = 0;
+    virtual void setProgress(double progress) = 0;
+    virtual QImage frame() const = 0;
+};
+
+namespace {
+
+template <class View>
+class ViewSurface final : public AlbumShowSurface {
+public:
+    explicit ViewSurface(QWidget *parent) : m_view(new View(parent)) { m_view->setBackground(Qt::black); }
+    QWidget *widget() override { return m_view; }
+    void showPicture(const QImage &picture) override { m_view->showPicture(picture); }
+    void startTransition(const QImage &from, const QImage &to, const QString &filter) override
+    {
+        m_view->startTransition(from, to, filter);
+    }
+    void setProgress(double progress) override { m_view->setProgress(progress); }
+    QImage frame() const override
+    {
+        if constexpr (requires(View *v) { v->frame(); })
+            return m_view->frame();
+        else
+            return {};
+    }
+
+private:
+    View *m_view;
+};
+
+bool widgetOpenGL()
+{
+    static const bool available = [] {
+        const QString platform = QGuiApplication::platformName();
+        if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+            return false;
+        QOpenGLContext context;
+        return context.create();
+    }();
+    return available;
+}
+
+std::unique_ptr<AlbumShowSurface> makeSurface(QWidget *parent)
+{
+    if (widgetOpenGL())
+        return std::make_unique<ViewSurface<orvane::slideshow::TransitionView>>(parent);
+    return std::make_unique<ViewSurface<orvane::slideshow::CpuTransitionView>>(parent);
+}
+
+QPushButton *transportButton(QWidget *parent, const char *name, const QString &caption, const QString &hint)
+{
+    auto *b = makeControl<QPushButton>(parent, name, caption, hint, caption);
+    b->setAutoDefault(false);
+    return b;
+}
+
+// The seconds of a time item ("5 Seconds" gives 5, "30 Seconds" 30).
+int secondsOfItem(const QString &item) { return item.left(2).trimmed().toInt(); }
+
+constexpr int kSeekStep = 5;    // seconds per arrow key
+constexpr int kVolumeStep = 5;  // of 100 per arrow key
+constexpr int kTransitionMs = 5000;
+
+} // namespace
+
+// ---------------------------------------------------------------- building
 
 MediaArea::MediaArea(TOrvane1 &window) : TabArea(window, orvane::MainTab::MultiMedia) {}
 
+MediaArea::~MediaArea()
+{
+    // The surface's widget belongs to Image11; the player's threads end here.
+    if (MediaPlayer2)
+        MediaPlayer2->close();
+}
+
 void MediaArea::build()
 {
+    MediaPlayer2 = new orvane::media::MediaPlayer(this);
+    MediaPlayer2->setObjectName("MediaPlayer2");
+    List = std::make_unique<PlayList>(*MediaPlayer2);
+    List->started = [this](const QString &path) { fileStarted(path); };
+    List->failed = [this](const QString &path, const orvane::media::MediaResult &r) { fileFailed(path, r); };
+
     auto *layout = new QHBoxLayout(page());
     auto *viewArea = new QVBoxLayout;
-    MediaPlayerControl2 = makeControl<QWidget>(page(), "MediaPlayerControl2", "Video", QString());
-    MediaPlayerControl2->setMinimumSize(320, 240);
-    MediaPlayerControl2->setStyleSheet("background-color: black;");
+    MediaPlayerControl2 = makeControl<orvane::media::MediaPlayerView>(
+        page(), "MediaPlayerControl2", "Video",
+        "The playing video. Space plays or pauses, the arrow keys seek and change the volume, a double click fills the window");
+    MediaPlayerControl2->setPlayer(MediaPlayer2);
+    MediaPlayerControl2->setMinimumSize(320, 200);
+    MediaPlayerControl2->setFocusPolicy(Qt::StrongFocus);
     viewArea->addWidget(MediaPlayerControl2, 1);
-    Image11 = makeControl<TImage>(page(), "Image11", "Photo show", QString());
+    Image11 = makeControl<TImage>(page(), "Image11", "Photo show",
+                                  "The album's photo show or the captured picture");
+    Image11->setWrapMode(TImage::WrapMode::Fit);
+    Image11->setMinimumSize(320, 200);
+    Image11->setFocusPolicy(Qt::StrongFocus);
     Image11->hide();
+    auto *imageLayout = new QVBoxLayout(Image11);
+    imageLayout->setContentsMargins(0, 0, 0, 0);
+    m_surface = makeSurface(Image11);
+    m_surface->widget()->setObjectName("AlbumShowView");
+    m_surface->widget()->setAccessibleName("Photo show");
+    m_surface->widget()->hide();
+    imageLayout->addWidget(m_surface->widget());
     viewArea->addWidget(Image11, 1);
+    buildTransport(viewArea);
     layout->addLayout(viewArea, 3);
-    auto *side = new QVBoxLayout;
-    TreeView3 = makeControl<QTreeView>(page(), "TreeView3", "Video and music play lists",
-                                       "The video and music play lists of the organizer");
+
+    TrackBar11 = makeControl<QSlider>(page(), "TrackBar11", "Volume", "Volume: the top is loudest", Qt::Vertical);
+    TrackBar11->setRange(0, 100);
+    TrackBar11->setInvertedAppearance(true); // 0 (full volume) at the top
+    TrackBar11->setInvertedControls(true);
+    layout->addWidget(TrackBar11);
+
+    buildSide(layout);
+
+    TransitionAni2 = new QVariantAnimation(this);
+    TransitionAni2->setObjectName("TransitionAni2");
+    TransitionAni2->setStartValue(0);
+    TransitionAni2->setEndValue(100);
+    TransitionAni2->setDuration(kTransitionMs);
+    TransitionAni2->setLoopCount(1);
+    connect(TransitionAni2, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant &v) { TrackBar12->setValue(v.toInt()); });
+
+    connect(TreeView3, &QTreeView::clicked, this, &MediaArea::TreeView3Click);
+    connect(TreeView3, &QTreeView::doubleClicked, this, &MediaArea::TreeView3DblClick);
+    EventHook::onEnterKey(TreeView3, [this] {
+        if (TreeView3->currentIndex().isValid())
+            TreeView3DblClick(TreeView3->currentIndex());
+    });
+    connect(PlayBtn, &QPushButton::clicked, this, &MediaArea::PlayBtnClick);
+    connect(StopBtn, &QPushButton::clicked, this, &MediaArea::StopBtnClick);
+    connect(StepFrwdBtn, &QPushButton::clicked, this, &MediaArea::StepFrwdBtnClick);
+    connect(SlowBtn, &QPushButton::clicked, this, &MediaArea::SlowBtnClick);
+    connect(FastBtn, &QPushButton::clicked, this, &MediaArea::FastBtnClick);
+    connect(CaptureBtn, &QPushButton::clicked, this, &MediaArea::CaptureBtnClick);
+    connect(ShowAlbumBtn, &QPushButton::clicked, this, &MediaArea::ShowAlbumBtnClick);
+    connect(TrackBar10, &QSlider::valueChanged, this, &MediaArea::TrackBar10Change);
+    connect(TrackBar11, &QSlider::valueChanged, this, &MediaArea::TrackBar11Change);
+    connect(TrackBar12, &QSlider::valueChanged, this, &MediaArea::TrackBar12Change);
+    connect(CMBTIME2, &QComboBox::currentIndexChanged, this, &MediaArea::CMBTIME2Change);
+    connect(ListBox12, &QListWidget::itemClicked, this, &MediaArea::ListBox12Click);
+    connect(ListBox12, &QListWidget::currentRowChanged, this, &MediaArea::ListBox12Click);
+    // The end of a file steps the list at once (the list timer would find
+    // it within its interval as well).
+    connect(MediaPlayer2, &orvane::media::MediaPlayer::finished, this,
+            [this] { QTimer::singleShot(0, this, &MediaArea::playListStep); });
+    for (QWidget *view : {static_cast<QWidget *>(MediaPlayerControl2), static_cast<QWidget *>(Image11),
+                          m_surface->widget()}) {
+        EventHook::install(view, [this](QEvent *event) {
+            if (event->type() == QEvent::MouseButtonDblClick) {
+                setFullWindow(!m_fullWindow);
+                return true;
+            }
+            if (event->type() == QEvent::MouseButtonPress)
+                MediaPlayerControl2->isVisible() ? MediaPlayerControl2->setFocus() : Image11->setFocus();
+            if (event->type() == QEvent::KeyPress)
+                return viewKey(static_cast<QKeyEvent *>(event));
+            return false;
+        });
+    }
+}
+
+void MediaArea::buildTransport(QVBoxLayout *viewArea)
+{
+    m_transport = new QWidget(page());
+    m_transport->setObjectName("MediaTransport");
+    auto *column = new QVBoxLayout(m_transport);
+    column->setContentsMargins(0, 0, 0, 0);
+    TrackBar10 = makeControl<QSlider>(m_transport, "TrackBar10", "Position",
+                                      "Position in the playing file; drag to seek", Qt::Horizontal);
+    TrackBar10->setRange(0, 0);
+    column->addWidget(TrackBar10);
+    auto *row = new QHBoxLayout;
+    PlayBtn = transportButton(m_transport, "PlayBtn", "Play", "Play or resume the media file");
+    StopBtn = transportButton(m_transport, "StopBtn", "Stop", "Pause the media file");
+    StepFrwdBtn = transportButton(m_transport, "StepFrwdBtn", "Step Next", "Show the next frame");
+    SlowBtn = transportButton(m_transport, "SlowBtn", "Slower", "Play at half speed");
+    FastBtn = transportButton(m_transport, "FastBtn", "Faster", "Play at double speed");
+    CaptureBtn = transportButton(m_transport, "CaptureBtn", "Capture", "Capture the picture on screen");
+    CHKLOOP = makeControl<QCheckBox>(m_transport, "CHKLOOP", "Loop", "Show Video Again", "Loop");
+    for (QWidget *w : std::initializer_list<QWidget *>{PlayBtn, StopBtn, StepFrwdBtn, SlowBtn, FastBtn, CaptureBtn, CHKLOOP})
+        row->addWidget(w);
+    row->addStretch(1);
+    column->addLayout(row);
+    viewArea->addWidget(m_transport);
+}
+
+void MediaArea::buildSide(QBoxLayout *layout)
+{
+    m_side = new QWidget(page());
+    m_side->setObjectName("MediaSidePanel");
+    auto *side = new QVBoxLayout(m_side);
+    side->setContentsMargins(0, 0, 0, 0);
+    TreeView3 = makeControl<QTreeView>(m_side, "TreeView3", "Video and music play lists",
+                                       "Select Video, Muisc or List to Play");
     MediaModel = new OrganizerTreeModel(true, TreeView3);
     TreeView3->setModel(MediaModel);
     TreeView3->setHeaderHidden(true);
     TreeView3->setUniformRowHeights(true);
     TreeView3->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    side->addWidget(TreeView3, 2);
-    ListBox12 = makeControl<QListWidget>(page(), "ListBox12", "Transitions", "Select Transition for Photo Show");
-    side->addWidget(ListBox12, 1);
-    CMBTIME2 = makeControl<QComboBox>(page(), "CMBTIME2", "Time per photo", "Select Time for Photo to Show");
+    side->addWidget(TreeView3, 3);
+    auto *albumLabel = new QLabel("Photo album", m_side);
+    CMBALBUMS = makeControl<QComboBox>(m_side, "CMBALBUMS", "Photo album",
+                                       "Select Photo Album to Display with MP3 or instead of Video");
+    albumLabel->setBuddy(CMBALBUMS);
+    side->addWidget(albumLabel);
+    side->addWidget(CMBALBUMS);
+    auto *timeLabel = new QLabel("Time per photo", m_side);
+    CMBTIME2 = makeControl<QComboBox>(m_side, "CMBTIME2", "Time per photo", "Select Time for Photo to Show");
     CMBTIME2->addItems({"3 Seconds", "4 Seconds", "5 Seconds", "6 Seconds", "7 Seconds", "8 Seconds", "9 Seconds",
                         "10 Seconds", "15 Seconds", "30 Seconds"});
+    CMBTIME2->setCurrentIndex(-1);
+    timeLabel->setBuddy(CMBTIME2);
+    side->addWidget(timeLabel);
     side->addWidget(CMBTIME2);
-    layout->addLayout(side, 1);
+    ListBox12 = makeControl<QListWidget>(m_side, "ListBox12", "Transition between photos",
+                                         "Select Transition between Photos");
+    side->addWidget(ListBox12, 2);
+    auto *showRow = new QHBoxLayout;
+    ShowAlbumBtn = transportButton(m_side, "ShowAlbumBtn", "Show", "Start Show over with new Options");
+    TrackBar12 = makeControl<QSlider>(m_side, "TrackBar12", "Transition progress",
+                                      "Progress of the transition between photos", Qt::Horizontal);
+    TrackBar12->setRange(0, 100);
+    showRow->addWidget(ShowAlbumBtn);
+    showRow->addWidget(TrackBar12, 1);
+    side->addLayout(showRow);
+    layout->addWidget(m_side, 1);
 }
 
-void MediaArea::setMediaNodes(QList<orvane::organizer::OrganizerNode> roots)
+void MediaArea::connectAreas()
+{
+    connect(W.Timer1, &QTimer::timeout, this, &MediaArea::Timer1Timer);
+    connect(W.Timer2, &QTimer::timeout, this, &MediaArea::Timer2Timer);
+    W.Timer2->setInterval(3000); // until a time per photo is chosen
+}
+
+void MediaArea::setMediaNodes(QList<OrganizerNode> roots)
 {
     TreeView3->setUpdatesEnabled(false);
     MediaModel->setNodes(std::move(roots));
@@ -57,9 +307,29 @@ void MediaArea::started()
 {
     if (CMBTIME2->count() > 2)
         CMBTIME2->setCurrentIndex(2);
+    if (ListBox12->currentItem())
+        CURRTRAN = ListBox12->currentItem()->text();
+    TrackBar11->setValue(qRound((1.0 - MediaPlayer2->volume()) * 100));
+    W.Timer2->start();
 }
 
-void MediaArea::deactivated() { MediaPlayerControl2->hide(); }
+void MediaArea::closing()
+{
+    stopAlbumShow();
+    try {
+        if (MediaPlayer2->playing()) {
+            MediaPlayer2->pause();
+            MediaPlayer2->close();
+        }
+    } catch (...) {
+    }
+}
+
+void MediaArea::deactivated()
+{
+    setFullWindow(false);
+    MediaPlayerControl2->hide();
+}
 
 void MediaArea::activated()
 {
@@ -73,3 +343,518 @@ void MediaArea::activated()
 }
 
 void MediaArea::styleChanged(orvane::AlphaColor textColour) { TOrvane1::ApplyTextColor(TreeView3, textColour); }
+
+// ---------------------------------------------------------------- playing
+
+void MediaArea::PlayMediaFile(const QString &path)
+{
+    W.setActiveTab(orvane::MainTab::MultiMedia);
+    // An entry of the list playing: the list goes on from it.
+    const int inList = List->isList() ? List->entries().indexOf(path) : -1;
+    if (inList >= 0) {
+        List->playEntry(inList);
+        return;
+    }
+    List->playFile(path);
+}
+
+void MediaArea::fileStarted(const QString &path)
+{
+    W.CURRENT_PATH = path;
+    W.setCaption(path);
+    QString status = path;
+    if (!m_passedOver.isEmpty())
+        status += "   (passed over: " + m_passedOver + ")";
+    m_passedOver.clear();
+    W.setStatus(status);
+    m_clockSets = true;
+    TrackBar10->setRange(0, List->sliderMaximum());
+    TrackBar10->setValue(0);
+    m_clockSets = false;
+    m_volumeSets = true;
+    TrackBar11->setValue(qRound((1.0 - MediaPlayer2->volume()) * 100));
+    m_volumeSets = false;
+    // A video shows in the video view unless the photo show has the picture area.
+    if (!PLAY_MLIST_FLG) {
+        bool video = false;
+        for (const auto &stream : MediaPlayer2->info().streams)
+            video = video || stream.kind == QLatin1String("video");
+        if (video)
+            showVideoView(true);
+    }
+}
+
+void MediaArea::fileFailed(const QString &path, const orvane::media::MediaResult &result)
+{
+    const QString reason = result.message.isEmpty() ? QFileInfo(path).fileName() : result.message;
+    if (!m_passedOver.isEmpty())
+        m_passedOver += "; ";
+    m_passedOver += reason;
+    W.setStatus("Cannot play " + reason + (List->isList() ? " - going on with the next entry" : QString()));
+}
+
+void MediaArea::showVideoView(bool video)
+{
+    MediaPlayerControl2->setVisible(video);
+    Image11->setVisible(!video);
+}
+
+QStringList MediaArea::listEntries(const OrganizerNode &list)
+{
+    // The list's own entries only: a photo album of the same name keeps its pictures.
+    QStringList paths;
+    orvane::table::ClientDataSet &t = W.Organizer->Store.table();
+    if (!t.Active())
+        return paths;
+    t.setIndexFieldNames("LinkName;Name");
+    t.setFilter(orvane::organizer::listEntriesFilter(orvane::organizer::entryCodeForKind(list.kind), list.key));
+    const int rows = t.RecordCount();
+    for (int row = 0; row < rows; ++row) {
+        const QString path = t.ViewValue(row, orvane::organizer::colPath).toString();
+        if (!path.trimmed().isEmpty())
+            paths << path;
+    }
+    t.setFilter(QString());
+    return paths;
+}
+
+QModelIndex MediaArea::selectedNode() const
+{
+    const QModelIndex current = TreeView3->currentIndex();
+    if (!current.isValid() || !TreeView3->selectionModel()->isSelected(current))
+        return {};
+    return current;
+}
+
+void MediaArea::PlayMediaList()
+{
+    const QModelIndex index = selectedNode();
+    const OrganizerNode *node = MediaModel->node(index);
+    if (!node || !node->header)
+        return;
+    stopAlbumShow();
+    const QStringList paths = listEntries(*node);
+    W.setActiveTab(orvane::MainTab::MultiMedia);
+    if (paths.isEmpty()) {
+        List->stop();
+        W.setStatus("The list " + node->key + " has no files to play.");
+        return;
+    }
+    if (!List->playList(paths))
+        W.setStatus("No file of the list " + node->key + " could be played: " + m_passedOver);
+}
+
+void MediaArea::playListStep()
+{
+    List->step(CHKLOOP->isChecked());
+}
+
+void MediaArea::Timer2Timer()
+{
+    playListStep();
+    // The photo show steps with every tick, beside a list or a single file.
+    if (PLAY_MLIST_FLG)
+        ShowNextAlbumPicture();
+}
+
+void MediaArea::Timer1Timer()
+{
+    if (W.activeTab() != orvane::MainTab::MultiMedia || TrackBar10->isSliderDown())
+        return;
+    m_clockSets = true;
+    try {
+        if (TrackBar10->maximum() != List->sliderMaximum())
+            TrackBar10->setMaximum(List->sliderMaximum());
+        TrackBar10->setValue(List->sliderValue());
+    } catch (...) {
+    }
+    m_clockSets = false;
+}
+
+void MediaArea::TrackBar10Change()
+{
+    if (m_clockSets)
+        return;
+    List->seekSlider(TrackBar10->value());
+}
+
+void MediaArea::TrackBar11Change()
+{
+    if (m_volumeSets)
+        return;
+    MediaPlayer2->setVolume(1.0 - TrackBar11->value() / 100.0);
+}
+
+void MediaArea::PlayBtnClick()
+{
+    MediaPlayer2->play();
+    // Back to the video after a capture covered it.
+    if (!PLAY_MLIST_FLG && Image11->isVisible() && !MediaPlayerControl2->isVisible()) {
+        for (const auto &stream : MediaPlayer2->info().streams)
+            if (stream.kind == QLatin1String("video")) {
+                showVideoView(true);
+                break;
+            }
+    }
+}
+
+void MediaArea::StopBtnClick() { MediaPlayer2->pause(); }
+
+void MediaArea::StepFrwdBtnClick() { MediaPlayer2->stepForward(); }
+
+void MediaArea::SlowBtnClick()
+{
+    const int range = List->setSpeed(Speed::Slower);
+    m_clockSets = true;
+    TrackBar10->setMaximum(range);
+    TrackBar10->setValue(List->sliderValue());
+    m_clockSets = false;
+}
+
+void MediaArea::FastBtnClick()
+{
+    const int range = List->setSpeed(Speed::Faster);
+    m_clockSets = true;
+    TrackBar10->setMaximum(range);
+    TrackBar10->setValue(List->sliderValue());
+    m_clockSets = false;
+}
+
+bool MediaArea::viewKey(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+        if (MediaPlayer2->playing() && !MediaPlayer2->paused())
+            StopBtnClick();
+        else
+            PlayBtnClick();
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        if (!MediaPlayer2->isOpen())
+            return true;
+        const double step = event->key() == Qt::Key_Left ? -kSeekStep : kSeekStep;
+        MediaPlayer2->setPosition(qBound(0.0, MediaPlayer2->position() + step, MediaPlayer2->duration()));
+        Timer1Timer();
+        return true;
+    }
+    case Qt::Key_Up:
+        TrackBar11->setValue(TrackBar11->value() - kVolumeStep);
+        return true;
+    case Qt::Key_Down:
+        TrackBar11->setValue(TrackBar11->value() + kVolumeStep);
+        return true;
+    case Qt::Key_Escape:
+        if (!m_fullWindow)
+            return false;
+        setFullWindow(false);
+        return true;
+    case Qt::Key_F:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        setFullWindow(!m_fullWindow);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MediaArea::setFullWindow(bool on)
+{
+    if (on == m_fullWindow)
+        return;
+    m_fullWindow = on;
+    m_side->setVisible(!on);
+    TrackBar11->setVisible(!on);
+    W.ToolBar1->setVisible(!on);
+    W.TabControl1->tabBar()->setVisible(!on);
+    W.StatusBar1->setVisible(!on);
+}
+
+// ---------------------------------------------------------------- the media tree
+
+void MediaArea::TreeView3Click(const QModelIndex &index)
+{
+    const OrganizerNode *node = MediaModel->node(index);
+    if (!node)
+        return;
+    W.CURR_PHOTOALBUM = node->header ? node->key : node->link;
+    W.CURR_TYPE = orvane::organizer::entryCodeForKind(node->kind);
+}
+
+void MediaArea::TreeView3DblClick(const QModelIndex &index)
+{
+    const OrganizerNode *node = MediaModel->node(index);
+    if (!node)
+        return;
+    TreeView3Click(index);
+    if (node->header) {
+        TreeView3->setCurrentIndex(index);
+        W.setActiveTab(orvane::MainTab::MultiMedia);
+        showVideoView(node->kind == orvane::organizer::kVideoList);
+        PlayMediaList();
+        return;
+    }
+    W.CURR_TYPE = orvane::organizer::entryCodeForKind(node->kind);
+    W.CURRENT_PATH = node->key.trimmed();
+    orvane::organizer::RecordView record;
+    if (!W.Organizer->Store.findByPath(W.CURR_TYPE, W.CURRENT_PATH, &record))
+        return;
+    W.CURRENT_PATH = record.path;
+    if (!QFileInfo(W.CURRENT_PATH).isFile()) {
+        W.setStatus("Cannot play " + W.CURRENT_PATH + ": the file is not there.");
+        return;
+    }
+    PlayMediaFile(W.CURRENT_PATH);
+}
+
+// ---------------------------------------------------------------- toolbar
+
+void MediaArea::open(const QStringList &files, int filterIndex)
+{
+    Q_UNUSED(filterIndex);
+    if (files.isEmpty())
+        return;
+    if (files.size() == 1) {
+        PlayMediaFile(files.first());
+        return;
+    }
+    stopAlbumShow();
+    W.CURRENT_PATH = files.first();
+    List->playList(files);
+}
+
+bool MediaArea::addPlayingFile(bool ask)
+{
+    auto &dialogs = *orvane::services().dialogs;
+    if (!MediaPlayer2->isOpen()) {
+        W.setStatus("Play a media file first, then add it to a play list.");
+        return false;
+    }
+    const int kind = orvane::organizer::kindOfRecordType(W.CURR_TYPE);
+    if (kind != orvane::organizer::kVideoList && kind != orvane::organizer::kMusicList) {
+        dialogs.warning("Add Media", "Please Select a Music or Video Play List to View");
+        return false;
+    }
+    if (ask && !dialogs.yesNo("Add Media", "Do you want to Add this Media File to - " + W.CURRENT_PHOTOALBUMFILE + " ?"))
+        return false;
+    W.CURRENT_PATH = MediaPlayer2->url();
+    W.AddOrganizerEntry(W.CURR_TYPE);
+    W.RebuildOrganizerTrees();
+    return true;
+}
+
+void MediaArea::favorite() { addPlayingFile(true); }
+
+void MediaArea::save()
+{
+    if (MediaPlayer2->playing())
+        addPlayingFile(false);
+}
+
+void MediaArea::deleteItem()
+{
+    const QModelIndex index = selectedNode();
+    if (MediaModel->rowCount() == 0 || !index.isValid())
+        return;
+    const OrganizerNode node = *MediaModel->node(index);
+    if (node.header)
+        return;
+    const QString name = node.key.mid(TOrvane1::InStrRev(node.key, W.FILE_DELIM2));
+    auto &dialogs = *orvane::services().dialogs;
+    if (!dialogs.yesNo("Delete", "Do you want to Delete this Video - " + name + " from Video List - " + node.link + " ?"))
+        return;
+    try {
+        W.Organizer->Store.deleteRecord(node.id);
+    } catch (const std::exception &e) {
+        dialogs.error(QString::fromUtf8(e.what()));
+        return;
+    }
+    MediaModel->removeNode(index);
+    W.RebuildOrganizerTrees();
+}
+
+// ---------------------------------------------------------------- capture
+
+void MediaArea::CaptureBtnClick()
+{
+    QImage picture;
+    if (MediaPlayerControl2->isVisible())
+        picture = MediaPlayerControl2->currentFrame();
+    else if (Image11->isVisible())
+        picture = Image11->Bitmap();
+    if (picture.isNull()) {
+        W.setStatus("There is no picture on screen to capture.");
+        return;
+    }
+    const QString path = W.ROOTPATH + W.FILE_DELIM + "a.bmp";
+    QImage captured;
+    try {
+        orvane::SavePictureFile(picture, path);
+        captured = orvane::LoadPictureFile(path);
+    } catch (const std::exception &e) {
+        orvane::services().dialogs->warning("Capture", QString::fromUtf8(e.what()));
+        return;
+    }
+    if (!PLAY_MLIST_FLG)
+        m_surface->widget()->hide();
+    Image11->setBitmap(captured);
+    showVideoView(false);
+    Image11->update();
+    W.setStatus("Captured to " + path);
+    if (!W.NEEDSAVE_FLG) {
+        // The working picture (and the stroke snapshot drawing restores from,
+        // so the first drag does not bring the old picture back).
+        W.Editor->Image1->setBitmap(captured);
+        W.Editor->Image6->setBitmap(captured);
+    }
+}
+
+// ---------------------------------------------------------------- photo show
+
+void MediaArea::CMBTIME2Change()
+{
+    if (CMBTIME2->currentIndex() < 0)
+        return;
+    CURRTIME2 = secondsOfItem(CMBTIME2->currentText());
+    W.Timer2->setInterval(CURRTIME2 * 1000 + 2000);
+}
+
+void MediaArea::ListBox12Click()
+{
+    if (QListWidgetItem *item = ListBox12->currentItem())
+        CURRTRAN = item->text();
+}
+
+QStringList MediaArea::albumPicturePaths(const QString &album)
+{
+    orvane::FileTypes types = W.Types;
+    types.SelectAllPictureTypes();
+    const auto isPicture = [&types](const QString &p) {
+        return types.ExtInFilter(orvane::UpperFileExt(p).trimmed()) && QFileInfo(p).isFile();
+    };
+    QStringList paths;
+    for (const auto &p : W.Organizer->Store.albumPictures(album, isPicture))
+        paths << p.path;
+    return paths;
+}
+
+void MediaArea::ShowAlbumBtnClick()
+{
+    if (CMBALBUMS->count() == 0 || !ListBox12->currentItem() || CMBTIME2->currentIndex() < 0)
+        return;
+    auto &dialogs = *orvane::services().dialogs;
+    if (CMBALBUMS->currentIndex() < 0) {
+        dialogs.warning("Show", "Please Select a Photo Album to View");
+        return;
+    }
+    const OrganizerNode *node = MediaModel->node(selectedNode());
+    if (!node || !node->header) {
+        dialogs.warning("Show", "Please Select a Music or Video Play List to View");
+        return;
+    }
+    if (MediaPlayer2->playing() && !MediaPlayer2->paused()) {
+        dialogs.warning("Show", "Please Stop Video Player before starting Slide Show.");
+        return;
+    }
+    CURR_ALBUM = CMBALBUMS->currentText();
+    CURRTRAN = ListBox12->currentItem()->text();
+    CURRTIME2 = secondsOfItem(CMBTIME2->currentText());
+    PlayMediaList();
+    const QStringList pictures = albumPicturePaths(CURR_ALBUM);
+    if (AlbumPhotos.start(pictures)) {
+        W.Timer2->setInterval(CURRTIME2 * 1000 + 2000);
+        W.Timer2->start(); // the first step one whole interval from now
+        ++m_showGeneration;
+        ShowInput = QImage();
+        ShowTarget = QImage();
+        m_surface->widget()->show();
+        // The first picture comes without a transition.
+        const QString first = AlbumPhotos.shown();
+        const quint64 generation = m_showGeneration;
+        const QSize box = QSize(1920, 1080).expandedTo(Image11->size());
+        QPointer<MediaArea> self(this);
+        (void)QtConcurrent::run([self, generation, first, box] {
+            const auto r = orvane::codec::decodeThumbnail(first, box);
+            QMetaObject::invokeMethod(qApp, [self, generation, first, r] {
+                if (self)
+                    self->albumPictureReady(generation, first, r.image, r.error);
+            });
+        });
+        PLAY_MLIST_FLG = true;
+    } else {
+        W.setStatus("The album " + CURR_ALBUM + " has no pictures to show; the music plays on its own.");
+    }
+    showVideoView(false);
+}
+
+void MediaArea::ShowNextAlbumPicture()
+{
+    if (!AlbumPhotos.running())
+        return;
+    const orvane::media::PhotoCycle::Step step = AlbumPhotos.next();
+    const quint64 generation = ++m_showGeneration;
+    const QSize box = QSize(1920, 1080).expandedTo(Image11->size());
+    const QString path = step.to;
+    QPointer<MediaArea> self(this);
+    (void)QtConcurrent::run([self, generation, path, box] {
+        const auto r = orvane::codec::decodeThumbnail(path, box);
+        QMetaObject::invokeMethod(qApp, [self, generation, path, r] {
+            if (self)
+                self->albumPictureReady(generation, path, r.image, r.error);
+        });
+    });
+}
+
+void MediaArea::albumPictureReady(quint64 generation, const QString &path, const QImage &picture, const QString &error)
+{
+    if (generation != m_showGeneration || !AlbumPhotos.running())
+        return; // a newer step or the end of the show came first
+    if (picture.isNull()) {
+        W.setStatus("Cannot show " + path + (error.isEmpty() ? QString() : ": " + error));
+        return;
+    }
+    const QImage next = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    m_pictureShownPath = path;
+    ++m_picturesShown;
+    if (ShowTarget.isNull()) {
+        ShowTarget = next;
+        Image11->setBitmap(ShowTarget);
+        m_surface->showPicture(ShowTarget);
+        return;
+    }
+    // The previous picture fitted into the next one's size (aspect kept, black
+    // around it), so the transition runs over one size.
+    ShowInput = orvane::slideshow::transitionInput(ShowTarget, next.size(), Qt::black);
+    ShowTarget = next;
+    Image11->setBitmap(ShowTarget);
+    m_surface->startTransition(ShowInput, ShowTarget, CURRTRAN);
+    TransitionAni2->stop();
+    TransitionAni2->setDuration(kTransitionMs);
+    TrackBar12->setValue(0);
+    TransitionAni2->start();
+}
+
+void MediaArea::TrackBar12Change() { RenderAlbumTransition(); }
+
+void MediaArea::RenderAlbumTransition()
+{
+    if (ShowInput.isNull() || ShowTarget.isNull())
+        return;
+    m_surface->setProgress(TrackBar12->value());
+}
+
+void MediaArea::stopAlbumShow()
+{
+    PLAY_MLIST_FLG = false;
+    AlbumPhotos.clear();
+    ++m_showGeneration;
+    if (TransitionAni2)
+        TransitionAni2->stop();
+    if (m_surface)
+        m_surface->widget()->hide();
+}
+
+QWidget *MediaArea::albumShowWidget() const { return m_surface ? m_surface->widget() : nullptr; }
+
+QImage MediaArea::albumShowFrame() const { return m_surface ? m_surface->frame() : QImage(); }

@@ -443,7 +443,9 @@ int OrganizeArea::FindListNode(const QString &name) const
 void OrganizeArea::FillAlbumChoices()
 {
     const QStringList names = Store.albumNames();
-    for (QComboBox *box : {W.Thumbs->CMBFAVORITES}) {
+    for (QComboBox *box : {W.Thumbs->CMBFAVORITES, W.Media ? W.Media->CMBALBUMS : nullptr}) {
+        if (!box)
+            continue;
         box->clear();
         box->addItems(names);
         box->setCurrentIndex(-1);
@@ -604,8 +606,11 @@ void OrganizeArea::TreeView1DblClick(const QModelIndex &index)
     if (W.CURR_TYPE == QLatin1String("DA")) {
         W.ChkSaveEdits();
         openAlbumPicture(W.CURRENT_PATH);
+    } else if (QFileInfo(W.CURRENT_PATH).isFile()) {
+        W.Media->PlayMediaFile(W.CURRENT_PATH); // video and music on the MultiMedia tab
+    } else {
+        W.setStatus("Cannot play " + W.CURRENT_PATH + ": the file is not there.");
     }
-    // A video or music entry is played by the MultiMedia tab's player.
 }
 
 void OrganizeArea::openAlbumPicture(const QString &path)
