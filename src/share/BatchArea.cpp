@@ -118,8 +118,8 @@ void BatchArea::build()
                                    "Double Click to locate Folder or File Location");
     Label9->setBuddy(Edit4);
     LocateBtn = makeControl<QPushButton>(Panel4, "LocateBtn", "Locate folder or file",
-                                         "Choose the folder or file name in a dialog", QString::fromUtf8("…"));
-    LocateBtn->setFixedWidth(32);
+                                         "Choose the folder or file name in a dialog", "...");
+    LocateBtn->setFixedWidth(40);
     where->addWidget(Edit4, 1);
     where->addWidget(LocateBtn);
     panel->addLayout(where);
@@ -158,6 +158,7 @@ void BatchArea::build()
 
     BuildHtmlOptions(Panel4);
     panel->addWidget(Panel7);
+    panel->addStretch();
     layout->addWidget(Panel4, 1);
 
     PopupMenu5 = new QMenu(page());
@@ -291,6 +292,11 @@ void BatchArea::closing()
 
 void BatchArea::open(const QStringList &files, int filterIndex)
 {
+    if (Running()) {
+        // The run clears the list when it ends: files added now would go unseen.
+        W.setStatus("A batch run is going on: add the files when it has ended");
+        return;
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     for (const QString &path : files)
         AddBatchFile(path);
@@ -741,10 +747,15 @@ void BatchArea::BuildHtmlAlbum()
         QString name = Edit7->text().trimmed();
         if (name.isEmpty())
             name = QFileInfo(o.pagePath).completeBaseName();
-        if (QFileInfo(name).isAbsolute())
+        if (QFileInfo(name).isAbsolute()) {
             o.zipPath = name + ".Zip";
-        else
-            o.zipPath = TOPATH + W.FILE_DELIM + QString(name).replace('/', '-').replace('\\', '-') + ".Zip";
+        } else {
+            // Characters no file name may hold on some system become "-".
+            for (QChar &c : name)
+                if (QStringLiteral("<>:\"/\\|?*").contains(c) || c.unicode() < 32)
+                    c = QLatin1Char('-');
+            o.zipPath = TOPATH + W.FILE_DELIM + name + ".Zip";
+        }
     }
     auto result = std::make_shared<orvane::batch::AlbumResult>();
     startRun(

@@ -129,7 +129,8 @@ QString urlPath(const QString &path)
         const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
                            c == '-' || c == '.' || c == '_' || c == '~' || c == '/';
         // The colon of a drive letter ("C:/...") stays, so that the link is a path.
-        const bool drive = c == ':' && i == 1 && utf8.size() > 2 && (utf8[2] == '/');
+        const bool drive = c == ':' && ((i == 1 && utf8.size() > 2 && utf8[2] == '/') ||
+                                        (i == 2 && utf8[0] == '/' && utf8.size() > 3 && utf8[3] == '/'));
         if (plain || drive)
             out += QChar(c);
         else

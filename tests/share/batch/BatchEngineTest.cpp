@@ -173,6 +173,9 @@ TEST(HtmlAlbumPage, ColoursAsText)
     EXPECT_EQ(colourText(0xFF000000u), "Black");
     EXPECT_EQ(colourText(0xFF000080u), "Navy");
     EXPECT_EQ(colourText(0xFF123456u), "#123456");
+    EXPECT_EQ(urlPath("C:/My Pics/a#1.jpg"), "C:/My%20Pics/a%231.jpg");
+    EXPECT_EQ(urlPath("/C:/x/\u00e9.jpg"), "/C:/x/%C3%A9.jpg");
+    EXPECT_EQ(urlPath("a:b?.jpg"), "a%3Ab%3F.jpg");
 }
 
 // ---------------------------------------------------------------- whole albums

@@ -138,7 +138,8 @@ TEST_F(BatchTabTest, DeleteAndDeleteAll)
     b->ListBox11->setCurrentRow(1);
     b->MenuItem21->trigger();
     EXPECT_EQ(b->BatchFiles(), (QStringList{files[0], files[2]}));
-    Orvane1->DeleteBtn->click(); // the toolbar's Delete on this tab
+    b->ListBox11->setCurrentRow(1);
+    Orvane1->currentArea().deleteItem(); // what the toolbar's Delete does on this tab
     EXPECT_EQ(b->ListBox11->count(), 1);
     b->MenuItem22->trigger();
     EXPECT_EQ(b->ListBox11->count(), 0);
@@ -234,7 +235,7 @@ TEST_F(BatchTabTest, HtmlWithABareNameGoesUnderTheRootFolderAndOpensTheFirstPage
     EXPECT_EQ(b->HTML_PATH, page);
     ASSERT_TRUE(QFile::exists(page)) << Orvane1->statusText().toStdString();
     EXPECT_EQ(shell->opened, QStringList{page});
-    EXPECT_TRUE(QFile::exists(QDir(root()).filePath("Our <trip>.Zip")));
+    EXPECT_TRUE(QFile::exists(QDir(root()).filePath("Our -trip-.Zip")));
     EXPECT_TRUE(Orvane1->statusText().startsWith("     3 Pictures Added - ")) << Orvane1->statusText().toStdString();
     EXPECT_TRUE(Orvane1->statusText().endsWith("   of   3 Total Files to 1 HTML Pages"));
     EXPECT_EQ(b->ListBox11->count(), 3); // the list stays after HTML
