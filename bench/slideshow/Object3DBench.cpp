@@ -167,7 +167,7 @@ int main(int argc, char **argv)
     }
     struct Row {
         QString name;
-        double fps = 0, worstFps = 0, ratio = 0, smallFps = 0, smallWorst = 0;
+        double fps = 0, worstFps = 0, ratio = 0, smallFps = 0, smallWorst = 0, smallRatio = 0;
     };
     std::vector<Row> rows;
     const ShowObject objects[] = {ShowObject::Cube, ShowObject::Sphere, ShowObject::Cone, ShowObject::Cylinder};
@@ -222,6 +222,7 @@ int main(int argc, char **argv)
                 } else {
                     rw.smallFps = 1000.0 / median(ms);
                     rw.smallWorst = 1000.0 / worst(ms);
+                    rw.smallRatio = median(refMs) / median(ms);
                 }
             }
         }
@@ -235,11 +236,12 @@ int main(int argc, char **argv)
 
     std::printf("plain two-texture mix, full window: 1920x1080 %.1f fps (worst frame %.1f), 1280x720 %.1f fps\n\n",
                 1000.0 / median(allMix), 1000.0 / worst(allMix), mixSmall);
-    std::printf("%-34s %9s %9s %8s %9s %9s\n", "object, transition", "1080 fps", "worst", "x mix*", "720 fps", "worst");
+    std::printf("%-34s %9s %9s %8s %9s %9s %8s\n", "object, transition", "1080 fps", "worst", "x mix*", "720 fps", "worst",
+                "x mix*");
     std::vector<double> ratios, small, smallWorst;
     for (const Row &rw : rows) {
-        std::printf("%-34s %9.1f %9.1f %8.2f %9.1f %9.1f\n", qPrintable(rw.name), rw.fps, rw.worstFps, rw.ratio,
-                    rw.smallFps, rw.smallWorst);
+        std::printf("%-34s %9.1f %9.1f %8.2f %9.1f %9.1f %8.2f\n", qPrintable(rw.name), rw.fps, rw.worstFps, rw.ratio,
+                    rw.smallFps, rw.smallWorst, rw.smallRatio);
         ratios.push_back(rw.ratio);
         small.push_back(rw.smallFps);
         smallWorst.push_back(rw.smallWorst);
@@ -247,7 +249,9 @@ int main(int argc, char **argv)
     std::printf("\n* frames per second against the plain mix's frames drawn in between (same load)\n");
     std::printf("ratio to the plain mix at 1920x1080: median %.2f, worst %.2f (target >= 0.6)\n", median(ratios),
                 *std::min_element(ratios.begin(), ratios.end()));
-    std::printf("fps at 1280x720: median %.1f, worst case %.1f, worst single frame %.1f (target >= 30)\n", median(small),
+    std::printf("fps at 1280x720: median %.1f, worst case %.1f, worst single frame %.1f (target >= 30; scale by the\n"
+                "  mix's idle rate over its rate here for an idle machine)\n",
+                median(small),
                 *std::min_element(small.begin(), small.end()), *std::min_element(smallWorst.begin(), smallWorst.end()));
     ctx.doneCurrent();
     return 0;
