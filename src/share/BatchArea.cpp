@@ -152,6 +152,7 @@ void BatchArea::build()
         connect(b.button, &QRadioButton::clicked, this, b.click);
         ++at;
     }
+    RDBTHTML->setAccessibleName("HTML album"); // read as a word, not letter by letter
     BTOKBtn = makeControl<QPushButton>(RDBTMODE, "BTOKBtn", "Run the process", "Run the Process", "OK");
     modes->addWidget(BTOKBtn, 1, 3);
     panel->addWidget(RDBTMODE);
