@@ -11,6 +11,7 @@
 #include "core/widgets/EventHook.h"
 #include "core/widgets/ImageControl.h"
 #include "edit/EditArea.h"
+#include "organizer/MediaArea.h"
 #include "organizer/OrganizerTreeModel.h"
 #include "print/TPrntPrmpt1.h"
 #include "slideshow/TSLSRun2.h"
@@ -609,8 +610,13 @@ void SlideShowArea::TreeView2DblClick(const QModelIndex &index)
     if (!node || node->header)
         return;
     static const QStringList played = {"WAV", "MP3", "WMA", "MID", "RMI", "MP4"};
-    if (played.contains(orvane::UpperFileExt(node->key)))
-        return; // music and video are played by the MultiMedia tab's player
+    if (played.contains(orvane::UpperFileExt(node->key))) {
+        // Music and video play on the MultiMedia tab.
+        W.Media->PlayMediaFile(node->key.trimmed());
+        W.setCaption(node->key.trimmed());
+        SSStopBtn->setText("Stop");
+        return;
+    }
     W.ChkSaveEdits();
     W.CURRENT_SLIDESHOW = node->link;
     W.CURRENT_SSPICTURE = W.CURRENT_PATH = node->key;
