@@ -449,3 +449,24 @@ TEST_F(MediaTabTest, OrganizeTabDoubleClickPlaysAnEntryAndClosingStopsThePlayer)
     Orvane1->close();
     EXPECT_FALSE(player().isOpen());
 }
+
+TEST_F(MediaTabTest, SlideShowTreeDoubleClickPlaysItsMusicOnThisTab)
+{
+    start();
+    SlideShowArea &shows = *Orvane1->SlideShows;
+    OrganizerNode show;
+    show.header = true;
+    show.key = "Summer";
+    OrganizerNode song;
+    song.key = tabMedia("two.mp3");
+    song.link = "Summer";
+    show.children << song;
+    shows.TreeModel->setNodes({show});
+    const QModelIndex entry = shows.TreeModel->index(0, 0, shows.TreeModel->index(0, 0));
+    ASSERT_TRUE(entry.isValid());
+    shows.TreeView2DblClick(entry);
+    EXPECT_EQ(Orvane1->activeTab(), MainTab::MultiMedia);
+    EXPECT_EQ(playing(), "two.mp3");
+    EXPECT_EQ(Orvane1->windowTitle(), Orvane1->HLDCAPTION + " - " + tabMedia("two.mp3"));
+    EXPECT_EQ(shows.SSStopBtn->text(), "Stop");
+}
