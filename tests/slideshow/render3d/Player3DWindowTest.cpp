@@ -336,10 +336,17 @@ TEST_F(Player3DWindowTest, PlacementBySizeAndStretch)
                 EXPECT_EQ(player->pos(), slideshow::keptOnScreen(p.geometry, available).topLeft());
             }
             EXPECT_EQ(player->placement().position.y(), stretch ? -0.5f : 0.f);
+            // Pictures at the window's size (a maximized one's: the screen's).
+            EXPECT_EQ(player->textureSize(), slideshow::textureSizeFor(p.maximized ? available.size() : player->size()));
             EXPECT_EQ(player->Scene->geometry(), player->rect());
             player->resize(500, 300);
             QCoreApplication::processEvents();
             EXPECT_EQ(player->Scene->geometry(), player->rect()) << "the view follows the window";
+            // Made larger, the window takes its later pictures at a larger size.
+            const QSize before = player->textureSize();
+            player->resize(1000, 700);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(player->textureSize(), before.expandedTo(slideshow::textureSizeFor(player->size())));
             player.reset();
         }
     }
