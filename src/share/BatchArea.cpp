@@ -552,11 +552,14 @@ orvane::batch::Adjustments BatchArea::CheckedAdjustments() const
 
 void BatchArea::CopyBatchFiles(FileMode mode)
 {
-    // The folder the location field names when it is one (typed or chosen),
-    // else the one last chosen in the location dialog.
+    // The folder the location field names (typed or chosen; a new folder is
+    // made), else the one last chosen in the location dialog: the field may
+    // still hold a file name from another mode.
     const QString typed = Edit4->text().trimmed();
+    const QFileInfo typedInfo(typed);
     QString folder = W.COPYMOVETO_FOLDER;
-    if (!typed.isEmpty() && QFileInfo(typed).isDir())
+    if (!typed.isEmpty() && typedInfo.isAbsolute() &&
+        (typedInfo.isDir() || (!typedInfo.exists() && typedInfo.suffix().isEmpty())))
         folder = typed;
     if (!folder.endsWith(W.FILE_DELIM))
         folder += W.FILE_DELIM;

@@ -180,6 +180,28 @@ TEST_F(BatchTabTest, EditWithoutALocationWritesAdjustedFilesIntoThePicturesFolde
     EXPECT_TRUE(Orvane1->statusText().contains("with Brightness")) << Orvane1->statusText().toStdString();
 }
 
+TEST_F(BatchTabTest, CopyGoesToTheFolderTheFieldNames)
+{
+    struct Case {
+        QString field, expected; // expected: the folder the copy lands in
+    };
+    const Case cases[] = {
+        {rootFile("typed/new"), rootFile("typed/new")},           // a new folder is made
+        {rootFile("Pics/Holiday.jpg"), rootFile("Pictures")},     // a file name left by Rename: the last folder chosen
+        {"relative", rootFile("Pictures")},
+    };
+    for (const Case &c : cases) {
+        addFiles({"a.png"});
+        Orvane1->COPYMOVETO_FOLDER = rootFile("Pictures") + "/";
+        b->RDBTCOPY->click();
+        b->Edit4->setText(c.field);
+        run();
+        EXPECT_TRUE(QFile::exists(c.expected + "/a.png")) << c.field.toStdString() << ": "
+                                                          << Orvane1->statusText().toStdString();
+        QFile::remove(c.expected + "/a.png");
+    }
+}
+
 TEST_F(BatchTabTest, AFailedCopyKeepsTheListAndReportsTheFile)
 {
     const QStringList files = addFiles({"a.png"});
