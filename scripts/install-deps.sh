@@ -16,7 +16,7 @@ PACKAGES=(
   libavformat-dev libavcodec-dev libavutil-dev libavfilter-dev libswscale-dev
   libswresample-dev libavdevice-dev libsdl2-dev libsdl2-mixer-dev ffmpeg
   # archives, mail, network, XML
-  libzip-dev zlib1g-dev libcurl4-openssl-dev libgmime-3.0-dev libssl-dev libpugixml-dev openssl
+  libzip-dev zlib1g-dev libcurl4-openssl-dev libgmime-3.0-dev libssl-dev libpugixml-dev openssl unzip
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libopencv-dev libjpeg-turbo-progs
   xvfb xauth xdotool dovecot-pop3d python3-aiosmtpd python3-pil
