@@ -1,6 +1,7 @@
 #include "share/net/NetJob.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -48,7 +49,9 @@ bool NetJob::isRunning() const { return !m_finished; }
 
 void NetJob::waitForFinished()
 {
-    while (!m_finished)
+    // Whoever handles finished() may delete the job meanwhile.
+    const QPointer<NetJob> self(this);
+    while (self && !m_finished)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 

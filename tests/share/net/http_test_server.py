@@ -3,7 +3,8 @@
 
 usage: http_test_server.py PORT ROOT [CERT KEY]
 
-Files under ROOT are served as they are; the paths below answer as named:
+Files under ROOT are served as they are; the paths below answer as named
+(the special names also with any extension, /stall.jpg as /stall):
   /redirect/N/name   N redirects (302), then /name
   /loop              redirects to itself for ever
   /to-http           (TLS only) redirects to a plain http address
@@ -15,6 +16,7 @@ Files under ROOT are served as they are; the paths below answer as named:
   /busy/KEY          429 with Retry-After: 1 on the first request per KEY, then 200
   /echo              answers the request's method, headers and body length as JSON
   /status/N          answers status N
+  /html/NAME         answers a web page whatever NAME's extension
 """
 import json
 import os
@@ -60,6 +62,9 @@ class Handler(BaseHTTPRequestHandler):
         length = int(self.headers.get('Content-Length') or 0)
         body = self.rfile.read(length) if length else b''
         parts = path.strip('/').split('/')
+        special = os.path.splitext(path)[0]
+        if special in ('/loop', '/big', '/endless', '/stall', '/silent', '/cut'):
+            path = special
         if parts[0] == 'redirect':
             n = int(parts[1])
             target = '/' + '/'.join(parts[2:]) if n <= 1 else '/redirect/%d/%s' % (n - 1, '/'.join(parts[2:]))
@@ -119,6 +124,8 @@ class Handler(BaseHTTPRequestHandler):
         if path == '/echo':
             info = {'method': self.command, 'length': len(body), 'headers': dict(self.headers.items())}
             return self.answer(200, json.dumps(info).encode(), 'application/json')
+        if parts[0] == 'html':
+            return self.answer(200, b'<html><body>Sign in to see this photo</body></html>', 'text/html; charset=utf-8')
         if parts[0] == 'status':
             return self.answer(int(parts[1]), b'status', 'text/plain')
         full = os.path.realpath(os.path.join(ROOT, path.lstrip('/')))

@@ -1,0 +1,68 @@
+// The Internet window under a real X server with a list of addresses and a
+// downloaded picture. With ORVANE_SCREENSHOT_DIR set the picture is kept.
+#include "app/AppFixture.h"
+#include "app/Screenshots.h"
+
+#include "ScriptServer.h"
+
+#include "core/TOrvane1.h"
+#include "core/widgets/ImageControl.h"
+#include "share/TGetUrl1.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QTest>
+
+using namespace orvane;
+using namespace orvane::testing;
+
+namespace {
+
+class GetUrlScreenshotTest : public AppFixture {};
+
+TEST_F(GetUrlScreenshotTest, WindowWithADownloadedPicture)
+{
+    if (!onXServer())
+        GTEST_SKIP() << "needs an X server (run under xvfb-run)";
+    QTemporaryDir served;
+    QImage photo(480, 320, QImage::Format_RGB32);
+    QPainter p(&photo);
+    QLinearGradient sky(0, 0, 0, 320);
+    sky.setColorAt(0, QColor(70, 130, 200));
+    sky.setColorAt(1, QColor(250, 220, 160));
+    p.fillRect(photo.rect(), sky);
+    p.setBrush(QColor(40, 110, 60));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QRect(-80, 220, 420, 220));
+    p.drawEllipse(QRect(200, 240, 420, 200));
+    p.setBrush(QColor(255, 240, 120));
+    p.drawEllipse(QRect(360, 40, 60, 60));
+    p.end();
+    ASSERT_TRUE(photo.save(served.filePath("hills.jpg")));
+    net::test::ScriptServer server("share/net/http_test_server.py", {served.path()});
+    ASSERT_TRUE(server.running());
+
+    createWindows();
+    Orvane1->QKSTRTNO_FLG = true;
+    showMain();
+    GetUrl1->show();
+    GetUrl1->move(60, 60);
+    for (const QString &path : {"/hills.jpg", "/radio/evening.mp3", "/clips/harbour.mp4"}) {
+        GetUrl1->CMBURL->setCurrentText(server.url(path).toString());
+        QTest::keyClick(GetUrl1->CMBURL->lineEdit(), Qt::Key_Return);
+        GetUrl1->waitForDownload();
+    }
+    GetUrl1->ListBox1->setCurrentRow(0);
+    GetUrl1->ListBox1Click();
+    GetUrl1->waitForDownload();
+    ASSERT_EQ(GetUrl1->ListBox1->count(), 3);
+    ASSERT_EQ(GetUrl1->Image1.size(), QSize(480, 320));
+    const QImage shot = shootWindow(GetUrl1, "internet-window");
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(distinctColours(shot), 40);
+    GetUrl1->close();
+}
+
+} // namespace
