@@ -254,12 +254,11 @@ TEST(HtmlAlbumBuild, ThirtyOnePicturesMakeTwoPagesAndAZipThatHoldsTheAlbum)
     EXPECT_EQ(r.zipEntries[1], "p 0&x.jpg");
     EXPECT_EQ(r.zipEntries.last(), "al bum2.htm");
     EXPECT_EQ(r.zipEntries.size(), 31 * 2 + 2);
-    if (!QStandardPaths::findExecutable("unzip").isEmpty()) {
-        QProcess unzip;
-        unzip.start("unzip", {"-t", o.zipPath});
-        ASSERT_TRUE(unzip.waitForFinished(60000));
-        EXPECT_EQ(unzip.exitCode(), 0) << unzip.readAll().toStdString();
-    }
+    ASSERT_FALSE(QStandardPaths::findExecutable("unzip").isEmpty()) << "unzip is missing (scripts/install-deps.sh)";
+    QProcess unzip;
+    unzip.start("unzip", {"-t", o.zipPath});
+    ASSERT_TRUE(unzip.waitForFinished(60000));
+    EXPECT_EQ(unzip.exitCode(), 0) << unzip.readAll().toStdString();
 }
 
 TEST(HtmlAlbumBuild, TwelvePagesOnePictureEachWithLocalLinks)
