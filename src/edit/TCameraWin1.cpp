@@ -2,6 +2,7 @@
 
 #include "core/TOrvane1.h"
 #include "core/widgets/Controls.h"
+#include "core/widgets/EventHook.h"
 #include "core/widgets/ImageControl.h"
 #include "edit/EditArea.h"
 #include "edit/camera/FrameSource.h"
@@ -24,6 +25,7 @@
 #include <QShowEvent>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -42,6 +44,13 @@ constexpr int kPictureSide = 85;
 
 const char kFilter[] = "Bitmap | *.bmp;|Icon | *.ico;|Jpg | *.jpg;|Jpeg | *.jpeg;|Png | *.png;|Gif | *.gif;|Tif | "
                        "*.tif;|Wmf | *.wmf;|All Files | *.bmp;*.ico;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.wmf";
+
+// The name under the picture: 180 wide (the cell's width when narrower), centred.
+QRect nameGeometry(int cellWidth)
+{
+    const int w = std::min(180, cellWidth);
+    return QRect((cellWidth - w) / 2, kPictureSide + 2, w, 25 - 8);
+}
 
 } // namespace
 
@@ -145,7 +154,12 @@ void TCameraWin1::build()
     ListBox1->setResizeMode(QListView::Adjust);
     ListBox1->setMovement(QListView::Static);
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListBox1->setSpacing(2);
+    ListBox1->setSpacing(0);
+    EventHook::install(ListBox1->viewport(), [this](QEvent *event) {
+        if (event->type() == QEvent::Resize)
+            relayoutSnapshots();
+        return false;
+    });
     Splitter1->addWidget(LiveArea);
     Splitter1->addWidget(ListBox1);
     Splitter1->setSizes({433, 826 - 433});
@@ -318,10 +332,14 @@ void TCameraWin1::addSnapshotItem(const QImage &picture, const QString &name)
     item->setData(kPictureRole, picture);
     item->setData(kNameRole, name);
     item->setToolTip(name);
-    const int width = std::max(180 + 42, ListBox1->viewport()->width() / 2 - 8);
+    const int width = cellWidth();
     item->setSizeHint(QSize(width, kItemHeight));
-    // The picture 85 x 85 in the middle, the name below it.
+    // The picture 85 x 85 in the middle, the name below it. The cell lets the
+    // list's selection show through.
     auto *cell = new QWidget;
+    cell->setObjectName("SnapshotCell");
+    cell->setAttribute(Qt::WA_TranslucentBackground);
+    cell->setStyleSheet("QWidget#SnapshotCell, QWidget#SnapshotCell QLabel { background: transparent; }");
     cell->setAccessibleName(name);
     auto *pictureLabel = new QLabel(cell);
     pictureLabel->setObjectName("SnapshotPicture");
@@ -332,9 +350,36 @@ void TCameraWin1::addSnapshotItem(const QImage &picture, const QString &name)
     pictureLabel->setAccessibleName("Snap shot " + name);
     auto *nameLabel = new QLabel(name, cell);
     nameLabel->setObjectName("SnapshotName");
-    nameLabel->setGeometry(42, kPictureSide + 2, 180, 25 - 10);
+    nameLabel->setGeometry(nameGeometry(width));
+    nameLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     nameLabel->setWordWrap(false);
     ListBox1->setItemWidget(item, cell);
+    relayoutSnapshots();
+}
+
+int TCameraWin1::cellWidth() const
+{
+    // Two columns over the list's width.
+    // Room for a vertical scroll bar is kept, so two always fit side by side.
+    const int room = ListBox1->viewport()->width() - ListBox1->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 4;
+    return std::max(kPictureSide + 10, room / 2 - 1);
+}
+
+void TCameraWin1::relayoutSnapshots()
+{
+    const int width = cellWidth();
+    ListBox1->setGridSize(QSize(width + 1, kItemHeight + 2));
+    for (int i = 0; i < ListBox1->count(); ++i) {
+        QListWidgetItem *item = ListBox1->item(i);
+        item->setSizeHint(QSize(width, kItemHeight));
+        if (QWidget *cell = ListBox1->itemWidget(item))
+            if (auto *picture = cell->findChild<QLabel *>("SnapshotPicture"))
+                picture->move((width - kPictureSide) / 2, 0);
+        if (QWidget *cell = ListBox1->itemWidget(item))
+            if (auto *label = cell->findChild<QLabel *>("SnapshotName"))
+                label->setGeometry(nameGeometry(width));
+    }
+    ListBox1->doItemsLayout();
 }
 
 void TCameraWin1::AddThmbBtnClick()

@@ -91,6 +91,8 @@ private:
     void switchPosition(bool back);
     void showNoCamera(const QString &reason);
     void addSnapshotItem(const QImage &picture, const QString &name);
+    int cellWidth() const;
+    void relayoutSnapshots(); // two columns whatever the list's width
     struct Written {
         QStringList written;
         QStringList failed; // "path: reason"

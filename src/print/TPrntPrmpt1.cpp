@@ -5,6 +5,7 @@
 #include "core/Services.h"
 #include "core/TOrvane1.h"
 #include "core/widgets/Controls.h"
+#include "core/widgets/EventHook.h"
 #include "core/widgets/ImageControl.h"
 #include "edit/codec/Codec.h"
 #include "organizer/OrganizeArea.h"
@@ -232,6 +233,11 @@ void TPrntPrmpt1::build()
     resize(kDesignWidth, kPanelHeight + 290);
     setMinimumWidth(kDesignWidth);
 
+    EventHook::install(TabItem1, [this](QEvent *event) {
+        if (event->type() == QEvent::Resize)
+            FormResize();
+        return false;
+    });
     connect(Edit1, &QLineEdit::textChanged, this, &TPrntPrmpt1::Edit1Change);
     connect(Edit2, &QLineEdit::textChanged, this, &TPrntPrmpt1::Edit2Change);
     connect(RDSIZE, &QRadioButton::clicked, this, &TPrntPrmpt1::RDSIZEClick);
@@ -310,7 +316,10 @@ void TPrntPrmpt1::FormResize()
 {
     if (!Panel1)
         return;
-    const WindowLayout l = windowLayout(std::max(width(), kDesignWidth), kGroupBoxWidth);
+    // The rules are written for the window's width with the page at its left
+    // edge; the page here sits inside the tab control's frame.
+    const int pageWidth = TabItem1->width() > 100 ? TabItem1->width() + kPanelX : width();
+    const WindowLayout l = windowLayout(std::max(pageWidth, kDesignWidth - 2 * kPanelX), kGroupBoxWidth);
     Panel1->setGeometry(kPanelX, kPanelY, l.panelWidth, kPanelHeight);
     Image1->resize(std::min(Image1->width(), l.previewWidth), Image1->height());
     VScrollBar->setGeometry(l.vScrollX, kPanelY, 17, kPanelHeight);

@@ -165,12 +165,12 @@ JobResult printAlbumList(QPagedPaintDevice &device, const QList<AlbumRow> &rows,
             writer.textAt(r.thumbnail.topLeft() + QPoint(r.thumbnail.width() / 20, r.thumbnail.height() / 20),
                           QStringLiteral("Picture not found"));
         } else {
-            // Kept in its proportions, centred in the square.
+            // Kept in its proportions, at the top of the square (level with
+            // the description), centred across it.
             QSize size = picture.size().scaled(r.thumbnail.size(), Qt::KeepAspectRatio);
             size = size.expandedTo(QSize(1, 1));
-            const QRect target(r.thumbnail.x() + (r.thumbnail.width() - size.width()) / 2,
-                               r.thumbnail.y() + (r.thumbnail.height() - size.height()) / 2, size.width(),
-                               size.height());
+            const QRect target(r.thumbnail.x() + (r.thumbnail.width() - size.width()) / 2, r.thumbnail.y(),
+                               size.width(), size.height());
             p.setRenderHint(QPainter::SmoothPixmapTransform, true);
             p.drawImage(target, picture, picture.rect());
         }
