@@ -3,7 +3,8 @@
 
   engines   (no widgets; only other engines): core/engine, core/table,
             edit/codec, edit/filters, edit/shapes, edit/undo, browse/thumbs,
-            organizer/media (its player view, a widget, is a window file)
+            organizer/media (its player view, a widget, is a window file),
+            print/engine, edit/camera
   core      the main window shell, the options store and window, services:
             engines and core only, never a tab area or another subsystem's window
   app       the composition root: may include everything
@@ -18,7 +19,7 @@ import re
 import sys
 
 ENGINES = ('core/engine', 'core/table', 'edit/codec', 'edit/filters', 'edit/shapes', 'edit/undo', 'browse/thumbs',
-           'organizer/media')
+           'organizer/media', 'print/engine', 'edit/camera')
 WINDOW_FILES_IN_ENGINES = {'organizer/media/MediaPlayerView.h', 'organizer/media/MediaPlayerView.cpp'}
 WIDGET_HEADERS = re.compile(r'^(QtWidgets/|QtOpenGLWidgets/|QtPrintSupport/|Q(Widget|MainWindow|Dialog|Label|'
                             r'PushButton|ToolButton|ListWidget|TreeWidget|TabWidget|Layout|BoxLayout|HBoxLayout|'
