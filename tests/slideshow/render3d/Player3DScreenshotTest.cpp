@@ -10,7 +10,9 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QElapsedTimer>
 #include <QRadialGradient>
+#include <QSet>
 #include <QSlider>
 #include <QTest>
 
@@ -156,4 +158,37 @@ TEST_F(Player3DScreenshotTest, TurningObjectViewAsASmallWidget)
     view->setTurning(false);
     manual->t += 3000;
     EXPECT_NEAR(view->angle(), 54, 1e-9) << "stopped, it stays";
+}
+
+// In real time through OpenGL: one picture of 0 s stays 5 s, goes to itself
+// in a 3-second transition whose progress moves frame by frame, and the
+// window closes at the next step, 8 s after the start.
+TEST_F(Player3DScreenshotTest, RealTimeShowKeepsItsLength)
+{
+    if (!onXServer())
+        GTEST_SKIP() << "needs an X server (run under xvfb-run)";
+    const QString a = writePicture(rootFile("a.png"), 320, 180, 0xFF3366CC);
+    store.addFile(show, a, " 0", "RippleTransition", "now");
+    slideshow::Player3DSettings s;
+    s.show = show;
+    s.object = ShowObject::Sphere;
+    s.sizeCode = 1;
+    TSLSRun2 player(s, store);
+    player.setAudio(audio); // no audio files: idle
+    QSet<int> progress;
+    QObject::connect(player.TrackBar1, &QSlider::valueChanged, [&](int v) { progress.insert(v); });
+    QElapsedTimer clock;
+    qint64 closedAfter = -1;
+    QObject::connect(&player, &TSLSRun2::showClosed, [&] { closedAfter = clock.elapsed(); });
+    clock.start();
+    player.show();
+    while (closedAfter < 0 && clock.elapsed() < 20000)
+        QTest::qWait(20);
+    std::cout << "[ figure ] closed after " << closedAfter << " ms (8000 asked), " << progress.size()
+              << " progress values drawn in the 3 s transition" << std::endl;
+    ASSERT_GE(closedAfter, 0);
+    EXPECT_NEAR(double(closedAfter), 8000.0, 240.0);
+    EXPECT_GE(progress.size(), 5) << "the transition is drawn frame by frame";
+    EXPECT_TRUE(progress.contains(100));
+    EXPECT_TRUE(player.Scene->usesOpenGL());
 }
