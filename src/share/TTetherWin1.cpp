@@ -1,17 +1,527 @@
 #include "share/TTetherWin1.h"
 
+#include "core/Services.h"
+#include "core/TOrvane1.h"
+#include "core/TSetOptn1.h"
+#include "core/engine/ProgramSettings.h"
+#include "core/widgets/Controls.h"
+#include "core/widgets/ImageControl.h"
+#include "share/packages/Packages.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QProgressBar>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QtConcurrent>
+
+#include <filesystem>
+
+using namespace orvane;
+using namespace orvane::lan;
+
 TTetherWin1 *TetherWin1 = nullptr;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Photos Sent from another Computer or Device");
+
+QToolButton *ToolButton(QToolBar *bar, const char *name, const QString &caption, const QString &hint)
+{
+    auto *button = makeControl<QToolButton>(bar, name, caption, hint);
+    button->setText(caption);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    bar->addWidget(button);
+    return button;
+}
+
+// Saves a picture through a temporary file; the format follows the extension.
+bool SavePicture(const QImage &picture, const QString &path, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    QImageWriter writer(&file, QFileInfo(path).suffix().toLower().toLatin1());
+    if (!writer.canWrite()) {
+        writer.setFormat("png");
+        if (QFileInfo(path).suffix().isEmpty() || !writer.canWrite()) {
+            *error = QStringLiteral("no picture format for this file name");
+            file.cancelWriting();
+            return false;
+        }
+    }
+    if (!writer.write(picture)) {
+        *error = writer.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+QString ReceivedFolder()
+{
+    QString folder = Orvane1->SAVETOTRAN_FOLDER;
+    if (folder.trimmed().isEmpty())
+        folder = Orvane1->ROOTPATH + Orvane1->FILE_DELIM + "Pictures" + Orvane1->FILE_DELIM;
+    if (!folder.endsWith(Orvane1->FILE_DELIM))
+        folder += Orvane1->FILE_DELIM;
+    return folder;
+}
+
+} // namespace
 
 TTetherWin1::TTetherWin1(QWidget *parent) : QDialog(parent)
 {
     TetherWin1 = this;
     setObjectName("TetherWin1");
-    setWindowTitle("Photos Sent from another Computer or Device");
-    resize(640, 480);
+    setWindowTitle(kTitle);
+    setAccessibleName(kTitle);
+    resize(760, 520);
+
+    auto *layout = new QVBoxLayout(this);
+    ToolBar1 = new QToolBar(this);
+    ToolBar1->setObjectName("ToolBar1");
+    ToolBar1->setAccessibleName("Received photos tools");
+    SaveBtn = ToolButton(ToolBar1, "SaveBtn", "Save", "Save the selected Photo to a Folder");
+    SaveAllBtn = ToolButton(ToolBar1, "SaveAllBtn", "Save All", "Save All Photos to a Folder");
+    SelctBtn = ToolButton(ToolBar1, "SelctBtn", "Select", "Select Photo here to Edit");
+    HelpBtn = ToolButton(ToolBar1, "HelpBtn", "Help", "Help on Photos sent from another Computer");
+    AddThmbBtn = ToolButton(ToolBar1, "AddThmbBtn", "ThumbNail", "Add the Photo to the ThumbNails");
+    ToolBar1->actions().last()->setVisible(false);
+    SaveBtn->setEnabled(false);
+    layout->addWidget(ToolBar1);
+
+    auto *body = new QHBoxLayout;
+    Image1 = makeControl<TImage>(this, "Image1", "Received photo", "The photo selected in the list");
+    Image1->setWrapMode(TImage::WrapMode::Fit);
+    Image1->setMinimumSize(360, 300);
+    body->addWidget(Image1, 1);
+    ListBox1 = makeControl<QListWidget>(this, "ListBox1", "Received photos", "Photos received, newest last");
+    ListBox1->setViewMode(QListView::IconMode);
+    ListBox1->setIconSize(QSize(120, 90));
+    ListBox1->setGridSize(QSize(140, 124));
+    ListBox1->setResizeMode(QListView::Adjust);
+    ListBox1->setMovement(QListView::Static);
+    ListBox1->setWordWrap(true);
+    ListBox1->setFixedWidth(2 * 140 + 2 * ListBox1->frameWidth() + 20); // two columns
+    body->addWidget(ListBox1);
+    layout->addLayout(body, 1);
+    Label1 = makeControl<QLabel>(this, "Label1", "Status", QString());
+    Label1->setText(" ");
+    layout->addWidget(Label1);
+
+    connect(SaveBtn, &QToolButton::clicked, this, &TTetherWin1::SaveBtnClick);
+    connect(SaveAllBtn, &QToolButton::clicked, this, &TTetherWin1::SaveAllBtnClick);
+    connect(SelctBtn, &QToolButton::clicked, this, &TTetherWin1::SelctBtnClick);
+    connect(HelpBtn, &QToolButton::clicked, this, &TTetherWin1::HelpBtnClick);
+    connect(AddThmbBtn, &QToolButton::clicked, this, &TTetherWin1::AddThmbBtnClick);
+    connect(ListBox1, &QListWidget::itemClicked, this, &TTetherWin1::ListBox1Click);
+    connect(ListBox1, &QListWidget::currentRowChanged, this, &TTetherWin1::ListBox1Click);
+    connect(ListBox1, &QListWidget::itemDoubleClicked, this, &TTetherWin1::SelctBtnClick);
+
+    // The options window's user list and Connect button.
+    if (SetOptn1) {
+        connect(SetOptn1, &TSetOptn1::findComputersRequested, this, [] {
+            if (Orvane1)
+                Orvane1->FindList();
+        });
+        connect(SetOptn1, &TSetOptn1::computerChosen, this, [this](int index) {
+            if (!Orvane1 || index < 0 || index >= UserProfiles.size() || !link())
+                return;
+            Orvane1->Connected = link()->connectProfile(UserProfiles[index]);
+        });
+    }
+    if (Orvane1 && Orvane1->SendPictBtn)
+        connect(Orvane1->SendPictBtn, &QToolButton::clicked, Orvane1, &TOrvane1::SendPictBtnClick);
+    FormCreate();
 }
 
 TTetherWin1::~TTetherWin1()
 {
+    if (m_link)
+        m_link->stop();
     if (TetherWin1 == this)
         TetherWin1 = nullptr;
+}
+
+QString TTetherWin1::ProfileText(const QString &localUser, int number)
+{
+    return localUser.trimmed().isEmpty() ? kProfilePrefix + ":" + QString::number(number)
+                                         : kProfilePrefix + ":" + localUser + " " + QString::number(number);
+}
+
+QString TTetherWin1::MakeThumbName(const QString &text)
+{
+    QString name;
+    for (const QChar c : text) {
+        if (c != '/' && c != ':' && c != ' ')
+            name += c;
+    }
+    return name + ".jpg";
+}
+
+QString TTetherWin1::TethMangr1RequestManagerPassword(const QString &)
+{
+    return kManagerPassword;
+}
+
+TetherLink *TTetherWin1::link()
+{
+    if (m_link)
+        return m_link.get();
+    if (m_linkFailed || !Orvane1)
+        return nullptr;
+    EngineConfig config;
+    config.rootFolder = Orvane1->ROOTPATH;
+    config.receiveFolder = ReceivedFolder();
+    const SettingsRead settings = ReadProgramSettings(Orvane1->ROOTPATH + Orvane1->FILE_DELIM + kSettingsFileName);
+    config.scope = EffectiveLanScope(settings.settings) == LanScope::LocalNetwork ? Scope::LocalNetwork : Scope::Loopback;
+    config.profileText = ProfileText(Orvane1->LOCAL_USER, services().random->bounded(150));
+    config.passwordForManager = &TTetherWin1::TethMangr1RequestManagerPassword;
+    auto link = std::make_unique<TetherLink>();
+    if (!link->start(config)) {
+        m_linkFailed = true;
+        Orvane1->setStatus("Transfers between Computers are not available: " + link->errorString());
+        return nullptr;
+    }
+    m_link = std::move(link);
+    connectLink();
+    return m_link.get();
+}
+
+void TTetherWin1::connectLink()
+{
+    TetherLink *l = m_link.get();
+    connect(l, &TetherLink::endManagersDiscovery, this, &TTetherWin1::TethMangr1EndManagersDiscovery);
+    connect(l, &TetherLink::endProfilesDiscovery, this, &TTetherWin1::TethMangr1EndProfilesDiscovery);
+    connect(l, &TetherLink::remoteManagerShutdown, this, &TTetherWin1::TethMangr1RemoteManagerShutdown);
+    connect(l, &TetherLink::resourceReceived, this,
+            [this](const QString &, const QString &description, const QString &path) {
+                TetheringAppProfile1ResourceReceived(description, path);
+            });
+    connect(l, &TetherLink::pairingCodeNeeded, this, [this](const QString &managerId, const QString &code) {
+        const bool same = services().dialogs->yesNo(
+            "Pair with another Computer",
+            "Another Computer wants to exchange Photos with this one.\n\nDoes it show the code " + code +
+                " ?\n\nAnswer Yes only if both Computers show the same code.");
+        m_link->confirmPairing(managerId, same);
+    });
+    connect(l, &TetherLink::pairingFailed, this, [](const QString &, const QString &message) {
+        if (message.startsWith("Warning:"))
+            services().dialogs->warning("Transfers between Computers", message);
+        else if (Orvane1)
+            Orvane1->setStatus(message);
+    });
+    connect(l, &TetherLink::receiveRefused, this, [](const QString &, const QString &message) {
+        services().dialogs->warning("Transfers between Computers", message);
+    });
+    connect(l, &TetherLink::receiveStarted, this, [this](const QString &, const QString &description, qint64 size) {
+        if (description.startsWith("File"))
+            showProgress("Receiving " + description.mid(4), 0, size);
+    });
+    connect(l, &TetherLink::receiveProgress, this, [this](const QString &, qint64 done, qint64 total) {
+        if (m_progress && m_progress->isVisible())
+            showProgress(QString(), done, total);
+    });
+}
+
+void TTetherWin1::showProgress(const QString &what, qint64 done, qint64 total)
+{
+    if (!Orvane1 || !Orvane1->StatusBar1)
+        return;
+    if (!m_progress) {
+        m_progress = new QProgressBar(Orvane1->StatusBar1);
+        m_progress->setObjectName("TransferProgress");
+        m_progress->setAccessibleName("Transfer progress");
+        m_progress->setRange(0, 1000);
+        m_progress->setMaximumWidth(220);
+        Orvane1->StatusBar1->addPermanentWidget(m_progress);
+    }
+    if (!what.isEmpty()) {
+        m_progress->setToolTip(what);
+        m_progress->setAccessibleDescription(what);
+        Orvane1->setStatus(what);
+    }
+    m_progress->setValue(total > 0 ? int(done * 1000 / total) : 0);
+    m_progress->show();
+}
+
+void TTetherWin1::hideProgress()
+{
+    if (m_progress)
+        m_progress->hide();
+}
+
+// ---------------------------------------------------------------- peers
+
+void TTetherWin1::TethMangr1EndManagersDiscovery(const QList<RemoteManager> &managers)
+{
+    if (!Orvane1 || !m_link)
+        return;
+    for (const RemoteManager &m : managers) {
+        if (m.managerText == kManagerText)
+            m_link->pairManager(m.id);
+    }
+    if (!managers.isEmpty())
+        Orvane1->SendPictBtn->setEnabled(true);
+}
+
+void TTetherWin1::TethMangr1EndProfilesDiscovery()
+{
+    if (Orvane1)
+        Orvane1->ListRemoteUsers();
+}
+
+void TTetherWin1::TethMangr1RemoteManagerShutdown(const QString &)
+{
+    if (Orvane1)
+        Orvane1->ListRemoteUsers();
+}
+
+// ---------------------------------------------------------------- receiving
+
+void TTetherWin1::TetheringAppProfile1ResourceReceived(const QString &description, const QString &filePath)
+{
+    if (!Orvane1) {
+        QFile::remove(filePath);
+        return;
+    }
+    TOrvane1 &m = *Orvane1;
+    if (description.startsWith("Media")) {
+        QFile::remove(filePath);
+        return;
+    }
+    if (description.startsWith("File")) {
+        hideProgress();
+        const QString name = description.mid(4);
+        packages::RemoveTransferFiles(m.ROOTPATH);
+        const QString target = ReceivedFolder() + packages::kAlbumZip;
+        QDir().mkpath(ReceivedFolder());
+        std::error_code ec;
+        std::filesystem::rename(QFile::encodeName(filePath).toStdString(), QFile::encodeName(target).toStdString(), ec);
+        QString writeError;
+        if (ec) {
+            // Another disk: copy, then drop the received file.
+            QFile::remove(target);
+            if (!QFile::copy(filePath, target))
+                writeError = "The received package could not be stored as " + target + ".";
+            QFile::remove(filePath);
+        }
+        const bool add = services().dialogs->yesNo(kTitle, packages::ReceiveQuestion(name));
+        if (!writeError.isEmpty())
+            services().dialogs->error(writeError);
+        if (add)
+            ImportReceivedPackage(target);
+        return;
+    }
+    if (description.startsWith("Picture")) {
+        QImage picture;
+        try {
+            m.ChkSaveEdits();
+            QImageReader reader(filePath);
+            reader.setAutoTransform(true);
+            picture = reader.read();
+            QFile::remove(filePath);
+            if (!isVisible())
+                show();
+            raise();
+            Image1->setBitmap(picture);
+            AddThmbBtnClick();
+        } catch (...) {
+            // Showing a received picture never stops the program.
+        }
+        QFile::remove(filePath);
+        m.WKCOUNT += 1;
+        return;
+    }
+    QFile::remove(filePath);
+}
+
+void TTetherWin1::ImportReceivedPackage(const QString &zipPath)
+{
+    const QString root = Orvane1->ROOTPATH;
+    auto *watcher = new QFutureWatcher<packages::ExtractResult>(this);
+    ++m_busy;
+    showProgress("Adding the received Photos", 0, 1);
+    QPointer<TTetherWin1> self(this);
+    auto progress = [self](double fraction) {
+        QMetaObject::invokeMethod(self, [self, fraction] {
+            if (self)
+                self->showProgress(QString(), qint64(fraction * 1000), 1000);
+        }, Qt::QueuedConnection);
+        return true;
+    };
+    connect(watcher, &QFutureWatcher<packages::ExtractResult>::finished, this, [this, watcher] {
+        const packages::ExtractResult got = watcher->result();
+        watcher->deleteLater();
+        --m_busy;
+        hideProgress();
+        if (!Orvane1)
+            return;
+        if (!got.ok) {
+            services().dialogs->warning(kTitle, "The Photos sent could not be added: " + got.error);
+            return;
+        }
+        if (got.hasAlbum)
+            Orvane1->ImportAlbumPackage();
+        if (got.hasSlideShow)
+            Orvane1->ImportSlideShowPackage();
+        Orvane1->setStatus("The Photos sent were added.");
+    });
+    watcher->setFuture(QtConcurrent::run([zipPath, root, progress] { return packages::ExtractPackage(zipPath, root, progress); }));
+}
+
+// ---------------------------------------------------------------- window
+
+void TTetherWin1::FormCreate()
+{
+    const QDateTime now = services().clock ? services().clock->now() : QDateTime::currentDateTime();
+    WKTHMBNAME = MakeThumbName("CAM" + QLocale().toString(now, QLocale::ShortFormat));
+    WKFILTER = "Bitmap | *.bmp;|Icon | *.ico;|Jpg | *.jpg;|Jpeg | *.jpeg;|Png | *.png;|Gif | *.gif;|Tif | *.tif;|Wmf | *.wmf;|All Files | *.bmp;*.ico;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.wmf";
+}
+
+void TTetherWin1::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TTetherWin1::FormShow()
+{
+    // The save dialog's settings are given with each request (SaveBtnClick).
+}
+
+namespace {
+// The date and time as text, to the second, so pictures received a few
+// seconds apart get different names.
+QString NowText()
+{
+    const QDateTime now = services().clock->now();
+    return QLocale().toString(now.date(), QLocale::ShortFormat) + " " + now.time().toString("HH:mm:ss");
+}
+} // namespace
+
+void TTetherWin1::AddThmbBtnClick()
+{
+    // A name already in the list gets a number, so Save All keeps every picture.
+    const QString base = MakeThumbName("LAN" + NowText());
+    WKTHMBNAME = base;
+    for (int n = 2; !ListBox1->findItems(WKTHMBNAME, Qt::MatchExactly).isEmpty(); ++n)
+        WKTHMBNAME = base.chopped(4) + "-" + QString::number(n) + ".jpg";
+    const QImage picture = Image1->Bitmap();
+    if (Orvane1)
+        Orvane1->AddThumbNailBitmap(picture, WKTHMBNAME);
+    // AddThumbNailBitmap counts the new thumbnail in TOTLTHMBDSP already; a
+    // second count here would leave a gap before the next one.
+    AddReceivedItem(picture, WKTHMBNAME);
+    SaveBtn->setEnabled(true);
+}
+
+void TTetherWin1::AddReceivedItem(const QImage &picture, const QString &name)
+{
+    auto *item = new QListWidgetItem(name, ListBox1);
+    item->setData(Qt::UserRole, name);
+    item->setToolTip(name);
+    if (picture.height() > 0)
+        item->setIcon(QIcon(QPixmap::fromImage(picture.scaled(ListBox1->iconSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation))));
+    m_pictures.append(picture);
+    ListBox1->setCurrentItem(item);
+}
+
+QImage TTetherWin1::itemPicture(int row) const
+{
+    return row >= 0 && row < m_pictures.size() ? m_pictures[row] : QImage();
+}
+
+void TTetherWin1::ListBox1Click()
+{
+    const int row = ListBox1->currentRow();
+    if (row >= 0)
+        Image1->setBitmap(itemPicture(row));
+}
+
+void TTetherWin1::SelctBtnClick()
+{
+    if (ListBox1->count() == 0 || !Orvane1)
+        return;
+    WKTHMBNAME = MakeThumbName("LAN" + NowText());
+    Orvane1->ChkSaveEdits();
+    Orvane1->CURRENT_PATH = WKTHMBNAME;
+    Orvane1->OpenInEditor(Image1->Bitmap());
+}
+
+void TTetherWin1::SaveBtnClick()
+{
+    const int row = ListBox1->currentRow();
+    if (row < 0)
+        return;
+    FileDialogRequest request;
+    request.title = "Save Photo in ThumbNail to a Folder";
+    request.filter = WKFILTER;
+    request.filterIndex = 3;
+    request.fileName = ListBox1->item(row)->data(Qt::UserRole).toString();
+    const FileDialogResult chosen = services().dialogs->saveFile(request);
+    if (!chosen.accepted || chosen.files.isEmpty())
+        return;
+    const QString path = chosen.files.first();
+    QString error;
+    if (!SavePicture(itemPicture(row), path, &error)) {
+        services().dialogs->warning(kTitle, "The Photo could not be saved as " + path + ": " + error);
+        return;
+    }
+    Label1->setText(path + " Successfully Saved.");
+}
+
+void TTetherWin1::SaveAllBtnClick()
+{
+    if (ListBox1->count() == 0 || !Orvane1)
+        return;
+    FileDialogRequest request;
+    request.title = "Save All Photos in ThumbNails to Selected Folder";
+    request.filter = WKFILTER;
+    request.filterIndex = 3;
+    request.fileName = ReceivedFolder() + "any name";
+    const FileDialogResult chosen = services().dialogs->saveFile(request);
+    if (!chosen.accepted || chosen.files.isEmpty())
+        return;
+    const QString file = chosen.files.first();
+    const QString folder = file.left(file.lastIndexOf(Orvane1->FILE_DELIM2) + 1);
+    QStringList failed;
+    for (int row = 0; row < ListBox1->count(); ++row) {
+        const QString path = folder + ListBox1->item(row)->data(Qt::UserRole).toString();
+        QString error;
+        if (!SavePicture(itemPicture(row), path, &error))
+            failed << path + ": " + error;
+    }
+    if (!failed.isEmpty())
+        services().dialogs->warning(kTitle, "These Photos could not be saved:\n" + failed.join('\n'));
+    else
+        Label1->setText(folder + " Successfully Saved.");
+}
+
+void TTetherWin1::HelpBtnClick()
+{
+    if (!Orvane1)
+        return;
+    Orvane1->FRMTETH_FLG = true;
+    Orvane1->ShowHelpWin();
 }

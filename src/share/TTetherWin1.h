@@ -1,13 +1,92 @@
 #pragma once
-// Photos Sent from another Computer or Device: Shows the pictures received from another copy on the network.
-// Created at start-up and only shown and hidden afterwards.
+// Photos Sent from another Computer or Device: shows the pictures received
+// from another copy on the network, lets the user save them or open one in
+// the editor. Created at start-up and only shown and hidden afterwards.
+//
+// It also owns the link to the tethering engine (share/TetherLink.h) and
+// handles its events: the end of the searches, a peer's shutdown, the
+// pairing code, and the streams received. The main window's routines that
+// find peers and send (FindList, SendPictBtnClick, ...) are in
+// share/Tethering.cpp and use this window's link.
+#include "share/TetherLink.h"
+
 #include <QDialog>
+#include <QImage>
+
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QToolBar;
+class QToolButton;
+class TImage;
 
 class TTetherWin1 : public QDialog {
     Q_OBJECT
 public:
     explicit TTetherWin1(QWidget *parent = nullptr);
     ~TTetherWin1() override;
+
+    // The link, started on first use with the main window's root folder,
+    // settings and profile text. Null when it cannot start (said once).
+    TetherLink *link();
+    // The app profile's text: "GalveryApp1:" + user + " " + 0..149.
+    static QString ProfileText(const QString &localUser, int number);
+    // The remote profile of each CMBUSERS entry, in the same order.
+    QList<orvane::lan::RemoteProfile> UserProfiles;
+
+    // Names of received photos: every character but "/", ":" and blank, + ".jpg".
+    static QString MakeThumbName(const QString &text);
+
+    // ---- Engine events ----
+    void TethMangr1EndManagersDiscovery(const QList<orvane::lan::RemoteManager> &managers);
+    void TethMangr1EndProfilesDiscovery();
+    void TethMangr1RemoteManagerShutdown(const QString &managerId);
+    static QString TethMangr1RequestManagerPassword(const QString &managerId);
+    void TetheringAppProfile1ResourceReceived(const QString &description, const QString &filePath);
+    // The package step after the question (extraction off the GUI thread).
+    void ImportReceivedPackage(const QString &zipPath);
+
+    // ---- The window's handlers ----
+    void FormCreate();
+    void FormShow();
+    void AddThmbBtnClick();
+    void AddReceivedItem(const QImage &picture, const QString &name);
+    void ListBox1Click();
+    void SelctBtnClick();
+    void SaveBtnClick();
+    void SaveAllBtnClick();
+    void HelpBtnClick();
+
+    // Progress of a long transfer in the main window's status bar.
+    void showProgress(const QString &what, qint64 done, qint64 total);
+    void hideProgress();
+    // Whether work started by a transfer is still running (tests wait for it).
+    bool busy() const { return m_busy > 0; }
+    void beginWork() { ++m_busy; }
+    void endWork() { --m_busy; }
+
+    QToolBar *ToolBar1 = nullptr;
+    QToolButton *SaveBtn = nullptr, *SaveAllBtn = nullptr, *SelctBtn = nullptr, *HelpBtn = nullptr,
+                *AddThmbBtn = nullptr;
+    TImage *Image1 = nullptr;
+    QListWidget *ListBox1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QString WKTHMBNAME;
+    QString WKFILTER;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void connectLink();
+    QImage itemPicture(int row) const;
+
+    std::unique_ptr<TetherLink> m_link;
+    bool m_linkFailed = false;
+    QProgressBar *m_progress = nullptr;
+    QList<QImage> m_pictures; // the picture of each ListBox1 item
+    int m_busy = 0;
+    friend class TOrvane1;
 };
 
 extern TTetherWin1 *TetherWin1;

@@ -57,7 +57,8 @@ class Session : public QObject {
 public:
     enum class Role { Client, Server };
 
-    Session(TetherEngine &engine, QSslSocket *socket, Role role) : QObject(&engine), m_engine(engine), m_socket(socket), m_role(role)
+    Session(TetherEngine &engine, QSslSocket *socket, Role role)
+        : QObject(&engine), m_engine(engine), m_socket(socket), m_role(role), m_handshakeTimer(this), m_idleTimer(this)
     {
         socket->setParent(this);
         socket->setReadBufferSize(2 * kMaxFramePayload);
@@ -629,7 +630,8 @@ private:
 
 // ---------------------------------------------------------------------------
 
-TetherEngine::TetherEngine(const EngineConfig &config, QObject *parent) : QObject(parent), m_config(config)
+TetherEngine::TetherEngine(const EngineConfig &config, QObject *parent)
+    : QObject(parent), m_config(config), m_discoveryTimer(this) // a child: it moves with the engine's thread
 {
     qRegisterMetaType<orvane::lan::RemoteManager>();
     qRegisterMetaType<QList<orvane::lan::RemoteManager>>();

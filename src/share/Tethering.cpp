@@ -1,0 +1,308 @@
+// The main window's routines of transfers between computers: finding peers,
+// sending the picture, an album or a slide show, and adding received
+// packages to the tables. The engine's events are handled by the
+// received-photos window (share/TTetherWin1.cpp), which owns the link.
+#include "core/Services.h"
+#include "core/TOrvane1.h"
+#include "core/TSetOptn1.h"
+#include "core/widgets/ImageControl.h"
+#include "edit/EditArea.h"
+#include "organizer/OrganizeArea.h"
+#include "share/TTetherWin1.h"
+#include "share/packages/Packages.h"
+#include "slideshow/SlideShowArea.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QtConcurrent>
+
+using namespace orvane;
+using namespace orvane::lan;
+
+namespace {
+
+const QString kSendTitle = QStringLiteral("Send to another Computer");
+
+QComboBox *Users()
+{
+    return SetOptn1 ? SetOptn1->CMBUSERS : nullptr;
+}
+
+// The selected CMBUSERS entry and its remote profile; false when none.
+bool SelectedPeer(QString *entry, RemoteProfile *profile)
+{
+    QComboBox *users = Users();
+    if (!users || !TetherWin1)
+        return false;
+    const int index = users->currentIndex();
+    if (index < 0 || index >= TetherWin1->UserProfiles.size())
+        return false;
+    *entry = users->itemText(index);
+    *profile = TetherWin1->UserProfiles[index];
+    return true;
+}
+
+QString PeerEntry()
+{
+    QComboBox *users = Users();
+    return users && users->currentIndex() >= 0 ? users->currentText() : QString();
+}
+
+// Runs the archive step of a package off the GUI thread, with progress.
+void WriteArchive(const packages::BuildResult &table, const QString &root, const std::function<void(bool)> &done)
+{
+    TTetherWin1 *win = TetherWin1;
+    if (!win) {
+        if (done)
+            done(packages::WritePackageZip(table.zipPath, root, table.files).ok);
+        return;
+    }
+    auto *watcher = new QFutureWatcher<packages::BuildResult>(win);
+    win->beginWork();
+    win->showProgress("Packing " + QFileInfo(table.zipPath).fileName(), 0, 1);
+    QPointer<TTetherWin1> self(win);
+    auto progress = [self](double fraction) {
+        QMetaObject::invokeMethod(self, [self, fraction] {
+            if (self)
+                self->showProgress(QString(), qint64(fraction * 1000), 1000);
+        }, Qt::QueuedConnection);
+        return true;
+    };
+    QObject::connect(watcher, &QFutureWatcher<packages::BuildResult>::finished, win, [win, watcher, done] {
+        const packages::BuildResult written = watcher->result();
+        watcher->deleteLater();
+        win->endWork();
+        win->hideProgress();
+        if (!written.ok)
+            services().dialogs->error("The package could not be written: " + written.error);
+        else if (!written.missingFiles.isEmpty() && Orvane1)
+            Orvane1->setStatus(QString("%1 file(s) of the list were not found and are not in the package.")
+                                   .arg(written.missingFiles.size()));
+        if (done)
+            done(written.ok);
+    });
+    const QList<packages::PackageFile> files = table.files;
+    const QString zipPath = table.zipPath;
+    watcher->setFuture(QtConcurrent::run([zipPath, root, files, progress] {
+        return packages::WritePackageZip(zipPath, root, files, progress);
+    }));
+}
+
+} // namespace
+
+void TOrvane1::FindList()
+{
+    if (QComboBox *users = Users())
+        users->clear();
+    if (TetherWin1)
+        TetherWin1->UserProfiles.clear();
+    SendPictBtn->setEnabled(false);
+    TetherLink *link = TetherWin1 ? TetherWin1->link() : nullptr;
+    if (!link)
+        return;
+    const QStringList paired = link->pairedManagers();
+    for (auto it = paired.crbegin(); it != paired.crend(); ++it)
+        link->unpairManager(*it);
+    link->discoverManagers();
+}
+
+void TOrvane1::ListRemoteUsers()
+{
+    QComboBox *users = Users();
+    TetherLink *link = TetherWin1 ? TetherWin1->link() : nullptr;
+    if (!users || !link)
+        return;
+    users->clear();
+    TetherWin1->UserProfiles.clear();
+    SendPictBtn->setEnabled(false);
+    for (const RemoteProfile &p : link->remoteProfiles()) {
+        if (!p.text.startsWith(kProfilePrefix))
+            continue;
+        users->addItem(p.text);
+        TetherWin1->UserProfiles.append(p);
+    }
+    if (users->count() == 0)
+        return;
+    users->setCurrentIndex(0);
+    for (const RemoteProfile &p : TetherWin1->UserProfiles)
+        Connected = link->connectProfile(p);
+    SendPictBtn->setEnabled(true);
+}
+
+void TOrvane1::SendPictBtnClick()
+{
+    switch (activeTab()) {
+    case MainTab::Edit:
+        SendPictureToPeer();
+        break;
+    case MainTab::Organize:
+        BuildAlbumPackage([this](bool ok) {
+            if (ok)
+                SendPackageToPeer(packages::kAlbumZip);
+        });
+        break;
+    case MainTab::SlideShow:
+        BuildSlideShowPackage([this](bool ok) {
+            if (ok)
+                SendPackageToPeer(packages::kShowZip);
+        });
+        break;
+    default:
+        break;
+    }
+}
+
+void TOrvane1::SendPictureToPeer()
+{
+    const QImage picture = Editor ? Editor->Image1->Bitmap() : QImage();
+    QString entry;
+    RemoteProfile profile;
+    if (!Users() || Users()->count() == 0)
+        return;
+    if (picture.isNull()) {
+        services().dialogs->warning(kSendTitle, "Please, Select a Photo before Sending");
+        return;
+    }
+    TetherLink *link = TetherWin1 ? TetherWin1->link() : nullptr;
+    if (!link || !SelectedPeer(&entry, &profile))
+        return;
+    if (!Connected)
+        Connected = link->connectProfile(profile);
+    const QString description = "Picture" + entry + "|" + PICTFILENAME;
+    // PNG encoding of a large picture takes a while: off the GUI thread.
+    auto *watcher = new QFutureWatcher<QByteArray>(TetherWin1);
+    QObject::connect(watcher, &QFutureWatcher<QByteArray>::finished, TetherWin1, [this, watcher, profile, description] {
+        const QByteArray png = watcher->result();
+        watcher->deleteLater();
+        TetherLink *l = TetherWin1 ? TetherWin1->link() : nullptr;
+        if (!l)
+            return;
+        if (!l->sendBytes(profile, description, png))
+            services().dialogs->warning(kSendTitle, "The Photo could not be sent: the other Computer is not connected.");
+        else
+            setStatus("Sending the Photo to " + profile.text);
+    });
+    watcher->setFuture(QtConcurrent::run([picture] {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        return png;
+    }));
+}
+
+void TOrvane1::SendPackageToPeer(const QString &fileName)
+{
+    QString entry;
+    RemoteProfile profile;
+    TetherLink *link = TetherWin1 ? TetherWin1->link() : nullptr;
+    if (!link || !SelectedPeer(&entry, &profile)) {
+        services().dialogs->error("No other Computer is chosen: choose one in the Options window first.");
+        return;
+    }
+    const QString path = ROOTPATH + FILE_DELIM + fileName;
+    if (!QFileInfo(path).isFile()) {
+        services().dialogs->error("Cannot open file \"" + path + "\". No such file or directory.");
+        return;
+    }
+    const QString name = fileName == packages::kShowZip ? CURRENT_SLIDESHOW : CURR_PHOTOALBUM;
+    const QString description = "File" + name + "^|^" + entry;
+    if (!Connected)
+        Connected = link->connectProfile(profile);
+    const int transfer = link->sendFile(profile, description, path);
+    if (!transfer) {
+        services().dialogs->error("The package could not be sent: the other Computer is not connected.");
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    SendPictBtn->setEnabled(false);
+    TTetherWin1 *win = TetherWin1;
+    win->beginWork();
+    auto progress = std::make_shared<QMetaObject::Connection>();
+    auto finished = std::make_shared<QMetaObject::Connection>();
+    *progress = QObject::connect(link, &TetherLink::sendProgress, win, [win, transfer, name](int t, qint64 done, qint64 total) {
+        if (t == transfer)
+            win->showProgress("Sending " + name, done, total);
+    });
+    *finished = QObject::connect(link, &TetherLink::sendFinished, win,
+                                 [this, win, transfer, progress, finished, name](int t, bool ok, const QString &message) {
+        if (t != transfer)
+            return;
+        QObject::disconnect(*progress);
+        QObject::disconnect(*finished);
+        win->endWork();
+        win->hideProgress();
+        QApplication::restoreOverrideCursor();
+        SendPictBtn->setEnabled(true);
+        if (ok)
+            setStatus(name + " was sent.");
+        else
+            services().dialogs->warning(kSendTitle, name + " could not be sent: " + message);
+    });
+}
+
+bool TOrvane1::BuildAlbumPackage(const std::function<void(bool ok)> &done)
+{
+    if (!services().dialogs->yesNo(kSendTitle, packages::AlbumSendQuestion(CURR_PHOTOALBUM)))
+        return false;
+    int kind = organizer::kAlbum;
+    if (Organizer && Organizer->RDVIDEO && Organizer->RDVIDEO->isChecked())
+        kind = organizer::kVideoList;
+    else if (Organizer && Organizer->RDMUSIC && Organizer->RDMUSIC->isChecked())
+        kind = organizer::kMusicList;
+    const packages::BuildResult table =
+        packages::WriteAlbumTable(Organizer->Store, ROOTPATH, kind, CURR_PHOTOALBUM, PeerEntry());
+    if (!table.ok) {
+        services().dialogs->error("The package could not be written: " + table.error);
+        if (done)
+            done(false);
+        return true;
+    }
+    WriteArchive(table, ROOTPATH, done);
+    return true;
+}
+
+bool TOrvane1::BuildSlideShowPackage(const std::function<void(bool ok)> &done)
+{
+    if (!services().dialogs->yesNo(kSendTitle, packages::SlideShowSendQuestion(CURRENT_SLIDESHOW)))
+        return false;
+    const packages::BuildResult table =
+        packages::WriteSlideShowTable(SlideShows->Store, ROOTPATH, CURRENT_SLIDESHOW, PeerEntry());
+    if (!table.ok) {
+        services().dialogs->error("The package could not be written: " + table.error);
+        if (done)
+            done(false);
+        return true;
+    }
+    WriteArchive(table, ROOTPATH, done);
+    return true;
+}
+
+void TOrvane1::ImportAlbumPackage()
+{
+    const packages::ImportResult imported = packages::ImportAlbumPackage(Organizer->Store, ROOTPATH);
+    if (!imported.ok) {
+        services().dialogs->warning("Add Photo Album", "The Photo Album sent could not be added: " + imported.error);
+        return;
+    }
+    RebuildOrganizerTrees();
+    FillAlbumChoices();
+}
+
+void TOrvane1::ImportSlideShowPackage()
+{
+    const packages::ImportResult imported =
+        packages::ImportSlideShowPackage(SlideShows->Store, ROOTPATH, FlopDate(services().clock->now()));
+    if (!imported.ok) {
+        services().dialogs->warning("Add Slide Show", "The Slide Show sent could not be added: " + imported.error);
+        return;
+    }
+    CURRENT_SLIDESHOW = imported.firstName;
+    SlideShows->LoadSlideShowTree();
+    SlideShows->FillSlideShowChoices();
+}

@@ -1,0 +1,295 @@
+// The program's transfers on its real windows: the main window finds a copy
+// on loopback (an engine of the test, with its own root folder), lists its
+// profile in the options window, receives a picture and an album package,
+// sends a picture, an album and a slide show; the received-photos window's
+// saving. Under an X server also its screenshot.
+#include "app/AppFixture.h"
+#include "app/Screenshots.h"
+#include "core/Resources.h"
+#include "core/TSetOptn1.h"
+#include "core/TOrvane1.h"
+#include "core/widgets/ImageControl.h"
+#include "organizer/store/OrganizerStore.h"
+#include "share/TTetherWin1.h"
+#include "share/lan/TetherEngine.h"
+#include "share/packages/Packages.h"
+#include "slideshow/store/SlideShowStore.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QLabel>
+#include <QPainter>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QImage>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+using namespace orvane;
+using namespace orvane::testing;
+using namespace orvane::lan;
+
+
+namespace {
+
+bool WaitFor(const std::function<bool()> &done, int ms = 15000)
+{
+    QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QTest::qSleep(2);
+    }
+    return true;
+}
+
+// The other copy: its own root folder and engine, on the program's
+// default discovery ports, so the program finds it as it finds a copy.
+struct OtherCopy {
+    QTemporaryDir root;
+    std::unique_ptr<TetherEngine> engine;
+    explicit OtherCopy(const QString &profile, const QString &manager = kManagerText)
+    {
+        EngineConfig config;
+        config.rootFolder = root.path();
+        config.profileText = profile;
+        config.managerText = manager;
+        engine = std::make_unique<TetherEngine>(config);
+        EXPECT_TRUE(engine->start()) << engine->errorString().toStdString();
+    }
+    RemoteProfile programProfile() const
+    {
+        for (const RemoteProfile &p : engine->remoteProfiles()) {
+            if (p.text.startsWith("GalveryApp1:Ann"))
+                return p;
+        }
+        return {};
+    }
+};
+
+class TetherWindowTest : public AppFixture {
+protected:
+    void start()
+    {
+        createWindows();
+        Orvane1->QKSTRTNO_FLG = true;
+        Orvane1->LOCAL_USER = "Ann";
+        random->values = {42};
+        showMain();
+    }
+    // Selects the other copy's entry in the options window's user list.
+    bool choose(const QString &profile)
+    {
+        if (!WaitFor([&] { return SetOptn1->CMBUSERS->findText(profile) >= 0; }))
+            return false;
+        SetOptn1->CMBUSERS->setCurrentIndex(SetOptn1->CMBUSERS->findText(profile));
+        SetOptn1->CMBUSERSChange();
+        return true;
+    }
+    bool idle()
+    {
+        return WaitFor([] { return !TetherWin1->busy(); });
+    }
+};
+
+TEST(TetherNames, ProfileTextAndThumbNames)
+{
+    EXPECT_EQ(TTetherWin1::ProfileText("Ann", 42), "GalveryApp1:Ann 42");
+    EXPECT_EQ(TTetherWin1::ProfileText(" ", 7), "GalveryApp1:7");
+    EXPECT_EQ(TTetherWin1::MakeThumbName("LAN3/5/24 9:07 AM"), "LAN3524907AM.jpg");
+}
+
+TEST_F(TetherWindowTest, FindsACopyListsItsProfileAndReceivesAPictureAndAnAlbum)
+{
+    OtherCopy peer("GalveryApp1:Bob Mobile");
+    OtherCopy stranger("GalveryApp1:Eve 1", "Elsewhere");
+    start();
+    EXPECT_FALSE(Orvane1->SendPictBtn->isEnabled() && SetOptn1->CMBUSERS->count() == 0);
+    ASSERT_TRUE(choose("GalveryApp1:Bob Mobile"));
+    EXPECT_EQ(SetOptn1->CMBUSERS->findText("GalveryApp1:Eve 1"), -1);
+    EXPECT_TRUE(Orvane1->SendPictBtn->isEnabled());
+    ASSERT_TRUE(WaitFor([&] { return !peer.programProfile().text.isEmpty(); }));
+    EXPECT_EQ(peer.programProfile().text, "GalveryApp1:Ann 42");
+
+    // A picture: the received-photos window shows it, once per picture.
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(0xff2080c0);
+    QByteArray png;
+    {
+        QBuffer b(&png);
+        b.open(QIODevice::WriteOnly);
+        picture.save(&b, "PNG");
+    }
+    const int before = Orvane1->TOTLTHMBDSP;
+    ASSERT_TRUE(peer.engine->SendStream(peer.programProfile(), "PictureGalveryApp1:Ann 42|beach.png", png));
+    ASSERT_TRUE(WaitFor([] { return TetherWin1->ListBox1->count() == 1; }));
+    EXPECT_TRUE(TetherWin1->isVisible());
+    EXPECT_EQ(Orvane1->WKCOUNT, 1);
+    EXPECT_EQ(Orvane1->TOTLTHMBDSP, before + 1);
+    EXPECT_EQ(TetherWin1->Image1->Bitmap().size(), QSize(64, 48));
+    EXPECT_TRUE(TetherWin1->ListBox1->item(0)->text().startsWith("LAN"));
+    EXPECT_TRUE(TetherWin1->SaveBtn->isEnabled());
+    // A second picture in the same second gets a name of its own.
+    TetherWin1->AddThmbBtnClick();
+    ASSERT_EQ(TetherWin1->ListBox1->count(), 2);
+    EXPECT_EQ(TetherWin1->ListBox1->item(1)->text(), TetherWin1->ListBox1->item(0)->text().chopped(4) + "-2.jpg");
+
+    // Save All cancelled writes nothing; Save writes the chosen file.
+    TetherWin1->SaveAllBtnClick();
+    EXPECT_EQ(dialogs->last("save")->title, "Save All Photos in ThumbNails to Selected Folder");
+    EXPECT_TRUE(QDir(rootFile("Pictures")).entryList(QDir::Files).isEmpty());
+    QDir().mkpath(rootFile("all"));
+    dialogs->saveAnswers.push_back({true, {rootFile("all/any name")}, 3});
+    TetherWin1->SaveAllBtnClick();
+    EXPECT_EQ(QDir(rootFile("all")).entryList(QDir::Files).size(), 2);
+    dialogs->saveAnswers.push_back({true, {rootFile("saved.png")}, 5});
+    TetherWin1->SaveBtnClick();
+    EXPECT_EQ(dialogs->last("save")->title, "Save Photo in ThumbNail to a Folder");
+    EXPECT_EQ(dialogs->last("save")->filterIndex, 3);
+    EXPECT_EQ(QImage(rootFile("saved.png")).size(), QSize(64, 48));
+    EXPECT_EQ(TetherWin1->Label1->text(), rootFile("saved.png") + " Successfully Saved.");
+
+    // An album package from the other copy, added after the question.
+    organizer::OrganizerStore store;
+    store.open(peer.root.filePath("Favorites.cds"));
+    organizer::RecordDetails header;
+    header.recordType = " A";
+    header.name = "Rome";
+    store.saveRecord("Rome", header);
+    for (const char *name : {"a.jpg", "b.jpg"}) {
+        const QString path = peer.root.filePath(name);
+        writePicture(path);
+        store.addEntry("DA", path, "Rome", "", "", "", "20261213");
+    }
+    // Entry names are the files' names.
+    store.table().setFilter(QString());
+    for (store.table().First(); !store.table().Eof(); store.table().Next()) {
+        if (store.table().Value(organizer::colRecordType).toString() == "DA") {
+            store.table().Edit();
+            store.table().setValue(organizer::colName,
+                                   QFileInfo(store.table().Value(organizer::colPath).toString()).fileName());
+            store.table().Post();
+        }
+    }
+    const packages::BuildResult built =
+        packages::BuildAlbumPackage(store, peer.root.path(), organizer::kAlbum, "Rome", "GalveryApp1:Ann 42");
+    ASSERT_TRUE(built.ok) << built.error.toStdString();
+    dialogs->yesNoAnswers.push_back(true);
+    ASSERT_TRUE(peer.engine->SendStream(peer.programProfile(), "FileRome^|^GalveryApp1:Ann 42", built.zipPath));
+    ASSERT_TRUE(WaitFor([&] { return dialogs->count("yesNo") >= 1; }));
+    EXPECT_EQ(dialogs->last("yesNo")->text,
+              "Do You want to Add this Photo Album or Slide Show Rome^|^GalveryApp1:Ann 42 just Sent ?");
+    ASSERT_TRUE(idle());
+    EXPECT_TRUE(QFile::exists(rootFile("Pictures/Transfer.Zip")));
+    EXPECT_TRUE(QFile::exists(rootFile("Pictures/a.jpg")));
+    EXPECT_TRUE(QFile::exists(rootFile("Pictures/b.jpg")));
+    QStringList names;
+    auto &t = Orvane1->Organizer->Store.table();
+    t.setFilter("[LinkName] = 'Rome'");
+    for (t.First(); !t.Eof(); t.Next())
+        names << t.Value(organizer::colName).toString() + "|" + t.Value(organizer::colPath).toString();
+    t.setFilter(QString());
+    names.sort();
+    EXPECT_EQ(names, QStringList({"a.jpg|" + QDir::toNativeSeparators(rootFile("Pictures/a.jpg")),
+                                  "b.jpg|" + QDir::toNativeSeparators(rootFile("Pictures/b.jpg"))}));
+}
+
+TEST_F(TetherWindowTest, SendsThePictureAnAlbumAndASlideShowByTab)
+{
+    OtherCopy peer("GalveryApp1:Bob 3");
+    QSignalSpy received(peer.engine.get(), &TetherEngine::resourceReceived);
+    start();
+    ASSERT_TRUE(choose("GalveryApp1:Bob 3"));
+
+    // Edit tab: an empty picture is refused with the message, then sent.
+    Orvane1->setActiveTab(MainTab::Edit);
+    Orvane1->Editor->Image1->clearBitmap();
+    Orvane1->SendPictBtnClick();
+    EXPECT_EQ(dialogs->last("warning")->text, "Please, Select a Photo before Sending");
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    Orvane1->Editor->Image1->setBitmap(picture);
+    Orvane1->PICTFILENAME = "red.jpg";
+    Orvane1->SendPictBtnClick();
+    ASSERT_TRUE(WaitFor([&] { return received.size() == 1; }));
+    EXPECT_EQ(received[0][1].toString(), "PictureGalveryApp1:Bob 3|red.jpg");
+    EXPECT_EQ(QImage(received[0][2].toString()).size(), QSize(30, 20));
+
+    // Organize tab: No sends nothing; Yes sends the album package.
+    const QString a = writePicture(rootFile("a.jpg")), b = writePicture(rootFile("b.jpg"));
+    auto &store = Orvane1->Organizer->Store;
+    organizer::RecordDetails header;
+    header.recordType = " A";
+    header.name = "Rome";
+    store.saveRecord("Rome", header);
+    store.addEntry("DA", a, "Rome", "", "", "", "1");
+    store.addEntry("DA", b, "Rome", "", "", "", "1");
+    Orvane1->CURR_PHOTOALBUM = "Rome";
+    Orvane1->setActiveTab(MainTab::Organize);
+    Orvane1->SendPictBtnClick();
+    EXPECT_EQ(dialogs->last("yesNo")->text, "Do you want to Send this Photo Album - Rome to selected PC or Device ?");
+    EXPECT_FALSE(QFile::exists(rootFile("Transfer.Zip")));
+    dialogs->yesNoAnswers.push_back(true);
+    Orvane1->SendPictBtnClick();
+    ASSERT_TRUE(WaitFor([&] { return received.size() == 2; }));
+    EXPECT_EQ(received[1][1].toString(), "FileRome^|^GalveryApp1:Bob 3");
+    const packages::ExtractResult album = packages::ExtractPackage(received[1][2].toString(), peer.root.path());
+    ASSERT_TRUE(album.ok) << album.error.toStdString();
+    EXPECT_TRUE(album.hasAlbum);
+    EXPECT_EQ(album.written.size(), 3);
+
+    // Slide Show tab: three slides and one audio file.
+    auto &shows = Orvane1->SlideShows->Store;
+    for (const char *name : {"s1.jpg", "s2.jpg", "s3.jpg"})
+        shows.addFile("Trip", writePicture(rootFile(name)), " 5", "", "1");
+    QFile audio(rootFile("song.mp3"));
+    ASSERT_TRUE(audio.open(QIODevice::WriteOnly));
+    audio.write("ID3 audio");
+    audio.close();
+    shows.addFile("Trip", rootFile("song.mp3"), "", "", "1");
+    Orvane1->CURRENT_SLIDESHOW = "Trip";
+    Orvane1->setActiveTab(MainTab::SlideShow);
+    dialogs->yesNoAnswers.push_back(true);
+    Orvane1->SendPictBtnClick();
+    EXPECT_EQ(dialogs->last("yesNo")->text, "Do you want to Send this Slide Show - Trip to selected PC or Device ?");
+    ASSERT_TRUE(WaitFor([&] { return received.size() == 3; }));
+    EXPECT_EQ(received[2][1].toString(), "FileTrip^|^GalveryApp1:Bob 3");
+    const packages::ExtractResult show = packages::ExtractPackage(received[2][2].toString(), peer.root.path());
+    ASSERT_TRUE(show.ok) << show.error.toStdString();
+    EXPECT_TRUE(show.hasSlideShow);
+    EXPECT_EQ(show.written.size(), 5);
+    EXPECT_TRUE(idle());
+}
+
+TEST_F(TetherWindowTest, ReceivedPhotosWindowScreenshot)
+{
+    if (!onXServer())
+        GTEST_SKIP() << "needs an X server (run under xvfb-run)";
+    start();
+    for (QRgb colour : {0xffc04020u, 0xff20a060u, 0xff3060d0u}) {
+        QImage picture(320, 240, QImage::Format_RGB32);
+        picture.fill(colour);
+        QPainter p(&picture);
+        p.setPen(Qt::white);
+        p.drawEllipse(QRect(80, 40, 160, 160));
+        p.end();
+        TetherWin1->Image1->setBitmap(picture);
+        TetherWin1->AddThmbBtnClick();
+    }
+    TetherWin1->move(40, 40);
+    TetherWin1->show();
+    const QImage shot = shootWindow(TetherWin1, "received-photos");
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(distinctColours(shot), 8);
+    EXPECT_TRUE(TetherWin1->SaveAllBtn->isVisible());
+    EXPECT_FALSE(TetherWin1->AddThmbBtn->isVisible());
+    ASSERT_TRUE(ApplyStyleFile(Orvane1->STYLE_PATH + "Dark.Style"));
+    EXPECT_FALSE(shootWindow(TetherWin1, "received-photos-dark").isNull());
+    qApp->setStyleSheet(QString());
+}
+
+} // namespace
