@@ -342,6 +342,7 @@ void TOrvane1::FormShow()
     // 3. Each area's part: the start picture, the network profile, choices,
     // buttons and panels.
     forEachArea([](TabArea &area) { area.shown(); });
+    FindList(); // other copies of the program (share/Tethering.cpp)
     // 4. The getting-started tour.
     if (!QKSTRTNO_FLG)
         ShowQuikStart();
