@@ -114,6 +114,16 @@ QPushButton *transportButton(QWidget *parent, const char *name, const QString &c
 // The seconds of a time item ("5 Seconds" gives 5, "30 Seconds" 30).
 int secondsOfItem(const QString &item) { return item.left(2).trimmed().toInt(); }
 
+// "m:ss", or "h:mm:ss" from an hour on.
+QString clockText(int seconds)
+{
+    seconds = qMax(0, seconds);
+    const int h = seconds / 3600, m = seconds / 60 % 60, sec = seconds % 60;
+    if (h > 0)
+        return QStringLiteral("%1:%2:%3").arg(h).arg(m, 2, 10, QLatin1Char('0')).arg(sec, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1:%2").arg(m).arg(sec, 2, 10, QLatin1Char('0'));
+}
+
 constexpr int kSeekStep = 5;    // seconds per arrow key
 constexpr int kVolumeStep = 5;  // of 100 per arrow key
 constexpr int kTransitionMs = 5000;
@@ -165,11 +175,16 @@ void MediaArea::build()
     buildTransport(viewArea);
     layout->addLayout(viewArea, 3);
 
+    auto *volume = new QVBoxLayout;
+    auto *volumeLabel = new QLabel("Vol", page());
     TrackBar11 = makeControl<QSlider>(page(), "TrackBar11", "Volume", "Volume: the top is loudest", Qt::Vertical);
     TrackBar11->setRange(0, 100);
     TrackBar11->setInvertedAppearance(true); // 0 (full volume) at the top
     TrackBar11->setInvertedControls(true);
-    layout->addWidget(TrackBar11);
+    volumeLabel->setBuddy(TrackBar11);
+    volume->addWidget(volumeLabel, 0, Qt::AlignHCenter);
+    volume->addWidget(TrackBar11, 1, Qt::AlignHCenter);
+    layout->addLayout(volume);
 
     buildSide(layout);
 
@@ -196,6 +211,8 @@ void MediaArea::build()
     connect(CaptureBtn, &QPushButton::clicked, this, &MediaArea::CaptureBtnClick);
     connect(ShowAlbumBtn, &QPushButton::clicked, this, &MediaArea::ShowAlbumBtnClick);
     connect(TrackBar10, &QSlider::valueChanged, this, &MediaArea::TrackBar10Change);
+    connect(TrackBar10, &QSlider::valueChanged, this, &MediaArea::showTime);
+    connect(TrackBar10, &QSlider::rangeChanged, this, &MediaArea::showTime);
     connect(TrackBar11, &QSlider::valueChanged, this, &MediaArea::TrackBar11Change);
     connect(TrackBar12, &QSlider::valueChanged, this, &MediaArea::TrackBar12Change);
     connect(CMBTIME2, &QComboBox::currentIndexChanged, this, &MediaArea::CMBTIME2Change);
@@ -230,7 +247,16 @@ void MediaArea::buildTransport(QVBoxLayout *viewArea)
     TrackBar10 = makeControl<QSlider>(m_transport, "TrackBar10", "Position",
                                       "Position in the playing file; drag to seek", Qt::Horizontal);
     TrackBar10->setRange(0, 0);
-    column->addWidget(TrackBar10);
+    auto *positionRow = new QHBoxLayout;
+    positionRow->addWidget(TrackBar10, 1);
+    // Played and whole time of the file (at its speed); live text, so its
+    // text is what a screen reader reads.
+    m_timeLabel = new QLabel(m_transport);
+    m_timeLabel->setObjectName("MediaTime");
+    m_timeLabel->setMinimumWidth(m_timeLabel->fontMetrics().horizontalAdvance("00:00:00 / 00:00:00"));
+    m_timeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    positionRow->addWidget(m_timeLabel);
+    column->addLayout(positionRow);
     auto *row = new QHBoxLayout;
     PlayBtn = transportButton(m_transport, "PlayBtn", "Play", "Play or resume the media file");
     StopBtn = transportButton(m_transport, "StopBtn", "Stop", "Pause the media file");
@@ -469,6 +495,13 @@ void MediaArea::Timer1Timer()
     } catch (...) {
     }
     m_clockSets = false;
+}
+
+void MediaArea::showTime()
+{
+    m_timeLabel->setText(TrackBar10->maximum() > 0
+                             ? clockText(TrackBar10->value()) + " / " + clockText(TrackBar10->maximum())
+                             : QString());
 }
 
 void MediaArea::TrackBar10Change()

@@ -128,6 +128,7 @@ private:
     void showVideoView(bool video);
     void stopAlbumShow();
     void playListStep();
+    void showTime();
     bool viewKey(class QKeyEvent *event);
     QModelIndex selectedNode() const;
     // The entries of a list by file name, of the list's own kind.
@@ -138,6 +139,7 @@ private:
 
     QWidget *m_side = nullptr;
     QWidget *m_transport = nullptr;
+    class QLabel *m_timeLabel = nullptr;
     std::unique_ptr<AlbumShowSurface> m_surface;
     bool m_clockSets = false; // TrackBar10 is moved by the clock, not the user
     bool m_volumeSets = false;
