@@ -10,6 +10,7 @@
 #include "core/widgets/Controls.h"
 #include "core/widgets/EventHook.h"
 #include "share/TEMailSet1.h"
+#include "share/TTetherWin1.h"
 #include "share/mail/Attachments.h"
 #include "share/mail/MailAccounts.h"
 #include "share/mail/SmtpClient.h"
@@ -111,6 +112,8 @@ void MailArea::buildToolBar()
     connect(MFrwdBtn, &QToolButton::clicked, this, &MailArea::MFrwdBtnClick);
     connect(MDeleteBtn, &QToolButton::clicked, this, &MailArea::MDeleteBtnClick);
     connect(ViewBtn, &QToolButton::clicked, this, &MailArea::ViewBtnClick);
+    if (W.OrgEMBtn)
+        connect(W.OrgEMBtn, &QToolButton::clicked, this, &MailArea::OrgEMBtnClick);
     connect(DownLoadBtn, &QToolButton::clicked, this, &MailArea::DownLoadBtnClick);
 }
 
@@ -872,9 +875,48 @@ void MailArea::SaveAttBtnClick()
             return;
         }
     }
-    // A package in the attachment folder ("Transfer.Zip") is unpacked and
-    // merged by the LAN transfer code (ImportAlbumPackage), which is not
-    // part of the program yet.
+    // A package in the attachment folder is checked, unpacked into Pictures
+    // and merged (off the GUI thread; the tables found in it are imported).
+    const QString package = FAttachPath + W.FILE_DELIM + QStringLiteral("Transfer.Zip");
+    if (QFileInfo::exists(package) && TetherWin1)
+        TetherWin1->ImportReceivedPackage(package);
+}
+
+void MailArea::OrgEMBtnClick()
+{
+    const orvane::MainTab tab = W.activeTab();
+    if (tab != orvane::MainTab::Organize && tab != orvane::MainTab::SlideShow)
+        return;
+    const bool album = tab == orvane::MainTab::Organize;
+    const auto mail = [this, album](bool ok) {
+        if (!ok)
+            return;
+        MSendBtnClick();
+        const QString name = album ? W.CURR_PHOTOALBUM : W.CURRENT_SLIDESHOW;
+        Edit17->setText((album ? QStringLiteral("Send Photo Album - ") : QStringLiteral("Send Slide Show - ")) + name);
+        Memo4->appendPlainText((album ? QStringLiteral("Send Photo Album - ") : QStringLiteral("end Slide Show - ")) + name);
+        QString path = W.ROOTPATH + W.FILE_DELIM + QStringLiteral("Transfer.Zip");
+        if (!album) {
+            // The slide show's package travels under the name the receiving
+            // side unpacks ("Transfer.Zip"); it imports the show from the
+            // "Transfer2.cds" inside.
+            const QString folder = W.path(QStringLiteral("Temp"));
+            QDir().mkpath(folder);
+            path = folder + W.FILE_DELIM + QStringLiteral("Transfer.Zip");
+            QFile::remove(path);
+            if (!QFile::copy(W.ROOTPATH + W.FILE_DELIM + QStringLiteral("Transfer2.Zip"), path)) {
+                orvane::services().dialogs->warning(QStringLiteral("EMail"),
+                                                    QStringLiteral("The Slide Show package could not be attached."));
+                return;
+            }
+        }
+        AttachFile(path);
+        W.setActiveTab(orvane::MainTab::CloudEMail);
+    };
+    if (album)
+        W.BuildAlbumPackage(mail);
+    else
+        W.BuildSlideShowPackage(mail);
 }
 
 void MailArea::ListBox6DblClick()

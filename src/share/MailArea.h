@@ -72,6 +72,8 @@ public:
     void SaveAttBtnClick();
     void ListBox6DblClick();
     void ViewBtnClick();
+    // The toolbar's EMail button: the album or slide show as a package in a new mail.
+    void OrgEMBtnClick();
     // The Edit tab's Send: the current picture goes with the next message.
     void SendBtnClick();
     void AttachFile(const QString &path);

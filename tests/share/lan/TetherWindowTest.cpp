@@ -18,6 +18,8 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPainter>
 #include <QComboBox>
 #include <QDeadlineTimer>
@@ -290,6 +292,52 @@ TEST_F(TetherWindowTest, ReceivedPhotosWindowScreenshot)
     ASSERT_TRUE(ApplyStyleFile(Orvane1->STYLE_PATH + "Dark.Style"));
     EXPECT_FALSE(shootWindow(TetherWin1, "received-photos-dark").isNull());
     qApp->setStyleSheet(QString());
+}
+
+} // namespace
+
+namespace {
+
+class TetherMailTest : public TetherWindowTest {};
+
+TEST_F(TetherMailTest, PackageInTheAttachmentFolderIsAddedAndTheEMailButtonAttachesThePackage)
+{
+    start();
+    // A package received by mail: saving any attachment unpacks and adds it.
+    QTemporaryDir other;
+    organizer::OrganizerStore store;
+    store.open(other.filePath("Favorites.cds"));
+    organizer::RecordDetails header;
+    header.recordType = " A";
+    header.name = "Lake";
+    store.saveRecord("Lake", header);
+    store.addEntry("DA", writePicture(other.filePath("l.jpg")), "Lake", "", "", "", "1");
+    const packages::BuildResult built = packages::BuildAlbumPackage(store, other.path(), organizer::kAlbum, "Lake", "");
+    ASSERT_TRUE(built.ok) << built.error.toStdString();
+    QDir().mkpath(rootFile("EMailAttm"));
+    ASSERT_TRUE(QFile::copy(built.zipPath, rootFile("EMailAttm/Transfer.Zip")));
+    Orvane1->Mail->ListBox6->addItem("note.txt");
+    Orvane1->Mail->ListBox6->setCurrentRow(0);
+    Orvane1->Mail->SaveAttBtnClick();
+    ASSERT_TRUE(WaitFor([] { return !TetherWin1->busy(); }));
+    EXPECT_TRUE(QFile::exists(rootFile("Pictures/l.jpg")));
+    EXPECT_TRUE(Orvane1->Organizer->Store.recordExists(" A", "Lake"));
+
+    // The EMail button on the Organize tab: asks, builds, attaches.
+    Orvane1->CURR_PHOTOALBUM = "Lake";
+    Orvane1->setActiveTab(MainTab::Organize);
+    dialogs->yesNoAnswers.push_back(true);
+    Orvane1->Mail->OrgEMBtnClick();
+    EXPECT_EQ(dialogs->last("yesNo")->text, "Do you want to Send this Photo Album - Lake to selected PC or Device ?");
+    ASSERT_TRUE(WaitFor([] { return Orvane1->activeTab() == MainTab::CloudEMail; }));
+    EXPECT_EQ(Orvane1->Mail->Edit17->text(), "Send Photo Album - Lake");
+    EXPECT_TRUE(Orvane1->Mail->Memo4->toPlainText().contains("Send Photo Album - Lake"));
+    EXPECT_TRUE(QFile::exists(rootFile("Transfer.Zip")));
+    // Other tabs: nothing.
+    Orvane1->setActiveTab(MainTab::Edit);
+    const int asked = dialogs->count("yesNo");
+    Orvane1->Mail->OrgEMBtnClick();
+    EXPECT_EQ(dialogs->count("yesNo"), asked);
 }
 
 } // namespace
