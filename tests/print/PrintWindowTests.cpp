@@ -8,6 +8,8 @@
 #include "edit/EditArea.h"
 #include "organizer/OrganizeArea.h"
 #include "print/TPrntPrmpt1.h"
+#include "help/THelpWin1.h"
+#include "core/engine/HelpTopics.h"
 #include "slideshow/SlideShowArea.h"
 
 #include <QApplication>
@@ -327,6 +329,13 @@ TEST_F(PrintWindowTest, AccessibleNamesAndHints)
     EXPECT_EQ(win().CancelBtn->toolTip(), "Close Photo Print Window");
     EXPECT_EQ(win().HelpBtn->toolTip(), "Help with Printing Photos");
     EXPECT_EQ(win().CMBALBUMS->accessibleName(), "Select Photo Album");
+
+    // Help opens the help window on printing.
+    win().HelpBtnClick();
+    ASSERT_NE(HelpWin1, nullptr);
+    EXPECT_TRUE(HelpWin1->isVisible());
+    EXPECT_EQ(HelpWin1->CurrentTopic, int(orvane::HelpPrinting));
+    EXPECT_FALSE(Orvane1->FRMPRINT_FLG) << "cleared once the topic is chosen";
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "edit/EditArea.h"
 #include "edit/TCameraWin1.h"
 #include "edit/camera/FrameSource.h"
+#include "help/THelpWin1.h"
+#include "core/engine/HelpTopics.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -267,6 +269,12 @@ TEST_F(CameraWindowTest, AccessibleNamesAndHints)
     EXPECT_EQ(win().AddThmbBtn->toolTip(), "Take Snap Shot");
     EXPECT_EQ(win().SelctBtn->toolTip(), "Select Photo here to Edit");
     EXPECT_EQ(win().windowTitle(), "Camera Capture Window");
+
+    // Help opens the help window on the camera.
+    win().HelpBtnClick();
+    ASSERT_NE(HelpWin1, nullptr);
+    EXPECT_TRUE(HelpWin1->isVisible());
+    EXPECT_EQ(HelpWin1->CurrentTopic, int(orvane::HelpCamera));
 }
 
 } // namespace
