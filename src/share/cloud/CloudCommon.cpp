@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QTemporaryFile>
 #include <QUrlQuery>
 
@@ -188,6 +189,8 @@ bool LoopbackReceiver::listen(quint16 port, QString *error)
         while (QTcpSocket *socket = m_server ? m_server->nextPendingConnection() : nullptr) {
             connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readRequest(socket); });
             connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            // A connection that never sends its request is dropped.
+            QTimer::singleShot(10000, socket, [socket] { socket->abort(); });
         }
     });
     return true;
@@ -232,9 +235,12 @@ void LoopbackReceiver::readRequest(QTcpSocket *socket)
     socket->write((ours ? QByteArrayLiteral("HTTP/1.0 200 OK\r\n") : QByteArrayLiteral("HTTP/1.0 404 Not Found\r\n")) +
                   "Content-Type: text/html; charset=utf-8\r\nContent-Length: " + QByteArray::number(page.size()) +
                   "\r\nConnection: close\r\n\r\n" + page);
+    // The page must reach the browser even when the listener stops at once.
+    socket->setParent(nullptr);
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     socket->disconnectFromHost();
     if (ours)
-        emit received(query);
+        QMetaObject::invokeMethod(this, [this, query] { emit received(query); }, Qt::QueuedConnection);
 }
 
 } // namespace orvane::cloud
