@@ -86,16 +86,25 @@ TOrvane1::~TOrvane1()
 
 void TOrvane1::addArea(std::unique_ptr<TabArea> area)
 {
-    const TabPage &tab = kTabPages[m_areas.size()];
-    Q_ASSERT(static_cast<int>(area->tab()) == int(m_areas.size()));
-    QWidget *page = addTabPage(TabControl1, tab.name, QString::fromLatin1(tab.caption));
-    area->buildOn(page);
+    const int index = static_cast<int>(area->tab());
+    if (index < TabControl1->count()) {
+        // A second area on a tab builds on that tab's page, beside the first.
+        area->buildOn(TabControl1->widget(index));
+    } else {
+        const TabPage &tab = kTabPages[TabControl1->count()];
+        Q_ASSERT(index == TabControl1->count());
+        area->buildOn(addTabPage(TabControl1, tab.name, QString::fromLatin1(tab.caption)));
+    }
     m_areas.push_back(std::move(area));
 }
 
 TabArea &TOrvane1::currentArea() const
 {
-    return *m_areas.at(static_cast<size_t>(activeTab()));
+    // The first area of a tab takes its toolbar buttons and menu.
+    for (const auto &area : m_areas)
+        if (area->tab() == activeTab())
+            return *area;
+    return *m_areas.front();
 }
 
 void TOrvane1::forEachArea(const std::function<void(TabArea &)> &step)
