@@ -29,6 +29,7 @@ class SlideShowArea;
 class BatchArea;
 class MediaArea;
 class MailArea;
+class CloudArea;
 namespace orvane::table {
 class ClientDataSet;
 }
@@ -54,6 +55,7 @@ public:
     BatchArea *Batch = nullptr;
     MediaArea *Media = nullptr;
     MailArea *Mail = nullptr;
+    CloudArea *Cloud = nullptr; // a second area on the Cloud / EMail tab
 
     // ---- Options store: "Options.cds" in the root folder (core/OptionsStore.cpp) ----
     void OpenOptions();        // read at start-up (SKIP_FLG) and for the options window
