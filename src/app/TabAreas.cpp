@@ -5,6 +5,7 @@
 #include "organizer/MediaArea.h"
 #include "organizer/OrganizeArea.h"
 #include "share/BatchArea.h"
+#include "share/CloudArea.h"
 #include "share/MailArea.h"
 #include "slideshow/SlideShowArea.h"
 
@@ -33,6 +34,8 @@ void MakeTabAreas(TOrvane1 &window)
     window.Batch = add<BatchArea>(window);
     window.Media = add<MediaArea>(window);
     window.Mail = add<MailArea>(window);
+    // The cloud services share the Cloud / EMail tab with the mail.
+    window.Cloud = add<CloudArea>(window);
 }
 
 } // namespace orvane
