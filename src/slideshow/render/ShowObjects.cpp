@@ -325,7 +325,7 @@ QMatrix4x4 modelMatrix(const ObjectPlacement &placement, double angleDegrees)
 QMatrix4x4 viewMatrix()
 {
     QMatrix4x4 v;
-    v.lookAt(kLayerPosition + QVector3D(0, 0, kCameraDistance), kLayerPosition, QVector3D(0, 1, 0));
+    v.lookAt(kLayerPosition + QVector3D(0, kCameraHeight, kCameraDistance), kLayerPosition, QVector3D(0, 1, 0));
     return v;
 }
 

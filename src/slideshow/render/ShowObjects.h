@@ -71,11 +71,13 @@ double turnAngle(qint64 elapsedMs);
 // axis, then the size.
 QMatrix4x4 modelMatrix(const ObjectPlacement &placement, double angleDegrees);
 
-// The view: a camera 24 units in front of the layer's origin, looking at it,
+// The view: a camera 24 units in front of the layer's origin and 4 above,
+// looking at it (so the leaning cube shows its top and the cylinder its lid),
 // with a 45 degree field of view across the window's shorter side: each
 // object (10 to 14 units) fills most of a window of any shape and stays
 // whole at every angle.
 constexpr float kCameraDistance = 24.f;
+constexpr float kCameraHeight = 4.f;
 constexpr float kFieldOfView = 45.f;
 QMatrix4x4 viewMatrix();
 QMatrix4x4 projectionMatrix(QSize viewport);

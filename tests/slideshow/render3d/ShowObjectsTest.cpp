@@ -246,7 +246,7 @@ TEST(ShowObjects, PlacementTable)
     const QSize window(1600, 900);
     const QPointF up = projectedPoint(ShowObject::Cube, false, 0, window, {0, 0, 0});
     const QPointF down = projectedPoint(ShowObject::Cube, true, 0, window, {0, 0, 0});
-    EXPECT_NEAR(down.x(), up.x(), 1e-3);
+    EXPECT_NEAR(down.x(), up.x(), 0.5);
     EXPECT_GT(down.y(), up.y() + 10);
     // The view is centred on the layer: the cylinder at its origin stands in
     // the middle, the sphere right of it and higher.
