@@ -372,7 +372,7 @@ void MediaArea::styleChanged(orvane::AlphaColor textColour) { TOrvane1::ApplyTex
 
 // ---------------------------------------------------------------- playing
 
-void MediaArea::PlayMediaFile(const QString &path)
+void MediaArea::PlayMediaFile(const QString &path, const QStringList &options)
 {
     W.setActiveTab(orvane::MainTab::MultiMedia);
     // An entry of the list playing: the list goes on from it.
@@ -381,7 +381,7 @@ void MediaArea::PlayMediaFile(const QString &path)
         List->playEntry(inList);
         return;
     }
-    List->playFile(path);
+    List->playFile(path, options);
 }
 
 void MediaArea::fileStarted(const QString &path)

@@ -55,7 +55,9 @@ public:
     // was playing ends, unless the file is one of its entries, from which
     // the list then goes on. A file that cannot be played says so in the
     // status bar.
-    void PlayMediaFile(const QString &path);
+    // options: the player's option lines for this file ("icy=1" for a
+    // radio stream); none for files.
+    void PlayMediaFile(const QString &path, const QStringList &options = {});
     // Plays the list of the selected media tree node (its entries by name).
     void PlayMediaList();
     void ShowNextAlbumPicture();

@@ -87,7 +87,7 @@ double positionForSlider(int value, double duration, Speed speed)
 
 PlayList::PlayList(MediaPlayer &player) : m_player(player) {}
 
-bool PlayList::open(const QString &path)
+bool PlayList::open(const QString &path, const QStringList &options)
 {
     // Every file starts at normal speed; the player keeps its filter texts
     // for the files it opens, so they are set before the open.
@@ -99,6 +99,8 @@ bool PlayList::open(const QString &path)
         m_player.close();
     }
     m_player.clearOptions();
+    if (!options.isEmpty())
+        m_player.setOptions(options);
     m_currentPath = path;
     const MediaResult result = m_player.open(path);
     if (!result) {
@@ -125,9 +127,10 @@ bool PlayList::openFrom(int index)
     return false;
 }
 
-MediaResult PlayList::playFile(const QString &path)
+MediaResult PlayList::playFile(const QString &path, const QStringList &options)
 {
     m_entries = QStringList{path};
+    m_options = options;
     m_current = 0;
     m_lastStarted = false;
     m_openedInPass = false;
@@ -138,7 +141,7 @@ MediaResult PlayList::playFile(const QString &path)
         if (reported)
             reported(p, r);
     };
-    m_openedInPass = open(path);
+    m_openedInPass = open(path, options);
     failed = reported;
     return outcome;
 }
@@ -146,6 +149,7 @@ MediaResult PlayList::playFile(const QString &path)
 bool PlayList::playList(const QStringList &paths)
 {
     QStringList entries;
+    m_options.clear();
     for (const QString &p : paths)
         if (!p.trimmed().isEmpty())
             entries << p;
@@ -180,7 +184,7 @@ bool PlayList::step(bool loop)
         // A single file repeats while loop is set (not one that never opened).
         if (!loop || !m_openedInPass)
             return false;
-        return open(m_entries.first());
+        return open(m_entries.first(), m_options);
     }
     if (m_current < lastIndex())
         return openFrom(m_current + 1);

@@ -43,10 +43,11 @@ public:
     std::function<void(const QString &path)> started;
     std::function<void(const QString &path, const MediaResult &result)> failed;
 
-    // Plays one file at normal speed: closes what is open, clears the
-    // player's options, opens (blocking) and plays. Ends a list that was
-    // playing: the file is then the only entry.
-    MediaResult playFile(const QString &path);
+    // Plays one file at normal speed: closes what is open, gives the player
+    // the options (none for files; "icy=1" for a radio stream), opens
+    // (blocking) and plays. Ends a list that was playing: the file is then
+    // the only entry.
+    MediaResult playFile(const QString &path, const QStringList &options = {});
     // Plays the files one after another, blank entries left out. An entry
     // that cannot be opened is reported and the next one tried. False when
     // the list has no entry that plays (nothing then plays).
@@ -85,7 +86,7 @@ public:
 
 private:
     // Opens and plays one entry at normal speed; reports failures.
-    bool open(const QString &path);
+    bool open(const QString &path, const QStringList &options = {});
     // From index on, the first entry that plays; false when none does.
     bool openFrom(int index);
 
@@ -97,6 +98,7 @@ private:
     // a list of files that all fail does not loop for ever.
     bool m_openedInPass = false;
     QString m_currentPath;
+    QStringList m_options; // of the single file (a stream opened again with them)
     Speed m_speed = Speed::Normal;
 };
 

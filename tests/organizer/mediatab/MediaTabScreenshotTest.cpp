@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QSlider>
+#include <QTimer>
 #include <QTreeView>
 #include <QVariantAnimation>
 
@@ -122,6 +123,7 @@ TEST_F(MediaTabScreenshotTest, MusicListWithThePhotoShowMidTransition)
         if (tab.ListBox12->item(i)->text() == "CircleTransition")
             tab.ListBox12->setCurrentRow(i);
     tab.ShowAlbumBtnClick();
+    Orvane1->Timer2->stop(); // the test steps the show itself
     ASSERT_TRUE(tab.PLAY_MLIST_FLG);
     ASSERT_TRUE(waitFor([&] { return tab.albumPicturesShown() == 1; }, 5000));
     tab.Timer2Timer();

@@ -46,6 +46,8 @@ protected:
     {
         createWindows();
         showMain();
+        // The test ticks the list timer itself.
+        Orvane1->Timer2->stop();
     }
     // A list (" V", " M" or " A") with entries, as the organizer stores them.
     void makeList(const QString &code, const QString &name, const QStringList &files)
@@ -321,6 +323,8 @@ TEST_F(MediaTabTest, AlbumPhotoShowCyclesThroughThePicturesBesideTheMusic)
     tab().ListBox12->setCurrentRow(1);
     const QString transition = tab().ListBox12->item(1)->text();
     tab().ShowAlbumBtnClick();
+    EXPECT_TRUE(Orvane1->Timer2->isActive());
+    Orvane1->Timer2->stop();
     EXPECT_EQ(tab().CURR_ALBUM, "Trip");
     EXPECT_EQ(tab().CURRTRAN, transition);
     EXPECT_EQ(tab().CURRTIME2, 3);

@@ -205,6 +205,36 @@ TEST_F(PlayListTest, MissingAndForeignFilesArePassedOver)
     EXPECT_EQ(started, QStringList{"two.mp3"});
 }
 
+TEST_F(PlayListTest, AListLongerThanTwoHundredEntriesPlaysWhole)
+{
+    QTemporaryDir dir;
+    QStringList paths;
+    for (int i = 0; i < 250; ++i)
+        paths << dir.filePath(QStringLiteral("gone%1.wav").arg(i));
+    paths << tabMedia("one.wav") << tabMedia("two.mp3");
+    ASSERT_TRUE(list.playList(paths));
+    EXPECT_EQ(list.lastIndex(), 251);
+    EXPECT_EQ(list.currentIndex(), 250);
+    EXPECT_EQ(failed.size(), 250);
+    ASSERT_TRUE(waitEnded());
+    ASSERT_TRUE(list.step(false));
+    EXPECT_EQ(list.currentIndex(), 251);
+    EXPECT_EQ(started, (QStringList{"one.wav", "two.mp3"}));
+}
+
+TEST_F(PlayListTest, OptionsGoWithASingleFileOnly)
+{
+    ASSERT_TRUE(list.playFile(tabMedia("one.wav"), {"icy=1"}).ok());
+    EXPECT_EQ(player.options(), QStringList{"icy=1"});
+    ASSERT_TRUE(waitEnded());
+    ASSERT_TRUE(list.step(true));
+    EXPECT_EQ(player.options(), QStringList{"icy=1"}) << "a repeat opens with the same options";
+    ASSERT_TRUE(list.playList({tabMedia("two.mp3"), tabMedia("three.wav")}));
+    EXPECT_TRUE(player.options().isEmpty());
+    // A bad option line is the file's failure, reported like any other.
+    EXPECT_EQ(list.playFile(tabMedia("one.wav"), {"not an option"}).status, MediaStatus::BadOption);
+}
+
 TEST_F(PlayListTest, AListOfUnplayableFilesNeverLoopsForEver)
 {
     QTemporaryDir dir;
