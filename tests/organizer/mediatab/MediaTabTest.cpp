@@ -234,6 +234,15 @@ TEST_F(MediaTabTest, PauseStepVolumeKeysAndFullWindow)
     QTest::keyClick(view, Qt::Key_Space);
     EXPECT_FALSE(player().paused());
 
+    // Dragging the position slider seeks as it moves; the clock leaves a
+    // held knob alone.
+    tab().TrackBar10->setSliderDown(true);
+    tab().TrackBar10->setSliderPosition(40);
+    ASSERT_TRUE(waitFor([&] { return std::abs(player().position() - 40) < 0.5; }, 3000)) << player().position();
+    tab().Timer1Timer();
+    EXPECT_EQ(tab().TrackBar10->value(), 40);
+    tab().TrackBar10->setSliderDown(false);
+
     tab().StopBtnClick();
     const double paused = player().position();
     tab().StepFrwdBtnClick();
