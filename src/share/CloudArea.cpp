@@ -307,7 +307,7 @@ void CloudArea::build()
     TreeView4 = makeControl<QTreeWidget>(dbPage, "TreeView4", "Dropbox files", QString());
     TreeView4->setHeaderHidden(true);
     dbPage->layout()->addWidget(TreeView4);
-    Details = makeControl<QGroupBox>(dbPage, "Details", "Details", QString());
+    Details = makeControl<QGroupBox>(dbPage, "Details", "Dropbox item details", QString());
     Details->setTitle("Details");
     auto *grid = new QGridLayout(Details);
     FileName = makeControl<QLabel>(Details, "FileName", QString(), QString());
