@@ -42,7 +42,10 @@ public:
     void setBackground(const QColor &colour);
     QColor background() const { return m_background; }
 
-    // The picture straight on the object.
+    // The picture straight on the object. One larger than 1024 on a side is
+    // scaled down here, on the calling thread: decode large files at
+    // textureSize() on a worker (as the 3D player does) to keep the GUI
+    // thread free.
     void showPicture(const QImage &picture);
     // From one picture to the next by a transition of the filter catalogue
     // (a plain cut for an empty or unknown name), at progress 0 until
