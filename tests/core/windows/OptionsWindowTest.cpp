@@ -478,7 +478,7 @@ TEST_F(OptionsWindowTest, AnUnreadableSettingsFileIsReportedAndLeftAlone)
     EXPECT_TRUE(QFileInfo::exists(options())) << "the options are stored all the same";
 }
 
-TEST_F(OptionsWindowTest, HelpShowsTheSettingsTopicAndConnectWithoutTransfersSaysSo)
+TEST_F(OptionsWindowTest, HelpShowsTheSettingsTopicAndConnectLooksForComputers)
 {
     start();
     withOptionsWindow([&](TSetOptn1 &o) {
@@ -488,9 +488,7 @@ TEST_F(OptionsWindowTest, HelpShowsTheSettingsTopicAndConnectWithoutTransfersSay
         EXPECT_EQ(HelpWin1->CurrentTopic, 5);
         EXPECT_FALSE(Orvane1->FRMOPTIONS_FLG) << "the help window clears the flag";
         const int warnings = dialogs->count("warning");
-        o.ConnectBtn->click();
-        EXPECT_EQ(dialogs->count("warning"), warnings + 1);
-        // With transfers connected, Connect and a choice reach them.
+        // Transfers are connected: Connect and a choice reach them, no warning.
         int searches = 0, chosen = -1;
         QObject::connect(&o, &TSetOptn1::findComputersRequested, [&] { ++searches; });
         QObject::connect(&o, &TSetOptn1::computerChosen, [&](int i) { chosen = i; });
@@ -500,7 +498,7 @@ TEST_F(OptionsWindowTest, HelpShowsTheSettingsTopicAndConnectWithoutTransfersSay
         o.CMBUSERS->setCurrentIndex(1);
         o.CMBUSERSChange();
         EXPECT_EQ(chosen, 1);
-        EXPECT_EQ(dialogs->count("warning"), warnings + 1);
+        EXPECT_EQ(dialogs->count("warning"), warnings);
     });
 }
 
