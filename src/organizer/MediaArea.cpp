@@ -381,6 +381,8 @@ void MediaArea::PlayMediaFile(const QString &path, const QStringList &options)
         List->playEntry(inList);
         return;
     }
+    m_passedCount = 0;
+    m_musicList = false;
     List->playFile(path, options);
 }
 
@@ -389,9 +391,11 @@ void MediaArea::fileStarted(const QString &path)
     W.CURRENT_PATH = path;
     W.setCaption(path);
     QString status = path;
-    if (!m_passedOver.isEmpty())
-        status += "   (passed over: " + m_passedOver + ")";
-    m_passedOver.clear();
+    if (m_passedCount == 1)
+        status += "   (passed over: " + m_lastFailure + ")";
+    else if (m_passedCount > 1)
+        status += QStringLiteral("   (passed over %1 files, the last: %2)").arg(m_passedCount).arg(m_lastFailure);
+    m_passedCount = 0;
     W.setStatus(status);
     m_clockSets = true;
     TrackBar10->setRange(0, List->sliderMaximum());
@@ -400,8 +404,9 @@ void MediaArea::fileStarted(const QString &path)
     m_volumeSets = true;
     TrackBar11->setValue(qRound((1.0 - MediaPlayer2->volume()) * 100));
     m_volumeSets = false;
-    // A video shows in the video view unless the photo show has the picture area.
-    if (!PLAY_MLIST_FLG) {
+    // A video shows in the video view unless the photo show or a music list
+    // has the picture area.
+    if (!PLAY_MLIST_FLG && !m_musicList) {
         bool video = false;
         for (const auto &stream : MediaPlayer2->info().streams)
             video = video || stream.kind == QLatin1String("video");
@@ -413,9 +418,8 @@ void MediaArea::fileStarted(const QString &path)
 void MediaArea::fileFailed(const QString &path, const orvane::media::MediaResult &result)
 {
     const QString reason = result.message.isEmpty() ? QFileInfo(path).fileName() : result.message;
-    if (!m_passedOver.isEmpty())
-        m_passedOver += "; ";
-    m_passedOver += reason;
+    ++m_passedCount;
+    m_lastFailure = reason;
     W.setStatus("Cannot play " + reason + (List->isList() ? " - going on with the next entry" : QString()));
 }
 
@@ -459,6 +463,8 @@ void MediaArea::PlayMediaList()
     if (!node || !node->header)
         return;
     stopAlbumShow();
+    m_passedCount = 0;
+    m_musicList = node->kind == orvane::organizer::kMusicList;
     const QStringList paths = listEntries(*node);
     W.setActiveTab(orvane::MainTab::MultiMedia);
     if (paths.isEmpty()) {
@@ -467,7 +473,7 @@ void MediaArea::PlayMediaList()
         return;
     }
     if (!List->playList(paths))
-        W.setStatus("No file of the list " + node->key + " could be played: " + m_passedOver);
+        W.setStatus("No file of the list " + node->key + " could be played; the last: " + m_lastFailure);
 }
 
 void MediaArea::playListStep()
@@ -653,6 +659,8 @@ void MediaArea::open(const QStringList &files, int filterIndex)
         return;
     }
     stopAlbumShow();
+    m_passedCount = 0;
+    m_musicList = false;
     W.CURRENT_PATH = files.first();
     List->playList(files);
 }

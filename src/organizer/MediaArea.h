@@ -146,7 +146,9 @@ private:
     bool m_clockSets = false; // TrackBar10 is moved by the clock, not the user
     bool m_volumeSets = false;
     bool m_fullWindow = false;
-    QString m_passedOver;     // files passed over since the last one that started
+    int m_passedCount = 0;    // files passed over since the last one that started
+    QString m_lastFailure;    // why the last of them could not be played
+    bool m_musicList = false; // a music list plays: the picture area stays
     quint64 m_showGeneration = 0;
     int m_picturesShown = 0;
     QString m_pictureShownPath;
