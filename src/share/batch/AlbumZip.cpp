@@ -9,8 +9,8 @@
 
 namespace orvane::batch {
 
-bool writeAlbumZip(const QString &zipPath, const QString &albumFolder, const QStringList &files, QStringList *entries,
-                   QString *error)
+bool writeAlbumZip(const QString &zipPath, const QString &albumFolder, const std::vector<AlbumZipFile> &files,
+                   QStringList *entries, QString *error)
 {
     const QString folder = QDir::cleanPath(QFileInfo(albumFolder).absoluteFilePath());
     zip::ZipWriter writer;
@@ -20,9 +20,11 @@ bool writeAlbumZip(const QString &zipPath, const QString &albumFolder, const QSt
     }
     QSet<QString> names;
     QStringList written;
-    for (const QString &file : files) {
-        const QString path = QDir::cleanPath(QFileInfo(file).absoluteFilePath());
-        QString name = path.startsWith(folder + "/") ? path.mid(folder.size() + 1) : QFileInfo(path).fileName();
+    for (const AlbumZipFile &file : files) {
+        const QString path = QDir::cleanPath(QFileInfo(file.path).absoluteFilePath());
+        const QString name = !file.entry.isEmpty()            ? file.entry
+                             : path.startsWith(folder + "/") ? path.mid(folder.size() + 1)
+                                                             : QFileInfo(path).fileName();
         if (names.contains(name))
             continue;
         if (!QFileInfo(path).isFile()) {

@@ -5,12 +5,19 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace orvane::batch {
 
-// files: full paths in order; those inside albumFolder keep their path below
-// it, the others go in under their file name. *entries: the entry names
-// written. Written under a temporary name and renamed over zipPath.
-bool writeAlbumZip(const QString &zipPath, const QString &albumFolder, const QStringList &files, QStringList *entries,
-                   QString *error);
+struct AlbumZipFile {
+    QString path;  // full path
+    QString entry; // name in the archive; empty: the path below the album
+                   // folder for files inside it, else the file name
+};
+
+// *entries: the entry names written, in order. Written under a temporary name
+// and renamed over zipPath.
+bool writeAlbumZip(const QString &zipPath, const QString &albumFolder, const std::vector<AlbumZipFile> &files,
+                   QStringList *entries, QString *error);
 
 } // namespace orvane::batch

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 
 #include <cmath>
 #include <mutex>
@@ -320,14 +321,29 @@ AlbumResult buildAlbum(const AlbumOptions &o, const Progress &progress, const st
     // Thumbnails, on the pool; each picture's name is kept at its own
     // position, so that a picture that cannot be read leaves only its own
     // cell out.
+    // Pictures of one name from different folders get names of their own
+    // ("beach_2.jpg"), so that each keeps its own thumbnail and file in the album.
     const int total = int(o.pictures.size());
+    std::vector<QString> names(static_cast<size_t>(total));
+    {
+        QSet<QString> taken;
+        for (int i = 0; i < total; ++i) {
+            const QFileInfo fi(o.pictures[i]);
+            QString name = fi.fileName();
+            const QString base = fi.completeBaseName(), suffix = fi.suffix().isEmpty() ? QString() : "." + fi.suffix();
+            for (int k = 2; taken.contains(name.toLower()); ++k)
+                name = base + "_" + QString::number(k) + suffix;
+            taken.insert(name.toLower());
+            names[size_t(i)] = name;
+        }
+    }
     std::vector<QString> stored(static_cast<size_t>(total));
     std::vector<char> unreadable(static_cast<size_t>(total), 0);
     std::mutex reportLock;
     int done = 0;
     const bool finished = runOnPool(total, o.threads, cancel, [&](int i) {
         const QString path = o.pictures[i];
-        const QString fileName = QFileInfo(path).fileName();
+        const QString fileName = names[size_t(i)];
         const QString target = thumbs + "/_" + fileName;
         bool written = false;
         const bool read = makeThumbnail(path, target, w, h, o.keepAspect, &written);
@@ -357,7 +373,7 @@ AlbumResult buildAlbum(const AlbumOptions &o, const Progress &progress, const st
     // Pages.
     r.pages = pageCount(total, perPage);
     const QString pad = pagePad(r.pages);
-    QStringList zipFiles;
+    std::vector<AlbumZipFile> zipFiles;
     for (int n = 1; n <= r.pages; ++n) {
         PageContent page;
         page.title = o.title;
@@ -374,8 +390,8 @@ AlbumResult buildAlbum(const AlbumOptions &o, const Progress &progress, const st
             if (!stored[size_t(i)].isEmpty()) {
                 const QString thumbnail = thumbs + "/_" + stored[size_t(i)];
                 if (QFileInfo::exists(thumbnail))
-                    zipFiles << thumbnail;
-                zipFiles << o.pictures[i];
+                    zipFiles.push_back({thumbnail, QString()});
+                zipFiles.push_back({o.pictures[i], stored[size_t(i)]});
             }
         }
         page.previous = pageFileName(stem, ext, pad, n > 1 ? n - 1 : 1);
@@ -384,7 +400,7 @@ AlbumResult buildAlbum(const AlbumOptions &o, const Progress &progress, const st
         if (!writeLines(file, pageLines(page), &r.error))
             return r;
         r.pageFiles << file;
-        zipFiles << file;
+        zipFiles.push_back({file, QString()});
     }
 
     if (!o.zipPath.isEmpty()) {

@@ -261,6 +261,27 @@ TEST(HtmlAlbumBuild, ThirtyOnePicturesMakeTwoPagesAndAZipThatHoldsTheAlbum)
     EXPECT_EQ(unzip.exitCode(), 0) << unzip.readAll().toStdString();
 }
 
+TEST(HtmlAlbumBuild, PicturesOfOneNameFromTwoFoldersKeepTheirOwnThumbnails)
+{
+    QTemporaryDir one, two, out;
+    const QStringList files = {writePicture(one.filePath("a.jpg"), {80, 60}, Qt::red),
+                               writePicture(two.filePath("a.jpg"), {80, 60}, Qt::blue),
+                               writePicture(two.filePath("A_2.jpg"), {80, 60}, Qt::green)};
+    AlbumOptions o;
+    o.pictures = files;
+    o.pagePath = out.filePath("p.htm");
+    o.localUse = false;
+    o.zipPath = out.filePath("p.zip");
+    const AlbumResult r = buildAlbum(o);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.zipEntries, (QStringList{"QLRZ_ThumbNails/_a.jpg", "a.jpg", "QLRZ_ThumbNails/_a_2.jpg", "a_2.jpg",
+                                         "QLRZ_ThumbNails/_A_2_2.jpg", "A_2_2.jpg", "p.htm"}));
+    EXPECT_GT(QColor(QImage(out.filePath("QLRZ_ThumbNails/_a.jpg")).pixel(50, 30)).red(), 200);
+    EXPECT_GT(QColor(QImage(out.filePath("QLRZ_ThumbNails/_a_2.jpg")).pixel(50, 30)).blue(), 200);
+    QString output;
+    EXPECT_EQ(runChecker({out.path(), "p.htm", "--web", "--zip", o.zipPath}, &output), 0) << output.toStdString();
+}
+
 TEST(HtmlAlbumBuild, TwelvePagesOnePictureEachWithLocalLinks)
 {
     QTemporaryDir pictures, out;
