@@ -4,10 +4,11 @@
 #include "core/Services.h"
 #include "core/TOrvane1.h"
 #include "core/widgets/Controls.h"
-#include "core/widgets/ImageControl.h"
+#include "organizer/MediaArea.h"
 #include "edit/codec/Codec.h"
 #include "share/net/NetJob.h"
 #include "share/net/PictureAddresses.h"
+#include "slideshow/TurningObjectView.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -124,10 +125,12 @@ void TGetUrl1::build()
     Viewport3D1 = makeControl<QWidget>(this, "Viewport3D1", "Downloaded picture", QString());
     Viewport3D1->setAutoFillBackground(true);
     auto *viewLayout = new QVBoxLayout(Viewport3D1);
-    viewLayout->setContentsMargins(20, 20, 20, 20);
-    PictureView = makeControl<TImage>(Viewport3D1, "PictureView", "Downloaded picture", QString());
-    PictureView->setWrapMode(TImage::WrapMode::Fit);
-    viewLayout->addWidget(PictureView);
+    viewLayout->setContentsMargins(0, 0, 0, 0);
+    Cube1 = makeControl<orvane::slideshow::TurningObjectView>(Viewport3D1, "Cube1", "Downloaded picture on a turning cube",
+                                                              QString());
+    Cube1->setObject(orvane::slideshow::ShowObject::Cube);
+    Cube1->setBackground(kStartBackground);
+    viewLayout->addWidget(Cube1);
     body->addWidget(Viewport3D1, 1);
     outer->addLayout(body, 1);
 
@@ -192,6 +195,7 @@ void TGetUrl1::FormShow()
         Orvane1->CANCEL_FLG = true;
     m_clock->start();
     showClock();
+    Cube1->setTurning(Cube1->hasPicture());
 }
 
 void TGetUrl1::closeEvent(QCloseEvent *event)
@@ -206,6 +210,7 @@ void TGetUrl1::FormClose()
         return;
     m_closing = true;
     m_clock->stop();
+    Cube1->setTurning(false);
     if (m_job) {
         m_job->cancel();
         m_job->waitForFinished();
@@ -239,6 +244,7 @@ void TGetUrl1::ColorPanel1Change()
     const QColor chosen = ColorPanel1->currentData().value<QColor>();
     p.setColor(QPalette::Window, chosen.isValid() ? chosen : kStartBackground);
     Viewport3D1->setPalette(p);
+    Cube1->setBackground(chosen.isValid() ? chosen : kStartBackground);
 }
 
 void TGetUrl1::CMBURLEnter()
@@ -372,7 +378,8 @@ void TGetUrl1::setBusy(bool busy)
 void TGetUrl1::showPicture(const QImage &picture)
 {
     Image1 = picture;
-    PictureView->setBitmap(picture);
+    Cube1->showPicture(picture);
+    Cube1->setTurning(true);
 }
 
 void TGetUrl1::LoadAddress(const QString &address, std::function<void(bool)> done)
@@ -481,9 +488,8 @@ void TGetUrl1::AfterClose()
         w.setActiveTab(orvane::MainTab::Edit);
         break;
     case AddressKind::Media:
-        // The MultiMedia tab plays what CURRENT_PATH names.
-        w.setActiveTab(orvane::MainTab::MultiMedia);
-        w.setStatus(QStringLiteral("Media address chosen: %1").arg(address));
+        // Streamed by the MultiMedia tab's player, as a radio stream may be.
+        w.Media->PlayMediaFile(address, {QStringLiteral("icy=1")});
         break;
     case AddressKind::Other:
         break;

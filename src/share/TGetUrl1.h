@@ -23,9 +23,11 @@ class QProgressBar;
 class QPushButton;
 class QTimer;
 class QToolButton;
-class TImage;
 namespace orvane::net {
 class NetJob;
+}
+namespace orvane::slideshow {
+class TurningObjectView;
 }
 
 class TGetUrl1 : public QDialog {
@@ -40,7 +42,7 @@ public:
     QComboBox *ColorPanel1 = nullptr; // background colour of the view
     QListWidget *ListBox1 = nullptr;
     QWidget *Viewport3D1 = nullptr;   // the view the picture is shown in
-    TImage *PictureView = nullptr;
+    orvane::slideshow::TurningObjectView *Cube1 = nullptr; // the picture on a turning cube
     QImage Image1;                    // the last downloaded picture
     QLabel *Label1 = nullptr, *Label2 = nullptr;
     QProgressBar *ProgressBar1 = nullptr;

@@ -8,6 +8,7 @@
 #include "core/TOrvane1.h"
 #include "core/widgets/ImageControl.h"
 #include "share/TGetUrl1.h"
+#include "slideshow/TurningObjectView.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -49,8 +50,8 @@ TEST_F(GetUrlScreenshotTest, WindowWithADownloadedPicture)
     showMain();
     GetUrl1->show();
     GetUrl1->move(60, 60);
-    for (const QString &path : {"/hills.jpg", "/radio/evening.mp3", "/clips/harbour.mp4"}) {
-        GetUrl1->CMBURL->setCurrentText(server.url(path).toString());
+    for (const char *path : {"/hills.jpg", "/radio/evening.mp3", "/clips/harbour.mp4"}) {
+        GetUrl1->CMBURL->setCurrentText(server.url(QString::fromLatin1(path)).toString());
         QTest::keyClick(GetUrl1->CMBURL->lineEdit(), Qt::Key_Return);
         GetUrl1->waitForDownload();
     }
@@ -59,6 +60,9 @@ TEST_F(GetUrlScreenshotTest, WindowWithADownloadedPicture)
     GetUrl1->waitForDownload();
     ASSERT_EQ(GetUrl1->ListBox1->count(), 3);
     ASSERT_EQ(GetUrl1->Image1.size(), QSize(480, 320));
+    EXPECT_TRUE(GetUrl1->Cube1->usesOpenGL());
+    GetUrl1->Cube1->settle(3000);
+    QTest::qWait(1500); // the cube turns a little
     const QImage shot = shootWindow(GetUrl1, "internet-window");
     ASSERT_FALSE(shot.isNull());
     EXPECT_GT(distinctColours(shot), 40);

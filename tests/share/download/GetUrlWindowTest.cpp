@@ -10,6 +10,7 @@
 
 #include "core/TOrvane1.h"
 #include "core/widgets/ImageControl.h"
+#include "slideshow/TurningObjectView.h"
 #include "share/TGetUrl1.h"
 #include "share/net/PictureAddresses.h"
 
@@ -95,7 +96,8 @@ TEST_F(GetUrlWindowTest, EnterAddsAddressesThatLoad)
     enter(url("/photo.jpg"));
     EXPECT_EQ(listed(*GetUrl1), QStringList{url("/photo.jpg")});
     EXPECT_EQ(GetUrl1->Image1.size(), QSize(64, 48));
-    EXPECT_EQ(GetUrl1->PictureView->Bitmap().size(), QSize(64, 48));
+    EXPECT_TRUE(GetUrl1->Cube1->hasPicture());
+    EXPECT_TRUE(GetUrl1->Cube1->turning());
     EXPECT_EQ(warnings(), 0u);
 
     // The same address in other letters is not added again.
