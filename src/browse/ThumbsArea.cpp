@@ -80,7 +80,9 @@ void ThumbsArea::build()
     // the picture.
     for (QObject *watched : {static_cast<QObject *>(ListBox7->viewport()), static_cast<QObject *>(&W)})
         EventHook::install(watched, [this](QEvent *event) {
-            if (event->type() == QEvent::Resize && !m_fitPending) {
+            // A new style may give the names a larger font: the cells grow.
+            const bool refit = event->type() == QEvent::Resize || event->type() == QEvent::StyleChange;
+            if (refit && !m_fitPending) {
                 // After the window's own resize rules have run (they count the columns).
                 m_fitPending = true;
                 QMetaObject::invokeMethod(this, [this] { FitThumbnailCells(); }, Qt::QueuedConnection);
@@ -118,10 +120,11 @@ static QListWidgetItem *addThumbItem(ThumbsArea *area, const QImage &picture, co
     auto *item = new QListWidgetItem(list);
     item->setData(Qt::UserRole, tag);
     item->setToolTip(name);
-    item->setSizeHint(QSize(list->gridSize().width(), kItemHeight));
+    const int height = list->gridSize().height();
+    item->setSizeHint(QSize(list->gridSize().width(), height));
     auto *cell = new QWidget;
     cell->setObjectName("ThumbItem");
-    cell->setFixedHeight(kItemHeight);
+    cell->setFixedHeight(height);
     auto *image = new TImage(cell);
     image->setObjectName("ThumbImage");
     image->setAccessibleName(name);
@@ -134,7 +137,7 @@ static QListWidgetItem *addThumbItem(ThumbsArea *area, const QImage &picture, co
     label->setProperty("TagString", name);
     label->setWordWrap(false);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(labelX, kPictureSide + 2, labelWidth, 25);
+    label->setGeometry(labelX, kPictureSide + 2, labelWidth, qMax(25, height - kPictureSide - 2));
     // The picture stays centred in the cell as the grid's width follows the window.
     EventHook::install(cell, [cell, image](QEvent *event) {
         if (event->type() == QEvent::Resize)
@@ -190,6 +193,7 @@ void ThumbsArea::LoadThumbNails()
     // 4. The list starts again; a listing still in progress is replaced.
     ThumbLoader->cancel();
     ListBox7->clear();
+    ListBox7->setGridSize(QSize(ListBox7->gridSize().width(), ThumbCellHeight()));
     m_thumbStatusAtStart = W.statusText();
     m_thumbTabAtStart = int(W.activeTab());
     m_thumbFolder = W.SETFOLDER;
@@ -220,6 +224,7 @@ void ThumbsArea::ListThumbnailFiles(const QStringList &paths, const QString &tit
 {
     ThumbLoader->cancel();
     ListBox7->clear();
+    ListBox7->setGridSize(QSize(ListBox7->gridSize().width(), ThumbCellHeight()));
     W.TOTLTHMBDSP = 1;
     m_thumbStatusAtStart = W.statusText();
     m_thumbTabAtStart = int(W.activeTab());
@@ -290,12 +295,29 @@ void ThumbsArea::FitThumbnailCells()
     const int usable =
         ListBox7->viewport()->width() - 4 - ListBox7->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const int cell = orvane::ThumbnailCellWidth(usable, columns, kPictureSide + 10);
-    const QSize size(cell, kItemHeight);
+    const QSize size(cell, ThumbCellHeight());
     if (ListBox7->gridSize() != size)
         ListBox7->setGridSize(size);
-    for (int i = 0; i < ListBox7->count(); ++i)
-        if (ListBox7->item(i)->sizeHint() != size)
-            ListBox7->item(i)->setSizeHint(size);
+    for (int i = 0; i < ListBox7->count(); ++i) {
+        QListWidgetItem *item = ListBox7->item(i);
+        if (item->sizeHint() == size)
+            continue;
+        item->setSizeHint(size);
+        if (QWidget *widget = ListBox7->itemWidget(item)) {
+            widget->setFixedHeight(size.height());
+            if (auto *label = widget->findChild<QLabel *>("ThumbLabel"))
+                label->resize(label->width(), qMax(25, size.height() - kPictureSide - 2));
+        }
+    }
+}
+
+int ThumbsArea::ThumbCellHeight()
+{
+    // A label like the names', polished by the style in force.
+    QLabel probe(ListBox7->viewport());
+    probe.setObjectName("ThumbLabel");
+    probe.ensurePolished();
+    return qMax(kItemHeight, kPictureSide + 2 + probe.fontMetrics().height() + 1);
 }
 
 void ThumbsArea::CMBFILTERChange()
@@ -430,7 +452,7 @@ void ThumbsArea::relayout(int windowWidth)
         return;
     ThumbColumns = columns;
     const int cell = orvane::ThumbnailCellWidth(ListBox7->viewport()->width() - 4, columns, 60);
-    ListBox7->setGridSize(QSize(cell, 102));
+    ListBox7->setGridSize(QSize(cell, ThumbCellHeight()));
 }
 
 void TOrvane1::LoadThumbNails() { Thumbs->LoadThumbNails(); }

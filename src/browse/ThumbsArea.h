@@ -63,6 +63,9 @@ private:
     // The cells share the list's width between the columns that the window's
     // width gives (ThumbColumns), never narrower than the picture.
     void FitThumbnailCells();
+    // The cells' height: the picture, a gap and one line of the name in the
+    // font the style gives the names (larger in the Large styles).
+    int ThumbCellHeight();
     bool m_fitPending = false;
     QString m_thumbStatusAtStart; // the status label when the running listing began
     int m_thumbTabAtStart = -1;   // and the active tab then

@@ -8,6 +8,7 @@
 #include "app/AppFixture.h"
 #include "app/Screenshots.h"
 
+#include "browse/ThumbsArea.h"
 #include "core/Resources.h"
 #include "core/TOrvane1.h"
 #include "core/widgets/ImageControl.h"
@@ -25,6 +26,7 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QTest>
+#include <QLabel>
 #include <QToolBar>
 #include <QToolButton>
 #include <cmath>
@@ -159,6 +161,11 @@ TEST_F(FirstStepsTest, FromTheFirstStartToADrawnRectangle)
     settle();
     const QImage large = shootWindow(Orvane1, "first-steps-5-large-style");
     EXPECT_GT(distinctColours(large), 60);
+    // The names under the thumbnails keep their whole line in the larger font.
+    const QList<QLabel *> labels = Orvane1->Thumbs->ListBox7->findChildren<QLabel *>("ThumbLabel");
+    ASSERT_FALSE(labels.isEmpty());
+    for (const QLabel *name : labels)
+        EXPECT_GE(name->height(), name->fontMetrics().height()) << name->text().toStdString();
     QToolBar *bar = Orvane1->ToolBar1;
     for (QAction *action : bar->actions())
         if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(action)); button && action->isVisible())
