@@ -13,6 +13,7 @@
 #include "slideshow/SlideShowArea.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -312,6 +313,37 @@ TEST_F(PrintWindowTest, UserCausedFailuresGetClearMessages)
     EXPECT_FALSE(win().lastResult().ok);
     EXPECT_EQ(dialogs->count("warning"), warnings + 1);
     EXPECT_TRUE(dialogs->last("warning")->text.contains("printer could not be started"));
+}
+
+TEST_F(PrintWindowTest, CancelStopsARunningJobAndTheWindowStays)
+{
+    const QString photo = paintedPicture(rootFile("Pictures/p.png"), Qt::darkGreen, QSize(800, 600));
+    QList<QPair<QString, QString>> pictures;
+    for (int i = 0; i < 120; ++i) {
+        const QString copy = rootFile(QString("Pictures/p%1.png").arg(i, 3, 10, QChar('0')));
+        QFile::copy(photo, copy);
+        pictures.append({copy, QString("Row %1").arg(i)});
+    }
+    addAlbum("Long", pictures);
+    openPrintWindow(MainTab::Organize);
+    dialogs->yesNoAnswers.push_back(true);
+    win().OKBtnClick();
+    ASSERT_TRUE(win().isPrinting());
+    EXPECT_FALSE(win().OKBtn->isEnabled());
+    EXPECT_TRUE(win().PrintProgress->isVisible());
+    EXPECT_EQ(win().CancelBtn->toolTip(), "Stop printing");
+    win().CancelBtnClick(); // stops the job, not the window
+    win().waitForPrint();
+    EXPECT_TRUE(win().isVisible());
+    EXPECT_TRUE(win().lastResult().cancelled);
+    EXPECT_FALSE(win().lastResult().ok);
+    EXPECT_EQ(win().StatusLabel->text(), "Printing was cancelled.");
+    EXPECT_TRUE(win().OKBtn->isEnabled());
+    EXPECT_FALSE(win().PrintProgress->isVisible());
+    EXPECT_EQ(dialogs->count("warning"), 0) << "a cancel is no failure";
+    // Cancel again closes the window.
+    win().CancelBtnClick();
+    EXPECT_FALSE(win().isVisible());
 }
 
 TEST_F(PrintWindowTest, AccessibleNamesAndHints)
