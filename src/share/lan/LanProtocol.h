@@ -33,7 +33,7 @@ inline constexpr int kMaxDescriptionLength = 4096;
 inline constexpr qint64 kMaxPictureStream = qint64(256) * 1024 * 1024;
 inline constexpr qint64 kMaxFileStream = qint64(4) * 1024 * 1024 * 1024;
 inline constexpr int kMaxOpenStreams = 4;
-inline constexpr qint64 kDataChunk = 256 * 1024;
+inline constexpr qint64 kDataChunk = 1024 * 1024 - 64;
 
 enum class FrameType : quint8 {
     Hello = 1,            // {version, manager, id, profiles, proof}

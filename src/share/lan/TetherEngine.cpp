@@ -18,6 +18,8 @@
 
 #include <deque>
 
+#include <openssl/evp.h>
+
 namespace orvane::lan {
 
 namespace {
@@ -46,7 +48,28 @@ bool IsLoopback(const QHostAddress &address)
     return ok && (v4 >> 24) == 127;
 }
 
-constexpr qint64 kWriteWindow = 1024 * 1024; // bytes waiting in the socket before the sender pauses
+constexpr qint64 kWriteWindow = 4 * 1024 * 1024; // bytes waiting in the socket before the sender pauses
+
+// SHA-256 of a stream through OpenSSL (several times faster than Qt's own
+// implementation, which would limit the transfer rate).
+class StreamHash {
+public:
+    StreamHash() : m_ctx(EVP_MD_CTX_new()) { EVP_DigestInit_ex(m_ctx, EVP_sha256(), nullptr); }
+    ~StreamHash() { EVP_MD_CTX_free(m_ctx); }
+    StreamHash(const StreamHash &) = delete;
+    StreamHash &operator=(const StreamHash &) = delete;
+    void addData(const QByteArray &bytes) { EVP_DigestUpdate(m_ctx, bytes.constData(), size_t(bytes.size())); }
+    QByteArray result()
+    {
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned int size = 0;
+        EVP_DigestFinal_ex(m_ctx, digest, &size);
+        return QByteArray(reinterpret_cast<const char *>(digest), int(size));
+    }
+
+private:
+    EVP_MD_CTX *m_ctx;
+};
 
 } // namespace
 
@@ -94,9 +117,22 @@ public:
     {
         m_peerId = expectedId;
         m_socket->connectToHostEncrypted(address.toString(), port);
+        tune();
     }
 
-    void startServer() { m_socket->startServerEncryption(); }
+    void startServer()
+    {
+        tune();
+        m_socket->startServerEncryption();
+    }
+
+    // Large kernel buffers: fewer wake-ups per megabyte on a busy machine.
+    void tune()
+    {
+        m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        m_socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 4 * 1024 * 1024);
+        m_socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4 * 1024 * 1024);
+    }
 
     QString peerId() const { return m_peerId; }
     QStringList profiles() const { return m_profiles; }
@@ -129,7 +165,7 @@ public:
         qint64 size = 0;
         qint64 sent = 0;
         bool ended = false;
-        QCryptographicHash hash{QCryptographicHash::Sha256};
+        StreamHash hash;
     };
 
     void enqueue(std::unique_ptr<Outgoing> out)
@@ -196,7 +232,7 @@ private:
         qint64 size = 0;
         qint64 received = 0;
         std::unique_ptr<QTemporaryFile> file;
-        QCryptographicHash hash{QCryptographicHash::Sha256};
+        StreamHash hash;
     };
 
     void send(FrameType type, const QJsonObject &object)
@@ -268,7 +304,7 @@ private:
     void onReadyRead()
     {
         while (!m_closed && m_socket->bytesAvailable() > 0) {
-            const QByteArray bytes = m_socket->read(256 * 1024);
+            const QByteArray bytes = m_socket->read(kMaxFramePayload);
             if (bytes.isEmpty())
                 break;
             m_parser.feed(bytes);
