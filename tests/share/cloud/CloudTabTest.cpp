@@ -26,7 +26,11 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QCoreApplication>
+#include <QTcpServer>
 #include <QTreeWidget>
+#include <QPushButton>
+#include <QDialog>
 
 using namespace orvane;
 using namespace orvane::testing;
@@ -350,6 +354,46 @@ TEST_F(CloudTabTest, AServiceFailureIsShownWithItsReason)
     cloud->FillTreeView();
     cloud->waitForCloud();
     EXPECT_EQ(texts(cloud->TreeView4).size(), 3);
+}
+
+TEST_F(CloudTabTest, AuthorizeWindowWaitsAndCloseStopsTheListener)
+{
+    writeKeys();
+    const quint16 port = cloud->serviceConfig(CloudArea::Google).callbackPort;
+    cloud->GConnectBtn->click();
+    cloud->waitForCloud();
+    ASSERT_FALSE(cloud->pendingSignIn().isEmpty());
+    EXPECT_TRUE(cloud->AuthorizeWin->isVisible());
+    EXPECT_EQ(cloud->AuthorizeWin->windowTitle(), "Authorize");
+    EXPECT_TRUE(cloud->AuthorizeText->text().contains(cloud->pendingSignIn().toString()));
+    // A page that is not the service's answer (no state of this sign-in) is refused.
+    const QUrl forged(QString("http://127.0.0.1:%1/?code=stolen&state=other").arg(port));
+    EXPECT_TRUE(svc::browse(forged));
+    mail::test::waitUntil([this] { return cloud->pendingSignIn().isEmpty(); }, 3000);
+    cloud->waitForCloud();
+    EXPECT_TRUE(said("warning").contains("did not belong to this sign-in")) << said("warning").toStdString();
+    EXPECT_FALSE(cloud->GCONNECTED_FLG);
+
+    // Close ends the wait and frees the port.
+    cloud->GConnectBtn->click();
+    cloud->waitForCloud();
+    ASSERT_TRUE(cloud->AuthorizeWin->isVisible());
+    cloud->AuthorizeWin->findChild<QPushButton *>("AuthorizeCloseBtn")->click();
+    EXPECT_FALSE(cloud->AuthorizeWin->isVisible());
+    EXPECT_TRUE(cloud->pendingSignIn().isEmpty());
+    QCoreApplication::processEvents();
+    QTcpServer again;
+    EXPECT_TRUE(again.listen(QHostAddress::LocalHost, port));
+    again.close();
+
+    // A port another program holds: said, no browser opened.
+    QTcpServer holder;
+    ASSERT_TRUE(holder.listen(QHostAddress::LocalHost, port));
+    const qsizetype opened = shell->opened.size();
+    cloud->GConnectBtn->click();
+    cloud->waitForCloud();
+    EXPECT_EQ(shell->opened.size(), opened);
+    EXPECT_TRUE(said("error").contains(QString::number(port))) << said("error").toStdString();
 }
 
 } // namespace
