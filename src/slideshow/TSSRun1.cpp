@@ -7,6 +7,7 @@
 #include "edit/filters/FilterEngine.h"
 #include "organizer/media/MediaPlayer.h"
 #include "slideshow/TransitionView.h"
+#include "slideshow/render/TransitionRenderer.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -132,25 +133,10 @@ private:
     View *m_view;
 };
 
-// OpenGL can draw the transitions when the platform makes a context for
-// widgets (not the offscreen and minimal platforms of tests and servers, nor
-// a driver that refuses a context).
-bool openGLAvailable()
-{
-    static const bool available = [] {
-        const QString platform = QGuiApplication::platformName();
-        if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
-            return false;
-        QOpenGLContext context;
-        return context.create();
-    }();
-    return available;
-}
-
 // The GPU view where OpenGL works; else the CPU kernels on a worker thread.
 std::unique_ptr<SlideSurface> makeSurface(QWidget *parent)
 {
-    if (openGLAvailable())
+    if (widgetOpenGLAvailable())
         return std::make_unique<ViewSurface<TransitionView>>(parent);
     return std::make_unique<ViewSurface<CpuTransitionView>>(parent);
 }

@@ -19,17 +19,6 @@ namespace {
 constexpr int kFrameIntervalMs = 16;
 constexpr int kLargestPicture = 1024; // texels on a side; the object never shows more
 
-// OpenGL widgets work on platforms that give them contexts (not the offscreen
-// and minimal ones, where Qt cannot show a QOpenGLWidget at all) and when a
-// context good enough for the renderers can be made.
-bool widgetOpenGL()
-{
-    const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
-        return false;
-    return openGLAvailable();
-}
-
 QImage bounded(const QImage &picture)
 {
     if (picture.width() <= kLargestPicture && picture.height() <= kLargestPicture)
@@ -107,7 +96,7 @@ TurningObjectView::TurningObjectView(QWidget *parent) : QWidget(parent), m_clock
     m_frameTimer->setInterval(kFrameIntervalMs);
     m_frameTimer->setTimerType(Qt::PreciseTimer);
     connect(m_frameTimer, &QTimer::timeout, this, [this] { repaintView(); });
-    if (widgetOpenGL())
+    if (widgetOpenGLAvailable())
         m_gl = new ObjectGLWidget(this);
     else
         useCpuView(QStringLiteral("no OpenGL for widgets on this platform"));

@@ -6,11 +6,14 @@
 // textures.
 #include "slideshow/render/TransitionRenderer.h"
 
+#include <QGuiApplication>
+
 #include "edit/filters/FilterEngine.h"
 #include "edit/filters/Internal.h"
 #include "slideshow/render/TransitionShaders.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHash>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -996,6 +999,14 @@ QImage renderTransitionOffscreen(const QImage &from, const QImage &to, const QSt
 bool openGLAvailable()
 {
     return offscreenGL().ensure();
+}
+
+bool widgetOpenGLAvailable()
+{
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return false;
+    return openGLAvailable();
 }
 
 } // namespace orvane::slideshow

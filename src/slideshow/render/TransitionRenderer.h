@@ -104,4 +104,10 @@ QImage renderTransitionOffscreen(const QImage &from, const QImage &to, const QSt
 // (checked once, then remembered).
 bool openGLAvailable();
 
+// Whether OpenGL widgets can draw here: the platform gives widgets contexts
+// (not the offscreen and minimal platforms of tests and servers, where Qt
+// cannot show a QOpenGLWidget at all) and openGLAvailable(). Where not, the
+// views draw the same pictures on the CPU.
+bool widgetOpenGLAvailable();
+
 } // namespace orvane::slideshow

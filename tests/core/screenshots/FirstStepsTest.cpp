@@ -167,9 +167,11 @@ TEST_F(FirstStepsTest, FromTheFirstStartToADrawnRectangle)
     for (const QLabel *name : labels)
         EXPECT_GE(name->height(), name->fontMetrics().height()) << name->text().toStdString();
     QToolBar *bar = Orvane1->ToolBar1;
-    for (QAction *action : bar->actions())
-        if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(action)); button && action->isVisible())
+    for (QAction *action : bar->actions()) {
+        if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(action)); button && action->isVisible()) {
             EXPECT_TRUE(bar->rect().contains(button->geometry())) << button->text().toStdString();
+        }
+    }
     qApp->setStyleSheet(QString());
     Orvane1->NEEDSAVE_FLG = false; // closing asks nothing
 }
