@@ -15,6 +15,8 @@
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTemporaryDir>
+#include <QTcpSocket>
+#include <QElapsedTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -207,6 +209,7 @@ protected:
         config.discoveryPortCount = 6;
         config.discoveryTimeoutMs = 400;
         config.idleTimeoutMs = 3000;
+        config.handshakeTimeoutMs = 1500;
         config.managerText = manager;
         config.profileText = profile;
         c->engine = std::make_unique<TetherEngine>(config);
@@ -461,6 +464,16 @@ TEST_F(LanEngines, HostilePeersAreCutOff)
         second.socket.write(EncodeControl(FrameType::Hello, {{"version", 1}, {"manager", "Galvery"}, {"id", "x3"}}));
         second.socket.write(EncodeControl(FrameType::StreamBegin, {{"stream", 1}, {"description", "PictureX|a"}, {"size", 3}}));
         EXPECT_TRUE(second.closedWithin(5000));
+    }
+    {
+        // A connection that never starts TLS is closed after the time-out.
+        QTcpSocket idle;
+        idle.connectToHost(QHostAddress::LocalHost, b.streamPort());
+        ASSERT_TRUE(WaitFor([&] { return idle.state() == QAbstractSocket::ConnectedState; }, 5000));
+        QElapsedTimer t;
+        t.start();
+        EXPECT_TRUE(WaitFor([&] { return idle.state() == QAbstractSocket::UnconnectedState; }, 8000));
+        EXPECT_GE(t.elapsed(), 1000);
     }
     EXPECT_EQ(received.size(), 0);
     EXPECT_TRUE(b.pairedManagers().isEmpty());
