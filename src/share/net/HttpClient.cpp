@@ -256,10 +256,12 @@ Response HttpClient::sendOnce(const Request &request, const Progress &progress, 
         if (length.isValid() && length.toLongLong() > limit)
             stop(ErrorKind::TooLarge,
                  QStringLiteral("The answer from %1 is larger than the limit of %2 MB.").arg(host, megabytes(limit)));
+        else if (length.isValid() && !saveFile && length.toLongLong() > 0)
+            out.body.reserve(length.toLongLong()); // one buffer for the whole answer
     });
     QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
         idle.start();
-        const QByteArray chunk = reply->readAll();
+        const QByteArray chunk = reply->read(reply->bytesAvailable());
         received += chunk.size();
         if (received > limit) {
             stop(ErrorKind::TooLarge,
@@ -271,7 +273,7 @@ Response HttpClient::sendOnce(const Request &request, const Progress &progress, 
                 stop(ErrorKind::File, QStringLiteral("\"%1\" cannot be written: %2")
                                           .arg(request.saveTo, saveFile->errorString()));
         } else {
-            out.body += chunk;
+            out.body.append(chunk.constData(), chunk.size()); // into the reserved buffer, never shared
         }
     });
     QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 done, qint64 total) {
