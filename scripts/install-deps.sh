@@ -19,7 +19,7 @@ PACKAGES=(
   libzip-dev zlib1g-dev libcurl4-openssl-dev libgmime-3.0-dev libssl-dev libpugixml-dev openssl unzip
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libopencv-dev libjpeg-turbo-progs
-  xvfb xauth xdotool dovecot-pop3d python3-aiosmtpd python3-pil
+  xvfb xauth xdotool dovecot-pop3d python3-aiosmtpd python3-pil curl
   # a private keyring for the keyring tests
   dbus-daemon gnome-keyring
   # reading printed PDF files in the print tests (pdftotext, pdfinfo, pdftoppm)
