@@ -2,6 +2,7 @@
 #include "share/batch/HtmlAlbum.h"
 
 #include "share/batch/AlbumZip.h"
+#include "share/batch/BatchFiles.h"
 #include "share/batch/WorkerPool.h"
 #include "edit/codec/Codec.h"
 
@@ -327,11 +328,21 @@ AlbumResult buildAlbum(const AlbumOptions &o, const Progress &progress, const st
     std::vector<QString> names(static_cast<size_t>(total));
     {
         QSet<QString> taken;
+        // For the web the pictures are copied beside the pages: a file there
+        // that is not the picture itself keeps its name (and its bytes).
+        auto occupied = [&](const QString &name, const QFileInfo &picture) {
+            if (taken.contains(name.toLower()))
+                return true;
+            if (o.localUse)
+                return false;
+            const QFileInfo there(dir.filePath(name));
+            return there.exists() && there.canonicalFilePath() != picture.canonicalFilePath();
+        };
         for (int i = 0; i < total; ++i) {
             const QFileInfo fi(o.pictures[i]);
             QString name = fi.fileName();
             const QString base = fi.completeBaseName(), suffix = fi.suffix().isEmpty() ? QString() : "." + fi.suffix();
-            for (int k = 2; taken.contains(name.toLower()); ++k)
+            for (int k = 2; occupied(name, fi); ++k)
                 name = base + "_" + QString::number(k) + suffix;
             taken.insert(name.toLower());
             names[size_t(i)] = name;
@@ -368,6 +379,33 @@ AlbumResult buildAlbum(const AlbumOptions &o, const Progress &progress, const st
     if (!finished) {
         r.cancelled = true;
         return r;
+    }
+
+    // For the web: the pictures beside the pages, byte for byte (each
+    // written under a temporary name and renamed, as every batch file).
+    if (!o.localUse) {
+        std::mutex errorLock;
+        const bool copied = runOnPool(total, o.threads, cancel, [&](int i) {
+            const QString &name = stored[size_t(i)];
+            if (name.isEmpty())
+                return true;
+            const QFileInfo picture(o.pictures[i]), there(dir.filePath(name));
+            if (there.exists() && there.canonicalFilePath() == picture.canonicalFilePath())
+                return true;
+            QString error;
+            if (writeBatchFile({o.pictures[i], there.filePath()}, Adjustments(), &error))
+                return true;
+            const std::lock_guard<std::mutex> lock(errorLock);
+            if (r.error.isEmpty())
+                r.error = error;
+            return false;
+        });
+        if (!r.error.isEmpty())
+            return r;
+        if (!copied) {
+            r.cancelled = true;
+            return r;
+        }
     }
 
     // Pages.

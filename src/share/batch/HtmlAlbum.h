@@ -75,6 +75,10 @@ struct AlbumOptions {
     QString widthText = "100", heightText = "80";
     int perRow = 0, perColumn = 0; // the last values a size inside the ranges gave (kept when outside)
     bool keepAspect = true;
+    // Pages for this computer link to the pictures' own files. Pages for the
+    // web link to the pictures by name beside the pages: the pictures are
+    // copied there (under another name when an unrelated file has theirs),
+    // so the folder holds the whole album, ready to put up.
     bool localUse = true;
     QString backColour = "White", textColour = "Black";
     QString zipPath;          // when not empty: the album packed into this zip file
@@ -99,7 +103,8 @@ using Progress = std::function<void(int done, int total, const QString &line)>;
 
 // Builds the album: the thumbnails folder beside the first page (files left
 // there by an earlier album are removed first), one thumbnail per picture,
-// the pages and, when asked, the zip file. A cancel stops after the
+// for the web the pictures beside the pages, the pages and, when asked, the
+// zip file. A cancel stops after the
 // thumbnails being made; then no page is written.
 AlbumResult buildAlbum(const AlbumOptions &options, const Progress &progress = {},
                        const std::atomic<bool> *cancel = nullptr);

@@ -282,6 +282,35 @@ TEST(HtmlAlbumBuild, PicturesOfOneNameFromTwoFoldersKeepTheirOwnThumbnails)
     EXPECT_EQ(runChecker({out.path(), "p.htm", "--web", "--zip", o.zipPath}, &output), 0) << output.toStdString();
 }
 
+// Pages for the web without a zip: the folder holds the whole album. An
+// unrelated file of a picture's name keeps its bytes (the picture gets
+// another name); a picture already in the folder is not copied again.
+TEST(HtmlAlbumBuild, PagesForTheWebHoldTheirPicturesBesideThem)
+{
+    QTemporaryDir pictures, out;
+    QFile mine(out.filePath("a.jpg"));
+    ASSERT_TRUE(mine.open(QIODevice::WriteOnly));
+    mine.write("my own notes");
+    mine.close();
+    const QStringList files = {writePicture(pictures.filePath("a.jpg"), {80, 60}, Qt::red),
+                               writePicture(pictures.filePath("b c.png"), {80, 60}, Qt::blue),
+                               writePicture(out.filePath("here.jpg"), {80, 60}, Qt::green)};
+    AlbumOptions o;
+    o.pictures = files;
+    o.pagePath = out.filePath("web.htm");
+    o.localUse = false;
+    const AlbumResult r = buildAlbum(o);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    QString output;
+    EXPECT_EQ(runChecker({out.path(), "web.htm", "--web"}, &output), 0) << output.toStdString();
+    EXPECT_EQ(bytesOf(out.filePath("a.jpg")), QByteArray("my own notes"));
+    EXPECT_EQ(bytesOf(out.filePath("a_2.jpg")), bytesOf(files[0]));
+    EXPECT_EQ(bytesOf(out.filePath("b c.png")), bytesOf(files[1]));
+    EXPECT_FALSE(QFile::exists(out.filePath("here_2.jpg")));
+    const QString page = QString::fromLatin1(bytesOf(r.pageFiles[0]));
+    EXPECT_TRUE(page.contains("href=\"a_2.jpg\"")) << page.toStdString();
+}
+
 TEST(HtmlAlbumBuild, TwelvePagesOnePictureEachWithLocalLinks)
 {
     QTemporaryDir pictures, out;

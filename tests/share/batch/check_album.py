@@ -6,7 +6,7 @@ zipfile and holds the same album (pages and thumbnails at their paths).
 usage: check_album.py FOLDER FIRST_PAGE [--zip ZIPFILE] [--local | --web]
 --local: picture links are file:// URLs; they must name existing files.
 --web: picture links name the pictures beside the pages, where the album is
-put up; they are checked in the zip file, not in the folder.
+put up; they must be there (and in the zip file, with --zip).
 Prints one line per problem and exits 1 when there is one."""
 import html.parser
 import os
@@ -37,7 +37,6 @@ def main(argv):
     folder, first = argv[1], argv[2]
     zip_path = argv[argv.index("--zip") + 1] if "--zip" in argv else None
     local = "--local" in argv
-    web = "--web" in argv
     problems = []
     seen, todo = set(), [first]
     while todo:
@@ -63,8 +62,6 @@ def main(argv):
                 continue
             target = urllib.parse.unquote(url.path)
             is_page = target.lower().endswith((".htm", ".html"))
-            if web and tag == "a" and not is_page:
-                continue
             if not os.path.isfile(os.path.join(folder, target)):
                 problems.append(page + ": " + tag + " points to a missing file " + ref)
             elif is_page:
