@@ -438,12 +438,13 @@ void TTetherWin1::AddThmbBtnClick()
 
 void TTetherWin1::AddReceivedItem(const QImage &picture, const QString &name)
 {
+    // The picture first: adding the item may make it current at once.
+    m_pictures.append(picture);
     auto *item = new QListWidgetItem(name, ListBox1);
     item->setData(Qt::UserRole, name);
     item->setToolTip(name);
     if (picture.height() > 0)
         item->setIcon(QIcon(QPixmap::fromImage(picture.scaled(ListBox1->iconSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation))));
-    m_pictures.append(picture);
     ListBox1->setCurrentItem(item);
 }
 
