@@ -1,8 +1,7 @@
 // The MultiMedia tab as a person sees it under a real X server: a video
 // playing, and a music list with the album photo show halfway through a
 // transition (kept in docs/screenshots by `make screenshots`).
-#include "TabMedia.h"
-#include "app/AppFixture.h"
+#include "MediaTabFixture.h"
 #include "app/Screenshots.h"
 
 #include "core/TOrvane1.h"
@@ -25,37 +24,7 @@ using orvane::media::test::waitFor;
 
 namespace {
 
-class MediaTabScreenshotTest : public AppFixture {
-protected:
-    void start()
-    {
-        createWindows();
-        Orvane1->QKSTRTNO_FLG = true;
-        showMain();
-    }
-    void makeList(const QString &code, const QString &name, const QStringList &files)
-    {
-        auto &store = Orvane1->Organizer->Store;
-        RecordDetails d;
-        d.recordType = code;
-        d.name = name;
-        d.description = name + " description";
-        d.lastUpdated = "20261213101112";
-        store.saveRecord(name, d);
-        for (const QString &f : files)
-            store.addEntry(entryCodeFor(code), f, name, QString(), QString(), QString(), "20261213101112");
-        Orvane1->RebuildOrganizerTrees();
-        Orvane1->FillAlbumChoices();
-    }
-    QModelIndex listNode(const QString &name)
-    {
-        MediaArea &tab = *Orvane1->Media;
-        for (int r = 0; r < tab.MediaModel->rowCount(); ++r)
-            if (tab.MediaModel->index(r, 0).data(OrganizerTreeModel::KeyRole) == name)
-                return tab.MediaModel->index(r, 0);
-        return {};
-    }
-};
+class MediaTabScreenshotTest : public MediaTabFixture {};
 
 QString paintedPhoto(const QString &path, QColor sky, QColor ground)
 {
@@ -81,7 +50,7 @@ TEST_F(MediaTabScreenshotTest, VideoPlaying)
     start();
     makeList(" V", "Walks", {tabMedia("clip.mp4"), tabMedia("sixty.mp4")});
     makeList(" M", "Evening music", {tabMedia("one.wav"), tabMedia("two.mp3")});
-    MediaArea &tab = *Orvane1->Media;
+    MediaArea &tab = this->tab();
     Orvane1->setActiveTab(MainTab::MultiMedia);
     const QModelIndex walks = listNode("Walks");
     tab.TreeView3->setCurrentIndex(walks);
@@ -113,7 +82,7 @@ TEST_F(MediaTabScreenshotTest, MusicListWithThePhotoShowMidTransition)
     };
     makeList(" A", "Summer 2026", photos);
     makeList(" M", "Evening music", {tabMedia("four.wav"), tabMedia("one.wav")});
-    MediaArea &tab = *Orvane1->Media;
+    MediaArea &tab = this->tab();
     Orvane1->setActiveTab(MainTab::MultiMedia);
     const QModelIndex music = listNode("Evening music");
     tab.TreeView3->setCurrentIndex(music);
@@ -123,7 +92,7 @@ TEST_F(MediaTabScreenshotTest, MusicListWithThePhotoShowMidTransition)
         if (tab.ListBox12->item(i)->text() == "CircleTransition")
             tab.ListBox12->setCurrentRow(i);
     tab.ShowAlbumBtnClick();
-    Orvane1->Timer2->stop(); // the test steps the show itself
+    Orvane1->Timer2->stop(); // the test steps the show itself (Show started it)
     ASSERT_TRUE(tab.PLAY_MLIST_FLG);
     ASSERT_TRUE(waitFor([&] { return tab.albumPicturesShown() == 1; }, 5000));
     tab.Timer2Timer();

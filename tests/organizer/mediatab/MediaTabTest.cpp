@@ -2,8 +2,7 @@
 // real media files: lists from the media tree, looping, speeds, the album
 // photo show, capture, the toolbar's branches, keys and mouse, failures.
 // The list timer is ticked by hand (Timer2Timer), the files play in real time.
-#include "TabMedia.h"
-#include "app/AppFixture.h"
+#include "MediaTabFixture.h"
 
 #include "core/TOrvane1.h"
 #include "core/widgets/ImageControl.h"
@@ -37,47 +36,10 @@ using orvane::media::test::waitFor;
 
 namespace {
 
-class MediaTabTest : public AppFixture {
+class MediaTabTest : public MediaTabFixture {
 protected:
-    MediaArea &tab() { return *Orvane1->Media; }
     media::MediaPlayer &player() { return *tab().MediaPlayer2; }
 
-    void start()
-    {
-        createWindows();
-        showMain();
-        // The test ticks the list timer itself.
-        Orvane1->Timer2->stop();
-    }
-    // A list (" V", " M" or " A") with entries, as the organizer stores them.
-    void makeList(const QString &code, const QString &name, const QStringList &files)
-    {
-        auto &store = Orvane1->Organizer->Store;
-        RecordDetails d;
-        d.recordType = code;
-        d.name = name;
-        d.description = name + " description";
-        d.lastUpdated = "20240305090702";
-        store.saveRecord(name, d);
-        for (const QString &f : files)
-            store.addEntry(entryCodeFor(code), f, name, QString(), QString(), QString(), "20240305090702");
-        Orvane1->RebuildOrganizerTrees();
-        Orvane1->FillAlbumChoices();
-    }
-    QModelIndex listNode(const QString &name)
-    {
-        for (int r = 0; r < tab().MediaModel->rowCount(); ++r) {
-            const QModelIndex i = tab().MediaModel->index(r, 0);
-            if (i.data(OrganizerTreeModel::KeyRole) == name)
-                return i;
-        }
-        return {};
-    }
-    void select(const QModelIndex &index)
-    {
-        tab().TreeView3->setCurrentIndex(index);
-        tab().TreeView3Click(index);
-    }
     bool waitEnded(int ms = 5000)
     {
         return waitFor([&] { return media::reachedEnd(player().position(), player().duration()); }, ms);
