@@ -266,7 +266,7 @@ void CloudArea::build()
                                            "Upload the Photo to Send to Google Photos"),
                              serviceButton(gPage, GDownloadBtn, "GDownloadBtn", "Download",
                                            "Download from Google Photos", "Download Photo or Album from Google Photos"),
-                             serviceButton(gPage, GPickBtn, "GPickBtn", "Choose Photos", "Choose photos in Google Photos",
+                             serviceButton(gPage, GPickBtn, "GPickBtn", "Choose", "Choose photos in Google Photos",
                                            "Choose photos of your Google Photos library in the web browser")});
     QWidget *fPage = ListVewSets->parentWidget();
     Label44 = makeControl<QLabel>(fPage, "Label44", QString(), QString());
@@ -394,9 +394,9 @@ void CloudArea::build()
 void CloudArea::buildSharedPanel(QWidget *parent)
 {
     PanelCloud = makeControl<QWidget>(parent, "PanelCloud", "Photos", QString());
-    PanelCloud->setFixedWidth(190);
+    PanelCloud->setFixedWidth(196);
     auto *v = new QVBoxLayout(PanelCloud);
-    v->setContentsMargins(4, 0, 4, 4);
+    v->setContentsMargins(4, 0, 8, 4);
     Label43 = makeControl<QLabel>(PanelCloud, "Label43", QString(), QString());
     Label43->setText("Photo to Send");
     Image13 = makeControl<TImage>(PanelCloud, "Image13", "Photo to Send", QString());
