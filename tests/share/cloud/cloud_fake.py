@@ -726,5 +726,16 @@ if TLS:
     ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     ctx.load_cert_chain(sys.argv[3], sys.argv[4])
     server.socket = ctx.wrap_socket(server.socket, server_side=True)
+PARENT = os.getppid()
+
+
+def watch_parent():
+    """Ends the server when the test that started it is gone (a crashed test leaves no server behind)."""
+    while os.getppid() == PARENT:
+        time.sleep(0.5)
+    os._exit(0)
+
+
+threading.Thread(target=watch_parent, daemon=True).start()
 print('ready', flush=True)
 server.serve_forever()
