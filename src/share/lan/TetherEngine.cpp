@@ -577,8 +577,17 @@ private:
     // Writes the next chunks while the socket holds less than the window.
     void pump()
     {
-        if (m_closed)
+        // flush() below can report bytes written at once, which calls pump
+        // again: the loop that runs goes on, the inner call does nothing.
+        if (m_closed || m_pumping)
             return;
+        m_pumping = true;
+        pumpChunks();
+        m_pumping = false;
+    }
+
+    void pumpChunks()
+    {
         if (m_sending && !m_outgoing.empty())
             m_idleTimer.start(m_engine.m_config.idleTimeoutMs);
         while (m_sending && !m_outgoing.empty()
@@ -602,6 +611,12 @@ private:
                 out.sent += chunk.size();
                 emit m_engine.sendProgress(out.transfer, out.sent, out.size);
             }
+            // Encrypt and hand to the kernel now rather than on a later
+            // event-loop turn: fewer wake-ups per megabyte.
+            const Outgoing *current = &out;
+            m_socket->flush();
+            if (m_closed || m_outgoing.empty() || m_outgoing.front().get() != current)
+                return; // closed or finished while flushing
             if (out.sent >= out.size) {
                 send(FrameType::StreamEnd, {{"stream", qint64(out.stream)},
                                             {"sha256", QString::fromLatin1(out.hash.result().toHex())}});
@@ -657,7 +672,7 @@ private:
     bool m_pinned = false, m_sameUser = false, m_awaitingConfirmation = false;
     bool m_localConfirmed = false, m_remoteConfirmed = false;
     bool m_trusted = false, m_remoteReady = false, m_ready = false, m_closed = false;
-    bool m_sending = false;
+    bool m_sending = false, m_pumping = false;
     quint32 m_nextStream = 1;
     std::deque<std::unique_ptr<Outgoing>> m_outgoing;
     std::map<quint32, std::unique_ptr<Incoming>> m_incoming;
