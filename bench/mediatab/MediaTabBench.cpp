@@ -14,10 +14,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -83,7 +83,7 @@ double ffmpegCpu(const QString &file)
 
 struct TabRun {
     double cpu = 0, wall = 0;
-    double medianDrift = 0, worstDrift = 0, endDrift = 0;
+    double medianDrift = 0, worstDrift = 0, worstAt = 0, endDrift = 0, endWorst = 0;
     long long shown = 0, dropped = 0;
 };
 
@@ -94,17 +94,22 @@ TabRun playOnTab(MediaArea &tab, const QString &file)
     QElapsedTimer wall;
     wall.start();
     const double before = cpuSeconds(RUSAGE_SELF);
-    tab.PlayMediaFile(file);
-    // The last two seconds: the picture on screen against the sound's clock.
+    // The last two seconds: each picture as the view gets it, against the
+    // sound's clock at that moment.
     std::vector<double> end;
-    while (player.playing() && wall.elapsed() < 60000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    const auto connection = QObject::connect(&player, &orvane::media::MediaPlayer::frameChanged, [&] {
         const double at = player.position();
         const double picture = player.framePosition();
-        if (at > player.duration() - 2 && !std::isnan(picture) && !player.paused())
+        if (at > player.duration() - 2 && !std::isnan(picture))
             end.push_back(std::abs(picture - at));
-        QThread::msleep(5);
-    }
+    });
+    QEventLoop loop;
+    const auto finished = QObject::connect(&player, &orvane::media::MediaPlayer::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    tab.PlayMediaFile(file);
+    loop.exec();
+    QObject::disconnect(connection);
+    QObject::disconnect(finished);
     run.cpu = cpuSeconds(RUSAGE_SELF) - before;
     run.wall = wall.elapsed() / 1000.0;
     const auto stats = player.statistics();
@@ -112,9 +117,9 @@ TabRun playOnTab(MediaArea &tab, const QString &file)
     run.worstDrift = stats.maxDrift;
     run.shown = stats.framesShown;
     run.dropped = stats.framesDropped;
-    // Sampled between pictures, the difference also holds up to one picture
-    // time (33 ms at 30 frames a second) of waiting; the median shows the drift.
+    run.worstAt = stats.maxDriftAt;
     run.endDrift = median(end);
+    run.endWorst = worst(end);
     return run;
 }
 
@@ -157,17 +162,17 @@ int main(int argc, char **argv)
         ratios.push_back(ratio);
         medianDrifts.push_back(run.medianDrift);
         worstDrifts.push_back(run.worstDrift);
-        endDrifts.push_back(run.endDrift);
+        endDrifts.push_back(run.endWorst);
         std::printf("  round %d: tab %.2f s CPU in %.1f s, ffmpeg -re %.2f s: ratio %.2f; drift median %.1f ms, "
-                    "worst %.1f ms, last 2 s %.1f ms; %lld pictures shown, %lld dropped\n",
-                    r + 1, run.cpu, run.wall, ref, ratio, run.medianDrift * 1000, run.worstDrift * 1000,
-                    run.endDrift * 1000, run.shown, run.dropped);
+                    "worst %.1f ms at %.1f s, last 2 s median %.1f ms, worst %.1f ms; %lld pictures shown, %lld dropped\n",
+                    r + 1, run.cpu, run.wall, ref, ratio, run.medianDrift * 1000, run.worstDrift * 1000, run.worstAt,
+                    run.endDrift * 1000, run.endWorst * 1000, run.shown, run.dropped);
         std::fflush(stdout);
     }
     std::printf("CPU ratio tab/ffmpeg -re: median %.2f, worst %.2f (target <= 1.5)\n", median(ratios), worst(ratios));
     std::printf("drift over the clip: median of medians %.1f ms, worst %.1f ms (target < 40 ms)\n",
                 median(medianDrifts) * 1000, worst(worstDrifts) * 1000);
-    std::printf("drift over the last 2 s: median %.1f ms, worst %.1f ms\n", median(endDrifts) * 1000,
+    std::printf("worst drift over the last 2 s per round: median %.1f ms, worst %.1f ms (target < 40 ms)\n", median(endDrifts) * 1000,
                 worst(endDrifts) * 1000);
     Orvane1->close();
     return 0;

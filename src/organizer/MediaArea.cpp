@@ -15,17 +15,16 @@
 #include "organizer/media/MediaPlayerView.h"
 #include "slideshow/TSSRun1.h"
 #include "slideshow/TransitionView.h"
+#include "slideshow/render/TransitionRenderer.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QOpenGLContext>
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
@@ -85,21 +84,9 @@ private:
     View *m_view;
 };
 
-bool widgetOpenGL()
-{
-    static const bool available = [] {
-        const QString platform = QGuiApplication::platformName();
-        if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
-            return false;
-        QOpenGLContext context;
-        return context.create();
-    }();
-    return available;
-}
-
 std::unique_ptr<AlbumShowSurface> makeSurface(QWidget *parent)
 {
-    if (widgetOpenGL())
+    if (orvane::slideshow::widgetOpenGLAvailable())
         return std::make_unique<ViewSurface<orvane::slideshow::TransitionView>>(parent);
     return std::make_unique<ViewSurface<orvane::slideshow::CpuTransitionView>>(parent);
 }
