@@ -396,4 +396,32 @@ TEST_F(CloudTabTest, AuthorizeWindowWaitsAndCloseStopsTheListener)
     EXPECT_TRUE(said("error").contains(QString::number(port))) << said("error").toStdString();
 }
 
+TEST_F(CloudTabTest, GooglePickerBringsTheUsersOwnPhotos)
+{
+    writeKeys();
+    connectWith(cloud->GConnectBtn);
+    ASSERT_TRUE(cloud->GCONNECTED_FLG);
+    const qsizetype opened = shell->opened.size();
+    cloud->GPickBtn->click();
+    // The session opens in the browser; the tab polls until the user is done.
+    mail::test::waitUntil([&] { return shell->opened.size() > opened; }, 5000);
+    ASSERT_GT(shell->opened.size(), opened);
+    EXPECT_TRUE(cloud->busy());
+    ASSERT_TRUE(svc::browse(QUrl(shell->opened.last())));
+    cloud->waitForCloud();
+    cloud->waitForCloud();
+    EXPECT_EQ(texts(cloud->ListVewAlbs).last(), "Chosen in Google Photos");
+    EXPECT_EQ(texts(cloud->ListVewPhots), (QStringList{"family.jpg", "garden.png"}));
+    click(cloud->ListVewPhots, 0);
+    EXPECT_EQ(cloud->Image14->Bitmap().size(), QSize(90, 60));
+
+    // Downloaded as an album of the organizer under that name.
+    cloud->RDALBUMCLD->setChecked(true);
+    cloud->GDownloadBtnClick();
+    cloud->waitForCloud();
+    EXPECT_TRUE(QFileInfo::exists(Orvane1->WKDWNLD_PATH + "family.jpg"));
+    EXPECT_TRUE(QFileInfo::exists(Orvane1->WKDWNLD_PATH + "garden.png"));
+    EXPECT_EQ(Orvane1->Organizer->Store.albumNames().count("Chosen in Google Photos"), 1);
+}
+
 } // namespace
