@@ -1,6 +1,7 @@
 // The Batch tab: the list of files to work through, the modes and their runs.
 #include "share/BatchArea.h"
 
+#include "print/TPrntPrmpt1.h"
 #include "core/PictureFiles.h"
 #include "core/widgets/Controls.h"
 #include "core/widgets/EventHook.h"
@@ -866,3 +867,5 @@ void BatchArea::WaitForRun()
     while (m_thread)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
 }
+
+void BatchArea::print() { TPrntPrmpt1::PrintBtnClick(W); }

@@ -45,6 +45,7 @@ public:
     void activated() override;
     void open(const QStringList &files, int filterIndex) override;
     void save() override;
+    void print() override; // the print window, its tab as it was
     void deleteItem() override { MenuItem21Click(); }
     void closing() override;
     QMenu *menu() override { return PopupMenu5; }

@@ -2,6 +2,7 @@
 // services' tab control.
 #include "share/MailArea.h"
 
+#include "print/TPrntPrmpt1.h"
 #include "core/Errors.h"
 #include "core/OptionsStore.h"
 #include "core/PictureFiles.h"
@@ -960,3 +961,5 @@ void MailArea::SendBtnClick()
     AttachFile(W.CURRENT_PATH);
     W.setActiveTab(orvane::MainTab::CloudEMail);
 }
+
+void MailArea::print() { TPrntPrmpt1::PrintBtnClick(W); }

@@ -39,6 +39,7 @@ public:
     void shown() override;
     void deactivated() override;
     void activated() override;
+    void print() override; // the print window, its tab as it was
     void relayout(int windowWidth) override;
     void styleChanged(orvane::AlphaColor textColour) override;
 

@@ -96,10 +96,15 @@ TEST_F(PrintWindowTest, PrintButtonChoosesTheTabByTheActiveTab)
     const Case cases[] = {{MainTab::Edit, "TabItem1"},
                           {MainTab::Organize, "TabItem2"},
                           {MainTab::SlideShow, "TabItem3"},
-                          {MainTab::ThumbNails, "TabItem3"}}; // other tabs leave it as it was
+                          // other tabs leave it as it was
+                          {MainTab::ThumbNails, "TabItem3"},
+                          {MainTab::Batch, "TabItem3"},
+                          {MainTab::CloudEMail, "TabItem3"}};
     for (const Case &c : cases) {
+        if (PrntPrmpt1)
+            win().CancelBtnClick(); // hidden: Print on every tab shows it again
         openPrintWindow(c.tab);
-        EXPECT_TRUE(win().isVisible());
+        EXPECT_TRUE(win().isVisible()) << int(c.tab);
         EXPECT_EQ(win().TabControl1->currentWidget()->objectName(), c.page);
     }
     EXPECT_TRUE(Orvane1->PRNTPRMPT_FLG);
