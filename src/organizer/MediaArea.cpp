@@ -3,6 +3,8 @@
 // photo show's choices beside it.
 #include "organizer/MediaArea.h"
 
+#include "print/TPrntPrmpt1.h"
+
 #include "core/PictureFiles.h"
 #include "core/widgets/Controls.h"
 #include "core/widgets/EventHook.h"
@@ -886,3 +888,5 @@ void MediaArea::stopAlbumShow()
 QWidget *MediaArea::albumShowWidget() const { return m_surface ? m_surface->widget() : nullptr; }
 
 QImage MediaArea::albumShowFrame() const { return m_surface ? m_surface->frame() : QImage(); }
+
+void MediaArea::print() { TPrntPrmpt1::PrintBtnClick(W); }

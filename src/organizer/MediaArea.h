@@ -40,6 +40,7 @@ public:
     void closing() override;
     void deactivated() override;
     void activated() override;
+    void print() override; // the print window, its tab as it was
     void open(const QStringList &files, int filterIndex) override;
     void save() override;
     void favorite() override;

@@ -99,6 +99,7 @@ TEST_F(PrintWindowTest, PrintButtonChoosesTheTabByTheActiveTab)
                           // other tabs leave it as it was
                           {MainTab::ThumbNails, "TabItem3"},
                           {MainTab::Batch, "TabItem3"},
+                          {MainTab::MultiMedia, "TabItem3"},
                           {MainTab::CloudEMail, "TabItem3"}};
     for (const Case &c : cases) {
         if (PrntPrmpt1)
