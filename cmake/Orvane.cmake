@@ -60,9 +60,18 @@ function(orvane_add_test name)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 600)
   endif()
+  # Each test process discovers copies on loopback ports of its own (16 from
+  # its base), so that two tests running at once never find each other.
+  get_property(lan_slot GLOBAL PROPERTY ORVANE_LAN_SLOT)
+  if(NOT lan_slot)
+    set(lan_slot 0)
+  endif()
+  math(EXPR lan_port_base "20000 + ${lan_slot} * 16")
+  math(EXPR lan_slot "${lan_slot} + 1")
+  set_property(GLOBAL PROPERTY ORVANE_LAN_SLOT ${lan_slot})
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=${platform};SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy;ORVANE_LAN_SCOPE=loopback;no_proxy=*;NO_PROXY=*;http_proxy=;https_proxy=;ORVANE_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    ENVIRONMENT "QT_QPA_PLATFORM=${platform};SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy;ORVANE_LAN_SCOPE=loopback;ORVANE_LAN_PORT_BASE=${lan_port_base};no_proxy=*;NO_PROXY=*;http_proxy=;https_proxy=;ORVANE_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
 
 # Adds the window sources of a subsystem folder to orvane_gui, with the

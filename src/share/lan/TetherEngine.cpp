@@ -695,6 +695,13 @@ TetherEngine::~TetherEngine()
     stop();
 }
 
+quint16 DefaultDiscoveryPortBase()
+{
+    bool ok = false;
+    const int base = qEnvironmentVariableIntValue("ORVANE_LAN_PORT_BASE", &ok);
+    return ok && base >= 1024 && base <= 65000 ? quint16(base) : quint16(47810);
+}
+
 Scope TetherEngine::effectiveScope() const
 {
     if (qEnvironmentVariable("ORVANE_LAN_SCOPE").compare("loopback", Qt::CaseInsensitive) == 0)

@@ -41,12 +41,17 @@ namespace orvane::lan {
 
 enum class Scope { Loopback, LocalNetwork };
 
+// The first discovery port: 47810, or ORVANE_LAN_PORT_BASE where that is set
+// to a port number (test runs give each test process a range of its own, so
+// that copies started by tests running side by side never find each other).
+quint16 DefaultDiscoveryPortBase();
+
 struct EngineConfig {
     QString rootFolder;          // certificate, key and pinned peers
     QString runtimeFolder;       // same-user token; empty: the system's runtime folder
     QString receiveFolder;       // temporary files of incoming streams; empty: rootFolder
     Scope scope = Scope::Loopback;
-    quint16 discoveryPortBase = 47810;
+    quint16 discoveryPortBase = DefaultDiscoveryPortBase();
     int discoveryPortCount = 16;
     int discoveryTimeoutMs = 1500;
     int handshakeTimeoutMs = 10000;

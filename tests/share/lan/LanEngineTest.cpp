@@ -241,6 +241,29 @@ protected:
     }
 };
 
+// Test runs give every test process ports of its own through the environment;
+// anything but a usable port number leaves the program's own ports.
+TEST(LanPorts, DiscoveryPortsFollowTheEnvironmentOnlyWithAUsablePortNumber)
+{
+    const QByteArray saved = qgetenv("ORVANE_LAN_PORT_BASE");
+    const struct {
+        const char *value; // nullptr: not set
+        quint16 base;
+    } cases[] = {{nullptr, 47810}, {"23456", 23456}, {"abc", 47810}, {"80", 47810}, {"70000", 47810}};
+    for (const auto &c : cases) {
+        if (c.value)
+            qputenv("ORVANE_LAN_PORT_BASE", c.value);
+        else
+            qunsetenv("ORVANE_LAN_PORT_BASE");
+        EXPECT_EQ(DefaultDiscoveryPortBase(), c.base) << (c.value ? c.value : "(not set)");
+        EXPECT_EQ(EngineConfig().discoveryPortBase, c.base);
+    }
+    if (saved.isNull())
+        qunsetenv("ORVANE_LAN_PORT_BASE");
+    else
+        qputenv("ORVANE_LAN_PORT_BASE", saved);
+}
+
 TEST_F(LanEngines, DefaultScopeStaysOnLoopback)
 {
     const QByteArray saved = qgetenv("ORVANE_LAN_SCOPE");
