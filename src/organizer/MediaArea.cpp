@@ -45,53 +45,7 @@ using orvane::media::PlayList;
 using orvane::media::Speed;
 using orvane::organizer::OrganizerNode;
 
-// ---------------------------------------------------------------- photo show surface
-
-// The photo show's picture area over Image11: the slide show's OpenGL view
-// where the platform gives widgets OpenGL contexts, else the same
-// transitions drawn by the filter engine's CPU kernels (the offscreen
-// platform cannot show an OpenGL widget at all).
-class AlbumShowSurface {
-public:
-    virtual ~AlbumShowSurface() = default;
-    virtual QWidget *widget() = 0;
-    virtual void showPicture(const QImage &picture) = 0;
-    virtual void startTransition(const QImage &from, const QImage &to, const QString &filter) = 0;
-    virtual void setProgress(double progress) = 0;
-    virtual QImage frame() const = 0;
-};
-
 namespace {
-
-template <class View>
-class ViewSurface final : public AlbumShowSurface {
-public:
-    explicit ViewSurface(QWidget *parent) : m_view(new View(parent)) { m_view->setBackground(Qt::black); }
-    QWidget *widget() override { return m_view; }
-    void showPicture(const QImage &picture) override { m_view->showPicture(picture); }
-    void startTransition(const QImage &from, const QImage &to, const QString &filter) override
-    {
-        m_view->startTransition(from, to, filter);
-    }
-    void setProgress(double progress) override { m_view->setProgress(progress); }
-    QImage frame() const override
-    {
-        if constexpr (requires(View *v) { v->frame(); })
-            return m_view->frame();
-        else
-            return {};
-    }
-
-private:
-    View *m_view;
-};
-
-std::unique_ptr<AlbumShowSurface> makeSurface(QWidget *parent)
-{
-    if (orvane::slideshow::widgetOpenGLAvailable())
-        return std::make_unique<ViewSurface<orvane::slideshow::TransitionView>>(parent);
-    return std::make_unique<ViewSurface<orvane::slideshow::CpuTransitionView>>(parent);
-}
 
 QPushButton *transportButton(QWidget *parent, const char *name, const QString &caption, const QString &hint)
 {
@@ -155,7 +109,9 @@ void MediaArea::build()
     Image11->hide();
     auto *imageLayout = new QVBoxLayout(Image11);
     imageLayout->setContentsMargins(0, 0, 0, 0);
-    m_surface = makeSurface(Image11);
+    // The photo show's picture area over Image11, black around the pictures.
+    m_surface = orvane::slideshow::makeSlideSurface(Image11);
+    m_surface->setBackground(Qt::black);
     m_surface->widget()->setObjectName("AlbumShowView");
     m_surface->widget()->setAccessibleName("Photo show");
     m_surface->widget()->hide();

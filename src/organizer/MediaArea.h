@@ -27,7 +27,9 @@ class QTreeView;
 class QVariantAnimation;
 class OrganizerTreeModel;
 class TImage;
-class AlbumShowSurface;
+namespace orvane::slideshow {
+class SlideSurface;
+}
 
 class MediaArea : public TabArea {
     Q_OBJECT
@@ -143,7 +145,7 @@ private:
     QWidget *m_side = nullptr;
     QWidget *m_transport = nullptr;
     class QLabel *m_timeLabel = nullptr;
-    std::unique_ptr<AlbumShowSurface> m_surface;
+    std::unique_ptr<orvane::slideshow::SlideSurface> m_surface;
     bool m_clockSets = false; // TrackBar10 is moved by the clock, not the user
     bool m_volumeSets = false;
     bool m_fullWindow = false;

@@ -119,6 +119,13 @@ public:
         m_view->startTransition(from, to, filter);
     }
     void setProgress(double progress) override { m_view->setProgress(progress); }
+    QImage frame() const override
+    {
+        if constexpr (requires(View *v) { v->frame(); })
+            return m_view->frame();
+        else
+            return {};
+    }
     bool settle(int timeoutMs) override
     {
         if constexpr (requires(View *v) { v->waitForFrame(0); }) {
@@ -133,13 +140,6 @@ private:
     View *m_view;
 };
 
-// The GPU view where OpenGL works; else the CPU kernels on a worker thread.
-std::unique_ptr<SlideSurface> makeSurface(QWidget *parent)
-{
-    if (widgetOpenGLAvailable())
-        return std::make_unique<ViewSurface<TransitionView>>(parent);
-    return std::make_unique<ViewSurface<CpuTransitionView>>(parent);
-}
 
 // The Exit button's picture: a white cross on a red disc, readable over any
 // picture and in every style.
@@ -159,6 +159,14 @@ QIcon exitIcon()
 }
 
 } // namespace
+
+// The GPU view where OpenGL works; else the CPU kernels on a worker thread.
+std::unique_ptr<SlideSurface> makeSlideSurface(QWidget *parent)
+{
+    if (widgetOpenGLAvailable())
+        return std::make_unique<ViewSurface<TransitionView>>(parent);
+    return std::make_unique<ViewSurface<CpuTransitionView>>(parent);
+}
 
 // --- Numbers of the player ------------------------------------------------
 
@@ -390,7 +398,7 @@ TSSRun1::TSSRun1(const PlayerSettings &settings, SlideShowStore &store, QWidget 
     setFocusPolicy(Qt::StrongFocus);
     m_pool.setMaxThreadCount(2);
 
-    m_surface = makeSurface(this);
+    m_surface = makeSlideSurface(this);
     Image1 = m_surface->widget();
     Image1->setObjectName("Image1");
     Image1->setAccessibleName("Slide Show picture");

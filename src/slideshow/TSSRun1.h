@@ -122,7 +122,14 @@ public:
     virtual void setProgress(double progress) = 0;
     // Waits until the last requested frame is on screen (tests, screenshots).
     virtual bool settle(int timeoutMs) = 0;
+    // The frame drawn last, where the view keeps one (the CPU view); else empty.
+    virtual QImage frame() const = 0;
 };
+
+// The surface for a parent widget: the OpenGL view where widgets can have
+// OpenGL (widgetOpenGLAvailable), else CpuTransitionView. Also the MultiMedia
+// tab's photo show draws on one.
+std::unique_ptr<SlideSurface> makeSlideSurface(QWidget *parent);
 
 // The transitions drawn by the filter engine's CPU kernels, one frame at a
 // time on a worker thread (a newer progress replaces one still waiting), the
