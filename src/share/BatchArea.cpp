@@ -59,13 +59,18 @@ void fillColours(QComboBox *box, unsigned selected)
                                 0xFF008080, 0xFF808080, 0xFFC0C0C0, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00,
                                 0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF};
     for (unsigned c : colours) {
-        QPixmap swatch(16, 16);
-        swatch.fill(QColor::fromRgba(c));
-        QPainter frame(&swatch);
-        frame.setPen(Qt::gray);
-        frame.drawRect(0, 0, 15, 15);
-        frame.end();
-        box->addItem(QIcon(swatch), orvane::batch::colourText(c), c);
+        // Swatches at 1x to 3x, so high-resolution screens get sharp ones.
+        QIcon swatch;
+        for (int side : {16, 24, 32, 48}) {
+            QPixmap pixels(side, side);
+            pixels.fill(QColor::fromRgba(c));
+            QPainter frame(&pixels);
+            frame.setPen(Qt::gray);
+            frame.drawRect(0, 0, side - 1, side - 1);
+            frame.end();
+            swatch.addPixmap(pixels);
+        }
+        box->addItem(swatch, orvane::batch::colourText(c), c);
         if (c == selected)
             box->setCurrentIndex(box->count() - 1);
     }
