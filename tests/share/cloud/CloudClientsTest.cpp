@@ -105,7 +105,7 @@ TEST(CloudCommon, PkceStateTokenFilesAndSignatures)
                                {"file", "vacation.jpg"},
                                {"size", "original"}},
                               "kd94hf93k423kf44", "pfkkdhi9sl3r4s00"),
-              "tR3+Ty81lMeYAr/Fid0kMTYa/WM="); // the OAuth 1.0 specification's example
+              "tR3+Ty81lMeYAr/Fid0kMTYa/WM="); // the example request of OAuth 1.0 (RFC 5849), signed with its keys
 
     QTemporaryDir dir;
     const QString file = dir.filePath("dropbox.ini");
