@@ -524,39 +524,30 @@ void TEMailSet1::DeleteBtnClick()
         return;
     }
     const QString stored = ClientDataSet4.Value(macAccountName).toString();
-    try {
+    StepAndShow([&] {
         ClientDataSet4.Delete();
-    } catch (const TableError &e) {
-        reportTableError(e.message());
-        return;
-    }
-    ForgetKeyringPasswords(orvane::services().secrets.get(), Orvane1->ROOTPATH, stored);
-    ShowRecord();
-    FillUnboundEdits();
-    SetSecureFromPort();
+        ForgetKeyringPasswords(orvane::services().secrets.get(), Orvane1->ROOTPATH, stored);
+    });
 }
 
 void TEMailSet1::NextBtnClick()
 {
-    if (!tableReady())
-        return;
-    try {
-        ClientDataSet4.Next();
-    } catch (const TableError &e) {
-        reportTableError(e.message());
-        return;
-    }
-    ShowRecord();
-    FillUnboundEdits();
-    SetSecureFromPort();
+    if (tableReady())
+        StepAndShow([this] { ClientDataSet4.Next(); });
 }
 
 void TEMailSet1::PriorBtnClick()
 {
-    if (!tableReady())
-        return;
+    if (tableReady())
+        StepAndShow([this] { ClientDataSet4.Prior(); });
+}
+
+// Runs a step through the table (move or delete), then shows the record it
+// lands on; a table error is reported and the window stays as it was.
+void TEMailSet1::StepAndShow(const std::function<void()> &step)
+{
     try {
-        ClientDataSet4.Prior();
+        step();
     } catch (const TableError &e) {
         reportTableError(e.message());
         return;

@@ -7,6 +7,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -73,6 +75,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void StepAndShow(const std::function<void()> &step);
     void buildPopTab();
     void buildSmtpTab();
     // The bound edits show the current record (an empty one when there is none).
