@@ -107,7 +107,8 @@ TSLSRun2::TSLSRun2(const Player3DSettings &settings, SlideShowStore &store, QWid
                              ". Escape ends it at any time; once the last picture has been shown, any key ends it.");
     setModal(true);
     setFocusPolicy(Qt::StrongFocus);
-    m_pool.setMaxThreadCount(2);
+    m_pictures = new ShowPictures(decodeForTexture, this);
+    connect(m_pictures, &ShowPictures::decoded, this, [this] { applyDisplay(); });
 
     Scene = new TurningObjectView(this);
     Scene->setObjectName("Scene");
@@ -138,7 +139,7 @@ TSLSRun2::TSLSRun2(const Player3DSettings &settings, SlideShowStore &store, QWid
 TSLSRun2::~TSLSRun2()
 {
     m_closed = true;
-    m_pool.waitForDone();
+    m_pictures->stop();
     if (m_audio)
         m_audio->stop();
     if (Orvane1)
@@ -445,64 +446,14 @@ void TSLSRun2::animate(qint64 now)
 
 // --- Pictures ------------------------------------------------------------------
 
-const TSLSRun2::Picture *TSLSRun2::picture(const QString &path) const
-{
-    const auto it = m_pictures.constFind(path);
-    return it != m_pictures.constEnd() && it->ready ? &*it : nullptr;
-}
-
 void TSLSRun2::requestPicture(const QString &path)
 {
-    if (path.isEmpty() || m_pictures.contains(path) || m_closed)
-        return;
-    if (!QFileInfo(path).isFile()) {
-        m_pictures.insert(path, Picture{QImage(), true});
-        return;
-    }
-    m_pictures.insert(path, Picture{});
-    ++m_decoding;
-    auto *watcher = new QFutureWatcher<QImage>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, path] {
-        watcher->deleteLater();
-        --m_decoding;
-        pictureDecoded(path, watcher->result());
-    });
-    watcher->setFuture(QtConcurrent::run(&m_pool, decodeForTexture, path, m_textureSize));
+    if (!m_closed)
+        m_pictures->request(path, m_textureSize);
 }
 
-void TSLSRun2::pictureDecoded(const QString &path, const QImage &image)
-{
-    auto it = m_pictures.find(path);
-    if (it == m_pictures.end() || it->ready)
-        return;
-    it->image = image;
-    it->ready = true;
-    applyDisplay();
-}
-
-// Keeps the next step's pictures decoded ahead: the next record, or at the
-// end of the table the last one (shown again) and the first.
-void TSLSRun2::prefetch()
-{
-    QSet<QString> keep{HLDPATH, m_display.to};
-    if (!m_records.isEmpty()) {
-        QStringList next;
-        if (m_cursor + 1 < m_records.size())
-            next << m_records.at(m_cursor + 1).path;
-        else
-            next << m_records.at(m_cursor).path << m_records.first().path;
-        for (const QString &path : next) {
-            requestPicture(path);
-            keep.insert(path);
-        }
-    }
-    for (auto it = m_pictures.begin(); it != m_pictures.end();) {
-        if (keep.contains(it.key()))
-            ++it;
-        else
-            it = m_pictures.erase(it);
-    }
-}
+// Keeps the next step's pictures decoded ahead, and the one on screen.
+void TSLSRun2::prefetch() { m_pictures->prefetch(m_records, m_cursor, {HLDPATH, m_display.to}, m_textureSize); }
 
 // Puts the step's picture on the object once it is decoded: through the
 // transition in use from the picture on the object, or straight when no
@@ -514,12 +465,12 @@ void TSLSRun2::applyDisplay()
     if (!m_display.active || m_closed)
         return;
     const Display d = m_display;
-    if (!d.to.isEmpty() && m_pictures.contains(d.to) && !m_pictures.value(d.to).ready)
+    if (m_pictures->pending(d.to))
         return; // still decoding
     m_display.active = false;
 
-    const Picture *to = picture(d.to);
-    const QImage next = to ? to->image : QImage();
+    const QImage *to = m_pictures->ready(d.to);
+    const QImage next = to ? *to : QImage();
     if (next.isNull()) {
         m_transitionShown = false;
         return;
@@ -549,12 +500,7 @@ bool TSLSRun2::waitForPictures(int timeoutMs)
 {
     QElapsedTimer waited;
     waited.start();
-    while (m_decoding > 0) {
-        if (waited.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (m_decoding > 0)
-            QThread::msleep(1);
-    }
+    if (!m_pictures->waitUntilDecoded(timeoutMs))
+        return false;
     return Scene->settle(int(qMax<qint64>(0, timeoutMs - waited.elapsed())));
 }

@@ -123,10 +123,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    struct Picture {
-        QImage image;
-        bool ready = false;
-    };
     struct Display {
         bool active = false;
         bool first = false;
@@ -151,10 +147,8 @@ private:
     void schedule();
 
     void requestPicture(const QString &path);
-    void pictureDecoded(const QString &path, const QImage &image);
     void prefetch();
     void applyDisplay();
-    const Picture *picture(const QString &path) const;
 
     orvane::slideshow::Player3DSettings m_settings;
     orvane::slideshow::SlideShowStore &m_store;
@@ -178,11 +172,9 @@ private:
     QString m_shownPath;
 
     QSize m_textureSize;
-    QHash<QString, Picture> m_pictures;
-    int m_decoding = 0;
+    orvane::slideshow::ShowPictures *m_pictures = nullptr; // decoded ahead on worker threads
     Display m_display;
     QImage m_onScreen;
-    QThreadPool m_pool;
 
     bool m_shown = false;
     bool m_closed = false;

@@ -396,7 +396,8 @@ TSSRun1::TSSRun1(const PlayerSettings &settings, SlideShowStore &store, QWidget 
                              "shown, any key or a click ends it.");
     setModal(true);
     setFocusPolicy(Qt::StrongFocus);
-    m_pool.setMaxThreadCount(2);
+    m_pictures = new ShowPictures(decodeForDisplay, this);
+    connect(m_pictures, &ShowPictures::decoded, this, [this] { applyDisplay(); });
 
     m_surface = makeSlideSurface(this);
     Image1 = m_surface->widget();
@@ -440,7 +441,7 @@ TSSRun1::TSSRun1(const PlayerSettings &settings, SlideShowStore &store, QWidget 
 TSSRun1::~TSSRun1()
 {
     m_closed = true;
-    m_pool.waitForDone();
+    m_pictures->stop();
     if (m_audio)
         m_audio->stop();
     if (Orvane1)
@@ -770,65 +771,14 @@ void TSSRun1::startTransition(const QString &effect)
 
 // --- Pictures ------------------------------------------------------------------
 
-const TSSRun1::Picture *TSSRun1::picture(const QString &path) const
-{
-    const auto it = m_pictures.constFind(path);
-    return it != m_pictures.constEnd() && it->ready ? &*it : nullptr;
-}
-
 void TSSRun1::requestPicture(const QString &path)
 {
-    if (path.isEmpty() || m_pictures.contains(path) || m_closed)
-        return;
-    if (!QFileInfo(path).isFile()) {
-        m_pictures.insert(path, Picture{QImage(), true});
-        return;
-    }
-    m_pictures.insert(path, Picture{});
-    ++m_decoding;
-    auto *watcher = new QFutureWatcher<QImage>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, path] {
-        watcher->deleteLater();
-        --m_decoding;
-        pictureDecoded(path, watcher->result());
-    });
-    watcher->setFuture(QtConcurrent::run(&m_pool, decodeForDisplay, path, m_displaySize));
+    if (!m_closed)
+        m_pictures->request(path, m_displaySize);
 }
 
-void TSSRun1::pictureDecoded(const QString &path, const QImage &image)
-{
-    auto it = m_pictures.find(path);
-    if (it == m_pictures.end() || it->ready)
-        return;
-    it->image = image;
-    it->ready = true;
-    applyDisplay();
-}
-
-// Keeps the pictures of the step that comes next decoded ahead: the next
-// record, or at the end of the table the last one (shown again) and the first
-// (where the show goes on while audio plays).
-void TSSRun1::prefetch()
-{
-    QSet<QString> keep{HLDPATH, m_display.to};
-    if (!m_records.isEmpty()) {
-        QStringList next;
-        if (m_cursor + 1 < m_records.size())
-            next << m_records.at(m_cursor + 1).path;
-        else
-            next << m_records.at(m_cursor).path << m_records.first().path;
-        for (const QString &path : next) {
-            requestPicture(path);
-            keep.insert(path);
-        }
-    }
-    for (auto it = m_pictures.begin(); it != m_pictures.end();) {
-        if (keep.contains(it.key()))
-            ++it;
-        else
-            it = m_pictures.erase(it);
-    }
-}
+// Keeps the next step's pictures decoded ahead, and the one on screen.
+void TSSRun1::prefetch() { m_pictures->prefetch(m_records, m_cursor, {HLDPATH, m_display.to}, m_displaySize); }
 
 // Puts the step's picture on screen once it is decoded: straight, or by its
 // transition from the picture on screen. A picture that cannot be shown
@@ -839,12 +789,12 @@ void TSSRun1::applyDisplay()
     if (!m_display.active || m_closed)
         return;
     const Display d = m_display;
-    if (!d.to.isEmpty() && m_pictures.contains(d.to) && !m_pictures.value(d.to).ready)
+    if (m_pictures->pending(d.to))
         return; // still decoding
     m_display.active = false;
 
-    const Picture *to = picture(d.to);
-    const QImage next = to ? to->image : QImage();
+    const QImage *to = m_pictures->ready(d.to);
+    const QImage next = to ? *to : QImage();
     if (next.isNull())
         return;
     m_shownPath = d.to;
@@ -871,12 +821,7 @@ bool TSSRun1::waitForPictures(int timeoutMs)
 {
     QElapsedTimer waited;
     waited.start();
-    while (m_decoding > 0) {
-        if (waited.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (m_decoding > 0)
-            QThread::msleep(1);
-    }
+    if (!m_pictures->waitUntilDecoded(timeoutMs))
+        return false;
     return m_surface->settle(int(qMax<qint64>(0, timeoutMs - waited.elapsed())));
 }

@@ -16,6 +16,7 @@
 // the same clock, so a slow frame is dropped instead of stretching the show.
 // Pictures are decoded on worker threads at the size they are shown and put
 // on screen on the GUI thread.
+#include "slideshow/ShowPictures.h"
 #include "slideshow/store/SlideShowStore.h"
 
 #include <QColor>
@@ -248,10 +249,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct Picture {
-        QImage image;
-        bool ready = false; // decoded (image null when the file could not be read)
-    };
     // What a step (or the show's start) puts on screen, carried out once the
     // picture is decoded.
     struct Display {
@@ -278,10 +275,8 @@ private:
     void schedule();
 
     void requestPicture(const QString &path);
-    void pictureDecoded(const QString &path, const QImage &image);
     void prefetch();
     void applyDisplay();
-    const Picture *picture(const QString &path) const;
 
     orvane::slideshow::PlayerSettings m_settings;
     orvane::slideshow::SlideShowStore &m_store;
@@ -307,11 +302,9 @@ private:
     WrapMode m_wrap = WrapMode::Fit;
 
     QSize m_displaySize;
-    QHash<QString, Picture> m_pictures;
-    int m_decoding = 0;
+    orvane::slideshow::ShowPictures *m_pictures = nullptr; // decoded ahead on worker threads
     Display m_display;
     QImage m_onScreen; // the last picture put on screen (a transition's input)
-    QThreadPool m_pool;
 
     bool m_shown = false;
     bool m_closed = false;
