@@ -3,8 +3,9 @@
 // same file into a local TCP socket read by a few lines of Python that write
 // it to disk, in the same run.
 //
-// Each round: ours (discovery, pairing over TLS, the stream stored by the
-// receiver in a temporary file, hashed and acknowledged) and the reference,
+// Each round: ours (discovery, pairing over TLS, the stream on its own TLS
+// connection stored by the receiver in a temporary file and acknowledged over
+// the session) and the reference,
 // back to back. Reported: throughput ratio ours / reference (median and
 // worst of the rounds; target >= 0.5) and the receiver's peak resident
 // memory (median and worst; target < 64 MB).

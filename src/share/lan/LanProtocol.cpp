@@ -21,11 +21,6 @@ void PutHeader(QByteArray &out, qint64 length, FrameType type)
 
 } // namespace
 
-bool IsControlFrame(FrameType type)
-{
-    return type != FrameType::StreamData;
-}
-
 QByteArray EncodeControl(FrameType type, const QJsonObject &object)
 {
     const QByteArray payload = QJsonDocument(object).toJson(QJsonDocument::Compact);
@@ -33,23 +28,6 @@ QByteArray EncodeControl(FrameType type, const QJsonObject &object)
     out.reserve(payload.size() + 5);
     PutHeader(out, payload.size(), type);
     out.append(payload);
-    return out;
-}
-
-QByteArray EncodeDataHeader(quint32 stream, qint64 size)
-{
-    QByteArray out;
-    PutHeader(out, size + 4, FrameType::StreamData);
-    char number[4];
-    qToBigEndian(stream, number);
-    out.append(number, 4);
-    return out;
-}
-
-QByteArray EncodeData(quint32 stream, const QByteArray &bytes)
-{
-    QByteArray out = EncodeDataHeader(stream, bytes.size());
-    out.append(bytes);
     return out;
 }
 
@@ -77,13 +55,14 @@ std::optional<Frame> FrameParser::next()
     const char *at = m_buffer.constData() + m_pos;
     const quint32 length = qFromBigEndian<quint32>(at);
     const quint8 rawType = quint8(at[4]);
-    if (rawType < quint8(FrameType::Hello) || rawType > quint8(FrameType::Bye)) {
+    const bool known = (rawType >= quint8(FrameType::Hello) && rawType <= quint8(FrameType::StreamBegin))
+                       || (rawType >= quint8(FrameType::StreamRefused) && rawType <= quint8(FrameType::StreamChannel));
+    if (!known) {
         m_error = QString("unknown frame type %1").arg(rawType);
         return std::nullopt;
     }
     const FrameType type = FrameType(rawType);
-    const qint64 limit = type == FrameType::StreamData ? kMaxFramePayload + 4 : kMaxControlPayload;
-    if (length < 1 || qint64(length) - 1 > limit) {
+    if (length < 1 || qint64(length) - 1 > kMaxControlPayload) {
         m_error = QString("frame of %1 bytes is over the limit").arg(length);
         return std::nullopt;
     }
@@ -93,22 +72,13 @@ std::optional<Frame> FrameParser::next()
     const char *payload = at + 5;
     Frame frame;
     frame.type = type;
-    if (type == FrameType::StreamData) {
-        if (payloadSize < 4) {
-            m_error = "data frame without a stream number";
-            return std::nullopt;
-        }
-        frame.stream = qFromBigEndian<quint32>(payload);
-        frame.data = QByteArray(payload + 4, payloadSize - 4);
-    } else {
-        QJsonParseError error;
-        const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromRawData(payload, payloadSize), &error);
-        if (error.error != QJsonParseError::NoError || !doc.isObject()) {
-            m_error = "malformed control frame";
-            return std::nullopt;
-        }
-        frame.object = doc.object();
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromRawData(payload, payloadSize), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
+        m_error = "malformed control frame";
+        return std::nullopt;
     }
+    frame.object = doc.object();
     m_pos += 4 + qint64(length);
     if (m_pos == m_buffer.size()) {
         m_buffer.clear();

@@ -4,9 +4,10 @@
 // and the six-digit pairing code. Every parser here takes untrusted bytes and
 // bounds what it accepts.
 //
-// Frames: a 4-byte big-endian length (of what follows), a 1-byte type, the
-// payload. Control frames carry a small JSON object; data frames carry a
-// stream number (4 bytes) and bytes.
+// Frames: a 4-byte big-endian length (of what follows), a 1-byte type, a
+// small JSON object. The bytes of a stream do not travel in frames: they go on
+// a TLS connection of their own (DataChannel), agreed on by StreamBegin and
+// StreamChannel.
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
@@ -17,14 +18,13 @@
 
 namespace orvane::lan {
 
-inline constexpr int kProtocolVersion = 1;
+inline constexpr int kProtocolVersion = 2;
 inline const QString kManagerText = QStringLiteral("Galvery");
 inline const QString kProfilePrefix = QStringLiteral("GalveryApp1");
 // The fixed manager password every copy answers with (four digits).
 inline const QString kManagerPassword = QStringLiteral("7391");
 
 // Bounds.
-inline constexpr qint64 kMaxFramePayload = 1024 * 1024;        // data frames
 inline constexpr qint64 kMaxControlPayload = 64 * 1024;        // JSON frames
 inline constexpr int kMaxDatagram = 8 * 1024;
 inline constexpr int kMaxProfiles = 64;
@@ -33,7 +33,6 @@ inline constexpr int kMaxDescriptionLength = 4096;
 inline constexpr qint64 kMaxPictureStream = qint64(256) * 1024 * 1024;
 inline constexpr qint64 kMaxFileStream = qint64(4) * 1024 * 1024 * 1024;
 inline constexpr int kMaxOpenStreams = 4;
-inline constexpr qint64 kDataChunk = 1024 * 1024 - 64;
 
 enum class FrameType : quint8 {
     Hello = 1,            // {version, manager, id, profiles, proof}
@@ -43,26 +42,20 @@ enum class FrameType : quint8 {
     Ready = 5,            // {}: trusted on this side; streams may flow
     Profiles = 6,         // {profiles}
     StreamBegin = 7,      // {stream, description, size}
-    StreamData = 8,       // stream number + bytes
-    StreamEnd = 9,        // {stream, sha256}
-    StreamRefused = 10,   // {stream, reason}
+    // 8 and 9 carried a stream's bytes inside the session (version 1).
+    StreamRefused = 10,   // {stream, reason}: refused by the receiver, or given up by the sender
     StreamDone = 11,      // {stream}: stored by the receiver
     Refuse = 12,          // {reason}: the session is refused and closed
     Bye = 13,             // {}
+    StreamChannel = 14,   // {stream, port, ticket}: the receiver waits for the bytes on that port
 };
-
-bool IsControlFrame(FrameType type);
 
 struct Frame {
     FrameType type = FrameType::Bye;
-    QJsonObject object;   // control frames
-    quint32 stream = 0;   // data frames
-    QByteArray data;      // data frames
+    QJsonObject object;
 };
 
 QByteArray EncodeControl(FrameType type, const QJsonObject &object);
-QByteArray EncodeData(quint32 stream, const QByteArray &bytes);
-QByteArray EncodeDataHeader(quint32 stream, qint64 size); // header for `size` bytes that follow
 
 // Splits a byte stream into frames. Feed it what arrives; take the frames.
 // A length over the bounds, an unknown type or a malformed payload puts the

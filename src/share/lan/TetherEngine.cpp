@@ -1,5 +1,7 @@
 #include "share/lan/TetherEngine.h"
 
+#include "share/lan/DataChannel.h"
+
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
@@ -9,6 +11,7 @@
 #include <QMessageAuthenticationCode>
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
+#include <QRandomGenerator>
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QStandardPaths>
@@ -17,8 +20,6 @@
 #include <QUdpSocket>
 
 #include <deque>
-
-#include <openssl/evp.h>
 
 namespace orvane::lan {
 
@@ -48,28 +49,8 @@ bool IsLoopback(const QHostAddress &address)
     return ok && (v4 >> 24) == 127;
 }
 
-constexpr qint64 kWriteWindow = 4 * 1024 * 1024; // bytes waiting in the socket before the sender pauses
-
-// SHA-256 of a stream through OpenSSL (several times faster than Qt's own
-// implementation, which would limit the transfer rate).
-class StreamHash {
-public:
-    StreamHash() : m_ctx(EVP_MD_CTX_new()) { EVP_DigestInit_ex(m_ctx, EVP_sha256(), nullptr); }
-    ~StreamHash() { EVP_MD_CTX_free(m_ctx); }
-    StreamHash(const StreamHash &) = delete;
-    StreamHash &operator=(const StreamHash &) = delete;
-    void addData(const QByteArray &bytes) { EVP_DigestUpdate(m_ctx, bytes.constData(), size_t(bytes.size())); }
-    QByteArray result()
-    {
-        unsigned char digest[EVP_MAX_MD_SIZE];
-        unsigned int size = 0;
-        EVP_DigestFinal_ex(m_ctx, digest, &size);
-        return QByteArray(reinterpret_cast<const char *>(digest), int(size));
-    }
-
-private:
-    EVP_MD_CTX *m_ctx;
-};
+// How often running transfers are looked at for progress and their end.
+constexpr int kTransferPollMs = 100;
 
 } // namespace
 
@@ -81,10 +62,11 @@ public:
     enum class Role { Client, Server };
 
     Session(TetherEngine &engine, QSslSocket *socket, Role role)
-        : QObject(&engine), m_engine(engine), m_socket(socket), m_role(role), m_handshakeTimer(this), m_idleTimer(this)
+        : QObject(&engine), m_engine(engine), m_socket(socket), m_role(role), m_handshakeTimer(this), m_idleTimer(this),
+          m_transferTimer(this)
     {
         socket->setParent(this);
-        socket->setReadBufferSize(2 * kMaxFramePayload);
+        socket->setReadBufferSize(4 * kMaxControlPayload);
         QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
         conf.setProtocol(QSsl::TlsV1_3OrLater);
         conf.setLocalCertificate(engine.m_identity.certificate);
@@ -95,7 +77,6 @@ public:
         connect(socket, &QSslSocket::sslErrors, this, &Session::onSslErrors);
         connect(socket, &QSslSocket::encrypted, this, &Session::onEncrypted);
         connect(socket, &QSslSocket::readyRead, this, &Session::onReadyRead);
-        connect(socket, &QSslSocket::encryptedBytesWritten, this, &Session::pump);
         connect(socket, &QSslSocket::disconnected, this, [this] { close(QStringLiteral("The other computer closed the connection."), true); });
         connect(socket, &QAbstractSocket::errorOccurred, this, [this](QAbstractSocket::SocketError) {
             close(m_socket->errorString(), true);
@@ -105,12 +86,15 @@ public:
         m_handshakeTimer.start(engine.m_config.handshakeTimeoutMs);
         m_idleTimer.setSingleShot(true);
         connect(&m_idleTimer, &QTimer::timeout, this, [this] { close(QStringLiteral("The transfer stalled and was stopped."), true); });
+        m_transferTimer.setInterval(kTransferPollMs);
+        connect(&m_transferTimer, &QTimer::timeout, this, &Session::pollTransfers);
     }
 
     ~Session() override
     {
         for (auto &[number, in] : m_incoming)
             dropIncoming(*in);
+        m_outgoing.clear(); // stops their transfers before the session goes
     }
 
     void startClient(const QHostAddress &address, quint16 port, const QString &expectedId)
@@ -126,12 +110,10 @@ public:
         m_socket->startServerEncryption();
     }
 
-    // Large kernel buffers: fewer wake-ups per megabyte on a busy machine.
+    // Control frames are small: send each at once.
     void tune()
     {
         m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        m_socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 4 * 1024 * 1024);
-        m_socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4 * 1024 * 1024);
     }
 
     QString peerId() const { return m_peerId; }
@@ -163,9 +145,8 @@ public:
         QString description;
         std::unique_ptr<QIODevice> device;
         qint64 size = 0;
-        qint64 sent = 0;
-        bool ended = false;
-        StreamHash hash;
+        qint64 reported = -1;
+        std::unique_ptr<DataTransfer> channel; // after the device: stops before the device goes
     };
 
     void enqueue(std::unique_ptr<Outgoing> out)
@@ -184,6 +165,7 @@ public:
             const bool active = it == m_outgoing.begin() && m_sending;
             auto out = std::move(*it);
             m_outgoing.erase(it);
+            out->channel.reset();
             emit m_engine.sendFinished(transfer, false, QStringLiteral("Cancelled."));
             if (active) {
                 // The receiver drops what it has; the session stays usable.
@@ -212,6 +194,7 @@ public:
         m_closed = true;
         m_handshakeTimer.stop();
         m_idleTimer.stop();
+        m_transferTimer.stop();
         for (auto &out : m_outgoing)
             emit m_engine.sendFinished(out->transfer, false,
                                        reason.isEmpty() ? QStringLiteral("The connection was closed.") : reason);
@@ -230,9 +213,9 @@ private:
     struct Incoming {
         QString description;
         qint64 size = 0;
-        qint64 received = 0;
+        qint64 reported = -1;
         std::unique_ptr<QTemporaryFile> file;
-        StreamHash hash;
+        std::unique_ptr<DataTransfer> channel; // after the file: stops before the file goes
     };
 
     void send(FrameType type, const QJsonObject &object)
@@ -304,7 +287,7 @@ private:
     void onReadyRead()
     {
         while (!m_closed && m_socket->bytesAvailable() > 0) {
-            const QByteArray bytes = m_socket->read(kMaxFramePayload);
+            const QByteArray bytes = m_socket->read(kMaxControlPayload);
             if (bytes.isEmpty())
                 break;
             m_parser.feed(bytes);
@@ -317,8 +300,6 @@ private:
             if (m_parser.failed())
                 protocolError(m_parser.error());
         }
-        if (!m_incoming.empty() && !m_closed)
-            m_idleTimer.start(m_engine.m_config.idleTimeoutMs);
     }
 
     void handle(Frame &frame)
@@ -356,8 +337,7 @@ private:
             return;
         case FrameType::Profiles: return onProfiles(frame.object);
         case FrameType::StreamBegin: return onStreamBegin(frame.object);
-        case FrameType::StreamData: return onStreamData(frame);
-        case FrameType::StreamEnd: return onStreamEnd(frame.object);
+        case FrameType::StreamChannel: return onStreamChannel(frame.object);
         case FrameType::StreamRefused: return onStreamRefused(frame.object);
         case FrameType::StreamDone: return onStreamDone(frame.object);
         case FrameType::Refuse: {
@@ -407,7 +387,10 @@ private:
         }
         if (!m_pinned && !m_sameUser) {
             m_awaitingConfirmation = true;
-            emit m_engine.pairingCodeNeeded(m_peerId, PairingCode(own, m_peerFp));
+            if (m_engine.m_config.confirmNewPeers)
+                emit m_engine.pairingCodeNeeded(m_peerId, PairingCode(own, m_peerFp));
+            else
+                return confirm(true);
         }
         maybeTrusted();
     }
@@ -491,67 +474,106 @@ private:
         in->file = std::make_unique<QTemporaryFile>(QDir(folder).filePath(QStringLiteral(".receiving-XXXXXX")));
         if (!in->file->open())
             return refuseStream(QStringLiteral("The received file cannot be written in %1.").arg(folder), true);
+        // The bytes come on a connection of their own, to the address the
+        // session itself uses, with a ticket only this stream knows.
+        QByteArray ticket(kTicketSize, Qt::Uninitialized);
+        QRandomGenerator::system()->generate(reinterpret_cast<quint32 *>(ticket.data()),
+                                             reinterpret_cast<quint32 *>(ticket.data() + ticket.size()));
+        QString error;
+        in->channel = DataTransfer::receive(m_engine.m_channels, m_socket->localAddress(), m_socket->peerAddress(),
+                                            m_peerFp, ticket, in->file.get(), size, channelTimeouts(),
+                                            transferEnded(), &error);
+        if (!in->channel) {
+            in->file->remove();
+            return refuseStream(QStringLiteral("The transfer cannot be received: %1").arg(error), true);
+        }
+        const quint16 port = in->channel->port();
         m_incoming.emplace(stream, std::move(in));
+        send(FrameType::StreamChannel,
+             {{"stream", number}, {"port", int(port)}, {"ticket", QString::fromLatin1(ticket.toHex())}});
         emit m_engine.receiveStarted(m_peerId, description, size);
-        m_idleTimer.start(m_engine.m_config.idleTimeoutMs);
+        m_transferTimer.start();
     }
 
-    void onStreamData(const Frame &frame)
+    ChannelTimeouts channelTimeouts() const
     {
-        auto it = m_incoming.find(frame.stream);
-        if (it == m_incoming.end()) {
-            if (m_refusedStreams.contains(frame.stream))
-                return; // bytes already on the way when the stream was refused
-            return protocolError(QStringLiteral("data of an unknown stream"));
-        }
-        Incoming &in = *it->second;
-        in.received += frame.data.size();
-        if (in.received > in.size)
-            return protocolError(QStringLiteral("more data than announced"));
-        if (in.file->write(frame.data) != frame.data.size()) {
-            const QString reason = QStringLiteral("The received file cannot be written: %1").arg(in.file->errorString());
-            dropIncoming(in);
-            m_incoming.erase(it);
-            m_refusedStreams.insert(frame.stream);
-            send(FrameType::StreamRefused, {{"stream", qint64(frame.stream)}, {"reason", reason}});
-            emit m_engine.receiveRefused(m_peerId, reason);
+        return {m_engine.m_config.handshakeTimeoutMs, m_engine.m_config.idleTimeoutMs};
+    }
+
+    // Called on a transfer's thread when it ends: the session looks at it on
+    // its own thread.
+    std::function<void()> transferEnded()
+    {
+        return [this] { QMetaObject::invokeMethod(this, &Session::pollTransfers, Qt::QueuedConnection); };
+    }
+
+    // Progress and ends of the running transfers, both ways.
+    void pollTransfers()
+    {
+        if (m_closed)
             return;
-        }
-        in.hash.addData(frame.data);
-        emit m_engine.receiveProgress(m_peerId, in.received, in.size);
-    }
-
-    void onStreamEnd(const QJsonObject &o)
-    {
-        const quint32 stream = quint32(o.value("stream").toInteger(-1));
-        auto it = m_incoming.find(stream);
-        if (it == m_incoming.end()) {
-            if (m_refusedStreams.remove(stream))
+        bool running = false;
+        for (auto it = m_incoming.begin(); it != m_incoming.end();) {
+            Incoming &in = *it->second;
+            const quint32 stream = it->first;
+            const qint64 done = in.channel ? in.channel->transferred() : 0;
+            const DataTransfer::State state = in.channel ? in.channel->state() : DataTransfer::State::Failed;
+            if (done != in.reported && state != DataTransfer::State::Failed) {
+                in.reported = done;
+                emit m_engine.receiveProgress(m_peerId, done, in.size);
+            }
+            if (state == DataTransfer::State::Running) {
+                running = true;
+                ++it;
+                continue;
+            }
+            std::unique_ptr<Incoming> kept = std::move(it->second);
+            it = m_incoming.erase(it);
+            if (state == DataTransfer::State::Done && kept->file->flush()) {
+                kept->channel.reset();
+                kept->file->setAutoRemove(false);
+                const QString path = kept->file->fileName();
+                kept->file->close();
+                send(FrameType::StreamDone, {{"stream", qint64(stream)}});
+                emit m_engine.resourceReceived(m_peerId, kept->description, path);
+            } else {
+                const QString reason = kept->channel ? kept->channel->errorString()
+                                                     : QStringLiteral("The received file cannot be written.");
+                dropIncoming(*kept);
+                m_refusedStreams.insert(stream);
+                send(FrameType::StreamRefused, {{"stream", qint64(stream)}, {"reason", reason}});
+                emit m_engine.receiveRefused(m_peerId, QStringLiteral("A transfer arrived incomplete and was dropped: %1").arg(reason));
+            }
+            if (m_closed)
                 return;
-            return protocolError(QStringLiteral("end of an unknown stream"));
         }
-        std::unique_ptr<Incoming> kept = std::move(it->second);
-        Incoming &in = *kept;
-        m_incoming.erase(it);
-        const bool complete = in.received == in.size
-                              && o.value("sha256").toString().toLatin1() == in.hash.result().toHex();
-        if (!complete || !in.file->flush()) {
-            dropIncoming(in);
-            send(FrameType::StreamRefused, {{"stream", qint64(stream)}, {"reason", "incomplete"}});
-            emit m_engine.receiveRefused(m_peerId, QStringLiteral("A transfer arrived incomplete and was dropped."));
-            return;
+        if (m_sending && !m_outgoing.empty() && m_outgoing.front()->channel) {
+            Outgoing &out = *m_outgoing.front();
+            const qint64 done = out.channel->transferred();
+            const DataTransfer::State state = out.channel->state();
+            if (done != out.reported && state != DataTransfer::State::Failed) {
+                out.reported = done;
+                emit m_engine.sendProgress(out.transfer, done, out.size);
+            }
+            if (state == DataTransfer::State::Running) {
+                running = true;
+            } else if (state == DataTransfer::State::Failed) {
+                const QString reason = out.channel->errorString();
+                send(FrameType::StreamRefused, {{"stream", qint64(out.stream)}, {"reason", "cancelled"}});
+                finishOutgoing(out.stream, false, reason);
+                return;
+            } else if (!m_idleTimer.isActive()) {
+                // All bytes are out: the receiver's answer follows.
+                m_idleTimer.start(m_engine.m_config.idleTimeoutMs);
+            }
         }
-        in.file->setAutoRemove(false);
-        const QString path = in.file->fileName();
-        in.file->close();
-        send(FrameType::StreamDone, {{"stream", qint64(stream)}});
-        if (m_incoming.empty())
-            m_idleTimer.stop();
-        emit m_engine.resourceReceived(m_peerId, in.description, path);
+        if (!running)
+            m_transferTimer.stop();
     }
 
     static void dropIncoming(Incoming &in)
     {
+        in.channel.reset();
         if (in.file) {
             in.file->setAutoRemove(true);
             in.file->close();
@@ -570,60 +592,27 @@ private:
         m_sending = true;
         send(FrameType::StreamBegin,
              {{"stream", qint64(out.stream)}, {"description", out.description}, {"size", out.size}});
+        // The receiver answers with the port for the bytes (or refuses).
         m_idleTimer.start(m_engine.m_config.idleTimeoutMs);
-        pump();
     }
 
-    // Writes the next chunks while the socket holds less than the window.
-    void pump()
+    void onStreamChannel(const QJsonObject &o)
     {
-        // flush() below can report bytes written at once, which calls pump
-        // again: the loop that runs goes on, the inner call does nothing.
-        if (m_closed || m_pumping)
-            return;
-        m_pumping = true;
-        pumpChunks();
-        m_pumping = false;
-    }
-
-    void pumpChunks()
-    {
-        if (m_sending && !m_outgoing.empty())
-            m_idleTimer.start(m_engine.m_config.idleTimeoutMs);
-        while (m_sending && !m_outgoing.empty()
-               && m_socket->bytesToWrite() + m_socket->encryptedBytesToWrite() < kWriteWindow) {
-            Outgoing &out = *m_outgoing.front();
-            if (out.ended)
-                return;
-            if (out.sent < out.size) {
-                const QByteArray chunk = out.device->read(std::min(kDataChunk, out.size - out.sent));
-                if (chunk.isEmpty()) {
-                    const int transfer = out.transfer;
-                    send(FrameType::StreamRefused, {{"stream", qint64(out.stream)}, {"reason", "unreadable"}});
-                    m_outgoing.pop_front();
-                    m_sending = false;
-                    emit m_engine.sendFinished(transfer, false, QStringLiteral("The file to send could not be read."));
-                    startNextOutgoing();
-                    return;
-                }
-                out.hash.addData(chunk);
-                m_socket->write(EncodeData(out.stream, chunk));
-                out.sent += chunk.size();
-                emit m_engine.sendProgress(out.transfer, out.sent, out.size);
-            }
-            // Encrypt and hand to the kernel now rather than on a later
-            // event-loop turn: fewer wake-ups per megabyte.
-            const Outgoing *current = &out;
-            m_socket->flush();
-            if (m_closed || m_outgoing.empty() || m_outgoing.front().get() != current)
-                return; // closed or finished while flushing
-            if (out.sent >= out.size) {
-                send(FrameType::StreamEnd, {{"stream", qint64(out.stream)},
-                                            {"sha256", QString::fromLatin1(out.hash.result().toHex())}});
-                out.ended = true;
-                return;
-            }
-        }
+        const qint64 stream = o.value("stream").toInteger(-1);
+        const int port = o.value("port").toInt(0);
+        const QByteArray ticket = QByteArray::fromHex(o.value("ticket").toString().toLatin1());
+        if (!m_sending || m_outgoing.empty() || m_outgoing.front()->stream != stream || m_outgoing.front()->channel
+            || port < 1 || port > 65535 || ticket.size() != kTicketSize)
+            return protocolError(QStringLiteral("stream channel"));
+        const QHostAddress address = m_socket->peerAddress();
+        if (!m_engine.allowedDestination(address))
+            return protocolError(QStringLiteral("stream channel outside the scope"));
+        m_engine.m_destinations.append(address);
+        Outgoing &out = *m_outgoing.front();
+        out.channel = DataTransfer::send(m_engine.m_channels, address, quint16(port), m_peerFp, ticket, out.device.get(),
+                                         out.size, channelTimeouts(), transferEnded());
+        m_idleTimer.stop(); // the transfer keeps its own time-outs
+        m_transferTimer.start();
     }
 
     void onStreamDone(const QJsonObject &o)
@@ -663,7 +652,7 @@ private:
     QSslSocket *m_socket;
     Role m_role;
     FrameParser m_parser;
-    QTimer m_handshakeTimer, m_idleTimer;
+    QTimer m_handshakeTimer, m_idleTimer, m_transferTimer;
     QString m_peerId;
     quint16 m_peerPort = 0;
     QByteArray m_peerFp;
@@ -672,7 +661,7 @@ private:
     bool m_pinned = false, m_sameUser = false, m_awaitingConfirmation = false;
     bool m_localConfirmed = false, m_remoteConfirmed = false;
     bool m_trusted = false, m_remoteReady = false, m_ready = false, m_closed = false;
-    bool m_sending = false, m_pumping = false;
+    bool m_sending = false;
     quint32 m_nextStream = 1;
     std::deque<std::unique_ptr<Outgoing>> m_outgoing;
     std::map<quint32, std::unique_ptr<Incoming>> m_incoming;
@@ -725,6 +714,9 @@ bool TetherEngine::start()
         return false;
     }
     m_identity = id.identity;
+    m_channels = ChannelContext::create(m_identity.certificate.toPem(), m_identity.key.toPem(), &m_error);
+    if (!m_channels)
+        return false;
     m_pins.setFolder(m_config.rootFolder);
     const QString runtime = m_config.runtimeFolder.isEmpty()
                                 ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)

@@ -17,9 +17,10 @@
 //   bound to both certificates), or after both users confirmed the same
 //   six-digit code; it is then pinned. A pinned peer presenting another
 //   certificate is refused.
-// - Frames are length-prefixed and bounded; a stream's bytes go through a
-//   temporary file on the receiving side, and the sender reads its file in
-//   chunks only as fast as the socket drains, so no stream sits in memory.
+// - Control frames are length-prefixed and bounded. A stream's bytes go on a
+//   TLS connection of their own (DataChannel), from the sender's file straight
+//   into a temporary file on the receiving side, in blocks, on a thread per
+//   transfer: no stream sits in memory and the engine's thread stays free.
 // No widgets. All calls and signals on the engine's own thread.
 #include "share/lan/LanIdentity.h"
 #include "share/lan/LanProtocol.h"
@@ -58,6 +59,10 @@ struct EngineConfig {
     int idleTimeoutMs = 30000;
     QString managerText = kManagerText;
     QString profileText;
+    // Whether this user confirms the code of a computer not trusted before;
+    // when not, this side accepts it at once (the other side may still ask
+    // its user) and pins its certificate.
+    bool confirmNewPeers = true;
     // Answers a remote manager's password request; default: the fixed password.
     std::function<QString(const QString &managerId)> passwordForManager;
 };
@@ -77,6 +82,7 @@ struct RemoteProfile {
 };
 
 class Session;
+class ChannelContext;
 
 class TetherEngine : public QObject {
     Q_OBJECT
@@ -161,6 +167,7 @@ private:
 
     EngineConfig m_config;
     Identity m_identity;
+    std::shared_ptr<ChannelContext> m_channels; // TLS for the streams' own connections
     PinStore m_pins;
     QByteArray m_userToken;
     bool m_started = false;

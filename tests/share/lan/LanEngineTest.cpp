@@ -45,10 +45,10 @@ bool WaitFor(const std::function<bool()> &done, int ms = 10000)
 TEST(LanFrames, RoundTripFedInPiecesOfEverySize)
 {
     QByteArray wire;
-    wire += EncodeControl(FrameType::Hello, {{"version", 1}, {"manager", "Galvery"}});
-    wire += EncodeData(7, QByteArray(300000, 'x'));
-    wire += EncodeControl(FrameType::StreamEnd, {{"stream", 7}, {"sha256", "ab"}});
-    wire += EncodeData(8, QByteArray());
+    wire += EncodeControl(FrameType::Hello, {{"version", kProtocolVersion}, {"manager", "Galvery"}});
+    wire += EncodeControl(FrameType::StreamBegin, {{"stream", 7}, {"description", QString(3000, 'd')}, {"size", 5}});
+    wire += EncodeControl(FrameType::StreamChannel, {{"stream", 7}, {"port", 40001}, {"ticket", "ab"}});
+    wire += EncodeControl(FrameType::Bye, {});
     for (int piece : {1, 3, 4096, int(wire.size())}) {
         FrameParser parser;
         std::vector<Frame> frames;
@@ -61,11 +61,10 @@ TEST(LanFrames, RoundTripFedInPiecesOfEverySize)
         ASSERT_EQ(frames.size(), 4u) << piece;
         EXPECT_EQ(frames[0].type, FrameType::Hello);
         EXPECT_EQ(frames[0].object.value("manager").toString(), "Galvery");
-        EXPECT_EQ(frames[1].stream, 7u);
-        EXPECT_EQ(frames[1].data, QByteArray(300000, 'x'));
-        EXPECT_EQ(frames[2].object.value("stream").toInt(), 7);
-        EXPECT_EQ(frames[3].type, FrameType::StreamData);
-        EXPECT_TRUE(frames[3].data.isEmpty());
+        EXPECT_EQ(frames[1].object.value("description").toString().size(), 3000);
+        EXPECT_EQ(frames[2].type, FrameType::StreamChannel);
+        EXPECT_EQ(frames[2].object.value("port").toInt(), 40001);
+        EXPECT_EQ(frames[3].type, FrameType::Bye);
         EXPECT_EQ(parser.buffered(), 0);
     }
 }
@@ -86,11 +85,11 @@ TEST(LanFrames, MalformedFramesPutTheParserInError)
         {"type zero", header(1, 0)},
         {"zero length", header(0, 1)},
         {"control over 64 KiB", header(64 * 1024 + 2, 1)},
-        {"data over 1 MiB", header(1024 * 1024 + 6, 8)},
-        {"four gigabytes", header(0xffffffffu, 8)},
+        {"four gigabytes", header(0xffffffffu, 7)},
         {"not JSON", header(4, 1) + "abc"},
         {"JSON array", header(3, 1) + "[]"},
-        {"data without stream", header(3, 8) + "ab"},
+        {"stream bytes inside the session (version 1)", header(7, 8) + "\0\0\0\1ab"},
+        {"stream end of version 1", header(3, 9) + "{}"},
     };
     for (const Case &c : cases) {
         FrameParser parser;
@@ -123,7 +122,8 @@ TEST(LanDatagrams, AnnouncementsRoundTripAndBadOnesAreDropped)
         QByteArray(),
         "hello",
         good.left(good.size() - 1),
-        QByteArray(good).replace("\"version\":1", "\"version\":2"),
+        QByteArray(good).replace("\"version\":" + QByteArray::number(kProtocolVersion),
+                                 "\"version\":" + QByteArray::number(kProtocolVersion + 1)),
         QByteArray(good).replace("\"replyPort\":47811", "\"replyPort\":70000"),
         QByteArray(good).replace("\"id\":\"0123abcd\"", "\"id\":\"\""),
         good + QByteArray(kMaxDatagram, ' '),
@@ -199,7 +199,7 @@ protected:
     std::vector<std::unique_ptr<Copy>> copies;
 
     TetherEngine &make(const QString &profile, const QString &manager = kManagerText, const QString &runtimeFolder = {},
-                       const QString &rootFolder = {})
+                       const QString &rootFolder = {}, bool confirmNewPeers = true)
     {
         auto c = std::make_unique<Copy>();
         EngineConfig config;
@@ -212,6 +212,7 @@ protected:
         config.handshakeTimeoutMs = 1500;
         config.managerText = manager;
         config.profileText = profile;
+        config.confirmNewPeers = confirmNewPeers;
         c->engine = std::make_unique<TetherEngine>(config);
         EXPECT_TRUE(c->engine->start()) << c->engine->errorString().toStdString();
         copies.push_back(std::move(c));
@@ -399,6 +400,36 @@ TEST_F(LanEngines, OtherUsersConfirmTheSameCodeThenThePeerIsPinned)
     EXPECT_EQ(codeB.size(), 1);
 }
 
+// A user who turned the code off accepts new computers at once; the other
+// user's own choice still holds on the other side.
+TEST_F(LanEngines, WithoutTheCodeOnlyTheSideThatWantsItIsAsked)
+{
+    const struct {
+        bool aConfirms, bConfirms;
+    } cases[] = {{false, false}, {false, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.aConfirms << c.bConfirms);
+        QTemporaryDir runtimeA, runtimeB, rootA, rootB;
+        base = quint16(30000 + QRandomGenerator::global()->bounded(30000));
+        TetherEngine &a = make("GalveryApp1:Ann 1", kManagerText, runtimeA.path(), rootA.path(), c.aConfirms);
+        TetherEngine &b = make("GalveryApp1:Bob 2", kManagerText, runtimeB.path(), rootB.path(), c.bConfirms);
+        QSignalSpy codeA(&a, &TetherEngine::pairingCodeNeeded);
+        QSignalSpy codeB(&b, &TetherEngine::pairingCodeNeeded);
+        findAndPair(a);
+        if (c.bConfirms) {
+            ASSERT_TRUE(WaitFor([&] { return codeB.size() == 1; }));
+            QTest::qWait(200);
+            EXPECT_TRUE(b.pairedManagers().isEmpty()); // not before its user confirmed
+            b.confirmPairing(codeB[0][0].toString(), true);
+        }
+        ASSERT_TRUE(WaitFor([&] { return a.pairedManagers().size() == 1 && b.pairedManagers().size() == 1; }));
+        EXPECT_EQ(codeA.size(), 0);
+        EXPECT_EQ(PinStore(rootA.path()).pinned(b.identity().id), b.identity().fingerprint);
+        a.stop();
+        b.stop();
+    }
+}
+
 TEST_F(LanEngines, DeclinedCodeAndChangedCertificateAreRefused)
 {
     QTemporaryDir otherRuntime;
@@ -472,19 +503,19 @@ TEST_F(LanEngines, HostilePeersAreCutOff)
         // Another manager text.
         RawPeer peer(folder.path());
         ASSERT_TRUE(peer.connectTo(b.streamPort()));
-        peer.socket.write(EncodeControl(FrameType::Hello, {{"version", 1}, {"manager", "Other"}, {"id", "x1"}}));
+        peer.socket.write(EncodeControl(FrameType::Hello, {{"version", kProtocolVersion}, {"manager", "Other"}, {"id", "x1"}}));
         EXPECT_TRUE(peer.closedWithin(5000));
     }
     {
         // A stream before pairing, and a wrong password.
         RawPeer peer(folder.path());
         ASSERT_TRUE(peer.connectTo(b.streamPort()));
-        peer.socket.write(EncodeControl(FrameType::Hello, {{"version", 1}, {"manager", "Galvery"}, {"id", "x2"}}));
+        peer.socket.write(EncodeControl(FrameType::Hello, {{"version", kProtocolVersion}, {"manager", "Galvery"}, {"id", "x2"}}));
         peer.socket.write(EncodeControl(FrameType::Password, {{"password", "0000"}}));
         EXPECT_TRUE(peer.closedWithin(5000));
         RawPeer second(folder.path());
         ASSERT_TRUE(second.connectTo(b.streamPort()));
-        second.socket.write(EncodeControl(FrameType::Hello, {{"version", 1}, {"manager", "Galvery"}, {"id", "x3"}}));
+        second.socket.write(EncodeControl(FrameType::Hello, {{"version", kProtocolVersion}, {"manager", "Galvery"}, {"id", "x3"}}));
         second.socket.write(EncodeControl(FrameType::StreamBegin, {{"stream", 1}, {"description", "PictureX|a"}, {"size", 3}}));
         EXPECT_TRUE(second.closedWithin(5000));
     }
