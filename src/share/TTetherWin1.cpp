@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -28,6 +29,7 @@
 #include <QVBoxLayout>
 #include <QtConcurrent>
 
+#include <atomic>
 #include <filesystem>
 
 using namespace orvane;
@@ -215,7 +217,9 @@ void TTetherWin1::connectLink()
     connect(l, &TetherLink::endProfilesDiscovery, this, &TTetherWin1::TethMangr1EndProfilesDiscovery);
     connect(l, &TetherLink::remoteManagerShutdown, this, &TTetherWin1::TethMangr1RemoteManagerShutdown);
     connect(l, &TetherLink::resourceReceived, this,
-            [this](const QString &, const QString &description, const QString &path) {
+            [this](const QString &managerId, const QString &description, const QString &path) {
+                if (description.startsWith("File"))
+                    endProgress(m_receiveJobs.take(managerId));
                 TetheringAppProfile1ResourceReceived(description, path);
             });
     connect(l, &TetherLink::pairingCodeNeeded, this, [this](const QString &managerId, const QString &code) {
@@ -231,20 +235,80 @@ void TTetherWin1::connectLink()
         else if (Orvane1)
             Orvane1->setStatus(message);
     });
-    connect(l, &TetherLink::receiveRefused, this, [](const QString &, const QString &message) {
+    connect(l, &TetherLink::receiveRefused, this, [this](const QString &managerId, const QString &message) {
+        endProgress(m_receiveJobs.take(managerId));
         services().dialogs->warning("Transfers between Computers", message);
     });
-    connect(l, &TetherLink::receiveStarted, this, [this](const QString &, const QString &description, qint64 size) {
-        if (description.startsWith("File"))
-            showProgress("Receiving " + description.mid(4), 0, size);
+    // A package being received shows its progress (without Cancel: the
+    // engine gives the receiving side no way to stop a stream).
+    connect(l, &TetherLink::receiveStarted, this, [this](const QString &managerId, const QString &description, qint64 size) {
+        if (!description.startsWith("File"))
+            return;
+        endProgress(m_receiveJobs.take(managerId));
+        const int job = beginProgress("Receiving " + description.mid(4));
+        setProgress(job, 0, size);
+        m_receiveJobs.insert(managerId, job);
     });
-    connect(l, &TetherLink::receiveProgress, this, [this](const QString &, qint64 done, qint64 total) {
-        if (m_progress && m_progress->isVisible())
-            showProgress(QString(), done, total);
+    connect(l, &TetherLink::receiveProgress, this, [this](const QString &managerId, qint64 done, qint64 total) {
+        if (const int job = m_receiveJobs.value(managerId))
+            setProgress(job, done, total);
+    });
+    connect(l, &TetherLink::remoteManagerShutdown, this, [this](const QString &managerId) {
+        endProgress(m_receiveJobs.take(managerId));
     });
 }
 
-void TTetherWin1::showProgress(const QString &what, qint64 done, qint64 total)
+int TTetherWin1::beginProgress(const QString &what, std::function<void()> cancel)
+{
+    ProgressJob job;
+    job.id = m_nextJob++;
+    job.what = what;
+    job.cancellable = bool(cancel);
+    job.cancel = std::move(cancel);
+    m_jobs.append(job);
+    if (Orvane1 && !what.isEmpty())
+        Orvane1->setStatus(what);
+    showNewestJob();
+    return job.id;
+}
+
+void TTetherWin1::setProgress(int job, qint64 done, qint64 total)
+{
+    for (ProgressJob &j : m_jobs) {
+        if (j.id == job) {
+            j.done = done;
+            j.total = total;
+            if (&j == &m_jobs.last() && m_progress)
+                m_progress->setValue(total > 0 ? int(std::min(done, total) * 1000 / total) : 0);
+            return;
+        }
+    }
+}
+
+void TTetherWin1::setCancellable(int job, bool cancellable)
+{
+    for (ProgressJob &j : m_jobs) {
+        if (j.id == job) {
+            j.cancellable = cancellable && j.cancel && !j.stopping;
+            if (&j == &m_jobs.last())
+                showNewestJob();
+            return;
+        }
+    }
+}
+
+void TTetherWin1::endProgress(int job)
+{
+    for (qsizetype i = 0; i < m_jobs.size(); ++i) {
+        if (m_jobs[i].id == job) {
+            m_jobs.removeAt(i);
+            showNewestJob();
+            return;
+        }
+    }
+}
+
+void TTetherWin1::showNewestJob()
 {
     if (!Orvane1 || !Orvane1->StatusBar1)
         return;
@@ -255,20 +319,49 @@ void TTetherWin1::showProgress(const QString &what, qint64 done, qint64 total)
         m_progress->setRange(0, 1000);
         m_progress->setMaximumWidth(220);
         Orvane1->StatusBar1->addPermanentWidget(m_progress);
+        // A text button of the style in use, so it reads like the other
+        // buttons in every style.
+        m_cancel = new QPushButton("Cancel", Orvane1->StatusBar1);
+        m_cancel->setObjectName("TransferCancelBtn");
+        m_cancel->setAccessibleName("Cancel transfer");
+        m_cancel->setAutoDefault(false);
+        m_cancel->setFocusPolicy(Qt::TabFocus);
+        Orvane1->StatusBar1->addPermanentWidget(m_cancel);
+        connect(m_cancel, &QPushButton::clicked, this, &TTetherWin1::cancelShownJob);
     }
-    if (!what.isEmpty()) {
-        m_progress->setToolTip(what);
-        m_progress->setAccessibleDescription(what);
-        Orvane1->setStatus(what);
+    if (m_jobs.isEmpty()) {
+        m_progress->hide();
+        m_cancel->hide();
+        return;
     }
-    m_progress->setValue(total > 0 ? int(done * 1000 / total) : 0);
+    const ProgressJob &job = m_jobs.last();
+    m_progress->setToolTip(job.what);
+    m_progress->setAccessibleDescription(job.what);
+    m_progress->setValue(job.total > 0 ? int(std::min(job.done, job.total) * 1000 / job.total) : 0);
     m_progress->show();
+    // Cancel while it can still stop the work, "Stopping…" once pressed; no
+    // button for work that cannot be stopped (any more).
+    m_cancel->setVisible(job.cancellable || job.stopping);
+    m_cancel->setEnabled(job.cancellable);
+    m_cancel->setText(job.stopping ? QStringLiteral("Stopping\u2026") : QStringLiteral("Cancel"));
+    const QString stops = job.stopping ? "Stopping " + job.what : "Stops " + job.what;
+    m_cancel->setToolTip(stops);
+    m_cancel->setAccessibleDescription(stops);
 }
 
-void TTetherWin1::hideProgress()
+void TTetherWin1::cancelShownJob()
 {
-    if (m_progress)
-        m_progress->hide();
+    if (m_jobs.isEmpty() || !m_jobs.last().cancellable)
+        return;
+    ProgressJob &job = m_jobs.last();
+    job.cancellable = false;
+    job.stopping = true;
+    const std::function<void()> cancel = job.cancel;
+    if (Orvane1)
+        Orvane1->setStatus("Stopping: " + job.what);
+    showNewestJob();
+    // The job may end while it is told to stop; a copy of the call is used.
+    cancel();
 }
 
 // ---------------------------------------------------------------- peers
@@ -311,7 +404,6 @@ void TTetherWin1::TetheringAppProfile1ResourceReceived(const QString &descriptio
         return;
     }
     if (description.startsWith("File")) {
-        hideProgress();
         const QString name = description.mid(4);
         packages::RemoveTransferFiles(m.ROOTPATH);
         const QString target = ReceivedFolder() + packages::kAlbumZip;
@@ -361,22 +453,30 @@ void TTetherWin1::ImportReceivedPackage(const QString &zipPath)
     const QString root = Orvane1->ROOTPATH;
     auto *watcher = new QFutureWatcher<packages::ExtractResult>(this);
     ++m_busy;
-    showProgress("Adding the received Photos", 0, 1);
+    auto stop = std::make_shared<std::atomic_bool>(false);
+    const QString what = QStringLiteral("Adding the received Photos");
+    const int job = beginProgress(what, [stop] { *stop = true; });
     QPointer<TTetherWin1> self(this);
-    auto progress = [self](double fraction) {
-        QMetaObject::invokeMethod(self, [self, fraction] {
+    auto progress = [self, stop, job](double fraction) {
+        QMetaObject::invokeMethod(self, [self, fraction, job] {
             if (self)
-                self->showProgress(QString(), qint64(fraction * 1000), 1000);
+                self->setProgress(job, qint64(fraction * 1000), 1000);
         }, Qt::QueuedConnection);
-        return true;
+        return !*stop;
     };
-    connect(watcher, &QFutureWatcher<packages::ExtractResult>::finished, this, [this, watcher] {
+    connect(watcher, &QFutureWatcher<packages::ExtractResult>::finished, this, [this, watcher, job, what] {
         const packages::ExtractResult got = watcher->result();
         watcher->deleteLater();
         --m_busy;
-        hideProgress();
+        endProgress(job);
         if (!Orvane1)
             return;
+        // Cancelled: the files were left out of Pictures and nothing is added
+        // to the tables; the received package stays where it was stored.
+        if (got.cancelled) {
+            Orvane1->setStatus(what + " was cancelled; nothing was added.");
+            return;
+        }
         if (!got.ok) {
             services().dialogs->warning(kTitle, "The Photos sent could not be added: " + got.error);
             return;

@@ -11,11 +11,15 @@
 #include "share/TetherLink.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QImage>
+
+#include <functional>
 
 class QLabel;
 class QListWidget;
 class QProgressBar;
+class QPushButton;
 class QToolBar;
 class QToolButton;
 class TImage;
@@ -57,9 +61,18 @@ public:
     void SaveAllBtnClick();
     void HelpBtnClick();
 
-    // Progress of a long transfer in the main window's status bar.
-    void showProgress(const QString &what, qint64 done, qint64 total);
-    void hideProgress();
+    // ---- Progress of long transfers, in the main window's status bar ----
+    // A transfer shows its text, how far it is and, when `cancel` is given, a
+    // Cancel button that calls it (once; the button then reads "Stopping…"). The
+    // newest running transfer is shown; when it ends, the one before it
+    // comes back. Returns the transfer's number for the calls below.
+    int beginProgress(const QString &what, std::function<void()> cancel = {});
+    void setProgress(int job, qint64 done, qint64 total);
+    // False once Cancel could no longer stop the transfer.
+    void setCancellable(int job, bool cancellable);
+    void endProgress(int job);
+    QProgressBar *progressBar() const { return m_progress; }
+    QPushButton *cancelButton() const { return m_cancel; }
     // Whether work started by a transfer is still running (tests wait for it).
     bool busy() const { return m_busy > 0; }
     void beginWork() { ++m_busy; }
@@ -81,9 +94,24 @@ private:
     void connectLink();
     QImage itemPicture(int row) const;
 
+    struct ProgressJob {
+        int id = 0;
+        QString what;
+        qint64 done = 0, total = 0;
+        std::function<void()> cancel;
+        bool cancellable = false;
+        bool stopping = false;   // Cancel was pressed; the work is winding down
+    };
+    void showNewestJob();
+    void cancelShownJob();
+
     std::unique_ptr<TetherLink> m_link;
     bool m_linkFailed = false;
     QProgressBar *m_progress = nullptr;
+    QPushButton *m_cancel = nullptr;
+    QList<ProgressJob> m_jobs;                 // running, oldest first
+    int m_nextJob = 1;
+    QHash<QString, int> m_receiveJobs;         // a package being received, by manager
     QList<QImage> m_pictures; // the picture of each ListBox1 item
     int m_busy = 0;
     friend class TOrvane1;

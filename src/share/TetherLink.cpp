@@ -131,6 +131,12 @@ int TetherLink::sendBytes(const RemoteProfile &profile, const QString &descripti
     return onEngine([e, profile, description, bytes] { return e->SendStream(profile, description, bytes); });
 }
 
+void TetherLink::cancelSend(int transfer)
+{
+    TetherEngine *e = m_engine;
+    onEngine([e, transfer] { e->cancelSend(transfer); });
+}
+
 void TetherLink::confirmPairing(const QString &managerId, bool accepted)
 {
     TetherEngine *e = m_engine;

@@ -29,6 +29,9 @@ public:
     bool connectProfile(const orvane::lan::RemoteProfile &profile);
     int sendFile(const orvane::lan::RemoteProfile &profile, const QString &description, const QString &path);
     int sendBytes(const orvane::lan::RemoteProfile &profile, const QString &description, const QByteArray &bytes);
+    // Stops a transfer started by sendFile/sendBytes; sendFinished follows
+    // (not ok) unless the transfer had already finished.
+    void cancelSend(int transfer);
     void confirmPairing(const QString &managerId, bool accepted);
 
 signals:

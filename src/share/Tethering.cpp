@@ -21,6 +21,9 @@
 #include <QToolButton>
 #include <QtConcurrent>
 
+#include <atomic>
+#include <memory>
+
 using namespace orvane;
 using namespace orvane::lan;
 
@@ -53,7 +56,10 @@ QString PeerEntry()
     return users && users->currentIndex() >= 0 ? users->currentText() : QString();
 }
 
-// Runs the archive step of a package off the GUI thread, with progress.
+// Runs the archive step of a package off the GUI thread, with progress and
+// Cancel. A cancelled archive is never sent: done(false) follows, and the
+// archive on disk is left as it was before (ZipWriter writes it under a
+// temporary name and renames it only once complete).
 void WriteArchive(const packages::BuildResult &table, const QString &root, const std::function<void(bool)> &done)
 {
     TTetherWin1 *win = TetherWin1;
@@ -64,27 +70,45 @@ void WriteArchive(const packages::BuildResult &table, const QString &root, const
     }
     auto *watcher = new QFutureWatcher<packages::BuildResult>(win);
     win->beginWork();
-    win->showProgress("Packing " + QFileInfo(table.zipPath).fileName(), 0, 1);
+    // No second package while this one is packed (both would write the same
+    // files); the button comes back as it was.
+    QPointer<QToolButton> send(Orvane1 ? Orvane1->SendPictBtn : nullptr);
+    const bool sendWasEnabled = send && send->isEnabled();
+    if (send)
+        send->setEnabled(false);
+    auto stop = std::make_shared<std::atomic_bool>(false);
+    const QString what = "Packing " + QFileInfo(table.zipPath).fileName();
+    const int job = win->beginProgress(what, [stop] { *stop = true; });
     QPointer<TTetherWin1> self(win);
-    auto progress = [self](double fraction) {
-        QMetaObject::invokeMethod(self, [self, fraction] {
+    auto progress = [self, stop, job](double fraction) {
+        QMetaObject::invokeMethod(self, [self, fraction, job] {
             if (self)
-                self->showProgress(QString(), qint64(fraction * 1000), 1000);
+                self->setProgress(job, qint64(fraction * 1000), 1000);
         }, Qt::QueuedConnection);
-        return true;
+        return !*stop;
     };
-    QObject::connect(watcher, &QFutureWatcher<packages::BuildResult>::finished, win, [win, watcher, done] {
+    QObject::connect(watcher, &QFutureWatcher<packages::BuildResult>::finished, win,
+                     [win, watcher, done, stop, job, what, send, sendWasEnabled] {
         const packages::BuildResult written = watcher->result();
         watcher->deleteLater();
         win->endWork();
-        win->hideProgress();
-        if (!written.ok)
+        win->endProgress(job);
+        if (send && sendWasEnabled)
+            send->setEnabled(true);
+        // Cancel pressed after the last piece was written still means: do
+        // not send it.
+        const bool cancelled = written.cancelled || *stop;
+        if (cancelled) {
+            if (Orvane1)
+                Orvane1->setStatus(what + " was cancelled; nothing was sent.");
+        } else if (!written.ok) {
             services().dialogs->error("The package could not be written: " + written.error);
-        else if (!written.missingFiles.isEmpty() && Orvane1)
+        } else if (!written.missingFiles.isEmpty() && Orvane1) {
             Orvane1->setStatus(QString("%1 file(s) of the list were not found and are not in the package.")
                                    .arg(written.missingFiles.size()));
+        }
         if (done)
-            done(written.ok);
+            done(written.ok && !cancelled);
     });
     const QList<packages::PackageFile> files = table.files;
     const QString zipPath = table.zipPath;
@@ -223,24 +247,38 @@ void TOrvane1::SendPackageToPeer(const QString &fileName)
     SendPictBtn->setEnabled(false);
     TTetherWin1 *win = TetherWin1;
     win->beginWork();
+    // Cancel stops the stream; the other copy drops what it has received.
+    auto cancelled = std::make_shared<bool>(false);
+    QPointer<TetherLink> sender(link);
+    const int job = win->beginProgress("Sending " + name, [sender, transfer, cancelled] {
+        *cancelled = true;
+        if (sender)
+            sender->cancelSend(transfer);
+    });
     auto progress = std::make_shared<QMetaObject::Connection>();
     auto finished = std::make_shared<QMetaObject::Connection>();
-    *progress = QObject::connect(link, &TetherLink::sendProgress, win, [win, transfer, name](int t, qint64 done, qint64 total) {
-        if (t == transfer)
-            win->showProgress("Sending " + name, done, total);
+    *progress = QObject::connect(link, &TetherLink::sendProgress, win, [win, transfer, job](int t, qint64 done, qint64 total) {
+        if (t != transfer)
+            return;
+        win->setProgress(job, done, total);
+        // Every byte is on its way: the other copy may already have it all.
+        if (done >= total)
+            win->setCancellable(job, false);
     });
     *finished = QObject::connect(link, &TetherLink::sendFinished, win,
-                                 [this, win, transfer, progress, finished, name](int t, bool ok, const QString &message) {
+                                 [this, win, transfer, progress, finished, name, job, cancelled](int t, bool ok, const QString &message) {
         if (t != transfer)
             return;
         QObject::disconnect(*progress);
         QObject::disconnect(*finished);
         win->endWork();
-        win->hideProgress();
+        win->endProgress(job);
         QApplication::restoreOverrideCursor();
         SendPictBtn->setEnabled(true);
         if (ok)
             setStatus(name + " was sent.");
+        else if (*cancelled)
+            setStatus("Sending " + name + " was cancelled.");
         else
             services().dialogs->warning(kSendTitle, name + " could not be sent: " + message);
     });

@@ -10,6 +10,9 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QStorageInfo>
+#include <QTemporaryDir>
+
+#include <filesystem>
 
 namespace orvane::packages {
 
@@ -133,8 +136,15 @@ BuildResult WritePackageZip(const QString &zipPath, const QString &rootPath, con
             return result;
         }
     }
-    if (!writer.commit(progress)) {
-        result.error = writer.errorString();
+    bool stopped = false;
+    const zip::Progress watched = [&](double fraction) {
+        if (progress && !progress(fraction))
+            stopped = true;
+        return !stopped;
+    };
+    if (!writer.commit(watched)) {
+        result.cancelled = stopped;
+        result.error = stopped ? QStringLiteral("Cancelled.") : writer.errorString();
         return result;
     }
     result.ok = true;
@@ -316,9 +326,47 @@ ExtractResult ExtractPackage(const QString &zipPath, const QString &rootPath, co
                            .arg((total + 999999) / 1000000);
         return result;
     }
-    if (!reader.extractAll(pictures, limits, false, &result.written, progress)) {
-        result.error = reader.errorString();
+    // Everything goes into a hidden folder beside the pictures first; the
+    // files are moved in (renames on the same disk) only once all of them
+    // are complete. The folder goes when this function returns.
+    QTemporaryDir staging(Join(pictures, QStringLiteral(".adding-XXXXXX")));
+    if (!staging.isValid()) {
+        result.error = QString("Cannot write into %1: %2").arg(pictures, staging.errorString());
         return result;
+    }
+    bool stopped = false;
+    const zip::Progress watched = [&](double fraction) {
+        if (progress && !progress(fraction))
+            stopped = true;
+        return !stopped;
+    };
+    QStringList staged;
+    if (!reader.extractAll(staging.path(), limits, false, &staged, watched) || !watched(1.0)) {
+        result.cancelled = stopped;
+        result.error = stopped ? QStringLiteral("Cancelled.") : reader.errorString();
+        return result;
+    }
+    reader.close();
+    // An entry named twice was extracted twice to the same file: move it once.
+    staged.removeDuplicates();
+    QStringList targets;
+    for (const QString &from : staged) {
+        const QString target = Join(pictures, QFileInfo(from).fileName());
+        if (QFileInfo(target).isDir()) {
+            result.error = QString("Cannot write %1: a folder of that name exists.").arg(target);
+            return result;
+        }
+        targets << target;
+    }
+    for (qsizetype i = 0; i < staged.size(); ++i) {
+        std::error_code ec;
+        std::filesystem::rename(QFile::encodeName(staged[i]).toStdString(),
+                                QFile::encodeName(targets[i]).toStdString(), ec);
+        if (ec) {
+            result.error = QString("Could not write %1: %2").arg(targets[i], QString::fromStdString(ec.message()));
+            return result;
+        }
+        result.written << targets[i];
     }
     result.ok = true;
     return result;

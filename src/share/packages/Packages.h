@@ -51,6 +51,7 @@ struct PackageFile {
 
 struct BuildResult {
     bool ok = false;
+    bool cancelled = false;    // the progress callback asked to stop (no archive written)
     QString error;             // why nothing usable was written
     QString zipPath;           // ROOT/Transfer.Zip or ROOT/Transfer2.Zip
     int rows = 0;              // rows of the package table
@@ -59,7 +60,9 @@ struct BuildResult {
 };
 
 // Writes ROOT/<table> (named after the zip: "Transfer.Zip" gives
-// "Transfer.cds") and then the files into the archive at zipPath.
+// "Transfer.cds") and then the files into the archive at zipPath. The archive
+// is written under a temporary name and renamed at the end: a failed or
+// cancelled write (progress returned false) leaves the old archive, if any.
 BuildResult WritePackageZip(const QString &zipPath, const QString &rootPath, const QList<PackageFile> &files,
                             const zip::Progress &progress = {});
 
@@ -88,6 +91,7 @@ constexpr qint64 kMaxPackageTableSize = 64 * 1024 * 1024;
 
 struct ExtractResult {
     bool ok = false;
+    bool cancelled = false;     // the progress callback asked to stop (nothing written)
     QString error;
     bool hasAlbum = false;      // the archive held Transfer.cds
     bool hasSlideShow = false;  // the archive held Transfer2.cds
@@ -95,7 +99,10 @@ struct ExtractResult {
 };
 // Checks every entry of the received archive (flat names only, no links,
 // bounded sizes and count, room on the disk), then extracts it into
-// ROOT/Pictures (files of the same name are replaced).
+// ROOT/Pictures (files of the same name are replaced). The files are first
+// extracted into a hidden folder inside Pictures and moved in only when all
+// of them are complete, so a failure or a cancel (progress returned false)
+// leaves Pictures as it was.
 ExtractResult ExtractPackage(const QString &zipPath, const QString &rootPath,
                              const zip::Progress &progress = {});
 

@@ -21,6 +21,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRandomGenerator>
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QImage>
@@ -47,6 +50,39 @@ bool WaitFor(const std::function<bool()> &done, int ms = 15000)
         QTest::qSleep(2);
     }
     return true;
+}
+
+// A file of `size` bytes that Deflate cannot shrink: an archive or a stream
+// made of it stays large enough to be still under way when Cancel is pressed.
+void WriteRandomFile(const QString &path, qint64 size)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QRandomGenerator generator(7);
+    QByteArray block(1 << 20, Qt::Uninitialized);
+    for (qint64 done = 0; done < size; done += block.size()) {
+        generator.fillRange(reinterpret_cast<quint32 *>(block.data()), block.size() / 4);
+        ASSERT_EQ(file.write(block.constData(), std::min<qint64>(block.size(), size - done)),
+                  std::min<qint64>(block.size(), size - done));
+    }
+}
+
+// Everything in a folder, hidden files and folders included.
+QStringList Everything(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// The temporary files of streams an engine receives into `folder`.
+QStringList ReceivingFiles(const QString &folder)
+{
+    return QDir(folder).entryList({".receiving-*"}, QDir::Files | QDir::Hidden);
+}
+
+QByteArray Bytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The other copy: its own root folder and engine, on the program's
@@ -265,6 +301,220 @@ TEST_F(TetherWindowTest, SendsThePictureAnAlbumAndASlideShowByTab)
     EXPECT_TRUE(show.hasSlideShow);
     EXPECT_EQ(show.written.size(), 5);
     EXPECT_TRUE(idle());
+}
+
+// Cancel pressed while a package is on its way: the stream stops, the other
+// copy drops what it received, the sender says so plainly and is ready to
+// send again.
+TEST_F(TetherWindowTest, CancelWhileSendingAPackageLeavesNothingOnTheOtherCopy)
+{
+    OtherCopy peer("GalveryApp1:Bob 3");
+    QSignalSpy started(peer.engine.get(), &TetherEngine::receiveStarted);
+    QSignalSpy received(peer.engine.get(), &TetherEngine::resourceReceived);
+    start();
+    ASSERT_TRUE(choose("GalveryApp1:Bob 3"));
+    constexpr qint64 kSize = qint64(64) << 20;
+    WriteRandomFile(rootFile("Transfer.Zip"), kSize);
+    Orvane1->CURR_PHOTOALBUM = "Big";
+
+    // The user presses Cancel once the first megabytes are out.
+    QObject context;
+    qint64 cancelledAt = -1;
+    bool cancelShown = false;
+    QObject::connect(TetherWin1->link(), &TetherLink::sendProgress, &context, [&](int, qint64 done, qint64) {
+        if (cancelledAt >= 0 || done < (qint64(2) << 20))
+            return;
+        cancelledAt = done;
+        QPushButton *cancel = TetherWin1->cancelButton();
+        cancelShown = cancel->isVisible() && cancel->isEnabled() && TetherWin1->progressBar()->isVisible();
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    Orvane1->SendPackageToPeer(packages::kAlbumZip);
+    EXPECT_FALSE(Orvane1->SendPictBtn->isEnabled());
+    EXPECT_NE(QApplication::overrideCursor(), nullptr);
+    ASSERT_TRUE(idle());
+    EXPECT_TRUE(cancelShown);
+    EXPECT_GT(cancelledAt, 0);
+    EXPECT_LT(cancelledAt, kSize);
+    EXPECT_EQ(Orvane1->statusText(), "Sending Big was cancelled.");
+    EXPECT_EQ(dialogs->count("warning") + dialogs->count("error"), 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(Orvane1->SendPictBtn->isEnabled());
+    EXPECT_FALSE(TetherWin1->progressBar()->isVisible());
+    EXPECT_FALSE(TetherWin1->cancelButton()->isVisible());
+    // The other copy had begun to receive it and drops its temporary file.
+    ASSERT_TRUE(WaitFor([&] { return started.size() == 1 && ReceivingFiles(peer.root.path()).isEmpty(); }));
+
+    // The next package goes through the same connection, and it is the only
+    // thing the other copy keeps.
+    QFile small(rootFile("Transfer.Zip"));
+    ASSERT_TRUE(small.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    small.write("the next package");
+    small.close();
+    Orvane1->SendPackageToPeer(packages::kAlbumZip);
+    ASSERT_TRUE(WaitFor([&] { return received.size() == 1 && !TetherWin1->busy(); }));
+    EXPECT_EQ(Bytes(received[0][2].toString()), "the next package");
+    EXPECT_EQ(ReceivingFiles(peer.root.path()), QStringList({QFileInfo(received[0][2].toString()).fileName()}));
+    EXPECT_EQ(Orvane1->statusText(), "Big was sent.");
+}
+
+// Cancel pressed while the album's archive is written: no archive is left
+// (not even half of one under its temporary name) and nothing is sent.
+TEST_F(TetherWindowTest, CancelWhilePackingSendsNothingAndLeavesNoArchive)
+{
+    OtherCopy peer("GalveryApp1:Bob 3");
+    QSignalSpy started(peer.engine.get(), &TetherEngine::receiveStarted);
+    start();
+    ASSERT_TRUE(choose("GalveryApp1:Bob 3"));
+    const QString big = rootFile("big.jpg");
+    WriteRandomFile(big, qint64(24) << 20);
+    auto &store = Orvane1->Organizer->Store;
+    organizer::RecordDetails header;
+    header.recordType = " A";
+    header.name = "Big";
+    store.saveRecord("Big", header);
+    store.addEntry("DA", big, "Big", "", "", "", "1");
+    store.addEntry("DA", writePicture(rootFile("a.jpg")), "Big", "", "", "", "1");
+    Orvane1->CURR_PHOTOALBUM = "Big";
+    Orvane1->setActiveTab(MainTab::Organize);
+    dialogs->yesNoAnswers.push_back(true);
+    Orvane1->SendPictBtnClick();
+    QPushButton *cancel = TetherWin1->cancelButton();
+    ASSERT_TRUE(cancel && cancel->isVisible());
+    EXPECT_EQ(cancel->text(), "Cancel");
+    EXPECT_EQ(cancel->accessibleName(), "Cancel transfer");
+    EXPECT_EQ(cancel->accessibleDescription(), "Stops Packing Transfer.Zip");
+    EXPECT_FALSE(Orvane1->SendPictBtn->isEnabled());
+    // Part of the archive is written when Cancel is pressed.
+    ASSERT_TRUE(WaitFor([] { return TetherWin1->progressBar()->value() > 0 || !TetherWin1->busy(); }));
+    ASSERT_TRUE(TetherWin1->busy()) << "the archive was complete before Cancel could be pressed";
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    EXPECT_EQ(cancel->text(), QString("Stopping\u2026"));
+    EXPECT_FALSE(cancel->isEnabled());
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(Orvane1->statusText(), "Packing Transfer.Zip was cancelled; nothing was sent.");
+    EXPECT_EQ(dialogs->count("warning") + dialogs->count("error"), 0);
+    EXPECT_FALSE(QFile::exists(rootFile("Transfer.Zip")));
+    EXPECT_TRUE(QDir(root()).entryList({"Transfer.Zip*"}, QDir::Files | QDir::Hidden).isEmpty())
+        << Everything(root()).join(' ').toStdString();
+    EXPECT_TRUE(Orvane1->SendPictBtn->isEnabled());
+    EXPECT_FALSE(TetherWin1->progressBar()->isVisible());
+    EXPECT_FALSE(cancel->isVisible());
+    QTest::qWait(300);
+    EXPECT_EQ(started.size(), 0);
+}
+
+// Cancel pressed while a received package is unpacked: Pictures keeps what
+// it held (a picture of the same name is not replaced), nothing is left
+// half-way, and no row reaches the tables.
+TEST_F(TetherWindowTest, CancelWhileAddingAReceivedPackageLeavesPicturesAndTablesAsTheyWere)
+{
+    start();
+    QTemporaryDir other;
+    organizer::OrganizerStore store;
+    store.open(other.filePath("Favorites.cds"));
+    organizer::RecordDetails header;
+    header.recordType = " A";
+    header.name = "Big";
+    store.saveRecord("Big", header);
+    store.addEntry("DA", writePicture(other.filePath("a.jpg"), 40, 30, 0xffff0000), "Big", "", "", "", "1");
+    // A large file that packs small (zeros): quick to build, slow enough to unpack.
+    QFile large(other.filePath("large.mp4"));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(large.resize(qint64(160) << 20));
+    large.close();
+    store.addEntry("DA", other.filePath("large.mp4"), "Big", "", "", "", "1");
+    const packages::BuildResult built = packages::BuildAlbumPackage(store, other.path(), organizer::kAlbum, "Big", "");
+    ASSERT_TRUE(built.ok) << built.error.toStdString();
+    ASSERT_EQ(built.files.size(), 2);
+    EXPECT_TRUE(built.files[0].sourcePath.endsWith("a.jpg"));
+
+    const QString older = writePicture(rootFile("Pictures/a.jpg"), 20, 20, 0xff0000ff);
+    const QByteArray olderBytes = Bytes(older);
+    const int rowsBefore = Orvane1->Organizer->Store.table().RecordCount();
+    TetherWin1->ImportReceivedPackage(built.zipPath);
+    QPushButton *cancel = TetherWin1->cancelButton();
+    ASSERT_TRUE(cancel && cancel->isVisible());
+    EXPECT_EQ(cancel->accessibleDescription(), "Stops Adding the received Photos");
+    // The table and a.jpg are out of the archive, the large file under way.
+    ASSERT_TRUE(WaitFor([] { return TetherWin1->progressBar()->value() > 0 || !TetherWin1->busy(); }));
+    ASSERT_TRUE(TetherWin1->busy()) << "the package was unpacked before Cancel could be pressed";
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(Orvane1->statusText(), "Adding the received Photos was cancelled; nothing was added.");
+    EXPECT_EQ(dialogs->count("warning") + dialogs->count("error"), 0);
+    EXPECT_EQ(Everything(rootFile("Pictures")), QStringList({"a.jpg"}));
+    EXPECT_EQ(Bytes(older), olderBytes);
+    EXPECT_FALSE(Orvane1->Organizer->Store.recordExists(" A", "Big"));
+    EXPECT_EQ(Orvane1->Organizer->Store.table().RecordCount(), rowsBefore);
+    EXPECT_FALSE(cancel->isVisible());
+}
+
+// Two transfers at once: the newest is shown; when it ends the other comes
+// back with its own progress and Cancel; a transfer that cannot be stopped
+// shows no Cancel.
+TEST_F(TetherWindowTest, ProgressShowsTheNewestTransferAndItsCancel)
+{
+    start();
+    int stopped = 0;
+    const int packing = TetherWin1->beginProgress("Packing Transfer.Zip", [&] { ++stopped; });
+    TetherWin1->setProgress(packing, 25, 100);
+    QProgressBar *bar = TetherWin1->progressBar();
+    QPushButton *cancel = TetherWin1->cancelButton();
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_TRUE(cancel->isVisible());
+    const int receiving = TetherWin1->beginProgress("Receiving Rome");
+    TetherWin1->setProgress(receiving, 90, 100);
+    EXPECT_EQ(bar->value(), 900);
+    EXPECT_EQ(bar->accessibleDescription(), "Receiving Rome");
+    EXPECT_FALSE(cancel->isVisible());
+    TetherWin1->endProgress(receiving);
+    EXPECT_EQ(bar->value(), 250);
+    EXPECT_EQ(bar->accessibleDescription(), "Packing Transfer.Zip");
+    ASSERT_TRUE(cancel->isVisible());
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    EXPECT_EQ(stopped, 1);
+    EXPECT_EQ(Orvane1->statusText(), "Stopping: Packing Transfer.Zip");
+    // Past the point of no return: no Cancel.
+    const int sending = TetherWin1->beginProgress("Sending Rome", [&] { ++stopped; });
+    TetherWin1->setCancellable(sending, false);
+    EXPECT_FALSE(cancel->isVisible());
+    TetherWin1->endProgress(sending);
+    TetherWin1->endProgress(packing);
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_FALSE(cancel->isVisible());
+    EXPECT_EQ(stopped, 1);
+}
+
+TEST_F(TetherWindowTest, TransferProgressWithCancelScreenshot)
+{
+    if (!onXServer())
+        GTEST_SKIP() << "needs an X server (run under xvfb-run)";
+    start();
+    Orvane1->resize(1000, 640);
+    int stopped = 0;
+    const int job = TetherWin1->beginProgress("Sending Rome", [&] { ++stopped; });
+    TetherWin1->setProgress(job, 42, 100);
+    const struct {
+        const char *style, *suffix;
+    } styles[] = {{"Light", ""}, {"Dark", "-dark"}, {"Jet", "-jet"}};
+    for (const auto &s : styles) {
+        ASSERT_TRUE(ApplyStyleFile(Orvane1->STYLE_PATH + s.style + ".Style"));
+        const QImage shot = shootWindow(Orvane1, QString("transfer-cancel") + s.suffix);
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_GT(distinctColours(shot), 8);
+        QPushButton *cancel = TetherWin1->cancelButton();
+        ASSERT_TRUE(cancel->isVisible());
+        // The button's caption is drawn: its area holds more than a plain fill.
+        const QRect area(cancel->mapTo(Orvane1, QPoint(0, 0)), cancel->size());
+        EXPECT_GT(distinctColours(shot, area), 2) << s.style;
+    }
+    QTest::mouseClick(TetherWin1->cancelButton(), Qt::LeftButton);
+    EXPECT_EQ(stopped, 1);
+    EXPECT_FALSE(shootWindow(Orvane1, "transfer-cancel-stopping-jet").isNull());
+    TetherWin1->endProgress(job);
+    qApp->setStyleSheet(QString());
 }
 
 TEST_F(TetherWindowTest, ReceivedPhotosWindowScreenshot)

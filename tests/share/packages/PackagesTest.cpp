@@ -400,6 +400,94 @@ TEST(ReceivedPackage, HostileArchivesAreRefusedAndWriteNothing)
     EXPECT_TRUE(FilesUnder(receiver.at("Pictures")).isEmpty());
 }
 
+// Everything in a folder, hidden files and folders included.
+QStringList Everything(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// A package unpacked only part-way, because the user cancelled or because an
+// entry is damaged, leaves Pictures as it was: the entries before the stop
+// are not left there, and a picture of the same name is not replaced.
+TEST(ReceivedPackage, CancelledOrFailedExtractionLeavesPicturesAsItWas)
+{
+    Copy sender;
+    sender.addAlbum("Rome", {"a.jpg", "b.jpg"});
+    NameEntries(sender);
+    const BuildResult built = BuildAlbumPackage(sender.organizer, sender.root(), organizer::kAlbum, "Rome", "");
+    ASSERT_TRUE(built.ok) << built.error.toStdString();
+    // One progress call per entry (each is one block), then one more before
+    // the files are moved into Pictures.
+    for (int stopAt : {1, 2, 4}) {
+        SCOPED_TRACE(stopAt);
+        Copy receiver;
+        WriteFile(receiver.at("Pictures/a.jpg"), "the receiver's own a.jpg");
+        int calls = 0;
+        const ExtractResult got =
+            ExtractPackage(built.zipPath, receiver.root(), [&](double) { return ++calls < stopAt; });
+        EXPECT_FALSE(got.ok);
+        EXPECT_TRUE(got.cancelled);
+        EXPECT_EQ(calls, stopAt);
+        EXPECT_TRUE(got.written.isEmpty());
+        EXPECT_EQ(Everything(receiver.at("Pictures")), QStringList({"a.jpg"}));
+        EXPECT_EQ(ReadFile(receiver.at("Pictures/a.jpg")), "the receiver's own a.jpg");
+    }
+    {
+        // Not stopped: every file is moved in, the older a.jpg replaced.
+        Copy receiver;
+        WriteFile(receiver.at("Pictures/a.jpg"), "the receiver's own a.jpg");
+        const ExtractResult got = ExtractPackage(built.zipPath, receiver.root(), [](double) { return true; });
+        ASSERT_TRUE(got.ok) << got.error.toStdString();
+        EXPECT_FALSE(got.cancelled);
+        EXPECT_EQ(Everything(receiver.at("Pictures")), QStringList({"Transfer.cds", "a.jpg", "b.jpg"}));
+        EXPECT_EQ(ReadFile(receiver.at("Pictures/a.jpg")), "picture a.jpg");
+        EXPECT_EQ(got.written, QStringList({receiver.at("Pictures/Transfer.cds"), receiver.at("Pictures/a.jpg"),
+                                            receiver.at("Pictures/b.jpg")}));
+    }
+    // The last entry's bytes damaged (its checksum no longer matches).
+    Copy receiver;
+    WriteRawZip(receiver.at("damaged.zip"),
+                {{"Transfer.cds", "table", false}, {"a.jpg", "new a", false}, {"b.jpg", "bbbbbbbbbbbb", false}});
+    QByteArray bytes = ReadFile(receiver.at("damaged.zip"));
+    const qsizetype at = bytes.indexOf("bbbbbbbbbbbb");
+    ASSERT_GE(at, 0);
+    bytes[at + 5] = 'c';
+    WriteFile(receiver.at("damaged.zip"), bytes);
+    WriteFile(receiver.at("Pictures/a.jpg"), "the receiver's own a.jpg");
+    const ExtractResult got = ExtractPackage(receiver.at("damaged.zip"), receiver.root());
+    EXPECT_FALSE(got.ok);
+    EXPECT_FALSE(got.cancelled);
+    EXPECT_TRUE(got.error.contains("damaged")) << got.error.toStdString();
+    EXPECT_EQ(Everything(receiver.at("Pictures")), QStringList({"a.jpg"}));
+    EXPECT_EQ(ReadFile(receiver.at("Pictures/a.jpg")), "the receiver's own a.jpg");
+}
+
+// A cancelled archive leaves the archive that was there before, and no
+// half-written one under a temporary name.
+TEST(AlbumPackage, CancelledArchiveLeavesTheOlderOneAndNoTemporaryFile)
+{
+    Copy c;
+    c.addAlbum("Rome", {"a.jpg", "b.jpg"});
+    const BuildResult table = WriteAlbumTable(c.organizer, c.root(), organizer::kAlbum, "Rome", "");
+    ASSERT_TRUE(table.ok) << table.error.toStdString();
+    WriteFile(c.at("Transfer.Zip"), "the package sent before");
+    const QStringList before = Everything(c.root());
+    for (int stopAt : {1, 2, 3}) {
+        SCOPED_TRACE(stopAt);
+        int calls = 0;
+        const BuildResult got =
+            WritePackageZip(table.zipPath, c.root(), table.files, [&](double) { return ++calls < stopAt; });
+        EXPECT_FALSE(got.ok);
+        EXPECT_TRUE(got.cancelled);
+        EXPECT_EQ(ReadFile(c.at("Transfer.Zip")), "the package sent before");
+        EXPECT_EQ(Everything(c.root()), before);
+    }
+    const BuildResult got = WritePackageZip(table.zipPath, c.root(), table.files, [](double) { return true; });
+    ASSERT_TRUE(got.ok) << got.error.toStdString();
+    EXPECT_FALSE(got.cancelled);
+    EXPECT_EQ(ZipNames(c.at("Transfer.Zip")), QStringList({"Transfer.cds", "a.jpg", "b.jpg"}));
+}
+
 TEST(ReceivedPackage, RemoveTransferFilesDeletesOnlyTheFour)
 {
     Copy c;
