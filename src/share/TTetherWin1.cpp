@@ -278,8 +278,8 @@ void TTetherWin1::setProgress(int job, qint64 done, qint64 total)
         if (j.id == job) {
             j.done = done;
             j.total = total;
-            if (&j == &m_jobs.last() && m_progress)
-                m_progress->setValue(total > 0 ? int(std::min(done, total) * 1000 / total) : 0);
+            if (&j == &m_jobs.last())
+                showValue(j);
             return;
         }
     }
@@ -308,6 +308,15 @@ void TTetherWin1::endProgress(int job)
     }
 }
 
+void TTetherWin1::showValue(const ProgressJob &job)
+{
+    if (!m_progress)
+        return;
+    const int permille = job.total > 0 ? int(std::min(job.done, job.total) * 1000 / job.total) : 0;
+    m_progress->setValue(permille);
+    m_percent->setText(QString::number(permille / 10) + "%");
+}
+
 void TTetherWin1::showNewestJob()
 {
     if (!Orvane1 || !Orvane1->StatusBar1)
@@ -318,7 +327,16 @@ void TTetherWin1::showNewestJob()
         m_progress->setAccessibleName("Transfer progress");
         m_progress->setRange(0, 1000);
         m_progress->setMaximumWidth(220);
+        // The percentage goes beside the bar, not on it: text drawn over the
+        // bar's fill is hard to read in the dark styles.
+        m_progress->setTextVisible(false);
         Orvane1->StatusBar1->addPermanentWidget(m_progress);
+        m_percent = new QLabel(Orvane1->StatusBar1);
+        m_percent->setObjectName("TransferPercent");
+        m_percent->setAccessibleName("Transfer progress in percent");
+        m_percent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_percent->setMinimumWidth(m_percent->fontMetrics().horizontalAdvance("100%") + 4);
+        Orvane1->StatusBar1->addPermanentWidget(m_percent);
         // A text button of the style in use, so it reads like the other
         // buttons in every style.
         m_cancel = new QPushButton("Cancel", Orvane1->StatusBar1);
@@ -331,14 +349,16 @@ void TTetherWin1::showNewestJob()
     }
     if (m_jobs.isEmpty()) {
         m_progress->hide();
+        m_percent->hide();
         m_cancel->hide();
         return;
     }
     const ProgressJob &job = m_jobs.last();
     m_progress->setToolTip(job.what);
     m_progress->setAccessibleDescription(job.what);
-    m_progress->setValue(job.total > 0 ? int(std::min(job.done, job.total) * 1000 / job.total) : 0);
+    showValue(job);
     m_progress->show();
+    m_percent->show();
     // Cancel while it can still stop the work, "Stopping…" once pressed; no
     // button for work that cannot be stopped (any more).
     m_cancel->setVisible(job.cancellable || job.stopping);

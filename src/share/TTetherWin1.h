@@ -103,11 +103,13 @@ private:
         bool stopping = false;   // Cancel was pressed; the work is winding down
     };
     void showNewestJob();
+    void showValue(const ProgressJob &job);
     void cancelShownJob();
 
     std::unique_ptr<TetherLink> m_link;
     bool m_linkFailed = false;
     QProgressBar *m_progress = nullptr;
+    QLabel *m_percent = nullptr;
     QPushButton *m_cancel = nullptr;
     QList<ProgressJob> m_jobs;                 // running, oldest first
     int m_nextJob = 1;

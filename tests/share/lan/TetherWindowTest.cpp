@@ -29,6 +29,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -466,6 +467,7 @@ TEST_F(TetherWindowTest, ProgressShowsTheNewestTransferAndItsCancel)
     const int receiving = TetherWin1->beginProgress("Receiving Rome");
     TetherWin1->setProgress(receiving, 90, 100);
     EXPECT_EQ(bar->value(), 900);
+    EXPECT_EQ(Orvane1->StatusBar1->findChild<QLabel *>("TransferPercent")->text(), "90%");
     EXPECT_EQ(bar->accessibleDescription(), "Receiving Rome");
     EXPECT_FALSE(cancel->isVisible());
     TetherWin1->endProgress(receiving);
