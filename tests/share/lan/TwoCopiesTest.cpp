@@ -108,6 +108,18 @@ QByteArray fileBytes(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// A received file holds exactly the bytes of the file sent.
+::testing::AssertionResult sameBytes(const QString &received, const QString &sent)
+{
+    if (!QFileInfo::exists(received))
+        return ::testing::AssertionFailure() << received.toStdString() << " was not received";
+    const QByteArray got = fileBytes(received), expected = fileBytes(sent);
+    if (got != expected)
+        return ::testing::AssertionFailure() << received.toStdString() << " holds " << got.size()
+                                             << " bytes, not the " << expected.size() << " sent";
+    return ::testing::AssertionSuccess();
+}
+
 // A picture with a pattern, so a changed pixel shows.
 QImage patternPicture(int width, int height, QRgb base)
 {
@@ -427,8 +439,8 @@ TEST_F(TwoCopiesTest, FindEachOtherAndSendPicturesAnAlbumAndASlideShow)
     QStringList rows;
     EXPECT_TRUE(waitOther([&] { return (rows = otherListRows("Rome")) == albumRows; }, 60000, "album rows"))
         << rows.join("\n").toStdString();
-    EXPECT_EQ(fileBytes(other->rootFile("Pictures/a.jpg")), fileBytes(a));
-    EXPECT_EQ(fileBytes(other->rootFile("Pictures/b.jpg")), fileBytes(b));
+    EXPECT_TRUE(sameBytes(other->rootFile("Pictures/a.jpg"), a));
+    EXPECT_TRUE(sameBytes(other->rootFile("Pictures/b.jpg"), b));
     EXPECT_TRUE(QFileInfo::exists(other->rootFile("Pictures/Transfer.Zip")));
 
     // A slide show of three slides and one audio file, from the Slide Show tab.
@@ -456,7 +468,7 @@ TEST_F(TwoCopiesTest, FindEachOtherAndSendPicturesAnAlbumAndASlideShow)
         << "header " << show.header << "\nslides " << show.slides.join(", ").toStdString() << "\naudio "
         << show.audio.join(", ").toStdString();
     for (const char *name : {"s1.jpg", "s2.jpg", "s3.jpg", "song.mp3"})
-        EXPECT_EQ(fileBytes(other->rootFile(QString("Pictures/") + name)), fileBytes(rootFile(name))) << name;
+        EXPECT_TRUE(sameBytes(other->rootFile(QString("Pictures/") + name), rootFile(name)));
 
     // A picture from the Edit tab: the other copy's received-photos window
     // opens and shows it, as its screen shows.
@@ -477,7 +489,7 @@ TEST_F(TwoCopiesTest, FindEachOtherAndSendPicturesAnAlbumAndASlideShow)
         for (int y = 0; y < screen.height(); ++y)
             for (int x = 0; x < screen.width(); ++x)
                 magentaPixels += (screen.pixel(x, y) & 0xFFFFFF) == (magenta & 0xFFFFFF);
-        return magentaPixels >= 160 * 120;
+        return magentaPixels >= 160 * 120 * 3 / 4; // the picture in full, less a margin for a scaled view
     }, 30000, "picture in the other copy's received-photos window"))
         << magentaPixels << " pixels of the picture's colour";
 
