@@ -5,10 +5,18 @@
 //
 // Each round: ours (discovery, pairing over TLS, the stream on its own TLS
 // connection stored by the receiver in a temporary file and acknowledged over
-// the session) and the reference,
-// back to back. Reported: throughput ratio ours / reference (median and
-// worst of the rounds; target >= 0.5) and the receiver's peak resident
-// memory (median and worst; target < 64 MB).
+// the session) and the reference, back to back. Reported: throughput ratio
+// ours / reference (median and worst of the rounds; target >= 0.5), the CPU
+// time of both sides, and the receiver's peak resident memory (median and
+// worst; target < 64 MB).
+//
+// Both receivers write a new file of the package's size. On a virtual
+// machine, memory the guest has not touched yet (or handed back to the host)
+// costs a fault per page on first use: such a write runs at a fifth of the
+// speed of one into recycled memory, and which side meets it depends on the
+// order of the runs. So just before each timed transfer the bench writes
+// and deletes a scratch file of the same size, and both receivers write into
+// memory in the same state, as on a desktop.
 // ORVANE_BENCH_ROUNDS (default 3) and ORVANE_BENCH_MB (default 500).
 #include "share/lan/TetherEngine.h"
 
@@ -36,6 +44,14 @@ long PeakRssKb()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
+}
+
+// User and system time of this process or of its waited-for children.
+double CpuSeconds(int who)
+{
+    rusage usage{};
+    getrusage(who, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 // Runs the event loop (sleeping between events, as the program's threads
@@ -88,7 +104,7 @@ int Receive(const QString &runtime, quint16 base)
     Wait([&] { return done; }, 600000);
     QCoreApplication::processEvents(); // the acknowledgement goes out
     Wait([] { return false; }, 300);
-    std::printf("RSS %ld\n", PeakRssKb());
+    std::printf("RSS %ld\nCPU %.3f\n", PeakRssKb(), CpuSeconds(RUSAGE_SELF));
     std::fflush(stdout);
     return done ? 0 : 1;
 }
@@ -100,7 +116,20 @@ double Median(std::vector<double> v)
 }
 
 // Seconds for cat FILE > /dev/tcp/127.0.0.1/PORT read by Python into a file.
-double Reference(const QString &file, const QString &outFolder)
+// Writes and deletes a scratch file of `megabytes` in `folder`.
+void WarmPageCache(const QString &folder, qint64 megabytes)
+{
+    QFile scratch(folder + "/scratch.bin");
+    if (!scratch.open(QIODevice::WriteOnly))
+        return;
+    const QByteArray block(1 << 20, '\0');
+    for (qint64 i = 0; i < megabytes; ++i)
+        scratch.write(block);
+    scratch.close();
+    scratch.remove();
+}
+
+double Reference(const QString &file, const QString &outFolder, qint64 megabytes)
 {
     const quint16 port = quint16(20000 + QRandomGenerator::global()->bounded(20000));
     const QString out = outFolder + "/reference.bin";
@@ -117,6 +146,7 @@ double Reference(const QString &file, const QString &outFolder)
         "f.close()\n",
         QString::number(port), out});
     reader.waitForReadyRead(10000);
+    WarmPageCache(outFolder, megabytes);
     QElapsedTimer t;
     t.start();
     QProcess::execute("/bin/bash", {"-c", QString("cat '%1' > /dev/tcp/127.0.0.1/%2").arg(file).arg(port)});
@@ -173,22 +203,32 @@ int main(int argc, char **argv)
             return 1;
         }
         QSignalSpy finished(&sender, &TetherEngine::sendFinished);
+        WarmPageCache(work.path(), megabytes);
         QElapsedTimer t;
         t.start();
+        const double senderCpu = CpuSeconds(RUSAGE_SELF);
         sender.SendStream(sender.remoteProfiles().first(), "FileBench^|^GalveryApp1:Receiver 1", file);
         Wait([&] { return finished.size() > 0; }, 600000);
         const double ours = t.nsecsElapsed() / 1e9;
+        double oursCpu = CpuSeconds(RUSAGE_SELF) - senderCpu;
         const bool ok = !finished.isEmpty() && finished.first()[1].toBool();
         receiver.waitForFinished(30000);
         long rssKb = 0;
-        for (const QByteArray &line : receiver.readAllStandardOutput().split('\n'))
+        for (const QByteArray &line : receiver.readAllStandardOutput().split('\n')) {
             if (line.startsWith("RSS "))
                 rssKb = line.mid(4).toLong();
+            if (line.startsWith("CPU "))
+                oursCpu += line.mid(4).toDouble(); // the receiver's whole run, set-up included
+        }
         sender.stop();
-        const double reference = Reference(file, work.path());
+        const double childrenCpu = CpuSeconds(RUSAGE_CHILDREN);
+        const double reference = Reference(file, work.path(), megabytes);
+        const double referenceCpu = CpuSeconds(RUSAGE_CHILDREN) - childrenCpu;
         const double mb = double(megabytes) * 1.048576;
-        std::printf("round %d: ours %.2f s (%.0f MB/s)%s, cat through a socket %.2f s (%.0f MB/s), receiver peak %.1f MB\n",
-                    round + 1, ours, mb / ours, ok ? "" : " FAILED", reference, mb / reference, rssKb / 1024.0);
+        std::printf("round %d: ours %.2f s (%.0f MB/s, CPU %.2f s)%s, cat through a socket %.2f s (%.0f MB/s, CPU %.2f s), "
+                    "receiver peak %.1f MB\n",
+                    round + 1, ours, mb / ours, oursCpu, ok ? "" : " FAILED", reference, mb / reference, referenceCpu,
+                    rssKb / 1024.0);
         std::fflush(stdout);
         ratios.push_back(reference / ours);
         rss.push_back(rssKb / 1024.0);

@@ -28,6 +28,9 @@ namespace {
 
 constexpr qint64 kBlock = 1024 * 1024;   // bytes read from the file or the socket per turn
 constexpr int kPollMs = 100;             // how often a waiting thread looks at the abort flag
+// TLS records are at most 16 KB; the sender gathers them and hands the kernel
+// this much per system call instead of one call per record.
+constexpr int kWriteGather = 512 * 1024;
 
 qint64 NowMs()
 {
@@ -371,8 +374,17 @@ bool DataTransfer::io(Call call, bool handshaking, const char *what)
 bool DataTransfer::handshake()
 {
     m_ssl = SSL_new(m_context->get());
-    if (!m_ssl || !SSL_set_fd(m_ssl, m_socket))
+    if (!m_ssl)
         return fail(QStringLiteral("TLS is not available: %1").arg(OpenSslError()));
+    BIO *in = BIO_new_socket(m_socket, BIO_NOCLOSE);
+    BIO *out = BIO_new(BIO_f_buffer());
+    if (!in || !out || !BIO_set_write_buffer_size(out, kWriteGather)) {
+        BIO_free(in);
+        BIO_free(out);
+        return fail(QStringLiteral("TLS is not available: %1").arg(OpenSslError()));
+    }
+    BIO_push(out, BIO_new_socket(m_socket, BIO_NOCLOSE));
+    SSL_set_bio(m_ssl, in, out);
     const bool server = m_role == Role::Receive;
     if (!io([&] { return server ? SSL_accept(m_ssl) : SSL_connect(m_ssl); }, true, "agreeing on the encryption"))
         return false;
@@ -392,10 +404,29 @@ bool DataTransfer::handshake()
             return fail(QStringLiteral("The transfer's connection did not belong to it and was refused."));
     } else {
         size_t n = 0;
-        if (!io([&] { return SSL_write_ex(m_ssl, m_ticket.constData(), size_t(m_ticket.size()), &n); }, true, "sending"))
+        if (!io([&] { return SSL_write_ex(m_ssl, m_ticket.constData(), size_t(m_ticket.size()), &n); }, true, "sending")
+            || !flush(true))
             return false;
     }
     return true;
+}
+
+// Hands what the write buffer gathered to the kernel.
+bool DataTransfer::flush(bool handshaking)
+{
+    BIO *out = SSL_get_wbio(m_ssl);
+    for (;;) {
+        if (m_abort.load(std::memory_order_relaxed))
+            return fail(QString());
+        if (BIO_flush(out) > 0)
+            return true;
+        if (!BIO_should_retry(out))
+            return fail(QStringLiteral("The other computer closed the transfer early."));
+        if (NowMs() > m_deadline)
+            return fail(handshaking ? QStringLiteral("The other computer did not answer in time.")
+                                    : QStringLiteral("The transfer stalled and was stopped."));
+        waitSocket(false);
+    }
 }
 
 bool DataTransfer::receiveBytes()
@@ -445,7 +476,7 @@ bool DataTransfer::sendBytes()
         if (n <= 0)
             return fail(QStringLiteral("The file to send could not be read."));
         size_t written = 0;
-        if (!io([&] { return SSL_write_ex(m_ssl, buffer.get(), size_t(n), &written); }, false, "sending"))
+        if (!io([&] { return SSL_write_ex(m_ssl, buffer.get(), size_t(n), &written); }, false, "sending") || !flush(false))
             return false;
         remaining -= n;
         m_transferred.fetch_add(n, std::memory_order_relaxed);

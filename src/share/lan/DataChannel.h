@@ -107,6 +107,7 @@ private:
     bool handshake();
     bool receiveBytes();
     bool sendBytes();
+    bool flush(bool handshaking);
     template <typename Call>
     bool io(Call call, bool handshaking, const char *what);
     bool fail(const QString &message);

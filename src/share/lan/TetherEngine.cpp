@@ -535,6 +535,7 @@ private:
                 const QString path = kept->file->fileName();
                 kept->file->close();
                 send(FrameType::StreamDone, {{"stream", qint64(stream)}});
+                m_socket->flush(); // the sender learns at once, whatever the handler below does
                 emit m_engine.resourceReceived(m_peerId, kept->description, path);
             } else {
                 const QString reason = kept->channel ? kept->channel->errorString()
