@@ -304,9 +304,9 @@ TEST_F(TetherWindowTest, SendsThePictureAnAlbumAndASlideShowByTab)
     EXPECT_TRUE(idle());
 }
 
-// Cancel pressed while a package is on its way: the stream stops, the other
-// copy drops what it received, the sender says so plainly and is ready to
-// send again.
+// Cancel pressed while a package is on its way, at once or with bytes
+// flowing: the stream stops, the other copy keeps nothing, the sender says
+// so plainly and is ready to send again on the same connection.
 TEST_F(TetherWindowTest, CancelWhileSendingAPackageLeavesNothingOnTheOtherCopy)
 {
     OtherCopy peer("GalveryApp1:Bob 3");
@@ -314,49 +314,73 @@ TEST_F(TetherWindowTest, CancelWhileSendingAPackageLeavesNothingOnTheOtherCopy)
     QSignalSpy received(peer.engine.get(), &TetherEngine::resourceReceived);
     start();
     ASSERT_TRUE(choose("GalveryApp1:Bob 3"));
-    constexpr qint64 kSize = qint64(64) << 20;
-    WriteRandomFile(rootFile("Transfer.Zip"), kSize);
-    Orvane1->CURR_PHOTOALBUM = "Big";
+    // Large (zeros, no room taken on the disk until sent), so that it is
+    // still under way when Cancel is pressed.
+    constexpr qint64 kSize = qint64(256) << 20;
+    const struct {
+        const char *label;
+        bool atOnce;   // pressed before the other copy has answered
+    } cases[] = {{"at once", true}, {"under way", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        QFile package(rootFile("Transfer.Zip"));
+        ASSERT_TRUE(package.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_TRUE(package.resize(kSize));
+        package.close();
+        Orvane1->CURR_PHOTOALBUM = "Big";
+        started.clear();
+        // Under way: the user presses Cancel once the first bytes are out.
+        QObject context;
+        qint64 cancelledAt = -1;
+        bool cancelShown = false;
+        if (!c.atOnce) {
+            QObject::connect(TetherWin1->link(), &TetherLink::sendProgress, &context, [&](int, qint64 done, qint64) {
+                if (cancelledAt >= 0 || done <= 0)
+                    return;
+                cancelledAt = done;
+                QPushButton *cancel = TetherWin1->cancelButton();
+                cancelShown = cancel->isVisible() && cancel->isEnabled() && TetherWin1->progressBar()->isVisible();
+                QTest::mouseClick(cancel, Qt::LeftButton);
+            });
+        }
+        Orvane1->SendPackageToPeer(packages::kAlbumZip);
+        EXPECT_FALSE(Orvane1->SendPictBtn->isEnabled());
+        EXPECT_NE(QApplication::overrideCursor(), nullptr);
+        if (c.atOnce) {
+            QTest::mouseClick(TetherWin1->cancelButton(), Qt::LeftButton);
+            EXPECT_EQ(TetherWin1->cancelButton()->text(), QString("Stopping\u2026"));
+        }
+        ASSERT_TRUE(idle());
+        if (!c.atOnce) {
+            EXPECT_TRUE(cancelShown);
+            EXPECT_GT(cancelledAt, 0);
+            EXPECT_LT(cancelledAt, kSize);
+        }
+        EXPECT_EQ(Orvane1->statusText(), "Sending Big was cancelled.");
+        EXPECT_EQ(dialogs->count("warning") + dialogs->count("error"), 0)
+            << (dialogs->count("warning") ? dialogs->last("warning")->text.toStdString() : std::string());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_TRUE(Orvane1->SendPictBtn->isEnabled());
+        EXPECT_FALSE(TetherWin1->progressBar()->isVisible());
+        EXPECT_FALSE(TetherWin1->cancelButton()->isVisible());
+        // The other copy (which had begun to receive it) drops its temporary file.
+        if (!c.atOnce)
+            ASSERT_TRUE(WaitFor([&] { return started.size() == 1; }));
+        ASSERT_TRUE(WaitFor([&] { return ReceivingFiles(peer.root.path()).isEmpty(); }));
 
-    // The user presses Cancel once the first megabytes are out.
-    QObject context;
-    qint64 cancelledAt = -1;
-    bool cancelShown = false;
-    QObject::connect(TetherWin1->link(), &TetherLink::sendProgress, &context, [&](int, qint64 done, qint64) {
-        if (cancelledAt >= 0 || done < (qint64(2) << 20))
-            return;
-        cancelledAt = done;
-        QPushButton *cancel = TetherWin1->cancelButton();
-        cancelShown = cancel->isVisible() && cancel->isEnabled() && TetherWin1->progressBar()->isVisible();
-        QTest::mouseClick(cancel, Qt::LeftButton);
-    });
-    Orvane1->SendPackageToPeer(packages::kAlbumZip);
-    EXPECT_FALSE(Orvane1->SendPictBtn->isEnabled());
-    EXPECT_NE(QApplication::overrideCursor(), nullptr);
-    ASSERT_TRUE(idle());
-    EXPECT_TRUE(cancelShown);
-    EXPECT_GT(cancelledAt, 0);
-    EXPECT_LT(cancelledAt, kSize);
-    EXPECT_EQ(Orvane1->statusText(), "Sending Big was cancelled.");
-    EXPECT_EQ(dialogs->count("warning") + dialogs->count("error"), 0);
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_TRUE(Orvane1->SendPictBtn->isEnabled());
-    EXPECT_FALSE(TetherWin1->progressBar()->isVisible());
-    EXPECT_FALSE(TetherWin1->cancelButton()->isVisible());
-    // The other copy had begun to receive it and drops its temporary file.
-    ASSERT_TRUE(WaitFor([&] { return started.size() == 1 && ReceivingFiles(peer.root.path()).isEmpty(); }));
-
-    // The next package goes through the same connection, and it is the only
-    // thing the other copy keeps.
-    QFile small(rootFile("Transfer.Zip"));
-    ASSERT_TRUE(small.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    small.write("the next package");
-    small.close();
-    Orvane1->SendPackageToPeer(packages::kAlbumZip);
-    ASSERT_TRUE(WaitFor([&] { return received.size() == 1 && !TetherWin1->busy(); }));
-    EXPECT_EQ(Bytes(received[0][2].toString()), "the next package");
-    EXPECT_EQ(ReceivingFiles(peer.root.path()), QStringList({QFileInfo(received[0][2].toString()).fileName()}));
-    EXPECT_EQ(Orvane1->statusText(), "Big was sent.");
+        // The next package goes through the same connection, and it is the
+        // only thing the other copy keeps.
+        ASSERT_TRUE(package.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        package.write(c.label);
+        package.close();
+        Orvane1->SendPackageToPeer(packages::kAlbumZip);
+        ASSERT_TRUE(WaitFor([&] { return received.size() == 1 && !TetherWin1->busy(); }));
+        EXPECT_EQ(Bytes(received[0][2].toString()), c.label);
+        EXPECT_EQ(ReceivingFiles(peer.root.path()), QStringList({QFileInfo(received[0][2].toString()).fileName()}));
+        EXPECT_EQ(Orvane1->statusText(), "Big was sent.");
+        QFile::remove(received[0][2].toString());
+        received.clear();
+    }
 }
 
 // Cancel pressed while the album's archive is written: no archive is left
