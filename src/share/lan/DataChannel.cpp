@@ -3,6 +3,8 @@
 #include <QIODevice>
 
 #include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <cstring>
 
 #include <openssl/bio.h>
@@ -105,6 +107,73 @@ void CloseSocket(int &socket)
         BIO_closesocket(socket);
     socket = -1;
 }
+
+// Blocks passed from one thread to another, a few at a time: the producer
+// fills free blocks, the consumer empties full ones and gives them back.
+// Waiting sides look at the abort flag every poll interval.
+class BlockPipe {
+public:
+    struct Block {
+        std::unique_ptr<char[]> data{new char[kBlock]};
+        qint64 size = 0;
+    };
+
+    BlockPipe(int depth, const std::atomic<bool> &abort) : m_abort(abort)
+    {
+        for (int i = 0; i < depth; ++i)
+            m_free.push_back(std::make_unique<Block>());
+    }
+    // A free block; null once cancelled or aborted.
+    std::unique_ptr<Block> takeFree() { return take(m_free, false); }
+    void pushFull(std::unique_ptr<Block> block) { put(m_full, std::move(block)); }
+    // The next full block; null when closed and emptied, cancelled or aborted.
+    std::unique_ptr<Block> takeFull() { return take(m_full, true); }
+    void giveBack(std::unique_ptr<Block> block) { put(m_free, std::move(block)); }
+    // No more full blocks will come.
+    void close() { set(m_closed); }
+    // Both sides stop now.
+    void cancel() { set(m_cancelled); }
+
+private:
+    std::unique_ptr<Block> take(std::deque<std::unique_ptr<Block>> &from, bool consumer)
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        for (;;) {
+            if (m_cancelled || m_abort.load(std::memory_order_relaxed))
+                return nullptr;
+            if (!from.empty()) {
+                std::unique_ptr<Block> block = std::move(from.front());
+                from.pop_front();
+                return block;
+            }
+            if (consumer && m_closed)
+                return nullptr;
+            m_changed.wait_for(lock, std::chrono::milliseconds(kPollMs));
+        }
+    }
+    void put(std::deque<std::unique_ptr<Block>> &to, std::unique_ptr<Block> block)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            to.push_back(std::move(block));
+        }
+        m_changed.notify_all();
+    }
+    void set(bool &flag)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            flag = true;
+        }
+        m_changed.notify_all();
+    }
+
+    const std::atomic<bool> &m_abort;
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    std::deque<std::unique_ptr<Block>> m_free, m_full;
+    bool m_closed = false, m_cancelled = false;
+};
 
 } // namespace
 
@@ -429,41 +498,68 @@ bool DataTransfer::flush(bool handshaking)
     }
 }
 
+// The receiving thread decrypts while a second thread writes the blocks to
+// the file: on two cores the two halves of the work overlap.
 bool DataTransfer::receiveBytes()
 {
-    std::unique_ptr<char[]> buffer(new char[kBlock]);
+    BlockPipe pipe(3, m_abort);
+    QString writeError;
+    std::thread writer([&] {
+        while (std::unique_ptr<BlockPipe::Block> block = pipe.takeFull()) {
+            for (qint64 written = 0; written < block->size;) {
+                const qint64 n = m_device->write(block->data.get() + written, block->size - written);
+                if (n <= 0) {
+                    writeError = QStringLiteral("The received file cannot be written: %1").arg(m_device->errorString());
+                    pipe.cancel();
+                    return;
+                }
+                written += n;
+            }
+            m_transferred.fetch_add(block->size, std::memory_order_relaxed);
+            pipe.giveBack(std::move(block));
+        }
+    });
+    bool ok = true;
     qint64 remaining = m_size;
-    while (remaining > 0) {
-        // Take what has arrived, up to a block, then write it out at once.
+    while (ok && remaining > 0) {
+        std::unique_ptr<BlockPipe::Block> block = pipe.takeFree();
+        if (!block) {
+            ok = false; // the writer failed, or the transfer was cancelled
+            break;
+        }
+        // Take what has arrived, up to a block, then hand it to the writer.
+        char *data = block->data.get();
         qint64 fill = 0;
         const qint64 want = std::min(kBlock, remaining);
-        while (fill < want) {
+        while (ok && fill < want) {
             size_t n = 0;
             ERR_clear_error();
-            const int result = SSL_read_ex(m_ssl, buffer.get() + fill, size_t(want - fill), &n);
+            const int result = SSL_read_ex(m_ssl, data + fill, size_t(want - fill), &n);
             if (result > 0) {
                 fill += qint64(n);
                 continue;
             }
             if (fill > 0 && SSL_get_error(m_ssl, result) == SSL_ERROR_WANT_READ)
                 break;
-            if (!io([&] { return SSL_read_ex(m_ssl, buffer.get() + fill, size_t(want - fill), &n); }, false,
-                    "receiving"))
-                return false;
+            ok = io([&] { return SSL_read_ex(m_ssl, data + fill, size_t(want - fill), &n); }, false, "receiving");
             fill += qint64(n);
         }
-        for (qint64 written = 0; written < fill;) {
-            const qint64 n = m_device->write(buffer.get() + written, fill - written);
-            if (n <= 0)
-                return fail(QStringLiteral("The received file cannot be written: %1").arg(m_device->errorString()));
-            written += n;
-        }
+        if (!ok)
+            break;
+        block->size = fill;
         remaining -= fill;
-        m_transferred.fetch_add(fill, std::memory_order_relaxed);
+        pipe.pushFull(std::move(block));
         m_deadline = NowMs() + m_timeouts.idleMs;
-        if (m_abort.load(std::memory_order_relaxed))
-            return fail(QString());
     }
+    if (ok)
+        pipe.close(); // the writer stores what is left, then ends
+    else
+        pipe.cancel();
+    writer.join();
+    if (!writeError.isEmpty())
+        return fail(writeError);
+    if (!ok)
+        return fail(QString()); // io() said why; otherwise cancelled
     return true;
 }
 
