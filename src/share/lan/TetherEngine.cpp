@@ -169,6 +169,8 @@ public:
             emit m_engine.sendFinished(transfer, false, QStringLiteral("Cancelled."));
             if (active) {
                 // The receiver drops what it has; the session stays usable.
+                // Its answer to the start may still be on the way.
+                m_cancelledStreams.insert(out->stream);
                 send(FrameType::StreamRefused, {{"stream", qint64(out->stream)}, {"reason", "cancelled"}});
                 m_sending = false;
                 startNextOutgoing();
@@ -602,6 +604,8 @@ private:
         const qint64 stream = o.value("stream").toInteger(-1);
         const int port = o.value("port").toInt(0);
         const QByteArray ticket = QByteArray::fromHex(o.value("ticket").toString().toLatin1());
+        if (stream >= 0 && stream <= 0xffffffffLL && m_cancelledStreams.contains(quint32(stream)))
+            return; // an answer about a stream given up here
         if (!m_sending || m_outgoing.empty() || m_outgoing.front()->stream != stream || m_outgoing.front()->channel
             || port < 1 || port > 65535 || ticket.size() != kTicketSize)
             return protocolError(QStringLiteral("stream channel"));
@@ -666,7 +670,8 @@ private:
     quint32 m_nextStream = 1;
     std::deque<std::unique_ptr<Outgoing>> m_outgoing;
     std::map<quint32, std::unique_ptr<Incoming>> m_incoming;
-    QSet<quint32> m_refusedStreams;
+    QSet<quint32> m_refusedStreams;   // incoming streams refused or dropped by this side
+    QSet<quint32> m_cancelledStreams; // outgoing streams given up by this side
 };
 
 // ---------------------------------------------------------------------------

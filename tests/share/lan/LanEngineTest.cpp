@@ -372,6 +372,52 @@ TEST_F(LanEngines, StreamsArriveWholeAndOnlyAcceptedDescriptionsAreKept)
     EXPECT_EQ(left.size(), 2);
 }
 
+// A stream given up by the sender, before the receiver answered its start or
+// with bytes flowing: the receiver keeps nothing and the connection carries
+// the next stream.
+TEST_F(LanEngines, CancelledStreamsLeaveNothingAndTheConnectionGoesOn)
+{
+    TetherEngine &a = make("GalveryApp1:Ann 17");
+    TetherEngine &b = make("GalveryApp1:Bob 3");
+    findAndPair(a);
+    ASSERT_TRUE(WaitFor([&] { return !a.remoteProfiles().isEmpty() && !b.remoteProfiles().isEmpty(); }));
+    const RemoteProfile toB = a.remoteProfiles().value(0);
+    const QString bigPath = copies[0]->root.filePath("Transfer.Zip");
+    {
+        QFile f(bigPath);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(qint64(400) * 1024 * 1024)); // sparse: quick to make, slow enough to send
+    }
+    QSignalSpy received(&b, &TetherEngine::resourceReceived);
+    QSignalSpy finished(&a, &TetherEngine::sendFinished);
+    QSignalSpy progress(&a, &TetherEngine::sendProgress);
+    for (const bool underWay : {false, true}) {
+        SCOPED_TRACE(underWay ? "under way" : "at once");
+        finished.clear();
+        progress.clear();
+        const int transfer = a.SendStream(toB, "FileRome^|^GalveryApp1:Bob 3", bigPath);
+        ASSERT_TRUE(transfer);
+        if (underWay) {
+            ASSERT_TRUE(WaitFor([&] { return !progress.isEmpty() && progress.last()[1].toLongLong() > 0; }));
+        }
+        a.cancelSend(transfer);
+        ASSERT_EQ(finished.size(), 1);
+        EXPECT_FALSE(finished[0][1].toBool());
+        const int next = a.SendStream(toB, "PictureGalveryApp1:Bob 3|photo.jpg", QByteArray("PNG bytes"));
+        ASSERT_TRUE(WaitFor([&] { return finished.size() == 2; }, 20000));
+        EXPECT_EQ(finished[1][0].toInt(), next);
+        EXPECT_TRUE(finished[1][1].toBool()) << finished[1][2].toString().toStdString();
+        ASSERT_EQ(received.size(), 1);
+        EXPECT_EQ(received[0][1].toString(), "PictureGalveryApp1:Bob 3|photo.jpg");
+        QFile::remove(received[0][2].toString());
+        received.clear();
+        EXPECT_TRUE(WaitFor([&] {
+            return QDir(copies[1]->root.path()).entryList({".receiving-*"}, QDir::Files | QDir::Hidden).isEmpty();
+        }, 5000));
+        EXPECT_EQ(a.pairedManagers().size(), 1);
+    }
+}
+
 TEST_F(LanEngines, OtherUsersConfirmTheSameCodeThenThePeerIsPinned)
 {
     QTemporaryDir otherRuntime;
