@@ -383,6 +383,47 @@ TEST_F(TetherWindowTest, CancelWhileSendingAPackageLeavesNothingOnTheOtherCopy)
     }
 }
 
+// The other copy cancels a package it is sending: this side shows the
+// package coming in (without Cancel: the engine cannot stop a stream from the
+// receiving side), drops the partial file, and takes the progress away once
+// nothing more comes.
+TEST_F(TetherWindowTest, PackageCancelledByTheSenderLeavesNoProgressAndNoFile)
+{
+    OtherCopy peer("GalveryApp1:Bob 3");
+    start();
+    ASSERT_TRUE(choose("GalveryApp1:Bob 3"));
+    ASSERT_TRUE(WaitFor([&] { return !peer.programProfile().text.isEmpty(); }));
+    TetherWin1->ReceiveStallMs = 1500;
+    QFile big(peer.root.filePath("Transfer.Zip"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(qint64(256) << 20));
+    big.close();
+    QSignalSpy received(TetherWin1->link(), &TetherLink::resourceReceived);
+    QObject context;
+    bool cancelled = false, shown = false, withCancel = true;
+    QObject::connect(peer.engine.get(), &TetherEngine::sendProgress, &context, [&](int transfer, qint64 done, qint64) {
+        if (cancelled || done <= 0)
+            return;
+        cancelled = true;
+        peer.engine->cancelSend(transfer);
+    });
+    QObject::connect(TetherWin1->link(), &TetherLink::receiveProgress, &context, [&](const QString &, qint64, qint64) {
+        shown = shown || (TetherWin1->progressBar()->isVisible()
+                          && TetherWin1->progressBar()->accessibleDescription() == "Receiving Big^|^GalveryApp1:Ann 42");
+        withCancel = TetherWin1->cancelButton()->isVisible();
+    });
+    ASSERT_TRUE(peer.engine->SendStream(peer.programProfile(), "FileBig^|^GalveryApp1:Ann 42", big.fileName()));
+    ASSERT_TRUE(WaitFor([&] { return cancelled && !TetherWin1->progressBar()->isVisible(); }));
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(withCancel);
+    EXPECT_EQ(Orvane1->statusText(),
+              "Receiving Big^|^GalveryApp1:Ann 42 stopped: nothing more came from the other Computer.");
+    EXPECT_EQ(received.size(), 0);
+    EXPECT_EQ(dialogs->count("yesNo"), 0);
+    EXPECT_TRUE(ReceivingFiles(rootFile("Pictures")).isEmpty());
+    EXPECT_TRUE(ReceivingFiles(root()).isEmpty());
+}
+
 // Cancel pressed while the album's archive is written: no archive is left
 // (not even half of one under its temporary name) and nothing is sent.
 TEST_F(TetherWindowTest, CancelWhilePackingSendsNothingAndLeavesNoArchive)
