@@ -2,6 +2,7 @@
 
 #include <QIODevice>
 
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
