@@ -4,7 +4,8 @@
 // program itself, started in a root folder of its own. The two find each
 // other on loopback and list each other's profile; the other copy sends its
 // picture when its Send button is clicked; this copy sends an album of two
-// pictures, a slide show of three slides with one audio file and a picture.
+// pictures, a slide show of three slides with one audio file and a picture;
+// when the other copy ends, this copy's user list lets it go.
 // The other copy is driven as a person would drive it, through the X server
 // (xdotool: the pointer and the keyboard by XTEST), and checked from its
 // folder: the files in its Pictures folder and the rows of its tables, read
@@ -378,7 +379,6 @@ TEST_F(TwoCopiesTest, FindEachOtherAndSendPicturesAnAlbumAndASlideShow)
     EXPECT_EQ(SetOptn1->CMBUSERS->count(), 1) << SetOptn1->CMBUSERS->currentText().toStdString();
     SetOptn1->CMBUSERS->setCurrentIndex(listed());
     SetOptn1->CMBUSERSChange();
-    const QString otherProfile = SetOptn1->CMBUSERS->currentText();
     EXPECT_TRUE(Orvane1->SendPictBtn->isEnabled());
 
     // The other copy sends its picture when its Send button is clicked; the
@@ -493,10 +493,16 @@ TEST_F(TwoCopiesTest, FindEachOtherAndSendPicturesAnAlbumAndASlideShow)
     }, 30000, "picture in the other copy's received-photos window"))
         << magentaPixels << " pixels of the picture's colour";
 
+    // The other copy goes away (ended without a goodbye): this copy's user
+    // list is rebuilt without it and Send waits for another copy.
+    other->stop();
+    EXPECT_TRUE(WaitFor([] { return SetOptn1->CMBUSERS->count() == 0; }, 30000))
+        << SetOptn1->CMBUSERS->currentText().toStdString();
+    EXPECT_FALSE(Orvane1->SendPictBtn->isEnabled());
+
     // Nothing went wrong on this side.
     EXPECT_EQ(dialogs->count("warning"), 0) << (dialogs->count("warning") ? dialogs->last("warning")->text.toStdString() : "");
     EXPECT_EQ(dialogs->count("error"), 0) << (dialogs->count("error") ? dialogs->last("error")->text.toStdString() : "");
-    EXPECT_EQ(otherProfile, SetOptn1->CMBUSERS->currentText());
 }
 
 } // namespace
