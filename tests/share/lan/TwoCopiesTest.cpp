@@ -131,6 +131,23 @@ QImage patternPicture(int width, int height, QRgb base)
     return image;
 }
 
+// A picture of random pixels: a JPEG of it hardly compresses.
+QImage noisePicture(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    quint32 state = 2463534242u;
+    for (int y = 0; y < height; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            state ^= state << 13;
+            state ^= state >> 17;
+            state ^= state << 5;
+            line[x] = 0xFF000000u | (state & 0xFFFFFF);
+        }
+    }
+    return image;
+}
+
 // The other copy: the orvane program in a root folder and home of its own,
 // on this test's X server and discovery ports (the environment is passed
 // on). It is stopped when the object goes, whatever happened before.
@@ -420,7 +437,11 @@ TEST_F(TwoCopiesTest, FindEachOtherAndSendPicturesAnAlbumAndASlideShow)
 
     // An album of two pictures, sent from the Organize tab.
     const QString a = writePicture(rootFile("a.jpg"), 40, 30, 0xFF3366CC);
-    const QString b = writePicture(rootFile("b.jpg"), 50, 20, 0xFFCC6633);
+    // The second is a large photo of fine detail (megabytes that do not
+    // compress), so the package travels in many blocks.
+    const QString b = rootFile("b.jpg");
+    ASSERT_TRUE(noisePicture(2400, 1600).save(b, "JPG", 100));
+    ASSERT_GT(QFileInfo(b).size(), 4 << 20);
     auto &albums = Orvane1->Organizer->Store;
     organizer::RecordDetails header;
     header.recordType = " A";
