@@ -385,8 +385,7 @@ TEST_F(TetherWindowTest, CancelWhileSendingAPackageLeavesNothingOnTheOtherCopy)
 
 // The other copy cancels a package it is sending: this side shows the
 // package coming in (without Cancel: the engine cannot stop a stream from the
-// receiving side), drops the partial file, and takes the progress away once
-// nothing more comes.
+// receiving side), drops the partial file, and takes the progress away.
 TEST_F(TetherWindowTest, PackageCancelledByTheSenderLeavesNoProgressAndNoFile)
 {
     OtherCopy peer("GalveryApp1:Bob 3");
@@ -416,8 +415,16 @@ TEST_F(TetherWindowTest, PackageCancelledByTheSenderLeavesNoProgressAndNoFile)
     ASSERT_TRUE(WaitFor([&] { return cancelled && !TetherWin1->progressBar()->isVisible(); }));
     EXPECT_TRUE(shown);
     EXPECT_FALSE(withCancel);
-    EXPECT_EQ(Orvane1->statusText(),
-              "Receiving Big^|^GalveryApp1:Ann 42 stopped: nothing more came from the other Computer.");
+    // Which side notices first decides what is said: the engine's drop when
+    // the bytes' connection ends before the sender's word, else the status
+    // line once nothing more has come.
+    if (dialogs->count("warning") == 0)
+        EXPECT_EQ(Orvane1->statusText(),
+                  "Receiving Big^|^GalveryApp1:Ann 42 stopped: nothing more came from the other Computer.");
+    else
+        EXPECT_TRUE(dialogs->last("warning")->text.startsWith("A transfer arrived incomplete and was dropped"))
+            << dialogs->last("warning")->text.toStdString();
+    EXPECT_LE(dialogs->count("warning"), 1);
     EXPECT_EQ(received.size(), 0);
     EXPECT_EQ(dialogs->count("yesNo"), 0);
     EXPECT_TRUE(ReceivingFiles(rootFile("Pictures")).isEmpty());
