@@ -43,7 +43,7 @@ enum class FrameType : quint8 {
     Profiles = 6,         // {profiles}
     StreamBegin = 7,      // {stream, description, size}
     // 8 and 9 carried a stream's bytes inside the session (version 1).
-    StreamRefused = 10,   // {stream, reason}: refused by the receiver, or given up by the sender
+    StreamRefused = 10,   // {stream, by, reason}: refused by the receiver or given up by the sender (by)
     StreamDone = 11,      // {stream}: stored by the receiver
     Refuse = 12,          // {reason}: the session is refused and closed
     Bye = 13,             // {}

@@ -51,6 +51,9 @@ bool IsLoopback(const QHostAddress &address)
 
 // How often running transfers are looked at for progress and their end.
 constexpr int kTransferPollMs = 100;
+// How long a sender whose stream connection broke waits for the receiver's
+// reason before it reports the broken connection.
+constexpr int kReceiverWordMs = 1500;
 
 } // namespace
 
@@ -146,6 +149,7 @@ public:
         std::unique_ptr<QIODevice> device;
         qint64 size = 0;
         qint64 reported = -1;
+        bool failed = false;                   // the connection broke; waiting for the receiver's word
         std::unique_ptr<DataTransfer> channel; // after the device: stops before the device goes
     };
 
@@ -155,6 +159,20 @@ public:
         m_outgoing.push_back(std::move(out));
         if (m_ready)
             startNextOutgoing();
+    }
+
+    // Drops every stream this side is receiving; their senders are told.
+    bool cancelIncoming()
+    {
+        if (m_incoming.empty())
+            return false;
+        for (auto &[stream, in] : m_incoming) {
+            dropIncoming(*in);
+            m_refusedStreams.insert(stream);
+            send(FrameType::StreamRefused, {{"stream", qint64(stream)}, {"by", "receiver"}, {"reason", "cancelled"}});
+        }
+        m_incoming.clear();
+        return true;
     }
 
     bool cancel(int transfer)
@@ -171,7 +189,7 @@ public:
                 // The receiver drops what it has; the session stays usable.
                 // Its answer to the start may still be on the way.
                 m_cancelledStreams.insert(out->stream);
-                send(FrameType::StreamRefused, {{"stream", qint64(out->stream)}, {"reason", "cancelled"}});
+                send(FrameType::StreamRefused, {{"stream", qint64(out->stream)}, {"by", "sender"}, {"reason", "cancelled"}});
                 m_sending = false;
                 startNextOutgoing();
             }
@@ -453,7 +471,7 @@ private:
         const quint32 stream = quint32(number);
         const auto refuseStream = [&](const QString &reason, bool tell) {
             m_refusedStreams.insert(stream);
-            send(FrameType::StreamRefused, {{"stream", number}, {"reason", reason}});
+            send(FrameType::StreamRefused, {{"stream", number}, {"by", "receiver"}, {"reason", reason}});
             if (tell)
                 emit m_engine.receiveRefused(m_peerId, reason);
         };
@@ -544,13 +562,13 @@ private:
                                                      : QStringLiteral("The received file cannot be written.");
                 dropIncoming(*kept);
                 m_refusedStreams.insert(stream);
-                send(FrameType::StreamRefused, {{"stream", qint64(stream)}, {"reason", reason}});
+                send(FrameType::StreamRefused, {{"stream", qint64(stream)}, {"by", "receiver"}, {"reason", reason}});
                 emit m_engine.receiveRefused(m_peerId, QStringLiteral("A transfer arrived incomplete and was dropped: %1").arg(reason));
             }
             if (m_closed)
                 return;
         }
-        if (m_sending && !m_outgoing.empty() && m_outgoing.front()->channel) {
+        if (m_sending && !m_outgoing.empty() && m_outgoing.front()->channel && !m_outgoing.front()->failed) {
             Outgoing &out = *m_outgoing.front();
             const qint64 done = out.channel->transferred();
             const DataTransfer::State state = out.channel->state();
@@ -561,10 +579,14 @@ private:
             if (state == DataTransfer::State::Running) {
                 running = true;
             } else if (state == DataTransfer::State::Failed) {
+                // A receiver that stopped the stream on purpose says why over
+                // the session; that word may come just after the broken
+                // connection is seen here, so it is waited for briefly.
+                out.failed = true;
                 const QString reason = out.channel->errorString();
-                send(FrameType::StreamRefused, {{"stream", qint64(out.stream)}, {"reason", "cancelled"}});
-                finishOutgoing(out.stream, false, reason);
-                return;
+                const quint32 stream = out.stream;
+                send(FrameType::StreamRefused, {{"stream", qint64(stream)}, {"by", "sender"}, {"reason", "cancelled"}});
+                QTimer::singleShot(kReceiverWordMs, this, [this, stream, reason] { finishOutgoing(stream, false, reason); });
             } else if (!m_idleTimer.isActive()) {
                 // All bytes are out: the receiver's answer follows.
                 m_idleTimer.start(m_engine.m_config.idleTimeoutMs);
@@ -627,18 +649,30 @@ private:
 
     void onStreamRefused(const QJsonObject &o)
     {
+        // Both sides number their own streams: who gives up says whose it is.
         const quint32 stream = quint32(o.value("stream").toInteger(-1));
-        // The sender gave up a stream this side was receiving.
-        auto in = m_incoming.find(stream);
-        if (in != m_incoming.end()) {
-            dropIncoming(*in->second);
-            m_incoming.erase(in);
+        const QString by = o.value("by").toString();
+        if (by == QLatin1String("sender")) {
+            // The sender gave up a stream this side was receiving.
+            auto in = m_incoming.find(stream);
+            if (in != m_incoming.end()) {
+                const QString description = in->second->description;
+                dropIncoming(*in->second);
+                m_incoming.erase(in);
+                m_refusedStreams.insert(stream);
+                emit m_engine.receiveCancelled(m_peerId, description);
+            }
             return;
         }
+        if (by != QLatin1String("receiver"))
+            return protocolError(QStringLiteral("refusal"));
         const QString reason = CleanText(o.value("reason"), kMaxDescriptionLength);
-        finishOutgoing(stream, false,
-                       reason == QLatin1String("ignored") ? QStringLiteral("The other computer ignored the transfer.")
-                                                         : QStringLiteral("The other computer refused the transfer: %1").arg(reason));
+        QString message = QStringLiteral("The other computer refused the transfer: %1").arg(reason);
+        if (reason == QLatin1String("ignored"))
+            message = QStringLiteral("The other computer ignored the transfer.");
+        else if (reason == QLatin1String("cancelled"))
+            message = QStringLiteral("The other computer cancelled the transfer.");
+        finishOutgoing(stream, false, message);
     }
 
     void finishOutgoing(quint32 stream, bool ok, const QString &message)
@@ -1074,6 +1108,14 @@ int TetherEngine::SendStream(const RemoteProfile &profile, const QString &descri
     buffer->setData(bytes);
     buffer->open(QIODevice::ReadOnly);
     return queueSend(profile, description, std::move(buffer), bytes.size());
+}
+
+void TetherEngine::cancelReceive(const QString &managerId)
+{
+    for (const QPointer<Session> &s : m_sessions) {
+        if (s && s->peerId() == managerId)
+            s->cancelIncoming();
+    }
 }
 
 void TetherEngine::cancelSend(int transfer)

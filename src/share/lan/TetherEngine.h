@@ -129,6 +129,9 @@ public:
     int SendStream(const RemoteProfile &profile, const QString &description, const QString &filePath);
     int SendStream(const RemoteProfile &profile, const QString &description, const QByteArray &bytes);
     void cancelSend(int transfer);
+    // Stops every stream being received from the manager; the sender is told
+    // ("The other computer cancelled the transfer.").
+    void cancelReceive(const QString &managerId);
 
     // Every address a datagram or connection was sent to (for tests).
     QList<QHostAddress> destinations() const { return m_destinations; }
@@ -146,6 +149,8 @@ signals:
     void receiveStarted(const QString &managerId, const QString &description, qint64 size);
     void receiveProgress(const QString &managerId, qint64 done, qint64 total);
     void receiveRefused(const QString &managerId, const QString &message);
+    // The sender gave up a stream this side was receiving; nothing was kept.
+    void receiveCancelled(const QString &managerId, const QString &description);
     void sendProgress(int transfer, qint64 done, qint64 total);
     void sendFinished(int transfer, bool ok, const QString &message);
 

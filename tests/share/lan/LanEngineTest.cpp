@@ -372,9 +372,9 @@ TEST_F(LanEngines, StreamsArriveWholeAndOnlyAcceptedDescriptionsAreKept)
     EXPECT_EQ(left.size(), 2);
 }
 
-// A stream given up by the sender, before the receiver answered its start or
-// with bytes flowing: the receiver keeps nothing and the connection carries
-// the next stream.
+// A stream given up by the sender (before the receiver answered its start,
+// or with bytes flowing) or by the receiver: the receiver keeps nothing, both
+// sides hear of it, and the connection carries the next stream.
 TEST_F(LanEngines, CancelledStreamsLeaveNothingAndTheConnectionGoesOn)
 {
     TetherEngine &a = make("GalveryApp1:Ann 17");
@@ -389,19 +389,30 @@ TEST_F(LanEngines, CancelledStreamsLeaveNothingAndTheConnectionGoesOn)
         ASSERT_TRUE(f.resize(qint64(400) * 1024 * 1024)); // sparse: quick to make, slow enough to send
     }
     QSignalSpy received(&b, &TetherEngine::resourceReceived);
+    QSignalSpy cancelledOnB(&b, &TetherEngine::receiveCancelled);
     QSignalSpy finished(&a, &TetherEngine::sendFinished);
     QSignalSpy progress(&a, &TetherEngine::sendProgress);
-    for (const bool underWay : {false, true}) {
-        SCOPED_TRACE(underWay ? "under way" : "at once");
+    enum class Stop { SenderAtOnce, SenderUnderWay, Receiver };
+    for (const Stop stop : {Stop::SenderAtOnce, Stop::SenderUnderWay, Stop::Receiver}) {
+        SCOPED_TRACE(int(stop));
         finished.clear();
         progress.clear();
+        cancelledOnB.clear();
         const int transfer = a.SendStream(toB, "FileRome^|^GalveryApp1:Bob 3", bigPath);
         ASSERT_TRUE(transfer);
-        if (underWay) {
+        if (stop != Stop::SenderAtOnce) {
             ASSERT_TRUE(WaitFor([&] { return !progress.isEmpty() && progress.last()[1].toLongLong() > 0; }));
         }
-        a.cancelSend(transfer);
-        ASSERT_EQ(finished.size(), 1);
+        if (stop == Stop::Receiver) {
+            b.cancelReceive(b.pairedManagers().value(0));
+            ASSERT_TRUE(WaitFor([&] { return finished.size() == 1; }));
+            EXPECT_EQ(finished[0][2].toString(), "The other computer cancelled the transfer.");
+        } else {
+            a.cancelSend(transfer);
+            ASSERT_EQ(finished.size(), 1);
+            ASSERT_TRUE(WaitFor([&] { return cancelledOnB.size() == 1; }));
+            EXPECT_EQ(cancelledOnB[0][1].toString(), "FileRome^|^GalveryApp1:Bob 3");
+        }
         EXPECT_FALSE(finished[0][1].toBool());
         const int next = a.SendStream(toB, "PictureGalveryApp1:Bob 3|photo.jpg", QByteArray("PNG bytes"));
         ASSERT_TRUE(WaitFor([&] { return finished.size() == 2; }, 20000));
@@ -416,6 +427,34 @@ TEST_F(LanEngines, CancelledStreamsLeaveNothingAndTheConnectionGoesOn)
         }, 5000));
         EXPECT_EQ(a.pairedManagers().size(), 1);
     }
+}
+
+// Both sides number their own streams from 1: a refusal of one side's stream
+// never ends the other side's stream of the same number.
+TEST_F(LanEngines, StreamsBothWaysWithTheSameNumbersStayApart)
+{
+    TetherEngine &a = make("GalveryApp1:Ann 17");
+    TetherEngine &b = make("GalveryApp1:Bob 3");
+    findAndPair(a);
+    ASSERT_TRUE(WaitFor([&] { return !a.remoteProfiles().isEmpty() && !b.remoteProfiles().isEmpty(); }));
+    const QString bigPath = copies[1]->root.filePath("Transfer.Zip");
+    {
+        QFile f(bigPath);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(qint64(64) * 1024 * 1024));
+    }
+    QSignalSpy receivedOnA(&a, &TetherEngine::resourceReceived);
+    QSignalSpy startedOnA(&a, &TetherEngine::receiveStarted);
+    QSignalSpy finishedA(&a, &TetherEngine::sendFinished);
+    QSignalSpy finishedB(&b, &TetherEngine::sendFinished);
+    ASSERT_TRUE(b.SendStream(b.remoteProfiles().value(0), "FileRome^|^GalveryApp1:Ann 17", bigPath)); // stream 1 of b
+    ASSERT_TRUE(WaitFor([&] { return startedOnA.size() == 1; }));
+    ASSERT_TRUE(a.SendStream(a.remoteProfiles().value(0), "Script rm -rf", QByteArray("refused"))); // stream 1 of a
+    ASSERT_TRUE(WaitFor([&] { return finishedA.size() == 1 && finishedB.size() == 1; }, 30000));
+    EXPECT_FALSE(finishedA[0][1].toBool());
+    EXPECT_TRUE(finishedB[0][1].toBool()) << finishedB[0][2].toString().toStdString();
+    ASSERT_EQ(receivedOnA.size(), 1);
+    EXPECT_EQ(QFileInfo(receivedOnA[0][2].toString()).size(), qint64(64) * 1024 * 1024);
 }
 
 TEST_F(LanEngines, OtherUsersConfirmTheSameCodeThenThePeerIsPinned)
