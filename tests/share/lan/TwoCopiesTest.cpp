@@ -401,7 +401,9 @@ TEST_F(TwoCopiesTest, FindEachOtherAndSendPicturesAnAlbumAndASlideShow)
     // The other copy sends its picture when its Send button is clicked; the
     // description carries the entry of its user list, which is this copy's
     // profile text. The button is found where it is in this copy's window.
-    const QStringList mains = other->windows("^Orvane 8 for Linux");
+    QStringList mains;
+    ASSERT_TRUE(waitOther([&] { return !(mains = other->windows("^Orvane 8 for Linux")).isEmpty(); }, 30000,
+                          "main window of the other copy"));
     ASSERT_EQ(mains.size(), 1) << other->windowTitles().join(" | ").toStdString();
     const ToolResult geometry = runTool("xdotool", {"getwindowgeometry", "--shell", mains.first()});
     ASSERT_EQ(geometry.exitCode, 0) << geometry.output.toStdString();
