@@ -367,6 +367,9 @@ TEST_F(LanEngines, StreamsArriveWholeAndOnlyAcceptedDescriptionsAreKept)
     EXPECT_TRUE(got1.readAll() == big);
     ASSERT_EQ(refused.size(), 1); // the unknown description, with a message
     EXPECT_TRUE(refused[0][1].toString().contains("does not accept")) << refused[0][1].toString().toStdString();
+    // The streams' own connections stayed on loopback too.
+    for (const QHostAddress &to : a.destinations())
+        EXPECT_TRUE(to.isLoopback()) << to.toString().toStdString();
     // No temporary files left for the refused streams.
     const QStringList left = QDir(copies[1]->root.path()).entryList({".receiving-*"}, QDir::Files | QDir::Hidden);
     EXPECT_EQ(left.size(), 2);
