@@ -4,7 +4,8 @@
 // program itself, started in a root folder of its own. The two find each
 // other on loopback and list each other's profile; the other copy sends its
 // picture when its Send button is clicked; this copy sends an album of two
-// pictures, a slide show of three slides with one audio file and a picture;
+// pictures, a slide show of three slides with one audio file and a picture,
+// and the other copy sends the slide show back from its Slide Show tab;
 // when the other copy ends, this copy's user list lets it go.
 // The other copy is driven as a person would drive it, through the X server
 // (xdotool: the pointer and the keyboard by XTEST), and checked from its
@@ -32,6 +33,8 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -278,12 +281,13 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    // The other copy asks whether to add a package it received: answered
-    // Yes from the keyboard ("y", the Yes button's mnemonic) in its window.
-    ::testing::AssertionResult answerYesInOtherCopy(const QString &what)
+    // The other copy asks a question (by default whether to add a package
+    // it received): answered Yes from the keyboard ("y", the Yes button's
+    // mnemonic) in its window.
+    ::testing::AssertionResult answerYesInOtherCopy(const QString &what, const QString &title = kReceivedTitle)
     {
         QStringList question;
-        auto asked = [&] { return !(question = other->windows(exactTitle(kReceivedTitle))).isEmpty(); };
+        auto asked = [&] { return !(question = other->windows(exactTitle(title))).isEmpty(); };
         const std::string waiting = ("the question on the " + what).toStdString();
         if (::testing::AssertionResult r = waitOther(asked, 90000, waiting.c_str()); !r)
             return r;
@@ -292,11 +296,20 @@ protected:
             runTool("xdotool", {"windowraise", id});
             runTool("xdotool", {"windowfocus", "--sync", id}, 5000);
             runTool("xdotool", {"key", "y"});
-            if (WaitFor([&] { return !other->windows(exactTitle(kReceivedTitle)).contains(id); }, 5000))
+            if (WaitFor([&] { return !other->windows(exactTitle(title)).contains(id); }, 5000))
                 return ::testing::AssertionSuccess();
         }
         return ::testing::AssertionFailure() << "the other copy's question on the " << what.toStdString()
                                              << " stayed open after pressing y";
+    }
+
+    // Clicks the other copy's window at a point of the screen, with the
+    // pointer, as a person does.
+    void clickOther(const QString &window, QPoint at)
+    {
+        runTool("xdotool", {"windowraise", window});
+        runTool("xdotool", {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
+        runTool("xdotool", {"click", "1"});
     }
 
     // The organizer rows of a list in the other copy's table, as
@@ -412,7 +425,8 @@ TEST_F(TwoCopiesTest, FindEachOtherAndSendPicturesAnAlbumAndASlideShow)
         g.insert(line.section('=', 0, 0), line.section('=', 1).toInt());
     ASSERT_EQ(QSize(g["WIDTH"], g["HEIGHT"]), Orvane1->size()) << "the other copy's window is not the size asked for";
     QToolButton *send = Orvane1->SendPictBtn;
-    const QPoint sendAt = QPoint(g["X"], g["Y"]) + send->mapTo(Orvane1, send->rect().center());
+    const QPoint origin(g["X"], g["Y"]);
+    const QPoint sendAt = origin + send->mapTo(Orvane1, send->rect().center());
     auto pictureFromOther = [&] {
         for (const QList<QVariant> &r : received)
             if (r[1].toString().startsWith("Picture"))
@@ -421,9 +435,7 @@ TEST_F(TwoCopiesTest, FindEachOtherAndSendPicturesAnAlbumAndASlideShow)
     };
     for (int attempt = 0; attempt < 12 && !pictureFromOther(); ++attempt) {
         ASSERT_TRUE(other->running()) << "the other copy ended";
-        runTool("xdotool", {"windowraise", mains.first()});
-        runTool("xdotool", {"mousemove", "--sync", QString::number(sendAt.x()), QString::number(sendAt.y())});
-        runTool("xdotool", {"click", "1"});
+        clickOther(mains.first(), sendAt);
         // Until the other copy has listed this one, its Send does nothing.
         WaitFor(pictureFromOther, 5000);
         ASSERT_TRUE(other->windows(exactTitle("Send to another Computer")).isEmpty())
@@ -492,6 +504,50 @@ TEST_F(TwoCopiesTest, FindEachOtherAndSendPicturesAnAlbumAndASlideShow)
         << show.audio.join(", ").toStdString();
     for (const char *name : {"s1.jpg", "s2.jpg", "s3.jpg", "song.mp3"})
         EXPECT_TRUE(sameBytes(other->rootFile(QString("Pictures/") + name), rootFile(name)));
+
+    // The other copy sends the show back from its Slide Show tab, where the
+    // show it added is the current one (its caption names it), after its
+    // own question; this copy adds it from its Pictures folder.
+    QTabBar *tabBar = Orvane1->TabControl1->tabBar();
+    const int slideTab = int(MainTab::SlideShow);
+    ASSERT_TRUE(tabBar->tabText(slideTab).startsWith("Slide")) << tabBar->tabText(slideTab).toStdString();
+    const QPoint slideTabAt = origin + tabBar->mapTo(Orvane1, tabBar->tabRect(slideTab).center());
+    auto onShowTab = [&] { return !other->windows(exactTitle("Orvane 8 for Linux - Trip")).isEmpty(); };
+    for (int attempt = 0; attempt < 5 && !onShowTab(); ++attempt) {
+        clickOther(mains.first(), slideTabAt);
+        WaitFor(onShowTab, 3000);
+    }
+    ASSERT_TRUE(onShowTab()) << "the other copy's Slide Show tab does not show Trip: "
+                             << other->windowTitles().join(" | ").toStdString();
+    const QString sendTitle = QStringLiteral("Send to another Computer");
+    auto askedToSend = [&] { return !other->windows(exactTitle(sendTitle)).isEmpty(); };
+    for (int attempt = 0; attempt < 5 && !askedToSend(); ++attempt) {
+        clickOther(mains.first(), sendAt);
+        WaitFor(askedToSend, 5000);
+    }
+    const qsizetype receivedBefore = received.size();
+    const int askedBefore = dialogs->count("yesNo");
+    dialogs->yesNoAnswers.push_back(true);
+    ASSERT_TRUE(answerYesInOtherCopy("sending of the slide show", sendTitle));
+    ASSERT_TRUE(waitOther([&] { return received.size() > receivedBefore; }, 60000, "slide show from the other copy"));
+    EXPECT_EQ(received.last()[1].toString(), "FileTrip^|^" + kOwnProfile);
+    ASSERT_TRUE(WaitFor([&] { return dialogs->count("yesNo") > askedBefore; }, 15000));
+    EXPECT_EQ(dialogs->last("yesNo")->text,
+              "Do You want to Add this Photo Album or Slide Show Trip^|^" + kOwnProfile + " just Sent ?");
+    ASSERT_TRUE(WaitFor([] { return !TetherWin1->busy(); }, 60000));
+    const QString ownPictures = Orvane1->ROOTPATH + Orvane1->FILE_DELIM + "Pictures" + Orvane1->FILE_DELIM;
+    QStringList backSlides, backAudio;
+    for (const slideshow::ShowFile &f : Orvane1->SlideShows->Store.picturesOf("Trip"))
+        if (f.path.startsWith(ownPictures))
+            backSlides << f.path + "|" + f.time;
+    for (const slideshow::ShowFile &f : Orvane1->SlideShows->Store.audioOf("Trip"))
+        if (f.path.startsWith(ownPictures))
+            backAudio << f.path;
+    backSlides.sort();
+    EXPECT_EQ(backSlides, QStringList({ownPictures + "s1.jpg| 5", ownPictures + "s2.jpg| 5", ownPictures + "s3.jpg| 5"}));
+    EXPECT_EQ(backAudio, QStringList{ownPictures + "song.mp3"});
+    for (const char *name : {"s1.jpg", "s2.jpg", "s3.jpg", "song.mp3"})
+        EXPECT_TRUE(sameBytes(ownPictures + name, rootFile(name)));
 
     // A picture from the Edit tab: the other copy's received-photos window
     // opens and shows it, as its screen shows.
