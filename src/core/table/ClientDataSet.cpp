@@ -1194,6 +1194,17 @@ QVariant ClientDataSet::Value(int field) const
     return detail::fromCell(type, d->cell(list[std::size_t(d->pos)], field));
 }
 
+QVariant ClientDataSet::OldValue(int field) const
+{
+    checkActive();
+    if (field < 0 || field >= d->nf())
+        throw TableError(QStringLiteral("Field index %1 out of range (%2 fields)").arg(field).arg(d->nf()));
+    const auto &list = d->rowsInView();
+    if (d->state == DataSetState::Insert || list.empty())
+        return {};
+    return detail::fromCell(d->defs[field].type, d->cell(list[std::size_t(d->pos)], field));
+}
+
 bool ClientDataSet::IsNull(int field) const { return !Value(field).isValid(); }
 
 void ClientDataSet::setValue(int field, const QVariant &value)

@@ -230,6 +230,9 @@ public:
     Field FieldByName(const QString &name); // throws TableError "Field 'x' not found"
     int FieldIndex(const QString &name) const; // -1 when there is none
     QVariant Value(int field) const;
+    // The value as last posted, before the pending edit: the same as Value in
+    // browse state, null for a record being inserted (it was never posted).
+    QVariant OldValue(int field) const;
     void setValue(int field, const QVariant &value);
     bool IsNull(int field) const;
     // A value of the view's row (0-based) without moving the cursor, for views

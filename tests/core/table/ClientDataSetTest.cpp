@@ -210,6 +210,8 @@ TEST_F(OrganizerTable, StatesOfAppendEditPostCancel)
     ds.FieldByName("Name").setValue("changed");
     EXPECT_TRUE(ds.Modified());
     EXPECT_EQ(ds.FieldByName("Name").AsString(), "changed"); // reads see the pending value
+    const int nameField = ds.FieldIndex("Name");
+    EXPECT_EQ(ds.OldValue(nameField).toString(), name); // and the posted one stays readable
     ds.Cancel();
     EXPECT_EQ(ds.State(), DataSetState::Browse);
     EXPECT_EQ(ds.FieldByName("Name").AsString(), name);
@@ -219,6 +221,7 @@ TEST_F(OrganizerTable, StatesOfAppendEditPostCancel)
     EXPECT_EQ(ds.RecNo(), -1);
     EXPECT_EQ(ds.RecordCount(), count); // not counted before it is posted
     ds.FieldByName("Name").setValue("new");
+    EXPECT_FALSE(ds.OldValue(nameField).isValid()) << "an inserted record has no posted values";
     ds.Cancel();
     EXPECT_EQ(ds.RecordCount(), count);
 
@@ -227,6 +230,7 @@ TEST_F(OrganizerTable, StatesOfAppendEditPostCancel)
     ds.Post();
     EXPECT_EQ(ds.RecordCount(), count + 1);
     EXPECT_EQ(ds.FieldByName("Name").AsString(), "new"); // the posted record is current
+    EXPECT_EQ(ds.OldValue(nameField).toString(), "new");
 }
 
 TEST(TableStates, EditOnAnEmptyTableAppends)
