@@ -300,8 +300,11 @@ void TEMailSet1::hideEvent(QHideEvent *event)
 void TEMailSet1::FormShow()
 {
     try {
-        if (ClientDataSet4.Active())
+        if (ClientDataSet4.Active()) {
+            const QStringList names = PostedAccountNames();
             ClientDataSet4.Close();
+            ForgetReplacedPasswords(names);
+        }
     } catch (const TableError &) {
         // What could not be written before is reported then; start afresh.
     }
@@ -354,7 +357,9 @@ void TEMailSet1::FormClose()
     if (!ClientDataSet4.Active())
         return;
     try {
+        const QStringList names = PostedAccountNames();
         ClientDataSet4.Close();
+        ForgetReplacedPasswords(names);
     } catch (const TableError &e) {
         reportTableError(e.message());
         return;
@@ -501,6 +506,7 @@ void TEMailSet1::SaveBtnClick()
         ClientDataSet4.Post();
         m_saving = false;
         ClientDataSet4.SaveToFile();
+        ForgetReplacedPasswords(PostedAccountNames());
     } catch (const TableError &e) {
         m_saving = false;
         reportTableError(e.message());
@@ -523,10 +529,13 @@ void TEMailSet1::DeleteBtnClick()
         Orvane1->CANCEL_FLG = false;
         return;
     }
-    const QString stored = ClientDataSet4.Value(macAccountName).toString();
+    // The name the keyring knows is the posted one, not a new name typed into
+    // the edit (a record never posted has none).
+    const QString stored = ClientDataSet4.OldValue(macAccountName).toString();
     StepAndShow([&] {
         ClientDataSet4.Delete();
-        ForgetKeyringPasswords(orvane::services().secrets.get(), Orvane1->ROOTPATH, stored);
+        if (!stored.isEmpty())
+            m_forgetAfterWrite << stored;
     });
 }
 
@@ -577,6 +586,39 @@ void TEMailSet1::ClientDataSet4BeforePost()
         ClientDataSet4.setValue(macPOPPassword, QString());
     if (smtpInKeyring)
         ClientDataSet4.setValue(macSMTPPassword, QString());
+
+    // A renamed account takes along the passwords it keeps in the keyring
+    // (those its table fields do not hold and that were not just stored under
+    // the new name); the old name's entries go once the table is written.
+    const QString before = ClientDataSet4.OldValue(macAccountName).toString();
+    const QString after = ClientDataSet4.Value(macAccountName).toString();
+    if (before.isEmpty() || before == after)
+        return;
+    const bool popThere = !popInKeyring && ClientDataSet4.Value(macPOPPassword).toString().isEmpty();
+    const bool smtpThere = !smtpInKeyring && ClientDataSet4.Value(macSMTPPassword).toString().isEmpty();
+    if (CopyKeyringPasswords(orvane::services().secrets.get(), Orvane1->ROOTPATH, before, after, popThere, smtpThere))
+        m_forgetAfterWrite << before;
+}
+
+QStringList TEMailSet1::PostedAccountNames()
+{
+    QStringList names;
+    const int edited = ClientDataSet4.State() == DataSetState::Edit ? ClientDataSet4.RecNo() - 1 : -1;
+    for (int row = 0; row < ClientDataSet4.RecordCount(); ++row) {
+        const QVariant name = row == edited ? ClientDataSet4.OldValue(macAccountName)
+                                            : ClientDataSet4.ViewValue(row, macAccountName);
+        if (name.isValid() && !name.isNull())
+            names << name.toString();
+    }
+    return names;
+}
+
+void TEMailSet1::ForgetReplacedPasswords(const QStringList &names)
+{
+    for (const QString &name : std::as_const(m_forgetAfterWrite))
+        if (!names.contains(name))
+            ForgetKeyringPasswords(orvane::services().secrets.get(), Orvane1->ROOTPATH, name);
+    m_forgetAfterWrite.clear();
 }
 
 bool TEMailSet1::ValidateAccount()

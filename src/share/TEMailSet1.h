@@ -88,8 +88,20 @@ private:
     bool tableReady() const;
     void reportTableError(const QString &message);
 
+    // Forgets the keyring passwords of the names in m_forgetAfterWrite once
+    // the table that no longer holds them is written; a name that an account
+    // of the table still bears keeps its passwords. names: the posted
+    // accounts' names.
+    void ForgetReplacedPasswords(const QStringList &names);
+    // Posted names of the accounts, also while the current one is edited.
+    QStringList PostedAccountNames();
+
     bool m_filling = false;   // the edits are being filled from the record
     bool m_saving = false;    // Save is posting: the typed passwords are stored
+    // Names whose keyring passwords go when the table is next written: the
+    // old names of renamed accounts and the names of deleted ones. Until then
+    // the file still names them, so a program that ends first finds them.
+    QStringList m_forgetAfterWrite;
 };
 
 extern TEMailSet1 *EMailSet1;

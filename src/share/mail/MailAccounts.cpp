@@ -159,6 +159,23 @@ bool StorePasswordInKeyring(Secrets *secrets, const QString &rootPath, const QSt
     return secrets->write(MailPasswordKey(rootPath, account, smtp), password);
 }
 
+bool CopyKeyringPasswords(Secrets *secrets, const QString &rootPath, const QString &from, const QString &to, bool pop,
+                          bool smtp)
+{
+    if (!secrets || from.isEmpty() || to.trimmed().isEmpty())
+        return false;
+    for (const bool isSmtp : {false, true}) {
+        if (!(isSmtp ? smtp : pop))
+            continue;
+        const Secrets::Lookup found = secrets->read(MailPasswordKey(rootPath, from, isSmtp));
+        if (found.outcome == Secrets::Outcome::Unavailable)
+            return false;
+        if (found.outcome == Secrets::Outcome::Found && !secrets->write(MailPasswordKey(rootPath, to, isSmtp), found.value))
+            return false;
+    }
+    return true;
+}
+
 void ForgetKeyringPasswords(Secrets *secrets, const QString &rootPath, const QString &account)
 {
     if (!secrets || account.isEmpty())

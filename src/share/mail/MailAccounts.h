@@ -79,6 +79,14 @@ void ReadKeyringPasswords(Secrets *secrets, const QString &rootPath, const QStri
 // caller; false leaves the table to store it converted.
 bool StorePasswordInKeyring(Secrets *secrets, const QString &rootPath, const QString &account, bool smtp,
                             const QString &password);
+// Copies a renamed account's passwords from its old name to its new one in
+// the keyring: the POP3 one when pop, the SMTP one when smtp (the callers
+// name those the account keeps there). A password the old name does not hold
+// is not copied. True when every named password the old name holds is now
+// under the new name too, so the old name's entries can be forgotten; false
+// without a keyring, when it fails, or for a blank new name.
+bool CopyKeyringPasswords(Secrets *secrets, const QString &rootPath, const QString &from, const QString &to, bool pop,
+                          bool smtp);
 // Removes the account's passwords from the keyring (when it is deleted or renamed).
 void ForgetKeyringPasswords(Secrets *secrets, const QString &rootPath, const QString &account);
 

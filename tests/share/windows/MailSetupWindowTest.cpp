@@ -428,8 +428,9 @@ TEST_F(MailSetupTest, AnUnreadableAccountFileIsKeptAside)
 // Passwords in the desktop's keyring: a keyring that runs takes them when the
 // user keeps passwords there, and the table's fields stay empty; a keyring
 // that is missing or turned off leaves them converted in the table. Either
-// way the main window and the setup window read them back, and deleting the
-// account forgets them.
+// way the main window and the setup window read them back. Deleting the
+// account forgets them; renaming it (saved, or posted by moving on) takes
+// them to the new name and leaves nothing under the old one.
 class MemorySecrets : public Secrets {
 public:
     explicit MemorySecrets(bool running) : m_running(running) {}
@@ -458,10 +459,20 @@ private:
     bool m_running;
 };
 
+// What happens to the saved account "Home".
+enum class Change {
+    Delete,              // deleted
+    DeleteWhileRenaming, // deleted with a new name typed but not posted
+    RenameAndSave,       // renamed "Family" and saved
+    RenameAndMoveOn,     // renamed "Family" and posted by Next
+};
+
 struct KeyringCase {
     const char *name;
-    bool running;   // a keyring answers
-    bool keepThere; // the user keeps mail passwords in the keyring
+    bool running;          // a keyring answers
+    bool keepThere;        // the user keeps mail passwords in the keyring
+    Change change = Change::Delete;
+    bool keepLater = true; // and still does when the account changes
 };
 
 class MailKeyringTest : public MailSetupTest, public ::testing::WithParamInterface<KeyringCase> {};
@@ -517,14 +528,77 @@ TEST_P(MailKeyringTest, PasswordsAreKeptInTheKeyringOnlyWhenItRunsAndTheUserWant
     EXPECT_EQ(setup().POPPassword->text(), "home-pw");
     EXPECT_EQ(setup().SMTPPassword->text(), "home-smtp");
 
-    dialogs->clickInNextModal("OKBtn");
-    setup().DeleteBtnClick();
+    if (!c.keepLater) {
+        ProgramSettings settings;
+        settings.mailPasswordsInKeyring = false;
+        QString error;
+        ASSERT_TRUE(WriteProgramSettings(rootFile("Settings.ini"), settings, &error)) << error.toStdString();
+    }
+    switch (c.change) {
+    case Change::DeleteWhileRenaming:
+        type(setup().AccountName, "Family");
+        [[fallthrough]];
+    case Change::Delete:
+        dialogs->clickInNextModal("OKBtn");
+        setup().DeleteBtnClick();
+        setup().CancelBtnClick();
+        EXPECT_TRUE(readAccounts(table()).empty());
+        EXPECT_TRUE(keyring->values.isEmpty());
+        return;
+    case Change::RenameAndSave:
+        type(setup().AccountName, "Family");
+        setup().SaveBtnClick();
+        break;
+    case Change::RenameAndMoveOn:
+        type(setup().AccountName, "Family");
+        setup().NextBtnClick();
+        EXPECT_EQ(setup().AccountName->text(), "Family");
+        EXPECT_EQ(setup().POPPassword->text(), "home-pw");
+        break;
+    }
     setup().CancelBtnClick();
-    EXPECT_TRUE(readAccounts(table()).empty());
-    EXPECT_TRUE(keyring->values.isEmpty());
+    stored = readAccounts(table());
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].name, "Family");
+    for (const bool smtp : {false, true}) {
+        const QString expected = smtp ? "home-smtp" : "home-pw";
+        EXPECT_FALSE(keyring->values.contains(MailPasswordKey(root, "Home", smtp))) << "left under the old name";
+        if (inKeyring && c.keepLater) {
+            EXPECT_EQ(keyring->values.value(MailPasswordKey(root, "Family", smtp)), expected);
+        } else {
+            EXPECT_EQ((smtp ? stored[0].smtpPassword : stored[0].popPassword), ConvertPassword(expected));
+        }
+    }
+    if (!c.keepLater) {
+        EXPECT_TRUE(keyring->values.isEmpty());
+    }
+
+    // The renamed account has its passwords in the main window and in the
+    // setup window shown again.
+    Orvane1->POP_PASSWORD.clear();
+    Orvane1->SMTP_PASSWORD.clear();
+    ASSERT_EQ(items(Orvane1->Mail->CMBEMACCNT), QStringList{"Family"});
+    Orvane1->Mail->CMBEMACCNT->setCurrentIndex(0);
+    Orvane1->Mail->CMBEMACCNTChange();
+    EXPECT_EQ(Orvane1->POP_PASSWORD, "home-pw");
+    EXPECT_EQ(Orvane1->SMTP_PASSWORD, "home-smtp");
+    Orvane1->POP_PASSWORD = "other";
+    Orvane1->SMTP_PASSWORD = "other";
+    showSetup();
+    EXPECT_EQ(setup().AccountName->text(), "Family");
+    EXPECT_EQ(setup().POPPassword->text(), "home-pw");
+    EXPECT_EQ(setup().SMTPPassword->text(), "home-smtp");
 }
 
-INSTANTIATE_TEST_SUITE_P(Keyring, MailKeyringTest,
-                         ::testing::Values(KeyringCase{"Running", true, true}, KeyringCase{"Missing", false, true},
-                                           KeyringCase{"TurnedOff", true, false}),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Keyring, MailKeyringTest,
+    ::testing::Values(KeyringCase{"Running", true, true}, KeyringCase{"Missing", false, true},
+                      KeyringCase{"TurnedOff", true, false},
+                      KeyringCase{"DeletedWhileRenaming", true, true, Change::DeleteWhileRenaming},
+                      KeyringCase{"RenamedAndSaved", true, true, Change::RenameAndSave},
+                      KeyringCase{"RenamedOnMovingOn", true, true, Change::RenameAndMoveOn},
+                      KeyringCase{"MissingRenamedOnMovingOn", false, true, Change::RenameAndMoveOn},
+                      KeyringCase{"TurnedOffRenamedAndSaved", true, false, Change::RenameAndSave},
+                      // Kept in the keyring, then the user turns that off and saves the renamed account.
+                      KeyringCase{"TurnedOffLaterRenamedAndSaved", true, true, Change::RenameAndSave, false}),
+    [](const auto &info) { return std::string(info.param.name); });
