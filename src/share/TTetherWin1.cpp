@@ -24,7 +24,6 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -155,9 +154,6 @@ TTetherWin1::TTetherWin1(QWidget *parent) : QDialog(parent)
     }
     if (Orvane1 && Orvane1->SendPictBtn)
         connect(Orvane1->SendPictBtn, &QToolButton::clicked, Orvane1, &TOrvane1::SendPictBtnClick);
-    m_receiveWatch = new QTimer(this);
-    m_receiveWatch->setInterval(1000);
-    connect(m_receiveWatch, &QTimer::timeout, this, &TTetherWin1::watchReceiving);
     FormCreate();
 }
 
@@ -243,23 +239,31 @@ void TTetherWin1::connectLink()
         endReceive(managerId);
         services().dialogs->warning("Transfers between Computers", message);
     });
-    // A package being received shows its progress (without Cancel: the
-    // engine gives the receiving side no way to stop a stream).
+    // A package being received shows its progress and a Cancel that stops
+    // it (the sender is told; the partial file is dropped).
     connect(l, &TetherLink::receiveStarted, this, [this](const QString &managerId, const QString &description, qint64 size) {
         if (!description.startsWith("File"))
             return;
         endReceive(managerId);
-        const int job = beginProgress("Receiving " + description.mid(4));
+        const QString what = "Receiving " + description.mid(4);
+        const int job = beginProgress(what, [this, managerId, what] {
+            if (m_link)
+                m_link->cancelReceive(managerId);
+            endReceive(managerId);
+            if (Orvane1)
+                Orvane1->setStatus(what + " was cancelled.");
+        });
         setProgress(job, 0, size);
         m_receiveJobs.insert(managerId, job);
-        m_receiveSeen[managerId].start();
-        m_receiveWatch->start();
     });
     connect(l, &TetherLink::receiveProgress, this, [this](const QString &managerId, qint64 done, qint64 total) {
-        if (const int job = m_receiveJobs.value(managerId)) {
+        if (const int job = m_receiveJobs.value(managerId))
             setProgress(job, done, total);
-            m_receiveSeen[managerId].start();
-        }
+    });
+    connect(l, &TetherLink::receiveCancelled, this, [this](const QString &managerId, const QString &description) {
+        endReceive(managerId);
+        if (Orvane1 && description.startsWith("File"))
+            Orvane1->setStatus("Receiving " + description.mid(4) + " was cancelled by the other Computer.");
     });
     connect(l, &TetherLink::remoteManagerShutdown, this, [this](const QString &managerId) {
         endReceive(managerId);
@@ -269,27 +273,6 @@ void TTetherWin1::connectLink()
 void TTetherWin1::endReceive(const QString &managerId)
 {
     endProgress(m_receiveJobs.take(managerId));
-    m_receiveSeen.remove(managerId);
-    if (m_receiveJobs.isEmpty())
-        m_receiveWatch->stop();
-}
-
-void TTetherWin1::watchReceiving()
-{
-    // A stream the sender gave up ends on this side without an event: its
-    // progress would stay up for good. Nothing for longer than the engine's
-    // own time-out means the stream is gone.
-    for (const QString &managerId : m_receiveJobs.keys()) {
-        if (m_receiveSeen.value(managerId).hasExpired(ReceiveStallMs)) {
-            const int job = m_receiveJobs.value(managerId);
-            QString what;
-            for (const ProgressJob &j : m_jobs)
-                what = j.id == job ? j.what : what;
-            endReceive(managerId);
-            if (Orvane1)
-                Orvane1->setStatus(what + " stopped: nothing more came from the other Computer.");
-        }
-    }
 }
 
 int TTetherWin1::beginProgress(const QString &what, std::function<void()> cancel)

@@ -11,7 +11,6 @@
 #include "share/TetherLink.h"
 
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QHash>
 #include <QImage>
 
@@ -21,7 +20,6 @@ class QLabel;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
-class QTimer;
 class QToolBar;
 class QToolButton;
 class TImage;
@@ -73,9 +71,6 @@ public:
     // False once Cancel could no longer stop the transfer.
     void setCancellable(int job, bool cancellable);
     void endProgress(int job);
-    // A package being received whose bytes stop coming for this long is
-    // taken off the status bar (the engine's own time-out is 30 s).
-    int ReceiveStallMs = 40000;
     QProgressBar *progressBar() const { return m_progress; }
     QPushButton *cancelButton() const { return m_cancel; }
     // Whether work started by a transfer is still running (tests wait for it).
@@ -110,7 +105,6 @@ private:
     void showNewestJob();
     void showValue(const ProgressJob &job);
     void endReceive(const QString &managerId);
-    void watchReceiving();
     void cancelShownJob();
 
     std::unique_ptr<TetherLink> m_link;
@@ -121,8 +115,6 @@ private:
     QList<ProgressJob> m_jobs;                 // running, oldest first
     int m_nextJob = 1;
     QHash<QString, int> m_receiveJobs;         // a package being received, by manager
-    QHash<QString, QElapsedTimer> m_receiveSeen; // its last progress
-    QTimer *m_receiveWatch = nullptr;
     QList<QImage> m_pictures; // the picture of each ListBox1 item
     int m_busy = 0;
     friend class TOrvane1;

@@ -55,6 +55,7 @@ bool TetherLink::start(const EngineConfig &config)
     connect(engine, &TetherEngine::receiveStarted, this, &TetherLink::receiveStarted);
     connect(engine, &TetherEngine::receiveProgress, this, &TetherLink::receiveProgress);
     connect(engine, &TetherEngine::receiveRefused, this, &TetherLink::receiveRefused);
+    connect(engine, &TetherEngine::receiveCancelled, this, &TetherLink::receiveCancelled);
     connect(engine, &TetherEngine::sendProgress, this, &TetherLink::sendProgress);
     connect(engine, &TetherEngine::sendFinished, this, &TetherLink::sendFinished);
     return true;
@@ -135,6 +136,12 @@ void TetherLink::cancelSend(int transfer)
 {
     TetherEngine *e = m_engine;
     onEngine([e, transfer] { e->cancelSend(transfer); });
+}
+
+void TetherLink::cancelReceive(const QString &managerId)
+{
+    TetherEngine *e = m_engine;
+    onEngine([e, managerId] { e->cancelReceive(managerId); });
 }
 
 void TetherLink::confirmPairing(const QString &managerId, bool accepted)

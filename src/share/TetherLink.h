@@ -32,6 +32,8 @@ public:
     // Stops a transfer started by sendFile/sendBytes; sendFinished follows
     // (not ok) unless the transfer had already finished.
     void cancelSend(int transfer);
+    // Stops what is being received from the manager; its sender is told.
+    void cancelReceive(const QString &managerId);
     void confirmPairing(const QString &managerId, bool accepted);
 
 signals:
@@ -44,6 +46,7 @@ signals:
     void receiveStarted(const QString &managerId, const QString &description, qint64 size);
     void receiveProgress(const QString &managerId, qint64 done, qint64 total);
     void receiveRefused(const QString &managerId, const QString &message);
+    void receiveCancelled(const QString &managerId, const QString &description);
     void sendProgress(int transfer, qint64 done, qint64 total);
     void sendFinished(int transfer, bool ok, const QString &message);
 

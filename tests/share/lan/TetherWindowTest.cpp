@@ -383,23 +383,82 @@ TEST_F(TetherWindowTest, CancelWhileSendingAPackageLeavesNothingOnTheOtherCopy)
     }
 }
 
-// The other copy cancels a package it is sending: this side shows the
-// package coming in (without Cancel: the engine cannot stop a stream from the
-// receiving side), drops the partial file, and takes the progress away.
-TEST_F(TetherWindowTest, PackageCancelledByTheSenderLeavesNoProgressAndNoFile)
+// The received packages' temporary files, wherever this copy receives.
+QStringList ProgramReceivingFiles(const QString &root)
+{
+    QStringList found = ReceivingFiles(QDir(root).filePath("Pictures")) + ReceivingFiles(root);
+    if (!Orvane1->SAVETOTRAN_FOLDER.trimmed().isEmpty())
+        found += ReceivingFiles(Orvane1->SAVETOTRAN_FOLDER);
+    return found;
+}
+
+// Cancel pressed on this side while a package comes in: the other copy is
+// told, the partial file is dropped, nothing is asked, and the next package
+// from that copy arrives as usual.
+TEST_F(TetherWindowTest, CancelWhileReceivingAPackageTellsTheSenderAndKeepsNothing)
 {
     OtherCopy peer("GalveryApp1:Bob 3");
+    QSignalSpy finished(peer.engine.get(), &TetherEngine::sendFinished);
     start();
     ASSERT_TRUE(choose("GalveryApp1:Bob 3"));
     ASSERT_TRUE(WaitFor([&] { return !peer.programProfile().text.isEmpty(); }));
-    TetherWin1->ReceiveStallMs = 1500;
     QFile big(peer.root.filePath("Transfer.Zip"));
     ASSERT_TRUE(big.open(QIODevice::WriteOnly));
     ASSERT_TRUE(big.resize(qint64(256) << 20));
     big.close();
     QSignalSpy received(TetherWin1->link(), &TetherLink::resourceReceived);
     QObject context;
-    bool cancelled = false, shown = false, withCancel = true;
+    bool clicked = false, cancelShown = false;
+    QObject::connect(TetherWin1->link(), &TetherLink::receiveProgress, &context, [&](const QString &, qint64 done, qint64) {
+        if (clicked || done <= 0)
+            return;
+        clicked = true;
+        QPushButton *cancel = TetherWin1->cancelButton();
+        cancelShown = cancel->isVisible() && cancel->isEnabled()
+                      && cancel->accessibleDescription() == "Stops Receiving Big^|^GalveryApp1:Ann 42";
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    const int transfer = peer.engine->SendStream(peer.programProfile(), "FileBig^|^GalveryApp1:Ann 42", big.fileName());
+    ASSERT_TRUE(transfer);
+    ASSERT_TRUE(WaitFor([&] { return finished.size() == 1; }));
+    EXPECT_EQ(finished[0][0].toInt(), transfer);
+    EXPECT_FALSE(finished[0][1].toBool());
+    EXPECT_EQ(finished[0][2].toString(), "The other computer cancelled the transfer.");
+    EXPECT_TRUE(cancelShown);
+    EXPECT_FALSE(TetherWin1->progressBar()->isVisible());
+    EXPECT_FALSE(TetherWin1->cancelButton()->isVisible());
+    EXPECT_EQ(Orvane1->statusText(), "Receiving Big^|^GalveryApp1:Ann 42 was cancelled.");
+    EXPECT_EQ(dialogs->count("warning") + dialogs->count("yesNo"), 0);
+    EXPECT_EQ(received.size(), 0);
+    EXPECT_TRUE(ProgramReceivingFiles(root()).isEmpty()) << ProgramReceivingFiles(root()).join(' ').toStdString();
+
+    QFile small(peer.root.filePath("Small.Zip"));
+    ASSERT_TRUE(small.open(QIODevice::WriteOnly));
+    small.write("the next package");
+    small.close();
+    ASSERT_TRUE(peer.engine->SendStream(peer.programProfile(), "FileSmall^|^GalveryApp1:Ann 42", small.fileName()));
+    ASSERT_TRUE(WaitFor([&] { return dialogs->count("yesNo") == 1; }));
+    EXPECT_EQ(dialogs->last("yesNo")->text,
+              "Do You want to Add this Photo Album or Slide Show Small^|^GalveryApp1:Ann 42 just Sent ?");
+    EXPECT_TRUE(finished.size() == 2 || WaitFor([&] { return finished.size() == 2; }));
+    EXPECT_TRUE(finished[1][1].toBool());
+}
+
+// The other copy cancels a package it is sending: this side drops the
+// partial file, takes the progress away and says so.
+TEST_F(TetherWindowTest, PackageCancelledByTheSenderLeavesNoProgressAndNoFile)
+{
+    OtherCopy peer("GalveryApp1:Bob 3");
+    start();
+    ASSERT_TRUE(choose("GalveryApp1:Bob 3"));
+    ASSERT_TRUE(WaitFor([&] { return !peer.programProfile().text.isEmpty(); }));
+    QFile big(peer.root.filePath("Transfer.Zip"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(qint64(256) << 20));
+    big.close();
+    QSignalSpy received(TetherWin1->link(), &TetherLink::resourceReceived);
+    QObject context;
+    bool cancelled = false, shown = false;
     QObject::connect(peer.engine.get(), &TetherEngine::sendProgress, &context, [&](int transfer, qint64 done, qint64) {
         if (cancelled || done <= 0)
             return;
@@ -409,26 +468,22 @@ TEST_F(TetherWindowTest, PackageCancelledByTheSenderLeavesNoProgressAndNoFile)
     QObject::connect(TetherWin1->link(), &TetherLink::receiveProgress, &context, [&](const QString &, qint64, qint64) {
         shown = shown || (TetherWin1->progressBar()->isVisible()
                           && TetherWin1->progressBar()->accessibleDescription() == "Receiving Big^|^GalveryApp1:Ann 42");
-        withCancel = TetherWin1->cancelButton()->isVisible();
     });
     ASSERT_TRUE(peer.engine->SendStream(peer.programProfile(), "FileBig^|^GalveryApp1:Ann 42", big.fileName()));
     ASSERT_TRUE(WaitFor([&] { return cancelled && !TetherWin1->progressBar()->isVisible(); }));
     EXPECT_TRUE(shown);
-    EXPECT_FALSE(withCancel);
-    // Which side notices first decides what is said: the engine's drop when
-    // the bytes' connection ends before the sender's word, else the status
-    // line once nothing more has come.
+    EXPECT_FALSE(TetherWin1->cancelButton()->isVisible());
+    // Which side notices first decides what is said: the sender's word, or
+    // the engine's drop when the bytes' connection ends before that word.
     if (dialogs->count("warning") == 0)
-        EXPECT_EQ(Orvane1->statusText(),
-                  "Receiving Big^|^GalveryApp1:Ann 42 stopped: nothing more came from the other Computer.");
+        EXPECT_EQ(Orvane1->statusText(), "Receiving Big^|^GalveryApp1:Ann 42 was cancelled by the other Computer.");
     else
         EXPECT_TRUE(dialogs->last("warning")->text.startsWith("A transfer arrived incomplete and was dropped"))
             << dialogs->last("warning")->text.toStdString();
     EXPECT_LE(dialogs->count("warning"), 1);
     EXPECT_EQ(received.size(), 0);
     EXPECT_EQ(dialogs->count("yesNo"), 0);
-    EXPECT_TRUE(ReceivingFiles(rootFile("Pictures")).isEmpty());
-    EXPECT_TRUE(ReceivingFiles(root()).isEmpty());
+    EXPECT_TRUE(ProgramReceivingFiles(root()).isEmpty());
 }
 
 // Cancel pressed while the album's archive is written: no archive is left
