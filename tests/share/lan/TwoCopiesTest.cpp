@@ -216,6 +216,8 @@ public:
     // Visible windows of the program whose title matches the pattern.
     QStringList windows(const QString &titlePattern) const
     {
+        if (!running())
+            return {};
         const ToolResult r = runTool("xdotool", {"search", "--all", "--onlyvisible", "--pid", QString::number(pid()),
                                                  "--name", titlePattern});
         return r.exitCode == 0 ? r.output.split('\n', Qt::SkipEmptyParts) : QStringList();
@@ -252,6 +254,9 @@ protected:
         AppFixture::SetUp();
         if (!onXServer())
             GTEST_SKIP() << "needs an X server (run under xvfb-run)";
+        const ToolResult xdotool = runTool("xdotool", {"version"});
+        ASSERT_EQ(xdotool.exitCode, 0) << "xdotool drives the other copy (scripts/install-deps.sh): "
+                                       << xdotool.output.toStdString();
     }
     void TearDown() override
     {
@@ -283,7 +288,9 @@ protected:
 
     // The other copy asks a question (by default whether to add a package
     // it received): answered Yes from the keyboard ("y", the Yes button's
-    // mnemonic) in its window.
+    // mnemonic) in its window. Its received-photos window carries the same
+    // title as that question; it is shown by a received picture, which is
+    // sent last for that reason.
     ::testing::AssertionResult answerYesInOtherCopy(const QString &what, const QString &title = kReceivedTitle)
     {
         QStringList question;
