@@ -191,6 +191,7 @@ public:
                 m_cancelledStreams.insert(out->stream);
                 send(FrameType::StreamRefused, {{"stream", qint64(out->stream)}, {"by", "sender"}, {"reason", "cancelled"}});
                 m_sending = false;
+                m_idleTimer.stop(); // no answer is awaited any more
                 startNextOutgoing();
             }
             return true;

@@ -428,6 +428,8 @@ TEST_F(LanEngines, CancelledStreamsLeaveNothingAndTheConnectionGoesOn)
         EXPECT_TRUE(WaitFor([&] {
             return QDir(copies[1]->root.path()).entryList({".receiving-*"}, QDir::Files | QDir::Hidden).isEmpty();
         }, 5000));
+        if (stop == Stop::SenderAtOnce)
+            QTest::qWait(3500); // past the idle time: nothing left waiting ends the connection
         EXPECT_EQ(a.pairedManagers().size(), 1);
     }
 }
