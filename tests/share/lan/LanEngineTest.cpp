@@ -413,6 +413,10 @@ TEST_F(LanEngines, CancelledStreamsLeaveNothingAndTheConnectionGoesOn)
         } else {
             a.cancelSend(transfer);
             ASSERT_EQ(finished.size(), 1);
+            if (stop == Stop::SenderAtOnce) {
+                QTest::qWait(3500); // past the idle time: nothing left waiting ends the connection
+                EXPECT_EQ(a.pairedManagers().size(), 1);
+            }
             ASSERT_TRUE(WaitFor([&] { return cancelledOnB.size() == 1; }));
             EXPECT_EQ(cancelledOnB[0][1].toString(), "FileRome^|^GalveryApp1:Bob 3");
         }
@@ -428,8 +432,6 @@ TEST_F(LanEngines, CancelledStreamsLeaveNothingAndTheConnectionGoesOn)
         EXPECT_TRUE(WaitFor([&] {
             return QDir(copies[1]->root.path()).entryList({".receiving-*"}, QDir::Files | QDir::Hidden).isEmpty();
         }, 5000));
-        if (stop == Stop::SenderAtOnce)
-            QTest::qWait(3500); // past the idle time: nothing left waiting ends the connection
         EXPECT_EQ(a.pairedManagers().size(), 1);
     }
 }
