@@ -51,9 +51,10 @@ bool IsLoopback(const QHostAddress &address)
 
 // How often running transfers are looked at for progress and their end.
 constexpr int kTransferPollMs = 100;
-// How long a sender whose stream connection broke waits for the receiver's
-// reason before it reports the broken connection.
+// How long one side whose stream connection broke waits for the other side's
+// reason (a cancel, a refusal) before it reports the broken connection.
 constexpr int kReceiverWordMs = 1500;
+constexpr int kSenderWordMs = 1500;
 
 } // namespace
 
@@ -181,6 +182,8 @@ public:
             if ((*it)->transfer != transfer)
                 continue;
             const bool active = it == m_outgoing.begin() && m_sending;
+            if (active && (*it)->channel && (*it)->channel->state() == DataTransfer::State::Done)
+                return true; // every byte is out: the receiver's answer ends it as usual
             auto out = std::move(*it);
             m_outgoing.erase(it);
             out->channel.reset();
@@ -235,6 +238,7 @@ private:
         QString description;
         qint64 size = 0;
         qint64 reported = -1;
+        bool failed = false; // dropped; waiting for the sender's word
         std::unique_ptr<QTemporaryFile> file;
         std::unique_ptr<DataTransfer> channel; // after the file: stops before the file goes
     };
@@ -537,6 +541,10 @@ private:
         for (auto it = m_incoming.begin(); it != m_incoming.end();) {
             Incoming &in = *it->second;
             const quint32 stream = it->first;
+            if (in.failed) {
+                ++it;
+                continue;
+            }
             const qint64 done = in.channel ? in.channel->transferred() : 0;
             const DataTransfer::State state = in.channel ? in.channel->state() : DataTransfer::State::Failed;
             if (done != in.reported && state != DataTransfer::State::Failed) {
@@ -548,9 +556,9 @@ private:
                 ++it;
                 continue;
             }
-            std::unique_ptr<Incoming> kept = std::move(it->second);
-            it = m_incoming.erase(it);
-            if (state == DataTransfer::State::Done && kept->file->flush()) {
+            if (state == DataTransfer::State::Done && in.file->flush()) {
+                std::unique_ptr<Incoming> kept = std::move(it->second);
+                it = m_incoming.erase(it);
                 kept->channel.reset();
                 kept->file->setAutoRemove(false);
                 const QString path = kept->file->fileName();
@@ -559,12 +567,16 @@ private:
                 m_socket->flush(); // the sender learns at once, whatever the handler below does
                 emit m_engine.resourceReceived(m_peerId, kept->description, path);
             } else {
-                const QString reason = kept->channel ? kept->channel->errorString()
-                                                     : QStringLiteral("The received file cannot be written.");
-                dropIncoming(*kept);
-                m_refusedStreams.insert(stream);
-                send(FrameType::StreamRefused, {{"stream", qint64(stream)}, {"by", "receiver"}, {"reason", reason}});
-                emit m_engine.receiveRefused(m_peerId, QStringLiteral("A transfer arrived incomplete and was dropped: %1").arg(reason));
+                // Nothing is kept. A sender that gave the stream up on purpose
+                // says so over the session, and that word may come just after
+                // the broken connection is seen here: it is waited for briefly.
+                const QString reason = in.channel && in.channel->state() == DataTransfer::State::Failed
+                                           ? in.channel->errorString()
+                                           : QStringLiteral("The received file cannot be written.");
+                dropIncoming(in);
+                in.failed = true;
+                ++it;
+                QTimer::singleShot(kSenderWordMs, this, [this, stream, reason] { refuseBroken(stream, reason); });
             }
             if (m_closed)
                 return;
@@ -595,6 +607,18 @@ private:
         }
         if (!running)
             m_transferTimer.stop();
+    }
+
+    // A received stream broke and its sender did not say it gave it up.
+    void refuseBroken(quint32 stream, const QString &reason)
+    {
+        auto it = m_incoming.find(stream);
+        if (m_closed || it == m_incoming.end() || !it->second->failed)
+            return;
+        m_incoming.erase(it);
+        m_refusedStreams.insert(stream);
+        send(FrameType::StreamRefused, {{"stream", qint64(stream)}, {"by", "receiver"}, {"reason", reason}});
+        emit m_engine.receiveRefused(m_peerId, QStringLiteral("A transfer arrived incomplete and was dropped: %1").arg(reason));
     }
 
     static void dropIncoming(Incoming &in)

@@ -128,6 +128,8 @@ public:
     // (0 when it cannot start: sendFinished is not emitted then).
     int SendStream(const RemoteProfile &profile, const QString &description, const QString &filePath);
     int SendStream(const RemoteProfile &profile, const QString &description, const QByteArray &bytes);
+    // Gives a transfer up (sendFinished follows at once), unless every byte
+    // is already out: then the receiver's answer ends it as usual.
     void cancelSend(int transfer);
     // Stops every stream being received from the manager; the sender is told
     // ("The other computer cancelled the transfer.").

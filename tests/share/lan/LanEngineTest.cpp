@@ -393,6 +393,7 @@ TEST_F(LanEngines, CancelledStreamsLeaveNothingAndTheConnectionGoesOn)
     }
     QSignalSpy received(&b, &TetherEngine::resourceReceived);
     QSignalSpy cancelledOnB(&b, &TetherEngine::receiveCancelled);
+    QSignalSpy refusedOnB(&b, &TetherEngine::receiveRefused);
     QSignalSpy finished(&a, &TetherEngine::sendFinished);
     QSignalSpy progress(&a, &TetherEngine::sendProgress);
     enum class Stop { SenderAtOnce, SenderUnderWay, Receiver };
@@ -419,6 +420,8 @@ TEST_F(LanEngines, CancelledStreamsLeaveNothingAndTheConnectionGoesOn)
             }
             ASSERT_TRUE(WaitFor([&] { return cancelledOnB.size() == 1; }));
             EXPECT_EQ(cancelledOnB[0][1].toString(), "FileRome^|^GalveryApp1:Bob 3");
+            QTest::qWait(1600); // a broken connection seen first is not reported as a fault
+            EXPECT_TRUE(refusedOnB.isEmpty()) << refusedOnB.value(0).value(1).toString().toStdString();
         }
         EXPECT_FALSE(finished[0][1].toBool());
         const int next = a.SendStream(toB, "PictureGalveryApp1:Bob 3|photo.jpg", QByteArray("PNG bytes"));
