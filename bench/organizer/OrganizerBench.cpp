@@ -1,49 +1,275 @@
-// The organizer tree of a large store in the real main window:
-//   - the rebuild (store read in tree order, nodes made, tree reset and
-//     expanded, one paint) until the tree is usable;
-//   - the icons of the nodes shown, decoded on worker threads;
-//   - the Edit tab's Favorite (one picture added, the file written, the
-//     trees rebuilt);
-// against, in the same run, the rebuild as a plain implementation does it:
-// every node's icon decoded at full size and scaled on the GUI thread.
+// The organizer of a large store in the real main window, each case beside an
+// outside reference doing the same work on the same records in the same run:
+//   - tree usable: the rebuild (store read in tree order, nodes made, model
+//     reset, lists expanded, one paint), against SQLite (libsqlite3, the same
+//     records in a database file beside the store's, with an index on
+//     RecordType, LinkName, Path as a program built on it would have)
+//     reading them in the same order into the same nodes;
+//   - the store's read into trees alone against that same SQLite read (the
+//     like-for-like part of the rebuild);
+//   - an album's picture list (filter one album, sorted by path) against
+//     SQLite's SELECT of the same rows;
+//   - the shown nodes' pictures from a cold thumbnail cache (a different part
+//     of the tree shown each round, so every round decodes new files), against
+//     libjpeg-turbo's djpeg -scale 1/8 decoding the same files, as many at a
+//     time as the thumbnail loader has threads;
+//   - the Edit tab's Favorite (duplicate check, entry appended, file written,
+//     album list and trees rebuilt), against SQLite's duplicate check, INSERT
+//     committed to its file, the album's list and the tree read.
+// Each round runs ours and the reference one right after the other, so both
+// meet the same load; the figures are medians and worsts over the rounds.
 //   organizer_bench [albums=1000] [pictures-per-album=100]
+//   ORVANE_BENCH_ROUNDS (default 3) sets the rounds.
 #include "app/Startup.h"
 #include "core/Services.h"
 #include "core/TOrvane1.h"
 #include "edit/EditArea.h"
 #include "organizer/OrganizeArea.h"
 #include "organizer/OrganizerTreeModel.h"
+#include "support/BenchPhotos.h"
+#include "support/BenchReport.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QImage>
-#include <QPainter>
+#include <QProcess>
+#include <QScrollBar>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTreeView>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
+#include <memory>
 #include <vector>
 
 using namespace orvane::organizer;
+using orvane::bench::Comparison;
+using orvane::bench::Spread;
 
 namespace {
 
 double ms(const QElapsedTimer &t) { return t.nsecsElapsed() / 1e6; }
 
-// A camera-sized JPEG with some detail, so decoding costs what a photo costs.
-void writePhoto(const QString &path, int seed)
+// --- SQLite, the reference store
+
+void check(int rc, sqlite3 *db)
 {
-    QImage img(4000, 3000, QImage::Format_RGB32);
-    for (int y = 0; y < img.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
-        for (int x = 0; x < img.width(); ++x) {
-            const int n = (x * 7919 + y * 104729 + seed * 31) & 31;
-            line[x] = qRgb((x / 16 + n + seed * 9) & 255, (y / 12 + n) & 255, ((x + y) / 30 + seed) & 255);
+    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) {
+        std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(db));
+        std::exit(1);
+    }
+}
+
+void exec(sqlite3 *db, const char *sql) { check(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), db); }
+
+// A prepared statement, finalized when it goes.
+struct Statement {
+    sqlite3 *db;
+    sqlite3_stmt *st = nullptr;
+    Statement(sqlite3 *d, const char *sql) : db(d) { check(sqlite3_prepare_v2(db, sql, -1, &st, nullptr), db); }
+    ~Statement() { sqlite3_finalize(st); }
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+    // Binds texts to the parameters in order; the texts live until the next bind.
+    void bind(const QStringList &values)
+    {
+        sqlite3_reset(st);
+        keep.clear();
+        for (int i = 0; i < values.size(); ++i) {
+            if (values[i].isNull()) {
+                sqlite3_bind_null(st, i + 1);
+                continue;
+            }
+            keep.push_back(values[i].toUtf8());
+            sqlite3_bind_text(st, i + 1, keep.back().constData(), int(keep.back().size()), SQLITE_STATIC);
         }
     }
-    img.save(path, "JPG", 90);
+    bool step()
+    {
+        const int rc = sqlite3_step(st);
+        check(rc, db);
+        return rc == SQLITE_ROW;
+    }
+    QString text(int column) const
+    {
+        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, column)),
+                                 sqlite3_column_bytes(st, column));
+    }
+    bool isNull(int column) const { return sqlite3_column_type(st, column) == SQLITE_NULL; }
+    std::vector<QByteArray> keep;
+};
+
+const char *const kInsert = "INSERT INTO t (RecordType, Name, Description, Path, LinkName, Priority, Type, SearchWord, "
+                            "Comments, LastUpdated) VALUES (?,?,?,?,?,?,?,?,?,?)";
+
+// The same nodes as OrganizerStore::buildTrees, read from SQLite in the same
+// order: duplicate headers make one root, an entry goes under the list of its
+// own name and kind (else of its name, else the first root).
+OrganizerTrees sqliteTrees(Statement &q, const PictureTest &canBeIcon)
+{
+    OrganizerTrees trees;
+    QHash<QString, int> organizerByName, mediaByName;
+    QHash<QString, int> organizerByNameKind[3], mediaByNameKind[3];
+    QString lastHeader, lastHeaderCode;
+    bool anyHeader = false;
+    auto parentIndex = [](const QHash<QString, int> &byName, const QHash<QString, int> *byKind, int kind,
+                          const QString &name) {
+        auto k = byKind[kind].constFind(name);
+        if (k != byKind[kind].constEnd())
+            return *k;
+        auto n = byName.constFind(name);
+        return n != byName.constEnd() ? *n : 0;
+    };
+    q.bind({});
+    while (q.step()) {
+        const QString code = q.text(1);
+        OrganizerNode node;
+        node.id = sqlite3_column_int(q.st, 0);
+        node.name = q.text(2);
+        node.description = q.text(3);
+        const QString path = q.text(4);
+        const QString link = q.text(5);
+        node.kind = qMax(0, kindOfRecordType(code));
+        if (isHeaderRecordType(code)) {
+            if (anyHeader && node.name == lastHeader && code == lastHeaderCode)
+                continue;
+            anyHeader = true;
+            lastHeader = node.name;
+            lastHeaderCode = code;
+            node.header = true;
+            node.key = node.name;
+            node.link = path;
+            if (!path.trimmed().isEmpty() && canBeIcon(path))
+                node.iconPath = path;
+            const QString base = "   " + node.name + " - " + node.description;
+            node.caption = base;
+            if (!q.isNull(6))
+                node.caption += " - " + FormatUpdateStamp(q.text(6));
+            organizerByName.insert(node.name, int(trees.organizer.size()));
+            organizerByNameKind[node.kind].insert(node.name, int(trees.organizer.size()));
+            if (node.kind != kAlbum) {
+                OrganizerNode media = node;
+                media.caption = base + " - " + FormatUpdateStamp(q.text(6));
+                mediaByName.insert(node.name, int(trees.media.size()));
+                mediaByNameKind[node.kind].insert(node.name, int(trees.media.size()));
+                trees.media.append(media);
+            }
+            trees.organizer.append(node);
+        } else {
+            node.key = path;
+            node.link = link;
+            if (canBeIcon(path))
+                node.iconPath = path;
+            node.caption = "   " + node.name + " - " + node.description + " - " + path;
+            if (!trees.organizer.isEmpty())
+                trees.organizer[parentIndex(organizerByName, organizerByNameKind, node.kind, link)].children.append(node);
+            if (code != QLatin1String("DA") && !trees.media.isEmpty())
+                trees.media[parentIndex(mediaByName, mediaByNameKind, node.kind, link)].children.append(node);
+        }
+    }
+    return trees;
+}
+
+QList<AlbumPicture> sqliteAlbumPictures(Statement &q, const QString &album, const PictureTest &isPicture)
+{
+    QList<AlbumPicture> pictures;
+    q.bind({album});
+    while (q.step()) {
+        AlbumPicture p;
+        p.path = q.text(1);
+        if (!isPicture(p.path))
+            continue;
+        p.id = sqlite3_column_int(q.st, 0);
+        p.name = q.text(2);
+        p.description = q.text(3);
+        p.searchWord = q.text(4);
+        pictures.append(p);
+    }
+    return pictures;
+}
+
+// Both trees the same, node by node: the two sides did the same work.
+bool sameTrees(const QList<OrganizerNode> &a, const QList<OrganizerNode> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        if (a[i].id != b[i].id || a[i].caption != b[i].caption || a[i].iconPath != b[i].iconPath ||
+            a[i].key != b[i].key || a[i].link != b[i].link || !sameTrees(a[i].children, b[i].children))
+            return false;
+    }
+    return true;
+}
+
+int nodeCount(const QList<OrganizerNode> &roots)
+{
+    int n = int(roots.size());
+    for (const auto &r : roots)
+        n += int(r.children.size());
+    return n;
+}
+
+// --- djpeg, the reference decoder
+
+// djpeg -scale 1/8 over the files, `parallel` processes at a time; the pixels
+// go to /dev/null. Wall time in ms, or -1 when djpeg failed.
+double djpegScaled(const QString &djpeg, const QStringList &files, int parallel)
+{
+    QElapsedTimer clock;
+    clock.start();
+    std::deque<std::unique_ptr<QProcess>> running;
+    auto finishOldest = [&] {
+        QProcess &p = *running.front();
+        const bool ok = p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        running.pop_front();
+        return ok;
+    };
+    for (const QString &f : files) {
+        if (int(running.size()) >= parallel && !finishOldest())
+            return -1;
+        auto p = std::make_unique<QProcess>();
+        p->setStandardOutputFile(QProcess::nullDevice());
+        p->start(djpeg, {"-scale", "1/8", "-outfile", "/dev/null", f});
+        running.push_back(std::move(p));
+    }
+    while (!running.empty())
+        if (!finishOldest())
+            return -1;
+    return clock.nsecsElapsed() / 1e6;
+}
+
+// The distinct pictures of the nodes the tree view shows; *lastEntry: the
+// row of the last entry shown.
+QStringList shownPictures(QTreeView &view, int *lastEntry)
+{
+    QStringList files;
+    *lastEntry = -1;
+    QModelIndex last;
+    for (int y = 0; y < view.viewport()->height(); y += 2) {
+        const QModelIndex i = view.indexAt(QPoint(40, y));
+        if (!i.isValid() || i == last)
+            continue;
+        last = i;
+        const bool header = i.data(OrganizerTreeModel::HeaderRole).toBool();
+        if (!header)
+            *lastEntry = std::max(*lastEntry, i.row());
+        const QString file = i.data(header ? OrganizerTreeModel::LinkRole : OrganizerTreeModel::KeyRole).toString();
+        if (!file.isEmpty() && !files.contains(file))
+            files << file;
+    }
+    return files;
+}
+
+void printCase(const char *what, const Comparison &c, const char *unit = "ms")
+{
+    const Spread o = c.oursSpread(), r = c.referenceSpread(), q = c.ratio();
+    std::printf("%-44s %9.1f %9.1f %9.1f %9.1f %7.2f %7.2f   %s\n", what, o.median, o.worst, r.median, r.worst, q.median,
+                q.worst, unit);
 }
 
 } // namespace
@@ -61,49 +287,69 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const int albums = argc > 1 ? std::max(1, atoi(argv[1])) : 1000;
     const int perAlbum = argc > 2 ? std::max(1, atoi(argv[2])) : 100;
+    const int rounds = std::max(1, qEnvironmentVariableIntValue("ORVANE_BENCH_ROUNDS") > 0
+                                       ? qEnvironmentVariableIntValue("ORVANE_BENCH_ROUNDS")
+                                       : 3);
+    const QString djpeg = QStandardPaths::findExecutable("djpeg");
+    if (djpeg.isEmpty()) {
+        std::fprintf(stderr, "djpeg not found (package libjpeg-turbo-progs, see scripts/install-deps.sh)\n");
+        return 1;
+    }
+
+    // 100 names of the shared 12-megapixel photos, for the albums' entries.
+    const QStringList shared = orvane::bench::photos(QString::fromUtf8(ORVANE_BENCH_DATA_DIR) + "/thumbs-12mp");
+    if (shared.isEmpty())
+        return 1;
+    const QStringList paths = shared.mid(0, 100);
+    const int photos = int(paths.size());
     if (!QDir::setCurrent(root.path()))
         return 1;
     QDir().mkpath("Favorites");
-    QDir().mkpath("Pictures");
 
-    // 100 distinct 12-megapixel photos, shared by the albums' entries.
-    const int photos = 100;
-    QStringList paths;
-    for (int i = 0; i < photos; ++i) {
-        paths << root.filePath(QStringLiteral("Pictures/photo%1.jpg").arg(i, 3, 10, QLatin1Char('0')));
-        writePhoto(paths.last(), i);
-    }
+    // The same records into the store's file and into SQLite's.
+    const QString dbFile = root.filePath("Favorites/Favorites.sqlite");
+    sqlite3 *db = nullptr;
+    check(sqlite3_open(dbFile.toUtf8().constData(), &db), db);
+    exec(db, "CREATE TABLE t (ID INTEGER PRIMARY KEY AUTOINCREMENT, RecordType TEXT, Name TEXT, Description TEXT, "
+             "Path TEXT, LinkName TEXT, Priority TEXT, Type TEXT, SearchWord TEXT, Comments TEXT, LastUpdated TEXT)");
     {
         OrganizerStore store;
         store.open(root.filePath("Favorites/Favorites.cds"));
         auto &t = store.table();
+        Statement insert(db, kInsert);
+        exec(db, "BEGIN");
+        // Values in the order of kInsert's columns (RecordType ... LastUpdated).
+        auto add = [&](const QStringList &v) {
+            t.Append();
+            for (int c = 0; c < v.size(); ++c)
+                if (!v[c].isNull())
+                    t.setValue(colRecordType + c, v[c]);
+            t.Post();
+            insert.bind(v);
+            insert.step();
+        };
         for (int a = 0; a < albums; ++a) {
             const QString album = QStringLiteral("Album %1").arg(a, 4, 10, QLatin1Char('0'));
-            t.Append();
-            t.setValue(colRecordType, QString(" A"));
-            t.setValue(colName, album);
-            t.setValue(colDescription, album + " Description");
-            t.setValue(colPath, paths[a % photos]);
-            t.setValue(colLastUpdated, QString("20261213101112"));
-            t.Post();
-            for (int p = 0; p < perAlbum; ++p) {
-                t.Append();
-                t.setValue(colRecordType, QString("DA"));
-                t.setValue(colName, QFileInfo(paths[p % photos]).fileName());
-                t.setValue(colDescription, QStringLiteral("Picture %1 of %2").arg(p).arg(album));
-                t.setValue(colPath, paths[p % photos]);
-                t.setValue(colLinkName, album);
-                t.setValue(colPriority, QString("05 - Medium Priority"));
-                t.setValue(colType, QString("Family"));
-                t.setValue(colSearchWord, QStringLiteral("word%1").arg(p));
-                t.setValue(colComments, QString("Comments"));
-                t.setValue(colLastUpdated, QString("13/12/2026 10:11"));
-                t.Post();
-            }
+            add({" A", album, album + " Description", paths[a % photos], QString(), QString(), QString(), QString(),
+                 QString(), "20261213101112"});
+            for (int p = 0; p < perAlbum; ++p)
+                add({"DA", QFileInfo(paths[p % photos]).fileName(), QStringLiteral("Picture %1 of %2").arg(p).arg(album),
+                     paths[p % photos], album, "05 - Medium Priority", "Family", QStringLiteral("word%1").arg(p),
+                     "Comments", "13/12/2026 10:11"});
         }
+        exec(db, "COMMIT");
         store.close();
     }
+    exec(db, "CREATE INDEX tree ON t (RecordType, LinkName, Path)");
+    exec(db, "CREATE INDEX entry ON t (RecordType, Path, LinkName)");
     const qint64 fileSize = QFileInfo(root.filePath("Favorites/Favorites.cds")).size();
+    const qint64 dbSize = QFileInfo(dbFile).size();
+    Statement treeQuery(db, "SELECT ID, RecordType, Name, Description, Path, LinkName, LastUpdated FROM t "
+                            "ORDER BY RecordType, LinkName, Path");
+    Statement albumQuery(db, "SELECT ID, Path, Name, Description, SearchWord FROM t "
+                             "WHERE RecordType = 'DA' AND LinkName = ? ORDER BY Path");
+    Statement exists(db, "SELECT 1 FROM t WHERE RecordType = ? AND Path = ? AND LinkName = ? LIMIT 1");
+    Statement insert(db, kInsert);
 
     orvane::installServices(orvane::Services::real());
     QElapsedTimer startUp;
@@ -116,84 +362,146 @@ int main(int argc, char **argv)
     w.setActiveTab(orvane::MainTab::Organize);
     QCoreApplication::processEvents();
     OrganizeArea &org = *w.Organizer;
-    std::printf("store: %d albums x %d pictures = %d records, %.1f MB; %d distinct 4000x3000 JPEGs\n", albums,
-                perAlbum, albums * (perAlbum + 1), fileSize / 1e6, photos);
+    const int threads = QThread::idealThreadCount();
+    std::printf("store: %d albums x %d pictures = %d records, %.1f MB (SQLite's file %.1f MB); entries name %d "
+                "files of the shared 4000x3000 photos\n",
+                albums, perAlbum, albums * (perAlbum + 1), fileSize / 1e6, dbSize / 1e6, photos);
     std::printf("start-up with this store (windows created, trees built): %.0f ms\n", startMs);
+    std::printf("load average at the start %.1f, %d cores, %d rounds\n\n", orvane::bench::loadAverage(), threads, rounds);
+    std::fflush(stdout);
 
-    // Rebuild until usable; then the icons of what is shown.
-    std::vector<double> usable, icons;
-    for (int round = 0; round < 3; ++round) {
-        // A fresh model each round would keep decoded icons; clear the cache
-        // of the loader by building a new tree model's icons from disk cache.
+    // The rebuild's test of a node's picture is by extension; both sides use it.
+    const PictureTest isPicture = [](const QString &p) { return p.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive); };
+    Comparison usable, readTrees, albumList, pictures, favorite;
+    std::vector<double> icons;
+    int notCold = 0, lastShown = -1;
+    bool same = true;
+    for (int round = 0; round < rounds; ++round) {
+        w.setActiveTab(orvane::MainTab::Organize);
+        QCoreApplication::processEvents();
+
+        // Tree usable, then the pictures of the nodes shown: each round shows
+        // the first album's entries from a different one on.
+        const int decodedBefore = org.TreeModel->decodedIcons();
         QElapsedTimer t;
         t.start();
         org.RebuildOrganizerTrees();
         org.TreeView1->repaint();
-        usable.push_back(ms(t));
-        while (org.TreeModel->pendingIcons() > 0 && ms(t) < 60000) {
+        const double usableMs = ms(t);
+        QElapsedTimer sql;
+        sql.start();
+        const OrganizerTrees fromSqlite = sqliteTrees(treeQuery, isPicture);
+        const double sqliteTreeMs = ms(sql);
+        usable.add(usableMs, sqliteTreeMs);
+
+        t.restart();
+        if (round > 0) {
+            // The first album's entries from the one after those shown last.
+            const QModelIndex first = org.TreeModel->index(0, 0);
+            const int row = std::min(lastShown + 1, org.TreeModel->rowCount(first) - 1);
+            org.TreeView1->scrollTo(org.TreeModel->index(row, 0, first), QAbstractItemView::PositionAtTop);
+        }
+        org.TreeView1->repaint();
+        while (org.TreeModel->pendingIcons() > 0 && ms(t) < 120000) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
             org.TreeView1->repaint();
         }
-        icons.push_back(ms(t));
+        const double picturesMs = ms(t);
+        icons.push_back(usableMs + picturesMs);
+        const QStringList shown = shownPictures(*org.TreeView1, &lastShown);
+        const int decoded = org.TreeModel->decodedIcons() - decodedBefore;
+        notCold += decoded < shown.size();
+        const double djpegMs = djpegScaled(djpeg, shown, threads);
+        if (djpegMs <= 0) {
+            std::fprintf(stderr, "djpeg failed\n");
+            return 1;
+        }
+        pictures.add(picturesMs, djpegMs);
+
+        // The store's read into trees alone against the same SQLite read.
+        sql.restart();
+        const OrganizerTrees fromStore = org.Store.buildTrees(isPicture);
+        const double storeTreeMs = ms(sql);
+        sql.restart();
+        const OrganizerTrees again = sqliteTrees(treeQuery, isPicture);
+        readTrees.add(storeTreeMs, ms(sql));
         if (round == 0)
-            std::printf("first rebuild: %d node pictures decoded for the shown nodes (cold thumbnail cache) in %.0f ms\n",
-                        org.TreeModel->decodedIcons(), icons.back());
-    }
-    std::sort(usable.begin(), usable.end());
-    std::sort(icons.begin(), icons.end());
+            same = same && sameTrees(fromStore.organizer, fromSqlite.organizer) &&
+                   sameTrees(fromStore.media, fromSqlite.media) && nodeCount(again.organizer) == nodeCount(fromStore.organizer);
 
-    // The plain rebuild: every icon decoded at full size on the GUI thread.
-    // Timed on the first 200 nodes with icons and scaled to the whole tree.
-    QElapsedTimer plain;
-    plain.start();
-    const OrganizerTrees trees = org.Store.buildTrees([](const QString &) { return true; });
-    const double buildMs = ms(plain);
-    int nodes = 0;
-    QStringList iconPaths;
-    for (const auto &r : trees.organizer) {
-        iconPaths << r.iconPath;
-        for (const auto &c : r.children)
-            iconPaths << c.iconPath;
-    }
-    nodes = int(iconPaths.size());
-    const int sample = std::min(200, nodes);
-    QElapsedTimer decode;
-    decode.start();
-    for (int i = 0; i < sample; ++i) {
-        QImage full(iconPaths[i]);
-        const QImage icon = full.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        (void)icon;
-    }
-    const double perDecode = ms(decode) / sample;
-    std::printf("store read into trees alone: %.0f ms\n", buildMs);
-    const double plainMs = buildMs + perDecode * nodes;
+        // An album's picture list, 20 albums across the store.
+        double oursList = 0, sqliteList = 0;
+        for (int i = 0; i < 20; ++i) {
+            const QString album = QStringLiteral("Album %1").arg((i * 53 + round) % albums, 4, 10, QLatin1Char('0'));
+            sql.restart();
+            const QList<AlbumPicture> a = org.Store.albumPictures(album, isPicture);
+            oursList += ms(sql);
+            sql.restart();
+            const QList<AlbumPicture> b = sqliteAlbumPictures(albumQuery, album, isPicture);
+            sqliteList += ms(sql);
+            same = same && a.size() == b.size() && !a.isEmpty() && a.first().id == b.first().id &&
+                   a.last().path == b.last().path;
+        }
+        albumList.add(oursList / 20, sqliteList / 20);
 
-    // Favorite from the Edit tab: a new picture into an album in the middle.
-    std::vector<double> favorites;
-    w.setActiveTab(orvane::MainTab::Edit);
-    for (int i = 0; i < 5; ++i) {
-        const QString extra = root.filePath(QStringLiteral("Pictures/extra%1.jpg").arg(i));
-        QFile::copy(paths[i], extra);
+        // Favorite from the Edit tab: a new picture into an album in the middle.
+        w.setActiveTab(orvane::MainTab::Edit);
+        const QString album = QStringLiteral("Album %1").arg(albums / 2, 4, 10, QLatin1Char('0'));
+        const QString extra = root.filePath(QStringLiteral("extra%1.jpg").arg(round));
+        QFile::copy(paths[round % photos], extra);
         w.CURRENT_PATH = extra;
-        w.CURR_PHOTOALBUM = QStringLiteral("Album %1").arg(albums / 2, 4, 10, QLatin1Char('0'));
-        QElapsedTimer t;
-        t.start();
+        w.CURR_PHOTOALBUM = album;
+        t.restart();
         w.Editor->favorite();
-        favorites.push_back(ms(t));
+        const double favoriteMs = ms(t);
         QCoreApplication::processEvents();
-    }
-    std::sort(favorites.begin(), favorites.end());
+        sql.restart();
+        exists.bind({"DA", extra, album});
+        const bool found = exists.step();
+        if (!found) {
+            const QString name = QFileInfo(extra).fileName();
+            exec(db, "BEGIN");
+            insert.bind({"DA", name, name + " Description", extra, album, "01 - Marked Delete", "Family", name,
+                         name + " Enter Comments Here", "13/12/2026 10:11"});
+            insert.step();
+            exec(db, "COMMIT");
+        }
+        const QList<AlbumPicture> listed = sqliteAlbumPictures(albumQuery, album, isPicture);
+        const OrganizerTrees afterInsert = sqliteTrees(treeQuery, isPicture);
+        favorite.add(favoriteMs, ms(sql));
+        same = same && !found && listed.size() == perAlbum + 1 + round && nodeCount(afterInsert.organizer) ==
+                                                                       nodeCount(org.TreeModel->roots());
 
-    std::printf("tree usable (rebuild, expand, paint)   median %7.0f ms  max %7.0f ms   target < 1000 ms: %s\n",
-                usable[1], usable.back(), usable.back() < 1000 ? "met" : "NOT met");
-    std::printf("icons of the shown nodes (from rebuild) median %7.0f ms  max %7.0f ms   target < 2000 ms: %s\n",
-                icons[1], icons.back(), icons.back() < 2000 ? "met" : "NOT met");
-    std::printf("reference: plain rebuild decoding %d icons at full size on the GUI thread: %.0f s "
-                "(%.1f ms per decode over %d, scaled), %.0fx the tree's time to usable\n",
-                nodes, plainMs / 1000, perDecode, sample, plainMs / usable[1]);
-    std::printf("Favorite (entry added, file written, trees rebuilt) median %7.0f ms  max %7.0f ms   "
-                "target < 1000 ms: %s\n",
-                favorites[favorites.size() / 2], favorites.back(), favorites.back() < 1000 ? "met" : "NOT met");
+        std::printf("round %d (load %.1f): tree usable %.0f ms / SQLite tree read %.0f ms; %d shown pictures "
+                    "(%d decoded) %.0f ms / djpeg -scale 1/8 %.0f ms; store read into trees %.0f ms / SQLite %.0f ms; "
+                    "album list %.2f ms / SQLite %.2f ms; Favorite %.0f ms / SQLite %.0f ms\n",
+                    round + 1, orvane::bench::loadAverage(), usableMs, sqliteTreeMs, int(shown.size()), decoded,
+                    picturesMs, djpegMs, storeTreeMs, readTrees.reference.back(), albumList.ours.back(),
+                    albumList.reference.back(), favoriteMs, favorite.reference.back());
+        std::fflush(stdout);
+    }
+    if (!same) {
+        std::fprintf(stderr, "the store and SQLite gave different results: the comparison is void\n");
+        return 1;
+    }
+
+    std::printf("\nload average at the end %.1f; each ratio is ours / reference of one round (below 1: ours is faster)\n",
+                orvane::bench::loadAverage());
+    std::printf("%-44s %9s %9s %9s %9s %7s %7s\n", "case", "ours", "worst", "ref", "worst", "ratio", "worst");
+    std::printf("%-44s %9s %9s %9s %9s %7s %7s\n", "", "median", "", "median", "", "median", "");
+    printCase("tree usable / SQLite read into nodes", usable);
+    printCase("store read into trees / SQLite, same nodes", readTrees);
+    printCase("album picture list / SQLite (per album)", albumList);
+    printCase("shown nodes' pictures / djpeg -scale 1/8", pictures);
+    printCase("Favorite / SQLite check, insert, lists", favorite);
+    const Spread u = usable.oursSpread(), f = favorite.oursSpread(), i = orvane::bench::spread(icons);
+    std::printf("\ngoals: tree usable median %.0f ms, worst %.0f ms (target < 1000 ms: %s); icons of the shown nodes "
+                "from the rebuild median %.0f ms, worst %.0f ms (target < 2000 ms: %s%s); Favorite median %.0f ms, "
+                "worst %.0f ms (target < 1000 ms: %s)\n",
+                u.median, u.worst, u.worst < 1000 ? "met" : "NOT met", i.median, i.worst,
+                i.worst < 2000 ? "met" : "NOT met", notCold ? "; some rounds partly from memory" : "", f.median,
+                f.worst, f.worst < 1000 ? "met" : "NOT met");
+    sqlite3_close_v2(db); // closes once the statements are finalized
     w.NEEDSAVE_FLG = false;
     w.close();
     return 0;
