@@ -243,21 +243,30 @@ double djpegScaled(const QString &djpeg, const QStringList &files, int parallel)
     return clock.nsecsElapsed() / 1e6;
 }
 
-// The distinct pictures of the nodes the tree view shows; *lastEntry: the
-// row of the last entry shown.
-QStringList shownPictures(QTreeView &view, int *lastEntry)
+// Where a node is in the tree, across rebuilds: its list's row and its own
+// row in the list (-1: the list itself).
+struct NodePlace {
+    int list = -1, entry = -1;
+    QModelIndex in(const QAbstractItemModel &m) const
+    {
+        const QModelIndex root = m.index(list, 0);
+        return entry < 0 ? root : m.index(entry, 0, root);
+    }
+};
+
+// The distinct pictures of the nodes the tree view shows; *lastNode: the
+// last node shown.
+QStringList shownPictures(QTreeView &view, NodePlace *lastNode)
 {
     QStringList files;
-    *lastEntry = -1;
     QModelIndex last;
     for (int y = 0; y < view.viewport()->height(); y += 2) {
         const QModelIndex i = view.indexAt(QPoint(40, y));
         if (!i.isValid() || i == last)
             continue;
         last = i;
+        *lastNode = i.parent().isValid() ? NodePlace{i.parent().row(), i.row()} : NodePlace{i.row(), -1};
         const bool header = i.data(OrganizerTreeModel::HeaderRole).toBool();
-        if (!header)
-            *lastEntry = std::max(*lastEntry, i.row());
         const QString file = i.data(header ? OrganizerTreeModel::LinkRole : OrganizerTreeModel::KeyRole).toString();
         if (!file.isEmpty() && !files.contains(file))
             files << file;
@@ -296,11 +305,13 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    // 100 names of the shared 12-megapixel photos, for the albums' entries.
-    const QStringList shared = orvane::bench::photos(QString::fromUtf8(ORVANE_BENCH_DATA_DIR) + "/thumbs-12mp");
-    if (shared.isEmpty())
+    // The 200 names of the shared 12-megapixel photos, for the lists and
+    // their entries: album a's entries name the files from a x entries on, so
+    // the first albums' entries shown one screen after the other are files
+    // not decoded before (the thumbnail cache keeps one entry per file name).
+    const QStringList paths = orvane::bench::photos(QString::fromUtf8(ORVANE_BENCH_DATA_DIR) + "/thumbs-12mp");
+    if (paths.isEmpty())
         return 1;
-    const QStringList paths = shared.mid(0, 100);
     const int photos = int(paths.size());
     if (!QDir::setCurrent(root.path()))
         return 1;
@@ -332,10 +343,11 @@ int main(int argc, char **argv)
             const QString album = QStringLiteral("Album %1").arg(a, 4, 10, QLatin1Char('0'));
             add({" A", album, album + " Description", paths[a % photos], QString(), QString(), QString(), QString(),
                  QString(), "20261213101112"});
-            for (int p = 0; p < perAlbum; ++p)
-                add({"DA", QFileInfo(paths[p % photos]).fileName(), QStringLiteral("Picture %1 of %2").arg(p).arg(album),
-                     paths[p % photos], album, "05 - Medium Priority", "Family", QStringLiteral("word%1").arg(p),
+            for (int p = 0; p < perAlbum; ++p) {
+                const QString &file = paths[(a * perAlbum + p) % photos];
+                add({"DA", QFileInfo(file).fileName(), QStringLiteral("Picture %1 of %2").arg(p).arg(album), file, album, "05 - Medium Priority", "Family", QStringLiteral("word%1").arg(p),
                      "Comments", "13/12/2026 10:11"});
+            }
         }
         exec(db, "COMMIT");
         store.close();
@@ -374,7 +386,9 @@ int main(int argc, char **argv)
     const PictureTest isPicture = [](const QString &p) { return p.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive); };
     Comparison usable, readTrees, albumList, pictures, favorite;
     std::vector<double> icons;
-    int notCold = 0, lastShown = -1;
+    int notCold = 0;
+    QStringList seen; // pictures shown (and so decoded) in earlier rounds
+    NodePlace lastShown;
     bool same = true;
     for (int round = 0; round < rounds; ++round) {
         w.setActiveTab(orvane::MainTab::Organize);
@@ -395,11 +409,11 @@ int main(int argc, char **argv)
         usable.add(usableMs, sqliteTreeMs);
 
         t.restart();
-        if (round > 0) {
-            // The first album's entries from the one after those shown last.
-            const QModelIndex first = org.TreeModel->index(0, 0);
-            const int row = std::min(lastShown + 1, org.TreeModel->rowCount(first) - 1);
-            org.TreeView1->scrollTo(org.TreeModel->index(row, 0, first), QAbstractItemView::PositionAtTop);
+        const QModelIndex last = lastShown.in(*org.TreeModel);
+        if (last.isValid()) {
+            // The tree from the node after the last one shown before.
+            const QModelIndex next = org.TreeView1->indexBelow(last);
+            org.TreeView1->scrollTo(next.isValid() ? next : last, QAbstractItemView::PositionAtTop);
         }
         org.TreeView1->repaint();
         while (org.TreeModel->pendingIcons() > 0 && ms(t) < 120000) {
@@ -407,16 +421,22 @@ int main(int argc, char **argv)
             org.TreeView1->repaint();
         }
         const double picturesMs = ms(t);
-        icons.push_back(usableMs + picturesMs);
-        const QStringList shown = shownPictures(*org.TreeView1, &lastShown);
+        QStringList shown = shownPictures(*org.TreeView1, &lastShown);
         const int decoded = org.TreeModel->decodedIcons() - decodedBefore;
-        notCold += decoded < shown.size();
-        const double djpegMs = djpegScaled(djpeg, shown, threads);
-        if (djpegMs <= 0) {
+        shown.removeIf([&](const QString &f) { return seen.contains(f); });
+        seen += shown;
+        // Compared only when every picture shown was decoded in this round.
+        const bool cold = !shown.isEmpty() && decoded == shown.size();
+        notCold += !cold;
+        const double djpegMs = cold ? djpegScaled(djpeg, shown, threads) : 0;
+        if (cold && djpegMs <= 0) {
             std::fprintf(stderr, "djpeg failed\n");
             return 1;
         }
-        pictures.add(picturesMs, djpegMs);
+        if (cold) {
+            pictures.add(picturesMs, djpegMs);
+            icons.push_back(usableMs + picturesMs);
+        }
 
         // The store's read into trees alone against the same SQLite read.
         sql.restart();
@@ -472,11 +492,11 @@ int main(int argc, char **argv)
         same = same && !found && listed.size() == perAlbum + 1 + round && nodeCount(afterInsert.organizer) ==
                                                                        nodeCount(org.TreeModel->roots());
 
-        std::printf("round %d (load %.1f): tree usable %.0f ms / SQLite tree read %.0f ms; %d shown pictures "
-                    "(%d decoded) %.0f ms / djpeg -scale 1/8 %.0f ms; store read into trees %.0f ms / SQLite %.0f ms; "
+        std::printf("round %d (load %.1f): tree usable %.0f ms / SQLite tree read %.0f ms; %d newly shown pictures "
+                    "(%d decoded) %.0f ms / djpeg -scale 1/8 %.0f ms%s; store read into trees %.0f ms / SQLite %.0f ms; "
                     "album list %.2f ms / SQLite %.2f ms; Favorite %.0f ms / SQLite %.0f ms\n",
                     round + 1, orvane::bench::loadAverage(), usableMs, sqliteTreeMs, int(shown.size()), decoded,
-                    picturesMs, djpegMs, storeTreeMs, readTrees.reference.back(), albumList.ours.back(),
+                    picturesMs, djpegMs, cold ? "" : " (not all decoded here: not compared)", storeTreeMs, readTrees.reference.back(), albumList.ours.back(),
                     albumList.reference.back(), favoriteMs, favorite.reference.back());
         std::fflush(stdout);
     }
@@ -495,12 +515,14 @@ int main(int argc, char **argv)
     printCase("shown nodes' pictures / djpeg -scale 1/8", pictures);
     printCase("Favorite / SQLite check, insert, lists", favorite);
     const Spread u = usable.oursSpread(), f = favorite.oursSpread(), i = orvane::bench::spread(icons);
-    std::printf("\ngoals: tree usable median %.0f ms, worst %.0f ms (target < 1000 ms: %s); icons of the shown nodes "
-                "from the rebuild median %.0f ms, worst %.0f ms (target < 2000 ms: %s%s); Favorite median %.0f ms, "
-                "worst %.0f ms (target < 1000 ms: %s)\n",
-                u.median, u.worst, u.worst < 1000 ? "met" : "NOT met", i.median, i.worst,
-                i.worst < 2000 ? "met" : "NOT met", notCold ? "; some rounds partly from memory" : "", f.median,
-                f.worst, f.worst < 1000 ? "met" : "NOT met");
+    std::printf("\ngoals: tree usable median %.0f ms, worst %.0f ms (target < 1000 ms: %s)\n"
+                "       icons of the shown nodes from a cold cache, from the rebuild on: median %.0f ms, worst %.0f ms "
+                "over %d rounds (target < 2000 ms: %s)%s\n"
+                "       Favorite median %.0f ms, worst %.0f ms (target < 1000 ms: %s)\n",
+                u.median, u.worst, u.worst < 1000 ? "met" : "NOT met", i.median, i.worst, int(icons.size()),
+                i.worst < 2000 ? "met" : "NOT met",
+                notCold ? qPrintable(QStringLiteral("; %1 rounds left out, their pictures not all decoded in the round").arg(notCold)) : "",
+                f.median, f.worst, f.worst < 1000 ? "met" : "NOT met");
     sqlite3_close_v2(db); // closes once the statements are finalized
     w.NEEDSAVE_FLG = false;
     w.close();
