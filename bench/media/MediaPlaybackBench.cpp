@@ -18,6 +18,7 @@
 // pictures have to catch up with the sound that starts with them. Each line
 // gives the median and the worst.
 #include "organizer/media/MediaPlayer.h"
+#include "support/BenchReport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -35,6 +36,8 @@
 #include <vector>
 
 using namespace orvane::media;
+using orvane::bench::largest;
+using orvane::bench::median;
 
 namespace {
 
@@ -43,20 +46,6 @@ double cpuSeconds(int who)
     rusage u{};
     getrusage(who, &u);
     return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    const auto middle = v.begin() + v.size() / 2;
-    std::nth_element(v.begin(), middle, v.end());
-    return *middle;
-}
-
-double worst(const std::vector<double> &v)
-{
-    return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
 }
 
 QString benchFile()
@@ -198,7 +187,7 @@ void printStarts(const char *who, const std::vector<Run> &runs)
         each << QString::number(r.worstDrift * 1000, 'f', 0);
     }
     std::printf("  %-7s worst drift per open: median %5.1f ms, worst %5.1f ms; dropped per open: median %.0f, worst %.0f\n",
-                who, median(worsts) * 1000, worst(worsts) * 1000, median(dropped), worst(dropped));
+                who, median(worsts) * 1000, largest(worsts) * 1000, median(dropped), largest(dropped));
     std::printf("          (each open, ms: %s)\n", qPrintable(each.join(", ")));
 }
 

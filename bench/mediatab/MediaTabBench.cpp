@@ -10,6 +10,7 @@
 #include "core/Services.h"
 #include "core/TOrvane1.h"
 #include "organizer/MediaArea.h"
+#include "support/BenchReport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,6 +27,9 @@
 #include <cstdio>
 #include <vector>
 
+using orvane::bench::largest;
+using orvane::bench::median;
+
 namespace {
 
 double cpuSeconds(int who)
@@ -34,17 +38,6 @@ double cpuSeconds(int who)
     getrusage(who, &u);
     return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
-
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-double worst(const std::vector<double> &v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
 
 // The clip of the media player's own benchmark (same folder, same name), made once.
 QString clip()
@@ -119,7 +112,7 @@ TabRun playOnTab(MediaArea &tab, const QString &file)
     run.dropped = stats.framesDropped;
     run.worstAt = stats.maxDriftAt;
     run.endDrift = median(end);
-    run.endWorst = worst(end);
+    run.endWorst = largest(end);
     return run;
 }
 
@@ -169,11 +162,11 @@ int main(int argc, char **argv)
                     run.endDrift * 1000, run.endWorst * 1000, run.shown, run.dropped);
         std::fflush(stdout);
     }
-    std::printf("CPU ratio tab/ffmpeg -re: median %.2f, worst %.2f (target <= 1.5)\n", median(ratios), worst(ratios));
+    std::printf("CPU ratio tab/ffmpeg -re: median %.2f, worst %.2f (target <= 1.5)\n", median(ratios), largest(ratios));
     std::printf("drift over the clip: median of medians %.1f ms, worst %.1f ms (target < 40 ms)\n",
-                median(medianDrifts) * 1000, worst(worstDrifts) * 1000);
+                median(medianDrifts) * 1000, largest(worstDrifts) * 1000);
     std::printf("worst drift over the last 2 s per round: median %.1f ms, worst %.1f ms (target < 40 ms)\n", median(endDrifts) * 1000,
-                worst(endDrifts) * 1000);
+                largest(endDrifts) * 1000);
     Orvane1->close();
     return 0;
 }

@@ -9,6 +9,7 @@
 // syncs the file to disk before renaming it into place; curl does not.
 #include "share/net/HttpClient.h"
 #include "share/net/NetJob.h"
+#include "support/BenchReport.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -119,12 +120,10 @@ int main(int argc, char **argv)
             memoryRatios.push_back(oursMemory / curlMemory);
         }
     }
-    std::sort(fileRatios.begin(), fileRatios.end());
-    std::sort(memoryRatios.begin(), memoryRatios.end());
+    const orvane::bench::Spread file = orvane::bench::spread(fileRatios), memory = orvane::bench::spread(memoryRatios);
     std::printf("HTTP download of %lld MB, ours / curl, %d rounds: into a file median %.2f, worst %.2f; "
                 "into memory median %.2f, worst %.2f\n",
-                static_cast<long long>(megabytes), rounds, fileRatios[fileRatios.size() / 2], fileRatios.back(),
-                memoryRatios[memoryRatios.size() / 2], memoryRatios.back());
+                static_cast<long long>(megabytes), rounds, file.median, file.worst, memory.median, memory.worst);
     server.terminate();
     server.waitForFinished(3000);
     return 0;

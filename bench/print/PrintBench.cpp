@@ -9,6 +9,7 @@
 // print window runs it.
 #include "edit/codec/Codec.h"
 #include "print/engine/PrintJobs.h"
+#include "support/BenchReport.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -147,12 +148,6 @@ double longestPause(const QList<print::AlbumRow> &rows, const QString &pdf)
     return worst;
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -163,25 +158,24 @@ int main(int argc, char **argv)
     for (const QString &f : files)
         rows << print::AlbumRow{f, "Photo " + QFileInfo(f).baseName(), "03/05/2024  09:07:02"};
     QTemporaryDir dir;
-    std::vector<double> ours, reference, ratios, pauses;
+    std::vector<double> ours, reference, pauses;
     int pages = 0;
     for (int round = 0; round < kRounds; ++round) {
         const double a = printAlbum(rows, dir.filePath("ours.pdf"), &pages);
         const double b = imageMagick(files, dir.filePath("magick.pdf"));
         ours.push_back(a);
         reference.push_back(b);
-        ratios.push_back(a / b);
         pauses.push_back(longestPause(rows, dir.filePath("paused.pdf")));
         std::printf("round %d: album %.0f ms (%d pages), ImageMagick %.0f ms, ratio %.2f, longest pause %.1f ms\n",
                     round + 1, a, pages, b, a / b, pauses.back());
     }
-    std::printf("album of %d photos to PDF: median %.0f ms, worst %.0f ms\n", kPhotos, median(ours),
-                *std::max_element(ours.begin(), ours.end()));
-    std::printf("ImageMagick reference: median %.0f ms, worst %.0f ms\n", median(reference),
-                *std::max_element(reference.begin(), reference.end()));
-    std::printf("ratio to ImageMagick: median %.2f, worst %.2f\n", median(ratios),
-                *std::max_element(ratios.begin(), ratios.end()));
+    std::printf("album of %d photos to PDF: median %.0f ms, worst %.0f ms\n", kPhotos, bench::median(ours),
+                bench::largest(ours));
+    std::printf("ImageMagick reference: median %.0f ms, worst %.0f ms\n", bench::median(reference),
+                bench::largest(reference));
+    const bench::Spread ratio = bench::spread(bench::ratios(ours, reference));
+    std::printf("ratio to ImageMagick: median %.2f, worst %.2f\n", ratio.median, ratio.worst);
     std::printf("longest pause of the starting thread's event loop: median %.1f ms, worst %.1f ms\n",
-                median(pauses), *std::max_element(pauses.begin(), pauses.end()));
+                bench::median(pauses), bench::largest(pauses));
     return 0;
 }

@@ -8,6 +8,7 @@
 //   object3d_bench [frames per case, default 40] [transitions, comma-separated]
 #include "slideshow/render/ShowObjects.h"
 #include "slideshow/render/TurningObjectRenderer.h"
+#include "support/BenchReport.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -27,6 +28,9 @@
 #include <vector>
 
 using namespace orvane::slideshow;
+using orvane::bench::median;
+using orvane::bench::largest;
+using orvane::bench::smallest;
 
 namespace {
 
@@ -45,14 +49,6 @@ QImage picture(QSize size, int variant)
     }
     return img;
 }
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-double worst(const std::vector<double> &v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
 
 // The reference (as in transition_bench): two textures mixed by a uniform
 // over the whole framebuffer, nothing else.
@@ -217,11 +213,11 @@ int main(int argc, char **argv)
                 Row &rw = rows[row++];
                 if (full) {
                     rw.fps = 1000.0 / median(ms);
-                    rw.worstFps = 1000.0 / worst(ms);
+                    rw.worstFps = 1000.0 / largest(ms);
                     rw.ratio = median(refMs) / median(ms);
                 } else {
                     rw.smallFps = 1000.0 / median(ms);
-                    rw.smallWorst = 1000.0 / worst(ms);
+                    rw.smallWorst = 1000.0 / largest(ms);
                     rw.smallRatio = median(refMs) / median(ms);
                 }
             }
@@ -235,7 +231,7 @@ int main(int argc, char **argv)
     }
 
     std::printf("plain two-texture mix, full window: 1920x1080 %.1f fps (worst frame %.1f), 1280x720 %.1f fps\n\n",
-                1000.0 / median(allMix), 1000.0 / worst(allMix), mixSmall);
+                1000.0 / median(allMix), 1000.0 / largest(allMix), mixSmall);
     std::printf("%-34s %9s %9s %8s %9s %9s %8s\n", "object, transition", "1080 fps", "worst", "x mix*", "720 fps", "worst",
                 "x mix*");
     std::vector<double> ratios, small, smallWorst;
@@ -248,11 +244,11 @@ int main(int argc, char **argv)
     }
     std::printf("\n* frames per second against the plain mix's frames drawn in between (same load)\n");
     std::printf("ratio to the plain mix at 1920x1080: median %.2f, worst %.2f (target >= 0.6)\n", median(ratios),
-                *std::min_element(ratios.begin(), ratios.end()));
+                smallest(ratios));
     std::printf("fps at 1280x720: median %.1f, worst case %.1f, worst single frame %.1f (target >= 30; scale by the\n"
                 "  mix's idle rate over its rate here for an idle machine)\n",
                 median(small),
-                *std::min_element(small.begin(), small.end()), *std::min_element(smallWorst.begin(), smallWorst.end()));
+                smallest(small), smallest(smallWorst));
     ctx.doneCurrent();
     return 0;
 }

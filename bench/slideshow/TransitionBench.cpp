@@ -7,6 +7,7 @@
 //   transition_bench [frames per transition, default 40] [names,comma-separated]
 #include "edit/filters/FilterEngine.h"
 #include "slideshow/render/TransitionRenderer.h"
+#include "support/BenchReport.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -26,6 +27,9 @@
 #include <vector>
 
 using namespace orvane;
+using bench::largest;
+using bench::median;
+using bench::smallest;
 
 namespace {
 
@@ -50,14 +54,6 @@ QImage picture(int w, int h, int variant)
             row[x] = qRgb(int(rng.bounded(256)), int(rng.bounded(256)), int(rng.bounded(256)));
     }
     return img;
-}
-
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 QMap<QString, QVariant> paramsFor(const QString &name, int w, int h)
@@ -271,7 +267,7 @@ int main(int argc, char **argv)
             row.name = name;
             if (full) {
                 row.gpuMed = 1000.0 / median(ms);
-                row.gpuWorst = 1000.0 / *std::max_element(ms.begin(), ms.end());
+                row.gpuWorst = 1000.0 / largest(ms);
                 row.ratio = median(refMs) / median(ms);
                 // The CPU kernel of the same transition, same pictures.
                 auto filter = filters::createFilter(name);
@@ -297,12 +293,12 @@ int main(int argc, char **argv)
                 row.cpuMed = median(cpu);
             } else {
                 row.smallMed = 1000.0 / median(ms);
-                row.smallWorst = 1000.0 / *std::max_element(ms.begin(), ms.end());
+                row.smallWorst = 1000.0 / largest(ms);
             }
         }
         if (full) {
             mixFps = 1000.0 / median(mixMs);
-            mixWorstFps = 1000.0 / *std::max_element(mixMs.begin(), mixMs.end());
+            mixWorstFps = 1000.0 / largest(mixMs);
         } else {
             mixSmallFps = 1000.0 / median(mixMs);
         }
@@ -331,11 +327,11 @@ int main(int argc, char **argv)
     }
     std::printf("\n* frames per second against the plain mix's frames drawn in between (same load)\n");
     std::printf("ratio to the plain mix at 1920x1080: median %.2f, worst %.2f (target >= 0.6; %d below)\n", median(ratios),
-                *std::min_element(ratios.begin(), ratios.end()), belowMix);
+                smallest(ratios), belowMix);
     std::printf("fps at 1280x720: median %.1f, worst %.1f (target >= 30; %d below)\n", median(small),
-                *std::min_element(small.begin(), small.end()), below30);
+                smallest(small), below30);
     std::printf("GPU over CPU kernel at 1920x1080: median %.1fx, worst %.1fx\n", median(gains),
-                *std::min_element(gains.begin(), gains.end()));
+                smallest(gains));
     ctx.doneCurrent();
     return 0;
 }

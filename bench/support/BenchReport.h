@@ -7,7 +7,8 @@
 
 namespace orvane::bench {
 
-// The median (the upper one of an even count) and the worst of a series.
+// The median (of an even count, the mean of the middle two) and the worst of
+// a series.
 struct Spread {
     double median = 0;
     double worst = 0;

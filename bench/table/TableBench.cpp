@@ -5,6 +5,7 @@
 // (below 1: the table store is faster) as median and worst over the rounds,
 // each round's ratio taken from the two sides measured one after the other.
 #include "core/table/ClientDataSet.h"
+#include "support/BenchReport.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -20,6 +21,8 @@
 #include <vector>
 
 using namespace orvane::table;
+using orvane::bench::median;
+using orvane::bench::ratios;
 
 namespace {
 
@@ -166,21 +169,6 @@ double ms(const std::function<void()> &work)
     work();
     lastCpu = cpuMs() - c0;
     return double(t.nsecsElapsed()) / 1e6;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-// The ratio of each round, ours / SQLite.
-std::vector<double> ratios(const std::vector<double> &ours, const std::vector<double> &sqlite)
-{
-    std::vector<double> r;
-    for (std::size_t i = 0; i < ours.size() && i < sqlite.size(); ++i)
-        r.push_back(ours[i] / sqlite[i]);
-    return r;
 }
 
 struct Line {
@@ -332,7 +320,7 @@ int main()
     for (const Line *l : {&open, &openCpu, &save, &sort, &filter, &locate, &append}) {
         const std::vector<double> r = ratios(l->ours, l->sqlite);
         std::printf("%-34s %12.3f %12.3f %8.2f %8.2f  %s\n", l->what, median(l->ours), median(l->sqlite), median(r),
-                    *std::max_element(r.begin(), r.end()), l->target);
+                    orvane::bench::largest(r), l->target);
     }
     std::printf("\n(Locate per call in microseconds, not ms.)\n");
     return 0;

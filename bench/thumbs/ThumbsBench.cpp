@@ -3,7 +3,7 @@
 // file after the other on one thread (the way a simple viewer lists a folder).
 // Each round lists the folder with an empty cache and runs djpeg over it right
 // after, so both meet the same load; the ratios of the rounds are reported as
-// median and worst.
+// median and worst. ORVANE_BENCH_ROUNDS (default 3) sets the rounds.
 //
 // Prints: time to the first thumbnail, time to all thumbnails (cold cache),
 // time of a second listing (warm cache), peak memory of the listing, each as
@@ -12,121 +12,29 @@
 // The photos are generated once into the build folder (10 distinct pictures,
 // hard-linked under 200 names to keep the disk use small).
 #include "browse/thumbs/ThumbnailLoader.h"
-#include "edit/codec/Codec.h"
+#include "support/BenchPhotos.h"
+#include "support/BenchReport.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
-#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QRadialGradient>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
-#include <sys/resource.h>
-#include <unistd.h>
 
 using namespace orvane;
+using bench::median;
 
 namespace {
 
-constexpr int kFiles = 200;
-constexpr int kDistinct = 10;
-constexpr QSize kPhotoSize(4000, 3000);
-
-// A photo-like picture: soft coloured light, shapes, and sensor-like noise,
-// so the JPEG has the size and entropy of a real photo.
-QImage photo(int seed)
-{
-    QRandomGenerator rng(quint32(seed) * 7919u + 17u);
-    QImage image(kPhotoSize, QImage::Format_RGB32);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, 0, kPhotoSize.height());
-    sky.setColorAt(0, QColor::fromHsv(rng.bounded(360), 120, 230));
-    sky.setColorAt(1, QColor::fromHsv(rng.bounded(360), 160, 90));
-    p.fillRect(image.rect(), sky);
-    for (int i = 0; i < 40; ++i) {
-        const QPointF c(rng.bounded(kPhotoSize.width()), rng.bounded(kPhotoSize.height()));
-        const qreal r = 100 + rng.bounded(700);
-        QRadialGradient g(c, r);
-        g.setColorAt(0, QColor::fromHsv(rng.bounded(360), 80 + rng.bounded(150), 80 + rng.bounded(170), 200));
-        g.setColorAt(1, QColor(0, 0, 0, 0));
-        p.setBrush(g);
-        p.setPen(Qt::NoPen);
-        p.drawEllipse(c, r, r * (0.5 + rng.bounded(1.0)));
-    }
-    p.end();
-    // Noise: a cheap generator per row keeps this under a second per photo.
-    quint32 state = quint32(seed) * 2654435761u + 1u;
-    for (int y = 0; y < image.height(); ++y) {
-        QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            state = state * 1664525u + 1013904223u;
-            const int n = int((state >> 24) & 31) - 16;
-            const QRgb v = line[x];
-            line[x] = qRgb(qBound(0, qRed(v) + n, 255), qBound(0, qGreen(v) + n, 255), qBound(0, qBlue(v) + n, 255));
-        }
-    }
-    return image;
-}
-
-QStringList photos(const QString &folder)
-{
-    QDir().mkpath(folder);
-    QStringList paths;
-    for (int i = 0; i < kFiles; ++i)
-        paths << QStringLiteral("%1/photo%2.jpg").arg(folder).arg(i, 3, 10, QLatin1Char('0'));
-    bool complete = true;
-    for (const QString &p : paths)
-        complete = complete && QFile::exists(p);
-    if (complete)
-        return paths;
-    std::printf("generating %d photos of %dx%d in %s ...\n", kFiles, kPhotoSize.width(), kPhotoSize.height(),
-                qPrintable(folder));
-    std::fflush(stdout);
-    QElapsedTimer t;
-    t.start();
-    for (int i = 0; i < kDistinct; ++i) {
-        QString error;
-        if (!codec::encodeFile(photo(i), paths[i], &error)) {
-            std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(paths[i]), qPrintable(error));
-            return {};
-        }
-    }
-    for (int i = kDistinct; i < kFiles; ++i) {
-        QFile::remove(paths[i]);
-        const QString source = paths[i % kDistinct];
-        if (::link(QFile::encodeName(source).constData(), QFile::encodeName(paths[i]).constData()) != 0)
-            QFile::copy(source, paths[i]);
-    }
-    std::printf("generated in %.1f s\n", t.elapsed() / 1000.0);
-    return paths;
-}
-
-// CPU time of the whole process (all threads), in ms: on a machine shared
-// with other work the wall clock of each phase depends on the load, its CPU
-// time does not.
-double cpuMs()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec * 1e3 + usage.ru_utime.tv_usec / 1e3 + usage.ru_stime.tv_sec * 1e3
-           + usage.ru_stime.tv_usec / 1e3;
-}
-
-double loadAverage()
-{
-    QFile f("/proc/loadavg");
-    return f.open(QIODevice::ReadOnly) ? f.readAll().split(' ').first().toDouble() : -1;
-}
+constexpr int kFiles = bench::kPhotoFiles;
+constexpr QSize kPhotoSize = bench::kPhotoSize;
 
 long statusKb(const char *field)
 {
@@ -171,31 +79,22 @@ Listing listFolder(const QStringList &paths)
     });
     resetPeakMemory();
     const long before = statusKb("VmRSS:");
-    const double cpuBefore = cpuMs();
+    const double cpuBefore = bench::processCpuMs();
     clock.start();
     loader.load(paths);
     loader.waitForFinished(600000);
     result.allMs = clock.nsecsElapsed() / 1e6;
-    result.cpuMs = cpuMs() - cpuBefore;
+    result.cpuMs = bench::processCpuMs() - cpuBefore;
     result.processPeakKb = statusKb("VmHWM:");
     result.peakKb = result.processPeakKb - before;
     return result;
-}
-
-// CPU time of the finished child processes, in ms.
-double childCpuMs()
-{
-    rusage usage {};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    return usage.ru_utime.tv_sec * 1e3 + usage.ru_utime.tv_usec / 1e3 + usage.ru_stime.tv_sec * 1e3
-           + usage.ru_stime.tv_usec / 1e3;
 }
 
 // djpeg decoding every file in full, one after the other; the decoded pixels
 // go to /dev/null. Returns the wall time in ms, or -1 when djpeg failed.
 double referenceDjpeg(const QString &djpeg, const QStringList &paths, double *cpu)
 {
-    const double cpuBefore = childCpuMs();
+    const double cpuBefore = bench::childrenCpuMs();
     QElapsedTimer clock;
     clock.start();
     for (const QString &p : paths) {
@@ -207,17 +106,9 @@ double referenceDjpeg(const QString &djpeg, const QStringList &paths, double *cp
             return -1;
         }
     }
-    *cpu = childCpuMs() - cpuBefore;
+    *cpu = bench::childrenCpuMs() - cpuBefore;
     return clock.nsecsElapsed() / 1e6;
 }
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double worst(const std::vector<double> &v) { return *std::max_element(v.begin(), v.end()); }
 
 const char *verdict(bool ok)
 {
@@ -232,7 +123,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QString data = QString::fromUtf8(ORVANE_BENCH_DATA_DIR) + "/thumbs-12mp";
-    const QStringList paths = photos(data);
+    const QStringList paths = bench::photos(data);
     if (paths.isEmpty())
         return 1;
     const QString djpeg = QStandardPaths::findExecutable(QStringLiteral("djpeg"));
@@ -247,7 +138,7 @@ int main(int argc, char **argv)
             f.readAll();
     }
 
-    constexpr int kRounds = 3;
+    const int kRounds = qEnvironmentVariableIntValue("ORVANE_BENCH_ROUNDS") > 0 ? qEnvironmentVariableIntValue("ORVANE_BENCH_ROUNDS") : 3;
     std::vector<double> coldRatio, cpuRatio, firstMs, coldMs, refMs, warmRatio;
     Listing cold, warm;
     bool allMade = true;
@@ -275,18 +166,18 @@ int main(int argc, char **argv)
     const int threads = QThread::idealThreadCount();
 
     std::printf("\nthumbnail listing of %d JPEG photos, %dx%d, %d worker threads, load average %.1f, %d rounds\n", kFiles,
-                kPhotoSize.width(), kPhotoSize.height(), threads, loadAverage(), kRounds);
+                kPhotoSize.width(), kPhotoSize.height(), threads, bench::loadAverage(), kRounds);
     std::printf("  reference: djpeg (libjpeg-turbo) full decode, one file after the other: wall median %.0f ms, "
                 "worst %.0f ms\n",
-                median(refMs), worst(refMs));
+                median(refMs), bench::largest(refMs));
     std::printf("  first thumbnail                        wall median %7.1f ms, worst %7.1f ms   target <= 300 ms: %s\n",
-                median(firstMs), worst(firstMs), verdict(worst(firstMs) <= 300));
+                median(firstMs), bench::largest(firstMs), verdict(bench::largest(firstMs) <= 300));
     std::printf("  all thumbnails, empty cache / djpeg    wall ratio median %.3f, worst %.3f     target <= 0.3: %s\n",
-                median(coldRatio), worst(coldRatio), verdict(worst(coldRatio) <= 0.3));
+                median(coldRatio), bench::largest(coldRatio), verdict(bench::largest(coldRatio) <= 0.3));
     std::printf("                                         cpu  ratio median %.3f, worst %.3f\n", median(cpuRatio),
-                worst(cpuRatio));
+                bench::largest(cpuRatio));
     std::printf("  second listing (cache) / djpeg         wall ratio median %.4f, worst %.4f   target <= 0.05: %s\n",
-                median(warmRatio), worst(warmRatio), verdict(worst(warmRatio) <= 0.05));
+                median(warmRatio), bench::largest(warmRatio), verdict(bench::largest(warmRatio) <= 0.05));
     std::printf("  peak memory of the last listing      +%7ld MB (process peak %ld MB)  target < 100 MB: %s\n",
                 cold.peakKb / 1024, cold.processPeakKb / 1024, verdict(cold.processPeakKb < 100 * 1024));
     std::printf("  thumbnails made %d/%d, second listing from cache %d/%d (last round)\n", cold.ok, kFiles, warm.fromCache,
