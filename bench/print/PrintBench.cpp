@@ -152,6 +152,9 @@ double longestPause(const QList<print::AlbumRow> &rows, const QString &pdf)
 
 int main(int argc, char **argv)
 {
+    // Pictures and PDF pages need no display: without one, the offscreen platform.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList files = photos();
     QList<print::AlbumRow> rows;
