@@ -26,6 +26,7 @@
 #include "edit/EditArea.h"
 #include "organizer/OrganizeArea.h"
 #include "organizer/OrganizerTreeModel.h"
+#include "browse/thumbs/ThumbnailCache.h"
 #include "support/BenchPhotos.h"
 #include "support/BenchReport.h"
 
@@ -45,7 +46,9 @@
 #include <cstdio>
 #include <deque>
 #include <memory>
+#include <numeric>
 #include <vector>
+#include <unistd.h>
 
 using namespace orvane::organizer;
 using orvane::bench::Comparison;
@@ -54,6 +57,32 @@ using orvane::bench::Spread;
 namespace {
 
 double ms(const QElapsedTimer &t) { return t.nsecsElapsed() / 1e6; }
+
+// Nodes left out between the screens of the tree shown one round after the
+// other, so no round shows a picture an earlier one had decoded.
+constexpr int kSkippedNodes = 10;
+
+// `count` names of the shared photos in a folder of their own, hard links
+// made once; empty when they cannot be made.
+QStringList photoNames(const QString &data, int count)
+{
+    const QStringList shared = orvane::bench::photos(data + "/thumbs-12mp");
+    if (shared.isEmpty())
+        return {};
+    const QString folder = data + "/organizer-photos";
+    QDir().mkpath(folder);
+    QStringList names;
+    for (int i = 0; i < count; ++i) {
+        names << QStringLiteral("%1/photo%2.jpg").arg(folder).arg(i, 4, 10, QLatin1Char('0'));
+        if (QFileInfo::exists(names.last()))
+            continue;
+        if (::link(QFile::encodeName(shared[i % shared.size()]).constData(), QFile::encodeName(names.last()).constData()) != 0) {
+            std::fprintf(stderr, "cannot link %s\n", qPrintable(names.last()));
+            return {};
+        }
+    }
+    return names;
+}
 
 // --- SQLite, the reference store
 
@@ -305,11 +334,12 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    // The 200 names of the shared 12-megapixel photos, for the lists and
-    // their entries: album a's entries name the files from a x entries on, so
-    // the first albums' entries shown one screen after the other are files
-    // not decoded before (the thumbnail cache keeps one entry per file name).
-    const QStringList paths = orvane::bench::photos(QString::fromUtf8(ORVANE_BENCH_DATA_DIR) + "/thumbs-12mp");
+    // 600 names of the shared 12-megapixel photos (hard links), for the lists
+    // and their entries: the entries of the albums in the tree's order name
+    // the files one after the other, so the screens of entries shown one
+    // after the other name files not decoded before (the thumbnail cache
+    // keeps one entry per file name).
+    const QStringList paths = photoNames(QString::fromUtf8(ORVANE_BENCH_DATA_DIR), 600);
     if (paths.isEmpty())
         return 1;
     const int photos = int(paths.size());
@@ -323,6 +353,13 @@ int main(int argc, char **argv)
     check(sqlite3_open(dbFile.toUtf8().constData(), &db), db);
     exec(db, "CREATE TABLE t (ID INTEGER PRIMARY KEY AUTOINCREMENT, RecordType TEXT, Name TEXT, Description TEXT, "
              "Path TEXT, LinkName TEXT, Priority TEXT, Type TEXT, SearchWord TEXT, Comments TEXT, LastUpdated TEXT)");
+    // The tree's order of the albums: by the header's path (the file of
+    // album a is a % 200), then by record.
+    std::vector<int> order(static_cast<size_t>(albums)), position(static_cast<size_t>(albums));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int x, int y) { return x % photos < y % photos; });
+    for (int i = 0; i < albums; ++i)
+        position[size_t(order[size_t(i)])] = i;
     {
         OrganizerStore store;
         store.open(root.filePath("Favorites/Favorites.cds"));
@@ -344,7 +381,7 @@ int main(int argc, char **argv)
             add({" A", album, album + " Description", paths[a % photos], QString(), QString(), QString(), QString(),
                  QString(), "20261213101112"});
             for (int p = 0; p < perAlbum; ++p) {
-                const QString &file = paths[(a * perAlbum + p) % photos];
+                const QString &file = paths[(position[size_t(a)] * perAlbum + p) % photos];
                 add({"DA", QFileInfo(file).fileName(), QStringLiteral("Picture %1 of %2").arg(p).arg(album), file, album, "05 - Medium Priority", "Family", QStringLiteral("word%1").arg(p),
                      "Comments", "13/12/2026 10:11"});
             }
@@ -376,19 +413,34 @@ int main(int argc, char **argv)
     OrganizeArea &org = *w.Organizer;
     const int threads = QThread::idealThreadCount();
     std::printf("store: %d albums x %d pictures = %d records, %.1f MB (SQLite's file %.1f MB); entries name %d "
-                "files of the shared 4000x3000 photos\n",
+                "files (hard links of the shared 4000x3000 photos)\n",
                 albums, perAlbum, albums * (perAlbum + 1), fileSize / 1e6, dbSize / 1e6, photos);
     std::printf("start-up with this store (windows created, trees built): %.0f ms\n", startMs);
     std::printf("load average at the start %.1f, %d cores, %d rounds\n\n", orvane::bench::loadAverage(), threads, rounds);
     std::fflush(stdout);
 
+    // Thumbnails in the (desktop's) cache, which the tree's pictures fill.
+    const orvane::thumbs::ThumbnailCache cache(root.filePath("cache/thumbnails"));
+    const QString normalThumbs = root.filePath("cache/thumbnails/normal");
+
     // The rebuild's test of a node's picture is by extension; both sides use it.
     const PictureTest isPicture = [](const QString &p) { return p.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive); };
     Comparison usable, readTrees, albumList, pictures, favorite;
-    std::vector<double> icons;
-    int notCold = 0;
-    QStringList seen; // pictures shown (and so decoded) in earlier rounds
-    NodePlace lastShown;
+    std::vector<double> icons, iconsAll; // from the rebuild on: all rounds, rounds with every picture decoded
+    // The window's start-up work done first: the thumbnails it makes (the
+    // album's picture list, the first screen of the tree) until the cache
+    // stops growing for a second.
+    for (qint64 count = -1; count != QDir(normalThumbs).entryList(QDir::Files).size();) {
+        count = QDir(normalThumbs).entryList(QDir::Files).size();
+        QElapsedTimer idle;
+        idle.start();
+        while (idle.elapsed() < 1000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    }
+    // The rounds show the tree from within the second list on: the first
+    // list's pictures (and so the second list's own) are in the album's
+    // picture list, made at start-up.
+    NodePlace lastShown{std::min(1, org.TreeModel->rowCount() - 1), -1};
     bool same = true;
     for (int round = 0; round < rounds; ++round) {
         w.setActiveTab(orvane::MainTab::Organize);
@@ -396,7 +448,8 @@ int main(int argc, char **argv)
 
         // Tree usable, then the pictures of the nodes shown: each round shows
         // the first album's entries from a different one on.
-        const int decodedBefore = org.TreeModel->decodedIcons();
+        const QStringList before = QDir(normalThumbs).entryList(QDir::Files);
+        const QSet<QString> cachedBefore(before.begin(), before.end());
         QElapsedTimer t;
         t.start();
         org.RebuildOrganizerTrees();
@@ -409,34 +462,38 @@ int main(int argc, char **argv)
         usable.add(usableMs, sqliteTreeMs);
 
         t.restart();
-        const QModelIndex last = lastShown.in(*org.TreeModel);
-        if (last.isValid()) {
-            // The tree from the node after the last one shown before.
-            const QModelIndex next = org.TreeView1->indexBelow(last);
-            org.TreeView1->scrollTo(next.isValid() ? next : last, QAbstractItemView::PositionAtTop);
-        }
+        // The tree from some nodes below the last one shown before: the view
+        // asks for the pictures of a few nodes beyond the ones it shows.
+        QModelIndex from = lastShown.in(*org.TreeModel);
+        for (int skip = 0; skip <= kSkippedNodes && org.TreeView1->indexBelow(from).isValid(); ++skip)
+            from = org.TreeView1->indexBelow(from);
+        org.TreeView1->scrollTo(from, QAbstractItemView::PositionAtTop);
         org.TreeView1->repaint();
         while (org.TreeModel->pendingIcons() > 0 && ms(t) < 120000) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
             org.TreeView1->repaint();
         }
         const double picturesMs = ms(t);
-        QStringList shown = shownPictures(*org.TreeView1, &lastShown);
-        const int decoded = org.TreeModel->decodedIcons() - decodedBefore;
-        shown.removeIf([&](const QString &f) { return seen.contains(f); });
-        seen += shown;
-        // Compared only when every picture shown was decoded in this round.
-        const bool cold = !shown.isEmpty() && decoded == shown.size();
-        notCold += !cold;
-        const double djpegMs = cold ? djpegScaled(djpeg, shown, threads) : 0;
-        if (cold && djpegMs <= 0) {
+        const QStringList shown = shownPictures(*org.TreeView1, &lastShown);
+        // The pictures decoded in this round: shown, with a cache entry made
+        // in it (the album's picture list beside the tree may have made some
+        // before); djpeg decodes the same files.
+        QStringList decoded;
+        for (const QString &f : shown) {
+            const QString entry = cache.entryPath(f, orvane::thumbs::CacheSize::Normal);
+            if (!cachedBefore.contains(QFileInfo(entry).fileName()) && QFile::exists(entry))
+                decoded << f;
+        }
+        const double djpegMs = decoded.isEmpty() ? 0 : djpegScaled(djpeg, decoded, threads);
+        if (!decoded.isEmpty() && djpegMs <= 0) {
             std::fprintf(stderr, "djpeg failed\n");
             return 1;
         }
-        if (cold) {
+        if (!decoded.isEmpty())
             pictures.add(picturesMs, djpegMs);
+        iconsAll.push_back(usableMs + picturesMs);
+        if (decoded.size() == shown.size())
             icons.push_back(usableMs + picturesMs);
-        }
 
         // The store's read into trees alone against the same SQLite read.
         sql.restart();
@@ -464,8 +521,21 @@ int main(int argc, char **argv)
         }
         albumList.add(oursList / 20, sqliteList / 20);
 
-        // Favorite from the Edit tab: a new picture into an album in the middle.
-        w.setActiveTab(orvane::MainTab::Edit);
+        std::printf("round %d (load %.1f): tree usable %.0f ms / SQLite tree read %.0f ms; %d pictures shown, "
+                    "%d decoded in the round: %.0f ms / djpeg -scale 1/8 of those %.0f ms; store read into trees %.0f ms "
+                    "/ SQLite %.0f ms; album list %.2f ms / SQLite %.2f ms\n",
+                    round + 1, orvane::bench::loadAverage(), usableMs, sqliteTreeMs, int(shown.size()), int(decoded.size()),
+                    picturesMs, djpegMs, storeTreeMs,
+                    readTrees.reference.back(), albumList.ours.back(), albumList.reference.back());
+        std::fflush(stdout);
+    }
+
+    // Favorite from the Edit tab, after the rounds above (the album's picture
+    // list it fills makes thumbnails of that album's pictures).
+    w.setActiveTab(orvane::MainTab::Edit);
+    for (int round = 0; round < rounds; ++round) {
+        // A new picture into an album in the middle.
+        QElapsedTimer t, sql;
         const QString album = QStringLiteral("Album %1").arg(albums / 2, 4, 10, QLatin1Char('0'));
         const QString extra = root.filePath(QStringLiteral("extra%1.jpg").arg(round));
         QFile::copy(paths[round % photos], extra);
@@ -492,12 +562,8 @@ int main(int argc, char **argv)
         same = same && !found && listed.size() == perAlbum + 1 + round && nodeCount(afterInsert.organizer) ==
                                                                        nodeCount(org.TreeModel->roots());
 
-        std::printf("round %d (load %.1f): tree usable %.0f ms / SQLite tree read %.0f ms; %d newly shown pictures "
-                    "(%d decoded) %.0f ms / djpeg -scale 1/8 %.0f ms%s; store read into trees %.0f ms / SQLite %.0f ms; "
-                    "album list %.2f ms / SQLite %.2f ms; Favorite %.0f ms / SQLite %.0f ms\n",
-                    round + 1, orvane::bench::loadAverage(), usableMs, sqliteTreeMs, int(shown.size()), decoded,
-                    picturesMs, djpegMs, cold ? "" : " (not all decoded here: not compared)", storeTreeMs, readTrees.reference.back(), albumList.ours.back(),
-                    albumList.reference.back(), favoriteMs, favorite.reference.back());
+        std::printf("Favorite round %d (load %.1f): %.0f ms / SQLite %.0f ms\n", round + 1, orvane::bench::loadAverage(),
+                    favoriteMs, favorite.reference.back());
         std::fflush(stdout);
     }
     if (!same) {
@@ -514,15 +580,15 @@ int main(int argc, char **argv)
     printCase("album picture list / SQLite (per album)", albumList);
     printCase("shown nodes' pictures / djpeg -scale 1/8", pictures);
     printCase("Favorite / SQLite check, insert, lists", favorite);
-    const Spread u = usable.oursSpread(), f = favorite.oursSpread(), i = orvane::bench::spread(icons);
+    const Spread u = usable.oursSpread(), f = favorite.oursSpread(), i = orvane::bench::spread(icons),
+                 ia = orvane::bench::spread(iconsAll);
     std::printf("\ngoals: tree usable median %.0f ms, worst %.0f ms (target < 1000 ms: %s)\n"
-                "       icons of the shown nodes from a cold cache, from the rebuild on: median %.0f ms, worst %.0f ms "
-                "over %d rounds (target < 2000 ms: %s)%s\n"
+                "       icons of the shown nodes, from the rebuild on: every round median %.0f ms, worst %.0f ms; the %d "
+                "rounds with every picture decoded (cold cache) median %.0f ms, worst %.0f ms (target < 2000 ms: %s)\n"
                 "       Favorite median %.0f ms, worst %.0f ms (target < 1000 ms: %s)\n",
-                u.median, u.worst, u.worst < 1000 ? "met" : "NOT met", i.median, i.worst, int(icons.size()),
-                i.worst < 2000 ? "met" : "NOT met",
-                notCold ? qPrintable(QStringLiteral("; %1 rounds left out, their pictures not all decoded in the round").arg(notCold)) : "",
-                f.median, f.worst, f.worst < 1000 ? "met" : "NOT met");
+                u.median, u.worst, u.worst < 1000 ? "met" : "NOT met", ia.median, ia.worst, int(icons.size()), i.median,
+                i.worst, icons.empty() ? "not measured" : i.worst < 2000 ? "met" : "NOT met", f.median, f.worst,
+                f.worst < 1000 ? "met" : "NOT met");
     sqlite3_close_v2(db); // closes once the statements are finalized
     w.NEEDSAVE_FLG = false;
     w.close();
