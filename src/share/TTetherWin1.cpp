@@ -197,6 +197,7 @@ TetherLink *TTetherWin1::link()
     config.receiveFolder = ReceivedFolder();
     const SettingsRead settings = ReadProgramSettings(Orvane1->ROOTPATH + Orvane1->FILE_DELIM + kSettingsFileName);
     config.scope = EffectiveLanScope(settings.settings) == LanScope::LocalNetwork ? Scope::LocalNetwork : Scope::Loopback;
+    config.confirmNewPeers = settings.settings.confirmNewComputers;
     config.profileText = ProfileText(Orvane1->LOCAL_USER, services().random->bounded(150));
     config.passwordForManager = &TTetherWin1::TethMangr1RequestManagerPassword;
     auto link = std::make_unique<TetherLink>();

@@ -248,39 +248,25 @@ void TOrvane1::SendPackageToPeer(const QString &fileName)
     TTetherWin1 *win = TetherWin1;
     win->beginWork();
     // Cancel stops the stream; the other copy drops what it has received.
-    // The engine is told once the bytes flow (the first progress): a stream
-    // given up while the other copy is still answering its start leaves the
-    // connection's time-out running, and the connection (with the other copy
-    // in the user list) would close half a minute later.
-    struct SendState {
-        bool flowing = false;
-        bool cancelled = false;
-    };
-    auto state = std::make_shared<SendState>();
+    auto cancelled = std::make_shared<bool>(false);
     QPointer<TetherLink> sender(link);
-    const int job = win->beginProgress("Sending " + name, [sender, transfer, state] {
-        state->cancelled = true;
-        if (state->flowing && sender)
+    const int job = win->beginProgress("Sending " + name, [sender, transfer, cancelled] {
+        *cancelled = true;
+        if (sender)
             sender->cancelSend(transfer);
     });
     auto progress = std::make_shared<QMetaObject::Connection>();
     auto finished = std::make_shared<QMetaObject::Connection>();
-    *progress = QObject::connect(link, &TetherLink::sendProgress, win,
-                                 [win, transfer, job, state, sender](int t, qint64 done, qint64 total) {
+    *progress = QObject::connect(link, &TetherLink::sendProgress, win, [win, transfer, job](int t, qint64 done, qint64 total) {
         if (t != transfer)
             return;
-        if (!state->flowing) {
-            state->flowing = true;
-            if (state->cancelled && sender)
-                sender->cancelSend(transfer);
-        }
         win->setProgress(job, done, total);
         // Every byte is on its way: the other copy may already have it all.
         if (done >= total)
             win->setCancellable(job, false);
     });
     *finished = QObject::connect(link, &TetherLink::sendFinished, win,
-                                 [this, win, transfer, progress, finished, name, job, state](int t, bool ok, const QString &message) {
+                                 [this, win, transfer, progress, finished, name, job, cancelled](int t, bool ok, const QString &message) {
         if (t != transfer)
             return;
         QObject::disconnect(*progress);
@@ -291,7 +277,7 @@ void TOrvane1::SendPackageToPeer(const QString &fileName)
         SendPictBtn->setEnabled(true);
         if (ok)
             setStatus(name + " was sent.");
-        else if (state->cancelled)
+        else if (*cancelled)
             setStatus("Sending " + name + " was cancelled.");
         else
             services().dialogs->warning(kSendTitle, name + " could not be sent: " + message);

@@ -364,8 +364,9 @@ TEST_F(TetherWindowTest, CancelWhileSendingAPackageLeavesNothingOnTheOtherCopy)
         EXPECT_FALSE(TetherWin1->progressBar()->isVisible());
         EXPECT_FALSE(TetherWin1->cancelButton()->isVisible());
         // The other copy (which had begun to receive it) drops its temporary file.
-        if (!c.atOnce)
+        if (!c.atOnce) {
             ASSERT_TRUE(WaitFor([&] { return started.size() == 1; }));
+        }
         ASSERT_TRUE(WaitFor([&] { return ReceivingFiles(peer.root.path()).isEmpty(); }));
 
         // The next package goes through the same connection, and it is the
@@ -470,17 +471,15 @@ TEST_F(TetherWindowTest, PackageCancelledByTheSenderLeavesNoProgressAndNoFile)
                           && TetherWin1->progressBar()->accessibleDescription() == "Receiving Big^|^GalveryApp1:Ann 42");
     });
     ASSERT_TRUE(peer.engine->SendStream(peer.programProfile(), "FileBig^|^GalveryApp1:Ann 42", big.fileName()));
-    ASSERT_TRUE(WaitFor([&] { return cancelled && !TetherWin1->progressBar()->isVisible(); }));
+    const QString told = "Receiving Big^|^GalveryApp1:Ann 42 was cancelled by the other Computer.";
+    ASSERT_TRUE(WaitFor([&] { return cancelled && Orvane1->statusText() == told; })) << Orvane1->statusText().toStdString();
     EXPECT_TRUE(shown);
+    EXPECT_FALSE(TetherWin1->progressBar()->isVisible());
     EXPECT_FALSE(TetherWin1->cancelButton()->isVisible());
-    // Which side notices first decides what is said: the sender's word, or
-    // the engine's drop when the bytes' connection ends before that word.
-    if (dialogs->count("warning") == 0)
-        EXPECT_EQ(Orvane1->statusText(), "Receiving Big^|^GalveryApp1:Ann 42 was cancelled by the other Computer.");
-    else
-        EXPECT_TRUE(dialogs->last("warning")->text.startsWith("A transfer arrived incomplete and was dropped"))
-            << dialogs->last("warning")->text.toStdString();
-    EXPECT_LE(dialogs->count("warning"), 1);
+    // The bytes' connection may end before the sender's word arrives: still
+    // a cancel, never reported as a damaged transfer.
+    QTest::qWait(1700);
+    EXPECT_EQ(dialogs->count("warning"), 0) << dialogs->last("warning")->text.toStdString();
     EXPECT_EQ(received.size(), 0);
     EXPECT_EQ(dialogs->count("yesNo"), 0);
     EXPECT_TRUE(ProgramReceivingFiles(root()).isEmpty());
