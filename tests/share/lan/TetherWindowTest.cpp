@@ -6,6 +6,7 @@
 #include "app/AppFixture.h"
 #include "app/Screenshots.h"
 #include "core/Resources.h"
+#include "core/engine/ProgramSettings.h"
 #include "core/TSetOptn1.h"
 #include "core/TOrvane1.h"
 #include "core/widgets/ImageControl.h"
@@ -91,10 +92,13 @@ QByteArray Bytes(const QString &path)
 struct OtherCopy {
     QTemporaryDir root;
     std::unique_ptr<TetherEngine> engine;
-    explicit OtherCopy(const QString &profile, const QString &manager = kManagerText)
+    // runtimeFolder: another user's (no proof of the same user), when set.
+    explicit OtherCopy(const QString &profile, const QString &manager = kManagerText, const QString &runtimeFolder = {})
     {
         EngineConfig config;
         config.rootFolder = root.path();
+        config.runtimeFolder = runtimeFolder;
+        config.confirmNewPeers = false; // only the program's side asks, when it does
         config.profileText = profile;
         config.managerText = manager;
         engine = std::make_unique<TetherEngine>(config);
@@ -129,11 +133,42 @@ protected:
         SetOptn1->CMBUSERSChange();
         return true;
     }
+    void pairWithAnotherUser(bool confirm)
+    {
+        QTemporaryDir otherUser;
+        OtherCopy peer("GalveryApp1:Eve 5", kManagerText, otherUser.path());
+        ProgramSettings settings;
+        settings.confirmNewComputers = confirm;
+        ASSERT_TRUE(WriteProgramSettings(rootFile(kSettingsFileName), settings, nullptr));
+        if (confirm)
+            dialogs->yesNoAnswers.push_back(true);
+        start();
+        ASSERT_TRUE(choose("GalveryApp1:Eve 5"));
+        if (confirm) {
+            ASSERT_EQ(dialogs->count("yesNo"), 1);
+            EXPECT_TRUE(dialogs->last("yesNo")->text.contains("Does it show the code"))
+                << dialogs->last("yesNo")->text.toStdString();
+        } else {
+            EXPECT_EQ(dialogs->count("yesNo"), 0);
+        }
+    }
     bool idle()
     {
         return WaitFor([] { return !TetherWin1->busy(); });
     }
 };
+
+// A computer of another user is paired after this user confirmed the code,
+// or at once when the options window's "Confirm the Code" is turned off.
+TEST_F(TetherWindowTest, AnotherUsersComputerAsksForTheCode)
+{
+    pairWithAnotherUser(true);
+}
+
+TEST_F(TetherWindowTest, AnotherUsersComputerPairsAtOnceWhenTheCodeIsTurnedOff)
+{
+    pairWithAnotherUser(false);
+}
 
 TEST(TetherNames, ProfileTextAndThumbNames)
 {
