@@ -60,6 +60,19 @@ QString PeerEntry()
 // Cancel. A cancelled archive is never sent: done(false) follows, and the
 // archive on disk is left as it was before (ZipWriter writes it under a
 // temporary name and renames it only once complete).
+// True while a package's archive is written: a second package (by Send or
+// by the EMail button) would rewrite the same table and archive under it.
+bool g_packing = false;
+
+bool RefuseWhilePacking()
+{
+    if (!g_packing)
+        return false;
+    if (Orvane1)
+        Orvane1->setStatus("A package is being packed; send the next one when it is done.");
+    return true;
+}
+
 void WriteArchive(const packages::BuildResult &table, const QString &root, const std::function<void(bool)> &done)
 {
     TTetherWin1 *win = TetherWin1;
@@ -70,6 +83,7 @@ void WriteArchive(const packages::BuildResult &table, const QString &root, const
     }
     auto *watcher = new QFutureWatcher<packages::BuildResult>(win);
     win->beginWork();
+    g_packing = true;
     // No second package while this one is packed (both would write the same
     // files); the button comes back as it was.
     QPointer<QToolButton> send(Orvane1 ? Orvane1->SendPictBtn : nullptr);
@@ -91,6 +105,7 @@ void WriteArchive(const packages::BuildResult &table, const QString &root, const
                      [win, watcher, done, stop, job, what, send, sendWasEnabled] {
         const packages::BuildResult written = watcher->result();
         watcher->deleteLater();
+        g_packing = false;
         win->endWork();
         win->endProgress(job);
         if (send && sendWasEnabled)
@@ -286,6 +301,8 @@ void TOrvane1::SendPackageToPeer(const QString &fileName)
 
 bool TOrvane1::BuildAlbumPackage(const std::function<void(bool ok)> &done)
 {
+    if (RefuseWhilePacking())
+        return false;
     if (!services().dialogs->yesNo(kSendTitle, packages::AlbumSendQuestion(CURR_PHOTOALBUM)))
         return false;
     int kind = organizer::kAlbum;
@@ -307,6 +324,8 @@ bool TOrvane1::BuildAlbumPackage(const std::function<void(bool ok)> &done)
 
 bool TOrvane1::BuildSlideShowPackage(const std::function<void(bool ok)> &done)
 {
+    if (RefuseWhilePacking())
+        return false;
     if (!services().dialogs->yesNo(kSendTitle, packages::SlideShowSendQuestion(CURRENT_SLIDESHOW)))
         return false;
     const packages::BuildResult table =

@@ -550,6 +550,10 @@ TEST_F(TetherWindowTest, CancelWhilePackingSendsNothingAndLeavesNoArchive)
     // Part of the archive is written when Cancel is pressed.
     ASSERT_TRUE(WaitFor([] { return TetherWin1->progressBar()->value() > 0 || !TetherWin1->busy(); }));
     ASSERT_TRUE(TetherWin1->busy()) << "the archive was complete before Cancel could be pressed";
+    // The EMail button packs the same album: not while this package is packed.
+    EXPECT_FALSE(Orvane1->BuildAlbumPackage([](bool) {}));
+    EXPECT_EQ(dialogs->count("yesNo"), 1);
+    EXPECT_EQ(Orvane1->statusText(), "A package is being packed; send the next one when it is done.");
     QTest::mouseClick(cancel, Qt::LeftButton);
     EXPECT_EQ(cancel->text(), QString("Stopping\u2026"));
     EXPECT_FALSE(cancel->isEnabled());
