@@ -488,16 +488,6 @@ void CloudArea::closing()
     }
 }
 
-void CloudArea::relayout(int)
-{
-    // The lists of a service page share the page's room through its layout
-    // (the page also holds the service's buttons), whatever sizes they were given.
-    for (QTreeWidget *list : {ListVewAlbs, ListVewPhots, ListVewSets, ListVewPhots2}) {
-        list->setMinimumSize(0, 0);
-        list->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    }
-}
-
 void CloudArea::styleChanged(orvane::AlphaColor textColour)
 {
     for (QTreeWidget *list : {CloudListView1, CloudListView3, CloudListView4, TreeView4})

@@ -52,7 +52,6 @@ public:
 
     void connectAreas() override;
     void closing() override;
-    void relayout(int windowWidth) override;
     void styleChanged(orvane::AlphaColor textColour) override;
 
     // ---- Service settings: the services' own addresses unless a test (or

@@ -319,15 +319,9 @@ void MailArea::styleChanged(orvane::AlphaColor textColour)
 
 void MailArea::relayout(int)
 {
+    // The service tabs keep the height of the window's rule; the lists on
+    // them share each page's room through the Cloud area's layouts.
     TabControl3->setFixedHeight(orvane::CloudListLayout(W.height(), 0, 0, 0).tabsHeight);
-    const std::pair<QTreeWidget *, QTreeWidget *> pairs[] = {{ListVewAlbs, ListVewPhots}, {ListVewSets, ListVewPhots2}};
-    for (auto [upper, lower] : pairs) {
-        const orvane::CloudListSizes s =
-            orvane::CloudListLayout(W.height(), TabControl3->width(), TabControl3->height(), upper->height());
-        upper->setFixedWidth(s.listWidth);
-        lower->setFixedWidth(s.listWidth);
-        lower->setFixedHeight(s.lowerHeight);
-    }
     LayoutMailPanel();
 }
 
