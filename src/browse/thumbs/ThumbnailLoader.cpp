@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QThread>
@@ -36,6 +37,24 @@ bool isJpegName(const QString &path)
     return codec::formatForExtension(codec::upperExtension(path)) == codec::Format::Jpeg;
 }
 
+// The file ends with a JPEG's end-of-image marker. A file cut short (an
+// interrupted copy or download) does not, though its EXIF thumbnail may be
+// whole: such a file is decoded instead, which tells how much of it is there.
+bool endsLikeAWholeJpeg(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 4 || !file.seek(file.size() - 2))
+        return false;
+    return file.read(2) == QByteArray("\xFF\xD9", 2);
+}
+
+// The file's first bytes name a picture format.
+bool announcesAPicture(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && codec::sniffFormat(file.read(64)) != codec::Format::Unknown;
+}
+
 // The embedded EXIF thumbnail, upright and scaled into the box, when it is at
 // least as large as the box needs and has the picture's proportions (camera
 // thumbnails of 3:2 pictures are often 4:3 with black bands).
@@ -44,7 +63,7 @@ QImage exifThumbnail(const QString &path, int box, QSize *originalSize)
     if (!isJpegName(path))
         return {};
     const codec::ExifThumbnail exif = codec::readExifThumbnail(path);
-    if (!exif.found())
+    if (!exif.found() || !endsLikeAWholeJpeg(path))
         return {};
     const codec::PictureInfo info = codec::readInfo(path);
     // A picture over the program's size limits is not listed by its EXIF
@@ -115,6 +134,7 @@ ThumbResult makeThumbnail(const QString &path, const ThumbOptions &options)
         }
         if (cache.knownFailure(path)) {
             result.error = QStringLiteral("not a decodable picture");
+            result.unreadablePicture = announcesAPicture(path);
             return result;
         }
     }
@@ -126,6 +146,8 @@ ThumbResult makeThumbnail(const QString &path, const ThumbOptions &options)
         const codec::DecodeResult decoded = codec::decodeThumbnail(path, {workBox, workBox});
         if (!decoded.ok()) {
             result.error = decoded.error;
+            result.unreadablePicture =
+                decoded.refusedAsDamaged() || decoded.refusedForSize() || announcesAPicture(path);
             // Remember the failure only for files the decoder saw as damaged
             // or foreign; a refusal by size may change with other limits.
             if (cached && !decoded.refusedForSize())
@@ -135,10 +157,12 @@ ThumbResult makeThumbnail(const QString &path, const ThumbOptions &options)
         made = decoded.image;
         result.originalSize = decoded.originalSize;
         result.source = Source::Decoded;
+        result.damaged = decoded.damaged;
+        result.warning = decoded.warning;
     }
     // Pictures that already fit the box are cheap to decode and not cached.
     const bool reduced = result.originalSize.width() > made.width() || result.originalSize.height() > made.height();
-    if (cached && reduced)
+    if (cached && reduced && !result.damaged)
         cache.store(path, cacheSize, made, result.originalSize, stamp);
     result.image = fitBox(made, box);
     return result;

@@ -34,6 +34,15 @@ struct ThumbResult {
     QSize originalSize; // the picture's size when known
     Source source = Source::Failed;
     QString error;
+    // Failed for a file whose content is a picture (its first bytes name a
+    // picture format, or the decoder refused it as damaged or too large), as
+    // opposed to another kind of file given a picture's name.
+    bool unreadablePicture = false;
+    // Decoded from a damaged file of which only a part could be read: image
+    // shows that part, warning says so. Such thumbnails are never cached, so
+    // every listing shows the damage again.
+    bool damaged = false;
+    QString warning;
     bool ok() const { return source != Source::Failed && !image.isNull(); }
 };
 

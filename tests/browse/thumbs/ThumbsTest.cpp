@@ -435,6 +435,55 @@ TEST_F(ThumbsTest, SmallOrMisshapenExifThumbnailIsNotUsed)
     }
 }
 
+// Pictures that cannot be read, wholly or in part, are told apart from other
+// files given a picture's name (a view marks the first and leaves out the
+// second). A picture read only in part shows what was read, says so, and is
+// never cached (each listing shows the damage again), also when its EXIF
+// thumbnail is whole.
+TEST_F(ThumbsTest, DamagedPicturesAreToldApartFromOtherFiles)
+{
+    QImage detailed(800, 600, QImage::Format_RGB32);
+    for (int y = 0; y < detailed.height(); ++y)
+        for (int x = 0; x < detailed.width(); ++x)
+            detailed.setPixel(x, y, qRgb((x * 7) % 256, (y * 5) % 256, ((x + y) * 3) % 256));
+    const QByteArray whole = jpegBytes(detailed);
+    const QByteArray camera = cameraJpeg(detailed, detailed.scaled(160, 120));
+    struct Case {
+        const char *name;
+        QByteArray bytes; // empty: no file
+        bool ok, damaged, unreadablePicture;
+    };
+    const Case cases[] = {
+        {"good.jpg", whole, true, false, false},
+        {"cut.jpg", whole.left(whole.size() / 2), true, true, false},
+        {"cut-camera.jpg", camera.left(camera.size() * 2 / 3), true, true, false},
+        {"header-only.png", QByteArray("\x89PNG\r\n\x1A\n garbage"), false, false, true},
+        {"notes.jpg", "not a picture", false, false, false},
+        {"vanished.png", {}, false, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = pictures.filePath(c.name);
+        if (!c.bytes.isEmpty()) {
+            ASSERT_TRUE(writeBytes(path, c.bytes));
+        }
+        for (const int pass : {1, 2}) {
+            SCOPED_TRACE(pass);
+            const ThumbResult r = makeThumbnail(path, {});
+            EXPECT_EQ(r.ok(), c.ok) << r.error.toStdString();
+            EXPECT_EQ(r.damaged, c.damaged);
+            EXPECT_EQ(r.unreadablePicture, c.unreadablePicture);
+            EXPECT_EQ(r.warning.isEmpty(), !c.damaged);
+            if (c.damaged) {
+                EXPECT_EQ(r.source, Source::Decoded);
+            }
+            if (c.ok) {
+                EXPECT_EQ(qMax(r.image.width(), r.image.height()), 128);
+            }
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Cancellation.
 
