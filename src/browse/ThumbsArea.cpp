@@ -5,12 +5,15 @@
 // hands the picture files to the thumbnail loader, which decodes them at
 // thumbnail size on worker threads (through the desktop's thumbnail cache)
 // and delivers them in listing order. Each decoded picture becomes an item as
-// it arrives; files that do not decode are dropped. A newer listing cancels
+// it arrives. A picture that cannot be read, wholly or in part, keeps its
+// place with a mark (ThumbMark) and says why in its tool tip and accessible
+// description; other files given a picture's name are dropped. A newer listing cancels
 // the one in progress. The end of the listing (counter, Save button, status
 // label) happens when the last thumbnail has arrived.
 #include "browse/thumbs/ThumbnailLoader.h"
 #include "core/PictureFiles.h"
 #include "browse/ThumbsArea.h"
+#include "browse/ThumbMark.h"
 #include "edit/EditArea.h"
 #include "core/engine/FileTypes.h"
 #include "core/widgets/Controls.h"
@@ -157,6 +160,23 @@ static QListWidgetItem *addThumbItem(ThumbsArea *area, const QImage &picture, co
     return item;
 }
 
+// Marks a thumbnail whose file cannot be read (wholly or in part): the mark
+// over its picture, and the reason in the item's tool tip and the picture's
+// accessible description.
+static void markThumbItem(QListWidget *list, QListWidgetItem *item, ThumbMark::Kind kind, const QString &reason)
+{
+    QWidget *cell = list->itemWidget(item);
+    auto *image = cell ? cell->findChild<TImage *>("ThumbImage") : nullptr;
+    if (!image)
+        return;
+    new ThumbMark(kind, image);
+    const QString text = ThumbMark::describe(kind, reason);
+    item->setToolTip(item->toolTip() + QLatin1Char('\n') + text);
+    item->setData(Qt::AccessibleDescriptionRole, text);
+    image->setToolTip(item->toolTip());
+    image->setAccessibleDescription(text);
+}
+
 void ThumbsArea::AddThumbNailBitmap(const QImage &bitmap, const QString &name)
 {
     // A thumbnail without a file keeps its whole picture, for opening and saving.
@@ -245,10 +265,17 @@ void ThumbsArea::ListThumbnailFiles(const QStringList &paths, const QString &tit
 
 void ThumbsArea::ThumbnailArrived(const orvane::thumbs::ThumbResult &result)
 {
-    if (!result.ok() && !m_keepUnreadable)
-        return; // not a decodable picture: left out, no message
+    // Another kind of file with a picture's name is left out, no message; a
+    // picture that cannot be read keeps its place, marked (in an album every
+    // picture does: the album names it).
+    if (!result.ok() && !result.unreadablePicture && !m_keepUnreadable)
+        return;
     const QString name = result.path.mid(result.path.lastIndexOf(W.FILE_DELIM2) + 1);
-    addThumbItem(this, result.image, result.path, name, 0, 250);
+    QListWidgetItem *item = addThumbItem(this, result.image, result.path, name, 0, 250);
+    if (!result.ok())
+        markThumbItem(ListBox7, item, ThumbMark::Kind::Unreadable, result.error);
+    else if (result.damaged)
+        markThumbItem(ListBox7, item, ThumbMark::Kind::Damaged, result.warning);
     ++W.TOTLTHMBDSP;
 }
 

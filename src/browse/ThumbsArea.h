@@ -30,7 +30,7 @@ public:
 
     void LoadThumbNails();
     // Lists the given pictures (an album) the way a folder is listed; a
-    // picture that cannot be read keeps an empty thumbnail. The title
+    // picture that cannot be read (or is missing) keeps a marked thumbnail. The title
     // becomes CURRENT_THUMBS and the status text when the listing ends.
     void ListThumbnailFiles(const QStringList &paths, const QString &title);
     void AddThumbNailBitmap(const QImage &bitmap, const QString &name);

@@ -4,9 +4,11 @@
 // newer one.
 #include "BrowseFixture.h"
 
+#include "browse/ThumbMark.h"
 #include "core/Errors.h"
 
 #include <QApplication>
+#include <QBuffer>
 
 #include <QComboBox>
 #include <QLabel>
@@ -23,10 +25,26 @@ namespace {
 
 struct FolderCase {
     const char *name;
-    // Files in the order they are made: "p:" a picture, "t:" a text file.
+    // Files in the order they are made: "p:" a picture, "t:" a text file,
+    // "c:" a photo cut short (only a part can be read), "h:" a picture's
+    // header with nothing readable after it.
     std::vector<const char *> files;
     QStringList listed;
+    QStringList unreadable = {}; // listed with the broken-picture mark
+    QStringList damaged = {};    // listed with what could be read and the damage badge
 };
+
+// A photo whose file ends half-way through its picture data.
+void writeCutPhoto(const QString &path)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    photoLike(640, 480, 3).save(&buffer, "JPEG");
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes.left(bytes.size() / 2));
+}
 
 class ThumbnailListing : public BrowseFixture, public ::testing::WithParamInterface<FolderCase> {};
 
@@ -39,6 +57,10 @@ TEST_P(ThumbnailListing, ListsTheDecodablePicturesOfTheGroupByName)
         const QString path = in(dir, spec.mid(2));
         if (spec.startsWith("p:"))
             writePicture(path, 120, 90);
+        else if (spec.startsWith("c:"))
+            writeCutPhoto(path);
+        else if (spec.startsWith("h:"))
+            writeText(path, QByteArray("\x89PNG\r\n\x1A\n", 8) + "nothing more");
         else
             writeText(path);
     }
@@ -63,8 +85,26 @@ TEST_P(ThumbnailListing, ListsTheDecodablePicturesOfTheGroupByName)
         ASSERT_NE(picture, nullptr);
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(picture->size(), QSize(85, 85));
-        EXPECT_FALSE(picture->isEmpty());
+        const QString name = GetParam().listed.at(i);
+        const bool unreadable = GetParam().unreadable.contains(name), damaged = GetParam().damaged.contains(name);
+        EXPECT_EQ(picture->isEmpty(), unreadable);
         EXPECT_LE(picture->Bitmap().width(), 256); // a thumbnail, not the whole picture
+        // A picture that cannot be read, wholly or in part, is marked and
+        // says so to the pointer and to a screen reader; a good one is not.
+        const QList<ThumbMark *> marks = picture->findChildren<ThumbMark *>();
+        if (unreadable || damaged) {
+            ASSERT_EQ(marks.size(), 1) << name.toStdString();
+            EXPECT_EQ(marks[0]->kind(), unreadable ? ThumbMark::Kind::Unreadable : ThumbMark::Kind::Damaged);
+            EXPECT_TRUE(marks[0]->isVisibleTo(cell));
+            const QString told = unreadable ? "cannot be read" : "damaged";
+            EXPECT_TRUE(item->toolTip().startsWith(name)) << item->toolTip().toStdString();
+            EXPECT_TRUE(item->toolTip().contains(told)) << item->toolTip().toStdString();
+            EXPECT_TRUE(picture->accessibleDescription().contains(told)) << picture->accessibleDescription().toStdString();
+        } else {
+            EXPECT_TRUE(marks.isEmpty()) << name.toStdString();
+            EXPECT_EQ(item->toolTip(), name);
+            EXPECT_TRUE(picture->accessibleDescription().isEmpty());
+        }
         EXPECT_EQ(label->text(), GetParam().listed.at(i));
         EXPECT_EQ(label->property("TagString").toString(), GetParam().listed.at(i));
         EXPECT_EQ(label->geometry(), QRect(0, 87, 250, 25));
@@ -80,7 +120,12 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"a.bmp", "b.JPG", "c.png"}},
                       FolderCase{"ReadmeAfterAPicture", {"p:photo.jpg", "t:readme"}, {"photo.jpg"}},
                       FolderCase{"TextNamedLikeAPicture", {"t:photo.jpg", "p:real.png"}, {"real.png"}},
-                      FolderCase{"NoPictureAtAll", {"t:a.txt", "t:photo.jpg"}, {}}),
+                      FolderCase{"NoPictureAtAll", {"t:a.txt", "t:photo.jpg"}, {}},
+                      FolderCase{"DamagedPictures",
+                                 {"p:good.png", "c:cut.jpg", "h:header.png", "t:notes.jpg"},
+                                 {"cut.jpg", "good.png", "header.png"},
+                                 {"header.png"},
+                                 {"cut.jpg"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 class ThumbnailViewTest : public BrowseFixture {
