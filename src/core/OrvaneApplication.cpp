@@ -2,12 +2,15 @@
 
 #include "core/Errors.h"
 #include "core/Services.h"
+#include "core/widgets/OrvaneStyle.h"
 
 OrvaneApplication::OrvaneApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
     setApplicationName("Orvane");
     setApplicationVersion("8.0");
     setOrganizationName("Orvane");
+    // The desktop's style with indicators that show on every style sheet.
+    setStyle(new OrvaneStyle);
 }
 
 bool OrvaneApplication::notify(QObject *receiver, QEvent *event)

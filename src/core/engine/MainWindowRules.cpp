@@ -1,6 +1,9 @@
 #include "core/engine/MainWindowRules.h"
 #include "core/engine/Routines.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace orvane {
 
 const QStringList &StyleNames()
@@ -103,6 +106,47 @@ BatchPanelSizes BatchPanelLayout(int pw, int ph)
     s.previewMaxWidth = qMax(80, pw - 20);
     s.previewMaxHeight = qMax(120, ph - 400);
     return s;
+}
+
+namespace {
+
+double relativeLuminance(AlphaColor c)
+{
+    auto channel = [](unsigned v) {
+        const double x = v / 255.0;
+        return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel((c >> 16) & 0xFF) + 0.7152 * channel((c >> 8) & 0xFF) + 0.0722 * channel(c & 0xFF);
+}
+
+AlphaColor mixed(AlphaColor from, AlphaColor to, double t)
+{
+    auto channel = [&](int shift) {
+        const double a = (from >> shift) & 0xFF, b = (to >> shift) & 0xFF;
+        return AlphaColor(std::lround(a + (b - a) * t)) << shift;
+    };
+    return 0xFF000000u | channel(16) | channel(8) | channel(0);
+}
+
+} // namespace
+
+double ContrastRatio(AlphaColor a, AlphaColor b)
+{
+    const double la = relativeLuminance(a), lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+AlphaColor IndicatorOutlineColor(AlphaColor background, AlphaColor ink, double minimum)
+{
+    // A little above the bar, so that the rounding of a drawn line's edge
+    // does not take it below.
+    const double wanted = minimum * 1.08;
+    for (int step = 8; step < 20; ++step) {
+        const AlphaColor c = mixed(background, ink, step / 20.0);
+        if (ContrastRatio(c, background) >= wanted)
+            return c;
+    }
+    return 0xFF000000u | ink;
 }
 
 namespace DialogFilters {

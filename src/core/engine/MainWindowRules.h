@@ -16,6 +16,15 @@ AlphaColor StyleTextColor(int position);
 // without its last 6 characters is compared; -1 when none is equal.
 int StylePosition(const QString &styleFileName);
 
+// The WCAG 2 contrast ratio of two colours (alpha ignored): 1 for equal
+// colours, 21 for black and white.
+double ContrastRatio(AlphaColor a, AlphaColor b);
+// The outline of a check box or radio button indicator on background, whose
+// text is ink: the colour on the way from background to ink nearest the
+// background that still stands out from it by at least minimum (3:1 is the
+// usual bar for the parts of a control); ink itself when nothing nearer does.
+AlphaColor IndicatorOutlineColor(AlphaColor background, AlphaColor ink, double minimum = 3.0);
+
 // Thumbnail list columns for a main window of the given width.
 int ThumbnailColumns(int windowWidth);
 // Width of a thumbnail cell: the list's viewport width (less the scroll bar

@@ -142,6 +142,47 @@ TEST(StyleRulesTest, ColoursByListPosition)
     EXPECT_EQ(StyleTextColor(-1), 0xFFFFFFFFu);
 }
 
+TEST(StyleRulesTest, ContrastRatioOfTwoColours)
+{
+    struct Case {
+        AlphaColor a, b;
+        double ratio;
+    };
+    const Case cases[] = {
+        {0xFF000000, 0xFFFFFFFF, 21.0}, {0xFFFFFFFF, 0xFF000000, 21.0}, {0xFF777777, 0xFF777777, 1.0},
+        {0xFF767676, 0xFFFFFFFF, 4.54}, // the usual grey on white
+        {0x00000000, 0x80FFFFFF, 21.0}, // alpha plays no part
+    };
+    for (const Case &c : cases)
+        EXPECT_NEAR(ContrastRatio(c.a, c.b), c.ratio, 0.01) << std::hex << c.a << " " << c.b;
+}
+
+// The outline stands out from the background by the bar and is no stronger
+// than it needs to be; where even the text does not reach the bar, the text
+// colour is all there is.
+TEST(StyleRulesTest, IndicatorOutlineStandsOutFromTheBackground)
+{
+    struct Case {
+        const char *name;
+        AlphaColor background, ink;
+    };
+    const Case cases[] = {
+        {"dark (Jet)", 0xFF0D0D0D, 0xFFD9D9D9},
+        {"light", 0xFFF5F5F5, 0xFF202020},
+        {"coloured", 0xFFFF7F6B, 0xFF2B0F0A},
+        {"blue on white", 0xFFFFFFFF, 0xFF0000FF},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const AlphaColor outline = IndicatorOutlineColor(c.background, c.ink);
+        EXPECT_GE(ContrastRatio(outline, c.background), 3.0);
+        EXPECT_LT(ContrastRatio(outline, c.background), ContrastRatio(c.ink, c.background));
+        EXPECT_EQ(outline >> 24, 0xFFu);
+    }
+    EXPECT_EQ(IndicatorOutlineColor(0xFF808080, 0xFF909090), 0xFF909090u);
+    EXPECT_GE(ContrastRatio(IndicatorOutlineColor(0xFF0D0D0D, 0xFFD9D9D9, 4.5), 0xFF0D0D0D), 4.5);
+}
+
 TEST(LayoutRulesTest, ThumbnailColumnsFollowTheWidth)
 {
     const std::pair<int, int> cases[] = {{100, 2}, {299, 2}, {300, 3}, {449, 3}, {450, 4},

@@ -1,0 +1,106 @@
+#include "core/widgets/OrvaneStyle.h"
+
+#include "core/engine/MainWindowRules.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleOption>
+
+namespace {
+
+QColor between(const QColor &from, const QColor &to, qreal t)
+{
+    return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * t),
+                            float(from.greenF() + (to.greenF() - from.greenF()) * t),
+                            float(from.blueF() + (to.blueF() - from.blueF()) * t));
+}
+
+enum class Shape { Box, Circle };
+
+// One indicator in option->rect: the outline, the inside in the colour
+// behind it (a shade darker or lighter while pressed) and the mark when
+// checked (a tick, a dash when partly checked, a dot for a radio button).
+void drawIndicator(const QStyleOption *option, QPainter *painter, Shape shape, QPalette::ColorRole backRole,
+                   QPalette::ColorRole inkRole)
+{
+    const QStyle::State state = option->state;
+    const QPalette &palette = option->palette;
+    const bool enabled = state & QStyle::State_Enabled;
+    // A selected list item shows its check on the selection's colours.
+    const bool selected = backRole == QPalette::Base && (state & QStyle::State_Selected);
+    const QColor back = palette.color(selected ? QPalette::Highlight : backRole);
+    const QColor ink = palette.color(selected ? QPalette::HighlightedText : inkRole);
+    // 3:1 is the bar; the anti-aliased edge of a circle shows a little less
+    // than the colour it is drawn in, so the colour aims above it. Disabled
+    // indicators stay visible but step back, as disabled text does.
+    QColor outline = QColor::fromRgba(orvane::IndicatorOutlineColor(back.rgba(), ink.rgba(), enabled ? 3.6 : 1.8));
+    if (enabled && (state & QStyle::State_MouseOver))
+        outline = ink;
+    const QColor inside = (state & QStyle::State_Sunken) ? between(back, ink, 0.2) : back;
+    const QColor mark = enabled ? ink : outline;
+
+    const QRect area = option->rect;
+    const int side = qMin(area.width(), area.height());
+    if (side <= 2)
+        return;
+    const QRectF square(area.x() + (area.width() - side) / 2, area.y() + (area.height() - side) / 2, side, side);
+    // A circle's edge is anti-aliased over two pixels: a line of one and a
+    // half keeps its middle at the full outline colour.
+    const qreal line = side >= 22 ? 2.0 : shape == Shape::Circle ? 1.5 : 1.0;
+    const QRectF box = square.adjusted(line / 2, line / 2, -line / 2, -line / 2);
+
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setPen(QPen(outline, line));
+    painter->setBrush(inside);
+    if (shape == Shape::Circle)
+        painter->drawEllipse(box);
+    else
+        painter->drawRoundedRect(box, side / 7.0, side / 7.0);
+
+    if (shape == Shape::Circle) {
+        if (state & QStyle::State_On) {
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(mark);
+            const qreal r = side * 0.24;
+            painter->drawEllipse(square.center(), r, r);
+        }
+    } else if (state & (QStyle::State_On | QStyle::State_NoChange)) {
+        const qreal w = square.width(), h = square.height();
+        painter->setPen(QPen(mark, qMax<qreal>(1.5, side / 6.5), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter->setBrush(Qt::NoBrush);
+        if (state & QStyle::State_NoChange) {
+            painter->drawLine(QPointF(square.left() + w * 0.27, square.center().y()),
+                              QPointF(square.right() - w * 0.27, square.center().y()));
+        } else {
+            QPainterPath tick;
+            tick.moveTo(square.left() + w * 0.25, square.top() + h * 0.52);
+            tick.lineTo(square.left() + w * 0.43, square.top() + h * 0.70);
+            tick.lineTo(square.left() + w * 0.76, square.top() + h * 0.31);
+            painter->drawPath(tick);
+        }
+    }
+    painter->restore();
+}
+
+} // namespace
+
+OrvaneStyle::OrvaneStyle() = default;
+
+void OrvaneStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                                const QWidget *widget) const
+{
+    switch (element) {
+    case PE_IndicatorCheckBox:
+        drawIndicator(option, painter, Shape::Box, QPalette::Window, QPalette::WindowText);
+        return;
+    case PE_IndicatorRadioButton:
+        drawIndicator(option, painter, Shape::Circle, QPalette::Window, QPalette::WindowText);
+        return;
+    case PE_IndicatorItemViewItemCheck:
+        drawIndicator(option, painter, Shape::Box, QPalette::Base, QPalette::Text);
+        return;
+    default:
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+}
