@@ -15,7 +15,7 @@ void drawBrokenPicture(QPainter &p, const QRectF &box, const QColor &ink)
     const qreal w = box.width(), h = box.height();
     const qreal line = qMax<qreal>(1.5, w / 22.0);
     const QRectF frame = box.adjusted(line, line, -line - w * 0.08, -line - h * 0.08);
-    const qreal shift = w * 0.08;
+    const qreal shift = w * 0.12;
 
     QPainterPath picture;
     picture.addRoundedRect(frame, line * 1.5, line * 1.5);

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class ThumbMark : public QWidget {
+    Q_OBJECT
 public:
     enum class Kind {
         Unreadable, // nothing of the picture could be read

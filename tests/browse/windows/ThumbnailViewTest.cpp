@@ -6,11 +6,14 @@
 
 #include "browse/ThumbMark.h"
 #include "core/Errors.h"
+#include "core/Resources.h"
+#include "core/engine/MainWindowRules.h"
 
 #include <QApplication>
 #include <QBuffer>
 
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -387,6 +390,43 @@ TEST_F(ThumbnailViewTest, RowsHoldAsManyThumbnailsAsTheWindowWidthGivesColumns)
         EXPECT_GE(box->gridSize().width(), 85) << width;
         EXPECT_EQ(box->item(0)->sizeHint().width(), box->gridSize().width()) << width;
     }
+}
+
+// The marks read in every style: drawn in the style's text colour on its
+// window colour, their strokes stand out from their plate as text does.
+TEST_F(ThumbnailViewTest, MarksOfUnreadablePicturesReadInEveryStyle)
+{
+    const QString dir = folder("Shots");
+    writeCutPhoto(in(dir, "cut.jpg"));
+    writeText(in(dir, "header.png"), QByteArray("\x89PNG\r\n\x1A\n", 8) + "nothing more");
+    writePicture(in(dir, "good.png"), 120, 90);
+    list(dir);
+    const QList<ThumbMark *> marks = Orvane1->Thumbs->ListBox7->findChildren<ThumbMark *>();
+    ASSERT_EQ(marks.size(), 2);
+    for (const QString &style : StyleNames()) {
+        ASSERT_TRUE(ApplyStyleFile(Orvane1->STYLE_PATH + style + ".Style")) << style.toStdString();
+        QApplication::processEvents();
+        for (ThumbMark *mark : marks) {
+            const QImage image = mark->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QHash<QRgb, int> counts;
+            for (int y = 2; y < image.height() - 2; ++y)
+                for (int x = 2; x < image.width() - 2; ++x)
+                    ++counts[image.pixel(x, y)];
+            QRgb plate = 0, ink = 0;
+            int most = 0, next = 0;
+            for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+                if (it.value() > most)
+                    most = it.value(), plate = it.key();
+            for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+                if (it.key() != plate && it.value() > next)
+                    next = it.value(), ink = it.key();
+            EXPECT_GE(next, 12) << style.toStdString() << ", " << mark->objectName().toStdString();
+            EXPECT_GE(ContrastRatio(ink, plate), 4.5)
+                << style.toStdString() << ", " << mark->objectName().toStdString() << ": "
+                << QColor(ink).name().toStdString() << " on " << QColor(plate).name().toStdString();
+        }
+    }
+    qApp->setStyleSheet(QString());
 }
 
 TEST_F(ThumbnailViewTest, ThumbnailWhoseFileVanishedOpensAsNothingAndReportsTheError)

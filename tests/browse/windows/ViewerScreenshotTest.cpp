@@ -4,7 +4,11 @@
 #include "BrowseFixture.h"
 #include "app/Screenshots.h"
 
+#include "core/Resources.h"
+
 #include <QApplication>
+#include <QBuffer>
+#include <QFile>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -55,6 +59,47 @@ TEST_F(ViewerScreenshotTest, FolderOfPhotosAndALargePhotoOnTheEditTab)
     EXPECT_TRUE(Orvane1->Editor->ScrollBox1->horizontalScrollBar()->isVisible());
     const QRect boxArea(Orvane1->Editor->ScrollBox1->mapTo(Orvane1, QPoint(0, 0)), Orvane1->Editor->ScrollBox1->size());
     EXPECT_GT(distinctColours(edit, boxArea), 50);
+}
+
+// A folder with a picture cut short and one with nothing readable after its
+// header, among good photos, in a light and two dark styles: the marked
+// cells as a person sees them.
+TEST_F(ViewerScreenshotTest, DamagedPicturesAmongThumbnails)
+{
+    if (!onXServer())
+        GTEST_SKIP() << "needs an X server (run under xvfb-run)";
+    const QString dir = folder("Card");
+    for (int i = 0; i < 4; ++i)
+        photoLike(800, 600, i).save(in(dir, QString("photo%1.jpg").arg(i + 1)), "JPEG", 90);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    photoLike(800, 600, 7).save(&buffer, "JPEG", 90);
+    QFile cut(in(dir, "photo3-cut.jpg"));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(bytes.left(bytes.size() / 2));
+    cut.close();
+    QFile header(in(dir, "photo5.png"));
+    ASSERT_TRUE(header.open(QIODevice::WriteOnly));
+    header.write(QByteArray("\x89PNG\r\n\x1A\n", 8) + "nothing more");
+    header.close();
+
+    createWindows();
+    Orvane1->QKSTRTNO_FLG = true;
+    showMain();
+    Orvane1->resize(969, 520);
+    Orvane1->move(0, 0);
+    Orvane1->setActiveTab(MainTab::ThumbNails);
+    list(dir);
+    ASSERT_EQ(Orvane1->Thumbs->ListBox7->count(), 6);
+    for (const auto &[style, suffix] : {std::pair{"Light", ""}, std::pair{"Dark", "-dark"}, std::pair{"Jet", "-jet"}}) {
+        ASSERT_TRUE(ApplyStyleFile(Orvane1->STYLE_PATH + style + ".Style"));
+        const QImage shot = shootWindow(Orvane1, QStringLiteral("thumbnails-damaged") + suffix);
+        ASSERT_FALSE(shot.isNull());
+        const QRect listArea(Orvane1->Thumbs->ListBox7->mapTo(Orvane1, QPoint(0, 0)), Orvane1->Thumbs->ListBox7->size());
+        EXPECT_GT(distinctColours(shot, listArea), 100) << style;
+    }
+    qApp->setStyleSheet(QString());
 }
 
 } // namespace
