@@ -156,8 +156,9 @@ class IndicatorContrastTest : public AppFixture, public ::testing::WithParamInte
 TEST_P(IndicatorContrastTest, IndicatorsStandOutFromTheWindow)
 {
     const QString name = GetParam();
-    createWindows();
-    ASSERT_TRUE(ApplyStyleFile(Orvane1->STYLE_PATH + name + ".Style")) << name.toStdString();
+    // The shipped sheet on the program's own style (the application's).
+    ASSERT_TRUE(ApplyStyleFile(QStringLiteral(ORVANE_SOURCE_DIR "/resources/styles/") + name + ".Style"))
+        << name.toStdString();
     Specimen s;
     const QImage shot = s.dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRgb window = commonest(shot, shot.rect());
