@@ -9,24 +9,26 @@
 //     like-for-like part of the rebuild);
 //   - an album's picture list (filter one album, sorted by path) against
 //     SQLite's SELECT of the same rows;
-//   - the shown nodes' pictures from a cold thumbnail cache (a different part
-//     of the tree shown each round, so every round decodes new files), against
-//     libjpeg-turbo's djpeg -scale 1/8 decoding the same files, as many at a
-//     time as the thumbnail loader has threads;
+//   - the shown nodes' pictures from a cold thumbnail cache (a new screen of
+//     the tree each round, so every round decodes new files), against
+//     libjpeg-turbo's djpeg -scale 1/8 decoding the files ours decoded in the
+//     round, as many at a time as the thumbnail loader has threads;
 //   - the Edit tab's Favorite (duplicate check, entry appended, file written,
 //     album list and trees rebuilt), against SQLite's duplicate check, INSERT
 //     committed to its file, the album's list and the tree read.
 // Each round runs ours and the reference one right after the other, so both
-// meet the same load; the figures are medians and worsts over the rounds.
+// meet the same load (the Favorite's rounds after the others: the album list
+// it fills makes thumbnails); the figures are medians and worsts over the
+// rounds.
 //   organizer_bench [albums=1000] [pictures-per-album=100]
 //   ORVANE_BENCH_ROUNDS (default 3) sets the rounds.
 #include "app/Startup.h"
+#include "browse/thumbs/ThumbnailCache.h"
 #include "core/Services.h"
 #include "core/TOrvane1.h"
 #include "edit/EditArea.h"
 #include "organizer/OrganizeArea.h"
 #include "organizer/OrganizerTreeModel.h"
-#include "browse/thumbs/ThumbnailCache.h"
 #include "support/BenchPhotos.h"
 #include "support/BenchReport.h"
 
@@ -34,7 +36,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -353,8 +354,8 @@ int main(int argc, char **argv)
     check(sqlite3_open(dbFile.toUtf8().constData(), &db), db);
     exec(db, "CREATE TABLE t (ID INTEGER PRIMARY KEY AUTOINCREMENT, RecordType TEXT, Name TEXT, Description TEXT, "
              "Path TEXT, LinkName TEXT, Priority TEXT, Type TEXT, SearchWord TEXT, Comments TEXT, LastUpdated TEXT)");
-    // The tree's order of the albums: by the header's path (the file of
-    // album a is a % 200), then by record.
+    // The tree's order of the albums: by the header's path (album a names
+    // file a % photos), then by record.
     std::vector<int> order(static_cast<size_t>(albums)), position(static_cast<size_t>(albums));
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int x, int y) { return x % photos < y % photos; });
@@ -382,8 +383,9 @@ int main(int argc, char **argv)
                  QString(), "20261213101112"});
             for (int p = 0; p < perAlbum; ++p) {
                 const QString &file = paths[(position[size_t(a)] * perAlbum + p) % photos];
-                add({"DA", QFileInfo(file).fileName(), QStringLiteral("Picture %1 of %2").arg(p).arg(album), file, album, "05 - Medium Priority", "Family", QStringLiteral("word%1").arg(p),
-                     "Comments", "13/12/2026 10:11"});
+                add({"DA", QFileInfo(file).fileName(), QStringLiteral("Picture %1 of %2").arg(p).arg(album), file,
+                     album, "05 - Medium Priority", "Family", QStringLiteral("word%1").arg(p), "Comments",
+                     "13/12/2026 10:11"});
             }
         }
         exec(db, "COMMIT");
@@ -446,8 +448,8 @@ int main(int argc, char **argv)
         w.setActiveTab(orvane::MainTab::Organize);
         QCoreApplication::processEvents();
 
-        // Tree usable, then the pictures of the nodes shown: each round shows
-        // the first album's entries from a different one on.
+        // Tree usable, then the pictures of the nodes shown: each round a
+        // new screen of the tree.
         const QStringList before = QDir(normalThumbs).entryList(QDir::Files);
         const QSet<QString> cachedBefore(before.begin(), before.end());
         QElapsedTimer t;
