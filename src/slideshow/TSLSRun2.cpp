@@ -18,22 +18,14 @@
 #include <QSet>
 #include <QSlider>
 #include <QThread>
-#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include <climits>
-#include <cmath>
 
 TSLSRun2 *SLSRun2 = nullptr;
 
 namespace orvane::slideshow {
 
 namespace {
-
-constexpr int kTransitionMs = 3000; // the transition's animation
-constexpr int kFrameIntervalMs = 15;
-
-int roundEven(double v) { return int(std::nearbyint(v)); }
 
 bool isTransition(const QString &effect)
 {
@@ -95,7 +87,7 @@ using namespace orvane::slideshow;
 TSLSRun2::TSLSRun2(const Player3DSettings &settings, SlideShowStore &store, QWidget *parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                           Qt::WindowCloseButtonHint),
-      m_settings(settings), m_store(store), m_clock(steadyPlayerClock())
+      m_settings(settings), m_store(store), m_pacer(new ShowPacer(this))
 {
     SLSRun2 = this;
     if (Orvane1)
@@ -124,14 +116,12 @@ TSLSRun2::TSLSRun2(const Player3DSettings &settings, SlideShowStore &store, QWid
     TrackBar1->hide(); // carries the progress; nothing to operate
     connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
 
-    m_stepTimer = new QTimer(this);
-    m_stepTimer->setSingleShot(true);
-    m_stepTimer->setTimerType(Qt::PreciseTimer);
-    connect(m_stepTimer, &QTimer::timeout, this, [this] { poll(); });
-    m_frameTimer = new QTimer(this);
-    m_frameTimer->setInterval(kFrameIntervalMs);
-    m_frameTimer->setTimerType(Qt::PreciseTimer);
-    connect(m_frameTimer, &QTimer::timeout, this, [this] { poll(); });
+    // Unlike the 2D player, every step starts the animation itself (from the
+    // step's time), so the poll that ran the step reads its progress again at
+    // once: a late poll shows the new transition where the clock has it.
+    m_pacer->setAnimateAfterStep(true);
+    connect(m_pacer, &ShowPacer::stepDue, this, [this] { NextSlide(); });
+    connect(m_pacer, &ShowPacer::progressed, TrackBar1, &QSlider::setValue);
 
     resize(player3DPlacement(settings.sizeCode, settings.stretch, 0).geometry.size());
 }
@@ -140,8 +130,7 @@ TSLSRun2::~TSLSRun2()
 {
     m_closed = true;
     m_pictures->stop();
-    if (m_audio)
-        m_audio->stop();
+    m_audioList.stop();
     if (Orvane1)
         Orvane1->SLIDESHOW2_FLG = false;
     if (SLSRun2 == this)
@@ -156,13 +145,9 @@ void TSLSRun2::Run(const Player3DSettings &settings, SlideShowStore &store, QWid
     orvane::services().dialogs->execModal(player);
 }
 
-void TSLSRun2::setClock(std::shared_ptr<PlayerClock> clock)
-{
-    if (clock)
-        m_clock = std::move(clock);
-}
+void TSLSRun2::setClock(std::shared_ptr<PlayerClock> clock) { m_pacer->setClock(std::move(clock)); }
 
-void TSLSRun2::setAudio(std::shared_ptr<ShowAudio> audio) { m_audio = std::move(audio); }
+void TSLSRun2::setAudio(std::shared_ptr<ShowAudio> audio) { m_audioList.setPlayer(std::move(audio)); }
 
 ObjectPlacement TSLSRun2::placement() const { return objectPlacement(m_settings.object, m_settings.stretch); }
 
@@ -178,11 +163,8 @@ void TSLSRun2::showEvent(QShowEvent *event)
 
 void TSLSRun2::FormShow()
 {
-    if (!m_audio)
-        m_audio = mediaPlayerAudio();
-    m_timerEnabled = true;
-    m_interval = 1000;
-    m_deadline = m_clock->msecs() + m_interval;
+    m_audioList.ensurePlayer();
+    m_pacer->start();
 
     MEDIACOUNT = 0;
     CLOSE_FLG = false;
@@ -203,7 +185,7 @@ void TSLSRun2::FormShow()
     placeObject();
     setCaption(m_records.isEmpty() ? QString() : m_records.first().path);
     prefetch();
-    schedule();
+    m_pacer->schedule();
 }
 
 void TSLSRun2::placeWindow()
@@ -228,7 +210,7 @@ void TSLSRun2::placeObject()
 {
     Scene->setObject(m_settings.object);
     Scene->setStretch(m_settings.stretch);
-    Scene->setClock(m_clock);
+    Scene->setClock(m_pacer->clock());
     Scene->setTurning(true);
 }
 
@@ -250,55 +232,15 @@ void TSLSRun2::LoadShowPictures()
     HLDPATH = first.path;
 }
 
-void TSLSRun2::LoadShowAudio()
-{
-    m_audioRecords = m_store.audioOf(m_settings.show);
-    if (m_audioRecords.isEmpty())
-        return;
-    m_audio->clear();
-    startNextAudio();
-}
-
-// Starts the next audio file; one that cannot be played is passed over for
-// the one after it (as in the 2D player).
-void TSLSRun2::startNextAudio()
-{
-    while (MEDIACOUNT < m_audioRecords.size()) {
-        const QString path = m_audioRecords.at(MEDIACOUNT).path.trimmed();
-        ++MEDIACOUNT;
-        if (m_audio->play(path))
-            return;
-    }
-}
-
-bool TSLSRun2::audioEnded() const
-{
-    return !m_audio->playing() && m_audio->currentTime() >= m_audio->duration();
-}
+void TSLSRun2::LoadShowAudio() { m_audioList.load(m_store.audioOf(m_settings.show)); }
 
 void TSLSRun2::NextSlide()
 {
-    if (CLOSE_FLG && !m_audio->playing()) {
+    if (m_audioList.step(CLOSE_FLG)) {
         close();
         return;
     }
-    if (audioEnded()) {
-        m_audio->stop();
-        if (CLOSE_FLG) {
-            close();
-            return;
-        }
-    }
-    if (!m_audio->playing())
-        startNextAudio();
-
-    bool atEnd = m_records.isEmpty() || m_cursor >= m_records.size() - 1;
-    if (!atEnd)
-        ++m_cursor;
-    if (atEnd && m_audio->playing() && !m_records.isEmpty()) {
-        m_cursor = 0;
-        atEnd = false;
-    }
+    const bool atEnd = advancePictureCursor(m_cursor, m_records.size(), m_audioList.playing());
 
     const ShowFile *record = m_records.isEmpty() ? nullptr : &m_records.at(m_cursor);
     const QString path = record ? record->path : QString();
@@ -356,12 +298,9 @@ void TSLSRun2::closeEvent(QCloseEvent *event)
 {
     if (!m_closed) {
         m_closed = true;
-        m_stepTimer->stop();
-        m_frameTimer->stop();
-        m_ani.running = false;
+        m_pacer->stop();
         Scene->setTurning(false);
-        if (m_audio)
-            m_audio->stop();
+        m_audioList.stop();
         if (Orvane1)
             Orvane1->SLIDESHOW2_FLG = false;
         emit showClosed();
@@ -371,77 +310,25 @@ void TSLSRun2::closeEvent(QCloseEvent *event)
 
 // --- Timer1 and the transition's animation ---------------------------------
 
-void TSLSRun2::setTimer1Interval(int ms)
-{
-    m_interval = ms;
-    m_deadline = (m_inTick ? m_tickTime : m_clock->msecs()) + ms;
-}
+void TSLSRun2::setTimer1Interval(int ms) { m_pacer->setInterval(ms); }
 
 void TSLSRun2::poll()
 {
     if (m_closed || !m_shown)
         return;
-    const qint64 now = m_clock->msecs();
-    if (m_ani.running)
-        animate(now);
-    if (m_timerEnabled && now >= m_deadline) {
-        const qint64 due = m_deadline;
-        m_inTick = true;
-        m_tickTime = due;
-        NextSlide();
-        m_inTick = false;
-        if (m_deadline == due)
-            m_deadline = due + m_interval;
-        if (!m_closed && m_ani.running)
-            animate(now);
-    }
-    schedule();
+    m_pacer->poll();
 }
 
-qint64 TSLSRun2::nextWakeMs() const
-{
-    qint64 wake = m_timerEnabled && !m_closed ? m_deadline : LLONG_MAX;
-    if (m_ani.running)
-        wake = qMin(wake, m_ani.start + m_ani.durationMs);
-    return wake;
-}
-
-void TSLSRun2::schedule()
-{
-    if (m_closed) {
-        m_stepTimer->stop();
-        m_frameTimer->stop();
-        return;
-    }
-    const qint64 now = m_clock->msecs();
-    if (m_timerEnabled)
-        m_stepTimer->start(int(qBound(qint64(0), m_deadline - now, qint64(INT_MAX))));
-    else
-        m_stepTimer->stop();
-    if (m_ani.running && !m_frameTimer->isActive())
-        m_frameTimer->start();
-    else if (!m_ani.running)
-        m_frameTimer->stop();
-}
+qint64 TSLSRun2::nextWakeMs() const { return m_pacer->nextWakeMs(); }
 
 // The animation starts at every step, from the step's own time, so its
-// progress follows the show's schedule; a slow frame shows the progress of
-// its time.
+// progress follows the show's schedule (the 2D player starts it once the
+// picture is on screen); a slow frame shows the progress of its time.
 void TSLSRun2::startAnimation()
 {
-    m_ani.durationMs = kTransitionMs;
-    m_ani.start = m_inTick ? m_tickTime : m_clock->msecs();
-    m_ani.running = true;
+    m_pacer->startAnimation(m_pacer->stepTime(), kTransitionAnimationMs);
     const QSignalBlocker quiet(TrackBar1);
     TrackBar1->setValue(0);
-}
-
-void TSLSRun2::animate(qint64 now)
-{
-    const double value = qBound(0.0, 100.0 * double(now - m_ani.start) / m_ani.durationMs, 100.0);
-    if (value >= 100.0)
-        m_ani.running = false;
-    TrackBar1->setValue(roundEven(value));
 }
 
 // --- Pictures ------------------------------------------------------------------

@@ -30,7 +30,6 @@
 #include <memory>
 
 class QSlider;
-class QTimer;
 
 namespace orvane::slideshow {
 
@@ -95,8 +94,8 @@ public:
     const orvane::slideshow::Player3DSettings &settings() const { return m_settings; }
     orvane::slideshow::ShowObject object() const { return m_settings.object; }
     orvane::slideshow::ObjectPlacement placement() const;
-    int timer1Interval() const { return m_interval; }
-    bool transitionRunning() const { return m_ani.running; }
+    int timer1Interval() const { return m_pacer->interval(); }
+    bool transitionRunning() const { return m_pacer->animationRunning(); }
     // The transition in use (TranFilter); empty while none has been set.
     QString transitionFilter() const { return m_tranFilter; }
     // Whether the object's texture shows a transition (else a picture straight).
@@ -128,23 +127,13 @@ private:
         bool first = false;
         QString to, effect;
     };
-    struct FloatAnimation {
-        qint64 start = 0;
-        int durationMs = 3000;
-        bool running = false;
-    };
-
     void LoadShowPictures();
     void LoadShowAudio();
-    void startNextAudio();
-    bool audioEnded() const;
     void placeWindow();
     void placeObject();
     void setCaption(const QString &path);
     void setTimer1Interval(int ms);
     void startAnimation();
-    void animate(qint64 now);
-    void schedule();
 
     void requestPicture(const QString &path);
     void prefetch();
@@ -152,21 +141,14 @@ private:
 
     orvane::slideshow::Player3DSettings m_settings;
     orvane::slideshow::SlideShowStore &m_store;
-    std::shared_ptr<orvane::slideshow::PlayerClock> m_clock;
-    std::shared_ptr<orvane::slideshow::ShowAudio> m_audio;
+    // Timer1 and the transition's animation, on the player's clock.
+    orvane::slideshow::ShowPacer *m_pacer = nullptr;
+    // The show's audio files, counted in MEDIACOUNT.
+    orvane::slideshow::ShowAudioList m_audioList{MEDIACOUNT};
 
-    QList<orvane::slideshow::ShowFile> m_records, m_audioRecords;
+    QList<orvane::slideshow::ShowFile> m_records;
     int m_cursor = 0;
 
-    bool m_timerEnabled = true;
-    int m_interval = 1000;
-    qint64 m_deadline = 0;
-    bool m_inTick = false;
-    qint64 m_tickTime = 0;
-    QTimer *m_stepTimer = nullptr;
-    QTimer *m_frameTimer = nullptr;
-
-    FloatAnimation m_ani;
     QString m_tranFilter;
     bool m_transitionShown = false;
     QString m_shownPath;

@@ -5,7 +5,6 @@
 #include "core/widgets/Controls.h"
 #include "edit/codec/Codec.h"
 #include "edit/filters/FilterEngine.h"
-#include "organizer/media/MediaPlayer.h"
 #include "slideshow/TransitionView.h"
 #include "slideshow/render/TransitionRenderer.h"
 
@@ -25,10 +24,8 @@
 #include <QSet>
 #include <QSlider>
 #include <QThread>
-#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include <climits>
 #include <cmath>
 
 TSSRun1 *SSRun1 = nullptr;
@@ -37,9 +34,6 @@ namespace orvane::slideshow {
 
 namespace {
 
-constexpr int kTransitionMs = 3000;    // the transition's animation
-constexpr int kAnimationMs = 5000;     // the animation's duration until a transition sets it
-constexpr int kFrameIntervalMs = 15;   // how often a running transition asks for a frame
 constexpr int kExitInset = 35;         // Exit button's distance from the right and bottom edges
 constexpr int kExitSide = 28;
 
@@ -69,37 +63,6 @@ QImage decodeForDisplay(const QString &path, QSize box)
         image = image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
-
-class SteadyClock final : public PlayerClock {
-public:
-    SteadyClock() { m_timer.start(); }
-    qint64 msecs() const override { return m_timer.elapsed(); }
-
-private:
-    QElapsedTimer m_timer;
-};
-
-// The media player without pictures: sound only.
-class MediaPlayerAudio final : public ShowAudio {
-public:
-    MediaPlayerAudio() : m_player(soundOnly()) {}
-    void clear() override { m_player.close(); }
-    bool play(const QString &path) override { return m_player.open(path).ok(); }
-    void stop() override { m_player.close(); }
-    bool playing() const override { return m_player.playing(); }
-    double currentTime() const override { return m_player.position(); }
-    double duration() const override { return m_player.duration(); }
-
-private:
-    static media::PlayerSettings soundOnly()
-    {
-        media::PlayerSettings s;
-        s.videoEnabled = false;
-        s.subtitlesEnabled = false;
-        return s;
-    }
-    media::MediaPlayer m_player;
-};
 
 // A surface over a view widget with the view's own calls.
 template <class View>
@@ -244,10 +207,6 @@ QImage transitionInput(const QImage &previous, QSize nextSize, QColor background
     return input;
 }
 
-std::shared_ptr<PlayerClock> steadyPlayerClock() { return std::make_shared<SteadyClock>(); }
-
-std::unique_ptr<ShowAudio> mediaPlayerAudio() { return std::make_unique<MediaPlayerAudio>(); }
-
 // --- CPU transition view ------------------------------------------------------
 
 CpuTransitionView::CpuTransitionView(QWidget *parent) : QWidget(parent)
@@ -384,7 +343,7 @@ using namespace orvane::slideshow;
 
 TSSRun1::TSSRun1(const PlayerSettings &settings, SlideShowStore &store, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_settings(settings), m_store(store),
-      m_clock(steadyPlayerClock())
+      m_pacer(new ShowPacer(this))
 {
     SSRun1 = this;
     if (Orvane1)
@@ -425,16 +384,9 @@ TSSRun1::TSSRun1(const PlayerSettings &settings, SlideShowStore &store, QWidget 
     ExitBtn->setCursor(Qt::ArrowCursor);
     connect(ExitBtn, &QPushButton::clicked, this, [this] { ExitBtnClick(); });
 
-    m_stepTimer = new QTimer(this);
-    m_stepTimer->setSingleShot(true);
-    m_stepTimer->setTimerType(Qt::PreciseTimer);
-    connect(m_stepTimer, &QTimer::timeout, this, [this] { poll(); });
-    m_frameTimer = new QTimer(this);
-    m_frameTimer->setInterval(kFrameIntervalMs);
-    m_frameTimer->setTimerType(Qt::PreciseTimer);
-    connect(m_frameTimer, &QTimer::timeout, this, [this] { poll(); });
+    connect(m_pacer, &ShowPacer::stepDue, this, [this] { NextSlide(); });
+    connect(m_pacer, &ShowPacer::progressed, TrackBar1, &QSlider::setValue);
 
-    m_ani.durationMs = kAnimationMs;
     resize(playerPlacement(settings.sizeCode).geometry.size());
 }
 
@@ -442,8 +394,7 @@ TSSRun1::~TSSRun1()
 {
     m_closed = true;
     m_pictures->stop();
-    if (m_audio)
-        m_audio->stop();
+    m_audioList.stop();
     if (Orvane1)
         Orvane1->SLIDESHOW_FLG = false;
     if (SSRun1 == this)
@@ -458,13 +409,9 @@ void TSSRun1::Run(const PlayerSettings &settings, SlideShowStore &store, QWidget
     orvane::services().dialogs->execModal(player);
 }
 
-void TSSRun1::setClock(std::shared_ptr<PlayerClock> clock)
-{
-    if (clock)
-        m_clock = std::move(clock);
-}
+void TSSRun1::setClock(std::shared_ptr<PlayerClock> clock) { m_pacer->setClock(std::move(clock)); }
 
-void TSSRun1::setAudio(std::shared_ptr<ShowAudio> audio) { m_audio = std::move(audio); }
+void TSSRun1::setAudio(std::shared_ptr<ShowAudio> audio) { m_audioList.setPlayer(std::move(audio)); }
 
 void TSSRun1::showEvent(QShowEvent *event)
 {
@@ -478,12 +425,9 @@ void TSSRun1::showEvent(QShowEvent *event)
 
 void TSSRun1::FormShow()
 {
-    if (!m_audio)
-        m_audio = mediaPlayerAudio();
+    m_audioList.ensurePlayer();
     // The timer runs from the start with its own interval of one second.
-    m_timerEnabled = true;
-    m_interval = 1000;
-    m_deadline = m_clock->msecs() + m_interval;
+    m_pacer->start();
 
     CLOSE_FLG = false;
     MEDIACOUNT = 0;
@@ -502,7 +446,7 @@ void TSSRun1::FormShow()
     applyWrapMode();
     placeExitBtn();
     prefetch();
-    schedule();
+    m_pacer->schedule();
 }
 
 void TSSRun1::placeWindow()
@@ -535,59 +479,15 @@ void TSSRun1::LoadShowPictures()
     HLDPATH = first.path;
 }
 
-void TSSRun1::LoadShowAudio()
-{
-    m_audioRecords = m_store.audioOf(m_settings.show);
-    if (m_audioRecords.isEmpty())
-        return;
-    m_audio->clear();
-    startNextAudio();
-}
-
-// Starts the next audio file. One that cannot be played (missing, damaged,
-// a format without a decoder) is passed over for the one after it, so that a
-// bad file neither ends the show's music nor leaves the later files unplayed.
-void TSSRun1::startNextAudio()
-{
-    while (MEDIACOUNT < m_audioRecords.size()) {
-        const QString path = m_audioRecords.at(MEDIACOUNT).path.trimmed();
-        ++MEDIACOUNT;
-        if (m_audio->play(path))
-            return;
-    }
-}
-
-// The file has played to its end (both times are 0 when nothing is open).
-bool TSSRun1::audioEnded() const
-{
-    return !m_audio->playing() && m_audio->currentTime() >= m_audio->duration();
-}
+void TSSRun1::LoadShowAudio() { m_audioList.load(m_store.audioOf(m_settings.show)); }
 
 void TSSRun1::NextSlide()
 {
-    if (CLOSE_FLG && !m_audio->playing()) {
+    if (m_audioList.step(CLOSE_FLG)) {
         close();
         return;
     }
-    if (audioEnded()) {
-        m_audio->stop();
-        if (CLOSE_FLG) {
-            close();
-            return;
-        }
-    }
-    if (!m_audio->playing())
-        startNextAudio();
-
-    // The next picture; past the last one the table stays on it, unless audio
-    // still plays: then the pictures start again from the first.
-    bool atEnd = m_records.isEmpty() || m_cursor >= m_records.size() - 1;
-    if (!atEnd)
-        ++m_cursor;
-    if (atEnd && m_audio->playing() && !m_records.isEmpty()) {
-        m_cursor = 0;
-        atEnd = false;
-    }
+    const bool atEnd = advancePictureCursor(m_cursor, m_records.size(), m_audioList.playing());
 
     const ShowFile *record = m_records.isEmpty() ? nullptr : &m_records.at(m_cursor);
     const QString path = record ? record->path : QString();
@@ -676,11 +576,8 @@ void TSSRun1::closeEvent(QCloseEvent *event)
 {
     if (!m_closed) {
         m_closed = true;
-        m_stepTimer->stop();
-        m_frameTimer->stop();
-        m_ani.running = false;
-        if (m_audio)
-            m_audio->stop();
+        m_pacer->stop();
+        m_audioList.stop();
         if (Orvane1)
             Orvane1->SLIDESHOW_FLG = false;
         emit showClosed();
@@ -692,81 +589,31 @@ void TSSRun1::closeEvent(QCloseEvent *event)
 
 // A new interval counts from the step that set it (not from the end of its
 // handler), so the time a step takes never adds up over the show.
-void TSSRun1::setTimer1Interval(int ms)
-{
-    m_interval = ms;
-    m_deadline = (m_inTick ? m_tickTime : m_clock->msecs()) + ms;
-}
+void TSSRun1::setTimer1Interval(int ms) { m_pacer->setInterval(ms); }
 
 void TSSRun1::poll()
 {
     if (m_closed || !m_shown)
         return;
-    const qint64 now = m_clock->msecs();
-    if (m_ani.running)
-        animate(now);
-    if (m_timerEnabled && now >= m_deadline) {
-        const qint64 due = m_deadline;
-        m_inTick = true;
-        m_tickTime = due;
-        NextSlide();
-        m_inTick = false;
-        if (m_deadline == due)
-            m_deadline = due + m_interval;
-    }
-    schedule();
+    m_pacer->poll();
 }
 
-qint64 TSSRun1::nextWakeMs() const
-{
-    qint64 wake = m_timerEnabled && !m_closed ? m_deadline : LLONG_MAX;
-    if (m_ani.running)
-        wake = qMin(wake, m_ani.start + m_ani.durationMs);
-    return wake;
-}
+qint64 TSSRun1::nextWakeMs() const { return m_pacer->nextWakeMs(); }
 
-void TSSRun1::schedule()
-{
-    if (m_closed) {
-        m_stepTimer->stop();
-        m_frameTimer->stop();
-        return;
-    }
-    const qint64 now = m_clock->msecs();
-    if (m_timerEnabled)
-        m_stepTimer->start(int(qBound(qint64(0), m_deadline - now, qint64(INT_MAX))));
-    else
-        m_stepTimer->stop();
-    if (m_ani.running && !m_frameTimer->isActive())
-        m_frameTimer->start();
-    else if (!m_ani.running)
-        m_frameTimer->stop();
-}
-
-// The progress follows the clock: a frame that comes late shows the progress
-// of its time, and the transition always ends 3 seconds after it started.
-void TSSRun1::animate(qint64 now)
-{
-    const double value = qBound(0.0, 100.0 * double(now - m_ani.start) / m_ani.durationMs, 100.0);
-    if (value >= 100.0)
-        m_ani.running = false;
-    TrackBar1->setValue(roundEven(value));
-}
-
+// The transition starts when its target is on screen (decoded), so its
+// 3 seconds are counted from then; the 3D player counts from the step.
 void TSSRun1::startTransition(const QString &effect)
 {
     m_tranFilter = effect.trimmed();
     Image2 = transitionInput(Image2, Image3.size(), QColor::fromRgba(m_settings.back));
     m_surface->startTransition(Image2, Image3, m_tranFilter);
-    m_ani.durationMs = kTransitionMs;
-    m_ani.start = m_clock->msecs();
-    m_ani.running = true;
+    m_pacer->startAnimation(m_pacer->now(), kTransitionAnimationMs);
     {
         const QSignalBlocker quiet(TrackBar1);
         TrackBar1->setValue(0);
     }
     TrackBar1Change();
-    schedule();
+    m_pacer->schedule();
 }
 
 // --- Pictures ------------------------------------------------------------------
@@ -813,7 +660,7 @@ void TSSRun1::applyDisplay()
         return;
     }
     m_tranFilter.clear();
-    m_ani.running = false;
+    m_pacer->stopAnimation();
     m_surface->showPicture(next);
 }
 

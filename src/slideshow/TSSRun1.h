@@ -16,6 +16,8 @@
 // the same clock, so a slow frame is dropped instead of stretching the show.
 // Pictures are decoded on worker threads at the size they are shown and put
 // on screen on the GUI thread.
+#include "slideshow/ShowAudioList.h"
+#include "slideshow/ShowPacer.h"
 #include "slideshow/ShowPictures.h"
 #include "slideshow/store/SlideShowStore.h"
 
@@ -31,7 +33,6 @@
 
 class QPushButton;
 class QSlider;
-class QTimer;
 
 namespace orvane::filters {
 class Filter;
@@ -77,33 +78,6 @@ void drawFrames(QImage &bitmap, QColor inner, int innerSize, QColor outer, int o
 // kept, in the middle of a picture of the next one's size filled with the
 // background colour (the background alone when there is no previous picture).
 QImage transitionInput(const QImage &previous, QSize nextSize, QColor background);
-
-// Milliseconds of a monotonic clock. The player reads its steps and its
-// transition progress from one; tests drive it by hand.
-class PlayerClock {
-public:
-    virtual ~PlayerClock() = default;
-    virtual qint64 msecs() const = 0;
-};
-std::shared_ptr<PlayerClock> steadyPlayerClock();
-
-// The audio player as the show uses it.
-class ShowAudio {
-public:
-    virtual ~ShowAudio() = default;
-    // Releases the file.
-    virtual void clear() = 0;
-    // Opens the file and starts playing it; false when it cannot be played
-    // (missing, not a sound file).
-    virtual bool play(const QString &path) = 0;
-    virtual void stop() = 0;
-    virtual bool playing() const = 0;
-    // Seconds; both 0 when nothing is open, equal once the file has ended.
-    virtual double currentTime() const = 0;
-    virtual double duration() const = 0;
-};
-// The program's media player (FFmpeg and SDL), sound only.
-std::unique_ptr<ShowAudio> mediaPlayerAudio();
 
 // The surface the player draws on: a picture, or a transition between two
 // pictures at a progress of 0 to 100 with the frames over it, on the
@@ -217,15 +191,15 @@ public:
 
     // State for callers and tests.
     const orvane::slideshow::PlayerSettings &settings() const { return m_settings; }
-    int timer1Interval() const { return m_interval; }
-    bool timer1Enabled() const { return m_timerEnabled; }
-    bool transitionRunning() const { return m_ani.running; }
+    int timer1Interval() const { return m_pacer->interval(); }
+    bool timer1Enabled() const { return m_pacer->enabled(); }
+    bool transitionRunning() const { return m_pacer->animationRunning(); }
     QString transitionFilter() const { return m_tranFilter; }
     // Path of the picture on screen (the target once its transition started).
     QString shownPath() const { return m_shownPath; }
     WrapMode image1WrapMode() const { return m_wrap; }
     int pictureCount() const { return m_records.size(); }
-    int audioCount() const { return m_audioRecords.size(); }
+    int audioCount() const { return m_audioList.size(); }
     orvane::slideshow::SlideSurface &surface() { return *m_surface; }
 
     // Runs what is due at the clock's time (a step, a frame of the
@@ -256,23 +230,13 @@ private:
         bool first = false;
         QString to, effect;
     };
-    struct FloatAnimation {
-        qint64 start = 0;
-        int durationMs = 5000;
-        bool running = false;
-    };
-
     void LoadShowPictures();
     void LoadShowAudio();
-    void startNextAudio();
-    bool audioEnded() const;
     void placeWindow();
     void placeExitBtn();
     void applyWrapMode();
     void setTimer1Interval(int ms);
     void startTransition(const QString &effect);
-    void animate(qint64 now);
-    void schedule();
 
     void requestPicture(const QString &path);
     void prefetch();
@@ -280,23 +244,15 @@ private:
 
     orvane::slideshow::PlayerSettings m_settings;
     orvane::slideshow::SlideShowStore &m_store;
-    std::shared_ptr<orvane::slideshow::PlayerClock> m_clock;
-    std::shared_ptr<orvane::slideshow::ShowAudio> m_audio;
     std::unique_ptr<orvane::slideshow::SlideSurface> m_surface;
+    // Timer1 and the transition's animation, on the player's clock.
+    orvane::slideshow::ShowPacer *m_pacer = nullptr;
+    // The show's audio files, counted in MEDIACOUNT.
+    orvane::slideshow::ShowAudioList m_audioList{MEDIACOUNT};
 
-    QList<orvane::slideshow::ShowFile> m_records, m_audioRecords;
+    QList<orvane::slideshow::ShowFile> m_records;
     int m_cursor = 0;
 
-    // Timer1: enabled from the start with 1 second, as a new timer is.
-    bool m_timerEnabled = true;
-    int m_interval = 1000;
-    qint64 m_deadline = 0;
-    bool m_inTick = false;
-    qint64 m_tickTime = 0;
-    QTimer *m_stepTimer = nullptr;
-    QTimer *m_frameTimer = nullptr;
-
-    FloatAnimation m_ani;
     QString m_tranFilter;
     QString m_shownPath;
     WrapMode m_wrap = WrapMode::Fit;
