@@ -601,8 +601,9 @@ TEST_P(SplitReading, AgreesWithAWholeDocumentParse)
         EXPECT_EQ(a.rowCount, b.rowCount);
         EXPECT_TRUE(a.cells == b.cells);
         EXPECT_EQ(a.nextAutoInc, b.nextAutoInc);
-        if (GetParam().reader != Reader::Either)
+        if (GetParam().reader != Reader::Either) {
             EXPECT_EQ(b.readInChunks, GetParam().reader == Reader::Rows);
+        }
     }
 }
 

@@ -154,8 +154,9 @@ TEST_P(FirstStartFolderTest, ListsThePicturesFolder)
     // The picture in the home's folder is listed when that folder is the one.
     const bool listsHome = c.homeFolder && listed.startsWith("home:");
     EXPECT_EQ(Orvane1->Thumbs->ListBox7->count(), listsHome ? 1 : 0);
-    if (listsHome)
+    if (listsHome) {
         EXPECT_EQ(Orvane1->CURRENT_THUMBS, expected);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -553,12 +553,14 @@ TEST(CodecHostileHeaders, GiganticSizesAreRefusedBeforeAllocating)
         const DecodeResult r = decodeFile(path);
         EXPECT_FALSE(r.ok());
         EXPECT_FALSE(r.error.isEmpty());
-        if (c.refusedForSize)
+        if (c.refusedForSize) {
             EXPECT_TRUE(r.refusedForSize()) << r.error.toStdString();
+        }
         const DecodeResult t = decodeThumbnail(path, {128, 128});
         EXPECT_FALSE(t.ok());
-        if (c.refusedForSize)
+        if (c.refusedForSize) {
             EXPECT_TRUE(t.refusedForSize()) << t.error.toStdString();
+        }
         EXPECT_LT(peakRssKb() - before, 200 * 1024) << "a hostile header made the decoder allocate";
     }
 }
@@ -1086,8 +1088,9 @@ TEST(CodecExif, DamagedExifBlocksAreIgnored)
         const QString path = dir.filePath("bad.jpg");
         ASSERT_TRUE(writeBytes(path, bytes));
         const ExifThumbnail exif = readExifThumbnail(path);
-        if (exif.found())
+        if (exif.found()) {
             EXPECT_TRUE(exif.jpeg.startsWith("\xFF\xD8"));
+        }
     }
 }
 
