@@ -586,12 +586,20 @@ void TEMailSet1::ClientDataSet4BeforePost()
         ClientDataSet4.setValue(macPOPPassword, QString());
     if (smtpInKeyring)
         ClientDataSet4.setValue(macSMTPPassword, QString());
+    // A typed password the table holds now (the user keeps passwords out of
+    // the keyring) leaves no older copy there.
+    const QString after = ClientDataSet4.Value(macAccountName).toString();
+    if (orvane::Secrets *keyring = orvane::services().secrets.get(); keyring && !after.isEmpty()) {
+        if (!popInKeyring && !pop.trimmed().isEmpty())
+            keyring->remove(MailPasswordKey(Orvane1->ROOTPATH, after, false));
+        if (!smtpInKeyring && !smtp.trimmed().isEmpty())
+            keyring->remove(MailPasswordKey(Orvane1->ROOTPATH, after, true));
+    }
 
     // A renamed account takes along the passwords it keeps in the keyring
     // (those its table fields do not hold and that were not just stored under
     // the new name); the old name's entries go once the table is written.
     const QString before = ClientDataSet4.OldValue(macAccountName).toString();
-    const QString after = ClientDataSet4.Value(macAccountName).toString();
     if (before.isEmpty() || before == after)
         return;
     const bool popThere = !popInKeyring && ClientDataSet4.Value(macPOPPassword).toString().isEmpty();

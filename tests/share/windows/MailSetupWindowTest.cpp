@@ -430,7 +430,8 @@ TEST_F(MailSetupTest, AnUnreadableAccountFileIsKeptAside)
 // that is missing or turned off leaves them converted in the table. Either
 // way the main window and the setup window read them back. Deleting the
 // account forgets them; renaming it (saved, or posted by moving on) takes
-// them to the new name and leaves nothing under the old one.
+// them to the new name and leaves nothing under the old one; saving it once
+// the user keeps passwords out of the keyring leaves no copy there.
 class MemorySecrets : public Secrets {
 public:
     explicit MemorySecrets(bool running) : m_running(running) {}
@@ -465,6 +466,7 @@ enum class Change {
     DeleteWhileRenaming, // deleted with a new name typed but not posted
     RenameAndSave,       // renamed "Family" and saved
     RenameAndMoveOn,     // renamed "Family" and posted by Next
+    Save,                // saved again under its name
 };
 
 struct KeyringCase {
@@ -555,16 +557,23 @@ TEST_P(MailKeyringTest, PasswordsAreKeptInTheKeyringOnlyWhenItRunsAndTheUserWant
         EXPECT_EQ(setup().AccountName->text(), "Family");
         EXPECT_EQ(setup().POPPassword->text(), "home-pw");
         break;
+    case Change::Save:
+        setup().EditBtnClick();
+        setup().SaveBtnClick();
+        break;
     }
     setup().CancelBtnClick();
+    const QString name = c.change == Change::Save ? "Home" : "Family";
     stored = readAccounts(table());
     ASSERT_EQ(stored.size(), 1u);
-    EXPECT_EQ(stored[0].name, "Family");
+    EXPECT_EQ(stored[0].name, name);
     for (const bool smtp : {false, true}) {
         const QString expected = smtp ? "home-smtp" : "home-pw";
-        EXPECT_FALSE(keyring->values.contains(MailPasswordKey(root, "Home", smtp))) << "left under the old name";
+        if (name != "Home") {
+            EXPECT_FALSE(keyring->values.contains(MailPasswordKey(root, "Home", smtp))) << "left under the old name";
+        }
         if (inKeyring && c.keepLater) {
-            EXPECT_EQ(keyring->values.value(MailPasswordKey(root, "Family", smtp)), expected);
+            EXPECT_EQ(keyring->values.value(MailPasswordKey(root, name, smtp)), expected);
         } else {
             EXPECT_EQ((smtp ? stored[0].smtpPassword : stored[0].popPassword), ConvertPassword(expected));
         }
@@ -573,11 +582,11 @@ TEST_P(MailKeyringTest, PasswordsAreKeptInTheKeyringOnlyWhenItRunsAndTheUserWant
         EXPECT_TRUE(keyring->values.isEmpty());
     }
 
-    // The renamed account has its passwords in the main window and in the
-    // setup window shown again.
+    // The account has its passwords in the main window and in the setup
+    // window shown again.
     Orvane1->POP_PASSWORD.clear();
     Orvane1->SMTP_PASSWORD.clear();
-    ASSERT_EQ(items(Orvane1->Mail->CMBEMACCNT), QStringList{"Family"});
+    ASSERT_EQ(items(Orvane1->Mail->CMBEMACCNT), QStringList{name});
     Orvane1->Mail->CMBEMACCNT->setCurrentIndex(0);
     Orvane1->Mail->CMBEMACCNTChange();
     EXPECT_EQ(Orvane1->POP_PASSWORD, "home-pw");
@@ -585,7 +594,7 @@ TEST_P(MailKeyringTest, PasswordsAreKeptInTheKeyringOnlyWhenItRunsAndTheUserWant
     Orvane1->POP_PASSWORD = "other";
     Orvane1->SMTP_PASSWORD = "other";
     showSetup();
-    EXPECT_EQ(setup().AccountName->text(), "Family");
+    EXPECT_EQ(setup().AccountName->text(), name);
     EXPECT_EQ(setup().POPPassword->text(), "home-pw");
     EXPECT_EQ(setup().SMTPPassword->text(), "home-smtp");
 }
@@ -599,6 +608,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyringCase{"RenamedOnMovingOn", true, true, Change::RenameAndMoveOn},
                       KeyringCase{"MissingRenamedOnMovingOn", false, true, Change::RenameAndMoveOn},
                       KeyringCase{"TurnedOffRenamedAndSaved", true, false, Change::RenameAndSave},
-                      // Kept in the keyring, then the user turns that off and saves the renamed account.
-                      KeyringCase{"TurnedOffLaterRenamedAndSaved", true, true, Change::RenameAndSave, false}),
+                      // Kept in the keyring, then the user turns that off and saves the account.
+                      KeyringCase{"TurnedOffLaterRenamedAndSaved", true, true, Change::RenameAndSave, false},
+                      KeyringCase{"TurnedOffLaterSaved", true, true, Change::Save, false}),
     [](const auto &info) { return std::string(info.param.name); });
