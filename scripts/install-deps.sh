@@ -21,7 +21,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libopencv-dev libjpeg-turbo-progs
   xvfb xauth xdotool dovecot-pop3d python3-aiosmtpd python3-pil curl
   # a private keyring for the keyring tests
-  dbus-daemon gnome-keyring
+  dbus-daemon dbus-bin gnome-keyring
   # reading printed PDF files in the print tests (pdftotext, pdfinfo, pdftoppm)
   poppler-utils
   # desktop integration checks (launcher and metainfo validation)
