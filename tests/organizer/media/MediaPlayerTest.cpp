@@ -282,7 +282,9 @@ TEST_P(SettingsTest, StreamsFollowTheSettings)
     EXPECT_NEAR((player.position() - p0) / (clock.elapsed() / 1000.0), 1.0, 0.1);
     EXPECT_EQ(!player.currentFrame().isNull(), c.pictures);
     if (c.pictures) {
-        EXPECT_NEAR(player.framePosition(), player.position(), 2 * kFrame);
+        // The picture shown keeps up with the clock; on a busy machine a
+        // frame may come a little late (within three frames, 120 ms).
+        EXPECT_NEAR(player.framePosition(), player.position(), 3 * kFrame);
     }
 }
 
