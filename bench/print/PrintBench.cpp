@@ -9,6 +9,7 @@
 // print window runs it.
 #include "edit/codec/Codec.h"
 #include "print/engine/PrintJobs.h"
+#include "support/BenchPhotos.h"
 #include "support/BenchReport.h"
 
 #include <QDir>
@@ -16,10 +17,8 @@
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QGuiApplication>
-#include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
@@ -38,31 +37,7 @@ constexpr int kRounds = 5;
 
 QImage photo(int seed)
 {
-    QRandomGenerator rng(quint32(seed) * 7919u + 17u);
-    QImage image(kPhotoSize, QImage::Format_RGB32);
-    QPainter p(&image);
-    QLinearGradient sky(0, 0, 0, kPhotoSize.height());
-    sky.setColorAt(0, QColor::fromHsv(rng.bounded(360), 120, 230));
-    sky.setColorAt(1, QColor::fromHsv(rng.bounded(360), 160, 90));
-    p.fillRect(image.rect(), sky);
-    for (int i = 0; i < 30; ++i) {
-        p.setBrush(QColor::fromHsv(rng.bounded(360), 120, 80 + rng.bounded(170)));
-        p.setPen(Qt::NoPen);
-        p.drawEllipse(QPointF(rng.bounded(kPhotoSize.width()), rng.bounded(kPhotoSize.height())),
-                      50 + rng.bounded(500), 50 + rng.bounded(400));
-    }
-    p.end();
-    quint32 state = quint32(seed) * 2654435761u + 1u;
-    for (int y = 0; y < image.height(); ++y) {
-        QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            state = state * 1664525u + 1013904223u;
-            const int n = int((state >> 24) & 31) - 16;
-            const QRgb v = line[x];
-            line[x] = qRgb(qBound(0, qRed(v) + n, 255), qBound(0, qGreen(v) + n, 255), qBound(0, qBlue(v) + n, 255));
-        }
-    }
-    return image;
+    return bench::photo(seed, kPhotoSize);
 }
 
 QStringList photos()

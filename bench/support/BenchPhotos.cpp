@@ -15,18 +15,18 @@
 
 namespace orvane::bench {
 
-QImage photo(int seed)
+QImage photo(int seed, QSize size)
 {
     QRandomGenerator rng(quint32(seed) * 7919u + 17u);
-    QImage image(kPhotoSize, QImage::Format_RGB32);
+    QImage image(size, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, 0, kPhotoSize.height());
+    QLinearGradient sky(0, 0, 0, size.height());
     sky.setColorAt(0, QColor::fromHsv(rng.bounded(360), 120, 230));
     sky.setColorAt(1, QColor::fromHsv(rng.bounded(360), 160, 90));
     p.fillRect(image.rect(), sky);
     for (int i = 0; i < 40; ++i) {
-        const QPointF c(rng.bounded(kPhotoSize.width()), rng.bounded(kPhotoSize.height()));
+        const QPointF c(rng.bounded(size.width()), rng.bounded(size.height()));
         const qreal r = 100 + rng.bounded(700);
         QRadialGradient g(c, r);
         g.setColorAt(0, QColor::fromHsv(rng.bounded(360), 80 + rng.bounded(150), 80 + rng.bounded(170), 200));

@@ -15,7 +15,7 @@ constexpr QSize kPhotoSize(4000, 3000);
 
 // A photo-like picture: soft coloured light, shapes, and sensor-like noise,
 // so the JPEG has the size and entropy of a real photo.
-QImage photo(int seed);
+QImage photo(int seed, QSize size = kPhotoSize);
 
 // The paths of the photos in `folder` (photo000.jpg ... photo199.jpg), made
 // when any is missing; empty when one cannot be written.
