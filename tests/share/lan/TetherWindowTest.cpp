@@ -133,6 +133,19 @@ protected:
         SetOptn1->CMBUSERSChange();
         return true;
     }
+    // Starts the program with the other copy chosen and connected, and gives
+    // that copy a large package to send (sparse: quick to make, long enough
+    // to be cancelled under way).
+    void startWithBigPackageOn(OtherCopy &peer, QString *path)
+    {
+        start();
+        ASSERT_TRUE(choose("GalveryApp1:Bob 3"));
+        ASSERT_TRUE(WaitFor([&] { return !peer.programProfile().text.isEmpty(); }));
+        QFile big(peer.root.filePath("Transfer.Zip"));
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(big.resize(qint64(256) << 20));
+        *path = big.fileName();
+    }
     void pairWithAnotherUser(bool confirm)
     {
         QTemporaryDir otherUser;
@@ -435,13 +448,8 @@ TEST_F(TetherWindowTest, CancelWhileReceivingAPackageTellsTheSenderAndKeepsNothi
 {
     OtherCopy peer("GalveryApp1:Bob 3");
     QSignalSpy finished(peer.engine.get(), &TetherEngine::sendFinished);
-    start();
-    ASSERT_TRUE(choose("GalveryApp1:Bob 3"));
-    ASSERT_TRUE(WaitFor([&] { return !peer.programProfile().text.isEmpty(); }));
-    QFile big(peer.root.filePath("Transfer.Zip"));
-    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(big.resize(qint64(256) << 20));
-    big.close();
+    QString big;
+    ASSERT_NO_FATAL_FAILURE(startWithBigPackageOn(peer, &big));
     QSignalSpy received(TetherWin1->link(), &TetherLink::resourceReceived);
     QObject context;
     bool clicked = false, cancelShown = false;
@@ -454,7 +462,7 @@ TEST_F(TetherWindowTest, CancelWhileReceivingAPackageTellsTheSenderAndKeepsNothi
                       && cancel->accessibleDescription() == "Stops Receiving Big^|^GalveryApp1:Ann 42";
         QTest::mouseClick(cancel, Qt::LeftButton);
     });
-    const int transfer = peer.engine->SendStream(peer.programProfile(), "FileBig^|^GalveryApp1:Ann 42", big.fileName());
+    const int transfer = peer.engine->SendStream(peer.programProfile(), "FileBig^|^GalveryApp1:Ann 42", big);
     ASSERT_TRUE(transfer);
     ASSERT_TRUE(WaitFor([&] { return finished.size() == 1; }));
     EXPECT_EQ(finished[0][0].toInt(), transfer);
@@ -485,13 +493,8 @@ TEST_F(TetherWindowTest, CancelWhileReceivingAPackageTellsTheSenderAndKeepsNothi
 TEST_F(TetherWindowTest, PackageCancelledByTheSenderLeavesNoProgressAndNoFile)
 {
     OtherCopy peer("GalveryApp1:Bob 3");
-    start();
-    ASSERT_TRUE(choose("GalveryApp1:Bob 3"));
-    ASSERT_TRUE(WaitFor([&] { return !peer.programProfile().text.isEmpty(); }));
-    QFile big(peer.root.filePath("Transfer.Zip"));
-    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(big.resize(qint64(256) << 20));
-    big.close();
+    QString big;
+    ASSERT_NO_FATAL_FAILURE(startWithBigPackageOn(peer, &big));
     QSignalSpy received(TetherWin1->link(), &TetherLink::resourceReceived);
     QObject context;
     bool cancelled = false, shown = false;
@@ -505,7 +508,7 @@ TEST_F(TetherWindowTest, PackageCancelledByTheSenderLeavesNoProgressAndNoFile)
         shown = shown || (TetherWin1->progressBar()->isVisible()
                           && TetherWin1->progressBar()->accessibleDescription() == "Receiving Big^|^GalveryApp1:Ann 42");
     });
-    ASSERT_TRUE(peer.engine->SendStream(peer.programProfile(), "FileBig^|^GalveryApp1:Ann 42", big.fileName()));
+    ASSERT_TRUE(peer.engine->SendStream(peer.programProfile(), "FileBig^|^GalveryApp1:Ann 42", big));
     const QString told = "Receiving Big^|^GalveryApp1:Ann 42 was cancelled by the other Computer.";
     ASSERT_TRUE(WaitFor([&] { return cancelled && Orvane1->statusText() == told; })) << Orvane1->statusText().toStdString();
     EXPECT_TRUE(shown);
