@@ -4,6 +4,7 @@
 // mark of a checked one from the indicator's inside. On an X server the
 // options window is also shot in the darkest styles (kept with
 // ORVANE_SCREENSHOT_DIR set).
+#include "OpenControls.h"
 #include "app/AppFixture.h"
 #include "app/Screenshots.h"
 
@@ -28,15 +29,6 @@ using namespace orvane;
 using namespace orvane::testing;
 
 namespace {
-
-struct OpenCheckBox : QCheckBox {
-    using QCheckBox::QCheckBox;
-    using QCheckBox::initStyleOption;
-};
-struct OpenRadioButton : QRadioButton {
-    using QRadioButton::QRadioButton;
-    using QRadioButton::initStyleOption;
-};
 
 QRgb commonest(const QImage &image, const QRect &area)
 {

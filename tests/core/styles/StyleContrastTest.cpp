@@ -4,6 +4,7 @@
 // Text is drawn without anti-aliasing, so the text pixels carry exactly the
 // colour the style resolves to for that state, and the background is the
 // colour most of the text's box is painted with.
+#include "OpenControls.h"
 #include "core/engine/MainWindowRules.h"
 
 #include <QApplication>
@@ -41,6 +42,10 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+
+using orvane::testing::OpenCheckBox;
+using orvane::testing::OpenGroupBox;
+using orvane::testing::OpenRadioButton;
 
 namespace {
 
@@ -95,20 +100,6 @@ Reading readText(const QImage &image, const QRect &box)
     return reading;
 }
 
-// Controls whose style option is protected, opened up to ask the style where
-// their text goes.
-struct OpenCheckBox : QCheckBox {
-    using QCheckBox::QCheckBox;
-    using QCheckBox::initStyleOption;
-};
-struct OpenRadioButton : QRadioButton {
-    using QRadioButton::QRadioButton;
-    using QRadioButton::initStyleOption;
-};
-struct OpenGroupBox : QGroupBox {
-    using QGroupBox::QGroupBox;
-    using QGroupBox::initStyleOption;
-};
 
 // Colours the main window gives its lists after a style change: the list's
 // own text colour, and each tree item's.
