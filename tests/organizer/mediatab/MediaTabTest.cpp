@@ -206,9 +206,17 @@ TEST_F(MediaTabTest, PauseStepVolumeKeysAndFullWindow)
     tab().TrackBar10->setSliderDown(false);
 
     tab().StopBtnClick();
+    // A step shows the frame after the one on screen (none yet right after
+    // the seek; the one on screen may trail the clock on a busy machine), at
+    // the paused position.
+    const double shown = player().framePosition();
     const double paused = player().position();
     tab().StepFrwdBtnClick();
-    ASSERT_TRUE(waitFor([&] { return player().framePosition() > paused; }, 3000));
+    ASSERT_TRUE(waitFor([&] {
+        const double frame = player().framePosition();
+        return !std::isnan(frame) && (std::isnan(shown) || frame > shown);
+    }, 3000)) << player().framePosition() << " after " << shown;
+    EXPECT_NEAR(player().framePosition(), paused, 0.25);
     EXPECT_TRUE(player().paused());
 
     QTest::mouseDClick(view, Qt::LeftButton);

@@ -504,10 +504,14 @@ TEST_F(TetherWindowTest, PackageCancelledByTheSenderLeavesNoProgressAndNoFile)
         cancelled = true;
         peer.engine->cancelSend(transfer);
     });
-    QObject::connect(TetherWin1->link(), &TetherLink::receiveProgress, &context, [&](const QString &, qint64, qint64) {
+    // The progress shows from the start of the stream (this is connected
+    // after the window's own handler, so it runs once the window has acted).
+    const auto look = [&] {
         shown = shown || (TetherWin1->progressBar()->isVisible()
                           && TetherWin1->progressBar()->accessibleDescription() == "Receiving Big^|^GalveryApp1:Ann 42");
-    });
+    };
+    QObject::connect(TetherWin1->link(), &TetherLink::receiveStarted, &context, look);
+    QObject::connect(TetherWin1->link(), &TetherLink::receiveProgress, &context, look);
     ASSERT_TRUE(peer.engine->SendStream(peer.programProfile(), "FileBig^|^GalveryApp1:Ann 42", big));
     const QString told = "Receiving Big^|^GalveryApp1:Ann 42 was cancelled by the other Computer.";
     ASSERT_TRUE(WaitFor([&] { return cancelled && Orvane1->statusText() == told; })) << Orvane1->statusText().toStdString();
