@@ -87,6 +87,15 @@ QByteArray Bytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Adds the header row of an album (its entries name it as their list).
+void AddAlbumHeader(organizer::OrganizerStore &store, const QString &name)
+{
+    organizer::RecordDetails header;
+    header.recordType = " A";
+    header.name = name;
+    store.saveRecord(name, header);
+}
+
 // The other copy: its own root folder and engine, on the program's
 // default discovery ports, so the program finds it as it finds a copy.
 struct OtherCopy {
@@ -243,10 +252,7 @@ TEST_F(TetherWindowTest, FindsACopyListsItsProfileAndReceivesAPictureAndAnAlbum)
     // An album package from the other copy, added after the question.
     organizer::OrganizerStore store;
     store.open(peer.root.filePath("Favorites.cds"));
-    organizer::RecordDetails header;
-    header.recordType = " A";
-    header.name = "Rome";
-    store.saveRecord("Rome", header);
+    AddAlbumHeader(store, "Rome");
     for (const char *name : {"a.jpg", "b.jpg"}) {
         const QString path = peer.root.filePath(name);
         writePicture(path);
@@ -309,10 +315,7 @@ TEST_F(TetherWindowTest, SendsThePictureAnAlbumAndASlideShowByTab)
     // Organize tab: No sends nothing; Yes sends the album package.
     const QString a = writePicture(rootFile("a.jpg")), b = writePicture(rootFile("b.jpg"));
     auto &store = Orvane1->Organizer->Store;
-    organizer::RecordDetails header;
-    header.recordType = " A";
-    header.name = "Rome";
-    store.saveRecord("Rome", header);
+    AddAlbumHeader(store, "Rome");
     store.addEntry("DA", a, "Rome", "", "", "", "1");
     store.addEntry("DA", b, "Rome", "", "", "", "1");
     Orvane1->CURR_PHOTOALBUM = "Rome";
@@ -538,10 +541,7 @@ TEST_F(TetherWindowTest, CancelWhilePackingSendsNothingAndLeavesNoArchive)
     const QString big = rootFile("big.jpg");
     WriteRandomFile(big, qint64(24) << 20);
     auto &store = Orvane1->Organizer->Store;
-    organizer::RecordDetails header;
-    header.recordType = " A";
-    header.name = "Big";
-    store.saveRecord("Big", header);
+    AddAlbumHeader(store, "Big");
     store.addEntry("DA", big, "Big", "", "", "", "1");
     store.addEntry("DA", writePicture(rootFile("a.jpg")), "Big", "", "", "", "1");
     Orvane1->CURR_PHOTOALBUM = "Big";
@@ -586,10 +586,7 @@ TEST_F(TetherWindowTest, CancelWhileAddingAReceivedPackageLeavesPicturesAndTable
     QTemporaryDir other;
     organizer::OrganizerStore store;
     store.open(other.filePath("Favorites.cds"));
-    organizer::RecordDetails header;
-    header.recordType = " A";
-    header.name = "Big";
-    store.saveRecord("Big", header);
+    AddAlbumHeader(store, "Big");
     store.addEntry("DA", writePicture(other.filePath("a.jpg"), 40, 30, 0xffff0000), "Big", "", "", "", "1");
     // A large file that packs small (zeros): quick to build, slow enough to unpack.
     QFile large(other.filePath("large.mp4"));
@@ -731,10 +728,7 @@ TEST_F(TetherMailTest, PackageInTheAttachmentFolderIsAddedAndTheEMailButtonAttac
     QTemporaryDir other;
     organizer::OrganizerStore store;
     store.open(other.filePath("Favorites.cds"));
-    organizer::RecordDetails header;
-    header.recordType = " A";
-    header.name = "Lake";
-    store.saveRecord("Lake", header);
+    AddAlbumHeader(store, "Lake");
     store.addEntry("DA", writePicture(other.filePath("l.jpg")), "Lake", "", "", "", "1");
     const packages::BuildResult built = packages::BuildAlbumPackage(store, other.path(), organizer::kAlbum, "Lake", "");
     ASSERT_TRUE(built.ok) << built.error.toStdString();
