@@ -25,12 +25,14 @@ import hashlib
 import hmac
 import json
 import os
-import ssl
 import sys
 import threading
 import time
 import urllib.parse
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'support'))
+from loopback_server import serve  # noqa: E402
 
 PORT = int(sys.argv[1])
 PICTURES = sys.argv[2]
@@ -722,20 +724,4 @@ class Server(ThreadingHTTPServer):
 
 seed()
 server = Server(('127.0.0.1', PORT), Handler)
-if TLS:
-    ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-    ctx.load_cert_chain(sys.argv[3], sys.argv[4])
-    server.socket = ctx.wrap_socket(server.socket, server_side=True)
-PARENT = os.getppid()
-
-
-def watch_parent():
-    """Ends the server when the test that started it is gone (a crashed test leaves no server behind)."""
-    while os.getppid() == PARENT:
-        time.sleep(0.5)
-    os._exit(0)
-
-
-threading.Thread(target=watch_parent, daemon=True).start()
-print('ready', flush=True)
-server.serve_forever()
+serve(server, *(sys.argv[3:5] if TLS else []))
