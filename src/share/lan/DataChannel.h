@@ -88,7 +88,6 @@ public:
                                               std::function<void()> finished);
 
     quint16 port() const { return m_port; }
-    qint64 size() const { return m_size; }
     qint64 transferred() const { return m_transferred.load(std::memory_order_relaxed); }
     State state() const { return m_state.load(std::memory_order_acquire); }
     // Why it failed; valid once state() is Failed.

@@ -53,8 +53,7 @@ bool IsLoopback(const QHostAddress &address)
 constexpr int kTransferPollMs = 100;
 // How long one side whose stream connection broke waits for the other side's
 // reason (a cancel, a refusal) before it reports the broken connection.
-constexpr int kReceiverWordMs = 1500;
-constexpr int kSenderWordMs = 1500;
+constexpr int kPeerWordMs = 1500;
 
 } // namespace
 
@@ -576,7 +575,7 @@ private:
                 dropIncoming(in);
                 in.failed = true;
                 ++it;
-                QTimer::singleShot(kSenderWordMs, this, [this, stream, reason] { refuseBroken(stream, reason); });
+                QTimer::singleShot(kPeerWordMs, this, [this, stream, reason] { refuseBroken(stream, reason); });
             }
             if (m_closed)
                 return;
@@ -599,7 +598,7 @@ private:
                 const QString reason = out.channel->errorString();
                 const quint32 stream = out.stream;
                 send(FrameType::StreamRefused, {{"stream", qint64(stream)}, {"by", "sender"}, {"reason", "cancelled"}});
-                QTimer::singleShot(kReceiverWordMs, this, [this, stream, reason] { finishOutgoing(stream, false, reason); });
+                QTimer::singleShot(kPeerWordMs, this, [this, stream, reason] { finishOutgoing(stream, false, reason); });
             } else if (!m_idleTimer.isActive()) {
                 // All bytes are out: the receiver's answer follows.
                 m_idleTimer.start(m_engine.m_config.idleTimeoutMs);
