@@ -21,8 +21,9 @@ JOBS="${SANITIZE_JOBS:-$(nproc)}"
 
 # Tests of the threaded parts, for the thread sanitizer: the thumbnail
 # loader (engine and view), the picture jobs (filter panel, quick
-# adjustments), the undo snapshot writer, the media player (all its shards).
-TSAN_TESTS='^(thumbs_tests|browse_window_tests|edit_filter_window_tests|undo_tests|media_player_tests(_[0-9]+)?)$'
+# adjustments), the undo snapshot writer, the batch runs, the media player
+# (all its shards).
+TSAN_TESTS='^(thumbs_tests|browse_window_tests|edit_filter_window_tests|undo_tests|share_batch_tests|media_player_tests(_[0-9]+)?)$'
 
 # GCC 12's -fsanitize=vptr (part of "undefined") miscompiles a call through a
 # pointer to member function of a class with two bases: the call reaches the
@@ -73,6 +74,9 @@ EOF
 race:libQt6Core.so
 race:libQt6Gui.so
 race:libQt6Widgets.so
+race:libQt6Network.so
+race:libproxy.so
+called_from_lib:libproxy.so
 race:libavcodec.so
 race:libavformat.so
 race:libavutil.so

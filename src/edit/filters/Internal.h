@@ -12,8 +12,11 @@
 #include <emmintrin.h>
 #endif
 
-#if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__) && !defined(__clang__)
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__) && !defined(__clang__) && \
+    !defined(__SANITIZE_THREAD__)
 // Hot loops get an AVX2 copy chosen at load time; the default copy is SSE2.
+// Not under the thread sanitizer: the load-time resolvers run before its
+// runtime is up and the process dies before main.
 #define ORVANE_HOT __attribute__((target_clones("avx2", "default")))
 #else
 #define ORVANE_HOT
