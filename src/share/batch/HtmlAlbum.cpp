@@ -8,7 +8,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
+#include <QTemporaryDir>
 #include <QSet>
 
 #include <cmath>
@@ -122,9 +124,9 @@ QString htmlText(const QString &text)
 
 QString urlPath(const QString &path)
 {
-    QString p = path;
-    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const QByteArray utf8 = p.toUtf8();
+    // Only "/" separates folders here: a backslash is part of a name (on Linux a
+    // file may hold one) and is encoded like every other character.
+    const QByteArray utf8 = path.toUtf8();
     QString out;
     for (int i = 0; i < utf8.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(utf8[i]);
@@ -254,6 +256,51 @@ bool makeThumbnail(const QString &picture, const QString &target, int w, int h, 
 
 namespace {
 
+// A new thumbnails folder: readable by all, as a folder put up on the web must be.
+constexpr QFileDevice::Permissions kFolderPermissions =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadUser |
+    QFileDevice::WriteUser | QFileDevice::ExeUser | QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+    QFileDevice::ReadOther | QFileDevice::ExeOther;
+
+// The name a picture's thumbnail (and its copy for the web) is stored under:
+// its file name, with the characters a zip entry or another system's file
+// name cannot hold (backslash, colon, control characters) as "_".
+QString storedName(const QString &fileName)
+{
+    QString name = fileName;
+    for (QChar &c : name)
+        if (c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 32 || c.unicode() == 127)
+            c = QLatin1Char('_');
+    return name;
+}
+
+// Puts the folder fresh in the place of target. The earlier target is moved
+// aside first and removed at the end (folders inside it move into the new
+// one: only files are the album's); when the swap fails it is put back.
+bool replaceFolder(const QString &fresh, const QString &target, QString *error)
+{
+    const bool earlier = QFileInfo(target).isDir();
+    const QString aside =
+        target + QStringLiteral(".old-%1").arg(QRandomGenerator::global()->generate64(), 0, 16);
+    if (earlier && !QDir().rename(target, aside)) {
+        *error = "cannot replace the folder " + QDir::toNativeSeparators(target);
+        return false;
+    }
+    if (!QDir().rename(fresh, target)) {
+        if (earlier)
+            QDir().rename(aside, target);
+        *error = "cannot create the folder " + QDir::toNativeSeparators(target);
+        return false;
+    }
+    if (earlier) {
+        const QDir old(aside);
+        for (const QString &sub : old.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+            QDir().rename(old.filePath(sub), QDir(target).filePath(sub));
+        QDir(aside).removeRecursively();
+    }
+    return true;
+}
+
 bool writeLines(const QString &path, const QStringList &lines, QString *error)
 {
     QSaveFile file(path);
@@ -311,13 +358,20 @@ AlbumResult buildAlbum(const AlbumOptions &o, const Progress &progress, const st
         return r;
     }
     const QString thumbs = dir.filePath(QString::fromLatin1(kThumbnailFolder));
-    if (!QDir(thumbs).exists() && !dir.mkdir(QString::fromLatin1(kThumbnailFolder))) {
-        r.error = "cannot create the folder " + QDir::toNativeSeparators(thumbs);
+    if (QFileInfo(thumbs).exists() && !QFileInfo(thumbs).isDir()) {
+        r.error = QDir::toNativeSeparators(thumbs) + " is a file, not a folder";
         return r;
     }
-    // An earlier album's thumbnails in this folder go; failures are left be.
-    for (const QFileInfo &old : QDir(thumbs).entryInfoList(QDir::Files | QDir::Hidden))
-        QFile::remove(old.absoluteFilePath());
+    // The thumbnails are made in a folder of their own beside the album and
+    // take the earlier album's place only once the run can no longer be
+    // cancelled, so a cancelled or failed run leaves the earlier album whole.
+    QTemporaryDir fresh(dir.filePath("." + QString::fromLatin1(kThumbnailFolder) + "-XXXXXX"));
+    if (!fresh.isValid()) {
+        r.error = "cannot create a folder in " + QDir::toNativeSeparators(folder) + ": " + fresh.errorString();
+        return r;
+    }
+    QFile::setPermissions(fresh.path(), QFileInfo(thumbs).isDir() ? QFileInfo(thumbs).permissions()
+                                                                  : kFolderPermissions);
 
     // Thumbnails, on the pool; each picture's name is kept at its own
     // position, so that a picture that cannot be read leaves only its own
@@ -340,8 +394,10 @@ AlbumResult buildAlbum(const AlbumOptions &o, const Progress &progress, const st
         };
         for (int i = 0; i < total; ++i) {
             const QFileInfo fi(o.pictures[i]);
-            QString name = fi.fileName();
-            const QString base = fi.completeBaseName(), suffix = fi.suffix().isEmpty() ? QString() : "." + fi.suffix();
+            const QFileInfo stored(storedName(fi.fileName()));
+            QString name = stored.fileName();
+            const QString base = stored.completeBaseName(),
+                          suffix = stored.suffix().isEmpty() ? QString() : "." + stored.suffix();
             for (int k = 2; occupied(name, fi); ++k)
                 name = base + "_" + QString::number(k) + suffix;
             taken.insert(name.toLower());
@@ -355,9 +411,8 @@ AlbumResult buildAlbum(const AlbumOptions &o, const Progress &progress, const st
     const bool finished = runOnPool(total, o.threads, cancel, [&](int i) {
         const QString path = o.pictures[i];
         const QString fileName = names[size_t(i)];
-        const QString target = thumbs + "/_" + fileName;
         bool written = false;
-        const bool read = makeThumbnail(path, target, w, h, o.keepAspect, &written);
+        const bool read = makeThumbnail(path, fresh.path() + "/_" + fileName, w, h, o.keepAspect, &written);
         if (read)
             stored[size_t(i)] = fileName;
         else
@@ -367,7 +422,7 @@ AlbumResult buildAlbum(const AlbumOptions &o, const Progress &progress, const st
         if (progress)
             progress(done, total,
                      "ReSizing File - " + QDir::toNativeSeparators(path) + " To " +
-                         QDir::toNativeSeparators(target));
+                         QDir::toNativeSeparators(thumbs + "/_" + fileName));
         return true;
     });
     for (int i = 0; i < total; ++i) {
@@ -382,7 +437,8 @@ AlbumResult buildAlbum(const AlbumOptions &o, const Progress &progress, const st
     }
 
     // For the web: the pictures beside the pages, byte for byte (each
-    // written under a temporary name and renamed, as every batch file).
+    // written under a temporary name and renamed, as every batch file). They
+    // only add files: an earlier album's keep theirs.
     if (!o.localUse) {
         std::mutex errorLock;
         const bool copied = runOnPool(total, o.threads, cancel, [&](int i) {
@@ -407,6 +463,16 @@ AlbumResult buildAlbum(const AlbumOptions &o, const Progress &progress, const st
             return r;
         }
     }
+    if (cancel && cancel->load()) {
+        r.cancelled = true;
+        return r;
+    }
+
+    // From here on the run goes to its end: the new thumbnails replace the
+    // earlier album's.
+    if (!replaceFolder(fresh.path(), thumbs, &r.error))
+        return r;
+    fresh.setAutoRemove(false);
 
     // Pages.
     r.pages = pageCount(total, perPage);

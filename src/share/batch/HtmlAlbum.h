@@ -41,6 +41,7 @@ QSize thumbnailSize(QSize picture, int w, int h, bool keepAspect);
 QString htmlText(const QString &text);
 // A path or file name for a link: UTF-8, percent-encoded except for letters,
 // digits, "-._~" and the folder separators "/" (and ":" after a drive letter).
+// A backslash is part of a name: callers turn native separators into "/" first.
 QString urlPath(const QString &path);
 // A colour for BGCOLOR/TEXT: the name of the sixteen basic colours ("White",
 // "Black", "Navy", ...) when it is one, else "#RRGGBB".
@@ -101,11 +102,14 @@ struct AlbumResult {
 // the number done, the total and a line for the status bar.
 using Progress = std::function<void(int done, int total, const QString &line)>;
 
-// Builds the album: the thumbnails folder beside the first page (files left
-// there by an earlier album are removed first), one thumbnail per picture,
-// for the web the pictures beside the pages, the pages and, when asked, the
-// zip file. A cancel stops after the
-// thumbnails being made; then no page is written.
+// Builds the album: one thumbnail per picture in the thumbnails folder beside
+// the first page, for the web the pictures beside the pages, the pages and,
+// when asked, the zip file. The thumbnails are made in a folder of their own
+// that replaces an earlier album's thumbnails folder whole once they are all
+// made. A cancel stops after the thumbnails being made; then no page is
+// written and the earlier album stays as it was. Thumbnails are stored under
+// the picture's name with backslashes, colons and control characters as "_" (names a zip
+// file and other systems take), numbered when two pictures share a name.
 AlbumResult buildAlbum(const AlbumOptions &options, const Progress &progress = {},
                        const std::atomic<bool> *cancel = nullptr);
 

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <exiv2/exiv2.hpp>
 
@@ -176,6 +177,8 @@ TEST(HtmlAlbumPage, ColoursAsText)
     EXPECT_EQ(urlPath("C:/My Pics/a#1.jpg"), "C:/My%20Pics/a%231.jpg");
     EXPECT_EQ(urlPath("/C:/x/\u00e9.jpg"), "/C:/x/%C3%A9.jpg");
     EXPECT_EQ(urlPath("a:b?.jpg"), "a%3Ab%3F.jpg");
+    // A backslash is part of the name, not a folder separator.
+    EXPECT_EQ(urlPath("/p/back\\slash 100%.jpg"), "/p/back%5Cslash%20100%25.jpg");
 }
 
 // ---------------------------------------------------------------- whole albums
@@ -309,6 +312,81 @@ TEST(HtmlAlbumBuild, PagesForTheWebHoldTheirPicturesBesideThem)
     EXPECT_FALSE(QFile::exists(out.filePath("here_2.jpg")));
     const QString page = QString::fromLatin1(bytesOf(r.pageFiles[0]));
     EXPECT_TRUE(page.contains("href=\"a_2.jpg\"")) << page.toStdString();
+}
+
+// Names with characters that mean something in a link or in HTML: every
+// link and thumbnail resolves, for this computer and for the web (with the
+// zip file), and a local link names the picture's own file.
+TEST(HtmlAlbumBuild, NamesWithLinkCharactersResolve)
+{
+    QTemporaryDir pictures;
+    const QStringList names = {"back\\slash.png", "hash#1.png", "what?.png", "100%.png", "tom&jerry.png",
+                               "say \"hi\".png", "a b.png", "\u00e9t\u00e9 \u65e5.png", "x:y.png"};
+    QStringList files;
+    for (const QString &n : names)
+        files << writePicture(pictures.filePath(n), {80, 60});
+    for (const bool local : {true, false}) {
+        QTemporaryDir out;
+        AlbumOptions o;
+        o.pictures = files;
+        o.pagePath = out.filePath("names.htm");
+        o.localUse = local;
+        o.zipPath = local ? QString() : out.filePath("names.zip");
+        const AlbumResult r = buildAlbum(o);
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        EXPECT_EQ(r.added, names.size());
+        QString output;
+        QStringList args = {out.path(), "names.htm", local ? "--local" : "--web"};
+        if (!local)
+            args << "--zip" << o.zipPath;
+        EXPECT_EQ(runChecker(args, &output), 0) << output.toStdString();
+        const QString page = QString::fromLatin1(bytesOf(r.pageFiles[0]));
+        if (local) {
+            // The link of the picture with a backslash names that very file.
+            const int at = page.indexOf("File:///");
+            ASSERT_GE(at, 0);
+            const QString href = page.mid(at, page.indexOf('"', at) - at);
+            EXPECT_EQ(QUrl::fromEncoded(href.toLatin1()).toLocalFile(), files[0]) << href.toStdString();
+            // Captions are escaped text.
+            EXPECT_TRUE(page.contains("say &quot;hi&quot;.png")) << page.toStdString();
+            EXPECT_TRUE(page.contains("tom&amp;jerry.png"));
+        }
+    }
+}
+
+// A cancelled run leaves the earlier album of the folder whole; a finished
+// one replaces its thumbnails folder (folders a user put into it stay), and
+// neither leaves a working folder behind.
+TEST(HtmlAlbumBuild, TheThumbnailsFolderIsReplacedOnlyByAFinishedRun)
+{
+    QTemporaryDir pictures, out;
+    const QStringList first = {writePicture(pictures.filePath("a.png"), {80, 60}),
+                               writePicture(pictures.filePath("b.png"), {80, 60})};
+    AlbumOptions o;
+    o.pictures = first;
+    o.pagePath = out.filePath("album.htm");
+    ASSERT_TRUE(buildAlbum(o).ok);
+    const QString thumbs = out.filePath("QLRZ_ThumbNails");
+    ASSERT_EQ(filesIn(thumbs), (QStringList{"_a.png", "_b.png"}));
+    ASSERT_TRUE(QDir(thumbs).mkdir("mine"));
+    const QByteArray earlierPage = bytesOf(o.pagePath);
+
+    AlbumOptions second = o;
+    second.pictures = {writePicture(pictures.filePath("c.png"), {80, 60})};
+    std::atomic<bool> cancel{true};
+    const AlbumResult c = buildAlbum(second, {}, &cancel);
+    EXPECT_TRUE(c.cancelled);
+    EXPECT_EQ(filesIn(thumbs), (QStringList{"_a.png", "_b.png"}));
+    EXPECT_EQ(bytesOf(o.pagePath), earlierPage);
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+              (QStringList{"QLRZ_ThumbNails", "album.htm"}));
+
+    const AlbumResult r = buildAlbum(second);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(filesIn(thumbs), QStringList{"_c.png"});
+    EXPECT_TRUE(QFileInfo(thumbs + "/mine").isDir());
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+              (QStringList{"QLRZ_ThumbNails", "album.htm"}));
 }
 
 TEST(HtmlAlbumBuild, TwelvePagesOnePictureEachWithLocalLinks)
