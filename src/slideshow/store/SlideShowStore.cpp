@@ -357,6 +357,7 @@ bool SlideShowStore::setEffect(int pictureId, const QString &effect)
     m_pictures.setValue(PictureField::TranEffect, effect);
     m_pictures.Post();
     m_pictures.setIndexFieldNames(m_pictureOrder);
+    writeTable(m_pictures);
     return true;
 }
 
@@ -368,6 +369,7 @@ bool SlideShowStore::setTime(int pictureId, const QString &time)
     m_pictures.setValue(PictureField::TranTime, time);
     m_pictures.Post();
     m_pictures.setIndexFieldNames(m_pictureOrder);
+    writeTable(m_pictures);
     return true;
 }
 
@@ -400,6 +402,7 @@ bool SlideShowStore::deleteFile(int id, bool audio)
         return false;
     t.Delete();
     t.setIndexFieldNames(audio ? QStringLiteral("Name;Path") : m_pictureOrder);
+    writeTable(t);
     return true;
 }
 

@@ -117,13 +117,14 @@ public:
     QList<ShowFile> picturesOf(const QString &show);
     QList<ShowFile> audioOf(const QString &show);
 
-    // Writes the picture's transition or time (the file at the next write).
+    // Writes the picture's transition or time into the picture table and its
+    // file at once, so a backup or another copy of the program sees it.
     bool setEffect(int pictureId, const QString &effect);
     bool setTime(int pictureId, const QString &time);
 
     // Deletes the show's pictures, audio files and header; all three written.
     void deleteShow(const QString &show);
-    // Deletes one picture or audio record by ID (written at the next write).
+    // Deletes one picture or audio record by ID; its table's file is written.
     bool deleteFile(int id, bool audio);
     // Deletes every picture and audio record and every header the header
     // table shows (only the narrowed show's header while narrowed).

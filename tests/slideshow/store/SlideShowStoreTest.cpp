@@ -10,6 +10,8 @@
 #include <QHash>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace orvane::slideshow;
@@ -175,6 +177,48 @@ TEST_F(ShowStoreTest, OneFilesTimeAndTransitionAndItsDeletion)
     EXPECT_TRUE(store.deleteFile(id, false));
     EXPECT_FALSE(store.deleteFile(id, false));
     EXPECT_TRUE(store.picturesOf("S").isEmpty());
+}
+
+// Each change of the store is in its files at once: a second store opened on
+// the same folder (as a backup copy or another copy of the program would
+// read them) sees it without any further write.
+TEST_F(ShowStoreTest, EveryChangeIsInTheFilesAtOnce)
+{
+    store.saveHeader("S", ShowSettings());
+    store.addFile("S", "/p/1.jpg", " 5", "FadeTransition", "t");
+    store.addFile("S", "/p/2.jpg", " 5", "FadeTransition", "t");
+    store.addFile("S", "/m/song.mp3", "", "", "t");
+    const QList<ShowFile> pictures = store.picturesOf("S");
+    const int first = pictures[0].id, second = pictures[1].id;
+    const int song = store.audioOf("S")[0].id;
+    auto onDisk = [this] {
+        SlideShowStore other;
+        other.open(dir.path(), "SlideShows.cds", "SlideShowsAUD.cds", "SlideShowsHDR.cds");
+        QStringList out;
+        for (const ShowFile &f : other.picturesOf("S"))
+            out << f.path + "|" + f.time + "|" + f.effect;
+        for (const ShowFile &f : other.audioOf("S"))
+            out << f.path;
+        return out;
+    };
+    const struct {
+        const char *what;
+        std::function<bool()> change;
+        QStringList files;
+    } steps[] = {
+        {"a transition", [&] { return store.setEffect(first, "SwirlTransition"); },
+         {"/p/1.jpg| 5|SwirlTransition", "/p/2.jpg| 5|FadeTransition", "/m/song.mp3"}},
+        {"a time", [&] { return store.setTime(second, "12"); },
+         {"/p/1.jpg| 5|SwirlTransition", "/p/2.jpg|12|FadeTransition", "/m/song.mp3"}},
+        {"a picture deleted", [&] { return store.deleteFile(first, false); },
+         {"/p/2.jpg|12|FadeTransition", "/m/song.mp3"}},
+        {"a music file deleted", [&] { return store.deleteFile(song, true); }, {"/p/2.jpg|12|FadeTransition"}},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.what);
+        ASSERT_TRUE(step.change());
+        EXPECT_EQ(onDisk(), step.files);
+    }
 }
 
 // A damaged file and a file of another table (too few fields, so reading
