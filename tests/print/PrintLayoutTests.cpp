@@ -51,6 +51,37 @@ TEST(PrintPicturePlacement, PreviewOnThePaperMapsToThePage)
     }
 }
 
+TEST(PrintPicturePlacement, APreviewOffThePaperPrintsOnThePage)
+{
+    struct Case {
+        const char *what;
+        QRect preview;
+        QRect onPaper;  // where the window shows it
+        QRect expected; // device units
+    };
+    const QSize panel(268, 318);
+    const QRect page(QPoint(0, 0), kDevice);
+    const Case cases[] = {
+        {"past the right edge", QRect(300, 0, 134, 159), QRect(134, 0, 134, 159), QRect(1250, 0, 750, 1250)},
+        {"past the bottom", QRect(0, 400, 134, 159), QRect(0, 159, 134, 159), QRect(250, 1250, 750, 1250)},
+        {"above and left of it", QRect(-50, -30, 134, 159), QRect(0, 0, 134, 159), QRect(250, 0, 750, 1250)},
+        {"larger than the paper", QRect(10, 10, 400, 500), QRect(0, 0, 268, 318), QRect(250, 0, 1750, 2500)},
+        // The left margin would push it past the page's edge: it keeps one unit on the page.
+        {"narrow at the right edge", QRect(266, 0, 2, 159), QRect(266, 0, 2, 159), QRect(1999, 0, 1, 1250)},
+        {"on the paper: unchanged", QRect(20, 30, 100, 100), QRect(20, 30, 100, 100), QRect(399, 236, 497, 786)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(keepOnPaper(c.preview, panel), c.onPaper);
+        const PicturePlacement p = placePicture(c.preview, panel, kDevice);
+        EXPECT_TRUE(page.contains(p.picture)) << p.picture.x() << "," << p.picture.y() << " " << p.picture.width()
+                                              << "x" << p.picture.height();
+        // The page agrees with what the window shows.
+        EXPECT_EQ(p.picture, placePicture(c.onPaper, panel, kDevice).picture);
+        EXPECT_EQ(p.picture, c.expected);
+    }
+}
+
 TEST(PrintPicturePlacement, PreviewNarrowerThanTheMarginStillPrints)
 {
     const PicturePlacement p = placePicture(QRect(0, 0, 10, 10), kPanel, kDevice);

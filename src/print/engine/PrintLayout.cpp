@@ -1,5 +1,6 @@
 #include "print/engine/PrintLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orvane::print {
@@ -9,11 +10,22 @@ int roundEven(double value)
     return static_cast<int>(std::nearbyint(value)); // the default rounding mode: ties to even
 }
 
-PicturePlacement placePicture(const QRect &previewRect, QSize panel, QSize device, QPoint offsets)
+QRect keepOnPaper(const QRect &preview, QSize panel)
+{
+    if (panel.width() <= 0 || panel.height() <= 0)
+        return preview;
+    const QSize size(std::clamp(preview.width(), 1, panel.width()), std::clamp(preview.height(), 1, panel.height()));
+    const int x = std::clamp(preview.x(), 0, panel.width() - size.width());
+    const int y = std::clamp(preview.y(), 0, panel.height() - size.height());
+    return QRect(QPoint(x, y), size);
+}
+
+PicturePlacement placePicture(const QRect &shownRect, QSize panel, QSize device, QPoint offsets)
 {
     PicturePlacement p;
     if (panel.width() <= 0 || panel.height() <= 0)
         return p;
+    const QRect previewRect = keepOnPaper(shownRect, panel);
     const double fw = double(previewRect.width()) / panel.width();
     const double fh = double(previewRect.height()) / panel.height();
     const double fx = double(previewRect.x()) / panel.width();
@@ -29,15 +41,18 @@ PicturePlacement placePicture(const QRect &previewRect, QSize panel, QSize devic
     // preview in the top-left corner they are its size scaled to the page
     // (the left margin comes out of the picture's width). A preview moved
     // right or down takes its edges along.
-    int right = s.x(p.x + p.w);
-    int bottom = s.y(p.y + p.h);
-    // A preview narrower than the left margin still prints, one unit wide.
-    if (right <= left)
-        right = left + 1;
-    if (bottom <= top)
-        bottom = top + 1;
-    p.picture = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
-    p.description = QPoint(left, roundEven(offsets.y() + (p.y + p.h) * s.yRes));
+    int right = std::min(s.x(p.x + p.w), device.width());
+    int bottom = std::min(s.y(p.y + p.h), device.height());
+    // A preview narrower than the left margin still prints, one unit wide,
+    // and on the page: the margin never pushes it past the right edge.
+    const int onPageLeft = std::min(left, std::max(device.width() - 1, 0));
+    const int onPageTop = std::min(top, std::max(device.height() - 1, 0));
+    if (right <= onPageLeft)
+        right = onPageLeft + 1;
+    if (bottom <= onPageTop)
+        bottom = onPageTop + 1;
+    p.picture = QRect(QPoint(onPageLeft, onPageTop), QPoint(right - 1, bottom - 1));
+    p.description = QPoint(onPageLeft, roundEven(offsets.y() + (p.y + p.h) * s.yRes));
     return p;
 }
 

@@ -38,8 +38,16 @@ struct PageScale {
 
 // ---------------------------------------------------------------- picture
 
+// The preview kept on the paper: no larger than the panel, and moved back
+// inside it where the sliders put a part of it off the paper. The window
+// shows this rectangle and the page prints it, so both agree.
+QRect keepOnPaper(const QRect &preview, QSize panel);
+
 // Where the picture and its description land on the page. previewRect is the
 // preview's geometry inside the paper panel (pixels), panel the panel's size.
+// A preview off the paper is first kept on it (keepOnPaper), and the picture
+// never reaches past the page's right or bottom edge, also where the left
+// margin pushes a narrow preview at the paper's right edge.
 struct PicturePlacement {
     QRect picture;        // device units; left/top inclusive, right/bottom as edges
     QPoint description;   // top-left of the description text
