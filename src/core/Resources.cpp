@@ -1,11 +1,15 @@
 #include "core/Resources.h"
 
+#include "core/files/BoundedFiles.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QWidget>
+
+#include <atomic>
 
 namespace orvane {
 
@@ -35,22 +39,72 @@ void WriteMissingResources(const QString &stylePath, const QString &bmpPath)
     copyMissing(":/bmps", bmpPath);
 }
 
-bool ApplyStyleFile(const QString &path)
+namespace {
+
+// Qt reports a style sheet it cannot parse only as a warning; while a sheet
+// is tried, that warning is caught and everything else passes on.
+std::atomic<bool> parseFailed{false};
+QtMessageHandler previousHandler = nullptr;
+
+void catchParseWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    QString sheet = QString::fromUtf8(file.readAll());
-    // Trees that are views over a model (the album and media trees) take the
-    // rules the style gives tree widgets; style files written by earlier
-    // versions name only QTreeWidget.
-    static const QRegularExpression treeWidget(
-        QStringLiteral("(^|[,}]\\s*)QTreeWidget((?:::?[\\w-]+)*)(?=\\s*[,{])"),
-        QRegularExpression::MultilineOption);
-    sheet.replace(treeWidget, QStringLiteral("\\1QTreeWidget\\2, QTreeView\\2"));
-    if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
-        app->setStyleSheet(sheet);
-    return true;
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("Could not parse"))) {
+        parseFailed = true;
+        return;
+    }
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+} // namespace
+
+QString StyleSheetParseError(const QString &sheet)
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return {};
+    // A widget of its own parses the sheet at once (the application's sheet
+    // is parsed only when a widget is next polished).
+    parseFailed = false;
+    previousHandler = qInstallMessageHandler(catchParseWarning);
+    {
+        QWidget probe;
+        probe.setAttribute(Qt::WA_DontShowOnScreen);
+        probe.setStyleSheet(sheet);
+        probe.ensurePolished();
+    }
+    qInstallMessageHandler(previousHandler);
+    previousHandler = nullptr;
+    return parseFailed ? QStringLiteral("it is not a style sheet Qt can read") : QString();
+}
+
+bool ApplyStyleFile(const QString &path, QString *why)
+{
+    auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+    StyleSheetRead read = ReadStyleSheetFile(path);
+    if (read.ok()) {
+        const QString parseError = StyleSheetParseError(read.sheet);
+        if (parseError.isEmpty()) {
+            if (app)
+                app->setStyleSheet(read.sheet);
+            return true;
+        }
+        read.error = parseError;
+    }
+    // The built-in look: the shipped copy of this style, else no style sheet.
+    const QString name = QFileInfo(path).fileName();
+    QFile shipped(QStringLiteral(":/styles/") + name);
+    StyleSheetRead builtIn;
+    if (!name.isEmpty() && shipped.open(QIODevice::ReadOnly))
+        builtIn = PrepareStyleSheet(shipped.readAll());
+    const bool haveBuiltIn = shipped.isOpen() && builtIn.ok();
+    if (app)
+        app->setStyleSheet(haveBuiltIn ? builtIn.sheet : QString());
+    if (why)
+        *why = QStringLiteral("The style file \"%1\" was not used: %2. %3")
+                   .arg(QDir::toNativeSeparators(path), read.error,
+                        haveBuiltIn ? QStringLiteral("Orvane shows its built-in %1 style.").arg(QFileInfo(path).baseName())
+                                    : QStringLiteral("Orvane shows its plain look."));
+    return false;
 }
 
 } // namespace orvane

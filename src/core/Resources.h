@@ -8,8 +8,14 @@ namespace orvane {
 // bmpPath when a file of that name is missing there (users may edit their copies).
 void WriteMissingResources(const QString &stylePath, const QString &bmpPath);
 
-// Loads a style file as the application's style sheet. Returns false, leaving
-// the style in force, when the file is missing or unreadable.
-bool ApplyStyleFile(const QString &path);
+// Loads a style file as the application's style sheet. A file that cannot
+// serve as a style (missing, unreadable, over the size bound of style files,
+// not a style sheet, or one Qt cannot parse) is not applied: the program's
+// built-in copy of the style of that name is, or the plain look when there
+// is none. Returns false then, with a message for the status bar in *why.
+bool ApplyStyleFile(const QString &path, QString *why = nullptr);
+
+// Why Qt refuses a style sheet's text; empty when it parses.
+QString StyleSheetParseError(const QString &sheet);
 
 } // namespace orvane

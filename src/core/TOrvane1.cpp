@@ -5,7 +5,9 @@
 #include "core/Services.h"
 #include "core/TSetOptn1.h"
 #include "core/TabArea.h"
+#include "core/engine/ProgramSettings.h"
 #include "core/engine/Routines.h"
+#include "core/files/StaleTemporaries.h"
 #include "core/widgets/Controls.h"
 
 #include <QApplication>
@@ -278,6 +280,9 @@ void TOrvane1::FormCreate()
         if (!QFileInfo(p).isDir())
             QDir().mkpath(p);
     }
+    // What writes cut short by a crash left behind (never what another
+    // running copy is writing), before anything reads the files.
+    orvane::RemoveStaleTemporaries(ROOTPATH);
     orvane::WriteMissingResources(STYLE_PATH, BMP_PATH);
 
     // 4. Derived folders.
@@ -336,6 +341,10 @@ void TOrvane1::showEvent(QShowEvent *event)
     FormShow();
 }
 
+namespace {
+constexpr int kStartProblemsShownMs = 60 * 1000;
+}
+
 void TOrvane1::FormShow()
 {
     // 1.
@@ -345,13 +354,24 @@ void TOrvane1::FormShow()
     // 2. Dialog filter indexes, the style and its colours.
     HLDFILTER_INDEX = 9;
     HLDFILTER_INDEX3 = 3;
-    orvane::ApplyStyleFile(STYLE_PATH + STYLE_NAME);
+    QStringList problems; // files that could not be used, told once the window is up
+    QString styleProblem;
+    if (!orvane::ApplyStyleFile(STYLE_PATH + STYLE_NAME, &styleProblem))
+        problems << styleProblem;
+    const orvane::SettingsRead settings = orvane::ReadProgramSettings(path(QString::fromLatin1(orvane::kSettingsFileName)));
+    if (!settings.error.isEmpty())
+        problems << QStringLiteral("The settings file \"%1\" was not read: %2. Orvane uses the default settings.")
+                        .arg(path(QString::fromLatin1(orvane::kSettingsFileName)), settings.error);
     SetDialogFilter();
     SetColorOptions();
     // 3. Each area's part: the start picture, the network profile, choices,
     // buttons and panels.
     forEachArea([](TabArea &area) { area.shown(); });
     FindList(); // other copies of the program (share/Tethering.cpp)
+    // Shown over the status label for a minute, so the first listing's
+    // status does not hide it at once.
+    if (!problems.isEmpty())
+        StatusBar1->showMessage(problems.join(QLatin1Char(' ')), kStartProblemsShownMs);
     // 4. The getting-started tour.
     if (!QKSTRTNO_FLG)
         ShowQuikStart();

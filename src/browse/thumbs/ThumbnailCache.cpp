@@ -9,6 +9,7 @@
 #include <QImageWriter>
 #include <QTemporaryFile>
 #include <QUrl>
+#include <QtEndian>
 
 #include <cstdio>
 
@@ -56,6 +57,30 @@ QString mtimeText(const FileStamp &stamp)
 // sixth larger (17 KB against 14.7 KB); the default level spent about a tenth
 // of a folder's listing time in zlib.
 constexpr int kPngQuality = 80;
+
+// Entries are written by any program of the desktop. One of 256 x 256 pixels
+// with its text chunks takes a few hundred KB at most.
+constexpr qint64 kMaxEntryBytes = qint64(4) << 20;
+
+// The entry's PNG chunks all lie inside the file, up to IEND. libpng
+// allocates a text chunk's claimed length before reading it: a 1 KB entry
+// claiming a 1 GB text chunk took 1 GB.
+bool chunksWithinFile(const QByteArray &png)
+{
+    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
+    if (!png.startsWith(signature))
+        return false;
+    qint64 at = signature.size();
+    while (at + 12 <= png.size()) {
+        const quint32 length = qFromBigEndian<quint32>(png.constData() + at);
+        if (qint64(length) > png.size() - at - 12)
+            return false;
+        if (png.mid(at + 4, 4) == "IEND")
+            return true;
+        at += 12 + qint64(length);
+    }
+    return false;
+}
 
 } // namespace
 
@@ -110,7 +135,15 @@ bool ThumbnailCache::validFor(const QString &entry, const QString &file, QImage 
     if (!info.isFile() || !QFileInfo(entry).isFile())
         return false;
     const FileStamp stamp = FileStamp::of(file);
-    QImageReader reader(entry, "png");
+    QFile entryFile(entry);
+    if (QFileInfo(entry).size() > kMaxEntryBytes || !entryFile.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes = entryFile.read(kMaxEntryBytes + 1);
+    if (bytes.size() > kMaxEntryBytes || !chunksWithinFile(bytes))
+        return false;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
     reader.setAutoDetectImageFormat(false);
     const QSize stored = reader.size();
     if (!stored.isValid() || stored.width() > 1024 || stored.height() > 1024)

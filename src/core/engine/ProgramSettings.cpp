@@ -1,12 +1,7 @@
 #include "core/engine/ProgramSettings.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSettings>
-#include <QTemporaryFile>
-
-#include <filesystem>
-#include <system_error>
+#include "core/files/AtomicFile.h"
+#include "core/files/BoundedFiles.h"
 
 namespace orvane {
 
@@ -15,17 +10,11 @@ namespace {
 constexpr CloudService kServices[kCloudServiceCount] = {CloudService::GooglePhotos, CloudService::Flickr,
                                                         CloudService::Dropbox, CloudService::Facebook};
 
-int intIn(const QSettings &s, const char *key, int low, int high, int fallback)
+int intIn(const IniRead &s, const char *key, int low, int high, int fallback)
 {
     bool ok = false;
-    const int v = s.value(QLatin1String(key)).toInt(&ok);
+    const int v = s.value(QLatin1String(key)).trimmed().toInt(&ok);
     return ok && v >= low && v <= high ? v : fallback;
-}
-
-bool boolOf(const QSettings &s, const char *key, bool fallback)
-{
-    const QVariant v = s.value(QLatin1String(key));
-    return v.isValid() ? v.toBool() : fallback;
 }
 
 } // namespace
@@ -53,79 +42,56 @@ QString CloudServiceName(CloudService s)
 SettingsRead ReadProgramSettings(const QString &path)
 {
     SettingsRead r;
-    const QFileInfo info(path);
-    if (!info.exists())
+    // Read whole only up to a bound: the file is the user's and may be anything.
+    const IniRead s = ReadIniFile(path);
+    if (!s.found)
         return r;
     r.found = true;
-    if (!info.isFile() || !info.isReadable()) {
-        r.error = QStringLiteral("the file cannot be read");
-        return r;
-    }
-    const QSettings s(path, QSettings::IniFormat);
-    if (s.status() != QSettings::NoError) {
-        r.error = QStringLiteral("the file is not a settings file");
+    if (!s.error.isEmpty()) {
+        r.error = s.error;
         return r;
     }
     const ProgramSettings defaults;
     ProgramSettings &p = r.settings;
-    const QString scope = s.value(QStringLiteral("LocalNetwork/Scope")).toString();
+    const QString scope = s.value(QStringLiteral("LocalNetwork/Scope")).trimmed();
     p.lanScope = scope == QLatin1String("network") ? LanScope::LocalNetwork : LanScope::Loopback;
-    p.confirmNewComputers = boolOf(s, "LocalNetwork/ConfirmNewComputers", defaults.confirmNewComputers);
-    p.mailPasswordsInKeyring = boolOf(s, "EMail/PasswordsInKeyring", defaults.mailPasswordsInKeyring);
+    p.confirmNewComputers = s.boolValue(QStringLiteral("LocalNetwork/ConfirmNewComputers"), defaults.confirmNewComputers);
+    p.mailPasswordsInKeyring = s.boolValue(QStringLiteral("EMail/PasswordsInKeyring"), defaults.mailPasswordsInKeyring);
     p.mailsToRead = intIn(s, "EMail/MailsToRead", 0, 1000, defaults.mailsToRead);
     p.printFontSize = intIn(s, "Print/FontSize", 2, 7, defaults.printFontSize);
     for (CloudService service : kServices) {
         const QString group = CloudServiceKey(service);
-        p.keys(service).key = s.value(group + QStringLiteral("/Key")).toString().trimmed();
-        p.keys(service).secret = s.value(group + QStringLiteral("/Secret")).toString().trimmed();
+        p.keys(service).key = s.value(group + QStringLiteral("/Key")).trimmed();
+        p.keys(service).secret = s.value(group + QStringLiteral("/Secret")).trimmed();
     }
     return r;
 }
 
 bool WriteProgramSettings(const QString &path, const ProgramSettings &p, QString *error)
 {
-    QString ignored;
-    QString &why = error ? *error : ignored;
-    // The new file is made beside the old one, readable by the user only
-    // from its creation, and renamed over it when complete.
-    QTemporaryFile temp(path + QStringLiteral(".XXXXXX"));
-    if (!temp.open()) {
-        why = QStringLiteral("\"%1\" cannot be written: %2").arg(path, temp.errorString());
-        return false;
+    QList<QPair<QString, QString>> e;
+    const auto flag = [](bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); };
+    e.append({QStringLiteral("LocalNetwork/Scope"),
+              p.lanScope == LanScope::LocalNetwork ? QStringLiteral("network") : QStringLiteral("loopback")});
+    e.append({QStringLiteral("LocalNetwork/ConfirmNewComputers"), flag(p.confirmNewComputers)});
+    e.append({QStringLiteral("EMail/PasswordsInKeyring"), flag(p.mailPasswordsInKeyring)});
+    if (p.mailsToRead >= 0)
+        e.append({QStringLiteral("EMail/MailsToRead"), QString::number(p.mailsToRead)});
+    if (p.printFontSize > 0)
+        e.append({QStringLiteral("Print/FontSize"), QString::number(p.printFontSize)});
+    for (CloudService service : kServices) {
+        const QString group = CloudServiceKey(service);
+        e.append({group + QStringLiteral("/Key"), p.keys(service).key.trimmed()});
+        e.append({group + QStringLiteral("/Secret"), p.keys(service).secret.trimmed()});
     }
-    temp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    temp.close();
-    {
-        QSettings s(temp.fileName(), QSettings::IniFormat);
-        s.setValue(QStringLiteral("LocalNetwork/Scope"),
-                   p.lanScope == LanScope::LocalNetwork ? QStringLiteral("network") : QStringLiteral("loopback"));
-        s.setValue(QStringLiteral("LocalNetwork/ConfirmNewComputers"), p.confirmNewComputers);
-        s.setValue(QStringLiteral("EMail/PasswordsInKeyring"), p.mailPasswordsInKeyring);
-        if (p.mailsToRead >= 0)
-            s.setValue(QStringLiteral("EMail/MailsToRead"), p.mailsToRead);
-        if (p.printFontSize > 0)
-            s.setValue(QStringLiteral("Print/FontSize"), p.printFontSize);
-        for (CloudService service : kServices) {
-            const QString group = CloudServiceKey(service);
-            s.setValue(group + QStringLiteral("/Key"), p.keys(service).key.trimmed());
-            s.setValue(group + QStringLiteral("/Secret"), p.keys(service).secret.trimmed());
-        }
-        s.sync();
-        if (s.status() != QSettings::NoError) {
-            why = QStringLiteral("\"%1\" cannot be written").arg(path);
-            return false;
-        }
-    }
-    QFile::setPermissions(temp.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    std::error_code ec;
-    std::filesystem::rename(std::filesystem::path(temp.fileName().toStdU16String()),
-                            std::filesystem::path(path.toStdU16String()), ec);
-    if (ec) {
-        why = QStringLiteral("\"%1\" cannot be written: %2").arg(path, QString::fromStdString(ec.message()));
-        return false;
-    }
-    temp.setAutoRemove(false); // it is the settings file now
-    return true;
+    // It holds application secrets: readable by the user only, from the
+    // temporary file's first byte.
+    QString why;
+    if (WriteFileAtomically(path, FormatIni(e), FileAccess::Private, &why))
+        return true;
+    if (error)
+        *error = QStringLiteral("\"%1\" cannot be written: %2").arg(path, why);
+    return false;
 }
 
 LanScope EffectiveLanScope(const ProgramSettings &settings)

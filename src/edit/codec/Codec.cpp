@@ -1,10 +1,11 @@
 // Dispatch by extension, content sniffing, size limits and atomic writes.
 #include "edit/codec/Backends.h"
 
+#include "core/files/AtomicFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
-#include <QSaveFile>
 
 namespace orvane::codec {
 namespace detail {
@@ -449,17 +450,8 @@ bool encodeFile(const QImage &image, const QString &path, QString *error)
             err = "cannot write " + formatName(format);
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        err = "cannot create the file: " + file.errorString();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        err = "cannot write the file: " + file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    // Whole or not at all, with the system's reason when the disk refuses.
+    return WriteFileAtomically(path, bytes, FileAccess::Shared, &err);
 }
 
 bool canRead(Format format)

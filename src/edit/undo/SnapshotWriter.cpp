@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainterPathStroker>
-#include <QSaveFile>
+#include <QBuffer>
+
+#include "core/files/AtomicFile.h"
 
 #ifdef ORVANE_UNDO_HAVE_CODEC
 #include "edit/codec/Codec.h"
@@ -27,17 +29,7 @@ namespace {
 #ifdef ORVANE_UNDO_HAVE_CODEC
 bool saveBytesAtomically(const QByteArray &bytes, const QString &path, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = QStringLiteral("cannot create the file: ") + file.errorString();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        *error = QStringLiteral("cannot write the file: ") + file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    return WriteFileAtomically(path, bytes, FileAccess::Shared, error);
 }
 #else
 bool qtWrite(const QImage &image, const QString &path, QString *error)
@@ -49,22 +41,17 @@ bool qtWrite(const QImage &image, const QString &path, QString *error)
         *error = QStringLiteral("no codec writes the extension ") + QString::fromLatin1(format).toUpper();
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = QStringLiteral("cannot create the file: ") + file.errorString();
-        return false;
-    }
-    QImageWriter writer(&file, format);
+    // Encoded in memory, then written whole: the file's errors are then the
+    // system's own, not the encoder's.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
     if (!writer.write(image)) {
         *error = QStringLiteral("cannot encode the picture: ") + writer.errorString();
-        file.cancelWriting();
         return false;
     }
-    if (!file.commit()) {
-        *error = QStringLiteral("cannot write the file: ") + file.errorString();
-        return false;
-    }
-    return true;
+    return WriteFileAtomically(path, bytes, FileAccess::Shared, error);
 }
 #endif
 

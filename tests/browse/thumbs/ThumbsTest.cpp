@@ -259,6 +259,29 @@ TEST_F(ThumbsTest, EntryWithoutRecordedSizeIsMadeAgain)
     EXPECT_EQ(makeThumbnail(path, {}).source, Source::Cache);
 }
 
+// Entries come from any program. A text chunk claiming 1 GB in a 1 KB entry
+// made libpng allocate the claimed size before reading (found by the cache
+// entry fuzzer); such an entry is refused unread and made again.
+TEST_F(ThumbsTest, EntryWithAChunkLongerThanTheFileIsMadeAgain)
+{
+    const QString path = add("lying.jpg", {1200, 900});
+    ASSERT_EQ(makeThumbnail(path, {}).source, Source::Decoded);
+    const QString entry = ThumbnailCache().entryPath(path, CacheSize::Normal);
+    QFile file(entry);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray png = file.readAll();
+    file.close();
+    // After the 8-byte signature and the 25-byte IHDR chunk: a tEXt chunk
+    // whose length says 1 GB.
+    png.insert(33, QByteArray("\x41\x00\x00\x00tEXtThumb::Note\0x", 20));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(png);
+    file.close();
+
+    EXPECT_EQ(makeThumbnail(path, {}).source, Source::Decoded);
+    EXPECT_EQ(makeThumbnail(path, {}).source, Source::Cache); // the entry written again serves
+}
+
 // A thumbnail made from what the file held before it changed is not cached:
 // the entry would otherwise carry the new time and size with the old picture.
 TEST_F(ThumbsTest, ThumbnailOfAFileChangedMeanwhileIsNotCached)

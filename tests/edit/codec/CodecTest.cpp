@@ -17,7 +17,11 @@
 #include <QtConcurrent>
 #include <QtEndian>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <sys/resource.h>
 #include <memory>
 
 using namespace orvane::codec;
@@ -883,6 +887,61 @@ TEST(CodecWriting, FailedWriteLeavesTheOldFileAlone)
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(readBytes(path), QByteArray("old contents"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"keep.wmf"});
+}
+
+namespace {
+// Writes past this size fail with EFBIG ("File too large"), as a full disk
+// fails them with ENOSPC: the system refuses, Qt is not told why.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldSignal);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldSignal)(int) = nullptr;
+};
+
+QImage incompressible(int side)
+{
+    QImage image(side, side, QImage::Format_RGB32);
+    quint32 state = 12345;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            state = state * 1664525u + 1013904223u;
+            image.setPixel(x, y, 0xFF000000u | (state >> 8));
+        }
+    return image;
+}
+} // namespace
+
+// A save onto a full disk said "cannot write the file: Unknown error".
+TEST(CodecWriting, TheSystemsReasonIsGivenWhenTheDiskRefuses)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("keep.png");
+    ASSERT_TRUE(writeBytes(path, "old contents"));
+    QString error;
+    {
+        const FileSizeLimit limit(8192);
+        EXPECT_FALSE(encodeFile(incompressible(200), path, &error));
+    }
+    EXPECT_EQ(error, "cannot write the file: " + QString::fromLocal8Bit(std::strerror(EFBIG)));
+    EXPECT_EQ(readBytes(path), QByteArray("old contents"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"keep.png"});
+    EXPECT_FALSE(encodeFile(quadrants(), dir.filePath("missing-folder/picture.png"), &error));
+    EXPECT_TRUE(error.contains(QString::fromLocal8Bit(std::strerror(ENOENT)))) << error.toStdString();
 }
 
 TEST(CodecWriting, UnknownExtensionsAndNullPicturesAreRefused)

@@ -13,6 +13,10 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
 #include <chrono>
 #include <future>
 #include <mutex>
@@ -180,6 +184,58 @@ INSTANTIATE_TEST_SUITE_P(Targets, SnapshotWriterFailure,
                                            FailCase{"FolderIsAFile", "plainfile/photo@1.png"},
                                            FailCase{"NoCodecForTheExtension", "photo@1.xyz"}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+namespace {
+// Writes past this size fail with EFBIG ("File too large"), as a full disk
+// fails them with ENOSPC: the system refuses, Qt is not told why.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldSignal);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldSignal)(int) = nullptr;
+};
+
+QImage incompressible(int side)
+{
+    QImage image(side, side, QImage::Format_RGB32);
+    quint32 state = 12345;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            state = state * 1664525u + 1013904223u;
+            image.setPixel(x, y, 0xFF000000u | (state >> 8));
+        }
+    return image;
+}
+} // namespace
+
+TEST_F(SnapshotWriterTest, AFullDiskIsReportedWithTheSystemsReason)
+{
+    SnapshotWriter writer;
+    const QString target = path(QStringLiteral("full@1.png"));
+    QString error;
+    {
+        const FileSizeLimit limit(8192);
+        writer.enqueue(incompressible(200), target);
+        EXPECT_FALSE(writer.waitFor(target, &error));
+    }
+    EXPECT_TRUE(error.contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << error.toStdString();
+    EXPECT_FALSE(error.contains("Unknown error")) << error.toStdString();
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
 
 TEST_F(SnapshotWriterTest, LaterSuccessOfTheSameFileClearsItsFailure)
 {
