@@ -1,5 +1,7 @@
 #include "share/net/HttpClient.h"
 
+#include "share/net/TrustStore.h"
+
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -61,6 +63,12 @@ private:
     QFile m_file;
     qint64 m_offset, m_length;
 };
+
+// What Qt may hold of an answer beyond what this client took.
+constexpr qint64 kReadBufferBytes = qint64(256) << 10;
+// The most reserved ahead for an answer kept in memory: a server's announced
+// length is a promise, not memory it may make us take.
+constexpr qint64 kMaxReserveBytes = qint64(8) << 20;
 
 QString hostOf(const QUrl &url) { return url.host().isEmpty() ? url.toString() : url.host(); }
 
@@ -197,12 +205,8 @@ Response HttpClient::sendOnce(const Request &request, const Progress &progress, 
     nr.setHeader(QNetworkRequest::UserAgentHeader, m_options.userAgent);
     for (const auto &[name, value] : request.headers)
         nr.setRawHeader(name, value);
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    QList<QSslCertificate> cas = m_options.useSystemCaCertificates ? tls.caCertificates() : QList<QSslCertificate>{};
-    cas += m_options.extraCaCertificates;
-    tls.setCaCertificates(cas);
-    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    nr.setSslConfiguration(tls);
+    if (scheme == QLatin1String("https"))
+        nr.setSslConfiguration(VerifyingTlsConfiguration(m_options.useSystemCaCertificates, m_options.extraCaCertificates));
 
     QNetworkAccessManager manager;
     manager.setProxy(QNetworkProxy::NoProxy);
@@ -215,6 +219,9 @@ Response HttpClient::sendOnce(const Request &request, const Progress &progress, 
     else
         reply = manager.get(nr);
     std::unique_ptr<QNetworkReply> owner(reply);
+    // Qt's network thread stops reading the connection while this much
+    // waits for us, so a server sending faster than we take costs no memory.
+    reply->setReadBufferSize(kReadBufferBytes);
     const bool uploading = bodyDevice || !request.body.isEmpty();
 
     QEventLoop loop;
@@ -232,10 +239,19 @@ Response HttpClient::sendOnce(const Request &request, const Progress &progress, 
     QTimer idle; // restarted by every sign of life from the server
     idle.setSingleShot(true);
     idle.setInterval(m_options.timeoutMs);
+    bool sent = false, headerComplete = false;
+    QObject::connect(reply, &QNetworkReply::requestSent, &loop, [&] { sent = true; });
     QObject::connect(&idle, &QTimer::timeout, &loop, [&] {
-        stop(ErrorKind::Timeout, QStringLiteral("The server at %1 did not answer within %2 seconds.")
-                                     .arg(host)
-                                     .arg(m_options.timeoutMs / 1000.0));
+        const QString seconds = QLocale::c().toString(m_options.timeoutMs / 1000.0);
+        // Qt reports nothing while an answer's header comes in, so a header
+        // that never ends (or grows without bound) shows only as time passing.
+        if (sent && !headerComplete)
+            stop(ErrorKind::Timeout, QStringLiteral("The server at %1 did not complete the header of its answer within "
+                                                    "%2 seconds: it sent nothing, or a header that does not end.")
+                                         .arg(host, seconds));
+        else
+            stop(ErrorKind::Timeout,
+                 QStringLiteral("The server at %1 did not answer within %2 seconds.").arg(host, seconds));
     });
     idle.start();
     QTimer cancelPoll;
@@ -249,6 +265,7 @@ Response HttpClient::sendOnce(const Request &request, const Progress &progress, 
 
     QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
         idle.start();
+        headerComplete = true;
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (status >= 300 && status < 400)
@@ -257,7 +274,7 @@ Response HttpClient::sendOnce(const Request &request, const Progress &progress, 
             stop(ErrorKind::TooLarge,
                  QStringLiteral("The answer from %1 is larger than the limit of %2 MB.").arg(host, megabytes(limit)));
         else if (length.isValid() && !saveFile && length.toLongLong() > 0)
-            out.body.reserve(length.toLongLong()); // one buffer for the whole answer
+            out.body.reserve(qMin(length.toLongLong(), kMaxReserveBytes));
     });
     QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
         idle.start();
@@ -273,7 +290,7 @@ Response HttpClient::sendOnce(const Request &request, const Progress &progress, 
                 stop(ErrorKind::File, QStringLiteral("\"%1\" cannot be written: %2")
                                           .arg(request.saveTo, saveFile->errorString()));
         } else {
-            out.body.append(chunk.constData(), chunk.size()); // into the reserved buffer, never shared
+            out.body.append(chunk.constData(), chunk.size());
         }
     });
     QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 done, qint64 total) {
@@ -321,6 +338,16 @@ Response HttpClient::sendOnce(const Request &request, const Progress &progress, 
     }
 
     const QNetworkReply::NetworkError e = reply->error();
+    // Qt ends a compressed answer it will not unpack (damaged, or expanding
+    // far beyond its size) with a bare "Decompression failed: ".
+    if (e != QNetworkReply::NoError && reply->errorString().startsWith(QLatin1String("Decompression failed"))) {
+        if (saveFile)
+            saveFile->cancelWriting();
+        out.body.clear();
+        return fail(ErrorKind::Other, QStringLiteral("The answer from %1 could not be unpacked: its compressed data is "
+                                                     "damaged or expands far beyond its size.")
+                                          .arg(host));
+    }
     if (out.status >= 400 || (out.status >= 300 && e == QNetworkReply::NoError)) {
         if (saveFile)
             saveFile->cancelWriting();

@@ -6,6 +6,7 @@
 #include "ScriptServer.h"
 #include "share/net/HttpClient.h"
 #include "share/net/NetJob.h"
+#include "share/net/TrustStore.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -17,8 +18,16 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+
 using namespace orvane::net;
 using orvane::net::test::ScriptServer;
+using orvane::net::test::SystemStoreFolder;
 
 namespace {
 
@@ -252,6 +261,161 @@ TEST_F(HttpClientTest, CertificatesAreChecked)
     // From HTTPS down to plain HTTP is not followed.
     const Response down = HttpClient(quick()).get(tls->url("/to-http"));
     EXPECT_EQ(down.error, ErrorKind::TooManyRedirects);
+}
+
+TEST_F(HttpClientTest, CasOfTheSystemStoreAreTrusted)
+{
+    ASSERT_TRUE(tls->running());
+    Options o = quick();
+    o.extraCaCertificates.clear();
+    {
+        // The test CA is trusted through a system-layout folder only.
+        SystemStoreFolder store({orvane::mail::test::testCa().caCert});
+        ASSERT_TRUE(store.ok());
+        const Response answer = HttpClient(o).get(tls->url("/photo.jpg"));
+        EXPECT_TRUE(answer.ok()) << answer.errorText.toStdString();
+        EXPECT_EQ(answer.body, pattern(3000));
+
+        Options own = o;
+        own.useSystemCaCertificates = false;
+        EXPECT_EQ(HttpClient(own).get(tls->url("/photo.jpg")).error, ErrorKind::Tls);
+    }
+    {
+        SystemStoreFolder empty({});
+        const Response refused = HttpClient(o).get(tls->url("/photo.jpg"));
+        EXPECT_EQ(refused.error, ErrorKind::Tls);
+        EXPECT_TRUE(refused.errorText.contains("127.0.0.1")) << refused.errorText.toStdString();
+    }
+}
+
+TEST(TrustStore, ReadsHashLinksAndTheBundleOnce)
+{
+    const auto &ca = orvane::mail::test::testCa();
+    const auto &other = orvane::mail::test::unknownCa();
+    SystemStoreFolder store({ca.caCert});
+    ASSERT_TRUE(store.ok());
+    // A file without a hash name is no part of the store.
+    QFile::copy(other.caCert, store.path() + "/stray.pem");
+    QFile::copy(ca.caCert, store.path() + "/junk.0.bak");
+    QTemporaryDir bundleDir;
+    const QString bundle = bundleDir.filePath("bundle.pem");
+    {
+        QFile f(bundle);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(ca.caCertificates().first().toPem() + other.caCertificates().first().toPem());
+    }
+    struct Case {
+        const char *what;
+        TrustLocations where;
+        QList<QSslCertificate> expected;
+    } const cases[] = {
+        {"the folder's hash links", {{store.path()}, {}}, ca.caCertificates()},
+        {"the bundle", {{}, bundle}, ca.caCertificates() + other.caCertificates()},
+        {"both, each certificate once", {{store.path(), store.path()}, bundle},
+         ca.caCertificates() + other.caCertificates()},
+        {"nothing there", {{bundleDir.filePath("none")}, bundleDir.filePath("none.pem")}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ReadCaCertificates(c.where), c.expected);
+    }
+    const TrustLocations where = SystemTrustLocations();
+    EXPECT_EQ(where.folders, QStringList{store.path()});
+    EXPECT_EQ(SystemCaCertificates(), ca.caCertificates());
+
+    // The file for FFmpeg holds the same certificates.
+    const QString file = SystemCaFile();
+    ASSERT_FALSE(file.isEmpty());
+    EXPECT_EQ(QSslCertificate::fromPath(file), ca.caCertificates());
+    EXPECT_EQ(QFile::permissions(file) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+              QFile::Permissions());
+}
+
+// The process's resident memory in KB ("VmRSS", or the peak "VmHWM").
+qint64 memoryKb(const char *field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(field, 0) == 0)
+            return std::stoll(line.substr(std::strlen(field) + 1));
+    return -1;
+}
+
+// How far the resident memory rose above its start while work ran: the
+// kernel's peak mark, reset before (Linux: "5" into clear_refs), and
+// samples besides in case the mark cannot be reset.
+qint64 peakGrowthMb(const std::function<void()> &work)
+{
+    const qint64 start = memoryKb("VmRSS:");
+    const bool markReset = bool(std::ofstream("/proc/self/clear_refs") << "5");
+    std::atomic_bool done{false};
+    std::atomic<qint64> sampled{start};
+    std::thread sampler([&] {
+        while (!done) {
+            sampled = std::max<qint64>(sampled, memoryKb("VmRSS:"));
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
+    work();
+    done = true;
+    sampler.join();
+    const qint64 peak = markReset ? std::max<qint64>(memoryKb("VmHWM:"), sampled) : sampled.load();
+    return (peak - start) / 1024;
+}
+
+TEST_F(HttpClientTest, MemoryStaysWithinTheLimitWhateverTheServerSends)
+{
+    const HttpClient client(quick());
+    QTemporaryDir out;
+    struct Case {
+        const char *what;
+        qint64 limit;
+        bool toFile;
+        qint64 maxGrowthMb;
+    } const cases[] = {
+        // In memory: the answer up to its limit, and no more than a little besides.
+        {"an endless answer kept in memory", 32 << 20, false, 32 + 48},
+        // Into a file: the answer streams through; nothing gathers.
+        {"an endless answer into a file", 150 << 20, true, 48},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Request r;
+        r.url = plain->url("/flood");
+        r.maxBytes = c.limit;
+        if (c.toFile)
+            r.saveTo = out.filePath("flood.jpg");
+        Response answer;
+        const qint64 growth = peakGrowthMb([&] { answer = client.send(r); });
+        EXPECT_EQ(answer.error, ErrorKind::TooLarge) << answer.errorText.toStdString();
+        EXPECT_TRUE(answer.errorText.contains("larger than the limit")) << answer.errorText.toStdString();
+        EXPECT_LT(growth, c.maxGrowthMb);
+        EXPECT_FALSE(QFile::exists(out.filePath("flood.jpg")));
+    }
+}
+
+TEST_F(HttpClientTest, AnswersThatNeverEndOrExplodeSayWhatHappened)
+{
+    const HttpClient client(quick());
+    const Response headers = client.get(plain->url("/endless-headers"));
+    EXPECT_EQ(headers.error, ErrorKind::Timeout);
+    EXPECT_TRUE(headers.errorText.contains("header")) << headers.errorText.toStdString();
+
+    const Response silent = client.get(plain->url("/silent"));
+    EXPECT_EQ(silent.error, ErrorKind::Timeout);
+
+    // Compressed 1000 : 1; the server takes a moment to make it.
+    Options patient = quick();
+    patient.timeoutMs = 10000;
+    Request bomb;
+    bomb.url = plain->url("/gzip-bomb");
+    const Response exploded = HttpClient(patient).send(bomb);
+    EXPECT_FALSE(exploded.ok());
+    EXPECT_TRUE(exploded.body.isEmpty());
+    EXPECT_TRUE(exploded.errorText.contains("could not be unpacked") || exploded.errorText.contains("larger than the limit"))
+        << exploded.errorText.toStdString();
+    EXPECT_FALSE(exploded.errorText.trimmed().endsWith(':')) << exploded.errorText.toStdString();
 }
 
 TEST_F(HttpClientTest, JobRunsOffTheCallingThreadWithProgressAndCancel)

@@ -3,6 +3,7 @@
 #include "MailServers.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 
 namespace orvane::net::test {
 
@@ -56,5 +57,36 @@ QUrl ScriptServer::url(const QString &path) const
 }
 
 QString ScriptServer::output() { return QString::fromUtf8(m_process.readAllStandardOutput()); }
+
+SystemStoreFolder::SystemStoreFolder(const QStringList &caCertFiles)
+{
+    m_hadDir = qEnvironmentVariableIsSet("SSL_CERT_DIR");
+    m_hadFile = qEnvironmentVariableIsSet("SSL_CERT_FILE");
+    m_oldDir = qgetenv("SSL_CERT_DIR");
+    m_oldFile = qgetenv("SSL_CERT_FILE");
+    m_ok = m_dir.isValid();
+    int n = 0;
+    for (const QString &file : caCertFiles)
+        m_ok = m_ok && QFile::copy(file, m_dir.filePath(QStringLiteral("test-ca-%1.pem").arg(n++)));
+    if (m_ok && !caCertFiles.isEmpty()) {
+        QProcess rehash;
+        rehash.start(QStringLiteral("openssl"), {QStringLiteral("rehash"), m_dir.path()});
+        m_ok = rehash.waitForFinished(10000) && rehash.exitCode() == 0;
+    }
+    qputenv("SSL_CERT_DIR", QFile::encodeName(m_dir.path()));
+    qputenv("SSL_CERT_FILE", QFile::encodeName(m_dir.filePath(QStringLiteral("no-bundle.pem"))));
+}
+
+SystemStoreFolder::~SystemStoreFolder()
+{
+    if (m_hadDir)
+        qputenv("SSL_CERT_DIR", m_oldDir);
+    else
+        qunsetenv("SSL_CERT_DIR");
+    if (m_hadFile)
+        qputenv("SSL_CERT_FILE", m_oldFile);
+    else
+        qunsetenv("SSL_CERT_FILE");
+}
 
 } // namespace orvane::net::test

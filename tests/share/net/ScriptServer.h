@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QUrl>
 
 namespace orvane::net::test {
@@ -30,5 +31,23 @@ private:
 
 // The test source folder (for scripts and fixtures).
 QString testSourceDir();
+
+// A system certificate store laid out as Debian ships it (a folder of
+// certificates with the hash links `openssl rehash` makes), made the
+// process's only system store through SSL_CERT_DIR and SSL_CERT_FILE while
+// the object lives.
+class SystemStoreFolder {
+public:
+    // caCertFiles: PEM files put into the folder (none: an empty store).
+    explicit SystemStoreFolder(const QStringList &caCertFiles);
+    ~SystemStoreFolder();
+    bool ok() const { return m_ok; }
+    QString path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_oldDir, m_oldFile;
+    bool m_hadDir = false, m_hadFile = false, m_ok = false;
+};
 
 } // namespace orvane::net::test

@@ -10,6 +10,9 @@ Files under ROOT are served as they are; the paths below answer as named
   /to-http           (TLS only) redirects to a plain http address
   /big               announces 50 MB (and sends zeros until the client stops)
   /endless           sends zeros without announcing a length
+  /flood             a chunked answer that never ends, sent as fast as taken
+  /endless-headers   a header line after another, never an end of the header
+  /gzip-bomb         64 MB of zeros gzip-compressed to a few hundred KB
   /stall             sends the headers, then nothing
   /silent            accepts the request and never answers
   /cut               announces 1000 bytes, sends 10, closes
@@ -18,6 +21,7 @@ Files under ROOT are served as they are; the paths below answer as named
   /status/N          answers status N
   /html/NAME         answers a web page whatever NAME's extension
 """
+import gzip
 import json
 import os
 import sys
@@ -35,6 +39,17 @@ counts = {}
 lock = threading.Lock()
 TYPES = {'.jpg': 'image/jpeg', '.png': 'image/png', '.gif': 'image/gif', '.html': 'text/html',
          '.mp3': 'audio/mpeg', '.bmp': 'image/bmp'}
+
+
+BOMB = []
+
+
+def gzip_bomb():
+    """64 MB of zeros, compressed once per server."""
+    with lock:
+        if not BOMB:
+            BOMB.append(gzip.compress(b'\0' * (64 << 20), 9))
+        return BOMB[0]
 
 
 class Handler(BaseHTTPRequestHandler):
@@ -65,7 +80,8 @@ class Handler(BaseHTTPRequestHandler):
         body = self.rfile.read(length) if length else b''
         parts = path.strip('/').split('/')
         special = os.path.splitext(path)[0]
-        if special in ('/loop', '/big', '/endless', '/stall', '/silent', '/cut'):
+        if special in ('/loop', '/big', '/endless', '/stall', '/silent', '/cut', '/flood', '/endless-headers',
+                       '/gzip-bomb'):
             path = special
         if parts[0] == 'redirect':
             n = int(parts[1])
@@ -95,6 +111,33 @@ class Handler(BaseHTTPRequestHandler):
                     self.wfile.write(b'\0' * 16384)
             except OSError:
                 pass
+            return
+        if path == '/flood':
+            self.wfile.write(b'HTTP/1.1 200 OK\r\nContent-Type: image/jpeg\r\nTransfer-Encoding: chunked\r\n\r\n')
+            chunk = b'%x\r\n' % (1 << 20) + b'\x55' * (1 << 20) + b'\r\n'
+            try:
+                while True:
+                    self.wfile.write(chunk)
+            except OSError:
+                pass
+            return
+        if path == '/endless-headers':
+            self.wfile.write(b'HTTP/1.1 200 OK\r\nContent-Type: image/jpeg\r\n')
+            line = b'X-Filler: ' + b'f' * 1000 + b'\r\n'
+            try:
+                while True:
+                    self.wfile.write(line * 64)
+            except OSError:
+                pass
+            return
+        if path == '/gzip-bomb':
+            body = gzip_bomb()
+            self.send_response(200)
+            self.send_header('Content-Type', 'image/jpeg')
+            self.send_header('Content-Encoding', 'gzip')
+            self.send_header('Content-Length', str(len(body)))
+            self.end_headers()
+            self.wfile.write(body)
             return
         if path == '/stall':
             self.send_response(200)
