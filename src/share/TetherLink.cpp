@@ -51,6 +51,7 @@ bool TetherLink::start(const EngineConfig &config)
     connect(engine, &TetherEngine::remoteManagerShutdown, this, &TetherLink::remoteManagerShutdown);
     connect(engine, &TetherEngine::pairingCodeNeeded, this, &TetherLink::pairingCodeNeeded);
     connect(engine, &TetherEngine::pairingFailed, this, &TetherLink::pairingFailed);
+    connect(engine, &TetherEngine::pairingWithdrawn, this, &TetherLink::pairingWithdrawn);
     connect(engine, &TetherEngine::resourceReceived, this, &TetherLink::resourceReceived);
     connect(engine, &TetherEngine::receiveStarted, this, &TetherLink::receiveStarted);
     connect(engine, &TetherEngine::receiveProgress, this, &TetherLink::receiveProgress);

@@ -41,7 +41,8 @@ signals:
     void endProfilesDiscovery();
     void remoteManagerShutdown(const QString &managerId);
     void pairingCodeNeeded(const QString &managerId, const QString &code);
-    void pairingFailed(const QString &managerId, const QString &message);
+    void pairingFailed(const QString &managerId, const QString &message, bool ownRequest);
+    void pairingWithdrawn(const QString &managerId);
     void resourceReceived(const QString &managerId, const QString &description, const QString &filePath);
     void receiveStarted(const QString &managerId, const QString &description, qint64 size);
     void receiveProgress(const QString &managerId, qint64 done, qint64 total);

@@ -56,7 +56,7 @@ std::optional<Frame> FrameParser::next()
     const quint32 length = qFromBigEndian<quint32>(at);
     const quint8 rawType = quint8(at[4]);
     const bool known = (rawType >= quint8(FrameType::Hello) && rawType <= quint8(FrameType::StreamBegin))
-                       || (rawType >= quint8(FrameType::StreamRefused) && rawType <= quint8(FrameType::StreamChannel));
+                       || (rawType >= quint8(FrameType::StreamRefused) && rawType <= quint8(FrameType::Proof));
     if (!known) {
         m_error = QString("unknown frame type %1").arg(rawType);
         return std::nullopt;
@@ -105,7 +105,7 @@ QByteArray EncodeDatagram(const Announcement &a)
 {
     QJsonObject o;
     o["kind"] = a.kind == DatagramKind::Query ? "query" : a.kind == DatagramKind::Bye ? "bye" : "announce";
-    o["version"] = kProtocolVersion;
+    o["version"] = kDatagramVersion;
     o["manager"] = a.manager;
     o["id"] = a.id;
     o["port"] = int(a.port);
@@ -124,7 +124,7 @@ std::optional<Announcement> ParseDatagram(const QByteArray &bytes)
     if (error.error != QJsonParseError::NoError || !doc.isObject())
         return std::nullopt;
     const QJsonObject o = doc.object();
-    if (o.value("version").toInt(-1) != kProtocolVersion)
+    if (o.value("version").toInt(-1) != kDatagramVersion)
         return std::nullopt;
     Announcement a;
     const QString kind = o.value("kind").toString();
@@ -156,12 +156,18 @@ std::optional<Announcement> ParseDatagram(const QByteArray &bytes)
     return a;
 }
 
-QString PairingCode(const QByteArray &fingerprintA, const QByteArray &fingerprintB)
+QByteArray NonceCommitment(const QByteArray &nonce)
 {
-    const QByteArray &low = fingerprintA < fingerprintB ? fingerprintA : fingerprintB;
-    const QByteArray &high = fingerprintA < fingerprintB ? fingerprintB : fingerprintA;
-    const QByteArray digest =
-        QCryptographicHash::hash("orvane pairing code\n" + low + "\n" + high, QCryptographicHash::Sha256);
+    return QCryptographicHash::hash("orvane nonce commitment\n" + nonce, QCryptographicHash::Sha256);
+}
+
+QString PairingCode(const QByteArray &clientFingerprint, const QByteArray &serverFingerprint,
+                    const QByteArray &clientNonce, const QByteArray &serverNonce)
+{
+    const QByteArray digest = QCryptographicHash::hash("orvane pairing code 3\nclient " + clientFingerprint + "\nserver "
+                                                           + serverFingerprint + "\n" + clientNonce.toHex() + "\n"
+                                                           + serverNonce.toHex(),
+                                                       QCryptographicHash::Sha256);
     const quint64 value = qFromBigEndian<quint64>(digest.constData());
     return QString("%1").arg(value % 1000000, 6, 10, QChar('0'));
 }

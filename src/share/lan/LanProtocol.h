@@ -18,7 +18,12 @@
 
 namespace orvane::lan {
 
-inline constexpr int kProtocolVersion = 2;
+// Version 3: the session's greeting commits to a fresh nonce, and the proof
+// of the same user and the pairing code depend on the role and the session.
+inline constexpr int kProtocolVersion = 3;
+// Discovery datagrams are unchanged since version 2, so an older copy is
+// still found and told that it cannot be talked to.
+inline constexpr int kDatagramVersion = 2;
 inline const QString kManagerText = QStringLiteral("Galvery");
 inline const QString kProfilePrefix = QStringLiteral("GalveryApp1");
 // The fixed manager password every copy answers with (four digits).
@@ -33,9 +38,10 @@ inline constexpr int kMaxDescriptionLength = 4096;
 inline constexpr qint64 kMaxPictureStream = qint64(256) * 1024 * 1024;
 inline constexpr qint64 kMaxFileStream = qint64(4) * 1024 * 1024 * 1024;
 inline constexpr int kMaxOpenStreams = 4;
+inline constexpr int kNonceSize = 32;                          // bytes of a session nonce
 
 enum class FrameType : quint8 {
-    Hello = 1,            // {version, manager, id, profiles, proof}
+    Hello = 1,            // {version, manager, id, port, profiles, commit}: commit = hash of this side's nonce
     PasswordRequest = 2,  // {}
     Password = 3,         // {password}
     Confirm = 4,          // {accepted}: the user confirmed the pairing code
@@ -48,7 +54,11 @@ enum class FrameType : quint8 {
     Refuse = 12,          // {reason}: the session is refused and closed
     Bye = 13,             // {}
     StreamChannel = 14,   // {stream, port, ticket}: the receiver waits for the bytes on that port
+    Proof = 15,           // {nonce, proof}: sent once the other side's greeting (its commitment) is in
 };
+
+// The commitment to a session nonce sent in the greeting.
+QByteArray NonceCommitment(const QByteArray &nonce);
 
 struct Frame {
     FrameType type = FrameType::Bye;
@@ -93,8 +103,11 @@ QByteArray EncodeDatagram(const Announcement &a);
 std::optional<Announcement> ParseDatagram(const QByteArray &bytes);
 
 // The code both users compare: six digits from both certificates'
-// fingerprints, the same on both sides whatever the order.
-QString PairingCode(const QByteArray &fingerprintA, const QByteArray &fingerprintB);
+// fingerprints and both sides' nonces of this session, named by role, so
+// both sides compute the same code. Each side's nonce was committed to
+// before it saw the other's, so nobody in between can steer the code.
+QString PairingCode(const QByteArray &clientFingerprint, const QByteArray &serverFingerprint,
+                    const QByteArray &clientNonce, const QByteArray &serverNonce);
 
 // A text from the network, bounded and without control characters; empty
 // when it is not acceptable.

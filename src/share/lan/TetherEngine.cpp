@@ -19,6 +19,9 @@
 #include <QTemporaryFile>
 #include <QUdpSocket>
 
+#include <openssl/crypto.h>
+
+#include <algorithm>
 #include <deque>
 
 namespace orvane::lan {
@@ -85,7 +88,7 @@ public:
             close(m_socket->errorString(), true);
         });
         m_handshakeTimer.setSingleShot(true);
-        connect(&m_handshakeTimer, &QTimer::timeout, this, [this] { close(QStringLiteral("The other computer did not answer in time."), true); });
+        connect(&m_handshakeTimer, &QTimer::timeout, this, &Session::handshakeExpired);
         m_handshakeTimer.start(engine.m_config.handshakeTimeoutMs);
         m_idleTimer.setSingleShot(true);
         connect(&m_idleTimer, &QTimer::timeout, this, [this] { close(QStringLiteral("The transfer stalled and was stopped."), true); });
@@ -128,10 +131,14 @@ public:
     quint16 peerPort() const { return m_peerPort; }
     QByteArray peerFingerprint() const { return m_peerFp; }
 
+    bool awaitingConfirmation() const { return m_awaitingConfirmation; }
+
     void confirm(bool accepted)
     {
-        if (!m_awaitingConfirmation || m_closed)
+        if (!m_awaitingConfirmation || m_closed || m_localConfirmed)
             return;
+        if (m_engine.m_asking == this)
+            m_engine.m_asking = nullptr; // answered: the next pairing may ask
         if (!accepted) {
             refuse(QStringLiteral("The pairing was not confirmed."));
             return;
@@ -225,6 +232,11 @@ public:
         for (auto &[number, in] : m_incoming)
             dropIncoming(*in);
         m_incoming.clear();
+        if (m_engine.m_asking == this) {
+            // The question about this session is void now.
+            m_engine.m_asking = nullptr;
+            emit m_engine.pairingWithdrawn(m_peerId);
+        }
         m_socket->disconnectFromHost();
         if (m_socket->state() != QAbstractSocket::UnconnectedState)
             m_socket->abort();
@@ -253,8 +265,23 @@ private:
             return;
         send(FrameType::Refuse, {{"reason", reason}});
         m_socket->flush();
-        emit m_engine.pairingFailed(m_peerId, reason);
+        emit m_engine.pairingFailed(m_peerId, reason, m_role == Role::Client);
         close(reason, false);
+    }
+
+    // The handshake, or the users' comparison of the code, took too long.
+    void handshakeExpired()
+    {
+        if (m_closed)
+            return;
+        QString message;
+        if (m_awaitingConfirmation)
+            message = QStringLiteral("The pairing with the other computer was not confirmed in time; nothing was paired.");
+        else if (m_role == Role::Client)
+            message = QStringLiteral("The other computer did not answer in time.");
+        if (!message.isEmpty())
+            emit m_engine.pairingFailed(m_peerId, message, m_role == Role::Client);
+        close(QStringLiteral("The other computer did not answer in time."), true);
     }
 
     void protocolError(const QString &what)
@@ -262,7 +289,10 @@ private:
         if (m_closed)
             return;
         const QString message = QStringLiteral("The other computer sent something this program does not understand (%1); the connection was closed.").arg(what);
-        emit m_engine.receiveRefused(m_peerId, message);
+        // Only a paired computer's faults concern a transfer; an unpaired
+        // one's end with its pairing.
+        if (m_ready)
+            emit m_engine.receiveRefused(m_peerId, message);
         refuse(message);
     }
 
@@ -295,16 +325,18 @@ private:
             return;
         }
         m_peerFp = FingerprintOf(peer);
-        const QByteArray &own = m_engine.m_identity.fingerprint;
-        const QByteArray proof = m_role == Role::Client ? m_engine.sameUserProof(own, m_peerFp)
-                                                         : m_engine.sameUserProof(m_peerFp, own);
+        // A fresh nonce for this session; the greeting commits to it, and it
+        // is shown only once the other side's commitment is in.
+        m_nonce = QByteArray(kNonceSize, Qt::Uninitialized);
+        QRandomGenerator::system()->generate(reinterpret_cast<quint32 *>(m_nonce.data()),
+                                             reinterpret_cast<quint32 *>(m_nonce.data() + m_nonce.size()));
+        m_commit = NonceCommitment(m_nonce);
         QJsonObject hello{{"version", kProtocolVersion},
                           {"manager", m_engine.m_config.managerText},
                           {"id", m_engine.m_identity.id},
                           {"port", int(m_engine.streamPort())},
-                          {"profiles", QJsonArray::fromStringList(QStringList{m_engine.m_config.profileText})}};
-        if (!proof.isEmpty())
-            hello["proof"] = QString::fromLatin1(proof.toHex());
+                          {"profiles", QJsonArray::fromStringList(QStringList{m_engine.m_config.profileText})},
+                          {"commit", QString::fromLatin1(m_commit.toHex())}};
         send(FrameType::Hello, hello);
     }
 
@@ -347,11 +379,14 @@ private:
             m_passwordOk = true;
             maybeTrusted();
             return;
+        case FrameType::Proof: return onProof(frame.object);
         case FrameType::Confirm:
-            if (!m_awaitingConfirmation)
+            if (!m_proofSeen || m_remoteConfirmed)
                 return protocolError(QStringLiteral("confirmation"));
             if (!frame.object.value("accepted").toBool())
                 return refuse(QStringLiteral("The other user did not confirm the pairing code."));
+            if (!m_awaitingConfirmation)
+                return; // trusted here already (pinned): the other user's word changes nothing
             m_remoteConfirmed = true;
             maybeTrusted();
             return;
@@ -367,7 +402,7 @@ private:
         case FrameType::Refuse: {
             const QString reason = CleanText(frame.object.value("reason"), kMaxDescriptionLength);
             const QString message = reason.isEmpty() ? QStringLiteral("The other computer refused the connection.") : reason;
-            emit m_engine.pairingFailed(m_peerId, message);
+            emit m_engine.pairingFailed(m_peerId, message, m_role == Role::Client);
             close(message, true);
             return;
         }
@@ -400,21 +435,67 @@ private:
             return refuse(message);
         }
         m_pinned = !pinned.isEmpty();
-        const QByteArray &own = m_engine.m_identity.fingerprint;
-        const QByteArray expected = m_role == Role::Client ? m_engine.sameUserProof(own, m_peerFp)
-                                                            : m_engine.sameUserProof(m_peerFp, own);
-        const QByteArray proof = QByteArray::fromHex(o.value("proof").toString().toLatin1());
-        m_sameUser = !expected.isEmpty() && proof == expected && IsLoopback(m_socket->peerAddress());
+        m_peerCommit = QByteArray::fromHex(o.value("commit").toString().toLatin1());
+        if (m_peerCommit.size() != 32)
+            return refuse(QStringLiteral("The other computer runs a version of the program this one cannot talk to."));
+        // The other side has committed to its nonce: show ours, with the
+        // proof of the same user for this role and this session.
+        QJsonObject proof{{"nonce", QString::fromLatin1(m_nonce.toHex())}};
+        const QByteArray mac = m_engine.sameUserProof(roleLabel(m_role), clientFingerprint(), serverFingerprint(),
+                                                      clientCommit(), serverCommit());
+        if (!mac.isEmpty())
+            proof["proof"] = QString::fromLatin1(mac.toHex());
+        send(FrameType::Proof, proof);
         if (m_role == Role::Server) {
             m_passwordAsked = true;
             send(FrameType::PasswordRequest, {});
         }
+    }
+
+    static QByteArray roleLabel(Role role) { return role == Role::Client ? "client" : "server"; }
+    QByteArray clientFingerprint() const { return m_role == Role::Client ? m_engine.m_identity.fingerprint : m_peerFp; }
+    QByteArray serverFingerprint() const { return m_role == Role::Server ? m_engine.m_identity.fingerprint : m_peerFp; }
+    QByteArray clientCommit() const { return m_role == Role::Client ? m_commit : m_peerCommit; }
+    QByteArray serverCommit() const { return m_role == Role::Server ? m_commit : m_peerCommit; }
+    QByteArray clientNonce() const { return m_role == Role::Client ? m_nonce : m_peerNonce; }
+    QByteArray serverNonce() const { return m_role == Role::Server ? m_nonce : m_peerNonce; }
+
+    // The other side's nonce and proof: judged with the other side's role
+    // and this session's commitments, so a value this side sent (reflected)
+    // or one from an earlier session (replayed) never verifies.
+    void onProof(const QJsonObject &o)
+    {
+        if (m_proofSeen)
+            return protocolError(QStringLiteral("second proof"));
+        m_proofSeen = true;
+        m_peerNonce = QByteArray::fromHex(o.value("nonce").toString().toLatin1());
+        if (m_peerNonce.size() != kNonceSize || NonceCommitment(m_peerNonce) != m_peerCommit)
+            return protocolError(QStringLiteral("nonce"));
+        const Role peerRole = m_role == Role::Client ? Role::Server : Role::Client;
+        const QByteArray expected = m_engine.sameUserProof(roleLabel(peerRole), clientFingerprint(), serverFingerprint(),
+                                                           clientCommit(), serverCommit());
+        const QByteArray proof = QByteArray::fromHex(o.value("proof").toString().toLatin1());
+        m_sameUser = !expected.isEmpty() && proof.size() == expected.size()
+                     && CRYPTO_memcmp(proof.constData(), expected.constData(), size_t(expected.size())) == 0
+                     && IsLoopback(m_socket->peerAddress());
+        // Both greetings are in: the users may now take their time over the code.
+        m_handshakeTimer.start(std::max(m_engine.m_config.handshakeTimeoutMs, m_engine.m_config.confirmTimeoutMs));
+        if (Session *other = m_engine.duplicateOf(this)) {
+            // Two copies that paired with each other at the same moment:
+            // both keep the session opened by the copy with the smaller id.
+            const bool ownIsSmaller = m_engine.m_identity.id < m_peerId;
+            const bool thisOpenedBySmaller = (m_role == Role::Client) == ownIsSmaller;
+            if (other->ready() || !thisOpenedBySmaller)
+                return bye();
+            other->bye();
+        }
         if (!m_pinned && !m_sameUser) {
             m_awaitingConfirmation = true;
-            if (m_engine.m_config.confirmNewPeers)
-                emit m_engine.pairingCodeNeeded(m_peerId, PairingCode(own, m_peerFp));
-            else
+            if (!m_engine.m_config.confirmNewPeers)
                 return confirm(true);
+            const QString code = PairingCode(clientFingerprint(), serverFingerprint(), clientNonce(), serverNonce());
+            if (!m_engine.askCode(this, code))
+                return refuse(QStringLiteral("Another pairing is waiting for an answer; try again in a moment."));
         }
         maybeTrusted();
     }
@@ -436,7 +517,7 @@ private:
     // Trusted on this side: pinned, the same user, or both users confirmed.
     void maybeTrusted()
     {
-        if (m_trusted || m_closed || !m_helloSeen)
+        if (m_trusted || m_closed || !m_helloSeen || !m_proofSeen)
             return;
         if (m_role == Role::Server && !m_passwordOk)
             return;
@@ -720,7 +801,8 @@ private:
     quint16 m_peerPort = 0;
     QByteArray m_peerFp;
     QStringList m_profiles;
-    bool m_helloSeen = false, m_passwordAsked = false, m_passwordOk = false;
+    QByteArray m_nonce, m_commit, m_peerNonce, m_peerCommit;
+    bool m_helloSeen = false, m_proofSeen = false, m_passwordAsked = false, m_passwordOk = false;
     bool m_pinned = false, m_sameUser = false, m_awaitingConfirmation = false;
     bool m_localConfirmed = false, m_remoteConfirmed = false;
     bool m_trusted = false, m_remoteReady = false, m_ready = false, m_closed = false;
@@ -797,6 +879,13 @@ bool TetherEngine::start()
             return;
         }
         if (effectiveScope() == Scope::Loopback && !IsLoopback(socket->peerAddress())) {
+            socket->abort();
+            delete socket;
+            return;
+        }
+        // Connections not yet trusted are few at a time: a flood of them is
+        // cut off here instead of filling memory or the screen.
+        if (pendingSessions() >= std::max(1, m_config.maxPendingSessions)) {
             socket->abort();
             delete socket;
             return;
@@ -947,9 +1036,9 @@ void TetherEngine::readDatagrams()
             continue;
         }
         if (a->kind == DatagramKind::Bye) {
+            // Anybody can send a datagram: it only takes the copy off the
+            // list of those found. A session ends on its own Bye alone.
             m_found.removeIf([&](const RemoteManager &m) { return m.id == a->id; });
-            if (Session *s = sessionFor(a->id))
-                s->close(QString(), true);
             continue;
         }
         RemoteManager m;
@@ -986,7 +1075,7 @@ void TetherEngine::PairManager(const QString &managerId)
     if (it == m_found.cend() || it->managerText != m_config.managerText)
         return;
     if (!allowedDestination(it->address)) {
-        emit pairingFailed(managerId, QStringLiteral("Copies on other computers are not looked for."));
+        emit pairingFailed(managerId, QStringLiteral("Copies on other computers are not looked for."), true);
         return;
     }
     m_destinations.append(it->address);
@@ -1030,10 +1119,38 @@ QList<RemoteProfile> TetherEngine::remoteProfiles() const
 
 void TetherEngine::confirmPairing(const QString &managerId, bool accepted)
 {
+    // Only the session whose code was asked takes the answer.
+    if (m_asking && !m_asking->closed() && m_asking->peerId() == managerId)
+        m_asking->confirm(accepted);
+}
+
+bool TetherEngine::askCode(Session *session, const QString &code)
+{
+    if (m_asking && m_asking != session && !m_asking->closed())
+        return false;
+    m_asking = session;
+    emit pairingCodeNeeded(session->peerId(), code);
+    return true;
+}
+
+int TetherEngine::pendingSessions() const
+{
+    int count = 0;
     for (const QPointer<Session> &s : m_sessions) {
-        if (s && s->peerId() == managerId)
-            s->confirm(accepted);
+        if (s && !s->closed() && !s->ready() && s->role() == Session::Role::Server)
+            ++count;
     }
+    return count;
+}
+
+Session *TetherEngine::duplicateOf(Session *session) const
+{
+    for (const QPointer<Session> &s : m_sessions) {
+        if (s && s != session && !s->closed() && s->peerId() == session->peerId()
+            && s->peerFingerprint() == session->peerFingerprint() && (s->ready() || s->awaitingConfirmation()))
+            return s;
+    }
+    return nullptr;
 }
 
 void TetherEngine::sessionReady(Session *session)
@@ -1093,12 +1210,14 @@ QString TetherEngine::passwordFor(const QString &managerId) const
     return m_config.passwordForManager ? m_config.passwordForManager(managerId) : kManagerPassword;
 }
 
-QByteArray TetherEngine::sameUserProof(const QByteArray &clientFp, const QByteArray &serverFp) const
+QByteArray TetherEngine::sameUserProof(const QByteArray &role, const QByteArray &clientFp, const QByteArray &serverFp,
+                                       const QByteArray &clientCommit, const QByteArray &serverCommit) const
 {
     if (m_userToken.isEmpty())
         return QByteArray();
-    return QMessageAuthenticationCode::hash("orvane same user\n" + clientFp + "\n" + serverFp, m_userToken,
-                                            QCryptographicHash::Sha256);
+    return QMessageAuthenticationCode::hash("orvane same user 3\nfrom " + role + "\nclient " + clientFp + "\nserver "
+                                                + serverFp + "\n" + clientCommit.toHex() + "\n" + serverCommit.toHex(),
+                                            m_userToken, QCryptographicHash::Sha256);
 }
 
 int TetherEngine::queueSend(const RemoteProfile &profile, const QString &description, std::unique_ptr<QIODevice> device,

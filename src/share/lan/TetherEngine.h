@@ -14,9 +14,14 @@
 // - Streams run over TLS 1.3 with a certificate per installation. A peer is
 //   trusted when its certificate is pinned, or when it proves it belongs to
 //   the same user on this computer (a token in the user's runtime folder,
-//   bound to both certificates), or after both users confirmed the same
-//   six-digit code; it is then pinned. A pinned peer presenting another
-//   certificate is refused.
+//   bound to both certificates, its role and both sides' fresh nonces, so a
+//   proof never verifies when reflected or replayed), or after both users
+//   confirmed the same six-digit code of this session; it is then pinned. A
+//   pinned peer presenting another certificate is refused.
+// - Sessions not yet trusted are bounded in number and time; at most one
+//   asks its user for a code at a time (others are refused), and a question
+//   whose session ends is withdrawn. Only a session's own frames end it:
+//   discovery datagrams are hints.
 // - Control frames are length-prefixed and bounded. A stream's bytes go on a
 //   TLS connection of their own (DataChannel), from the sender's file straight
 //   into a temporary file on the receiving side, in blocks, on a thread per
@@ -57,6 +62,10 @@ struct EngineConfig {
     int discoveryTimeoutMs = 1500;
     int handshakeTimeoutMs = 10000;
     int idleTimeoutMs = 30000;
+    // How long a pairing may wait for the users to compare the code.
+    int confirmTimeoutMs = 60000;
+    // Connections from others not yet trusted, at most at once; more are cut off.
+    int maxPendingSessions = 8;
     QString managerText = kManagerText;
     QString profileText;
     // Whether this user confirms the code of a computer not trusted before;
@@ -144,7 +153,12 @@ signals:
     void endProfilesDiscovery();
     void remoteManagerShutdown(const QString &managerId);
     void pairingCodeNeeded(const QString &managerId, const QString &code);
-    void pairingFailed(const QString &managerId, const QString &message);
+    // ownRequest: the pairing was started here (PairManager); otherwise
+    // another computer connected, unasked, and was turned away.
+    void pairingFailed(const QString &managerId, const QString &message, bool ownRequest);
+    // The pairing whose code was asked ended before the answer (the other
+    // computer went away, refused or took too long): the question is void.
+    void pairingWithdrawn(const QString &managerId);
     void connectFinished(const QString &profileText, bool ok);
     // A complete stream: the file is the caller's to move or delete.
     void resourceReceived(const QString &managerId, const QString &description, const QString &filePath);
@@ -170,7 +184,16 @@ private:
     int queueSend(const RemoteProfile &profile, const QString &description, std::unique_ptr<class QIODevice> device,
                   qint64 size);
     QString passwordFor(const QString &managerId) const;
-    QByteArray sameUserProof(const QByteArray &clientFp, const QByteArray &serverFp) const;
+    // The proof that the side of `role` ("client" or "server") holds this
+    // user's token, bound to both certificates and both nonce commitments.
+    QByteArray sameUserProof(const QByteArray &role, const QByteArray &clientFp, const QByteArray &serverFp,
+                             const QByteArray &clientCommit, const QByteArray &serverCommit) const;
+    // Asks this user for the session's code unless another question is out.
+    bool askCode(Session *session, const QString &code);
+    int pendingSessions() const;
+    // Another open session with the same computer (id and certificate) that
+    // is paired or waiting for its code.
+    Session *duplicateOf(Session *session) const;
 
     EngineConfig m_config;
     Identity m_identity;
@@ -184,6 +207,7 @@ private:
     QTimer m_discoveryTimer;
     QList<RemoteManager> m_found;
     QList<QPointer<Session>> m_sessions;   // in pairing order
+    QPointer<Session> m_asking;            // the session whose code this user is asked
     QList<QHostAddress> m_destinations;
     int m_nextTransfer = 1;
 };

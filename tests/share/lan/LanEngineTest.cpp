@@ -16,6 +16,7 @@
 #include <QSslSocket>
 #include <QTemporaryDir>
 #include <QTcpSocket>
+#include <QUdpSocket>
 #include <QElapsedTimer>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -122,8 +123,8 @@ TEST(LanDatagrams, AnnouncementsRoundTripAndBadOnesAreDropped)
         QByteArray(),
         "hello",
         good.left(good.size() - 1),
-        QByteArray(good).replace("\"version\":" + QByteArray::number(kProtocolVersion),
-                                 "\"version\":" + QByteArray::number(kProtocolVersion + 1)),
+        QByteArray(good).replace("\"version\":" + QByteArray::number(kDatagramVersion),
+                                 "\"version\":" + QByteArray::number(kDatagramVersion + 1)),
         QByteArray(good).replace("\"replyPort\":47811", "\"replyPort\":70000"),
         QByteArray(good).replace("\"id\":\"0123abcd\"", "\"id\":\"\""),
         good + QByteArray(kMaxDatagram, ' '),
@@ -135,14 +136,21 @@ TEST(LanDatagrams, AnnouncementsRoundTripAndBadOnesAreDropped)
     EXPECT_EQ(ParseDatagram(EncodeDatagram(a))->profiles, QStringList{"ok"});
 }
 
-TEST(LanPairingCode, SixDigitsTheSameOnBothSides)
+TEST(LanPairingCode, SixDigitsOfBothCertificatesAndThisSessionsNonces)
 {
     const QByteArray a = "aa11", b = "bb22", c = "cc33";
-    const QString code = PairingCode(a, b);
+    const QByteArray n1(kNonceSize, '\1'), n2(kNonceSize, '\2'), n3(kNonceSize, '\3');
+    const QString code = PairingCode(a, b, n1, n2);
     EXPECT_EQ(code.size(), 6);
     EXPECT_TRUE(code.toInt() >= 0);
-    EXPECT_EQ(code, PairingCode(b, a));
-    EXPECT_NE(code, PairingCode(a, c));
+    EXPECT_EQ(code, PairingCode(a, b, n1, n2));
+    // Another certificate, another session or the roles swapped: another code
+    // (a fixed code per pair of certificates could be searched for ahead).
+    EXPECT_NE(code, PairingCode(a, c, n1, n2));
+    EXPECT_NE(code, PairingCode(a, b, n1, n3));
+    EXPECT_NE(code, PairingCode(b, a, n2, n1));
+    EXPECT_EQ(NonceCommitment(n1).size(), 32);
+    EXPECT_NE(NonceCommitment(n1), NonceCommitment(n2));
     EXPECT_EQ(KindOfDescription("PictureGalveryApp1:Ann 3|x.jpg"), DescriptionKind::Picture);
     EXPECT_EQ(KindOfDescription("FileRome^|^GalveryApp1:Ann 3"), DescriptionKind::File);
     EXPECT_EQ(KindOfDescription("MediaSomething"), DescriptionKind::Media);
@@ -199,7 +207,8 @@ protected:
     std::vector<std::unique_ptr<Copy>> copies;
 
     TetherEngine &make(const QString &profile, const QString &manager = kManagerText, const QString &runtimeFolder = {},
-                       const QString &rootFolder = {}, bool confirmNewPeers = true)
+                       const QString &rootFolder = {}, bool confirmNewPeers = true,
+                       const std::function<void(EngineConfig &)> &tweak = {})
     {
         auto c = std::make_unique<Copy>();
         EngineConfig config;
@@ -213,6 +222,8 @@ protected:
         config.managerText = manager;
         config.profileText = profile;
         config.confirmNewPeers = confirmNewPeers;
+        if (tweak)
+            tweak(config);
         c->engine = std::make_unique<TetherEngine>(config);
         EXPECT_TRUE(c->engine->start()) << c->engine->errorString().toStdString();
         copies.push_back(std::move(c));
@@ -576,23 +587,221 @@ public:
     {
         return WaitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState; }, ms);
     }
+    // The first frame of that type from the engine not taken yet.
+    std::optional<Frame> waitFrame(FrameType type, int ms = 5000)
+    {
+        std::optional<Frame> found;
+        WaitFor([&] {
+            readFrames();
+            for (size_t i = 0; i < frames.size() && !found; ++i) {
+                if (frames[i].type == type && !taken[i]) {
+                    taken[i] = true;
+                    found = frames[i];
+                }
+            }
+            return found.has_value() || parser.failed() || socket.state() == QAbstractSocket::UnconnectedState;
+        }, ms);
+        return found;
+    }
+    // Whether the engine ever sent a frame of that type (what has arrived so far).
+    bool sawFrame(FrameType type)
+    {
+        readFrames();
+        return std::any_of(frames.begin(), frames.end(), [&](const Frame &f) { return f.type == type; });
+    }
+    void readFrames()
+    {
+        parser.feed(socket.readAll());
+        while (auto f = parser.next()) {
+            frames.push_back(*f);
+            taken.push_back(false);
+        }
+    }
+    void hello(const QString &id, const QByteArray &commit)
+    {
+        socket.write(EncodeControl(FrameType::Hello, {{"version", kProtocolVersion},
+                                                      {"manager", kManagerText},
+                                                      {"id", id},
+                                                      {"port", 1},
+                                                      {"profiles", QJsonArray{"GalveryApp1:Mallory 1"}},
+                                                      {"commit", QString::fromLatin1(commit.toHex())}}));
+    }
     Identity identity;
     QSslSocket socket;
+    FrameParser parser;
+    std::vector<Frame> frames;
+    std::vector<bool> taken;
 };
+
+// The proof of the same user sent by the program, taken by a client with
+// its own certificate and no token, and sent back: reflected in the same
+// session, or replayed from an earlier one. Neither may pass for the same
+// user: the client is asked for the code like any stranger, gets no Ready,
+// is not pinned and cannot send a picture.
+TEST_F(LanEngines, ReflectedOrReplayedProofsOfTheSameUserNeverVerify)
+{
+    TetherEngine &b = make("GalveryApp1:Bob 2");
+    QSignalSpy codes(&b, &TetherEngine::pairingCodeNeeded);
+    QSignalSpy received(&b, &TetherEngine::resourceReceived);
+    QTemporaryDir folder;
+    // What the program showed in an earlier session: its commitment, nonce and proof.
+    QByteArray earlierCommit, earlierNonce, earlierProof;
+    {
+        RawPeer peer(folder.path());
+        ASSERT_TRUE(peer.connectTo(b.streamPort()));
+        const auto hello = peer.waitFrame(FrameType::Hello);
+        ASSERT_TRUE(hello);
+        earlierCommit = QByteArray::fromHex(hello->object.value("commit").toString().toLatin1());
+        peer.hello("earlier", NonceCommitment(QByteArray(kNonceSize, 'e')));
+        const auto proof = peer.waitFrame(FrameType::Proof);
+        ASSERT_TRUE(proof);
+        earlierNonce = QByteArray::fromHex(proof->object.value("nonce").toString().toLatin1());
+        earlierProof = QByteArray::fromHex(proof->object.value("proof").toString().toLatin1());
+        ASSERT_EQ(earlierProof.size(), 32); // the program holds a token and proves it
+        peer.socket.abort();
+    }
+    enum class Attack { Reflect, Replay };
+    for (const Attack attack : {Attack::Reflect, Attack::Replay}) {
+        SCOPED_TRACE(attack == Attack::Reflect ? "reflected" : "replayed");
+        codes.clear();
+        const QString id = attack == Attack::Reflect ? "mallory1" : "mallory2";
+        RawPeer peer(folder.path());
+        ASSERT_TRUE(peer.connectTo(b.streamPort()));
+        const auto hello = peer.waitFrame(FrameType::Hello);
+        ASSERT_TRUE(hello);
+        const QByteArray commit = QByteArray::fromHex(hello->object.value("commit").toString().toLatin1());
+        // The program's own commitment sent back (reflection) or an old one.
+        peer.hello(id, attack == Attack::Reflect ? commit : earlierCommit);
+        const auto proof = peer.waitFrame(FrameType::Proof);
+        ASSERT_TRUE(proof);
+        QJsonObject back = proof->object;
+        if (attack == Attack::Replay)
+            back = {{"nonce", QString::fromLatin1(earlierNonce.toHex())}, {"proof", QString::fromLatin1(earlierProof.toHex())}};
+        peer.socket.write(EncodeControl(FrameType::Proof, back));
+        peer.waitFrame(FrameType::PasswordRequest);
+        peer.socket.write(EncodeControl(FrameType::Password, {{"password", kManagerPassword}}));
+        // Judged a stranger: its code is asked, nothing else happens.
+        ASSERT_TRUE(WaitFor([&] { return codes.size() == 1; }));
+        EXPECT_EQ(codes[0][0].toString(), id);
+        EXPECT_FALSE(peer.sawFrame(FrameType::Ready));
+        EXPECT_TRUE(PinStore(copies[0]->root.path()).pinned(id).isEmpty());
+        EXPECT_TRUE(b.pairedManagers().isEmpty());
+        peer.socket.write(EncodeControl(FrameType::Confirm, {{"accepted", true}}));
+        peer.socket.write(EncodeControl(FrameType::StreamBegin, {{"stream", 1}, {"description", "PictureX|a.jpg"}, {"size", 3}}));
+        EXPECT_TRUE(peer.closedWithin(5000)); // a stream before pairing ends the session
+        EXPECT_FALSE(peer.sawFrame(FrameType::Ready));
+        EXPECT_TRUE(PinStore(copies[0]->root.path()).pinned(id).isEmpty());
+    }
+    EXPECT_EQ(received.size(), 0);
+}
+
+// A flood of connections from others: those not yet trusted are few at a
+// time, idle ones are cut off, only one pairing code is asked at a time and
+// its question is withdrawn when that computer goes away.
+TEST_F(LanEngines, AFloodOfConnectionsIsBoundedAndAsksOneCodeAtATime)
+{
+    TetherEngine &b = make("GalveryApp1:Bob 2", kManagerText, {}, {}, true, [](EngineConfig &c) {
+        c.maxPendingSessions = 4;
+        c.handshakeTimeoutMs = 60000; // idle ones stay until the bound cuts them off
+    });
+    QSignalSpy codes(&b, &TetherEngine::pairingCodeNeeded);
+    QSignalSpy withdrawn(&b, &TetherEngine::pairingWithdrawn);
+    QSignalSpy refused(&b, &TetherEngine::receiveRefused);
+    std::vector<std::unique_ptr<QTcpSocket>> idle;
+    for (int i = 0; i < 12; ++i) {
+        idle.push_back(std::make_unique<QTcpSocket>());
+        idle.back()->connectToHost(QHostAddress::LocalHost, b.streamPort());
+    }
+    const auto closedCount = [&] {
+        return std::count_if(idle.begin(), idle.end(), [](const auto &s) { return s->state() == QAbstractSocket::UnconnectedState; });
+    };
+    ASSERT_TRUE(WaitFor([&] { return closedCount() == 8; }));
+    EXPECT_EQ(closedCount(), 8); // four wait for their handshake, the rest were cut off
+    for (auto &s : idle)
+        s->abort();
+
+    // Three strangers that greet properly: one code is asked, the others are
+    // turned away with a reason.
+    QTemporaryDir f1, f2, f3;
+    RawPeer p1(f1.path()), p2(f2.path()), p3(f3.path());
+    RawPeer *peers[] = {&p1, &p2, &p3};
+    int n = 0;
+    for (RawPeer *p : peers) {
+        ASSERT_TRUE(WaitFor([&] { return p->connectTo(b.streamPort()); }));
+        ASSERT_TRUE(p->waitFrame(FrameType::Hello));
+        const QByteArray nonce(kNonceSize, char('a' + n));
+        p->hello(QString("stranger%1").arg(++n), NonceCommitment(nonce));
+        ASSERT_TRUE(p->waitFrame(FrameType::Proof));
+        p->socket.write(EncodeControl(FrameType::Proof, {{"nonce", QString::fromLatin1(nonce.toHex())}}));
+        if (p == &p1)
+            ASSERT_TRUE(WaitFor([&] { return codes.size() == 1; }));
+    }
+    for (RawPeer *p : {&p2, &p3}) {
+        const auto refusal = p->waitFrame(FrameType::Refuse);
+        ASSERT_TRUE(refusal);
+        EXPECT_TRUE(refusal->object.value("reason").toString().contains("try again")) << refusal->object.value("reason").toString().toStdString();
+        EXPECT_TRUE(p->closedWithin(5000));
+    }
+    EXPECT_EQ(codes.size(), 1);
+    EXPECT_EQ(refused.size(), 0); // nothing about transfers for computers never paired
+    // The one asked about goes away: its question is withdrawn, and a late
+    // Yes pairs nothing.
+    p1.socket.abort();
+    ASSERT_TRUE(WaitFor([&] { return withdrawn.size() == 1; }));
+    EXPECT_EQ(withdrawn[0][0].toString(), "stranger1");
+    b.confirmPairing("stranger1", true);
+    EXPECT_TRUE(b.pairedManagers().isEmpty());
+    EXPECT_TRUE(PinStore(copies[0]->root.path()).pinned("stranger1").isEmpty());
+}
+
+// A discovery datagram is a hint: a forged "bye" in another copy's name
+// takes it off the list of those found but never ends its session.
+TEST_F(LanEngines, AForgedByeDatagramLeavesThePairedSessionAlone)
+{
+    TetherEngine &a = make("GalveryApp1:Ann 17");
+    TetherEngine &b = make("GalveryApp1:Bob 3");
+    findAndPair(a);
+    ASSERT_TRUE(WaitFor([&] { return a.pairedManagers().size() == 1 && b.pairedManagers().size() == 1; }));
+    QSignalSpy shutdown(&a, &TetherEngine::remoteManagerShutdown);
+    QUdpSocket forger;
+    ASSERT_TRUE(forger.bind(QHostAddress::LocalHost, 0));
+    Announcement bye;
+    bye.kind = DatagramKind::Bye;
+    bye.manager = kManagerText;
+    bye.id = b.identity().id;
+    bye.replyPort = forger.localPort();
+    forger.writeDatagram(EncodeDatagram(bye), QHostAddress::LocalHost, a.discoveryPort());
+    // A query after it: its answer shows the bye was read before.
+    Announcement query = bye;
+    query.kind = DatagramKind::Query;
+    query.id = "forger";
+    forger.writeDatagram(EncodeDatagram(query), QHostAddress::LocalHost, a.discoveryPort());
+    ASSERT_TRUE(WaitFor([&] { return forger.hasPendingDatagrams(); }));
+    EXPECT_EQ(a.pairedManagers(), QStringList{b.identity().id});
+    EXPECT_EQ(profileTexts(a), QStringList{"GalveryApp1:Bob 3"});
+    EXPECT_EQ(shutdown.size(), 0);
+    // The copy's own goodbye, inside its session, still ends it.
+    b.stop();
+    ASSERT_TRUE(WaitFor([&] { return shutdown.size() == 1; }));
+}
 
 TEST_F(LanEngines, HostilePeersAreCutOff)
 {
     TetherEngine &b = make("GalveryApp1:Bob 2");
     QSignalSpy refused(&b, &TetherEngine::receiveRefused);
+    QSignalSpy failed(&b, &TetherEngine::pairingFailed);
     QSignalSpy received(&b, &TetherEngine::resourceReceived);
     QTemporaryDir folder;
     {
-        // Garbage instead of frames.
+        // Garbage instead of frames: the pairing fails (a computer that
+        // connected unasked), no transfer is concerned.
         RawPeer peer(folder.path());
         ASSERT_TRUE(peer.connectTo(b.streamPort()));
         peer.socket.write(QByteArray("\xff\xff\xff\xff\x08garbage", 12));
         EXPECT_TRUE(peer.closedWithin(5000));
-        EXPECT_GE(refused.size(), 1);
+        ASSERT_GE(failed.size(), 1);
+        EXPECT_FALSE(failed[0][2].toBool());
+        EXPECT_EQ(refused.size(), 0);
     }
     {
         // Another manager text.
