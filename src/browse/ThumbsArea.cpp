@@ -117,7 +117,7 @@ void ThumbsArea::build()
 // path or the given name), an 85 x 85 picture centred at the top and the name
 // below it. A click on the picture selects its item; a double click opens it.
 static QListWidgetItem *addThumbItem(ThumbsArea *area, const QImage &picture, const QString &tag,
-                                     const QString &name, int labelX, int labelWidth)
+                                     const QString &name, int labelX, int labelWidth, bool fitCell = true)
 {
     QListWidget *list = area->ListBox7;
     auto *item = new QListWidgetItem(list);
@@ -135,16 +135,29 @@ static QListWidgetItem *addThumbItem(ThumbsArea *area, const QImage &picture, co
     image->setWrapMode(TImage::WrapMode::Fit);
     if (picture.height() > 0)
         image->setBitmap(picture);
-    auto *label = new QLabel(name, cell);
+    auto *label = new QLabel(cell);
     label->setObjectName("ThumbLabel");
     label->setProperty("TagString", name);
+    label->setAccessibleName(name);
+    label->setToolTip(name);
     label->setWordWrap(false);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(labelX, kPictureSide + 2, labelWidth, qMax(25, height - kPictureSide - 2));
+    // The caption stays inside its own cell: a long name is shortened in the
+    // middle (the extension stays readable) instead of running under the
+    // next thumbnail's caption. The whole name is the tool tip.
+    const int labelHeight = qMax(25, height - kPictureSide - 2);
+    const auto placeLabel = [label, name, labelX, labelWidth, labelHeight, fitCell](int cellWidth) {
+        const int width = fitCell ? qMax(16, qMin(labelWidth, cellWidth - labelX - 4)) : labelWidth;
+        label->setGeometry(labelX, kPictureSide + 2, width, labelHeight);
+        label->setText(label->fontMetrics().elidedText(name, Qt::ElideMiddle, width));
+    };
+    placeLabel(list->gridSize().width());
     // The picture stays centred in the cell as the grid's width follows the window.
-    EventHook::install(cell, [cell, image](QEvent *event) {
-        if (event->type() == QEvent::Resize)
+    EventHook::install(cell, [cell, image, placeLabel](QEvent *event) {
+        if (event->type() == QEvent::Resize) {
             image->move(qMax(0, (cell->width() - image->width()) / 2), 0);
+            placeLabel(cell->width());
+        }
         return false;
     });
     image->move(qMax(0, (item->sizeHint().width() - kPictureSide) / 2), 0);
@@ -180,7 +193,7 @@ static void markThumbItem(QListWidget *list, QListWidgetItem *item, ThumbMark::K
 void ThumbsArea::AddThumbNailBitmap(const QImage &bitmap, const QString &name)
 {
     // A thumbnail without a file keeps its whole picture, for opening and saving.
-    addThumbItem(this, bitmap, name, name, 42, 160)->setData(kBitmapRole, bitmap);
+    addThumbItem(this, bitmap, name, name, 42, 160, false)->setData(kBitmapRole, bitmap);
     ++W.TOTLTHMBDSP;
     if (ListBox7->count() > 0)
         W.SaveBtn->setEnabled(true);

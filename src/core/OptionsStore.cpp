@@ -373,6 +373,47 @@ void TOrvane1::UpDateOptionsFile()
     t.Close();
 }
 
+// ---------------------------------------------------------------- single fields
+
+void orvane::UpdateStoredOptions(TOrvane1 &m, const QList<std::pair<int, QVariant>> &fields)
+{
+    ClientDataSet &t = m.OptionsDataSet();
+    const bool wasOpen = t.Active() && t.FileName() == m.OptionsFilePath();
+    switch (openOptionsFile(m)) {
+    case OptionsFile::Missing:
+        return;
+    case OptionsFile::Unavailable:
+        throw orvane::Error(QStringLiteral("The options cannot be saved: the file \"%1\" cannot be read and cannot "
+                                           "be moved aside.")
+                                .arg(m.OptionsFilePath()));
+    case OptionsFile::Recreated:
+    case OptionsFile::Opened:
+        break;
+    }
+    t.setIndexFieldNames("ID");
+    if (t.IsEmpty()) {
+        appendDefaultRecord(m, t);
+    } else {
+        t.First();
+        t.Edit();
+    }
+    try {
+        for (const auto &[field, value] : fields)
+            t.setValue(field, value);
+        t.setValue(F::LastUpdated, now());
+        t.Post();
+        t.SaveToFile();
+    } catch (...) {
+        t.Cancel();
+        if (!wasOpen)
+            closeWithoutWriting(t);
+        throw;
+    }
+    // A table that the window state keeps open to the end of the run stays open.
+    if (!wasOpen)
+        closeWithoutWriting(t);
+}
+
 // ---------------------------------------------------------------- SaveWindowOptions
 
 void TOrvane1::SaveWindowOptions()

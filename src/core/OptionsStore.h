@@ -2,3 +2,23 @@
 // "Options.cds": reading and writing the options record is the main window's
 // (OptionsStore.cpp); its layout is an engine (core/engine/OptionsLayout.h).
 #include "core/engine/OptionsLayout.h"
+
+#include <QList>
+#include <QVariant>
+
+#include <utility>
+
+class TOrvane1;
+
+namespace orvane {
+
+// Writes the given fields (positions of OptionsField) into the stored options
+// record and leaves every other field as it is stored, so a caller that
+// changes one value (an album counter) never writes the options window's
+// fields, which are empty until that window has been opened. "LastUpdated"
+// becomes now. A file without a record receives the default record first.
+// Nothing happens when there is no options file. Throws orvane::Error when
+// the file cannot be read or written.
+void UpdateStoredOptions(TOrvane1 &window, const QList<std::pair<int, QVariant>> &fields);
+
+} // namespace orvane

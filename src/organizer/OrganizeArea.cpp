@@ -4,7 +4,9 @@
 
 #include "browse/ThumbsArea.h"
 #include "browse/thumbs/ThumbnailLoader.h"
+#include "core/OptionsStore.h"
 #include "core/PictureFiles.h"
+#include "core/TSetOptn1.h"
 #include "core/Services.h"
 #include "core/engine/Routines.h"
 #include "core/widgets/Controls.h"
@@ -31,6 +33,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -41,6 +44,7 @@ namespace {
 
 constexpr int kPictureListRole = Qt::UserRole;      // the picture's path (its key)
 constexpr int kSearchWordRole = Qt::UserRole + 1;   // the entry's search word (not shown)
+constexpr int kAllPicturesFilterIndex = 9;          // "All Files" of the picture filter: every picture type
 
 QString fileNameOf(const QString &path)
 {
@@ -116,7 +120,10 @@ void OrganizeArea::build()
     ListBox5 = makeControl<QListWidget>(page(), "ListBox5", "Pictures of the album",
                                         "The pictures of the current photo album; double click to edit one");
     ListBox5->setIconSize(QSize(80, 80));
-    ListBox5->setWordWrap(true);
+    // Name and description on a line each, shortened in the middle when too
+    // long: wrapped at their blanks they broke into "name… / - / name…".
+    ListBox5->setWordWrap(false);
+    ListBox5->setTextElideMode(Qt::ElideMiddle);
     ListBox5->setUniformItemSizes(true);
     ListBox5->setSpacing(2);
     layout->addWidget(ListBox5, 1);
@@ -328,6 +335,10 @@ void OrganizeArea::started()
 
 void OrganizeArea::shown()
 {
+    // Add Media on an album offers every picture type at first (the last
+    // entry of the picture filter), not JPEG files alone: a PNG chosen
+    // under "Jpg" was easy to miss.
+    W.HLDFILTER_INDEX3 = kAllPicturesFilterIndex;
     OrgNewBtn->setEnabled(true);
     for (QToolButton *b : {OrgSavBtn, OrgAddBtn, OrgDelBtn})
         b->setEnabled(false);
@@ -350,8 +361,16 @@ void OrganizeArea::activated()
     W.TOpenBtn->setEnabled(hasLists);
     W.FavoriteBtn->setText("Album");
     W.SaveBtn->setToolTip("Save current Media Organizer Information");
+    showCurrentList();
+}
+
+void OrganizeArea::showCurrentList()
+{
     W.setStatus(W.CURR_PHOTOALBUM);
-    W.setCaption(W.CURR_PHOTOALBUM);
+    if (W.CURR_PHOTOALBUM.isEmpty())
+        W.setWindowTitle(W.HLDCAPTION); // no list: the program's name alone
+    else
+        W.setCaption(W.CURR_PHOTOALBUM);
 }
 
 void OrganizeArea::relayout(int windowWidth)
@@ -427,8 +446,13 @@ void OrganizeArea::RebuildOrganizerTrees()
         }
     }
     TreeView1->setUpdatesEnabled(true);
-    if (TreeModel->rowCount() > 0)
-        W.CURR_PHOTOALBUM = TreeModel->roots().first().key;
+    // The current album stays the one the user chose (a click, the select
+    // window, the media tree) for as long as it exists; the first list only
+    // when none was chosen or the chosen one is gone. Falling back to the
+    // first list on every rebuild sent the user's second addition to
+    // another list than the one the tree and the panel still showed.
+    if (FindListNode(W.CURR_PHOTOALBUM) < 0)
+        W.CURR_PHOTOALBUM = TreeModel->rowCount() > 0 ? TreeModel->roots().first().key : QString();
 }
 
 int OrganizeArea::FindListNode(const QString &name) const
@@ -468,7 +492,8 @@ void OrganizeArea::FillAlbumPictureList()
     blank.fill(Qt::transparent);
     const QIcon placeholder(blank);
     for (const AlbumPicture &p : pictures) {
-        auto *item = new QListWidgetItem(placeholder, p.name + " - " + p.description, ListBox5);
+        auto *item = new QListWidgetItem(placeholder, p.name + QLatin1Char('\n') + p.description, ListBox5);
+        item->setData(Qt::AccessibleTextRole, p.name + " - " + p.description);
         item->setData(kPictureListRole, p.path);
         item->setData(kSearchWordRole, p.searchWord);
         item->setToolTip(p.path);
@@ -575,6 +600,7 @@ void OrganizeArea::TreeView1Click(const QModelIndex &index)
             Memo2->setPlainText(record.comments);
     }
     m_lastClickedId = node->id;
+    m_editingId = node->id;
     // 7.
     W.SetDialogFilter();
 }
@@ -660,6 +686,7 @@ void OrganizeArea::OrgNewBtnClick()
     Edit10->clear();
     Edit13->setText(name);
     Memo2->setPlainText("Enter " + name + " Comments Here");
+    m_editingId = -1; // Save makes a new record
     // 3.
     OrgSavBtn->setEnabled(true);
     Edit8->setFocus();
@@ -674,21 +701,52 @@ void OrganizeArea::save()
 
 void OrganizeArea::OrgSavBtnClick()
 {
+    auto &dialogs = *orvane::services().dialogs;
+    const QString name = Edit8->text();
+    // A list without a name could not be chosen or found again.
+    if (!requireName(Edit8, "You must Enter a Photo Album Name and Description before saving."))
+        return;
     // 1.
     W.TOpenBtn->setEnabled(true);
     OrgAddBtn->setEnabled(true);
-    const QString name = Edit8->text();
-    // 2. A name in use is updated, after a word to the user.
-    if (Store.recordExists(W.CURR_TYPE, name)) {
-        orvane::services().dialogs->warning("Organizer", "Nmae already used.");
+    // The record the panel shows (the node clicked last) is updated by its
+    // ID; after New, or when that record is gone, a record is looked up by
+    // its name or made.
+    RecordView shown;
+    const bool editing =
+        m_editingId >= 0 && Store.findRecord(m_editingId, &shown) && shown.recordType == W.CURR_TYPE;
+    const bool header = isHeaderRecordType(W.CURR_TYPE);
+    const QString list = editing ? shown.linkName : W.CURR_PHOTOALBUM;
+    // 2. Names are unique among the lists of a kind, and among the entries
+    // of one list; another album's entry of the same file name is no clash.
+    if ((!editing || shown.name != name) &&
+        Store.nameInUse(W.CURR_TYPE, name, list, editing ? m_editingId : -1)) {
+        dialogs.warning("Organizer", "Nmae already used.");
         Edit8->setFocus();
+        // Renaming a record to the name of another would make one of two.
+        if (editing)
+            return;
     }
-    // 3.
-    int *counter = RDVIDEO->isChecked() ? &W.WKVIDCOUNT : RDMUSIC->isChecked() ? &W.WKMUSCOUNT : &W.WKALBCOUNT;
+    // 3. Only the counter is written into the stored options: the options
+    // window's fields are empty while it has not been opened.
+    int field = orvane::OptionsField::AlbCounter;
+    int *counter = &W.WKALBCOUNT;
+    QSpinBox *shownCounter = SetOptn1 ? SetOptn1->ALBCOUNT : nullptr;
+    if (RDVIDEO->isChecked()) {
+        field = orvane::OptionsField::VidCounter;
+        counter = &W.WKVIDCOUNT;
+        shownCounter = SetOptn1 ? SetOptn1->VIDCOUNT : nullptr;
+    } else if (RDMUSIC->isChecked()) {
+        field = orvane::OptionsField::MusCounter;
+        counter = &W.WKMUSCOUNT;
+        shownCounter = SetOptn1 ? SetOptn1->MUSCOUNT : nullptr;
+    }
     ++*counter;
+    if (shownCounter)
+        shownCounter->setValue(*counter);
     if (QFileInfo::exists(W.OptionsFilePath())) {
         try {
-            W.UpDateOptionsFile();
+            orvane::UpdateStoredOptions(W, {{field, *counter}});
         } catch (const std::exception &) {
             // The counter only names the next new list; the save goes on.
         }
@@ -704,24 +762,48 @@ void OrganizeArea::OrgSavBtnClick()
     d.name = name;
     d.description = Edit9->text();
     d.path = Edit10->text();
-    d.linkName = W.CURR_PHOTOALBUM;
+    d.linkName = list;
     d.priority = CMBPRIORITY->currentText();
     d.group = CMBGROUP->currentText();
     d.searchWord = Edit13->text();
     d.comments = Memo2->toPlainText();
     d.lastUpdated = orvane::FlopDate(orvane::services().clock->now());
     try {
-        Store.saveRecord(name, d);
+        if (!editing || !Store.updateRecord(m_editingId, d))
+            Store.saveRecord(name, d);
     } catch (const std::exception &e) {
-        orvane::services().dialogs->error(QString::fromUtf8(e.what()));
+        dialogs.error(QString::fromUtf8(e.what()));
         return;
     }
-    // 7.
-    W.CURR_PHOTOALBUM = name;
+    // 7. A saved list becomes the current one (renamed, it keeps being the
+    // current one); a saved entry leaves its list current.
+    const bool wasCurrent = editing && header && W.CURR_PHOTOALBUM == shown.name;
+    if (header && (!editing || wasCurrent))
+        W.CURR_PHOTOALBUM = name;
     RebuildOrganizerTrees();
     FillAlbumChoices();
+    if (header && !editing)
+        selectList(name, kindOfRecordType(W.CURR_TYPE));
+    if (header) {
+        FillAlbumPictureList();
+        showCurrentList();
+    }
     W.TOpenBtn->setEnabled(true);
     OrgAddBtn->setEnabled(true);
+}
+
+void OrganizeArea::selectList(const QString &name, int kind)
+{
+    for (int r = 0; r < TreeModel->rowCount(); ++r) {
+        const QModelIndex i = TreeModel->index(r, 0);
+        if (i.data(OrganizerTreeModel::KeyRole).toString() == name &&
+            i.data(OrganizerTreeModel::KindRole).toInt() == kind) {
+            QSignalBlocker block(TreeView1->selectionModel());
+            TreeView1->setCurrentIndex(i);
+            TreeView1->viewport()->update();
+            return;
+        }
+    }
 }
 
 void OrganizeArea::RadioClick(int kind)
@@ -769,6 +851,7 @@ void OrganizeArea::deleteSelected()
         RebuildOrganizerTrees();
         FillAlbumPictureList();
         FillAlbumChoices();
+        listsChanged();
         return;
     }
     const QString name = fileNameOf(node.key);
@@ -798,7 +881,29 @@ void OrganizeArea::mnuDelAllClick()
         return;
     }
     TreeModel->clear();
+    W.CURR_PHOTOALBUM.clear();
     FillAlbumPictureList();
+    FillAlbumChoices();
+    listsChanged();
+}
+
+void OrganizeArea::listsChanged()
+{
+    // The panel showed a record that is gone; the status bar and the title
+    // name the current list, or nothing when none is left.
+    m_editingId = -1;
+    m_lastClickedId = -1;
+    for (QLineEdit *e : {Edit8, Edit9, Edit10, Edit13})
+        e->clear();
+    Memo2->clear();
+    if (TreeModel->rowCount() == 0) {
+        setDetailsEnabled(false);
+        for (QToolButton *b : {OrgSavBtn, OrgAddBtn, OrgDelBtn})
+            b->setEnabled(false);
+        W.TOpenBtn->setEnabled(false);
+        showUploadButtons(false);
+    }
+    showCurrentList();
 }
 
 // ---------------------------------------------------------------- adding files
@@ -821,18 +926,26 @@ void OrganizeArea::addFiles(const QStringList &files)
         }
         const int kind = node.data(OrganizerTreeModel::KindRole).toInt();
         const bool fits = kind == kAlbum ? W.Types.IsPictureExt(ext) : W.Types.IsMediaExt(ext);
+        // Each refusal names the file, so a user who chose several knows
+        // which one stopped the adding.
         if (!fits) {
             dialogs.warning("Add Media", "You must can only Add Videos to Video Play Lists, Music to Music Play Lists "
-                                         "and Photos to Photo Albums.");
-            return;
+                                         "and Photos to Photo Albums.\n\n" +
+                                             fileNameOf(file) + " was not added.");
+            break;
+        }
+        if (!QFileInfo(file).isFile()) {
+            dialogs.warning("Add Media", fileNameOf(file) + " was not added: there is no such file (" + file + ").");
+            break;
         }
         try {
             AddOrganizerEntry(W.CURR_TYPE);
         } catch (const std::exception &e) {
             dialogs.error(QString::fromUtf8(e.what()));
-            return;
+            break;
         }
     }
+    // The files added before a refused one are shown.
     RebuildOrganizerTrees();
     FillAlbumPictureList();
     W.HLDFILTER_INDEX = 9;

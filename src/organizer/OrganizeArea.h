@@ -102,9 +102,13 @@ private:
     void deleteSelected();
     void addFiles(const QStringList &files);
     QModelIndex selectedNode() const;
+    void selectList(const QString &name, int kind); // the list's node, without a click
+    void listsChanged(); // after a list went: the panel, status bar and title
+    void showCurrentList(); // the current list in the status bar and the title
     void loadPicturesOfList();
 
     int m_lastClickedId = -1; // the record of the node clicked last (View Photo)
+    int m_editingId = -1;     // the record the detail panel shows; -1 after New
     class PictureListLoader;
     PictureListLoader *m_pictures = nullptr;
 };

@@ -380,8 +380,33 @@ bool TGroup1::postRecord()
         Edit1->setFocus();
         return false;
     }
+    const bool editing = t.State() == DataSetState::Edit;
+    const QString newName = t.Value(grpName).toString();
     t.Post();
+    if (editing && !m_postedName.isEmpty() && newName != m_postedName)
+        carryRenamedGroup(m_postedName, newName);
     return true;
+}
+
+void TGroup1::carryRenamedGroup(const QString &oldName, const QString &newName)
+{
+    // Organizer records name their group in Type: a renamed group takes its
+    // records along, unless another group still has the old name (names need
+    // not be unique), whose records they may be.
+    ClientDataSet &t = Groups.table();
+    for (int row = 0, rows = t.RecordCount(); row < rows; ++row)
+        if (t.ViewValue(row, grpName).toString() == oldName)
+            return;
+    if (!Orvane1 || !Orvane1->Organizer)
+        return;
+    try {
+        Orvane1->Organizer->Store.renameGroup(oldName, newName);
+    } catch (const std::exception &e) {
+        orvane::services().dialogs->warning(
+            kTitle, QStringLiteral("The albums and lists of the group \"%1\" could not be moved to \"%2\": %3")
+                        .arg(oldName, newName, QString::fromUtf8(e.what())));
+    }
+    m_postedName = newName;
 }
 
 void TGroup1::gridRowChosen(int row)

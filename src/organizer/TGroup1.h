@@ -67,6 +67,7 @@ private:
     QComboBox *groupChoice() const;
 
     QString m_postedName; // the stored Name of the record being edited
+    void carryRenamedGroup(const QString &oldName, const QString &newName);
     bool m_syncing = false;
 };
 

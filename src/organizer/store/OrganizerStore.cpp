@@ -314,7 +314,16 @@ bool OrganizerStore::recordExists(const QString &recordType, const QString &name
 bool OrganizerStore::saveRecord(const QString &name, const RecordDetails &d)
 {
     ClientDataSet &t = m_table;
-    const bool found = recordExists(d.recordType, name);
+    // An entry's name is looked for in its own list only: another album's
+    // entry of the same file name is a different record.
+    bool found = false;
+    if (isHeaderRecordType(d.recordType)) {
+        found = recordExists(d.recordType, name);
+    } else {
+        t.setFilter(QString());
+        t.setIndexFieldNames("RecordType;Name");
+        found = t.Locate("RecordType;Name;LinkName", {d.recordType, name, d.linkName});
+    }
     if (found) {
         t.Edit();
     } else {
@@ -333,6 +342,81 @@ bool OrganizerStore::saveRecord(const QString &name, const RecordDetails &d)
     t.Post();
     write();
     return found;
+}
+
+bool OrganizerStore::nameInUse(const QString &recordType, const QString &name, const QString &listName,
+                               int excludeId)
+{
+    ClientDataSet &t = m_table;
+    if (!t.Active())
+        return false;
+    const bool header = isHeaderRecordType(recordType);
+    t.setIndexFieldNames("RecordType;Name");
+    t.setFilter("[RecordType] = " + ClientDataSet::QuotedStr(recordType) + " AND [Name] = "
+                + ClientDataSet::QuotedStr(name));
+    bool used = false;
+    for (int row = 0, rows = t.RecordCount(); row < rows && !used; ++row) {
+        if (t.ViewValue(row, colID).toInt() == excludeId)
+            continue;
+        used = header || t.ViewValue(row, colLinkName).toString() == listName;
+    }
+    t.setFilter(QString());
+    return used;
+}
+
+bool OrganizerStore::updateRecord(int id, const RecordDetails &d)
+{
+    ClientDataSet &t = m_table;
+    if (!findRecord(id, nullptr))
+        return false;
+    const QString code = t.Value(colRecordType).toString();
+    const QString oldName = t.Value(colName).toString();
+    t.Edit();
+    t.setValue(colName, d.name);
+    t.setValue(colDescription, d.description);
+    t.setValue(colPath, d.path);
+    t.setValue(colPriority, d.priority);
+    t.setValue(colType, d.group);
+    t.setValue(colSearchWord, d.searchWord);
+    t.setValue(colComments, d.comments);
+    t.setValue(colLastUpdated, d.lastUpdated);
+    t.Post();
+    if (isHeaderRecordType(code) && oldName != d.name) {
+        // The list's entries name it in LinkName: they follow the new name.
+        // Each edited entry leaves the filter, so the first one is always next.
+        t.setIndexFieldNames("RecordType;LinkName");
+        t.setFilter(listEntriesFilter("D" + code.trimmed(), oldName));
+        while (!t.IsEmpty()) {
+            t.First();
+            t.Edit();
+            t.setValue(colLinkName, d.name);
+            t.Post();
+        }
+        t.setFilter(QString());
+    }
+    write();
+    return true;
+}
+
+int OrganizerStore::renameGroup(const QString &oldName, const QString &newName)
+{
+    ClientDataSet &t = m_table;
+    if (!t.Active() || oldName == newName)
+        return 0;
+    t.setIndexFieldNames("Type");
+    t.setFilter("[Type] = " + ClientDataSet::QuotedStr(oldName));
+    int moved = 0;
+    while (!t.IsEmpty()) {
+        t.First();
+        t.Edit();
+        t.setValue(colType, newName);
+        t.Post();
+        ++moved;
+    }
+    t.setFilter(QString());
+    if (moved > 0)
+        write();
+    return moved;
 }
 
 bool OrganizerStore::findRecord(int id, RecordView *view)

@@ -163,9 +163,23 @@ public:
     // Whether a record with this code and Name exists ("RecordType;Name").
     bool recordExists(const QString &recordType, const QString &name);
     // Saves the details into the first record with RecordType = recordType
-    // and Name = name (updated), or a new record (appended). True when an
-    // existing record was updated.
+    // and Name = name (for an entry: in the list details.linkName), updated,
+    // or a new record (appended). True when an existing record was updated.
     bool saveRecord(const QString &name, const RecordDetails &details);
+
+    // Whether a record other than excludeId with this code has this Name. A
+    // list's name is checked among the lists of its kind; an entry's among
+    // the entries of its own list (listName) only, since the same file name
+    // may well be in several albums.
+    bool nameInUse(const QString &recordType, const QString &name, const QString &listName, int excludeId);
+    // Writes the details into the record with this ID (its code and list
+    // stay as they are). A list whose Name changes takes its entries along
+    // (their LinkName follows). One write of the file. False when there is
+    // no record with this ID.
+    bool updateRecord(int id, const RecordDetails &details);
+    // Records of the group oldName move to newName (their Type); one write.
+    // Returns how many moved.
+    int renameGroup(const QString &oldName, const QString &newName);
 
     // The record with this ID; false when there is none.
     bool findRecord(int id, RecordView *view);

@@ -258,3 +258,76 @@ TEST(OrganizerStoreFileTest, AnUnreadableFileIsMovedAsideNotDeleted)
     EXPECT_FALSE(reread.open(path).created);
     EXPECT_EQ(reread.table().RecordCount(), 1);
 }
+
+TEST_F(StoreTest, UpdatingByIdRenamesAListWithItsOwnEntriesOnlyInOneWrite)
+{
+    add({{" A", "Tunes", "album", "", ""},
+         {" M", "Tunes", "music", "", ""},
+         {"DA", "a.png", "", "/p/a.png", "Tunes"},
+         {"DM", "s.mp3", "", "/p/s.mp3", "Tunes"}});
+    auto &t = store.table();
+    t.setFilter("[RecordType] = ' A'");
+    const int albumId = t.ViewValue(0, colID).toInt();
+    t.setFilter(QString());
+
+    RecordDetails d;
+    d.name = "Trips";
+    d.description = "renamed";
+    d.group = "Work";
+    ASSERT_TRUE(store.updateRecord(albumId, d));
+    EXPECT_FALSE(store.updateRecord(9999, d));
+    EXPECT_EQ(count(albumPicturesFilter("Trips")), 1);
+    EXPECT_EQ(count(listEntriesFilter("DM", "Tunes")), 1); // the music list of that name keeps its song
+
+    // The file holds the rename: a fresh store reads it back.
+    OrganizerStore again;
+    again.open(path);
+    const OrganizerTrees trees = again.buildTrees({});
+    EXPECT_EQ(keys(trees.organizer), QStringList({"Trips", "  /p/a.png", "Tunes", "  /p/s.mp3"}));
+}
+
+TEST_F(StoreTest, NamesAreInUseAmongListsOfAKindAndAmongEntriesOfOneList)
+{
+    add({{" A", "Alpha", "", "", ""},
+         {" A", "Zeta", "", "", ""},
+         {"DA", "IMG_0001.jpg", "", "/alpha/IMG_0001.jpg", "Alpha"},
+         {"DA", "IMG_0001.jpg", "", "/zeta/IMG_0001.jpg", "Zeta"}});
+    RecordView zetaEntry;
+    ASSERT_TRUE(store.findByPath("DA", "/zeta/IMG_0001.jpg", &zetaEntry));
+    const struct {
+        const char *type, *name, *list;
+        int exclude;
+        bool used;
+    } cases[] = {
+        {" A", "Alpha", "", -1, true},
+        {" M", "Alpha", "", -1, false},        // another kind
+        {"DA", "IMG_0001.jpg", "Zeta", zetaEntry.id, false}, // itself only
+        {"DA", "IMG_0001.jpg", "Zeta", -1, true},
+        {"DA", "IMG_0001.jpg", "Other", -1, false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(store.nameInUse(c.type, c.name, c.list, c.exclude), c.used) << c.type << c.name << c.list;
+
+    // Saving by name finds the entry of that list, not Alpha's.
+    RecordDetails d;
+    d.recordType = "DA";
+    d.name = "IMG_0001.jpg";
+    d.description = "blue";
+    d.path = "/zeta/IMG_0001.jpg";
+    d.linkName = "Zeta";
+    EXPECT_TRUE(store.saveRecord(d.name, d));
+    RecordView alpha;
+    ASSERT_TRUE(store.findByPath("DA", "/alpha/IMG_0001.jpg", &alpha));
+    EXPECT_EQ(alpha.description, QString());
+}
+
+TEST_F(StoreTest, ARenamedGroupTakesItsRecordsAlong)
+{
+    add({{" A", "Alpha", "", "", "", nullptr, "Family"},
+         {"DA", "a.png", "", "/a.png", "Alpha", nullptr, "Family"},
+         {"DA", "b.png", "", "/b.png", "Alpha", nullptr, "Work"}});
+    EXPECT_EQ(store.renameGroup("Family", "Kin"), 2);
+    EXPECT_EQ(count("[Type] = 'Kin'"), 2);
+    EXPECT_EQ(count("[Type] = 'Work'"), 1);
+    EXPECT_FALSE(store.groupInUse("Family"));
+}

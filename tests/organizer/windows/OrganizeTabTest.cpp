@@ -4,6 +4,8 @@
 #include "app/AppFixture.h"
 
 #include "browse/thumbs/ThumbnailLoader.h"
+#include "core/engine/OptionsLayout.h"
+#include "core/table/ClientDataSet.h"
 #include "core/TOrvane1.h"
 #include "core/widgets/ImageControl.h"
 #include "organizer/OrganizerTreeModel.h"
@@ -12,6 +14,8 @@
 #include <QPushButton>
 
 #include <QComboBox>
+#include <QDir>
+#include <QLabel>
 #include <QMimeData>
 #include <QUrl>
 #include <QFile>
@@ -142,8 +146,9 @@ TEST_F(OrganizeTabTest, AddMediaChecksEachFileAgainstTheSelectedListsKind)
     // A song in the middle: the picture before it stays added, the one after is skipped.
     dialogs->openNext({a, song, b});
     org().OrgAddBtnClick();
-    EXPECT_EQ(warnings().last(), QString("You must can only Add Videos to Video Play Lists, Music to Music Play Lists "
-                                         "and Photos to Photo Albums."));
+    EXPECT_TRUE(warnings().last().startsWith("You must can only Add Videos to Video Play Lists, Music to Music Play "
+                                             "Lists and Photos to Photo Albums."));
+    EXPECT_TRUE(warnings().last().contains("song.mp3")) << warnings().last().toStdString();
     EXPECT_EQ(records(albumPicturesFilter("Album")), 1);
     EXPECT_EQ(pictureList(), QStringList({a}));
 
@@ -183,7 +188,8 @@ TEST_F(OrganizeTabTest, ClickingAnEntryFillsThePanelAndSavingItWritesThatEntry)
     EXPECT_EQ(Orvane1->CURR_TYPE, QString("DA"));
     EXPECT_EQ(Orvane1->CURR_PHOTOALBUM, QString("Trips - 2024"));
 
-    // Save with the same name updates the entry, a new name appends an entry.
+    // Save updates the clicked entry, also under a new name (one file is
+    // one entry of a list).
     org().Edit9->setText("the sea");
     org().OrgSavBtnClick();
     EXPECT_EQ(records(albumPicturesFilter("Trips - 2024")), 1);
@@ -192,7 +198,10 @@ TEST_F(OrganizeTabTest, ClickingAnEntryFillsThePanelAndSavingItWritesThatEntry)
     EXPECT_EQ(v.description, QString("the sea"));
     org().Edit8->setText("renamed.png");
     org().OrgSavBtnClick();
-    EXPECT_EQ(records(albumPicturesFilter("Trips - 2024")), 2);
+    EXPECT_EQ(records(albumPicturesFilter("Trips - 2024")), 1);
+    ASSERT_TRUE(org().Store.findByPath("DA", a, &v));
+    EXPECT_EQ(v.name, QString("renamed.png"));
+    EXPECT_EQ(Orvane1->CURR_PHOTOALBUM, QString("Trips - 2024"));
 
     // Clicking the list shows its pictures and the kind's button.
     click(rootNamed("Trips - 2024", kAlbum));
@@ -434,4 +443,283 @@ TEST_F(OrganizeTabTest, AReceivedPictureIsSavedInThePicturesFolderAndJoinsTheAlb
     org().AddReceivedPicture(other, "from Ann", "Inbox");
     EXPECT_EQ(QImage(Orvane1->WKDWNLD_PATH + "from Ann.jpg").size(), QSize(32, 24));
     EXPECT_EQ(records(albumPicturesFilter("Inbox")), 3);
+}
+
+// ---------------------------------------------------------------- two albums, repeated actions
+
+namespace {
+
+// Alpha is made first, so it is the tree's first list; the user works in Zeta.
+class TwoAlbumsTest : public OrganizeTabTest {
+protected:
+    void startWithTwoAlbums()
+    {
+        start();
+        makeList(org().RDALBUM, "Alpha");
+        makeList(org().RDALBUM, "Zeta");
+        ASSERT_EQ(root(0).data(OrganizerTreeModel::KeyRole).toString(), QString("Alpha"));
+    }
+    void chooseInSelectWindow(const QString &album)
+    {
+        dialogs->modalActions.push_back([album](QDialog &window) {
+            auto &select = static_cast<TSelectFile1 &>(window);
+            for (int i = 0; i < select.ListBox1->count(); ++i)
+                if (select.ListBox1->item(i)->data(Qt::UserRole).toString() == album)
+                    select.ListBox1->setCurrentRow(i);
+            select.OKBtn->click();
+        });
+        Orvane1->setActiveTab(MainTab::Organize);
+        Orvane1->FavoriteBtn->click();
+    }
+    QModelIndex entryOf(const QString &album, const QString &path)
+    {
+        const QModelIndex list = rootNamed(album, kAlbum);
+        for (int r = 0; r < org().TreeModel->rowCount(list); ++r)
+            if (org().TreeModel->index(r, 0, list).data(OrganizerTreeModel::KeyRole) == path)
+                return org().TreeModel->index(r, 0, list);
+        return {};
+    }
+};
+
+} // namespace
+
+TEST_F(TwoAlbumsTest, TheChosenAlbumStaysCurrentWhileTheUserAddsAgainWithoutChoosingAgain)
+{
+    startWithTwoAlbums();
+    const QString a = writePicture(rootFile("a.png"));
+    const QString b = writePicture(rootFile("b.png"));
+    const QString c = writePicture(rootFile("c.png"));
+    const QString d = writePicture(rootFile("d.png"));
+
+    // Organize tab: one click on Zeta, then Add Media twice.
+    click(rootNamed("Zeta", kAlbum));
+    dialogs->openNext({a});
+    org().OrgAddBtnClick();
+    dialogs->openNext({b});
+    org().OrgAddBtnClick();
+    EXPECT_EQ(records(albumPicturesFilter("Zeta")), 2);
+    EXPECT_EQ(records(albumPicturesFilter("Alpha")), 0);
+    EXPECT_EQ(Orvane1->CURR_PHOTOALBUM, QString("Zeta"));
+    EXPECT_EQ(pictureList(), QStringList({a, b}));
+
+    // Edit tab: Zeta chosen in the select window (Alpha was clicked last),
+    // then Favorite for two pictures in a row.
+    click(rootNamed("Alpha", kAlbum));
+    chooseInSelectWindow("Zeta");
+    ASSERT_EQ(Orvane1->CURR_PHOTOALBUM, QString("Zeta"));
+    Orvane1->setActiveTab(MainTab::Edit);
+    for (const QString &picture : {c, d}) {
+        Orvane1->Editor->open({picture}, 1);
+        Orvane1->FavoriteBtn->click();
+        EXPECT_EQ(Orvane1->statusText(), picture + " added to Zeta");
+    }
+    EXPECT_EQ(records(albumPicturesFilter("Zeta")), 4);
+    EXPECT_EQ(records(albumPicturesFilter("Alpha")), 0);
+
+    // Only when the chosen album is gone does the first one take its place.
+    click(rootNamed("Zeta", kAlbum));
+    dialogs->yesNoAnswers.push_back(true);
+    org().OrgDelBtnClick();
+    EXPECT_EQ(Orvane1->CURR_PHOTOALBUM, QString("Alpha"));
+}
+
+TEST_F(TwoAlbumsTest, SavingAnEntryUpdatesTheClickedEntryNotAnotherAlbumsEntryOfTheSameName)
+{
+    startWithTwoAlbums();
+    QDir().mkpath(rootFile("alpha"));
+    QDir().mkpath(rootFile("zeta"));
+    const QString inAlpha = writePicture(rootFile("alpha/IMG_0001.jpg"), 40, 30, 0xFFFF0000);
+    const QString inZeta = writePicture(rootFile("zeta/IMG_0001.jpg"), 40, 30, 0xFF0000FF);
+    click(rootNamed("Alpha", kAlbum));
+    dialogs->openNext({inAlpha});
+    org().OrgAddBtnClick();
+    click(rootNamed("Zeta", kAlbum));
+    dialogs->openNext({inZeta});
+    org().OrgAddBtnClick();
+
+    click(entryOf("Zeta", inZeta));
+    org().Edit9->setText("the blue one");
+    org().OrgSavBtnClick();
+    org().Edit9->setText("the blue one, again"); // a second Save, no new click
+    org().OrgSavBtnClick();
+    EXPECT_TRUE(warnings().filter("Nmae already used.").isEmpty()) << warnings().join("|").toStdString();
+
+    auto &t = org().Store.table();
+    auto entriesOf = [&](const QString &album) {
+        QStringList rows;
+        t.setFilter(albumPicturesFilter(album));
+        for (int r = 0; r < t.RecordCount(); ++r)
+            rows << t.ViewValue(r, colPath).toString() + " | " + t.ViewValue(r, colDescription).toString();
+        t.setFilter(QString());
+        return rows;
+    };
+    EXPECT_EQ(entriesOf("Alpha"), QStringList({inAlpha + " | IMG_0001.jpg Description"}));
+    EXPECT_EQ(entriesOf("Zeta"), QStringList({inZeta + " | the blue one, again"}));
+
+    // A new name for the entry renames it; the name of another entry of the
+    // same album is refused and nothing changes.
+    const QString other = writePicture(rootFile("zeta/other.png"));
+    click(rootNamed("Zeta", kAlbum));
+    dialogs->openNext({other});
+    org().OrgAddBtnClick();
+    click(entryOf("Zeta", inZeta));
+    org().Edit8->setText("blue.jpg");
+    org().OrgSavBtnClick();
+    click(entryOf("Zeta", other));
+    org().Edit8->setText("blue.jpg");
+    org().OrgSavBtnClick();
+    EXPECT_EQ(warnings().last(), QString("Nmae already used."));
+    RecordView v;
+    ASSERT_TRUE(org().Store.findByPath("DA", other, &v));
+    EXPECT_EQ(v.name, QString("other.png"));
+    EXPECT_EQ(records(albumPicturesFilter("Zeta")), 2);
+}
+
+TEST_F(TwoAlbumsTest, RenamingAListTakesItsEntriesAlongAndABlankNameIsRefused)
+{
+    startWithTwoAlbums();
+    const QString a = writePicture(rootFile("a.png"));
+    click(rootNamed("Zeta", kAlbum));
+    dialogs->openNext({a});
+    org().OrgAddBtnClick();
+    const int albums = records(albumHeadersFilter());
+
+    click(rootNamed("Zeta", kAlbum));
+    org().Edit8->setText("Zeta 2025");
+    org().OrgSavBtnClick();
+    EXPECT_EQ(records(albumHeadersFilter()), albums);
+    EXPECT_EQ(records(albumPicturesFilter("Zeta 2025")), 1);
+    EXPECT_EQ(records(albumPicturesFilter("Zeta")), 0);
+    EXPECT_EQ(rootKeys(), QStringList({"Alpha", "Zeta 2025", "  " + a}));
+    EXPECT_EQ(Orvane1->CURR_PHOTOALBUM, QString("Zeta 2025"));
+    // The renamed list is still the one the next addition goes to.
+    const QString b = writePicture(rootFile("b.png"));
+    dialogs->openNext({b});
+    org().OrgAddBtnClick();
+    EXPECT_EQ(records(albumPicturesFilter("Zeta 2025")), 2);
+
+    // Renamed to the name of the other album: refused, no merge.
+    click(rootNamed("Zeta 2025", kAlbum));
+    org().Edit8->setText("Alpha");
+    org().OrgSavBtnClick();
+    EXPECT_EQ(warnings().last(), QString("Nmae already used."));
+    EXPECT_TRUE(rootNamed("Zeta 2025", kAlbum).isValid());
+    EXPECT_EQ(records(albumPicturesFilter("Alpha")), 0);
+
+    // The panel's own Save refuses a blank name as the toolbar's does.
+    for (const QString blank : {"", "   "}) {
+        org().OrgNewBtnClick();
+        org().Edit8->setText(blank);
+        org().OrgSavBtnClick();
+        EXPECT_EQ(warnings().last(), QString("You must Enter a Photo Album Name and Description before saving."));
+        EXPECT_EQ(records(albumHeadersFilter()), albums);
+    }
+}
+
+TEST_F(TwoAlbumsTest, AddMediaOffersEveryPictureTypeAndNamesTheFileItRefuses)
+{
+    startWithTwoAlbums();
+    click(rootNamed("Zeta", kAlbum));
+    const QString a = writePicture(rootFile("a.png"));
+    const QString song = rootFile("song.mp3");
+    QFile(song).open(QIODevice::WriteOnly);
+    dialogs->openNext({a, song});
+    org().OrgAddBtnClick();
+    const Asked *open = dialogs->last("open");
+    ASSERT_NE(open, nullptr);
+    EXPECT_TRUE(open->filter.section('|', (open->filterIndex - 1) * 2, (open->filterIndex - 1) * 2 + 1)
+                    .contains("*.png"))
+        << open->filter.toStdString() << " @ " << open->filterIndex;
+    EXPECT_TRUE(warnings().last().contains("song.mp3")) << warnings().last().toStdString();
+    EXPECT_EQ(records(albumPicturesFilter("Zeta")), 1);
+    EXPECT_EQ(rootKeys(), QStringList({"Alpha", "Zeta", "  " + a})); // the one added before is shown
+
+    dialogs->openNext({rootFile("typed.png")});
+    org().OrgAddBtnClick();
+    EXPECT_TRUE(warnings().last().contains("typed.png")) << warnings().last().toStdString();
+    EXPECT_EQ(records(albumPicturesFilter("Zeta")), 1);
+}
+
+TEST_F(TwoAlbumsTest, DeletingTheLastAlbumClearsThePanelStatusAndTitle)
+{
+    startWithTwoAlbums();
+    for (const char *name : {"Alpha", "Zeta"}) {
+        click(rootNamed(name, kAlbum));
+        EXPECT_EQ(org().Edit8->text(), QString(name));
+        dialogs->yesNoAnswers.push_back(true);
+        org().OrgDelBtnClick();
+    }
+    EXPECT_EQ(org().TreeModel->rowCount(), 0);
+    EXPECT_TRUE(Orvane1->CURR_PHOTOALBUM.isEmpty());
+    EXPECT_TRUE(org().Edit8->text().isEmpty());
+    EXPECT_TRUE(org().Edit9->text().isEmpty());
+    EXPECT_FALSE(Orvane1->statusText().contains("Zeta"));
+    EXPECT_FALSE(Orvane1->windowTitle().contains("Zeta")) << Orvane1->windowTitle().toStdString();
+    EXPECT_EQ(Orvane1->Thumbs->CMBFAVORITES->count(), 0);
+}
+
+TEST_F(TwoAlbumsTest, SavingAnAlbumKeepsTheStoredAddressesAndTheTourSwitch)
+{
+    // Options stored by an earlier run.
+    {
+        table::ClientDataSet t(OptionsFieldDefs());
+        t.setFileName(rootFile("Options.cds"));
+        t.CreateDataSet();
+        t.Append();
+        t.setValue(OptionsField::Style, QString("Air.Style"));
+        t.setValue(OptionsField::FromEMail, QString("me@example.org"));
+        t.setValue(OptionsField::ToEMail1, QString("ann@example.org"));
+        t.setValue(OptionsField::ToEMail1 + 1, QString("bob@example.org"));
+        t.setValue(OptionsField::AlbCounter, 7);
+        t.setValue(OptionsField::QuikStrtOff, true);
+        t.Post();
+        t.Close();
+    }
+    start();
+    org().OrgNewBtnClick();
+    EXPECT_EQ(org().Edit8->text(), QString("New Photo Album 7"));
+    org().OrgSavBtnClick();
+    closeWindows();
+
+    table::ClientDataSet t(OptionsFieldDefs());
+    t.setFileName(rootFile("Options.cds"));
+    t.Open();
+    t.First();
+    EXPECT_EQ(t.Value(OptionsField::FromEMail).toString(), QString("me@example.org"));
+    EXPECT_EQ(t.Value(OptionsField::ToEMail1).toString(), QString("ann@example.org"));
+    EXPECT_EQ(t.Value(OptionsField::ToEMail1 + 1).toString(), QString("bob@example.org"));
+    EXPECT_TRUE(t.Value(OptionsField::QuikStrtOff).toBool());
+    EXPECT_EQ(t.Value(OptionsField::AlbCounter).toInt(), 8);
+}
+
+TEST_F(TwoAlbumsTest, AlbumViewCaptionsStayInsideTheirCells)
+{
+    startWithTwoAlbums();
+    click(rootNamed("Zeta", kAlbum));
+    QStringList files;
+    for (const char *name : {"Wallpaper_3840x2160_Mountain_Lake_Sunrise_01.png",
+                             "Wallpaper_3840x2160_Mountain_Lake_Sunrise_02.png", "short.png"})
+        files << writePicture(rootFile(name));
+    dialogs->openNext(files);
+    org().OrgAddBtnClick();
+    Orvane1->setActiveTab(MainTab::ThumbNails);
+    QComboBox *box = Orvane1->Thumbs->CMBFAVORITES;
+    box->setCurrentIndex(box->findText("Zeta"));
+    org().CMBFAVORITESChange();
+    ASSERT_TRUE(Orvane1->Thumbs->waitForThumbnails());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Orvane1->Thumbs->ListBox7->count() == 3; }, 5000));
+    QCoreApplication::processEvents();
+    QListWidget *list = Orvane1->Thumbs->ListBox7;
+    for (int i = 0; i < list->count(); ++i) {
+        QWidget *cell = list->itemWidget(list->item(i));
+        auto *label = cell->findChild<QLabel *>("ThumbLabel");
+        ASSERT_NE(label, nullptr);
+        EXPECT_LE(label->geometry().right(), cell->width()) << label->toolTip().toStdString();
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << label->text().toStdString();
+        EXPECT_TRUE(files.contains(list->item(i)->data(Qt::UserRole).toString()));
+    }
+    // The picture list of the Organize tab: name and description, each on a line of its own.
+    Orvane1->setActiveTab(MainTab::Organize);
+    ASSERT_EQ(org().ListBox5->count(), 3);
+    EXPECT_EQ(org().ListBox5->item(2)->text(), QString("short.png\nshort.png Description"));
 }
