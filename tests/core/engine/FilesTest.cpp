@@ -98,8 +98,9 @@ TEST(BoundedReadTest, OnlyRegularFilesWithinTheBoundAreRead)
         EXPECT_EQ(r.found, c.found) << c.name;
         EXPECT_EQ(r.ok(), c.ok) << c.name;
         EXPECT_TRUE(r.error.contains(c.errorPart)) << c.name << ": " << r.error.toStdString();
-        if (!c.ok)
+        if (!c.ok) {
             EXPECT_TRUE(r.bytes.isEmpty()) << c.name;
+        }
     }
     EXPECT_EQ(ReadSmallFile(dir.filePath("small"), 5).bytes, "12345"); // the bound itself is allowed
     EXPECT_FALSE(ReadSmallFile(dir.filePath("small"), 4).ok());
@@ -220,7 +221,7 @@ TEST(AtomicWriteTest, PermissionsOfNewAndReplacedFiles)
     EXPECT_TRUE(QFileInfo(shared).permissions() & QFileDevice::ReadOther);
     QFile::setPermissions(shared, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
     ASSERT_TRUE(WriteFileAtomically(shared, "b", FileAccess::Shared, &error));
-    EXPECT_EQ(QFileInfo(shared).permissions() & 0x0FFF, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+    EXPECT_EQ(QFileInfo(shared).permissions(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                              QFileDevice::ReadGroup | QFileDevice::ReadUser |
                                                              QFileDevice::WriteUser);
     ASSERT_TRUE(WriteFileAtomically(secret, "s", FileAccess::Private, &error));
