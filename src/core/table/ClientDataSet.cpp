@@ -93,6 +93,7 @@ void sortDistinctTexts(const std::vector<QStringView> &values, std::vector<std::
 struct ClientDataSet::Data {
     QList<FieldDef> defs;
     QString fileName;
+    bool ownerOnly = false; // files written readable and writable by the user only
     bool active = false;
     DataSetState state = DataSetState::Inactive;
 
@@ -607,6 +608,8 @@ void ClientDataSet::ClearFieldDefs() { setFieldDefs({}); }
 // ---------------------------------------------------------------- file
 
 void ClientDataSet::setFileName(const QString &fileName) { d->fileName = fileName; }
+void ClientDataSet::setOwnerOnly(bool ownerOnly) { d->ownerOnly = ownerOnly; }
+bool ClientDataSet::OwnerOnly() const { return d->ownerOnly; }
 QString ClientDataSet::FileName() const { return d->fileName; }
 bool ClientDataSet::Active() const { return d->active; }
 
@@ -749,7 +752,7 @@ void ClientDataSet::writeFile(const QString &fileName, bool isOwnFile)
     detail::writeFileAtomically(
         fileName,
         [&](const detail::PacketSink &sink) { detail::writeDataPacket(d->defs, d->cells, rows, d->nextAutoInc, sink); },
-        BeforeReplaceFile);
+        BeforeReplaceFile, d->ownerOnly);
     if (isOwnFile) {
         d->dirty = false;
         d->rememberFile(fileName);

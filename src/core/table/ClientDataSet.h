@@ -153,6 +153,11 @@ public:
     // --- File
     void setFileName(const QString &fileName);
     QString FileName() const;
+    // A table that holds secrets (mail passwords): every file it writes, its
+    // own and copies, is readable and writable by the user only (0600), also
+    // when it replaces a file that others could read.
+    void setOwnerOnly(bool ownerOnly);
+    bool OwnerOnly() const;
     // A new, empty, open table from the field definitions. Throws when open.
     void CreateDataSet();
     // Loads FileName. Does nothing when open already. Throws TableError when the

@@ -153,8 +153,10 @@ std::string writeDataPacket(const QList<FieldDef> &defs, const std::vector<Cell>
 // Writes what produce gives its sink to fileName through a temporary file in
 // the same folder that is flushed to disk and renamed over the target. When
 // produce or a write throws, the target stays as it was. Throws TableError.
+// The new file keeps the permissions of the file it replaces (0644 for a new
+// one); ownerOnly makes it 0600 in every case.
 void writeFileAtomically(const QString &fileName, const std::function<void(const PacketSink &)> &produce,
-                         const std::function<void(const QString &)> &beforeReplace);
+                         const std::function<void(const QString &)> &beforeReplace, bool ownerOnly = false);
 
 // Filter terms: field name and literal value.
 struct FilterTerm {

@@ -311,7 +311,7 @@ void syncFolder(const QString &folder)
 } // namespace
 
 void writeFileAtomically(const QString &fileName, const std::function<void(const PacketSink &)> &produce,
-                         const std::function<void(const QString &)> &beforeReplace)
+                         const std::function<void(const QString &)> &beforeReplace, bool ownerOnly)
 {
     const QFileInfo target(fileName);
     const QString folder = target.absolutePath();
@@ -340,10 +340,14 @@ void writeFileAtomically(const QString &fileName, const std::function<void(const
     if (!temp.flush())
         throw failure(temp.errorString());
     syncToDisk(temp);
-    // Keep the permissions of the file being replaced; a new file gets the usual 0644.
+    // Keep the permissions of the file being replaced; a new file gets the
+    // usual 0644, a table of secrets 0600 always (the temporary file is
+    // 0600 from its creation, so the secrets are never readable by others).
     QFileDevice::Permissions perms = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
                                      QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    if (target.exists())
+    if (ownerOnly)
+        perms = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+    else if (target.exists())
         perms = QFile::permissions(fileName);
     temp.setPermissions(perms);
     temp.close();

@@ -2,6 +2,7 @@
 
 #include "share/mail/PasswordTables.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace orvane::mail {
@@ -19,6 +20,7 @@ QList<FieldDef> mailAccountFieldDefs(int passwordWidth)
         {"SMTPServer", FieldType::String, 50},    {"SMTPPort", FieldType::SmallInt, 0},
         {"SMTPType", FieldType::String, 12},      {"SMTPAccount", FieldType::String, 50},
         {"SMTPPassword", FieldType::String, passwordWidth}, {"LastUpdated", FieldType::String, 24},
+        {"AllowPlainLogin", FieldType::Boolean, 0},
     };
 }
 
@@ -26,10 +28,41 @@ namespace {
 
 void createAndWrite(ClientDataSet &t, const QString &path, int passwordWidth)
 {
+    t.setOwnerOnly(true);
     t.setFileName(path);
     t.setFieldDefs(mailAccountFieldDefs(passwordWidth));
     t.CreateDataSet();
     t.SaveToFile();
+}
+
+// Gives a table read from an older file the fields added since, empty. The
+// rows are copied in a table without events (the window's new-record and
+// before-post steps must not run), then taken over as a whole.
+void addLaterFields(ClientDataSet &t, int passwordWidth)
+{
+    ClientDataSet upgraded(mailAccountFieldDefs(passwordWidth));
+    upgraded.CreateDataSet();
+    const int have = qMin(t.FieldCount(), kMailAccountBaseFields);
+    for (t.First(); !t.Eof(); t.Next()) {
+        upgraded.Append();
+        for (int f = 0; f < have; ++f)
+            if (!t.IsNull(f))
+                upgraded.setValue(f, t.Value(f));
+        upgraded.Post();
+    }
+    t.setXMLData(upgraded.XMLData());
+    t.First();
+}
+
+// Others lose the right to read a file of passwords written by a copy that
+// did not restrict it.
+void restrictToOwner(const QString &path)
+{
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    const QFileDevice::Permissions perms = QFile::permissions(path);
+    if (perms & others)
+        QFile::setPermissions(path, perms & ~others);
 }
 
 } // namespace
@@ -41,17 +74,24 @@ MailAccountOpen OpenMailAccountTable(ClientDataSet &t, const QString &path, int 
         t.Close();
     t.setFilter(QString());
     t.setIndexFieldNames(QString());
+    t.setOwnerOnly(true);
     if (!QFileInfo::exists(path)) {
         result.created = true;
         createAndWrite(t, path, passwordWidth);
         return result;
     }
     t.setFileName(path);
+    restrictToOwner(path);
     try {
         t.Open();
-        const QString wrong = table::FieldLayoutMismatch(t.FieldDefs(), mailAccountFieldDefs());
-        if (wrong.isEmpty())
+        const QList<FieldDef> all = mailAccountFieldDefs(passwordWidth);
+        const QString wrong = table::FieldLayoutMismatch(t.FieldDefs(), all.mid(0, kMailAccountBaseFields));
+        if (wrong.isEmpty()) {
+            if (table::FieldLayoutMismatch(t.FieldDefs(), all).isEmpty())
+                return result;
+            addLaterFields(t, passwordWidth);
             return result;
+        }
         t.setFileName(QString()); // nothing changed: do not write it back
         t.Close();
         throw table::TableError(wrong);
@@ -127,6 +167,7 @@ MailAccountValues ReadMailAccount(ClientDataSet &t)
     v.smtpPassword = UnConvertPassword(smtp);
     v.smtpAuthType = t.Value(macSMTPType).toString() == kSmtpTypeNone ? 0 : 1;
     v.emailAddress = t.Value(macEMailAddress).toString();
+    v.allowPlainLogin = t.FieldCount() > macAllowPlainLogin && t.Value(macAllowPlainLogin).toBool();
     return v;
 }
 

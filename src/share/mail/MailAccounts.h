@@ -27,14 +27,21 @@ enum MailAccountColumn {
     macSMTPAccount,
     macSMTPPassword,
     macLastUpdated,
+    // Added after the first twelve: log in also to servers that offer no TLS.
+    // Files of older copies lack it and read as false.
+    macAllowPlainLogin,
 };
+
+// The fields every account file has; later ones are added at the end.
+constexpr int kMailAccountBaseFields = 12;
 
 inline const QString kMailAccountFile = QStringLiteral("EMailCfg.cds");
 inline const QString kSmtpTypeNone = QStringLiteral("None");
 inline const QString kSmtpTypeSimple = QStringLiteral("Simple Login");
 
 // The fields of the table. The main window's copy declares the password
-// fields 25 wide, the setup window's 20.
+// fields 25 wide, the setup window's 20. The table holds passwords, so its
+// files are readable by the user only.
 QList<table::FieldDef> mailAccountFieldDefs(int passwordWidth = 20);
 
 struct MailAccountOpen {
@@ -44,8 +51,11 @@ struct MailAccountOpen {
 };
 // Opens the table at path, or creates it empty and writes it when there is
 // no file. A file that cannot be read as this table is moved aside
-// (name.bad) and an empty table takes its place. Throws TableError only when
-// the new file cannot be written.
+// (name.bad) and an empty table takes its place. A file of an older copy
+// (without the later fields) is read with them empty; it gets them when it
+// is next written. An existing file that others can read is made readable
+// by the user only. Throws TableError only when the new file cannot be
+// written.
 MailAccountOpen OpenMailAccountTable(table::ClientDataSet &t, const QString &path, int passwordWidth = 20);
 
 // New-record defaults: ports 110 and 25, login "Simple Login".
@@ -64,6 +74,7 @@ struct MailAccountValues {
     bool hasPopPassword = false, hasSmtpPassword = false; // the field holds a password
     QString popPassword, smtpPassword;                    // plain (unconverted)
     int smtpAuthType = 1;                                  // 0 "None", 1 anything else
+    bool allowPlainLogin = false;                          // log in without TLS too
 };
 MailAccountValues ReadMailAccount(table::ClientDataSet &t);
 

@@ -1,5 +1,6 @@
 #include "share/mail/MailConnection.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSslConfiguration>
 #include <QSslSocket>
@@ -15,6 +16,9 @@ MailError::MailError(MailErrorKind kind, const QString &message)
 namespace {
 
 QString seconds(int ms) { return QString::number((ms + 999) / 1000); }
+
+// How long one wait on the server lasts before the cancel check is asked again.
+constexpr int kSliceMs = 100;
 
 } // namespace
 
@@ -62,6 +66,7 @@ void MailConnection::open(const QString &host, quint16 port, bool implicitTls)
         m_socket->connectToHostEncrypted(m_host, port, m_host);
     else
         m_socket->connectToHost(m_host, port);
+    checkCancelled();
     if (!m_socket->waitForConnected(m_options.connectTimeoutMs)) {
         const bool timedOut = m_socket->error() == QAbstractSocket::SocketTimeoutError;
         const QString reason = m_socket->errorString();
@@ -95,9 +100,40 @@ void MailConnection::startTls()
     waitEncrypted();
 }
 
+void MailConnection::checkCancelled()
+{
+    if (!m_options.cancelled || !m_options.cancelled())
+        return;
+    close();
+    throw MailError(MailErrorKind::Cancelled, QStringLiteral("Cancelled"));
+}
+
+bool MailConnection::waitSliced(const std::function<bool(int)> &wait, int totalMs,
+                                const std::function<bool()> &stillWaiting)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (;;) {
+        checkCancelled();
+        const int left = totalMs - int(timer.elapsed());
+        if (left <= 0)
+            return false;
+        if (wait(qMin(left, kSliceMs)))
+            return true;
+        if (!stillWaiting())
+            return false;
+    }
+}
+
 void MailConnection::waitEncrypted()
 {
-    if (m_socket->waitForEncrypted(m_options.connectTimeoutMs))
+    QSslSocket *socket = m_socket.get();
+    const bool done = waitSliced([socket](int ms) { return socket->waitForEncrypted(ms); }, m_options.connectTimeoutMs,
+                                 [socket] {
+                                     return socket->state() == QAbstractSocket::ConnectedState &&
+                                            socket->sslHandshakeErrors().isEmpty() && !socket->isEncrypted();
+                                 });
+    if (done || m_socket->isEncrypted())
         return;
     const QList<QSslError> errors = m_socket->sslHandshakeErrors();
     const bool timedOut = m_socket->error() == QAbstractSocket::SocketTimeoutError;
@@ -175,7 +211,10 @@ QByteArray MailConnection::readLine()
         searched = m_buffer.size();
         if (m_buffer.size() > m_limits.maxLineBytes)
             break;
-        if (m_socket->bytesAvailable() == 0 && !m_socket->waitForReadyRead(m_options.readTimeoutMs)) {
+        QSslSocket *socket = m_socket.get();
+        if (m_socket->bytesAvailable() == 0 &&
+            !waitSliced([socket](int ms) { return socket->waitForReadyRead(ms); }, m_options.readTimeoutMs,
+                        [socket] { return socket->state() == QAbstractSocket::ConnectedState; })) {
             // The server may have closed after sending its last data.
             if (m_socket->bytesAvailable() == 0)
                 failRead();
@@ -201,8 +240,14 @@ void MailConnection::write(const QByteArray &data)
             failRead();
         done += n;
     }
+    QSslSocket *socket = m_socket.get();
     while (m_socket->bytesToWrite() > 0 || m_socket->encryptedBytesToWrite() > 0) {
-        if (!m_socket->waitForBytesWritten(m_options.readTimeoutMs))
+        const auto written = [socket](int ms) {
+            return socket->waitForBytesWritten(ms) ||
+                   (socket->bytesToWrite() == 0 && socket->encryptedBytesToWrite() == 0);
+        };
+        if (!waitSliced(written, m_options.readTimeoutMs,
+                        [socket] { return socket->state() == QAbstractSocket::ConnectedState; }))
             failRead();
     }
 }

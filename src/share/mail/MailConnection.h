@@ -14,6 +14,7 @@
 #include <QSslCertificate>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -32,6 +33,8 @@ enum class MailErrorKind {
     Refused,     // the server refused a command (a sender, a recipient, a message)
     TooLarge,    // a line, answer or message over its limit
     Message,     // a message that cannot be built (unreadable attachment, bad address)
+    Insecure,    // a login refused because the server offers no TLS
+    Cancelled,   // the user cancelled the work
 };
 
 // Every failure of the mail engine. message() is a sentence for the user.
@@ -56,6 +59,10 @@ struct ConnectionOptions {
     // run servers side by side on other ports).
     quint16 pop3TlsPort = 995;
     quint16 smtpTlsPort = 465;
+    // Asked between short waits on the server: true ends the work with a
+    // Cancelled MailError and closes the connection. Connecting itself is
+    // bounded by connectTimeoutMs only.
+    std::function<bool()> cancelled;
 };
 
 // Bounds on what a server may send.
@@ -91,12 +98,21 @@ public:
     QString host() const { return m_host; }
     quint16 port() const { return m_port; }
     const MailLimits &limits() const { return m_limits; }
+    // Replaces the cancel check of the options (a session kept between jobs
+    // gets the check of the job that uses it).
+    void setCancelCheck(std::function<bool()> cancelled) { m_options.cancelled = std::move(cancelled); }
     // "host port N" for messages.
     QString serverName() const;
 
 private:
     void waitEncrypted();
     void configureTls();
+    // Waits up to totalMs in short slices, asking the cancel check between
+    // them; true when wait(slice) succeeded, false on time-out or when
+    // stillWaiting() says the wait failed for another reason.
+    bool waitSliced(const std::function<bool(int)> &wait, int totalMs,
+                    const std::function<bool()> &stillWaiting);
+    void checkCancelled();
     [[noreturn]] void failRead();
 
     ConnectionOptions m_options;

@@ -90,8 +90,16 @@ public:
 
     void walk(GMimeObject *object, int depth)
     {
-        if (!object || depth > m_limits.maxDepth || int(m_out.parts.size()) >= m_limits.maxParts)
+        if (!object)
             return;
+        if (depth > m_limits.maxDepth) {
+            m_out.partsTooDeep += countParts(object);
+            return;
+        }
+        if (int(m_out.parts.size()) >= m_limits.maxParts) {
+            m_out.partsOverLimit += countParts(object);
+            return;
+        }
         if (GMIME_IS_MULTIPART(object)) {
             GMimeMultipart *multi = GMIME_MULTIPART(object);
             const int count = g_mime_multipart_get_count(multi);
@@ -108,6 +116,34 @@ public:
     }
 
 private:
+    // The leaf parts under object, walked without recursion (a hostile
+    // message nests thousands deep).
+    static int countParts(GMimeObject *object)
+    {
+        int count = 0;
+        std::vector<GMimeObject *> stack{object};
+        while (!stack.empty()) {
+            GMimeObject *o = stack.back();
+            stack.pop_back();
+            if (!o)
+                continue;
+            if (!GMIME_IS_MULTIPART(o)) {
+                ++count;
+                continue;
+            }
+            GMimeMultipart *multi = GMIME_MULTIPART(o);
+            const int n = g_mime_multipart_get_count(multi);
+            // GMime stops nesting at its own depth: what lies deeper stays
+            // unparsed text of an empty multipart, and counts as one part.
+            const char *prologue = g_mime_multipart_get_prologue(multi);
+            if (n == 0 && prologue && *prologue)
+                ++count;
+            for (int i = 0; i < n; ++i)
+                stack.push_back(g_mime_multipart_get_part(multi, i));
+        }
+        return count;
+    }
+
     void addMessagePart(GMimeMessagePart *part)
     {
         GMimeMessage *inner = g_mime_message_part_get_message(part);
@@ -172,9 +208,12 @@ public:
     }
     void flushPending()
     {
-        for (MailPart &f : m_pending)
+        for (MailPart &f : m_pending) {
             if (int(m_out.parts.size()) < m_limits.maxParts)
                 m_out.parts.push_back(std::move(f));
+            else
+                ++m_out.partsOverLimit;
+        }
         m_pending.clear();
     }
 
@@ -221,6 +260,19 @@ MailPart MailPart::attachment(const QString &name, const QByteArray &data, const
     p.data = data;
     p.contentType = type;
     return p;
+}
+
+QString MailMessage::leftOutText(const ParseLimits &limits) const
+{
+    QStringList what;
+    const QLocale c = QLocale::c();
+    if (partsTooDeep > 0)
+        what << QStringLiteral("%1 part(s) nested more than %2 levels deep").arg(c.toString(partsTooDeep)).arg(limits.maxDepth);
+    if (partsOverLimit > 0)
+        what << QStringLiteral("%1 part(s) beyond the first %2").arg(c.toString(partsOverLimit)).arg(limits.maxParts);
+    if (what.isEmpty())
+        return {};
+    return QStringLiteral("Not shown: %1 of this message.").arg(what.join(QStringLiteral(" and ")));
 }
 
 int MailMessage::attachmentCount() const

@@ -32,6 +32,8 @@ struct MailPart {
     static MailPart attachment(const QString &name, const QByteArray &data, const QString &type = {});
 };
 
+struct ParseLimits;
+
 struct MailMessage {
     QString from;       // "Name <address>" or the address
     QString replyTo;
@@ -41,6 +43,10 @@ struct MailMessage {
     QDateTime date;     // invalid when the message has none
     QStringList body;   // the text of a message without parts
     std::vector<MailPart> parts;
+    // Parts the parser left out: nested deeper than it reads, and beyond the
+    // number of parts it keeps (ParseLimits).
+    int partsTooDeep = 0;
+    int partsOverLimit = 0;
 
     void clear() { *this = MailMessage(); }
     // Drops the body and every part (the headers stay).
@@ -50,6 +56,9 @@ struct MailMessage {
         parts.clear();
     }
     int attachmentCount() const;
+    // A sentence naming the parts left out, for the reader; empty when
+    // nothing was.
+    QString leftOutText(const ParseLimits &limits) const;
 };
 
 struct ParseLimits {

@@ -7,13 +7,26 @@
 
 namespace orvane::mail {
 
-Pop3Client &MailJobContext::pop() { return m_worker->pop(); }
+Pop3Client &MailJobContext::pop()
+{
+    Pop3Client &client = m_worker->pop();
+    client.setCancelCheck(m_options.cancelled);
+    return client;
+}
 
 void MailJobContext::deliver(std::function<void()> fn)
 {
     if (!m_receiver)
         return;
-    QMetaObject::invokeMethod(m_receiver, std::move(fn), Qt::QueuedConnection);
+    // What a cancelled job hands over is dropped on arrival: the panel has
+    // moved on when the user cancelled.
+    QMetaObject::invokeMethod(
+        m_receiver,
+        [worker = m_worker, epoch = m_epoch, fn = std::move(fn)] {
+            if (worker->m_epoch.load() == epoch)
+                fn();
+        },
+        Qt::QueuedConnection);
 }
 
 TransferProgress MailJobContext::progress()
@@ -120,20 +133,27 @@ void MailWorker::runCaught(MailJobContext &, const std::function<void()> &fn, QS
 void MailWorker::post(QObject *receiver, std::function<void(MailJobContext &)> job)
 {
     ++m_pending;
+    const int epoch = m_epoch.load();
     QMetaObject::invokeMethod(
         m_threadObject.get(),
-        [this, receiver = QPointer<QObject>(receiver), job = std::move(job)] {
+        [this, epoch, receiver = QPointer<QObject>(receiver), job = std::move(job)] {
             MailJobContext ctx;
             ctx.m_worker = this;
             ctx.m_receiver = receiver.data();
+            ctx.m_epoch = epoch;
             {
                 QMutexLocker lock(&m_mutex);
                 ctx.m_options = m_options;
                 ctx.m_limits = m_limits;
             }
-            job(ctx);
+            ctx.m_options.cancelled = [this, epoch] { return m_epoch.load() != epoch; };
+            if (m_epoch.load() == epoch)
+                job(ctx);
+            if (m_pop)
+                m_pop->setCancelCheck({});
             m_popConnected = m_pop && m_pop->connected();
-            ctx.deliver([this] { --m_pending; });
+            if (QObject *r = receiver.data())
+                QMetaObject::invokeMethod(r, [this] { --m_pending; }, Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
 }

@@ -45,6 +45,7 @@ private:
     QObject *m_receiver = nullptr;
     ConnectionOptions m_options;
     MailLimits m_limits;
+    int m_epoch = 0;
 };
 
 class MailWorker {
@@ -79,6 +80,12 @@ public:
         post(receiver, std::move(job));
     }
 
+    // Cancels every job asked for so far: a running one ends at its next wait
+    // on a server (its POP3 session closed without QUIT, so nothing marked is
+    // deleted), waiting ones do not start, and none of them delivers anything
+    // more (neither results nor progress). Jobs asked for later run as usual.
+    void cancel() { ++m_epoch; }
+
     // Jobs asked for and not yet delivered (their done not yet run).
     int pending() const { return m_pending.load(); }
     // True while the mail thread holds an open POP3 session (as last reported).
@@ -102,6 +109,7 @@ private:
     int m_popVersion = -1;
     std::atomic<int> m_pending{0};
     std::atomic<bool> m_popConnected{false};
+    std::atomic<int> m_epoch{0}; // raised by cancel()
 };
 
 } // namespace orvane::mail

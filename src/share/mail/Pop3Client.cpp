@@ -1,5 +1,6 @@
 #include "share/mail/Pop3Client.h"
 
+#include "share/mail/ServerReplies.h"
 #include "share/mail/ServerText.h"
 
 namespace orvane::mail {
@@ -9,14 +10,23 @@ Pop3Client::Pop3Client(ConnectionOptions options, MailLimits limits)
 {
 }
 
+QString InsecureLoginRefusal(const QString &server, const QString &command)
+{
+    return QStringLiteral("The mail server %1 does not offer a secure connection (%2), so the user name and password "
+                          "were not sent. Use the server's TLS port (995 for POP3, 465 for SMTP) or, only on a network "
+                          "you trust, turn on \"Allow unencrypted login\" for the account.")
+        .arg(server, command);
+}
+
 QByteArray Pop3Client::status()
 {
     const QByteArray line = m_connection.readLine();
-    if (line.startsWith("+OK"))
-        return line.mid(3).trimmed();
-    if (line.startsWith("-ERR"))
+    const Pop3Status s = ParsePop3Status(line);
+    if (s.kind == Pop3Status::Kind::Ok)
+        return s.text;
+    if (s.kind == Pop3Status::Kind::Err)
         throw MailError(MailErrorKind::Refused, QStringLiteral("The mail server %1 answered: %2")
-                                                    .arg(m_connection.serverName(), serverText(line.mid(4))));
+                                                    .arg(m_connection.serverName(), serverText(s.text)));
     const QString server = m_connection.serverName();
     m_connection.close();
     throw MailError(MailErrorKind::Protocol,
@@ -51,17 +61,18 @@ void Pop3Client::connect(const ServerAccount &account)
                 throw;
             capaOk = false;
         }
-        if (capaOk) {
-            const QByteArray caps = readMultiline(64 * 1024, 0, {});
-            for (const QByteArray &cap : caps.split('\n'))
-                if (cap.trimmed().toUpper() == "STLS")
-                    offersTls = true;
-        }
+        if (capaOk)
+            offersTls = Pop3Offers(readMultiline(64 * 1024, 0, {}), "STLS");
         if (offersTls) {
             command("STLS");
             m_connection.startTls();
+        } else if (!account.allowPlainLogin) {
+            const QString server = m_connection.serverName();
+            disconnect();
+            throw MailError(MailErrorKind::Insecure, InsecureLoginRefusal(server, QStringLiteral("no STLS")));
         }
     }
+    ++m_session;
     try {
         command("USER " + account.user.toUtf8());
         command("PASS " + account.password.toUtf8(), true);
@@ -84,24 +95,22 @@ void Pop3Client::checkNumber(int n) const
 int Pop3Client::CheckMessages()
 {
     const QByteArray answer = command("STAT");
-    bool ok = false;
-    const qint64 count = answer.split(' ').value(0).toLongLong(&ok);
-    if (!ok || count < 0 || count > m_limits.maxMessageCount) {
+    const int count = ParseStatCount(answer, m_limits.maxMessageCount);
+    if (count < 0) {
         const QString server = m_connection.serverName();
         abort();
         throw MailError(MailErrorKind::Protocol, QStringLiteral("The mail server %1 reported an unusable message count: %2")
                                                      .arg(server, serverText(answer)));
     }
-    return int(count);
+    return count;
 }
 
 qint64 Pop3Client::MessageSize(int n)
 {
     checkNumber(n);
     const QByteArray answer = command("LIST " + QByteArray::number(n));
-    bool ok = false;
-    const qint64 size = answer.split(' ').value(1).toLongLong(&ok);
-    if (!ok || size < 0) {
+    const qint64 size = ParseListSize(answer);
+    if (size < 0) {
         const QString server = m_connection.serverName();
         abort();
         throw MailError(MailErrorKind::Protocol,
@@ -118,10 +127,8 @@ QByteArray Pop3Client::readMultiline(qint64 limit, qint64 expected, const Transf
     qint64 lastReport = 0;
     for (;;) {
         QByteArray line = m_connection.readLine();
-        if (line == ".")
+        if (Pop3EndOfAnswer(line))
             return out;
-        if (line.startsWith('.'))
-            line.remove(0, 1);
         if (out.size() + line.size() + 2 > limit) {
             const QString server = m_connection.serverName();
             abort();
@@ -161,6 +168,23 @@ QByteArray Pop3Client::Retrieve(int n, const TransferProgress &progress)
     if (progress)
         progress(message.size(), size);
     return message;
+}
+
+QList<QByteArray> Pop3Client::UniqueIds()
+{
+    command("UIDL");
+    const QByteArray answer = readMultiline(qint64(m_limits.maxMessageCount) * 84 + 1024, 0, {});
+    QList<QByteArray> ids;
+    for (const QByteArray &line : answer.split('\n')) {
+        int n = 0;
+        QByteArray uid;
+        if (!ParseUidlLine(line.trimmed(), &n, &uid) || n > m_limits.maxMessageCount)
+            continue;
+        if (n > ids.size())
+            ids.resize(n);
+        ids[n - 1] = uid;
+    }
+    return ids;
 }
 
 void Pop3Client::Delete(int n)

@@ -1,8 +1,9 @@
 #pragma once
 // A POP3 client (RFC 1939): USER/PASS, STAT, LIST, TOP, RETR, DELE, NOOP,
 // QUIT. Port 995 is implicit TLS. On any other port the client asks for the
-// server's capabilities and upgrades with STLS when offered (RFC 2595), so a
-// password never crosses in clear to a server that can do TLS.
+// server's capabilities and upgrades with STLS when offered (RFC 2595). A
+// server that offers no TLS gets neither the user name nor the password
+// unless the account allows a login in clear (allowPlainLogin).
 //
 // Deletions are made by the server when the session ends with QUIT
 // (disconnect()); a session that breaks off keeps every message.
@@ -17,7 +18,13 @@ struct ServerAccount {
     quint16 port = 0;
     QString user;
     QString password;
+    // Log in also where the connection stays unencrypted (the server offers
+    // no TLS). Off: such a login is refused before anything is sent.
+    bool allowPlainLogin = false;
 };
+
+// The sentence for a login refused because the server offers no TLS.
+QString InsecureLoginRefusal(const QString &server, const QString &command);
 
 // Called while a long answer arrives: bytes so far and the expected total
 // (0 when unknown).
@@ -42,6 +49,13 @@ public:
     // RETR n: the whole message, unstuffed, lines joined by CRLF. Refuses a
     // message over the size limit before reading it.
     QByteArray Retrieve(int n, const TransferProgress &progress = {});
+    // UIDL: the unique id of every message, by number (index 0 is message 1;
+    // an empty id for a number the server did not list). Throws MailError
+    // (Refused) when the server has no UIDL.
+    QList<QByteArray> UniqueIds();
+    // Counts the sessions: a new number for every connect. Message numbers
+    // are valid within the session they were read in only.
+    int session() const { return m_session; }
     // DELE n: marks message n; the server removes it at the end of the session.
     void Delete(int n);
     void KeepAlive(); // NOOP
@@ -51,6 +65,7 @@ public:
     void abort() { m_connection.close(); }
 
     QString host() const { return m_connection.host(); }
+    void setCancelCheck(std::function<bool()> cancelled) { m_connection.setCancelCheck(std::move(cancelled)); }
 
 private:
     QByteArray command(const QByteArray &line, bool sensitive = false);
@@ -61,6 +76,7 @@ private:
     MailConnection m_connection;
     MailLimits m_limits;
     quint16 m_tlsPort;
+    int m_session = 0;
 };
 
 } // namespace orvane::mail

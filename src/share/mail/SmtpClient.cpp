@@ -1,5 +1,6 @@
 #include "share/mail/SmtpClient.h"
 
+#include "share/mail/ServerReplies.h"
 #include "share/mail/ServerText.h"
 
 #include <QRegularExpression>
@@ -16,9 +17,8 @@ SmtpClient::Reply SmtpClient::reply()
     Reply r;
     for (;;) {
         const QByteArray line = m_connection.readLine();
-        bool ok = false;
-        const int code = line.left(3).toInt(&ok);
-        if (!ok || code < 200 || code > 599 || (line.size() > 3 && line[3] != '-' && line[3] != ' ')) {
+        const SmtpReplyLine parsed = ParseSmtpReplyLine(line);
+        if (!parsed.valid) {
             const QString server = m_connection.serverName();
             m_connection.close();
             throw MailError(MailErrorKind::Protocol, QStringLiteral("The mail server %1 does not answer as an SMTP "
@@ -31,9 +31,9 @@ SmtpClient::Reply SmtpClient::reply()
             throw MailError(MailErrorKind::TooLarge,
                             QStringLiteral("The mail server %1 sent an answer of too many lines.").arg(server));
         }
-        r.code = code;
-        r.lines << line.mid(4);
-        if (line.size() <= 3 || line[3] == ' ')
+        r.code = parsed.code;
+        r.lines << parsed.text;
+        if (parsed.last)
             return r;
     }
 }
@@ -67,22 +67,9 @@ QList<QByteArray> SmtpClient::hello(const QString &name)
 
 namespace {
 
-// The words of the extension line that starts with the keyword ("AUTH PLAIN
-// LOGIN" gives PLAIN, LOGIN); nothing when there is no such line.
 QList<QByteArray> extension(const QList<QByteArray> &extensions, const QByteArray &keyword, bool *present = nullptr)
 {
-    if (present)
-        *present = false;
-    for (const QByteArray &line : extensions) {
-        QList<QByteArray> words = line.simplified().toUpper().split(' ');
-        if (words.value(0) != keyword)
-            continue;
-        if (present)
-            *present = true;
-        words.removeFirst();
-        return words;
-    }
-    return {};
+    return SmtpExtension(extensions, keyword, present);
 }
 
 void refuseLineBreaks(const QString &text, const QString &what)
@@ -101,6 +88,9 @@ QString SmtpClient::authenticate(const SmtpAccount &account, const QList<QByteAr
     const QList<QByteArray> mechanisms = extension(extensions, "AUTH", &offered);
     if (!offered)
         return {}; // a server without AUTH takes mail without a login (or refuses the sender)
+    if (!m_connection.encrypted() && !account.allowPlainLogin)
+        throw MailError(MailErrorKind::Insecure,
+                        InsecureLoginRefusal(m_connection.serverName(), QStringLiteral("no STARTTLS")));
     refuseLineBreaks(account.user, QStringLiteral("user name"));
     refuseLineBreaks(account.password, QStringLiteral("password"));
     const QByteArray user = account.user.toUtf8(), password = account.password.toUtf8();

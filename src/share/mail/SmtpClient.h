@@ -3,7 +3,8 @@
 // servers), STARTTLS when offered on a port other than 465 (RFC 3207),
 // AUTH PLAIN or LOGIN as the server offers them, MAIL, RCPT, DATA, QUIT.
 // Port 465 is implicit TLS. A server that offers TLS never gets the password
-// in clear.
+// in clear; one that offers none gets it only when the account allows a
+// login in clear (a refused login ends the send before MAIL FROM).
 #include "share/mail/MailConnection.h"
 #include "share/mail/Pop3Client.h"
 

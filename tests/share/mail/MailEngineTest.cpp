@@ -5,6 +5,7 @@
 #include "share/mail/MailConnection.h"
 #include "share/mail/MailMessage.h"
 #include "share/mail/PasswordTables.h"
+#include "share/mail/ServerReplies.h"
 #include "share/mail/SmtpClient.h"
 
 #include <QDir>
@@ -85,7 +86,8 @@ TEST_F(AccountTableTest, MissingFileIsCreatedEmptyWithTheFieldsInOrder)
     ASSERT_TRUE(QFile::exists(path()));
     EXPECT_EQ(t.RecordCount(), 0);
     const QStringList want = {"AccountName", "POPServer",  "POPPort",    "POPAccount",  "POPPassword", "EMailAddress",
-                              "SMTPServer",  "SMTPPort",   "SMTPType",   "SMTPAccount", "SMTPPassword", "LastUpdated"};
+                              "SMTPServer",  "SMTPPort",   "SMTPType",   "SMTPAccount", "SMTPPassword", "LastUpdated",
+                              "AllowPlainLogin"};
     ASSERT_EQ(t.FieldDefs().size(), want.size());
     for (int i = 0; i < want.size(); ++i)
         EXPECT_EQ(t.FieldDefs()[i].name, want[i]);
@@ -118,8 +120,54 @@ TEST_F(AccountTableTest, UnreadableOrForeignFilesAreMovedAsideNotLost)
         ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
         EXPECT_EQ(aside.readAll(), c.content);
         EXPECT_EQ(t.RecordCount(), 0);
-        EXPECT_EQ(t.FieldCount(), 12);
+        EXPECT_EQ(t.FieldCount(), 13);
     }
+}
+
+TEST_F(AccountTableTest, FilesOfPasswordsAreTheUsersAloneAndOlderFilesStayReadable)
+{
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+    const auto others = QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    {
+        ClientDataSet t;
+        OpenMailAccountTable(t, path());
+        EXPECT_EQ(QFile::permissions(path()), ownerOnly) << "a new file";
+    }
+    // A file of an older copy: twelve fields, readable by everyone.
+    QList<orvane::table::FieldDef> old = mailAccountFieldDefs();
+    old.removeLast();
+    ClientDataSet before(old);
+    before.setFileName(path());
+    before.CreateDataSet();
+    before.Append();
+    before.setValue(macAccountName, "Home");
+    before.setValue(macPOPPassword, ConvertPassword("pw"));
+    before.Post();
+    QFile::remove(path());
+    before.SaveToFile();
+    ASSERT_TRUE(QFile::setPermissions(path(), ownerOnly | others));
+
+    ClientDataSet t;
+    const MailAccountOpen r = OpenMailAccountTable(t, path());
+    EXPECT_TRUE(r.error.isEmpty()) << r.error.toStdString();
+    EXPECT_EQ(QFile::permissions(path()), ownerOnly) << "restricted when opened";
+    ASSERT_EQ(t.RecordCount(), 1);
+    EXPECT_EQ(t.FieldCount(), 13);
+    MailAccountValues v = ReadMailAccount(t);
+    EXPECT_EQ(v.popPassword, "pw");
+    EXPECT_FALSE(v.allowPlainLogin);
+    // Written again: still the user's alone, also over a file others could read.
+    ASSERT_TRUE(QFile::setPermissions(path(), ownerOnly | others));
+    t.Edit();
+    t.setValue(macAllowPlainLogin, true);
+    t.Post();
+    t.SaveToFile();
+    EXPECT_EQ(QFile::permissions(path()), ownerOnly) << "rewritten";
+    t.Close();
+    ClientDataSet again;
+    OpenMailAccountTable(again, path());
+    EXPECT_TRUE(ReadMailAccount(again).allowPlainLogin);
+    EXPECT_EQ(ReadMailAccount(again).popPassword, "pw");
 }
 
 TEST_F(AccountTableTest, NewRecordDefaultsPostedPasswordsAndReadBack)
@@ -483,6 +531,119 @@ TEST(Mime, DamagedMessagesNeverThrowAndPartsAreBounded)
     ParseLimits limits;
     limits.maxParts = 50;
     EXPECT_EQ(ParseMessage(many, limits).parts.size(), 50u);
+}
+
+TEST(Mime, PartsLeftOutAreCountedAndNamed)
+{
+    // 5,000 multiparts deep with a text at the bottom, and 1,200 parts side by side.
+    QByteArray deep = "Content-Type: multipart/mixed; boundary=b0\r\n\r\n";
+    for (int i = 1; i < 5000; ++i)
+        deep += "--b" + QByteArray::number(i - 1) + "\r\nContent-Type: multipart/mixed; boundary=b" + QByteArray::number(i) +
+                "\r\n\r\n";
+    deep += "--b4999\r\nContent-Type: text/plain\r\n\r\nat the bottom\r\n";
+    QByteArray many = "Content-Type: multipart/mixed; boundary=b\r\n\r\n";
+    for (int i = 0; i < 1200; ++i)
+        many += "--b\r\nContent-Type: application/octet-stream\r\n\r\nx\r\n";
+    many += "--b--\r\n";
+    QByteArray fine = "Content-Type: multipart/mixed; boundary=b\r\n\r\n--b\r\nContent-Type: text/plain\r\n\r\nhi\r\n--b--\r\n";
+    struct Case {
+        const char *name;
+        QByteArray raw;
+        int tooDeep, overLimit;
+        const char *text;
+    };
+    const Case cases[] = {
+        {"deep", deep, 1, 0, "Not shown: 1 part(s) nested more than 20 levels deep of this message."},
+        {"many", many, 0, 700, "Not shown: 700 part(s) beyond the first 500 of this message."},
+        {"fine", fine, 0, 0, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const MailMessage m = ParseMessage(c.raw);
+        EXPECT_EQ(m.partsTooDeep, c.tooDeep);
+        EXPECT_EQ(m.partsOverLimit, c.overLimit);
+        EXPECT_EQ(m.leftOutText(ParseLimits()), QString(c.text));
+    }
+}
+
+// ---- server answers ----
+
+TEST(ServerReplies, Pop3AnswersAreReadStrictly)
+{
+    EXPECT_EQ(ParsePop3Status("+OK 3 120").kind, Pop3Status::Kind::Ok);
+    EXPECT_EQ(ParsePop3Status("+OK 3 120").text, "3 120");
+    EXPECT_EQ(ParsePop3Status("-ERR no such message").kind, Pop3Status::Kind::Err);
+    EXPECT_EQ(ParsePop3Status("* OK IMAP").kind, Pop3Status::Kind::Invalid);
+    const std::pair<QByteArray, int> counts[] = {
+        {"3 120", 3}, {"0 0", 0}, {"-1 0", -1}, {"1000001 5", -1}, {"99999999999999999999 1", -1}, {"", -1}, {"x", -1}};
+    for (const auto &[answer, count] : counts)
+        EXPECT_EQ(ParseStatCount(answer, 1000000), count) << answer.constData();
+    EXPECT_EQ(ParseListSize("2 4096"), 4096);
+    EXPECT_EQ(ParseListSize("2"), -1);
+    EXPECT_EQ(ParseListSize("2 -5"), -1);
+    struct Uidl {
+        QByteArray line;
+        bool ok;
+        int n;
+        QByteArray uid;
+    };
+    const Uidl uidl[] = {{"1 whqtswO00WBw418f9t5JxYwZ", true, 1, "whqtswO00WBw418f9t5JxYwZ"},
+                         {"0 abc", false, 0, {}},
+                         {"2", false, 0, {}},
+                         {"2 a b", false, 0, {}},
+                         {"3 " + QByteArray(71, 'u'), false, 0, {}},
+                         {"4 caf\xc3\xa9", false, 0, {}},
+                         {"99999999999 abc", false, 0, {}}};
+    for (const Uidl &u : uidl) {
+        int n = 0;
+        QByteArray id;
+        EXPECT_EQ(ParseUidlLine(u.line, &n, &id), u.ok) << u.line.constData();
+        if (u.ok) {
+            EXPECT_EQ(n, u.n);
+            EXPECT_EQ(id, u.uid);
+        }
+    }
+    QByteArray line = "..stuffed";
+    EXPECT_FALSE(Pop3EndOfAnswer(line));
+    EXPECT_EQ(line, ".stuffed");
+    line = ".";
+    EXPECT_TRUE(Pop3EndOfAnswer(line));
+    EXPECT_TRUE(Pop3Offers("TOP\r\nstls\r\nUIDL", "STLS"));
+    EXPECT_FALSE(Pop3Offers("TOP\r\nXSTLS\r\n", "STLS"));
+}
+
+TEST(ServerReplies, SmtpReplyLines)
+{
+    struct Case {
+        QByteArray line;
+        bool valid;
+        int code;
+        bool last;
+        QByteArray text;
+    };
+    const Case cases[] = {{"250-mail.example.com", true, 250, false, "mail.example.com"},
+                          {"250 OK", true, 250, true, "OK"},
+                          {"354", true, 354, true, ""},
+                          {"199 low", false, 0, true, {}},
+                          {"600 high", false, 0, true, {}},
+                          {"25", false, 0, true, {}},
+                          {"250x", false, 0, true, {}},
+                          {" 250 OK", false, 0, true, {}}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.line.constData());
+        const SmtpReplyLine r = ParseSmtpReplyLine(c.line);
+        EXPECT_EQ(r.valid, c.valid);
+        if (!c.valid)
+            continue;
+        EXPECT_EQ(r.code, c.code);
+        EXPECT_EQ(r.last, c.last);
+        EXPECT_EQ(r.text, c.text);
+    }
+    bool present = false;
+    EXPECT_EQ(SmtpExtension({"SIZE 1000", "auth plain login"}, "AUTH", &present), (QList<QByteArray>{"PLAIN", "LOGIN"}));
+    EXPECT_TRUE(present);
+    EXPECT_TRUE(SmtpExtension({"SIZE 1000"}, "STARTTLS", &present).isEmpty());
+    EXPECT_FALSE(present);
 }
 
 } // namespace
