@@ -27,21 +27,25 @@ struct Options {
     QStringList attachments;
     int port = 0, last = 10, timeout = 30, tlsPort = 0;
     bool noLogin = false;
+    bool allowPlainLogin = false;
 };
 
 const char kUsage[] =
     "mail send --server HOST --port N --from ADDRESS --to ADDRESSES [--cc ADDRESSES]\n"
     "            [--subject TEXT] [--body TEXT | --body-file FILE] [--attach FILE]...\n"
     "            [--user NAME | --no-login] [--ca FILE] [--tls-port N] [--timeout SECONDS]\n"
+    "            [--allow-plain-login]\n"
     "                      send a message through an SMTP server (465: TLS at once;\n"
     "                      other ports: STARTTLS when the server offers it)\n"
     "  mail list --server HOST --port N --user NAME [--last N] [--ca FILE] [--tls-port N]\n"
-    "            [--timeout SECONDS]\n"
+    "            [--timeout SECONDS] [--allow-plain-login]\n"
     "                      the newest messages of a POP3 mailbox: number, date, sender,\n"
     "                      subject (995: TLS at once; other ports: STLS when offered)\n"
     "                      Passwords are read from the first line of standard input.\n"
     "                      --ca FILE trusts that CA beside the system's; --tls-port N\n"
-    "                      treats port N as the TLS port instead of 465 or 995.";
+    "                      treats port N as the TLS port instead of 465 or 995.\n"
+    "                      A server that offers no TLS gets no password unless\n"
+    "                      --allow-plain-login is given.";
 
 std::optional<Options> parse(const QStringList &args, QString &error)
 {
@@ -50,6 +54,10 @@ std::optional<Options> parse(const QStringList &args, QString &error)
         const QString &a = args[i];
         if (a == "--no-login") {
             o.noLogin = true;
+            continue;
+        }
+        if (a == "--allow-plain-login") {
+            o.allowPlainLogin = true;
             continue;
         }
         if (i + 1 >= args.size()) {
@@ -159,6 +167,7 @@ int send(const Options &o)
     account.port = quint16(o.port);
     account.user = o.user;
     account.auth = o.noLogin ? SmtpAuth::None : SmtpAuth::Login;
+    account.allowPlainLogin = o.allowPlainLogin;
     if (!o.noLogin)
         account.password = passwordFromStdin();
     const QStringList recipients = recipientAddresses(o.to) + recipientAddresses(o.cc);
@@ -181,7 +190,7 @@ int list(const Options &o)
         return 2;
     }
     Pop3Client pop(connectionOptions(o));
-    pop.connect({o.server, quint16(o.port), o.user, passwordFromStdin()});
+    pop.connect({o.server, quint16(o.port), o.user, passwordFromStdin(), o.allowPlainLogin});
     const int count = pop.CheckMessages();
     out(QStringLiteral("%1 message(s)%2").arg(count).arg(pop.encrypted() ? " (TLS)" : " (no TLS)"));
     for (int n = qMax(1, count - o.last + 1); n <= count; ++n) {

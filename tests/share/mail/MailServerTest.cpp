@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -42,9 +43,9 @@ ConnectionOptions options(const TestCa &trusted = testCa())
     return o;
 }
 
-ServerAccount popAccount(const DovecotServer &server, quint16 port)
+ServerAccount popAccount(const DovecotServer &server, quint16 port, bool allowPlainLogin = false)
 {
-    return {"127.0.0.1", port, server.user(), server.password()};
+    return {"127.0.0.1", port, server.user(), server.password(), allowPlainLogin};
 }
 
 QString subjectOf(const QByteArray &header) { return ParseMessage(header).subject; }
@@ -67,8 +68,10 @@ TEST_F(Pop3Test, TlsIsChosenByPortAndOfferedTlsIsAlwaysUsed)
         bool tlsPort;
         bool wantEncrypted;
     };
+    // A server without TLS is logged in to only where the account allows it
+    // (ServersWithoutTlsGetNoPasswordUnlessAllowed).
     const Case cases[] = {
-        {"plain server, plain port", &plainDovecot(), false, false},
+        {"plain server, plain port, login in clear allowed", &plainDovecot(), false, false},
         {"TLS server, plain port: upgraded with STLS", &tlsDovecot(), false, true},
         {"implicit TLS port", &tlsDovecot(), true, true},
     };
@@ -76,7 +79,7 @@ TEST_F(Pop3Test, TlsIsChosenByPortAndOfferedTlsIsAlwaysUsed)
         SCOPED_TRACE(c.name);
         c.server->setMailbox(3);
         Pop3Client pop(options());
-        pop.connect(popAccount(*c.server, c.tlsPort ? c.server->tlsPort() : c.server->plainPort()));
+        pop.connect(popAccount(*c.server, c.tlsPort ? c.server->tlsPort() : c.server->plainPort(), !c.wantEncrypted));
         EXPECT_EQ(pop.encrypted(), c.wantEncrypted);
         ASSERT_EQ(pop.CheckMessages(), 3);
         for (int n = 1; n <= 3; ++n)
@@ -121,6 +124,107 @@ TEST_F(Pop3Test, DeletionTakesEffectWhenTheSessionEnds)
     EXPECT_EQ(subjectOf(pop.RetrieveHeader(1)), "Message 1");
     EXPECT_EQ(subjectOf(pop.RetrieveHeader(2)), "Message 3");
     pop.disconnect();
+}
+
+TEST_F(Pop3Test, UniqueIdsFindAMessageAgainAfterTheNumbersMoved)
+{
+    tlsDovecot().setMailbox(4);
+    Pop3Client pop(options());
+    const ServerAccount account = popAccount(tlsDovecot(), tlsDovecot().tlsPort());
+    pop.connect(account);
+    const int first = pop.session();
+    const QList<QByteArray> before = pop.UniqueIds();
+    ASSERT_EQ(before.size(), 4);
+    EXPECT_EQ(QSet<QByteArray>(before.begin(), before.end()).size(), 4);
+    pop.Delete(2);
+    pop.disconnect();
+    pop.connect(account);
+    EXPECT_NE(pop.session(), first);
+    // Message 3 is number 2 now; its id stayed.
+    const QList<QByteArray> after = pop.UniqueIds();
+    EXPECT_EQ(after, (QList<QByteArray>{before[0], before[2], before[3]}));
+    EXPECT_EQ(subjectOf(pop.RetrieveHeader(int(after.indexOf(before[2])) + 1)), "Message 3");
+    pop.disconnect();
+}
+
+TEST_F(Pop3Test, ServersWithoutTlsGetNoPasswordUnlessAllowed)
+{
+    plainDovecot().setMailbox(1);
+    SmtpServer smtpPlain(SmtpServer::Mode::Plain);
+    ASSERT_TRUE(smtpPlain.running());
+    for (const bool allowed : {false, true}) {
+        SCOPED_TRACE(allowed ? "allowed" : "not allowed");
+        Pop3Client pop(options());
+        SmtpAccount smtp;
+        smtp.host = "127.0.0.1";
+        smtp.port = smtpPlain.port();
+        smtp.user = "user";
+        smtp.password = "secret";
+        smtp.allowPlainLogin = allowed;
+        MailMessage m;
+        m.from = "me@example.com";
+        m.recipients = "you@example.org";
+        m.subject = "in clear";
+        if (allowed) {
+            pop.connect(popAccount(plainDovecot(), plainDovecot().plainPort(), true));
+            EXPECT_FALSE(pop.encrypted());
+            EXPECT_EQ(pop.CheckMessages(), 1);
+            pop.disconnect();
+            const SmtpReport report = SmtpClient(options()).send(smtp, "me@example.com", {"you@example.org"},
+                                                                 BuildMessage(m));
+            EXPECT_FALSE(report.encrypted);
+            EXPECT_FALSE(report.authMechanism.isEmpty());
+            const auto got = smtpPlain.waitForMessages(1);
+            ASSERT_EQ(got.size(), 1u);
+            EXPECT_TRUE(got[0].authenticated);
+            continue;
+        }
+        for (const bool isSmtp : {false, true}) {
+            try {
+                if (isSmtp)
+                    SmtpClient(options()).send(smtp, "me@example.com", {"you@example.org"}, BuildMessage(m));
+                else
+                    pop.connect(popAccount(plainDovecot(), plainDovecot().plainPort()));
+                FAIL() << "logged in without TLS";
+            } catch (const MailError &e) {
+                EXPECT_EQ(e.kind(), MailErrorKind::Insecure) << e.message().toStdString();
+                EXPECT_TRUE(e.message().contains("does not offer a secure connection")) << e.message().toStdString();
+                EXPECT_TRUE(e.message().contains("Allow unencrypted login")) << e.message().toStdString();
+            }
+            EXPECT_FALSE(pop.connected());
+        }
+        // Nothing reached the SMTP server: the send stopped before the login.
+        EXPECT_TRUE(smtpPlain.waitForMessages(1, 300).empty());
+    }
+}
+
+TEST_F(Pop3Test, CancelEndsAWaitOnAServerThatSaysNothing)
+{
+    SilentServer silent;
+    // The check says "cancel" the third time it is asked: the long read
+    // time-out never comes into play.
+    auto asked = std::make_shared<int>(0);
+    ConnectionOptions o = options();
+    o.readTimeoutMs = 600000;
+    o.cancelled = [asked] { return ++*asked >= 3; };
+    for (const bool isSmtp : {false, true}) {
+        SCOPED_TRACE(isSmtp ? "SMTP" : "POP3");
+        *asked = 0;
+        try {
+            if (isSmtp) {
+                SmtpAccount a;
+                a.host = "127.0.0.1";
+                a.port = silent.port();
+                SmtpClient(o).send(a, "me@example.com", {"you@example.org"}, "Subject: x\r\n\r\nx\r\n");
+            } else {
+                Pop3Client(o).connect({"127.0.0.1", silent.port(), "user", "secret"});
+            }
+            FAIL() << "not cancelled";
+        } catch (const MailError &e) {
+            EXPECT_EQ(e.kind(), MailErrorKind::Cancelled) << e.message().toStdString();
+            EXPECT_EQ(e.message(), "Cancelled");
+        }
+    }
 }
 
 TEST_F(Pop3Test, RefusedLoginsUnknownCertificatesAndDeadServersGiveClearErrors)
@@ -248,6 +352,12 @@ protected:
     }
 };
 
+SmtpAccount plainAllowed(SmtpAccount a)
+{
+    a.allowPlainLogin = true;
+    return a;
+}
+
 QByteArray simpleMessage(const QString &subject)
 {
     MailMessage m;
@@ -277,7 +387,9 @@ TEST_F(SmtpTest, PlainImplicitTlsAndStartTlsEachDeliverWithALogin)
         ConnectionOptions o = options();
         o.smtpTlsPort = c.mode == SmtpServer::Mode::Implicit ? server.port() : 465;
         SmtpClient smtp(o);
-        const SmtpReport report = smtp.send(account(server.port()), "me@example.com",
+        SmtpAccount a = account(server.port());
+        a.allowPlainLogin = c.mode == SmtpServer::Mode::Plain;
+        const SmtpReport report = smtp.send(a, "me@example.com",
                                             {"you@example.org", "other@example.net"}, simpleMessage(c.name));
         EXPECT_EQ(report.encrypted, c.wantTls);
         EXPECT_FALSE(report.authMechanism.isEmpty());
@@ -349,7 +461,7 @@ TEST_F(SmtpTest, RefusalsAndUntrustedServersAreReportedAndNothingIsSent)
         const char *text;
     };
     const Case cases[] = {
-        {"wrong password", &plain, account(plain.port(), SmtpAuth::Login, "wrong"), MailErrorKind::Login,
+        {"wrong password", &plain, plainAllowed(account(plain.port(), SmtpAuth::Login, "wrong")), MailErrorKind::Login,
          "refused the user name or password"},
         {"unknown CA", &stranger, account(stranger.port()), MailErrorKind::Certificate, "could not prove its identity"},
     };
