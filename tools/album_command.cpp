@@ -1,5 +1,6 @@
 // orvane-tool album: HTML albums of the pictures of a folder, made by the
 // same engine as the Batch tab.
+#include "ProgressLine.h"
 #include "ToolCommands.h"
 
 #include "edit/codec/Codec.h"
@@ -7,8 +8,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-
-#include <cstdio>
 
 using namespace orvane;
 
@@ -83,11 +82,13 @@ int html(const QStringList &args)
         o.widthText = QString::number(widths[columns]);
         o.heightText = QString::number(heights[rows]);
     }
-    const batch::AlbumResult r = batch::buildAlbum(o, [](int done, int total, const QString &) {
-        std::fprintf(stdout, "\rthumbnails %d / %d", done, total);
-        std::fflush(stdout);
-    });
-    std::fprintf(stdout, "\n");
+    batch::AlbumResult r;
+    {
+        tool::ProgressLine progress;
+        r = batch::buildAlbum(o, [&progress](int done, int total, const QString &) {
+            progress.show(QStringLiteral("thumbnails %1 / %2").arg(done).arg(total));
+        });
+    }
     if (!r.ok) {
         tool::err("orvane-tool album html: " + r.error);
         return 1;

@@ -155,7 +155,12 @@ void BatchArea::build()
         b.button = makeControl<QRadioButton>(RDBTMODE, b.name, QString(), QString::fromLatin1(b.hint),
                                              QString::fromLatin1(b.caption));
         modes->addWidget(b.button, at / 4, at % 4);
-        connect(b.button, &QRadioButton::clicked, this, b.click);
+        // The checked state decides, however it changed (a click, the keyboard,
+        // a screen reader's action), so the mode shown is the mode that runs.
+        connect(b.button, &QRadioButton::toggled, this, [this, click = b.click](bool on) {
+            if (on)
+                (this->*click)();
+        });
         ++at;
     }
     RDBTHTML->setAccessibleName("HTML album"); // read as a word, not letter by letter
@@ -273,14 +278,21 @@ void BatchArea::BuildHtmlOptions(QWidget *parent)
     form->addRow(CHKZIP);
     Edit6->setText(W.HPWIDTH);
     Edit5->setText(W.HPHEIGHT);
-    connect(RDUSE1, &QRadioButton::clicked, this, &BatchArea::RDBTHTMLClick);
-    connect(RDUSE2, &QRadioButton::clicked, this, &BatchArea::RDBTHTMLClick);
+    for (QRadioButton *use : {RDUSE1, RDUSE2})
+        connect(use, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                RDBTHTMLClick();
+        });
 }
 
 void BatchArea::shown()
 {
     RDBTCOPY->setChecked(true);
-    RDUSE1->setChecked(true);
+    {
+        // The use's default, without choosing the HTML mode.
+        const QSignalBlocker quiet(RDUSE1);
+        RDUSE1->setChecked(true);
+    }
     setMode(W.DSTMODE);
 }
 
@@ -454,7 +466,15 @@ void BatchArea::RDBTMOVEClick() { setMode("M"); }
 void BatchArea::RDBTRENAMEClick() { setMode("R"); }
 void BatchArea::RDBTSENDClick() { setMode("S"); }
 void BatchArea::RDBTEDITClick() { setMode("E"); }
-void BatchArea::RDBTHTMLClick() { setMode("H"); }
+void BatchArea::RDBTHTMLClick()
+{
+    // Choosing a use also chooses the HTML mode: its button shows it.
+    if (!RDBTHTML->isChecked()) {
+        RDBTHTML->setChecked(true); // which comes back here
+        return;
+    }
+    setMode("H");
+}
 void BatchArea::RDBMERGClick() { setMode("V"); }
 
 void BatchArea::Edit4DblClick()
@@ -659,12 +679,14 @@ void BatchArea::ComposeMergeSheet()
     }
     if (!location.contains(W.FILE_DELIM2))
         location = W.ROOTPATH + W.FILE_DELIM + location;
+    const bool writable = orvane::batch::mergeSheetWritable(location);
+    if (writable && !MergeSheetMayReplace(location))
+        return;
     const QStringList files = BatchFiles().mid(0, orvane::batch::kMergeSheetPictures);
     auto sheet = std::make_shared<QImage>();
     auto unreadable = std::make_shared<QStringList>();
     auto writeError = std::make_shared<QString>();
     auto written = std::make_shared<bool>(false);
-    const bool writable = orvane::batch::mergeSheetWritable(location);
     startRun(
         int(files.size()),
         [files, sheet, unreadable, writeError, written, writable, location](RunState &run) {
@@ -693,6 +715,37 @@ void BatchArea::ComposeMergeSheet()
             }
             W.setStatus(text + " saved as " + QDir::toNativeSeparators(location));
         });
+}
+
+bool BatchArea::MergeSheetMayReplace(const QString &location)
+{
+    const QFileInfo target(location);
+    if (!target.exists())
+        return true;
+    const QString where = QDir::toNativeSeparators(location);
+    if (target.isDir()) {
+        orvane::services().dialogs->warning("Merge 12", where + " is a folder. Enter a file name for the merge sheet.");
+        W.setStatus("The merge sheet was not made: " + where + " is a folder");
+        Edit4->setFocus();
+        return false;
+    }
+    // The sheet is drawn from the listed pictures: it never takes the place of one.
+    const QString canonical = target.canonicalFilePath();
+    for (const QString &file : BatchFiles()) {
+        if (QFileInfo(file).canonicalFilePath() == canonical) {
+            orvane::services().dialogs->warning(
+                "Merge 12", where + " is one of the listed pictures. Enter another name for the merge sheet.");
+            W.setStatus("The merge sheet was not made: " + where + " is a listed picture");
+            Edit4->setFocus();
+            return false;
+        }
+    }
+    if (!orvane::services().dialogs->yesNo("Merge 12", where + " already exists. Do you want to replace it?")) {
+        W.setStatus("The merge sheet was not made: " + where + " was kept");
+        Edit4->setFocus();
+        return false;
+    }
+    return true;
 }
 
 void BatchArea::WriteHtmlAlbum()

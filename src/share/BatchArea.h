@@ -75,6 +75,9 @@ public:
     void RenameBatchFiles();
     void SendPictures();
     void ComposeMergeSheet();
+    // Whether the sheet may be written to location: never over a listed
+    // picture or a folder, over another file only when the user says so.
+    bool MergeSheetMayReplace(const QString &location);
     void WriteHtmlAlbum();
     bool CheckHtmlLocation();
     void BuildHtmlAlbum();

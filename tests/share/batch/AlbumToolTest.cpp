@@ -8,6 +8,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
 namespace {
 
 struct ToolRun {
@@ -26,6 +31,33 @@ ToolRun tool(const QStringList &args)
     r.out = QString::fromUtf8(p.readAllStandardOutput());
     r.err = QString::fromUtf8(p.readAllStandardError());
     return r;
+}
+
+// Runs the tool with its standard output on a pseudo terminal (raw, so the
+// bytes arrive as written) and returns what it wrote there.
+QByteArray onTerminal(const QStringList &args, int *code)
+{
+    int master = -1, slave = -1;
+    if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
+        return {};
+    termios raw{};
+    tcgetattr(slave, &raw);
+    cfmakeraw(&raw);
+    tcsetattr(slave, TCSANOW, &raw);
+    QProcess p;
+    p.setChildProcessModifier([slave] { dup2(slave, STDOUT_FILENO); });
+    p.start(QStringLiteral(ORVANE_TOOL_PATH), QStringList{"album"} + args);
+    // The output is small: it fits the terminal's buffer while the tool runs.
+    p.waitForFinished(120000);
+    *code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    close(slave);
+    fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+    QByteArray out;
+    char buffer[4096];
+    for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;)
+        out.append(buffer, n);
+    close(master);
+    return out;
 }
 
 QStringList pages(const QString &folder)
@@ -83,4 +115,36 @@ TEST(AlbumTool, BadArgumentsAndEmptyFolders)
         EXPECT_TRUE(r.err.contains(c.says)) << r.err.toStdString();
     }
     EXPECT_TRUE(pages(out.path()).isEmpty());
+}
+
+// Progress: into a pipe one line per thumbnail; on a terminal one line that
+// rewrites itself and ends before the summary.
+TEST(AlbumTool, ProgressIsLinesInAPipeAndOneRewrittenLineOnATerminal)
+{
+    QTemporaryDir in;
+    for (int k = 0; k < 4; ++k) {
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(QColor::fromHsv(k * 60, 200, 200));
+        ASSERT_TRUE(picture.save(in.filePath(QString("p%1.png").arg(k))));
+    }
+    QTemporaryDir piped;
+    const ToolRun r = tool({"html", in.path(), piped.path()});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_FALSE(r.out.contains('\r'));
+    const QStringList lines = r.out.split('\n');
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_TRUE(lines.contains(QString("thumbnails %1 / 4").arg(k))) << r.out.toStdString();
+    EXPECT_TRUE(lines.filter("4 pictures, 4 thumbnails, 1 pages").size() == 1) << r.out.toStdString();
+
+    QTemporaryDir shown;
+    int code = -1;
+    const QString terminal = QString::fromUtf8(onTerminal({"html", in.path(), shown.path()}, &code));
+    ASSERT_EQ(code, 0) << terminal.toStdString();
+    const int summary = terminal.indexOf("4 pictures, 4 thumbnails");
+    ASSERT_GT(summary, 0) << terminal.toStdString();
+    const QString progress = terminal.left(summary);
+    EXPECT_EQ(progress.count('\r'), 4) << progress.toStdString();
+    EXPECT_EQ(progress.count('\n'), 1) << progress.toStdString();
+    EXPECT_TRUE(progress.startsWith("\rthumbnails ")) << progress.toStdString();
+    EXPECT_TRUE(progress.endsWith("\rthumbnails 4 / 4\n")) << progress.toStdString();
 }

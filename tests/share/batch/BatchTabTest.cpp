@@ -18,8 +18,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QUrl>
 
 using namespace orvane;
 using namespace orvane::testing;
@@ -335,4 +337,142 @@ TEST_F(BatchTabTest, TheLocationDialogFillsTheFieldByMode)
     // Cancel changes nothing.
     b->Edit4DblClick();
     EXPECT_EQ(b->Edit4->text(), rootFile("Pics/Beach.htm"));
+}
+
+// The mode that runs is the mode whose button is checked, however it was
+// checked: here without a click, as a screen reader's action or the keyboard
+// may check it.
+TEST_F(BatchTabTest, TheCheckedModeIsTheOneThatRuns)
+{
+    const QStringList files = addFiles({"a.png", "b.png"});
+    QDir(root()).mkpath("out");
+    b->RDBTMOVE->click();
+    b->Edit4->setText(rootFile("out"));
+    b->RDBTCOPY->setChecked(true);
+    EXPECT_EQ(Orvane1->DSTMODE, "C");
+    run();
+    EXPECT_TRUE(Orvane1->statusText().startsWith("2 files of 2 copied")) << Orvane1->statusText().toStdString();
+    for (const QString &f : files) {
+        EXPECT_TRUE(QFile::exists(f)) << f.toStdString();
+        EXPECT_TRUE(QFile::exists(rootFile("out/" + QFileInfo(f).fileName())));
+    }
+
+    // Choosing a use of the HTML pages chooses the HTML mode, and shows it.
+    b->RDUSE2->setChecked(true);
+    EXPECT_EQ(Orvane1->DSTMODE, "H");
+    EXPECT_TRUE(b->RDBTHTML->isChecked());
+    EXPECT_TRUE(b->Panel7->isVisible());
+    b->RDBTEDIT->setChecked(true);
+    EXPECT_EQ(Orvane1->DSTMODE, "E");
+    EXPECT_TRUE(b->Panel6->isVisible());
+    EXPECT_FALSE(b->Panel7->isVisible());
+}
+
+// Merge 12 never writes over a listed picture, and asks before it replaces
+// any other file.
+TEST_F(BatchTabTest, MergeSheetNeverReplacesAListedPictureAndAsksBeforeReplacingAFile)
+{
+    const QStringList files = addFiles({"red.jpg", "blue.png"}, 200, 150);
+    const QString other = writePicture(rootFile("other.jpg"), 30, 20);
+    QDir(root()).mkpath("folder.jpg");
+    struct Case {
+        QString location;
+        bool answer;           // to the question, when one is asked
+        const char *kind;      // what the user is shown: "warning", "yesNo"
+        bool written;          // the sheet took the file's place
+        const char *says;      // in the message
+    };
+    const Case cases[] = {
+        {files[0], true, "warning", false, "is one of the listed pictures"},
+        {rootFile("src/../src/blue.png"), true, "warning", false, "is one of the listed pictures"},
+        {rootFile("folder.jpg"), true, "warning", false, "is a folder"},
+        {other, false, "yesNo", false, "already exists. Do you want to replace it?"},
+        {other, true, "yesNo", true, "already exists. Do you want to replace it?"},
+    };
+    b->RDBMERG->click();
+    for (const Case &c : cases) {
+        const QString target = QFileInfo(c.location).absoluteFilePath();
+        const QByteArray before = QFileInfo(target).isFile() ? [&] {
+            QFile f(target);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }() : QByteArray();
+        const int asked = dialogs->count(c.kind);
+        dialogs->yesNoAnswers = {c.answer};
+        b->Edit4->setText(c.location);
+        run();
+        ASSERT_EQ(dialogs->count(c.kind), asked + 1) << c.location.toStdString();
+        EXPECT_TRUE(dialogs->last(c.kind)->text.contains(c.says)) << dialogs->last(c.kind)->text.toStdString();
+        if (c.written) {
+            EXPECT_EQ(QImage(target).size(), QSize(860, 800));
+            EXPECT_TRUE(Orvane1->statusText().contains("saved as")) << Orvane1->statusText().toStdString();
+        } else if (QFileInfo(target).isFile()) {
+            QFile f(target);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), before) << c.location.toStdString();
+            EXPECT_TRUE(Orvane1->statusText().startsWith("The merge sheet was not made"))
+                << Orvane1->statusText().toStdString();
+        }
+    }
+    EXPECT_EQ(b->ListBox11->count(), 2);
+}
+
+// Cancelling an album run over an earlier album in the same folder leaves
+// the earlier album whole: its pages and every thumbnail they show.
+TEST_F(BatchTabTest, CancellingAnAlbumLeavesTheEarlierAlbumWhole)
+{
+    addFiles({"a.png", "b.png", "c.png"});
+    b->RDBTHTML->click();
+    b->Edit4->setText(rootFile("album.htm"));
+    run();
+    const QString thumbs = rootFile("QLRZ_ThumbNails");
+    const QStringList earlier = QDir(thumbs).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(earlier, (QStringList{"_a.png", "_b.png", "_c.png"})) << Orvane1->statusText().toStdString();
+
+    QStringList names;
+    for (int k = 0; k < 40; ++k)
+        names << QString("p%1.png").arg(k);
+    addFiles(names, 600, 400);
+    dialogs->yesNoAnswers = {true}; // replace the album
+    b->BTOKBtn->click();
+    ASSERT_TRUE(b->Running());
+    b->BatchCancelBtn->click();
+    b->WaitForRun();
+    EXPECT_TRUE(Orvane1->statusText().startsWith("Cancelled:")) << Orvane1->statusText().toStdString();
+    EXPECT_EQ(QDir(thumbs).entryList(QDir::Files, QDir::Name), earlier);
+    const QString page = QString::fromLatin1([&] {
+        QFile f(rootFile("album.htm"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }());
+    EXPECT_EQ(page.count("<td><center>"), 3);
+}
+
+// Picture names with characters that mean something in a link or in HTML:
+// every link and thumbnail of the page leads to its file.
+TEST_F(BatchTabTest, AlbumLinksLeadToPicturesWhateverTheirNames)
+{
+    const QStringList names = {"back\\slash.png", "hash#1.png", "what?.png", "100%.png", "tom&jerry.png",
+                               "say \"hi\".png", "a b.png", "\u00e9t\u00e9.png"};
+    const QStringList files = addFiles(names);
+    b->RDBTHTML->click();
+    b->Edit4->setText(rootFile("names.htm"));
+    run();
+    QFile f(rootFile("names.htm"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << Orvane1->statusText().toStdString();
+    const QString page = QString::fromLatin1(f.readAll());
+    QStringList pictures, thumbnails;
+    const QRegularExpression ref(R"re((href|src)="([^"]*)")re");
+    for (auto m = ref.globalMatch(page); m.hasNext();) {
+        const auto one = m.next();
+        const QString link = one.captured(2);
+        if (link.startsWith("File://", Qt::CaseInsensitive))
+            pictures << QUrl::fromEncoded(link.toLatin1()).toLocalFile();
+        else if (one.captured(1) == "src")
+            thumbnails << rootFile(QUrl::fromPercentEncoding(link.toLatin1()));
+    }
+    pictures.removeDuplicates();
+    EXPECT_EQ(pictures, files);
+    ASSERT_EQ(thumbnails.size(), names.size());
+    for (const QString &t : thumbnails)
+        EXPECT_TRUE(QFileInfo(t).isFile()) << t.toStdString();
+    EXPECT_TRUE(page.contains("say &quot;hi&quot;.png"));
 }
