@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
@@ -40,6 +41,7 @@ TTetherWin1 *TetherWin1 = nullptr;
 namespace {
 
 const QString kTitle = QStringLiteral("Photos Sent from another Computer or Device");
+const QString kPairingTitle = QStringLiteral("Pair with another Computer");
 
 QToolButton *ToolButton(QToolBar *bar, const char *name, const QString &caption, const QString &hint)
 {
@@ -223,22 +225,25 @@ void TTetherWin1::connectLink()
                     endReceive(managerId);
                 TetheringAppProfile1ResourceReceived(description, path);
             });
-    connect(l, &TetherLink::pairingCodeNeeded, this, [this](const QString &managerId, const QString &code) {
-        const bool same = services().dialogs->yesNo(
-            "Pair with another Computer",
-            "Another Computer wants to exchange Photos with this one.\n\nDoes it show the code " + code +
-                " ?\n\nAnswer Yes only if both Computers show the same code.");
-        m_link->confirmPairing(managerId, same);
+    connect(l, &TetherLink::pairingCodeNeeded, this, &TTetherWin1::askPairingCode);
+    connect(l, &TetherLink::pairingWithdrawn, this, [this](const QString &managerId) {
+        if (m_question && m_questionPeer == managerId) {
+            m_questionWithdrawn = true;
+            m_question->reject();
+        }
     });
-    connect(l, &TetherLink::pairingFailed, this, [](const QString &, const QString &message) {
-        if (message.startsWith("Warning:"))
-            services().dialogs->warning("Transfers between Computers", message);
+    // A pairing that fails goes to the status bar: computers that connect
+    // unasked never put a box on the screen. Only a pairing this user
+    // started with a computer whose certificate changed warns in a box.
+    connect(l, &TetherLink::pairingFailed, this, [this](const QString &, const QString &message, bool ownRequest) {
+        if (ownRequest && message.startsWith("Warning:"))
+            showTransferWarning(message);
         else if (Orvane1)
             Orvane1->setStatus(message);
     });
     connect(l, &TetherLink::receiveRefused, this, [this](const QString &managerId, const QString &message) {
         endReceive(managerId);
-        services().dialogs->warning("Transfers between Computers", message);
+        showTransferWarning(message);
     });
     // A package being received shows its progress and a Cancel that stops
     // it (the sender is told; the partial file is dropped).
@@ -269,6 +274,71 @@ void TTetherWin1::connectLink()
     connect(l, &TetherLink::remoteManagerShutdown, this, [this](const QString &managerId) {
         endReceive(managerId);
     });
+}
+
+void TTetherWin1::askPairingCode(const QString &managerId, const QString &code)
+{
+    // One question at a time; the engine asks one at a time too.
+    if (m_question) {
+        if (m_link)
+            m_link->confirmPairing(managerId, false);
+        return;
+    }
+    QDialog question(Orvane1 ? static_cast<QWidget *>(Orvane1) : this);
+    question.setObjectName("PairingQuestion");
+    question.setWindowTitle(kPairingTitle);
+    question.setAccessibleName(kPairingTitle);
+    auto *layout = new QVBoxLayout(&question);
+    auto *label = makeControl<QLabel>(&question, "Label1", "Pairing code", QString());
+    label->setText("Another Computer wants to exchange Photos with this one.\n\nDoes it show the code " + code +
+                   " ?\n\nAnswer Yes only if both Computers show the same code.");
+    label->setWordWrap(true);
+    layout->addWidget(label);
+    auto *buttons = new QHBoxLayout;
+    auto *yes = makeControl<QPushButton>(&question, "YesBtn", "Yes", "Both Computers show the same code");
+    auto *no = makeControl<QPushButton>(&question, "NoBtn", "No", "The codes differ, or you did not ask for this");
+    yes->setText("Yes");
+    no->setText("No");
+    no->setDefault(true);
+    buttons->addStretch();
+    buttons->addWidget(yes);
+    buttons->addWidget(no);
+    layout->addLayout(buttons);
+    connect(yes, &QPushButton::clicked, &question, &QDialog::accept);
+    connect(no, &QPushButton::clicked, &question, &QDialog::reject);
+
+    QPointer<TTetherWin1> self(this);
+    m_question = &question;
+    m_questionPeer = managerId;
+    m_questionWithdrawn = false;
+    services().dialogs->execModal(question);
+    if (!self)
+        return;
+    m_question = nullptr;
+    const bool accepted = question.result() == QDialog::Accepted;
+    if (m_questionWithdrawn) {
+        // The other computer went away or gave up meanwhile: a late Yes pairs nothing.
+        if (Orvane1)
+            Orvane1->setStatus("The other Computer stopped the pairing before the code was confirmed; nothing was paired.");
+        return;
+    }
+    if (m_link)
+        m_link->confirmPairing(managerId, accepted);
+}
+
+void TTetherWin1::showTransferWarning(const QString &message)
+{
+    // One box at a time: what comes while one is open goes to the status bar.
+    if (m_warningOpen) {
+        if (Orvane1)
+            Orvane1->setStatus(message);
+        return;
+    }
+    m_warningOpen = true;
+    QPointer<TTetherWin1> self(this);
+    services().dialogs->warning("Transfers between Computers", message);
+    if (self)
+        m_warningOpen = false;
 }
 
 void TTetherWin1::endReceive(const QString &managerId)

@@ -78,6 +78,11 @@ public:
     void beginWork() { ++m_busy; }
     void endWork() { --m_busy; }
 
+    // The question whether the other computer shows the same pairing code
+    // (at most one on screen; null when none), and whose code it asks.
+    QDialog *pairingQuestion() const { return m_question; }
+    QString pairingQuestionPeer() const { return m_questionPeer; }
+
     QToolBar *ToolBar1 = nullptr;
     QToolButton *SaveBtn = nullptr, *SaveAllBtn = nullptr, *SelctBtn = nullptr, *HelpBtn = nullptr,
                 *AddThmbBtn = nullptr;
@@ -92,6 +97,8 @@ protected:
 
 private:
     void connectLink();
+    void askPairingCode(const QString &managerId, const QString &code);
+    void showTransferWarning(const QString &message);
     QImage itemPicture(int row) const;
 
     struct ProgressJob {
@@ -117,6 +124,10 @@ private:
     QHash<QString, int> m_receiveJobs;         // a package being received, by manager
     QList<QImage> m_pictures; // the picture of each ListBox1 item
     int m_busy = 0;
+    QDialog *m_question = nullptr;
+    QString m_questionPeer;
+    bool m_questionWithdrawn = false;
+    bool m_warningOpen = false;
     friend class TOrvane1;
 };
 

@@ -163,16 +163,18 @@ protected:
         settings.confirmNewComputers = confirm;
         ASSERT_TRUE(WriteProgramSettings(rootFile(kSettingsFileName), settings, nullptr));
         if (confirm)
-            dialogs->yesNoAnswers.push_back(true);
+            dialogs->clickInNextModal("YesBtn");
         start();
         ASSERT_TRUE(choose("GalveryApp1:Eve 5"));
         if (confirm) {
-            ASSERT_EQ(dialogs->count("yesNo"), 1);
-            EXPECT_TRUE(dialogs->last("yesNo")->text.contains("Does it show the code"))
-                << dialogs->last("yesNo")->text.toStdString();
+            ASSERT_EQ(dialogs->count("modal"), 1);
+            EXPECT_EQ(dialogs->last("modal")->title, "Pair with another Computer");
+            EXPECT_TRUE(dialogs->last("modal")->text.contains("Does it show the code"))
+                << dialogs->last("modal")->text.toStdString();
         } else {
-            EXPECT_EQ(dialogs->count("yesNo"), 0);
+            EXPECT_EQ(dialogs->count("modal"), 0);
         }
+        EXPECT_EQ(TetherWin1->pairingQuestion(), nullptr);
     }
     bool idle()
     {
@@ -190,6 +192,39 @@ TEST_F(TetherWindowTest, AnotherUsersComputerAsksForTheCode)
 TEST_F(TetherWindowTest, AnotherUsersComputerPairsAtOnceWhenTheCodeIsTurnedOff)
 {
     pairWithAnotherUser(false);
+}
+
+// Two computers of other users pair at once: one code question is on the
+// screen, the other computer is turned away (status bar, no box), and the
+// question closes by itself when its computer goes away; nothing is paired.
+TEST_F(TetherWindowTest, OnePairingQuestionAtATimeAndItClosesWhenItsComputerLeaves)
+{
+    QTemporaryDir eveUser, joeUser;
+    OtherCopy eve("GalveryApp1:Eve 5", kManagerText, eveUser.path());
+    OtherCopy joe("GalveryApp1:Joe 6", kManagerText, joeUser.path());
+    QSignalSpy eveFailed(eve.engine.get(), &TetherEngine::pairingFailed);
+    QSignalSpy joeFailed(joe.engine.get(), &TetherEngine::pairingFailed);
+    bool closedByItself = false;
+    int questionsShown = 0;
+    dialogs->modalActions.push_back([&](QDialog &question) {
+        questionsShown = dialogs->count("modal");
+        OtherCopy &asked = TetherWin1->pairingQuestionPeer() == eve.engine->identity().id ? eve : joe;
+        QSignalSpy &otherFailed = &asked == &eve ? joeFailed : eveFailed;
+        // The other one is turned away while this question is open.
+        ASSERT_TRUE(WaitFor([&] { return !otherFailed.isEmpty(); }));
+        EXPECT_TRUE(otherFailed[0][1].toString().contains("try again")) << otherFailed[0][1].toString().toStdString();
+        EXPECT_EQ(dialogs->count("modal"), questionsShown);
+        asked.engine->stop();
+        closedByItself = WaitFor([&] { return !question.isVisible(); });
+    });
+    start();
+    ASSERT_TRUE(WaitFor([&] { return dialogs->count("modal") == 1 && TetherWin1->pairingQuestion() == nullptr; }));
+    EXPECT_EQ(questionsShown, 1);
+    EXPECT_TRUE(closedByItself);
+    EXPECT_TRUE(TetherWin1->link()->pairedManagers().isEmpty());
+    EXPECT_EQ(dialogs->count("warning"), 0);
+    EXPECT_EQ(dialogs->count("yesNo"), 0);
+    EXPECT_TRUE(Orvane1->statusText().contains("nothing was paired")) << Orvane1->statusText().toStdString();
 }
 
 TEST(TetherNames, ProfileTextAndThumbNames)
