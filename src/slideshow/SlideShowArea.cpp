@@ -10,6 +10,8 @@
 #include "core/widgets/Controls.h"
 #include "core/widgets/EventHook.h"
 #include "core/widgets/ImageControl.h"
+#include "core/engine/MainWindowRules.h"
+#include "edit/codec/Codec.h"
 #include "edit/EditArea.h"
 #include "organizer/MediaArea.h"
 #include "organizer/OrganizerTreeModel.h"
@@ -379,7 +381,11 @@ void SlideShowArea::closing()
 
 void SlideShowArea::activated()
 {
-    W.TOpenBtn->setEnabled(TreeModel->rowCount() > 0);
+    // Open starts with every picture type: one type alone hides the others
+    // from the dialog. The user's choice then holds until the tab changes.
+    W.OpenDialog1Filter = OpenFilter();
+    W.OpenDialog1FilterIndex = 1;
+    W.TOpenBtn->setEnabled(TreeModel->rowCount() > 0 || naming());
     W.UndoBtn->setEnabled(true);
     Panel1->setFixedWidth(350);
     W.SaveBtn->setToolTip("Save current Slide Show Information");
@@ -496,6 +502,10 @@ void SlideShowArea::SSNewBtnClick()
         if (Edit12->text().trimmed().isEmpty())
             Edit12->setText("New Slide Show Description");
         Edit11->setFocus();
+        // The settings shown are now the new show's; Open may fill it at once.
+        m_settingsOf.clear();
+        if (W.activeTab() == orvane::MainTab::SlideShow)
+            W.TOpenBtn->setEnabled(true);
     } else {
         CMBSLS->show();
         Label37->show();
@@ -519,8 +529,12 @@ void SlideShowArea::CMBSLSChange()
     LoadSlideShowTree();
     // 3.
     ShowHeader h;
-    if (!Store.findHeader(W.CURRENT_SLIDESHOW, &h))
-        return;
+    if (Store.findHeader(W.CURRENT_SLIDESHOW, &h))
+        loadSettings(h);
+}
+
+void SlideShowArea::loadSettings(const ShowHeader &h)
+{
     const ShowSettings &s = h.settings;
     Edit11->setText(h.name);
     Edit12->setText(s.description);
@@ -536,6 +550,7 @@ void SlideShowArea::CMBSLSChange()
     if (s.geometry >= 0 && s.geometry < 5)
         shapes[s.geometry]->setChecked(true);
     CHKSTRETCH->setChecked(s.stretch);
+    m_settingsOf = h.name;
 }
 
 QModelIndex SlideShowArea::selectedNode() const
@@ -556,6 +571,10 @@ void SlideShowArea::TreeView2Click(const QModelIndex &index)
     W.CURRENT_SLIDESHOW = node->link;
     ShowHeader header;
     const bool hasHeader = Store.findHeader(node->link, &header);
+    // The controls show the selected show's own settings, so that Save and
+    // Run Show never take another show's settings for this one.
+    if (hasHeader && header.name != m_settingsOf)
+        loadSettings(header);
     if (node->header) {
         // 1.
         Edit11->setText(node->link);
@@ -634,20 +653,104 @@ void SlideShowArea::TreeView2DblClick(const QModelIndex &index)
 
 // ---------------------------------------------------------------- adding, saving
 
+QString SlideShowArea::OpenFilter()
+{
+    // Every picture type the program reads, in both cases (file names on
+    // Linux are case-sensitive, and cameras write "IMG_0001.JPG").
+    QStringList patterns;
+    for (const QString &ext : orvane::codec::readableExtensions())
+        patterns << "*." + ext.toLower() << "*." + ext;
+    return "All Picture Files | " + patterns.join(QLatin1Char(';')) + orvane::DialogFilters::Joiner() +
+           orvane::DialogFilters::Pictures() + orvane::DialogFilters::Joiner() + orvane::DialogFilters::Audio();
+}
+
+QString SlideShowArea::refusal(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return QStringLiteral("it is a folder");
+    if (!info.exists())
+        return QStringLiteral("the file does not exist");
+    if (isAudioFile(path))
+        return {};
+    if (!orvane::codec::readableExtensions().contains(orvane::codec::upperExtension(path)))
+        return QStringLiteral("a slide show shows pictures (such as JPG, PNG, GIF, TIF or BMP) and plays music "
+                              "(WAV, MP3, WMA, MID or RMI); this file is neither");
+    const orvane::codec::PictureInfo picture = orvane::codec::readInfo(path);
+    if (!picture.ok())
+        return "it cannot be read as a picture (" + picture.error + ")";
+    return {};
+}
+
+bool SlideShowArea::showForNewFiles()
+{
+    auto &dialogs = *orvane::services().dialogs;
+    if (naming()) {
+        // The name typed so far, even when the field still has the focus.
+        const QString name = Edit11->text().trimmed();
+        if (name.isEmpty()) {
+            dialogs.warning("Add to Slide Show", "Enter a name for the new slide show under \"Create New Slide "
+                                                 "Show:\" before adding pictures or music to it.");
+            Edit11->setFocus();
+            return false;
+        }
+        W.CURRENT_SLIDESHOW = name;
+    } else if (!Store.findHeader(W.CURRENT_SLIDESHOW, nullptr)) {
+        dialogs.warning("Add to Slide Show", "Choose a slide show under \"Select Slide Show:\" or click \"New "
+                                             "Show\" to make one, then add pictures or music to it.");
+        return false;
+    }
+    if (Store.findHeader(W.CURRENT_SLIDESHOW, nullptr))
+        return true;
+    // A new show: its header first, with the settings the editor shows, so
+    // that its files belong to a show the tree and the lists know.
+    SaveSlideShowHeader();
+    m_settingsOf = W.CURRENT_SLIDESHOW;
+    FillSlideShowChoices();
+    W.SKIP_FLG = true;
+    CMBSLS->setCurrentIndex(CMBSLS->findText(W.CURRENT_SLIDESHOW));
+    W.SKIP_FLG = false;
+    return true;
+}
+
 void SlideShowArea::open(const QStringList &files, int)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        for (const QString &f : files)
-            AddSlideShowFile(f);
-    } catch (const std::exception &e) {
-        QApplication::restoreOverrideCursor();
-        orvane::services().dialogs->error(QString::fromUtf8(e.what()));
-        LoadSlideShowTree();
-        return;
+    QStringList accepted, refused;
+    for (const QString &f : files) {
+        const QString why = refusal(f);
+        if (why.isEmpty())
+            accepted << f;
+        else
+            refused << fileNameOf(f) + " - " + why;
     }
-    QApplication::restoreOverrideCursor();
-    LoadSlideShowTree();
+    if (!accepted.isEmpty()) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        try {
+            if (!showForNewFiles()) {
+                QApplication::restoreOverrideCursor();
+                return;
+            }
+            for (const QString &f : accepted)
+                AddSlideShowFile(f);
+        } catch (const std::exception &e) {
+            QApplication::restoreOverrideCursor();
+            orvane::services().dialogs->error(QString::fromUtf8(e.what()));
+            LoadSlideShowTree();
+            return;
+        }
+        QApplication::restoreOverrideCursor();
+        // The tree shows the show the files went into, also when it was
+        // narrowed to another one.
+        if (!Store.narrowedTo().isEmpty() && Store.narrowedTo() != W.CURRENT_SLIDESHOW)
+            Store.narrowHeaders(W.CURRENT_SLIDESHOW);
+        LoadSlideShowTree();
+    }
+    if (!refused.isEmpty())
+        orvane::services().dialogs->warning(
+            "Add to Slide Show", QStringLiteral("%1 not added to the slide show \"%2\":\n%3")
+                                     .arg(refused.size() == 1 ? QStringLiteral("This file was")
+                                                              : QStringLiteral("These files were"),
+                                          W.CURRENT_SLIDESHOW.trimmed(), refused.join(QLatin1Char('\n'))));
 }
 
 void SlideShowArea::save() { SSSaveBtnClick(); }
@@ -661,6 +764,7 @@ void SlideShowArea::SSSaveBtnClick()
     W.CURRENT_SLIDESHOW = Edit11->text().trimmed();
     try {
         SaveSlideShowHeader();
+        m_settingsOf = W.CURRENT_SLIDESHOW;
         // 3.
         if (!W.SAVESSPICT_FLG)
             FillSlideShowChoices();
@@ -691,6 +795,8 @@ void SlideShowArea::deleteItem()
             if (!dialogs.yesNo("Delete", "Do you want to Delete this Slide Show - " + name + " ?"))
                 return;
             Store.deleteShow(name);
+            if (m_settingsOf == name)
+                m_settingsOf.clear();
             LoadSlideShowTree();
             FillSlideShowChoices();
             return;
@@ -794,8 +900,24 @@ orvane::slideshow::PlayerSettings SlideShowArea::playerSettings() const
 
 void SlideShowArea::SSRunBtnClick()
 {
-    if (TreeModel->rowCount() == 0 || !selectedNode().isValid())
+    // The show of the selected node, or else the one chosen in the list.
+    QString show;
+    if (const OrganizerNode *node = TreeModel->node(selectedNode()))
+        show = node->link;
+    else if (!naming() && CMBSLS->currentIndex() >= 0)
+        show = CMBSLS->currentText();
+    auto &dialogs = *orvane::services().dialogs;
+    if (show.isEmpty() || !Store.findHeader(show, nullptr)) {
+        dialogs.warning("Run Show", "Choose the slide show to run: select it under \"Select Slide Show:\" or click "
+                                    "it in the list of slide shows, then click \"Run Show\".");
         return;
+    }
+    W.CURRENT_SLIDESHOW = show;
+    if (Store.picturesOf(show).isEmpty()) {
+        dialogs.warning("Run Show", "The slide show \"" + show + "\" has no pictures yet. Add pictures to it with "
+                                    "the Open button, then click \"Run Show\".");
+        return;
+    }
     const orvane::slideshow::PlayerSettings p = playerSettings();
     if (!RD2D->isChecked()) { // the turning object, in the colour the picker shows
         TSLSRun2::Run({p.show, orvane::slideshow::objectOfButtons(RDSPHERE->isChecked(), RDTRIANGLE->isChecked(),

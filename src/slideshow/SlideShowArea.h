@@ -99,9 +99,25 @@ public:
 protected:
     void build() override;
 
+    // The open dialog's file types on this tab: all picture files first,
+    // then each picture type and the music types.
+    static QString OpenFilter();
+
 private:
     QModelIndex selectedNode() const;
     orvane::slideshow::ShowSettings editorSettings() const;
     bool naming() const; // the editor names a new show (Edit11 shown)
+    // Puts a show's stored settings into the controls.
+    void loadSettings(const orvane::slideshow::ShowHeader &header);
+    // Why a chosen file cannot join a show (empty when it can).
+    static QString refusal(const QString &path);
+    // The show the Open button fills: the name typed in the naming mode, or
+    // the show chosen; its header is written first when it has none, so its
+    // files show in the tree. False (after telling the user) when no show is
+    // named or chosen.
+    bool showForNewFiles();
     bool m_tablesLetGo = false; // closed for a restore of the tables
+    // The show whose stored settings the controls hold (empty when they
+    // hold a new show's or none): choosing another show loads its own.
+    QString m_settingsOf;
 };

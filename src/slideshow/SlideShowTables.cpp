@@ -20,6 +20,7 @@ void SlideShowArea::tablesReplaced(const QStringList &)
     if (!m_tablesLetGo)
         return;
     m_tablesLetGo = false;
+    m_settingsOf.clear(); // the restored header may hold other settings
     created();
     LoadSlideShowTree();
     FillSlideShowChoices();

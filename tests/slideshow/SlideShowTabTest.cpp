@@ -4,6 +4,7 @@
 #include "app/AppFixture.h"
 
 #include "core/TOrvane1.h"
+#include "core/TSetOptn1.h"
 #include "core/widgets/ImageControl.h"
 #include "organizer/OrganizerTreeModel.h"
 
@@ -14,7 +15,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -66,6 +71,42 @@ protected:
     {
         ss().TreeView2->setCurrentIndex(i);
         ss().TreeView2Click(i);
+    }
+    // The toolbar's Open on this tab, answered with files.
+    void openFiles(const QStringList &files)
+    {
+        dialogs->openNext(files);
+        Orvane1->TOpenBtn->click();
+    }
+    // The picture node's transition and time, chosen as the user does.
+    void clickTransition(const QString &name)
+    {
+        chooseTransition(name);
+        emit ss().ListBox4->itemClicked(ss().ListBox4->currentItem());
+    }
+    void clickTime(const QString &item)
+    {
+        ss().CMBTIME->setCurrentIndex(ss().CMBTIME->findText(item));
+        emit ss().CMBTIME->activated(ss().CMBTIME->currentIndex());
+    }
+    // Backup on the options window into folder; the window says its result.
+    QString backup(const QString &folder)
+    {
+        QDir().mkpath(folder);
+        QString said;
+        dialogs->modalActions.push_back([&](QDialog &window) {
+            auto &o = static_cast<TSetOptn1 &>(window);
+            o.RDBACKREST1->setChecked(true);
+            FileDialogResult chosen;
+            chosen.accepted = true;
+            chosen.files = {folder + "/Backup.d"};
+            dialogs->saveAnswers.push_back(chosen);
+            o.TabControl1->setCurrentWidget(o.TabItem4);
+            o.OKBtn->click();
+            said = o.Label10->text();
+        });
+        Orvane1->OptionsBtn->click();
+        return said;
     }
     QStringList roots()
     {
@@ -293,4 +334,230 @@ TEST_F(SlideShowTabTest, ARestoreOfTheTablesIsReadAgainAndNotWrittenOver)
     after.open(folder, "SlideShows.cds", "SlideShowsAUD.cds", "SlideShowsHDR.cds");
     EXPECT_EQ(after.showNames(), QStringList({"Restored"}));
     EXPECT_EQ(after.pictures().RecordCount(), 1);
+}
+
+TEST_F(SlideShowTabTest, ABackupRightAfterChangingAPicturesTransitionAndTimeHoldsThem)
+{
+    start();
+    const QString a = writePicture(rootFile("a.jpg"));
+    const QString b = writePicture(rootFile("b.jpg"));
+    newShow("Beach");
+    openFiles({a, b});
+    ASSERT_EQ(ss().Store.picturesOf("Beach").size(), 2);
+
+    // Two changes in a row on one picture, a third on the other, then Backup.
+    click(child("Beach", a));
+    clickTransition("SwirlTransition");
+    clickTime("12 Seconds");
+    click(child("Beach", b));
+    clickTransition("RippleTransition");
+    EXPECT_EQ(backup(rootFile("Backup")), " Files Copied.");
+
+    SlideShowStore copy;
+    copy.open(rootFile("Backup"), "SlideShows.cds", "SlideShowsAUD.cds", "SlideShowsHDR.cds");
+    const QList<ShowFile> saved = copy.picturesOf("Beach");
+    ASSERT_EQ(saved.size(), 2);
+    EXPECT_EQ(saved[0].effect, QString("SwirlTransition"));
+    EXPECT_EQ(saved[0].time, QString("12"));
+    EXPECT_EQ(saved[1].effect, QString("RippleTransition"));
+    EXPECT_EQ(saved[1].time, QString(" 5"));
+}
+
+TEST_F(SlideShowTabTest, AShowChosenAfterAStartComesWithItsOwnSettings)
+{
+    start();
+    const QString a = writePicture(rootFile("a.jpg"));
+    newShow("Wide");
+    openFiles({a});
+    ss().RDSSSIZE3->setChecked(true);
+    ss().CHKSTRETCH->setChecked(true);
+    ss().SSOUTSPINF->setValue(9);
+    ss().SSSaveBtnClick();
+    closeWindows();
+
+    start();
+    // The tab takes the focus into the tree (as a click on the tab does),
+    // which names the first show in the list.
+    ss().TreeView2->setFocus();
+    QCoreApplication::processEvents();
+    const QModelIndex wide = root("Wide");
+    ASSERT_TRUE(wide.isValid());
+    if (!ss().TreeView2->currentIndex().isValid())
+        click(wide);
+    EXPECT_EQ(ss().CMBSLS->currentText(), QString("Wide"));
+    EXPECT_TRUE(ss().RDSSSIZE3->isChecked()) << "the show's own window size";
+    EXPECT_TRUE(ss().CHKSTRETCH->isChecked());
+    EXPECT_EQ(ss().SSOUTSPINF->value(), 9);
+
+    // Run Show plays it at its size, and Save keeps its header.
+    click(wide);
+    PlayerSettings seen;
+    dialogs->modalActions.push_back([&seen](QDialog &window) {
+        auto *player = qobject_cast<TSSRun1 *>(&window);
+        ASSERT_NE(player, nullptr);
+        seen = player->settings();
+        player->close();
+    });
+    ss().SSRunBtn->click();
+    EXPECT_EQ(seen.sizeCode, 3);
+    EXPECT_TRUE(seen.stretch);
+    ss().SSSaveBtn->click();
+    ShowHeader header;
+    ASSERT_TRUE(ss().Store.findHeader("Wide", &header));
+    EXPECT_EQ(header.settings.pcntScreen, 3);
+    EXPECT_TRUE(header.settings.stretch);
+    EXPECT_EQ(header.settings.outerSize, 9);
+}
+
+TEST_F(SlideShowTabTest, SelectingAnotherShowsNodeShowsThatShowsSettings)
+{
+    start();
+    newShow("Small");
+    ss().RDSSSIZE0->setChecked(true);
+    ss().SSINNSPINF->setValue(3);
+    newShow("Large");
+    ss().RDSSSIZE3->setChecked(true);
+    ss().SSINNSPINF->setValue(11);
+    ss().SSSaveBtnClick();
+    ss().SSStopBtnClick();
+    // Saving "Small" first wrote the defaults; write its own settings now.
+    click(root("Small"));
+    ss().RDSSSIZE0->setChecked(true);
+    ss().SSINNSPINF->setValue(3);
+    ss().SSSaveBtnClick();
+    ss().SSStopBtnClick();
+
+    const struct {
+        const char *show;
+        QRadioButton *size;
+        int inner;
+    } cases[] = {{"Large", ss().RDSSSIZE3, 11}, {"Small", ss().RDSSSIZE0, 3}, {"Large", ss().RDSSSIZE3, 11}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.show);
+        click(root(c.show));
+        EXPECT_TRUE(c.size->isChecked());
+        EXPECT_EQ(ss().SSINNSPINF->value(), c.inner);
+        EXPECT_EQ(ss().Edit11->text(), QString(c.show));
+    }
+    // A change not yet saved stays while the same show's nodes are clicked.
+    ss().SSINNSPINF->setValue(20);
+    click(root("Large"));
+    EXPECT_EQ(ss().SSINNSPINF->value(), 20);
+}
+
+TEST_F(SlideShowTabTest, OpenAfterNewShowFillsTheNewShowAndTheTreeShowsIt)
+{
+    start();
+    const QString a = writePicture(rootFile("a.jpg"));
+    const QString b = writePicture(rootFile("b.jpg"));
+    const QString c = writePicture(rootFile("c.jpg"));
+    newShow("Old");
+    openFiles({a});
+    ss().SSNewBtnClick(); // back to choosing
+    ss().CMBSLS->setCurrentIndex(ss().CMBSLS->findText("Old"));
+    ASSERT_EQ(Orvane1->CURRENT_SLIDESHOW, QString("Old"));
+
+    // New Show, a name typed (the field keeps the focus), then Open twice.
+    ss().SSNewBtn->click();
+    EXPECT_TRUE(Orvane1->TOpenBtn->isEnabled());
+    ss().Edit11->setText("Trip");
+    openFiles({b});
+    openFiles({c});
+    EXPECT_EQ(ss().Store.picturesOf("Trip").size(), 2);
+    EXPECT_EQ(ss().Store.picturesOf("Old").size(), 1) << "the show chosen before keeps its pictures";
+    ASSERT_TRUE(root("Trip").isValid()) << roots().join(", ").toStdString();
+    EXPECT_TRUE(child("Trip", b).isValid());
+    EXPECT_TRUE(child("Trip", c).isValid());
+    EXPECT_TRUE(ss().Store.findHeader("Trip", nullptr));
+    EXPECT_NE(ss().CMBSLS->findText("Trip"), -1);
+
+    // The proposed name, left as it is, makes a show of that name.
+    ss().SSNewBtnClick();
+    ss().SSNewBtnClick();
+    ASSERT_EQ(ss().Edit11->text(), QString("New Slide Show"));
+    openFiles({a});
+    EXPECT_TRUE(child("New Slide Show", a).isValid()) << roots().join(", ").toStdString();
+
+    // A blank name: nothing is added, and the user is told.
+    ss().SSNewBtnClick();
+    ss().SSNewBtnClick();
+    ss().Edit11->setText("  ");
+    const int pictures = ss().Store.pictures().RecordCount();
+    openFiles({b});
+    EXPECT_EQ(ss().Store.pictures().RecordCount(), pictures);
+    EXPECT_TRUE(dialogs->last("warning")->text.contains("Enter a name for the new slide show"));
+}
+
+TEST_F(SlideShowTabTest, OpenStartsWithAllPictureFilesAndNamesTheFilesItRefuses)
+{
+    start();
+    newShow("Mixed");
+    Orvane1->setActiveTab(MainTab::ThumbNails);
+    Orvane1->setActiveTab(MainTab::SlideShow);
+    const QString png = writePicture(rootFile("b.png"));
+    const QString upper = writePicture(rootFile("C.JPG"));
+    const QString song = rootFile("song.mp3");
+    QFile(song).open(QIODevice::WriteOnly);
+    const QString text = rootFile("notes.txt");
+    QFile(text).open(QIODevice::WriteOnly);
+    const QString broken = rootFile("broken.jpg");
+    {
+        QFile f(broken);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("this is no picture");
+    }
+    QDir().mkpath(rootFile("folder.jpg"));
+    openFiles({png, upper, song, text, broken, rootFile("gone.jpg"), rootFile("folder.jpg")});
+
+    const Asked *asked = dialogs->last("open");
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(asked->filterIndex, 1);
+    const QStringList types = QtFilterList(asked->filter);
+    ASSERT_FALSE(types.isEmpty());
+    EXPECT_TRUE(types.first().startsWith("All Picture Files ("));
+    for (const char *pattern : {"*.png", "*.jpg", "*.JPG", "*.gif", "*.tif", "*.bmp"})
+        EXPECT_TRUE(types.first().contains(pattern)) << pattern;
+    EXPECT_TRUE(types.join(" ").contains("*.mp3")) << "music can be chosen too";
+
+    // The pictures and the music are in; each refused file is named with its reason.
+    QStringList added;
+    for (const ShowFile &f : ss().Store.picturesOf("Mixed"))
+        added << f.path;
+    for (const ShowFile &f : ss().Store.audioOf("Mixed"))
+        added << f.path;
+    EXPECT_EQ(added, QStringList({upper, png, song}));
+    const Asked *refused = dialogs->last("warning");
+    ASSERT_NE(refused, nullptr);
+    EXPECT_TRUE(refused->text.startsWith("These files were not added to the slide show \"Mixed\"")) << refused->text.toStdString();
+    for (const char *line : {"notes.txt - a slide show shows pictures", "broken.jpg - it cannot be read as a picture",
+                             "gone.jpg - the file does not exist", "folder.jpg - it is a folder"})
+        EXPECT_TRUE(refused->text.contains(line)) << line;
+    EXPECT_FALSE(refused->text.contains("b.png"));
+}
+
+TEST_F(SlideShowTabTest, RunShowWithNothingChosenSaysWhatToDo)
+{
+    start();
+    const QString a = writePicture(rootFile("a.jpg"));
+    newShow("Empty");
+    ss().SSNewBtnClick(); // back to choosing, nothing chosen
+
+    ss().SSRunBtn->click();
+    EXPECT_EQ(dialogs->count("modal"), 0);
+    ASSERT_EQ(dialogs->count("warning"), 1);
+    EXPECT_TRUE(dialogs->last("warning")->text.startsWith("Choose the slide show to run"));
+
+    // A show without pictures says so too.
+    ss().CMBSLS->setCurrentIndex(ss().CMBSLS->findText("Empty"));
+    ss().SSRunBtn->click();
+    EXPECT_EQ(dialogs->count("modal"), 0);
+    EXPECT_TRUE(dialogs->last("warning")->text.contains("has no pictures yet"));
+
+    // Chosen in the list with a picture: it plays.
+    openFiles({a});
+    ss().TreeView2->clearSelection();
+    dialogs->modalActions.push_back([](QDialog &window) { window.close(); });
+    ss().SSRunBtn->click();
+    EXPECT_EQ(dialogs->count("modal"), 1);
+    EXPECT_EQ(dialogs->count("warning"), 2);
 }
