@@ -370,6 +370,8 @@ void TPrntPrmpt1::HScrollBarChange()
         Image1->resize(std::max(v, 1), Image1->height());
     else
         Image1->move(v, Image1->y());
+    // The slider's range reaches past the paper; the picture stays on it.
+    Image1->setGeometry(keepOnPaper(Image1->geometry(), Panel1->size()));
     placeLabels();
 }
 
@@ -381,6 +383,7 @@ void TPrntPrmpt1::VScrollBarChange()
     else
         Image1->move(Image1->x(), v);
     Image1->move(correctPreviewPosition(Image1->pos(), Panel1->geometry()));
+    Image1->setGeometry(keepOnPaper(Image1->geometry(), Panel1->size()));
     placeLabels();
 }
 

@@ -250,6 +250,51 @@ TEST_F(PrintWindowTest, SlidersSizeAndPlaceThePreview)
     EXPECT_TRUE(win().RDSIZE->isChecked());
 }
 
+TEST_F(PrintWindowTest, PlaceModeKeepsThePictureOnThePaperAndThePage)
+{
+    openInEditor(paintedPicture(rootFile("Pictures/red.png"), Qt::red, QSize(400, 300)));
+    openPrintWindow(MainTab::Edit);
+    const QRect paper(QPoint(0, 0), win().Panel1->size());
+    // A smaller picture first, then moved right and down as far as the sliders go.
+    win().HScrollBar->setValue(30);
+    win().VScrollBar->setValue(40);
+    win().RDPOS->click();
+    win().HScrollBar->setValue(100);
+    EXPECT_TRUE(paper.contains(win().Image1->geometry())) << "the preview stays on the paper";
+    EXPECT_EQ(win().Image1->geometry().right(), paper.right()) << "at the paper's right edge";
+    win().VScrollBar->setValue(100);
+    EXPECT_TRUE(paper.contains(win().Image1->geometry()));
+    // Size mode past the paper: no larger than the paper.
+    win().RDSIZE->click();
+    win().HScrollBar->setValue(100);
+    EXPECT_TRUE(paper.contains(win().Image1->geometry()));
+    win().RDPOS->click();
+    win().HScrollBar->setValue(100);
+    const QRect shown = win().Image1->geometry();
+    ASSERT_TRUE(paper.contains(shown));
+
+    printOk();
+    ASSERT_TRUE(win().lastResult().ok) << win().lastResult().error.toStdString();
+    EXPECT_TRUE(win().StatusLabel->text().startsWith("Printed 1 page"));
+    // The picture is on the printed page where the preview shows it.
+    const QPrinter &printer = *win().Printer;
+    const QRect paint = printer.pageLayout().paintRectPixels(printer.resolution());
+    const print::PicturePlacement place = print::placePicture(shown, paper.size(), paint.size());
+    EXPECT_TRUE(QRect(QPoint(0, 0), paint.size()).contains(place.picture));
+    const int dpi = 100;
+    const double k = double(dpi) / printer.resolution();
+    const QRect target((paint.topLeft() + place.picture.topLeft()) * k, place.picture.size() * k);
+    const QImage page = PdfProbe::render(pdf(), 1, dpi);
+    ASSERT_FALSE(page.isNull());
+    auto isRed = [&](QPoint p) {
+        const QColor c = page.pixelColor(p);
+        return c.red() > 200 && c.green() < 60 && c.blue() < 60;
+    };
+    EXPECT_TRUE(isRed(target.center()));
+    EXPECT_TRUE(isRed(target.topLeft() + QPoint(2, 2)));
+    EXPECT_TRUE(isRed(target.bottomRight() - QPoint(2, 2)));
+}
+
 TEST_F(PrintWindowTest, SlideShowListPrintsPathEndingsAndMusic)
 {
     auto &store = Orvane1->SlideShows->Store;
