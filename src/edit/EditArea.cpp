@@ -230,8 +230,13 @@ void EditArea::activated()
     W.TPrevBtn->setEnabled(true);
     W.TNextBtn->setEnabled(true);
     W.SaveBtn->setToolTip("Permanently Save Edits to Photo");
-    W.setStatus(PictureStatus(W.CURRENT_PHOTOPATH, PictureWarning));
-    W.setCaption(W.CURRENT_PHOTOPATH);
+    if (UnnamedPicture) {
+        W.setStatus(W.PICTFILENAME + " (not saved yet)");
+        W.setCaption(W.PICTFILENAME);
+    } else {
+        W.setStatus(PictureStatus(W.CURRENT_PHOTOPATH, PictureWarning));
+        W.setCaption(W.CURRENT_PHOTOPATH);
+    }
     RefreshScrollBox();
 }
 
@@ -277,6 +282,7 @@ void EditArea::LoadPicture()
     RSzeWBtn->setText(QString::number(bitmap.width()));
     Image6->setBitmap(bitmap);
     // 4.
+    UnnamedPicture = false;
     const int delim = W.InStrRev(W.CURRENT_PATH, W.FILE_DELIM2);
     W.PICTFILENAME = delim > 0 ? W.CURRENT_PATH.mid(delim) : W.CURRENT_PATH;
     W.LASTPICTURE = W.CURRENT_PHOTOPATH = W.CURRENT_PATH;
@@ -301,6 +307,25 @@ void EditArea::OpenInEditor(const QImage &picture, const QString &warning)
     LoadPicture();
 }
 
+void EditArea::OpenCapturedPicture(const QImage &frame)
+{
+    PictureWarning.clear();
+    Image1->setBitmap(frame);
+    Image2->setBitmap(frame);
+    // The stroke snapshot drawing restores from, so the first drag does not
+    // bring the old picture back.
+    Image6->setBitmap(frame);
+    RSzeHBtn->setText(QString::number(frame.height()));
+    RSzeWBtn->setText(QString::number(frame.width()));
+    UnnamedPicture = true;
+    W.CURRENT_PHOTOPATH.clear();
+    W.PICTFILENAME = QStringLiteral("Captured Picture");
+    SaveUndoSnapshot();
+    PlacePicture();
+    if (W.activeTab() == orvane::MainTab::Edit)
+        activated();
+}
+
 void TOrvane1::LoadPicture() { Editor->LoadPicture(); }
 void TOrvane1::OpenInEditor(const QImage &picture) { Editor->OpenInEditor(picture); }
 
@@ -308,7 +333,7 @@ void EditArea::favorite()
 {
     // Nothing to add, or nowhere to add it: say so instead of storing an
     // entry without a file or without an album.
-    if (W.CURRENT_PATH.trimmed().isEmpty() || !QFileInfo(W.CURRENT_PATH).isFile()) {
+    if (UnnamedPicture || W.CURRENT_PATH.trimmed().isEmpty() || !QFileInfo(W.CURRENT_PATH).isFile()) {
         orvane::services().dialogs->warning("Favorite", "Open or save a picture before adding it to a photo album.");
         return;
     }

@@ -65,6 +65,11 @@ public:
     // is wrong with its file (damaged), shown with its path in the status bar.
     void OpenInEditor(const QImage &picture, const QString &warning = QString());
     QString PictureWarning; // the warning of the picture being edited
+    // A captured video frame becomes the working and opened picture: a new
+    // picture without a file (UnnamedPicture), which Save names in the save
+    // dialog and which no save offer writes over the picture open before.
+    void OpenCapturedPicture(const QImage &frame);
+    bool UnnamedPicture = false;
     // The status text for a picture's path: the path, and its warning if any.
     static QString PictureStatus(const QString &path, const QString &warning);
     void TPrevBtnClick();

@@ -5,6 +5,9 @@
 #include "core/widgets/ImageControl.h"
 #include "edit/EditArea.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
 // Filter entries of the picture filter, by extension.
@@ -30,12 +33,20 @@ QString extensionOf(const QString &path)
 void EditArea::ChkSaveEdits()
 {
     if (W.NEEDSAVE_FLG && Image1->Bitmap().width() != 0) {
-        W.MESSAGEWIN_MSG = "Do you want to Save Changes to the File - " + W.PICTFILENAME + " ?";
-        W.ShowMessageWin();
-        // A failed write raises before the unsaved mark is cleared, so the
-        // edits stay in the editor.
-        if (!W.CANCEL_FLG)
-            orvane::SavePictureFile(Image1->Bitmap(), W.CURRENT_PHOTOPATH);
+        if (UnnamedPicture) {
+            // A captured picture has no file yet: the save dialog names one.
+            W.MESSAGEWIN_MSG = "Do you want to Save Changes to the " + W.PICTFILENAME + " ?";
+            W.ShowMessageWin();
+            if (!W.CANCEL_FLG)
+                save();
+        } else {
+            W.MESSAGEWIN_MSG = "Do you want to Save Changes to the File - " + W.PICTFILENAME + " ?";
+            W.ShowMessageWin();
+            // A failed write raises before the unsaved mark is cleared, so the
+            // edits stay in the editor.
+            if (!W.CANCEL_FLG)
+                orvane::SavePictureFile(Image1->Bitmap(), W.CURRENT_PHOTOPATH);
+        }
     }
     W.NEEDSAVE_FLG = false;
 }
@@ -43,17 +54,42 @@ void EditArea::ChkSaveEdits()
 void EditArea::save()
 {
     W.SaveDialog1.filter = W.WKFILTER;
-    const QString ext = extensionOf(W.CURRENT_PATH);
-    if (const int index = filterIndexForExtension(ext))
-        W.SaveDialog1.filterIndex = index;
-    W.SaveDialog1.defaultExt = ext;
     W.SaveDialog1.title = "Save Picture or Create New Picture";
-    // The file name carries the folder; without one the dialog opens in HLDPATH2.
-    W.SaveDialog1.fileName = W.CURRENT_PATH.isEmpty() ? W.HLDPATH2 : W.CURRENT_PATH;
+    if (UnnamedPicture) {
+        // A new picture: a PNG named after what it is, in the folder of the
+        // last chosen file; never the file of the clip it came from.
+        const QFileInfo last(W.HLDPATH2);
+        const QString folder = W.HLDPATH2.isEmpty() ? W.WKDWNLD_PATH
+                               : last.isDir()       ? W.HLDPATH2
+                                                    : last.absolutePath();
+        W.SaveDialog1.filterIndex = filterIndexForExtension("png");
+        W.SaveDialog1.defaultExt = "PNG";
+        W.SaveDialog1.fileName = QDir(folder).filePath(W.PICTFILENAME + ".png");
+    } else {
+        const QString ext = extensionOf(W.CURRENT_PATH);
+        if (const int index = filterIndexForExtension(ext))
+            W.SaveDialog1.filterIndex = index;
+        W.SaveDialog1.defaultExt = ext;
+        // The file name carries the folder; without one the dialog opens in HLDPATH2.
+        W.SaveDialog1.fileName = W.CURRENT_PATH.isEmpty() ? W.HLDPATH2 : W.CURRENT_PATH;
+    }
     const orvane::FileDialogResult chosen = W.runSaveDialog();
     if (!chosen.accepted || chosen.files.isEmpty())
         return;
-    orvane::SavePictureFile(Image1->Bitmap(), chosen.files.first());
+    const QString file = chosen.files.first();
+    orvane::SavePictureFile(Image1->Bitmap(), file);
+    if (UnnamedPicture) {
+        // Saved, the new picture is that file from now on.
+        UnnamedPicture = false;
+        W.CURRENT_PATH = W.CURRENT_PHOTOPATH = W.LASTPICTURE = file;
+        const int delim = W.InStrRev(file, W.FILE_DELIM2);
+        W.PICTFILENAME = delim > 0 ? file.mid(delim) : file;
+        W.NEEDSAVE_FLG = false;
+        if (W.activeTab() == orvane::MainTab::Edit) {
+            W.setStatus(file);
+            W.setCaption(file);
+        }
+    }
 }
 
 void TOrvane1::ChkSaveEdits() { Editor->ChkSaveEdits(); }

@@ -622,9 +622,17 @@ bool MediaArea::addPlayingFile(bool ask)
         dialogs.warning("Add Media", "Please Select a Music or Video Play List to View");
         return false;
     }
-    if (ask && !dialogs.yesNo("Add Media", "Do you want to Add this Media File to - " + W.CURRENT_PHOTOALBUMFILE + " ?"))
+    if (W.CURR_PHOTOALBUM.trimmed().isEmpty()) {
+        dialogs.warning("Add Media", "Please Select a Music or Video Play List to View");
         return false;
-    W.CURRENT_PATH = MediaPlayer2->url();
+    }
+    const QString file = MediaPlayer2->url();
+    // The question names the file and the list it goes to.
+    const QString fileName = file.mid(TOrvane1::InStrRev(file, W.FILE_DELIM2));
+    if (ask && !dialogs.yesNo("Add Media", "Do you want to Add this Media File - " + fileName + " to - " +
+                                               W.CURR_PHOTOALBUM + " ?"))
+        return false;
+    W.CURRENT_PATH = file;
     W.AddOrganizerEntry(W.CURR_TYPE);
     W.RebuildOrganizerTrees();
     return true;
@@ -688,12 +696,11 @@ void MediaArea::CaptureBtnClick()
     showVideoView(false);
     Image11->update();
     W.setStatus("Captured to " + path);
-    if (!W.NEEDSAVE_FLG) {
-        // The working picture (and the stroke snapshot drawing restores from,
-        // so the first drag does not bring the old picture back).
-        W.Editor->Image1->setBitmap(captured);
-        W.Editor->Image6->setBitmap(captured);
-    }
+    // Without unsaved edits the frame becomes the editor's picture: a new
+    // picture without a file, so no later save offer writes it over the
+    // picture that was open before.
+    if (!W.NEEDSAVE_FLG)
+        W.Editor->OpenCapturedPicture(captured);
 }
 
 // ---------------------------------------------------------------- photo show

@@ -245,11 +245,11 @@ TEST_F(MediaTabTest, CaptureFromAVideoFrameAndFromThePictureWithAndWithoutUnsave
     EXPECT_TRUE(tab().Image11->isVisible());
     EXPECT_FALSE(tab().MediaPlayerControl2->isVisible());
     EXPECT_EQ(tab().Image11->Bitmap().size(), frame.size());
-    // No unsaved edits: the working picture becomes the frame; the editor's
-    // path and undo steps stay.
+    // No unsaved edits: the working picture becomes the frame, a new
+    // picture without a file.
     EXPECT_EQ(Orvane1->Editor->Image1->Bitmap().size(), frame.size());
     EXPECT_EQ(Orvane1->Editor->Image1->Bitmap().pixel(10, 100), QImage(aBmp).pixel(10, 100));
-    EXPECT_EQ(Orvane1->IMAGE_ARRPOS, 0);
+    EXPECT_TRUE(Orvane1->Editor->UnnamedPicture);
 
     // From the picture on screen, with unsaved edits: a.bmp and Image11
     // change, the working picture does not.
@@ -372,7 +372,7 @@ TEST_F(MediaTabTest, FavoriteSaveAndDeleteWorkOnTheSelectedList)
     select(listNode("Films"));
     dialogs->yesNoAnswers = {false};
     tab().favorite();
-    EXPECT_EQ(messages().last(), "Do you want to Add this Media File to - Favorites.cds ?");
+    EXPECT_EQ(messages().last(), "Do you want to Add this Media File - sixty.mp4 to - Films ?");
     EXPECT_EQ(tab().MediaModel->rowCount(listNode("Films")), 1);
     dialogs->yesNoAnswers = {true};
     tab().favorite();
@@ -452,4 +452,98 @@ TEST_F(MediaTabTest, SlideShowTreeDoubleClickPlaysItsMusicOnThisTab)
     EXPECT_EQ(playing(), "two.mp3");
     EXPECT_EQ(Orvane1->windowTitle(), Orvane1->HLDCAPTION + " - " + tabMedia("two.mp3"));
     EXPECT_EQ(shows.SSStopBtn->text(), "Stop");
+}
+
+TEST_F(MediaTabTest, SavedFilesGoToTheClickedListAlsoWhenSavedOneAfterTheOther)
+{
+    start();
+    // Alpha is the first list of the organizer tree; the user clicks Tunes.
+    makeList(" A", "Alpha", {});
+    makeList(" M", "Tunes", {});
+    Orvane1->setActiveTab(MainTab::MultiMedia);
+    select(listNode("Tunes"));
+    for (const char *file : {"four.wav", "sixty.mp4"}) {
+        tab().open({tabMedia(file)}, 1);
+        ASSERT_TRUE(tab().MediaPlayer2->playing()) << file;
+        tab().save();
+    }
+    auto &t = Orvane1->Organizer->Store.table();
+    auto count = [&t](const QString &filter) {
+        t.setFilter(filter);
+        const int n = t.RecordCount();
+        t.setFilter(QString());
+        return n;
+    };
+    EXPECT_EQ(count(listEntriesFilter("DM", "Tunes")), 2);
+    EXPECT_EQ(count("[LinkName] = 'Alpha'"), 0);
+    EXPECT_EQ(tab().MediaModel->rowCount(listNode("Tunes")), 2);
+    EXPECT_EQ(Orvane1->CURR_PHOTOALBUM, "Tunes");
+}
+
+TEST_F(MediaTabTest, ACapturedFrameIsANewPictureAndNeverReplacesTheOpenPhoto)
+{
+    start();
+    const QString photo = writePicture(rootFile("photo.jpg"), 400, 300, 0xFF808000);
+    const QImage before(photo);
+    Orvane1->setActiveTab(MainTab::Edit);
+    Orvane1->Editor->open({photo}, 1);
+    ASSERT_EQ(Orvane1->CURRENT_PHOTOPATH, photo);
+
+    Orvane1->setActiveTab(MainTab::MultiMedia);
+    tab().PlayMediaFile(tabMedia("clip.mp4"));
+    ASSERT_TRUE(waitFor([&] { return !tab().MediaPlayerControl2->currentFrame().isNull(); }, 3000));
+    tab().StopBtnClick();
+    tab().CaptureBtnClick();
+    const QSize frame = tab().Image11->Bitmap().size();
+    ASSERT_NE(frame, QSize(400, 300));
+
+    Orvane1->setActiveTab(MainTab::Edit);
+    EXPECT_EQ(Orvane1->Editor->Image1->Bitmap().size(), frame);
+    EXPECT_FALSE(Orvane1->statusText().contains("photo.jpg")) << Orvane1->statusText().toStdString();
+    EXPECT_FALSE(Orvane1->windowTitle().contains("photo.jpg")) << Orvane1->windowTitle().toStdString();
+    // Nothing to add to an album before it has a file.
+    Orvane1->FavoriteBtn->click();
+    EXPECT_EQ(messages().last(), "Open or save a picture before adding it to a photo album.");
+
+    // Flip, then close and answer OK to the save offer: the save dialog asks
+    // for a name (cancelled here), photo.jpg stays as it was.
+    Orvane1->Editor->FlipBtnClick();
+    dialogs->clickInNextModal("OKBtn");
+    closeWindows();
+    const Asked *offer = dialogs->last("modal");
+    ASSERT_NE(offer, nullptr);
+    EXPECT_FALSE(offer->text.contains("photo.jpg")) << offer->text.toStdString();
+    const Asked *save = dialogs->last("save");
+    ASSERT_NE(save, nullptr);
+    EXPECT_NE(QFileInfo(save->fileName).fileName(), "photo.jpg");
+    EXPECT_EQ(QImage(photo), before);
+}
+
+TEST_F(MediaTabTest, ACapturedFrameSavedUnderANameBecomesThatFile)
+{
+    start();
+    const QString photo = writePicture(rootFile("photo.jpg"), 400, 300, 0xFF808000);
+    Orvane1->Editor->open({photo}, 1);
+    Orvane1->setActiveTab(MainTab::MultiMedia);
+    tab().PlayMediaFile(tabMedia("clip.mp4"));
+    ASSERT_TRUE(waitFor([&] { return !tab().MediaPlayerControl2->currentFrame().isNull(); }, 3000));
+    tab().StopBtnClick();
+    tab().CaptureBtnClick();
+    Orvane1->setActiveTab(MainTab::Edit);
+    Orvane1->Editor->FlipBtnClick();
+    const QImage flipped = Orvane1->Editor->Image1->Bitmap();
+
+    const QString named = rootFile("frame.png");
+    FileDialogResult answer;
+    answer.accepted = true;
+    answer.files = {named};
+    dialogs->saveAnswers.push_back(answer);
+    Orvane1->SaveBtn->click();
+    ASSERT_TRUE(QFileInfo::exists(named));
+    EXPECT_EQ(QImage(named).convertToFormat(QImage::Format_RGB32), flipped.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(QImage(photo).size(), QSize(400, 300));
+    EXPECT_FALSE(dialogs->last("save")->fileName.endsWith("clip.mp4"));
+    EXPECT_EQ(Orvane1->CURRENT_PHOTOPATH, named);
+    EXPECT_EQ(Orvane1->statusText(), named);
+    EXPECT_FALSE(Orvane1->NEEDSAVE_FLG);
 }
