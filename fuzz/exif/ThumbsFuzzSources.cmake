@@ -25,7 +25,8 @@ function(orvane_thumbs_fuzzer target harness)
   # Magick++'s defines without its -fopenmp; jxrlib's -D__ANSI__.
   target_compile_definitions(${target} PRIVATE MAGICKCORE_HDRI_ENABLE=0 MAGICKCORE_QUANTUM_DEPTH=16
                              __ANSI__ DISABLE_PERF_MEASUREMENT)
-  target_compile_options(${target} PRIVATE -g -O1 -fno-omit-frame-pointer -fsanitize=fuzzer,address,undefined)
+  target_compile_options(${target} PRIVATE -g -O1 -fno-omit-frame-pointer -fsanitize=fuzzer,address,undefined
+                         -fno-sanitize-recover=undefined)
   target_link_options(${target} PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_libraries(${target} PRIVATE Qt6::Gui ${FUZZ_MAGICK_LINK_LIBRARIES}
                         ${FUZZ_JP2_LINK_LIBRARIES} ${FUZZ_JXR_LINK_LIBRARIES} ${FUZZ_JPEG_LINK_LIBRARIES}

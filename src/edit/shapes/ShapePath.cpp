@@ -74,6 +74,8 @@ void skipSeparators(QStringView text, qsizetype &pos)
 }
 
 // SVG number: sign, digits, optional fraction, optional exponent.
+constexpr double kMaxCoordinate = 1e9;
+
 bool readNumber(QStringView text, qsizetype &pos, double &value)
 {
     skipSeparators(text, pos);
@@ -108,7 +110,9 @@ bool readNumber(QStringView text, qsizetype &pos, double &value)
     }
     bool ok = false;
     const double v = text.mid(pos, i - pos).toDouble(&ok);
-    if (!ok || !std::isfinite(v))
+    // Shapes are drawn in pixels: larger numbers are no coordinates, and
+    // sums and products of them must stay finite (an arc squares them twice).
+    if (!ok || !std::isfinite(v) || std::abs(v) > kMaxCoordinate)
         return false;
     value = v;
     pos = i;
@@ -174,6 +178,14 @@ void appendArc(ShapePath &path, QPointF from, double rx, double ry, double phiDe
     const double vx = (-x1p - cxp) / rx, vy = (-y1p - cyp) / ry;
     const double theta1 = vectorAngle(1.0, 0.0, ux, uy);
     double delta = vectorAngle(ux, uy, vx, vy);
+    // Radii so small that their squares vanish, or points so far apart
+    // that the products overflow, leave no arc to draw: a line ends there.
+    for (const double v : {rx, ry, cx, cy, theta1, delta}) {
+        if (!std::isfinite(v)) {
+            path.lineTo(to);
+            return;
+        }
+    }
     if (!sweep && delta > 0)
         delta -= 2.0 * std::numbers::pi;
     else if (sweep && delta < 0)

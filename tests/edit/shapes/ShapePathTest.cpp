@@ -75,7 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"UnknownCommand", "M10,10 X5,5", "M10,10 ", 7},
                       BadCase{"NumbersAfterClose", "M1,1 L2,2 Z 3,3", "M1,1 L2,2 Z ", 12},
                       BadCase{"NumberBeforeAnyCommand", "5,5", "", 0},
-                      BadCase{"BadArcFlag", "M0,0 A5,5 0 2 1 10,0", "M0,0 ", 6}),
+                      BadCase{"BadArcFlag", "M0,0 A5,5 0 2 1 10,0", "M0,0 ", 6},
+                      // Numbers no drawing uses, whose sums overflowed to
+                      // infinity and were written as "inf" (found by fuzzing).
+                      BadCase{"NumberBeyondAnyPicture", "M0,0 l1e300,0 l1e300,0", "M0,0 ", 5}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ShapePathArc, HalfCircleRunsThroughTheSideItsSweepFlagChooses)
@@ -105,6 +108,25 @@ TEST(ShapePathArc, RadiusTooSmallIsScaledUpAndZeroRadiusIsALine)
     const QPainterPath scaled = ShapePath::fromSvg(u"M0,0 A1,1 0 0 1 20,0").toPainterPath();
     EXPECT_NEAR(scaled.pointAtPercent(0.5).y(), -10, 0.2); // a half circle of radius 10
     EXPECT_EQ(ShapePath::fromSvg(u"M0,0 A0,5 0 0 1 20,0").toText(), QStringLiteral("M0,0 L20,0 "));
+}
+
+// Arcs whose radii square to zero or whose products overflow gave NaN
+// centres (and an undefined conversion of NaN to a segment count); they end
+// in a line, and every point stays finite and written as a number.
+TEST(ShapePathArc, ArcsBeyondDoublePrecisionAreLines)
+{
+    for (const char *svg : {"M0,0 A1e-200,1e-200 0 0 1 20,0", "M-1e9,-1e9 A1e-9,1e9 45 1 0 1e9,1e9",
+                            "M0,0 A1e9,1e-300 90 0 1 1e9,-1e9"}) {
+        ShapePath::ParseResult result;
+        const ShapePath path = ShapePath::fromSvg(QString::fromLatin1(svg), &result);
+        ASSERT_TRUE(result.ok) << svg;
+        for (const auto &e : path.elements())
+            for (const QPointF &p : e.p)
+                EXPECT_TRUE(std::isfinite(p.x()) && std::isfinite(p.y())) << svg;
+        ShapePath::ParseResult again;
+        EXPECT_EQ(ShapePath::fromSvg(path.toText(), &again).elements().size(), path.elements().size()) << svg;
+        EXPECT_TRUE(again.ok) << svg << " wrote " << path.toText().toStdString();
+    }
 }
 
 TEST(ShapePath, TranslateMovesEveryPoint)
