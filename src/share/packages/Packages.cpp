@@ -1,5 +1,6 @@
 #include "share/packages/Packages.h"
 
+#include "core/engine/FileTypes.h"
 #include "core/engine/Routines.h"
 #include "core/table/ClientDataSet.h"
 #include "organizer/store/OrganizerStore.h"
@@ -493,6 +494,8 @@ ImportResult ImportSlideShowPackage(slideshow::SlideShowStore &store, const QStr
         };
         QHash<QString, int> slideIds = index(slides, P::Name, P::Path);
         QHash<QString, int> audioIds = index(audio, A::Name, A::Path);
+        FileTypes types;
+        types.InitFileTypes();
         QStringList shows;
         package.First();
         if (!package.Eof())
@@ -503,7 +506,9 @@ ImportResult ImportSlideShowPackage(slideshow::SlideShowStore &store, const QStr
             const QString show = Text(package, P::Name);
             if (!shows.contains(show))
                 shows << show;
-            const bool slide = ownName.trimmed().toUpper().endsWith(QStringLiteral(".JPG"));
+            // A picture by the file-type tables is a slide (a .png slide
+            // stays a picture); everything else is a sound file.
+            const bool slide = types.IsPictureExt(UpperFileExt(ownName.trimmed()));
             ClientDataSet &t = slide ? slides : audio;
             QHash<QString, int> &ids = slide ? slideIds : audioIds;
             const QString key = Key({show.trimmed(), stored});

@@ -122,7 +122,8 @@ struct ImportResult {
 // ROOT/Pictures. The organizer file is written.
 ImportResult ImportAlbumPackage(organizer::OrganizerStore &store, const QString &rootPath);
 // Merges ROOT/Pictures/Transfer2.cds into the slide and audio tables: rows
-// whose file ends in ".JPG" (any case) are slides, the others audio files.
+// whose file is a picture by the file-type tables (.jpg, .png, .tif...) are
+// slides, the others audio files.
 // A show without a header gets one, so it is listed. The tables are written.
 ImportResult ImportSlideShowPackage(slideshow::SlideShowStore &store, const QString &rootPath,
                                     const QString &now = QString());

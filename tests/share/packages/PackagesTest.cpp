@@ -284,10 +284,10 @@ TEST(AlbumPackage, HostileRowNamesStayInsidePictures)
     EXPECT_FALSE(ImportAlbumPackage(receiver.organizer, receiver.root()).ok);
 }
 
-TEST(SlideShowPackage, ThreeSlidesAndAudioTravelAndPngSlideBecomesAudio)
+TEST(SlideShowPackage, ThreeSlidesAndAudioTravelAndEveryPictureStaysASlide)
 {
     Copy sender, receiver;
-    for (const char *file : {"s1.jpg", "s2.JPG", "s3.png", "song.mp3"}) {
+    for (const char *file : {"s1.jpg", "s2.JPG", "s3.png", "song.mp3", "s4.Tif"}) {
         WriteFile(sender.at(QString("media/") + file), QByteArray("bytes of ") + file);
         sender.shows.addFile("Trip", sender.at(QString("media/") + file), " 5", "Fade", "20261213");
     }
@@ -297,16 +297,16 @@ TEST(SlideShowPackage, ThreeSlidesAndAudioTravelAndPngSlideBecomesAudio)
     const BuildResult built = BuildSlideShowPackage(sender.shows, sender.root(), "Trip", "");
     ASSERT_TRUE(built.ok) << built.error.toStdString();
     EXPECT_EQ(built.zipPath, sender.at("Transfer2.Zip"));
-    EXPECT_EQ(ZipNames(built.zipPath), QStringList({"Transfer2.cds", "s1.jpg", "s2.JPG", "s3.png", "song.mp3"}));
+    EXPECT_EQ(ZipNames(built.zipPath), QStringList({"Transfer2.cds", "s1.jpg", "s2.JPG", "s3.png", "s4.Tif", "song.mp3"}));
     const QStringList rows = Rows(sender.at("Transfer2.cds"), 1);
-    ASSERT_EQ(rows.size(), 4);
+    ASSERT_EQ(rows.size(), 5);
     EXPECT_EQ(rows[0], "Trip|s1.jpg| 5|Fade|jpg|20261213");
-    EXPECT_EQ(rows[3], "Trip|song.mp3|mp3|20261213||");
+    EXPECT_EQ(rows[4], "Trip|song.mp3|mp3|20261213||");
     // Mobile names for slides, not for audio.
     const BuildResult mobile = BuildSlideShowPackage(sender.shows, sender.root(), "Trip", "x Mobile");
     ASSERT_TRUE(mobile.ok);
     EXPECT_EQ(ZipNames(mobile.zipPath),
-              QStringList({"Transfer2.cds", "PATrips1.jpg", "PATrips2.jpg", "PATrips3.jpg", "song.mp3"}));
+              QStringList({"Transfer2.cds", "PATrips1.jpg", "PATrips2.jpg", "PATrips3.jpg", "PATrips4.jpg", "song.mp3"}));
 
     // The receiver gets it as Transfer.Zip, twice.
     const BuildResult again = BuildSlideShowPackage(sender.shows, sender.root(), "Trip", "");
@@ -328,8 +328,9 @@ TEST(SlideShowPackage, ThreeSlidesAndAudioTravelAndPngSlideBecomesAudio)
         slides << f.path;
     for (const auto &f : receiver.shows.audioOf("Trip"))
         audio << f.path + "|" + f.type;
-    EXPECT_EQ(slides, QStringList({pics + "/s1.jpg", pics + "/s2.JPG"}));
-    EXPECT_EQ(audio, QStringList({pics + "/s3.png| 5", pics + "/song.mp3|mp3"}));
+    // Pictures of any kind the program knows stay slides; only sound is audio.
+    EXPECT_EQ(slides, QStringList({pics + "/s1.jpg", pics + "/s2.JPG", pics + "/s3.png", pics + "/s4.Tif"}));
+    EXPECT_EQ(audio, QStringList({pics + "/song.mp3|mp3"}));
     EXPECT_EQ(ReadFile(pics + "/song.mp3"), "bytes of song.mp3");
     // Listed: the show got a header.
     QStringList shows;
