@@ -31,6 +31,7 @@
 #include <QSaveFile>
 #include <QTabWidget>
 #include <QThread>
+#include <QUrlQuery>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -728,7 +729,13 @@ void CloudArea::doAuth(Service service)
     if (service == Flickr) {
         run(QStringLiteral("Starting the flickr sign-in"),
             [this](JobControl &c, JobResult &r) { r.url = FlickrClient.beginSignIn(&c.cancel); },
-            [open](JobResult &r) { open(r.url); },
+            [this, open](JobResult &r) {
+                // flickr sends the user back with the request token it gave us.
+                if (m_receiver)
+                    m_receiver->expect({QStringLiteral("oauth_token")},
+                                       QUrlQuery(r.url).queryItemValue(QStringLiteral("oauth_token"), QUrl::FullyDecoded));
+                open(r.url);
+            },
             [this](const CloudError &e) {
                 endSignIn();
                 failed(e);
@@ -737,6 +744,7 @@ void CloudArea::doAuth(Service service)
     }
     m_pkce = MakePkce();
     m_signInState = RandomState();
+    m_receiver->expect({QStringLiteral("state")}, m_signInState);
     OAuth2Session &session = service == Google ? static_cast<OAuth2Session &>(GoogleClient)
                              : service == Facebook ? static_cast<OAuth2Session &>(FacebookClient)
                                                    : static_cast<OAuth2Session &>(DropboxClient);
@@ -756,13 +764,20 @@ void CloudArea::endSignIn()
 
 void CloudArea::signInReturned(const QMap<QString, QString> &query)
 {
+    // The listener hands over only the answer that carries this sign-in's
+    // state (or flickr's request token); anything else never gets here.
     const Service service = m_signInService;
     endSignIn();
+    // The service's own words are not shown: they come through the browser,
+    // where any page could have put them.
     if (query.contains(QStringLiteral("error")) || query.contains(QStringLiteral("denied"))) {
+        const bool declined = query.value(QStringLiteral("error")) == QLatin1String("access_denied") ||
+                              query.contains(QStringLiteral("denied"));
         orvane::services().dialogs->warning(
-            serviceName(service), QStringLiteral("The sign-in to %1 was not completed: %2")
-                                      .arg(serviceName(service), query.value(QStringLiteral("error_description"),
-                                                                             query.value(QStringLiteral("error"), "denied"))));
+            serviceName(service),
+            declined ? QStringLiteral("The sign-in to %1 was declined; Orvane was not allowed to use the account.")
+                           .arg(serviceName(service))
+                     : QStringLiteral("The sign-in to %1 was not completed; please connect again.").arg(serviceName(service)));
         return;
     }
     if (service == Flickr) {
@@ -770,12 +785,6 @@ void CloudArea::signInReturned(const QMap<QString, QString> &query)
         run(QStringLiteral("Signing in to flickr"),
             [this, token, verifier](JobControl &c, JobResult &) { FlickrClient.finishSignIn(token, verifier, &c.cancel); },
             [this](JobResult &) { ReceivedAccessToken(Flickr); });
-        return;
-    }
-    // A browser page that did not come from this sign-in is not taken.
-    if (query.value(QStringLiteral("state")) != m_signInState) {
-        orvane::services().dialogs->warning(serviceName(service),
-                                            QStringLiteral("The sign-in answer did not belong to this sign-in; please connect again."));
         return;
     }
     const QString code = query.value(QStringLiteral("code")), verifier = m_pkce.verifier;

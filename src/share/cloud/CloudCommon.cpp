@@ -208,27 +208,67 @@ void LoopbackReceiver::stop()
 bool LoopbackReceiver::listening() const { return m_server && m_server->isListening(); }
 quint16 LoopbackReceiver::port() const { return m_server ? m_server->serverPort() : 0; }
 
+void LoopbackReceiver::expect(const QStringList &keys, const QString &expected)
+{
+    m_keys = keys;
+    m_expected = expected;
+}
+
+SignInRequest ParseSignInRequest(const QByteArray &head)
+{
+    SignInRequest request;
+    const int end = head.indexOf("\r\n");
+    if (end < 0)
+        return request;
+    request.complete = true;
+    const QList<QByteArray> parts = head.left(end).split(' ');
+    if (parts.size() < 2 || parts[0] != "GET")
+        return request;
+    const QUrl target(QString::fromLatin1(parts[1]));
+    if (!target.isValid() || target.path() != QLatin1String("/"))
+        return request;
+    for (const auto &[k, v] : QUrlQuery(target).queryItems(QUrl::FullyDecoded))
+        request.query.insert(k, v);
+    request.ours = !request.query.isEmpty();
+    return request;
+}
+
+bool SignInAnswerBelongs(const QMap<QString, QString> &query, const QStringList &keys, const QString &expected)
+{
+    if (expected.isEmpty())
+        return false;
+    for (const QString &key : keys) {
+        const auto it = query.constFind(key);
+        if (it == query.constEnd())
+            continue;
+        // Compared in full, in time that does not depend on where it differs.
+        const QByteArray a = it->toUtf8(), b = expected.toUtf8();
+        if (a.size() != b.size())
+            continue;
+        unsigned char diff = 0;
+        for (qsizetype i = 0; i < a.size(); ++i)
+            diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+        if (diff == 0)
+            return true;
+    }
+    return false;
+}
+
 void LoopbackReceiver::readRequest(QTcpSocket *socket)
 {
     // Only the request line matters; a browser's request fits in a few KB.
-    QByteArray head = socket->property("head").toByteArray() + socket->readAll();
+    QByteArray head = socket->property("head").toByteArray() + socket->read(16385);
     if (head.size() > 16384) {
         socket->abort();
         return;
     }
     socket->setProperty("head", head);
-    const int end = head.indexOf("\r\n");
-    if (end < 0)
+    const SignInRequest request = ParseSignInRequest(head);
+    if (!request.complete)
         return;
-    const QList<QByteArray> parts = head.left(end).split(' ');
-    QMap<QString, QString> query;
-    bool ours = parts.size() >= 2 && parts[0] == "GET";
-    if (ours) {
-        const QUrl target(QString::fromLatin1(parts[1]));
-        for (const auto &[k, v] : QUrlQuery(target).queryItems(QUrl::FullyDecoded))
-            query.insert(k, v);
-        ours = target.path() == QLatin1String("/") && !query.isEmpty();
-    }
+    // Only the answer of this sign-in counts; any other page that calls the
+    // listener (with a code, an error or anything) is turned away unread.
+    const bool ours = request.ours && SignInAnswerBelongs(request.query, m_keys, m_expected);
     const QByteArray page = ours ? QByteArrayLiteral("<html><body><h2>Orvane</h2><p>You can close this page and "
                                                      "return to Orvane.</p></body></html>")
                                  : QByteArrayLiteral("<html><body>Not found</body></html>");
@@ -239,8 +279,12 @@ void LoopbackReceiver::readRequest(QTcpSocket *socket)
     socket->setParent(nullptr);
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     socket->disconnectFromHost();
-    if (ours)
-        QMetaObject::invokeMethod(this, [this, query] { emit received(query); }, Qt::QueuedConnection);
+    if (!ours)
+        return;
+    // One answer per sign-in: a second request with the same value is not taken.
+    m_expected.clear();
+    const QMap<QString, QString> query = request.query;
+    QMetaObject::invokeMethod(this, [this, query] { emit received(query); }, Qt::QueuedConnection);
 }
 
 } // namespace orvane::cloud

@@ -93,9 +93,27 @@ QJsonObject JsonObject(const net::Response &answer); // {} when the body is not 
 [[noreturn]] void ThrowFor(const net::Response &answer, const QString &serviceName);
 
 // ---- The sign-in listener ----
+// What the browser asked of the listener, read from the start of its
+// request: "GET /?query HTTP/1.1". Incomplete until the request line ends;
+// not ours unless it is a GET of "/" with a query.
+struct SignInRequest {
+    bool complete = false;
+    bool ours = false;
+    QMap<QString, QString> query;
+};
+SignInRequest ParseSignInRequest(const QByteArray &head);
+
+// Whether an answer belongs to the sign-in under way: one of the keys holds
+// exactly the value this sign-in sent out (OAuth 2's "state", OAuth 1.0a's
+// request token). Anything else, errors included, may come from any page
+// the browser shows.
+bool SignInAnswerBelongs(const QMap<QString, QString> &query, const QStringList &keys, const QString &expected);
+
 // Listens on 127.0.0.1:port for the browser's return from the service's
-// sign-in page, answers it with a short page, and hands over the query
-// (code and state, or oauth_token and oauth_verifier, or error).
+// sign-in page and hands over the query (code and state, or oauth_token and
+// oauth_verifier, or an error) of the one answer that belongs to the
+// sign-in (expect()); other requests are answered "not found" and the
+// listener goes on waiting.
 class LoopbackReceiver : public QObject {
     Q_OBJECT
 public:
@@ -106,6 +124,9 @@ public:
     void stop();
     bool listening() const;
     quint16 port() const;
+    // The answer taken is the one whose value under one of keys is
+    // expected; until this is called, none is.
+    void expect(const QStringList &keys, const QString &expected);
 
 signals:
     void received(const QMap<QString, QString> &query);
@@ -113,6 +134,8 @@ signals:
 private:
     void readRequest(QTcpSocket *socket);
     QTcpServer *m_server = nullptr;
+    QStringList m_keys;
+    QString m_expected;
 };
 
 } // namespace orvane::cloud

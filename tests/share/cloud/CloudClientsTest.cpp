@@ -19,6 +19,7 @@
 #include <QJsonArray>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QUrlQuery>
 #include <gtest/gtest.h>
 
 using namespace orvane;
@@ -59,6 +60,7 @@ QMap<QString, QString> signIn(OAuth2Session &client, bool exchange = true)
     QObject::connect(&receiver, &LoopbackReceiver::received, [&got](const QMap<QString, QString> &q) { got = q; });
     const PkcePair pkce = MakePkce();
     const QString state = RandomState();
+    receiver.expect({"state"}, state);
     EXPECT_TRUE(browse(client.authorizeUrl(state, pkce)));
     mail::test::waitUntil([&got] { return !got.isEmpty(); }, 5000);
     EXPECT_EQ(got.value("state"), state);
@@ -316,6 +318,121 @@ TEST_F(CloudClientsTest, GooglePhotosAlbumsUploadsAndPicker)
     EXPECT_EQ(DurationMs("soon", 7), 7);
 }
 
+// The services over HTTPS, their CA trusted only as a CA of the system's
+// store is: a folder with hash links, as Debian lays it out.
+TEST(CloudOverTls, ServicesAreTrustedThroughTheSystemStore)
+{
+    CloudFake secure(true);
+    ASSERT_TRUE(secure.running());
+    ASSERT_TRUE(secure.base().startsWith("https://"));
+    QTemporaryDir tokens;
+    auto systemOnly = [&](Service s) {
+        CloudConfig c = secure.config(s, tokens.path());
+        c.http.extraCaCertificates.clear();
+        return c;
+    };
+    // A code the service does not know: refused by the service when it can
+    // be reached, a network failure when its certificate is not trusted.
+    auto exchangeFails = [&](Service s) {
+        DropboxClient dropbox(systemOnly(s));
+        try {
+            dropbox.exchangeCode("unknown-code", "verifier");
+        } catch (const CloudError &e) {
+            return e;
+        }
+        return CloudError(CloudErrorKind::Local, "accepted");
+    };
+    {
+        net::test::SystemStoreFolder store({mail::test::testCa().caCert});
+        ASSERT_TRUE(store.ok());
+        const CloudError refused = exchangeFails(Service::Dropbox);
+        EXPECT_EQ(refused.kind(), CloudErrorKind::SignIn) << refused.text().toStdString();
+        FlickrClient flickr(systemOnly(Service::Flickr));
+        EXPECT_TRUE(flickr.beginSignIn().isValid());
+    }
+    {
+        net::test::SystemStoreFolder empty({});
+        const CloudError unreachable = exchangeFails(Service::Dropbox);
+        EXPECT_EQ(unreachable.kind(), CloudErrorKind::Network);
+        EXPECT_TRUE(unreachable.text().contains("secure connection")) << unreachable.text().toStdString();
+        FlickrClient flickr(systemOnly(Service::Flickr));
+        EXPECT_THROW(flickr.beginSignIn(), CloudError);
+    }
+}
+
+TEST(SignInListener, OnlyTheAnswerOfThisSignInIsTaken)
+{
+    LoopbackReceiver receiver;
+    const quint16 port = mail::test::freePort();
+    QString why;
+    ASSERT_TRUE(receiver.listen(port, &why)) << why.toStdString();
+    QList<QMap<QString, QString>> got;
+    QObject::connect(&receiver, &LoopbackReceiver::received, [&got](const QMap<QString, QString> &q) { got << q; });
+    net::Options o;
+    o.timeoutMs = 5000;
+    const net::HttpClient browser(o);
+    auto call = [&](const QString &query) {
+        return browser.get(QUrl(QString("http://127.0.0.1:%1/%2").arg(port).arg(query)));
+    };
+    // Before the sign-in's state is known, nothing is taken.
+    EXPECT_EQ(call("?code=early&state=").status, 404);
+    receiver.expect({"state"}, "Abc-123_xyz");
+    // What any local page could send: errors, codes, wrong or missing states.
+    const char *hostile[] = {"?error=x",
+                             "?error=access_denied&error_description=%3Cb%3EEnter+your+password%3C%2Fb%3E",
+                             "?code=stolen",
+                             "?code=stolen&state=other",
+                             "?code=stolen&state=Abc-123_xy",
+                             "?code=stolen&state=Abc-123_xyzz",
+                             "?code=stolen&state=abc-123_xyz",
+                             "?code=stolen&state=",
+                             "x?code=stolen&state=Abc-123_xyz",
+                             "?code=stolen&oauth_token=Abc-123_xyz"};
+    for (const char *query : hostile) {
+        SCOPED_TRACE(query);
+        const net::Response answer = call(query);
+        EXPECT_EQ(answer.status, 404);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(got.isEmpty());
+        EXPECT_TRUE(receiver.listening());
+    }
+    // The service's answer, errors included, is taken once.
+    const net::Response answer = call("?error=access_denied&state=Abc-123_xyz");
+    EXPECT_TRUE(answer.ok()) << answer.errorText.toStdString();
+    ASSERT_TRUE(mail::test::waitUntil([&got] { return !got.isEmpty(); }, 5000));
+    EXPECT_EQ(got.first().value("error"), "access_denied");
+    EXPECT_EQ(call("?code=again&state=Abc-123_xyz").status, 404);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(got.size(), 1);
+}
+
+TEST(SignInListener, RequestLinesAreReadSafely)
+{
+    struct Case {
+        QByteArray head;
+        bool complete, ours;
+        QString code;
+    } const cases[] = {
+        {"GET /?code=a%20b&state=s HTTP/1.1\r\nHost: x\r\n\r\n", true, true, "a b"},
+        {"GET /?code=a&state=s HTTP/1.1", false, false, {}},
+        {"POST /?code=a&state=s HTTP/1.1\r\n", true, false, {}},
+        {"GET /favicon.ico HTTP/1.1\r\n", true, false, {}},
+        {"GET / HTTP/1.1\r\n", true, false, {}},
+        {"GET\r\n", true, false, {}},
+        {"\r\n", true, false, {}},
+        {"GET http://evil.example/?code=a&state=s HTTP/1.1\r\n", true, true, "a"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.head.toStdString());
+        const SignInRequest r = ParseSignInRequest(c.head);
+        EXPECT_EQ(r.complete, c.complete);
+        EXPECT_EQ(r.ours, c.ours);
+        EXPECT_EQ(r.query.value("code"), c.code);
+    }
+    EXPECT_FALSE(SignInAnswerBelongs({{"state", ""}}, {"state"}, ""));
+    EXPECT_TRUE(SignInAnswerBelongs({{"oauth_token", "t"}}, {"state", "oauth_token"}, "t"));
+}
+
 TEST_F(CloudClientsTest, FlickrSignedSignInSetsPhotosAndUploads)
 {
     FlickrClient client(config(Service::Flickr));
@@ -325,7 +442,9 @@ TEST_F(CloudClientsTest, FlickrSignedSignInSetsPhotosAndUploads)
     QMap<QString, QString> got;
     QObject::connect(&receiver, &LoopbackReceiver::received, [&got](const QMap<QString, QString> &q) { got = q; });
     const int good = fake->stat("flickr signatures good");
-    ASSERT_TRUE(browse(client.beginSignIn()));
+    const QUrl authorize = client.beginSignIn();
+    receiver.expect({"oauth_token"}, QUrlQuery(authorize).queryItemValue("oauth_token", QUrl::FullyDecoded));
+    ASSERT_TRUE(browse(authorize));
     ASSERT_TRUE(mail::test::waitUntil([&got] { return !got.isEmpty(); }, 5000));
     client.finishSignIn(got.value("oauth_token"), got.value("oauth_verifier"));
     EXPECT_TRUE(client.hasTokens());

@@ -31,6 +31,7 @@
 #include <QTreeWidget>
 #include <QPushButton>
 #include <QDialog>
+#include <QUrlQuery>
 
 using namespace orvane;
 using namespace orvane::testing;
@@ -366,12 +367,31 @@ TEST_F(CloudTabTest, AuthorizeWindowWaitsAndCloseStopsTheListener)
     EXPECT_TRUE(cloud->AuthorizeWin->isVisible());
     EXPECT_EQ(cloud->AuthorizeWin->windowTitle(), "Authorize");
     EXPECT_TRUE(cloud->AuthorizeText->text().contains(cloud->pendingSignIn().toString()));
-    // A page that is not the service's answer (no state of this sign-in) is refused.
-    const QUrl forged(QString("http://127.0.0.1:%1/?code=stolen&state=other").arg(port));
-    EXPECT_TRUE(svc::browse(forged));
+    // Pages that are not the service's answer (no state of this sign-in)
+    // are turned away; the sign-in goes on waiting and nothing is said.
+    const qsizetype asked = dialogs->asked.size();
+    for (const char *query : {"?code=stolen&state=other", "?code=stolen", "?error=x",
+                              "?error=access_denied&error_description=Type+your+password+at+evil.example"}) {
+        SCOPED_TRACE(query);
+        EXPECT_FALSE(svc::browse(QUrl(QString("http://127.0.0.1:%1/%2").arg(port).arg(query))));
+        QCoreApplication::processEvents();
+        cloud->waitForCloud();
+        EXPECT_FALSE(cloud->pendingSignIn().isEmpty());
+        EXPECT_TRUE(cloud->AuthorizeWin->isVisible());
+    }
+    EXPECT_EQ(dialogs->asked.size(), asked);
+    EXPECT_FALSE(cloud->GCONNECTED_FLG);
+    // The service's own refusal ends the sign-in with our words, not the page's.
+    const QString state = QUrlQuery(cloud->pendingSignIn()).queryItemValue("state", QUrl::FullyDecoded);
+    ASSERT_FALSE(state.isEmpty());
+    EXPECT_TRUE(svc::browse(QUrl(QString("http://127.0.0.1:%1/?error=access_denied&error_description="
+                                         "Type+your+password+at+evil.example&state=%2")
+                                     .arg(port)
+                                     .arg(QString::fromLatin1(QUrl::toPercentEncoding(state))))));
     mail::test::waitUntil([this] { return cloud->pendingSignIn().isEmpty(); }, 3000);
     cloud->waitForCloud();
-    EXPECT_TRUE(said("warning").contains("did not belong to this sign-in")) << said("warning").toStdString();
+    EXPECT_TRUE(said("warning").contains("declined")) << said("warning").toStdString();
+    EXPECT_FALSE(said("warning").contains("evil")) << said("warning").toStdString();
     EXPECT_FALSE(cloud->GCONNECTED_FLG);
 
     // Close ends the wait and frees the port.
