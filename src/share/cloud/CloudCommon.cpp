@@ -168,6 +168,26 @@ void ThrowFor(const net::Response &answer, const QString &serviceName)
     throw CloudError(CloudErrorKind::Service, text, answer.status);
 }
 
+// ---- listings in pages ----
+
+bool PageWalk::next(const QString &token)
+{
+    if (token.isEmpty() || m_pages >= m_max || m_seen.contains(token))
+        return false;
+    m_seen.insert(token);
+    ++m_pages;
+    return true;
+}
+
+bool SameService(const QUrl &address, const QUrl &base)
+{
+    return address.isValid() && address.scheme().compare(base.scheme(), Qt::CaseInsensitive) == 0 &&
+           address.host().compare(base.host(), Qt::CaseInsensitive) == 0 &&
+           address.port(address.scheme() == QLatin1String("https") ? 443 : 80) ==
+               base.port(base.scheme() == QLatin1String("https") ? 443 : 80) &&
+           address.userInfo().isEmpty();
+}
+
 // ---- the sign-in listener ----
 
 LoopbackReceiver::LoopbackReceiver(QObject *parent) : QObject(parent) {}

@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 
@@ -91,6 +92,26 @@ QJsonObject JsonObject(const net::Response &answer); // {} when the body is not 
 // Turns a failed answer into a CloudError with the service's own message
 // when it gave one; 401 means signing in again.
 [[noreturn]] void ThrowFor(const net::Response &answer, const QString &serviceName);
+
+// ---- Listings in pages ----
+// Follows a service's "more" marker (a page token, a cursor) page after
+// page, but not round in a circle (a token seen before) nor without end.
+class PageWalk {
+public:
+    explicit PageWalk(int maxPages = 500) : m_max(maxPages) {}
+    // Whether the page the token names is to be fetched.
+    bool next(const QString &token);
+
+private:
+    QSet<QString> m_seen;
+    int m_pages = 1;
+    int m_max;
+};
+
+// Whether an address a service handed out (the next page) lies at the
+// service itself: same scheme, host and port as its base. Only there does
+// the access token go.
+bool SameService(const QUrl &address, const QUrl &base);
 
 // ---- The sign-in listener ----
 // What the browser asked of the listener, read from the start of its

@@ -101,6 +101,7 @@ QList<DropboxItem> DropboxClient::listFolder(const QString &path, bool recursive
     QList<DropboxItem> items;
     QJsonObject page = rpc(QStringLiteral("files/list_folder"),
                            QJsonObject{{"path", path}, {"recursive", recursive}, {"limit", 2000}}, cancel);
+    PageWalk walk;
     for (;;) {
         for (const QJsonValue &v : page.value("entries").toArray()) {
             const QJsonObject e = v.toObject();
@@ -111,7 +112,7 @@ QList<DropboxItem> DropboxClient::listFolder(const QString &path, bool recursive
                 return items;
             items.append(DropboxItemFromJson(e));
         }
-        if (!page.value("has_more").toBool())
+        if (!page.value("has_more").toBool() || !walk.next(page.value("cursor").toString()))
             return items;
         page = rpc(QStringLiteral("files/list_folder/continue"), QJsonObject{{"cursor", page.value("cursor")}}, cancel);
     }

@@ -75,7 +75,8 @@ QList<FacebookAlbum> FacebookClient::albums(const net::CancelToken *cancel)
 {
     QList<FacebookAlbum> out;
     QUrl next = api(QStringLiteral("me/albums"), QStringLiteral("id,name,description,updated_time,cover_photo{id}"), 100);
-    for (int pages = 0; next.isValid() && pages < 50; ++pages) {
+    // The next page's address comes from the answer; the token goes only to Facebook itself.
+    for (int pages = 0; SameService(next, m_config.apiBase) && pages < 50; ++pages) {
         const QJsonObject page = getJson(next, cancel);
         for (const QJsonValue &v : page.value("data").toArray()) {
             const QJsonObject a = v.toObject();
@@ -91,7 +92,8 @@ QList<FacebookPicture> FacebookClient::pictures(const QString &albumId, const ne
 {
     QList<FacebookPicture> out;
     QUrl next = api(albumId + QStringLiteral("/photos"), QStringLiteral("id,name,created_time,images"), 100);
-    for (int pages = 0; next.isValid() && pages < 50; ++pages) {
+    // The next page's address comes from the answer; the token goes only to Facebook itself.
+    for (int pages = 0; SameService(next, m_config.apiBase) && pages < 50; ++pages) {
         const QJsonObject page = getJson(next, cancel);
         for (const QJsonValue &v : page.value("data").toArray()) {
             const QJsonObject p = v.toObject();

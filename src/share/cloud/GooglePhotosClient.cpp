@@ -78,6 +78,7 @@ QList<GoogleAlbum> GooglePhotosClient::albums(const net::CancelToken *cancel)
 {
     QList<GoogleAlbum> out;
     QString pageToken;
+    PageWalk walk;
     do {
         QUrl url = api(QStringLiteral("albums"));
         QUrlQuery q;
@@ -93,7 +94,7 @@ QList<GoogleAlbum> GooglePhotosClient::albums(const net::CancelToken *cancel)
                         a.value("mediaItemsCount").toString().toInt()});
         }
         pageToken = page.value("nextPageToken").toString();
-    } while (!pageToken.isEmpty());
+    } while (walk.next(pageToken));
     return out;
 }
 
@@ -108,6 +109,7 @@ QList<GooglePhoto> GooglePhotosClient::albumPhotos(const QString &albumId, const
 {
     QList<GooglePhoto> out;
     QString pageToken;
+    PageWalk walk;
     do {
         QJsonObject body{{"albumId", albumId}, {"pageSize", 100}};
         if (!pageToken.isEmpty())
@@ -116,7 +118,7 @@ QList<GooglePhoto> GooglePhotosClient::albumPhotos(const QString &albumId, const
         for (const QJsonValue &v : page.value("mediaItems").toArray())
             out.append(photoFromLibrary(v.toObject()));
         pageToken = page.value("nextPageToken").toString();
-    } while (!pageToken.isEmpty());
+    } while (walk.next(pageToken));
     return out;
 }
 
@@ -193,6 +195,7 @@ QList<GooglePhoto> GooglePhotosClient::pickedItems(const QString &sessionId, con
 {
     QList<GooglePhoto> out;
     QString pageToken;
+    PageWalk walk;
     do {
         QUrl url = picker(QStringLiteral("mediaItems"));
         QUrlQuery q;
@@ -213,7 +216,7 @@ QList<GooglePhoto> GooglePhotosClient::pickedItems(const QString &sessionId, con
             out.append(p);
         }
         pageToken = page.value("nextPageToken").toString();
-    } while (!pageToken.isEmpty());
+    } while (walk.next(pageToken));
     return out;
 }
 

@@ -18,6 +18,8 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QSettings>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
@@ -358,6 +360,95 @@ TEST(CloudOverTls, ServicesAreTrustedThroughTheSystemStore)
         FlickrClient flickr(systemOnly(Service::Flickr));
         EXPECT_THROW(flickr.beginSignIn(), CloudError);
     }
+}
+
+// A service that answers every request with the same JSON page; counts
+// the requests and whether they carried the access token.
+class SamePageService {
+public:
+    explicit SamePageService(QByteArray page) : m_page(std::move(page))
+    {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    m_seen += socket->readAll();
+                    if (!m_seen.contains("\r\n\r\n"))
+                        return;
+                    ++requests;
+                    withToken = withToken || m_seen.contains("access-token");
+                    m_seen.clear();
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                                  QByteArray::number(m_page.size()) + "\r\nConnection: close\r\n\r\n" + m_page);
+                    socket->disconnectFromHost();
+                });
+            }
+        });
+    }
+    QUrl base() const { return QUrl(QString("http://127.0.0.1:%1/").arg(m_server.serverPort())); }
+    int requests = 0;
+    bool withToken = false;
+
+private:
+    QTcpServer m_server;
+    QByteArray m_page, m_seen;
+};
+
+TEST(CloudListings, PagesThatGoOnForEverEndAndTheTokenStaysHome)
+{
+    QTemporaryDir dir;
+    auto configAt = [&dir](const QUrl &base) {
+        CloudConfig c;
+        c.key = "key";
+        c.apiBase = c.contentBase = c.tokenBase = c.authBase = base;
+        c.tokenFile = dir.filePath("tokens.ini");
+        c.http.timeoutMs = 5000;
+        SaveTokenFile(c.tokenFile, {{"access_token", "access-token"}});
+        return c;
+    };
+    {
+        // "More" with the cursor it gave before: followed once, not in a circle.
+        SamePageService dropbox(R"({"entries":[{".tag":"file","name":"a.jpg","path_display":"/a.jpg"}],)"
+                                R"("has_more":true,"cursor":"same"})");
+        DropboxClient client(configAt(dropbox.base()));
+        client.loadTokens();
+        EXPECT_EQ(client.listFolder().size(), 2);
+        EXPECT_EQ(dropbox.requests, 2);
+    }
+    {
+        SamePageService google(R"({"albums":[{"id":"1","title":"A"}],"nextPageToken":"same"})");
+        GooglePhotosClient client(configAt(google.base()));
+        client.loadTokens();
+        EXPECT_EQ(client.albums().size(), 2);
+        EXPECT_EQ(google.requests, 2);
+    }
+    {
+        // A next page elsewhere is not fetched: the token would go with it.
+        SamePageService elsewhere("{}");
+        SamePageService facebook(QByteArray(R"({"data":[{"id":"1","name":"A"}],"paging":{"next":")") +
+                                 elsewhere.base().toEncoded() + R"(next"}})");
+        FacebookClient client(configAt(facebook.base()));
+        client.loadTokens();
+        EXPECT_EQ(client.albums().size(), 1);
+        EXPECT_EQ(facebook.requests, 1);
+        EXPECT_TRUE(facebook.withToken);
+        EXPECT_EQ(elsewhere.requests, 0);
+    }
+    struct Case {
+        const char *address, *base;
+        bool same;
+    } const origins[] = {
+        {"https://graph.example/v1/next?x=1", "https://graph.example/v1/", true},
+        {"https://graph.example:443/n", "https://graph.example/v1/", true},
+        {"http://graph.example/n", "https://graph.example/v1/", false},
+        {"https://graph.example.evil/n", "https://graph.example/v1/", false},
+        {"https://graph.example:8443/n", "https://graph.example/v1/", false},
+        {"https://user@graph.example/n", "https://graph.example/v1/", false},
+        {"", "https://graph.example/v1/", false},
+    };
+    for (const Case &c : origins)
+        EXPECT_EQ(SameService(QUrl(c.address), QUrl(c.base)), c.same) << c.address;
 }
 
 TEST(SignInListener, OnlyTheAnswerOfThisSignInIsTaken)
