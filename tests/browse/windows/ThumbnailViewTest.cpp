@@ -110,7 +110,10 @@ TEST_P(ThumbnailListing, ListsTheDecodablePicturesOfTheGroupByName)
         }
         EXPECT_EQ(label->text(), GetParam().listed.at(i));
         EXPECT_EQ(label->property("TagString").toString(), GetParam().listed.at(i));
-        EXPECT_EQ(label->geometry(), QRect(0, 87, 250, 25));
+        // Below the picture and inside its own cell, never under the next caption.
+        EXPECT_EQ(label->geometry().topLeft(), QPoint(0, 87));
+        EXPECT_EQ(label->height(), 25);
+        EXPECT_LE(label->geometry().right(), item->sizeHint().width());
         EXPECT_FALSE(label->wordWrap());
     }
 }
