@@ -19,7 +19,7 @@ import re
 import sys
 
 ENGINES = ('core/engine', 'core/table', 'edit/codec', 'edit/filters', 'edit/shapes', 'edit/undo', 'browse/thumbs',
-           'organizer/media', 'print/engine', 'edit/camera')
+           'organizer/media', 'print/engine', 'edit/camera', 'share/net')
 WINDOW_FILES_IN_ENGINES = {'organizer/media/MediaPlayerView.h', 'organizer/media/MediaPlayerView.cpp'}
 WIDGET_HEADERS = re.compile(r'^(QtWidgets/|QtOpenGLWidgets/|QtPrintSupport/|Q(Widget|MainWindow|Dialog|Label|'
                             r'PushButton|ToolButton|ListWidget|TreeWidget|TabWidget|Layout|BoxLayout|HBoxLayout|'

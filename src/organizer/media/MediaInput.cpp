@@ -1,9 +1,16 @@
 // Opening an input and describing its streams, shared by the player and probeMedia().
 #include "PlaybackSession.h"
 
+#include "share/net/TrustStore.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QUrl>
+
+#include <atomic>
+#include <cstdio>
+#include <mutex>
 
 namespace orvane::media::detail {
 
@@ -26,6 +33,88 @@ bool isPseudoMedia(const AVInputFormat *format)
     return false;
 }
 
+// ---- What an address may reach ----
+// A web address is read over http and https only; an https address never
+// falls back to plain http (a redirect there is refused), and neither may
+// reach the local files (a playlist on a server naming file: paths). A
+// local file may name web addresses (a playlist of streams). Every TLS
+// connection, the playlist's own included, checks the server's certificate
+// against the system's store.
+constexpr const char *kWebProtocols = "http,https,tls,tcp,crypto";
+constexpr const char *kSecureWebProtocols = "https,tls,tcp,crypto";
+constexpr const char *kFileProtocols = "file,http,https,tls,tcp,crypto";
+
+using IoOpen = int (*)(AVFormatContext *, AVIOContext **, const char *, int, AVDictionary **);
+std::atomic<IoOpen> defaultIoOpen{nullptr};
+
+// Each connection FFmpeg opens for an input (the address, later a
+// playlist's entries, on whichever thread) is made with certificate checks.
+int guardedOpen(AVFormatContext *s, AVIOContext **pb, const char *url, int flags, AVDictionary **options)
+{
+    Dictionary own;
+    if (!options)
+        options = &own.dict;
+    av_dict_set(options, "tls_verify", "1", 0);
+    const QByteArray caFile = QFile::encodeName(net::SystemCaFile());
+    if (!caFile.isEmpty())
+        av_dict_set(options, "ca_file", caFile.constData(), 0);
+    av_dict_set(options, "listen", "0", 0);
+    return defaultIoOpen.load()(s, pb, url, flags, options);
+}
+
+// FFmpeg says why it refused a protocol or a certificate only in its log;
+// while an input opens, its error lines are kept for this thread.
+thread_local QStringList *openLog = nullptr;
+
+void logCallback(void *avcl, int level, const char *format, va_list args)
+{
+    if (openLog && level <= AV_LOG_ERROR && openLog->size() < 32) {
+        va_list copy;
+        va_copy(copy, args);
+        char line[512];
+        std::vsnprintf(line, sizeof line, format, copy);
+        va_end(copy);
+        openLog->append(QString::fromUtf8(line).trimmed());
+    }
+    av_log_default_callback(avcl, level, format, args);
+}
+
+class OpenLog {
+public:
+    OpenLog()
+    {
+        static std::once_flag installed;
+        std::call_once(installed, [] { av_log_set_callback(logCallback); });
+        openLog = &m_lines;
+    }
+    ~OpenLog() { openLog = nullptr; }
+    const QStringList &lines() const { return m_lines; }
+
+private:
+    QStringList m_lines;
+};
+
+// A sentence for a refused web address, from what FFmpeg logged; empty
+// when nothing the guard did explains the failure.
+QString refusalText(const QString &url, const QStringList &log)
+{
+    const QUrl address(url);
+    static const QRegularExpression notListed(QStringLiteral("Protocol '([^']*)' not on whitelist"));
+    for (const QString &line : log) {
+        const QRegularExpressionMatch m = notListed.match(line);
+        if (m.hasMatch()) {
+            if (m.captured(1) == QLatin1String("http") && address.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0)
+                return QStringLiteral("The secure address %1 redirects to an insecure (http) address; it was not followed.")
+                    .arg(url);
+            return QStringLiteral("The address %1 leads to the protocol \"%2\", which the player does not open.")
+                .arg(url, m.captured(1));
+        }
+        if (line.contains(QLatin1String("certificate"), Qt::CaseInsensitive))
+            return QStringLiteral("The secure connection to %1 failed: its certificate is not trusted.").arg(address.host());
+    }
+    return {};
+}
+
 QString mediaKind(AVMediaType type)
 {
     switch (type) {
@@ -45,10 +134,25 @@ MediaResult openInput(const QString &url, const QStringList &options, AVIOInterr
     if (url.trimmed().isEmpty())
         return MediaResult::failure(MediaStatus::FileNotFound, QStringLiteral("No file name given"));
     QByteArray location;
+    QString localPath = url;
+    const char *protocols = kFileProtocols;
     if (isUrl(url)) {
-        location = url.toUtf8();
-    } else {
-        const QFileInfo fi(url);
+        const QUrl address(url);
+        const QString scheme = address.scheme().toLower();
+        if (scheme == QLatin1String("file") && address.isLocalFile()) {
+            localPath = address.toLocalFile();
+        } else if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
+            location = url.toUtf8();
+            protocols = scheme == QLatin1String("https") ? kSecureWebProtocols : kWebProtocols;
+        } else {
+            return MediaResult::failure(MediaStatus::OpenFailed,
+                                        QStringLiteral("The address %1 uses the protocol \"%2\", which the player does "
+                                                       "not open (only http and https).")
+                                            .arg(url, address.scheme()));
+        }
+    }
+    if (location.isEmpty()) {
+        const QFileInfo fi(localPath);
         if (!fi.exists())
             return MediaResult::failure(MediaStatus::FileNotFound, QStringLiteral("File not found: %1").arg(url));
         if (!fi.isFile() || !fi.isReadable())
@@ -69,14 +173,23 @@ MediaResult openInput(const QString &url, const QStringList &options, AVIOInterr
             return MediaResult::failure(MediaStatus::BadOption, QStringLiteral("Option is not key=value: %1").arg(line));
         av_dict_set(&dict.dict, line.left(eq).trimmed().toUtf8().constData(), line.mid(eq + 1).trimmed().toUtf8().constData(), 0);
     }
+    // Set last, so that no option passed in loosens them.
+    av_dict_set(&dict.dict, "protocol_whitelist", protocols, 0);
+    av_dict_set(&dict.dict, "protocol_blacklist", nullptr, 0);
 
     AVFormatContext *raw = avformat_alloc_context();
     if (!raw)
         throw std::bad_alloc();
     raw->interrupt_callback = interrupt;
+    defaultIoOpen = raw->io_open; // FFmpeg's own, the same for every input
+    raw->io_open = guardedOpen;
+    OpenLog log;
     int ret = avformat_open_input(&raw, location.constData(), nullptr, &dict.dict);
     if (ret < 0) {
         const QString why = errorText(ret);
+        const QString refused = isUrl(url) ? refusalText(url, log.lines()) : QString();
+        if (!refused.isEmpty())
+            return MediaResult::failure(MediaStatus::OpenFailed, refused);
         if (ret == AVERROR(ENOENT))
             return MediaResult::failure(MediaStatus::FileNotFound, QStringLiteral("File not found: %1").arg(url));
         if (ret == AVERROR(EACCES))
