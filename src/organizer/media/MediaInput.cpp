@@ -47,8 +47,70 @@ constexpr const char *kFileProtocols = "file,http,https,tls,tcp,crypto";
 using IoOpen = int (*)(AVFormatContext *, AVIOContext **, const char *, int, AVDictionary **);
 std::atomic<IoOpen> defaultIoOpen{nullptr};
 
+// FFmpeg says why it refused a protocol or a certificate, and which
+// addresses a server redirected to, only in its log. While an input or one
+// of its connections opens, the lines logged on this thread are kept by
+// every capture open on it (innermost first).
+struct LogCapture {
+    LogCapture *outer = nullptr;
+    QStringList lines;
+};
+thread_local LogCapture *captures = nullptr;
+
+void logCallback(void *avcl, int level, const char *format, va_list args)
+{
+    if (captures) {
+        va_list copy;
+        va_copy(copy, args);
+        char text[512];
+        std::vsnprintf(text, sizeof text, format, copy);
+        va_end(copy);
+        const QString line = QString::fromUtf8(text).trimmed();
+        // Errors, and the redirects a server answered with.
+        if (level <= AV_LOG_ERROR || line.startsWith(QLatin1String("header='Location:"), Qt::CaseInsensitive))
+            for (LogCapture *c = captures; c; c = c->outer)
+                if (c->lines.size() < 256)
+                    c->lines.append(line);
+    }
+    av_log_default_callback(avcl, level, format, args);
+}
+
+class CapturedLog {
+public:
+    CapturedLog()
+    {
+        static std::once_flag installed;
+        std::call_once(installed, [] { av_log_set_callback(logCallback); });
+        m_capture.outer = captures;
+        captures = &m_capture;
+    }
+    ~CapturedLog() { captures = m_capture.outer; }
+    CapturedLog(const CapturedLog &) = delete;
+    CapturedLog &operator=(const CapturedLog &) = delete;
+    const QStringList &lines() const { return m_capture.lines; }
+
+private:
+    LogCapture m_capture;
+};
+
+constexpr char kDowngradeRefused[] = "redirect from a secure (https) to an insecure (http) address refused";
+
+// Whether a server answered a secure request with a redirect to plain http
+// (FFmpeg follows redirects inside one connection, past the whitelist; it
+// logs every header line it reads).
+bool redirectedToHttp(const QStringList &log)
+{
+    static const QRegularExpression insecure(QStringLiteral("^header='Location:\\s*http:"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    for (const QString &line : log)
+        if (insecure.match(line).hasMatch())
+            return true;
+    return false;
+}
+
 // Each connection FFmpeg opens for an input (the address, later a
-// playlist's entries, on whichever thread) is made with certificate checks.
+// playlist's entries, on whichever thread) is made with certificate checks,
+// and one that started secure and was sent on to plain http is not used.
 int guardedOpen(AVFormatContext *s, AVIOContext **pb, const char *url, int flags, AVDictionary **options)
 {
     Dictionary own;
@@ -59,40 +121,16 @@ int guardedOpen(AVFormatContext *s, AVIOContext **pb, const char *url, int flags
     if (!caFile.isEmpty())
         av_dict_set(options, "ca_file", caFile.constData(), 0);
     av_dict_set(options, "listen", "0", 0);
-    return defaultIoOpen.load()(s, pb, url, flags, options);
-}
-
-// FFmpeg says why it refused a protocol or a certificate only in its log;
-// while an input opens, its error lines are kept for this thread.
-thread_local QStringList *openLog = nullptr;
-
-void logCallback(void *avcl, int level, const char *format, va_list args)
-{
-    if (openLog && level <= AV_LOG_ERROR && openLog->size() < 32) {
-        va_list copy;
-        va_copy(copy, args);
-        char line[512];
-        std::vsnprintf(line, sizeof line, format, copy);
-        va_end(copy);
-        openLog->append(QString::fromUtf8(line).trimmed());
+    const bool secure = qstrnicmp(url, "https:", 6) == 0;
+    CapturedLog log;
+    const int ret = defaultIoOpen.load()(s, pb, url, flags, options);
+    if (ret >= 0 && secure && redirectedToHttp(log.lines())) {
+        avio_closep(pb);
+        av_log(s, AV_LOG_ERROR, "%s\n", kDowngradeRefused);
+        return AVERROR(EPERM);
     }
-    av_log_default_callback(avcl, level, format, args);
+    return ret;
 }
-
-class OpenLog {
-public:
-    OpenLog()
-    {
-        static std::once_flag installed;
-        std::call_once(installed, [] { av_log_set_callback(logCallback); });
-        openLog = &m_lines;
-    }
-    ~OpenLog() { openLog = nullptr; }
-    const QStringList &lines() const { return m_lines; }
-
-private:
-    QStringList m_lines;
-};
 
 // A sentence for a refused web address, from what FFmpeg logged; empty
 // when nothing the guard did explains the failure.
@@ -102,6 +140,9 @@ QString refusalText(const QString &url, const QStringList &log)
     static const QRegularExpression notListed(QStringLiteral("Protocol '([^']*)' not on whitelist"));
     for (const QString &line : log) {
         const QRegularExpressionMatch m = notListed.match(line);
+        if (line.contains(QLatin1String(kDowngradeRefused)))
+            return QStringLiteral("The secure address %1 redirects to an insecure (http) address; it was not followed.")
+                .arg(url);
         if (m.hasMatch()) {
             if (m.captured(1) == QLatin1String("http") && address.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0)
                 return QStringLiteral("The secure address %1 redirects to an insecure (http) address; it was not followed.")
@@ -183,7 +224,7 @@ MediaResult openInput(const QString &url, const QStringList &options, AVIOInterr
     raw->interrupt_callback = interrupt;
     defaultIoOpen = raw->io_open; // FFmpeg's own, the same for every input
     raw->io_open = guardedOpen;
-    OpenLog log;
+    CapturedLog log;
     int ret = avformat_open_input(&raw, location.constData(), nullptr, &dict.dict);
     if (ret < 0) {
         const QString why = errorText(ret);
