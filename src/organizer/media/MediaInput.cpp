@@ -124,8 +124,9 @@ int guardedOpen(AVFormatContext *s, AVIOContext **pb, const char *url, int flags
     const bool secure = qstrnicmp(url, "https:", 6) == 0;
     CapturedLog log;
     const int ret = defaultIoOpen.load()(s, pb, url, flags, options);
-    if (ret >= 0 && secure && redirectedToHttp(log.lines())) {
-        avio_closep(pb);
+    if (secure && redirectedToHttp(log.lines())) {
+        if (ret >= 0)
+            avio_closep(pb);
         av_log(s, AV_LOG_ERROR, "%s\n", kDowngradeRefused);
         return AVERROR(EPERM);
     }
