@@ -121,7 +121,9 @@ int guardedOpen(AVFormatContext *s, AVIOContext **pb, const char *url, int flags
     if (!caFile.isEmpty())
         av_dict_set(options, "ca_file", caFile.constData(), 0);
     av_dict_set(options, "listen", "0", 0);
-    const bool secure = qstrnicmp(url, "https:", 6) == 0;
+    const QByteArray address = QByteArray(url).toLower();
+    const bool secure = address.startsWith("https:") || address.startsWith("crypto+https:") ||
+                        address.startsWith("crypto:https:");
     CapturedLog log;
     const int ret = defaultIoOpen.load()(s, pb, url, flags, options);
     if (secure && redirectedToHttp(log.lines())) {
