@@ -18,5 +18,11 @@ if ! unshare -n true 2>/dev/null; then
 fi
 export ASAN_OPTIONS="${ASAN_OPTIONS:-quarantine_size_mb=32}"
 export QT_QPA_PLATFORM=offscreen no_proxy='*' NO_PROXY='*' http_proxy= https_proxy=
-exec unshare -n sh -c 'ip link set lo up && exec nice -n 10 ./net_fuzzer -max_total_time="$0" -max_len=65536 \
+# Loopback starts down in a new namespace: up it comes (ip, else a socket ioctl).
+lo_up='import fcntl, socket, struct
+s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+flags = struct.unpack("16sH14s", fcntl.ioctl(s, 0x8913, struct.pack("16sH14s", b"lo", 0, b"")))[1]
+fcntl.ioctl(s, 0x8914, struct.pack("16sH14s", b"lo", flags | 1, b""))'
+export lo_up
+exec unshare -n sh -c '{ ip link set lo up 2>/dev/null || /usr/bin/python3 -c "$lo_up"; } && exec nice -n 10 ./net_fuzzer -max_total_time="$0" -max_len=65536 \
   -rss_limit_mb=1024 -print_final_stats=1 -artifact_prefix="$1/" "$1/corpus" "$2/corpus"' "$seconds" "$build" "$here"
