@@ -88,6 +88,9 @@ QString OAuth1Signature(const QByteArray &method, const QUrl &url, const Params 
                         const QString &consumerSecret, const QString &tokenSecret);
 
 // ---- JSON answers ----
+// The largest answer of a service's interface taken (a listing page is tens
+// of KB); pictures and files are downloaded into files, under the client's limit.
+constexpr qint64 kMaxJsonAnswerBytes = qint64(16) << 20;
 QJsonObject JsonObject(const net::Response &answer); // {} when the body is not an object
 // Turns a failed answer into a CloudError with the service's own message
 // when it gave one; 401 means signing in again.

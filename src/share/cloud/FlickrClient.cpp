@@ -129,6 +129,7 @@ QJsonObject FlickrClient::rest(const QString &method, Params params, bool post, 
                                   m_tokens.value("oauth_token_secret"));
     net::Request r;
     r.url = m_config.apiBase;
+    r.maxBytes = kMaxJsonAnswerBytes;
     if (post) {
         r.method = "POST";
         r.headers.emplaceBack("Content-Type", "application/x-www-form-urlencoded");

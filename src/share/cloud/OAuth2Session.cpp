@@ -146,6 +146,7 @@ QJsonObject OAuth2Session::callJson(const QByteArray &method, const QUrl &url, c
     net::Request r;
     r.method = method;
     r.url = url;
+    r.maxBytes = kMaxJsonAnswerBytes;
     if (body) {
         r.headers.emplaceBack("Content-Type", "application/json");
         r.body = QJsonDocument(*body).toJson(QJsonDocument::Compact);
