@@ -58,6 +58,10 @@ QToolButton:hover {{ background-color: {active}; color: {onaccent}; }}
 QToolButton:disabled {{ color: {disabled}; border-color: {disabled}; }}
 QPushButton {{ background-color: {button}; color: {text}; border: 1px solid {accent}; border-radius: 4px; padding: 4px 12px; }}
 QPushButton:hover {{ background-color: {active}; color: {onaccent}; }}
+QPushButton:disabled {{ color: {disabled}; border-color: {disabled}; }}
+QLabel:disabled, QCheckBox:disabled, QRadioButton:disabled, QGroupBox:disabled, QLineEdit:disabled,
+QComboBox:disabled, QSpinBox:disabled, QDoubleSpinBox:disabled, QPlainTextEdit:disabled, QTextEdit:disabled {{
+    color: {disabled}; }}
 QListWidget, QTreeWidget, QTableWidget {{
     background-color: {base}; color: {listtext}; border: 1px solid {accent}; border-radius: 3px;
     selection-background-color: {active}; selection-color: {onaccent}; }}

@@ -409,11 +409,23 @@ void TCameraWin1::AddThmbBtnClick()
     Label1->setText(WKTHMBNAME + " taken.");
 }
 
+QString TCameraWin1::noSnapshotsText(const char *what) const
+{
+    const QString none = QStringLiteral("There are no snap shots %1: ").arg(QLatin1String(what));
+    if (AddThmbBtn->isEnabled())
+        return none + (StrtStpBtn->text() == "Start Camera" ? "click Start Camera, then ThumbNail to take one."
+                                                            : "click ThumbNail to take one.");
+    return none + "no camera was found to take one.";
+}
+
 void TCameraWin1::SaveBtnClick()
 {
     QListWidgetItem *item = ListBox1->currentItem();
-    if (!item || !item->isSelected())
+    if (!item || !item->isSelected()) {
+        Label1->setText(ListBox1->count() == 0 ? noSnapshotsText("to save")
+                                               : QStringLiteral("Choose a snap shot in the list, then click Save."));
         return;
+    }
     orvane::FileDialogRequest request = SaveDialog1;
     request.title = "Save Photo in ThumbNail to a Folder";
     const QString folder = QFileInfo(SaveDialog1.fileName).path();
@@ -428,8 +440,10 @@ void TCameraWin1::SaveBtnClick()
 
 void TCameraWin1::SaveAllBtnClick()
 {
-    if (ListBox1->count() == 0)
+    if (ListBox1->count() == 0) {
+        Label1->setText(noSnapshotsText("to save"));
         return;
+    }
     orvane::FileDialogRequest request = SaveDialog1;
     request.title = "Save All Photos in ThumbNails to Selected Folder";
     const orvane::FileDialogResult answer = orvane::services().dialogs->saveFile(request);
@@ -514,8 +528,12 @@ void TCameraWin1::waitForSaving()
 
 void TCameraWin1::SelctBtnClick()
 {
-    if (ListBox1->count() == 0 || !Orvane1)
+    if (!Orvane1)
         return;
+    if (ListBox1->count() == 0) {
+        Label1->setText(noSnapshotsText("yet") + " Then Select puts the camera's picture into the editor.");
+        return;
+    }
     WKTHMBNAME = orvane::camera::snapshotName(orvane::services().clock->now());
     Orvane1->ChkSaveEdits();
     // The live picture (not the chosen snap shot) goes to the editor, under

@@ -90,6 +90,8 @@ private:
     void setCameraCaption(bool running);
     void switchPosition(bool back);
     void showNoCamera(const QString &reason);
+    // What to do when there is no snap shot to save or select ("to save", "yet").
+    QString noSnapshotsText(const char *what) const;
     void addSnapshotItem(const QImage &picture, const QString &name);
     int cellWidth() const;
     void relayoutSnapshots(); // two columns whatever the list's width

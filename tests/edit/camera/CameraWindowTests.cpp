@@ -11,7 +11,12 @@
 #include "help/THelpWin1.h"
 #include "core/engine/HelpTopics.h"
 
+#include <cmath>
+
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QHash>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -275,6 +280,127 @@ TEST_F(CameraWindowTest, AccessibleNamesAndHints)
     ASSERT_NE(HelpWin1, nullptr);
     EXPECT_TRUE(HelpWin1->isVisible());
     EXPECT_EQ(HelpWin1->CurrentTopic, int(orvane::HelpCamera));
+}
+
+// Save All, Select and Save with nothing to work on say what to do instead
+// of doing nothing silently.
+TEST_F(CameraWindowTest, ButtonsWithoutSnapshotsSayWhatToDo)
+{
+    win().show();
+    struct Case {
+        QPushButton *TCameraWin1::*button;
+        const char *says;
+    };
+    const Case stopped[] = {{&TCameraWin1::SaveAllBtn, "There are no snap shots to save: click Start Camera, then "
+                                                       "ThumbNail to take one."},
+                            {&TCameraWin1::SelctBtn, "There are no snap shots yet: click Start Camera, then "
+                                                     "ThumbNail to take one. Then Select puts the camera's picture "
+                                                     "into the editor."}};
+    const QString pathBefore = Orvane1->CURRENT_PATH;
+    for (const Case &c : stopped) {
+        win().Label1->clear();
+        (win().*c.button)->click();
+        EXPECT_EQ(win().Label1->text(), c.says);
+    }
+    win().StrtStpBtn->click();
+    ASSERT_TRUE(waitFor([&] { return win().Image1->Bitmap().size() == QSize(160, 120); }));
+    win().Label1->clear();
+    win().SaveAllBtn->click();
+    EXPECT_EQ(win().Label1->text(), "There are no snap shots to save: click ThumbNail to take one.");
+    EXPECT_EQ(dialogs->count("save"), 0);
+    EXPECT_EQ(Orvane1->CURRENT_PATH, pathBefore);
+
+    // With a snap shot but none chosen, Save says to choose one.
+    win().AddThmbBtn->click();
+    ASSERT_TRUE(win().SaveBtn->isEnabled());
+    win().ListBox1->clearSelection();
+    win().SaveBtn->click();
+    EXPECT_EQ(win().Label1->text(), "Choose a snap shot in the list, then click Save.");
+    EXPECT_EQ(dialogs->count("save"), 0);
+}
+
+TEST_F(CameraWindowTest, ButtonsWithoutSnapshotsOrCameraSaySoToo)
+{
+    camera::setSourceFactory([] { return std::make_unique<camera::NoCameraSource>(camera::noCameraMessage()); });
+    win().show();
+    win().SaveAllBtn->click();
+    EXPECT_EQ(win().Label1->text(), "There are no snap shots to save: no camera was found to take one.");
+}
+
+namespace {
+
+double channel(int c8)
+{
+    const double c = c8 / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    auto lum = [](QRgb c) { return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c)); };
+    const double la = lum(a), lb = lum(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// How much a button's caption stands out: its strongest pixel against the
+// commonest colour inside the border (the button's face).
+double captionContrast(QWidget *button)
+{
+    const QImage shot = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect face = shot.rect().adjusted(4, 4, -4, -4);
+    QHash<QRgb, int> counts;
+    for (int y = face.top(); y <= face.bottom(); ++y)
+        for (int x = face.left(); x <= face.right(); ++x)
+            ++counts[shot.pixel(x, y)];
+    QRgb back = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            back = it.key();
+        }
+    double strongest = 1.0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        strongest = std::max(strongest, contrast(it.key(), back));
+    return strongest;
+}
+
+} // namespace
+
+// A disabled button looks disabled in every style the program ships (and
+// without one): its caption is dimmed, though still there to read.
+TEST_F(CameraWindowTest, DisabledButtonsLookDisabledInEveryStyle)
+{
+    camera::setSourceFactory([] { return std::make_unique<camera::NoCameraSource>(camera::noCameraMessage()); });
+    win().show();
+    ASSERT_FALSE(win().StrtStpBtn->isEnabled());
+    ASSERT_FALSE(win().SaveBtn->isEnabled());
+    ASSERT_TRUE(win().SaveAllBtn->isEnabled());
+    QStringList styles = QDir(Orvane1->STYLE_PATH).entryList({"*.Style"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(styles.size(), 36) << Orvane1->STYLE_PATH.toStdString();
+    styles.prepend(QString()); // the desktop's own look
+    for (const QString &style : styles) {
+        // The sheet on this window alone, as the program sets it on all:
+        // restyling every window 37 times would take long.
+        QString sheet;
+        if (!style.isEmpty()) {
+            QFile file(Orvane1->STYLE_PATH + style);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << style.toStdString();
+            sheet = QString::fromUtf8(file.readAll());
+        }
+        win().setStyleSheet(sheet);
+        QApplication::processEvents();
+        // One button both ways, and the window's own disabled buttons against an enabled one.
+        const double enabled = captionContrast(win().SaveAllBtn);
+        win().SaveAllBtn->setEnabled(false);
+        const double disabled = captionContrast(win().SaveAllBtn);
+        win().SaveAllBtn->setEnabled(true);
+        const std::string name = style.isEmpty() ? "no style" : style.toStdString();
+        EXPECT_LT(disabled, enabled * 0.75) << name << ": " << disabled << " against " << enabled;
+        EXPECT_GT(disabled, 1.5) << name;
+        for (QPushButton *off : {win().StrtStpBtn, win().AddThmbBtn, win().SaveBtn})
+            EXPECT_LT(captionContrast(off), enabled * 0.75) << name << " " << off->text().toStdString();
+    }
 }
 
 } // namespace
