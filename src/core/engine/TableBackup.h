@@ -18,6 +18,11 @@ struct BackupEntry {
     QString fileName;        // the table's own file name
     QString copyName;        // the name of its copy in the backup folder
     bool restoreNeedsTarget; // a restore skips the table when its file does not exist
+    bool ownerOnly = false;  // it holds secrets: copies and restored files are 0600
+    // Fields every version of the table has; later versions add fields at
+    // the end, so a copy matches a table when their common fields agree and
+    // each has these. 0: the copy must have exactly the table's fields.
+    int baseFields = 0;
 };
 
 // The tables in the order they are copied: the organizer, the three slide
@@ -38,8 +43,11 @@ QString CheckTableFile(const QString &path, const QList<table::FieldDef> &sameFi
 QList<table::FieldDef> TableFileFields(const QString &path);
 
 // Writes a byte-exact copy of source at target, atomically. Returns false
-// with the reason in error when it could not; target is then unchanged.
-bool CopyFileAtomically(const QString &source, const QString &target, QString *error);
+// with the reason in error (the system's, such as "No space left on device")
+// when it could not; target is then unchanged. The copy keeps the
+// permissions of the file it replaces, else those of source; ownerOnly
+// makes it 0600.
+bool CopyFileAtomically(const QString &source, const QString &target, QString *error, bool ownerOnly = false);
 
 // One table a restore replaces: its copy and the file it replaces.
 struct RestoreItem {
@@ -52,12 +60,13 @@ struct RestoreItem {
 struct RestorePlan {
     QList<RestoreItem> items; // the copies found, in table order
     QStringList damaged;      // "name: reason" for every copy that cannot be used
+    QStringList skipped;      // "name: reason" for every copy found and not used (no table to replace)
 };
 
 // Looks for the copies of the entries in folder and checks each: it must be
 // a readable table, with the fields of the table it replaces when that one
 // is readable. Copies whose table needs a target that does not exist are
-// left out.
+// left out and named in skipped.
 RestorePlan PlanRestore(const QString &folder, const QString &root, const QString &delim,
                         const QList<BackupEntry> &entries);
 
