@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks the layering of the sources by their #include lines.
 
-  engines   (no widgets; only other engines): core/engine, core/table,
+  engines   (no widgets; only other engines): core/engine, core/table, core/files,
             edit/codec, edit/filters, edit/shapes, edit/undo, browse/thumbs,
             organizer/media (its player view, a widget, is a window file),
             print/engine, edit/camera
@@ -18,7 +18,7 @@ import pathlib
 import re
 import sys
 
-ENGINES = ('core/engine', 'core/table', 'edit/codec', 'edit/filters', 'edit/shapes', 'edit/undo', 'browse/thumbs',
+ENGINES = ('core/engine', 'core/table', 'core/files', 'edit/codec', 'edit/filters', 'edit/shapes', 'edit/undo', 'browse/thumbs',
            'organizer/media', 'print/engine', 'edit/camera', 'share/net')
 WINDOW_FILES_IN_ENGINES = {'organizer/media/MediaPlayerView.h', 'organizer/media/MediaPlayerView.cpp'}
 WIDGET_HEADERS = re.compile(r'^(QtWidgets/|QtOpenGLWidgets/|QtPrintSupport/|Q(Widget|MainWindow|Dialog|Label|'
