@@ -220,6 +220,7 @@ TEST_F(CloudTabTest, GoogleStoredTokensAlbumDownloadedTwiceAndPhotoToSend)
         QMap<QString, QString> got;
         QObject::connect(&receiver, &LoopbackReceiver::received, [&got](const QMap<QString, QString> &q) { got = q; });
         const PkcePair pkce = MakePkce();
+        receiver.expect({"state"}, "s");
         ASSERT_TRUE(svc::browse(earlier.authorizeUrl("s", pkce)));
         mail::test::waitUntil([&got] { return !got.isEmpty(); }, 5000);
         earlier.exchangeCode(got.value("code"), pkce.verifier);

@@ -164,6 +164,30 @@ TEST_F(GetUrlWindowTest, AddressesThatFailAreNotAddedAndSaySo)
     EXPECT_TRUE(QDir(rootFile("Temp")).entryList(QDir::Files).isEmpty());
 }
 
+// A picture over HTTPS whose CA the system trusts (a folder laid out as
+// Debian ships it) loads; the same server with a store that does not know
+// its CA is refused and said so.
+TEST_F(GetUrlWindowTest, SecureAddressesTrustTheSystemStore)
+{
+    ScriptServer secure("share/net/http_test_server.py", {m_served.path()}, true);
+    ASSERT_TRUE(secure.running());
+    const QString address = secure.url("/photo.jpg").toString();
+    GetUrl1->show();
+    {
+        orvane::net::test::SystemStoreFolder empty({});
+        enter(address);
+        EXPECT_EQ(GetUrl1->ListBox1->count(), 0);
+        EXPECT_TRUE(lastWarning().contains("secure connection")) << lastWarning().toStdString();
+    }
+    {
+        orvane::net::test::SystemStoreFolder store({mail::test::testCa().caCert});
+        ASSERT_TRUE(store.ok());
+        enter(address);
+        EXPECT_EQ(listed(*GetUrl1), QStringList{address});
+        EXPECT_EQ(GetUrl1->Image1.size(), QSize(64, 48));
+    }
+}
+
 TEST_F(GetUrlWindowTest, CancelStopsADownloadQuietly)
 {
     net::Options slow;
