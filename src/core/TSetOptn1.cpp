@@ -811,7 +811,7 @@ void TSetOptn1::RunBackup()
             continue;
         }
         QString error;
-        if (!orvane::CopyFileAtomically(source, copy, &error)) {
+        if (!orvane::CopyFileAtomically(source, copy, &error, entry.ownerOnly)) {
             QApplication::restoreOverrideCursor();
             Label10->setText(" Files not Copied.");
             orvane::services().dialogs->error("The Backup stopped: " + error);
@@ -849,8 +849,19 @@ void TSetOptn1::RunRestore()
                            plan.damaged.join('\n'));
         return;
     }
+    // Copies found but not used are named: the label alone would suggest
+    // that every table came back.
+    const auto reportSkipped = [&plan] {
+        if (!plan.skipped.isEmpty())
+            orvane::services().dialogs->warning(
+                "Restore", "These Backup Copies were not restored:\n" + plan.skipped.join('\n') +
+                               "\nOpen the window that makes the Table once (EMail Setup for EMailCfg.cds), then "
+                               "Restore again to bring them back.");
+    };
     if (plan.items.isEmpty()) {
-        Label10->setText(" No Backup Copies found in " + WKFOLDER + ".");
+        Label10->setText(plan.skipped.isEmpty() ? " No Backup Copies found in " + WKFOLDER + "."
+                                                : QStringLiteral(" Nothing Restored."));
+        reportSkipped();
         return;
     }
     QList<orvane::RestoreItem> items;
@@ -901,6 +912,7 @@ void TSetOptn1::RunRestore()
         ShowProgress("Copying Files");
     }
     Label10->setText(" Files Restored.");
+    reportSkipped();
 }
 
 // ---------------------------------------------------------------- the Options button

@@ -23,6 +23,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -104,6 +105,9 @@ void MailArea::buildToolBar()
     MDeleteBtn->setAccessibleName("Delete message");
     tool(ViewBtn, "ViewBtn", "View", "View EMail");
     tool(DownLoadBtn, "DownLoadBtn", "Download", "Download Orvane");
+    tool(MCancelBtn, "MCancelBtn", "Cancel", "Stop receiving, sending or reading EMail");
+    MCancelBtn->setAccessibleName("Cancel mail work");
+    MCancelBtn->setEnabled(false);
 
     connect(CMBEMACCNT, &QComboBox::activated, this, [this](int) { CMBEMACCNTChange(); });
     connect(MSetUpBtn, &QToolButton::clicked, this, &MailArea::MSetUpBtnClick);
@@ -116,6 +120,7 @@ void MailArea::buildToolBar()
     if (W.OrgEMBtn)
         connect(W.OrgEMBtn, &QToolButton::clicked, this, &MailArea::OrgEMBtnClick);
     connect(DownLoadBtn, &QToolButton::clicked, this, &MailArea::DownLoadBtnClick);
+    connect(MCancelBtn, &QToolButton::clicked, this, &MailArea::MCancelBtnClick);
 }
 
 void MailArea::buildMessagePanel(QWidget *parent)
@@ -180,6 +185,12 @@ void MailArea::buildMessagePanel(QWidget *parent)
     DellMsgBtn = makeControl<QToolButton>(Panel3, "DellMsgBtn", "Delete message on the server",
                                           "Delete Selected EMail Message");
     DellMsgBtn->setText("Delete");
+    LabelLeftOut = makeControl<QLabel>(Panel3, "LabelLeftOut", QString(),
+                                       "Parts of the shown EMail that are not listed");
+    LabelLeftOut->setWordWrap(true);
+    LabelLeftOut->hide();
+    grid->addWidget(LabelLeftOut, row, 1);
+    ++row;
     bottom->addWidget(Label24, 1);
     bottom->addWidget(DellMsgBtn);
     grid->addLayout(bottom, row, 1);
@@ -429,6 +440,7 @@ void MailArea::LoadEMailAccount()
     if (v.hasSmtpPassword)
         W.SMTP_PASSWORD = v.smtpPassword;
     W.FROM_EMAIL = v.emailAddress;
+    FAllowPlainLogin = v.allowPlainLogin;
 }
 
 orvane::Secrets *MailArea::PasswordKeyring(const OrvaneState &s)
@@ -470,6 +482,42 @@ void MailArea::setBusy(bool busy)
     }
     AniIndicator1->setRange(0, 0);
     AniIndicator1->setVisible(on);
+    MCancelBtn->setEnabled(on);
+}
+
+void MailArea::MCancelBtnClick()
+{
+    if (m_busy == 0)
+        return;
+    // The jobs asked for so far deliver nothing more; the one running ends
+    // at its next wait on the server.
+    Worker.cancel();
+    m_busy = 1;
+    setBusy(false);
+    ++m_showRequest;
+    MRecvBtn->unsetCursor();
+    W.unsetCursor();
+    if (m_sending) {
+        m_sending = false; // still composing: the message can be sent again
+        MSendBtn->setEnabled(true);
+    }
+    W.setStatus(QStringLiteral("Cancelled"));
+}
+
+void MailArea::tablesReplacing(const QStringList &files)
+{
+    if (EMailSet1)
+        EMailSet1->TablesReplacing(files);
+}
+
+void MailArea::tablesReplaced(const QStringList &files)
+{
+    if (EMailSet1)
+        EMailSet1->TablesReplaced(files);
+    // The restored accounts replace the list, and the first of them is the
+    // account in use, as at start-up.
+    if (files.contains(W.path(kMailAccountFile)))
+        OpenEMailAccounts();
 }
 
 void MailArea::showProgress(qint64 done, qint64 total)
@@ -485,7 +533,7 @@ void MailArea::mailFailed(const QString &error) { orvane::services().dialogs->er
 
 ServerAccount MailArea::popAccount() const
 {
-    return {W.POP_SERVER, quint16(qBound(0, W.POP_PORT, 65535)), W.POP_ACCOUNT, W.POP_PASSWORD};
+    return {W.POP_SERVER, quint16(qBound(0, W.POP_PORT, 65535)), W.POP_ACCOUNT, W.POP_PASSWORD, FAllowPlainLogin};
 }
 
 // ---- receiving ----
@@ -522,6 +570,10 @@ void MailArea::ReceiveMail()
         b->setEnabled(false);
     FMsgCount = 0;
     FFirstListed = 1;
+    m_rowNumbers.clear();
+    m_rowIds.clear();
+    m_listSession = -1;
+    LabelLeftOut->hide();
     resetGrid();
     setBusy(true);
     const ServerAccount account = popAccount();
@@ -538,9 +590,21 @@ void MailArea::ReceiveMail()
             // The newest messages, oldest first: count - window to count, or
             // all of them in a smaller mailbox.
             const int first = qMax(1, count - window);
-            ctx.deliver([this, count, first] {
+            // Unique ids find a row's message again after a reconnect; a
+            // server without UIDL gives none.
+            QList<QByteArray> ids;
+            if (count > 0) {
+                try {
+                    ids = pop.UniqueIds();
+                } catch (const MailError &e) {
+                    if (e.kind() != MailErrorKind::Refused)
+                        throw;
+                }
+            }
+            ctx.deliver([this, count, first, session = pop.session()] {
                 FMsgCount = count;
                 FFirstListed = first;
+                m_listSession = session;
                 if (count > 0) {
                     AniIndicator1->setRange(0, count - first + 1);
                     AniIndicator1->setValue(0);
@@ -548,7 +612,9 @@ void MailArea::ReceiveMail()
             });
             for (int n = first; n <= count; ++n) {
                 MailMessage header = ParseMessage(pop.RetrieveHeader(n));
-                ctx.deliver([this, header, done = n - first + 1] {
+                ctx.deliver([this, header, n, uid = ids.value(n - 1), done = n - first + 1] {
+                    m_rowNumbers.push_back(n);
+                    m_rowIds << uid;
                     Msg = header;
                     addGridRow(header);
                     AniIndicator1->setValue(done);
@@ -569,15 +635,96 @@ void MailArea::ReceiveMail()
 
 int MailArea::MessageNumberOfRow(int row) const
 {
-    if (row < 0 || FMsgCount <= 0)
+    if (row < 0 || row >= int(m_rowNumbers.size()))
         return 0;
-    const int n = FFirstListed + row;
-    return n <= FMsgCount ? n : 0;
+    return m_rowNumbers[size_t(row)];
+}
+
+bool MailArea::rowGone(int row)
+{
+    if (row < 0 || row >= int(m_rowNumbers.size()) || m_rowNumbers[size_t(row)] != 0)
+        return false;
+    W.setStatus(QStringLiteral("This message is no longer on the server: press Receive to list the messages again."));
+    return true;
+}
+
+namespace {
+
+// The numbers the listed messages have in the session of the moment (0 for
+// one that is gone), found by their unique ids.
+std::vector<int> renumbered(Pop3Client &pop, const QList<QByteArray> &rowIds)
+{
+    const QList<QByteArray> ids = pop.UniqueIds();
+    QHash<QByteArray, int> numberOf;
+    for (int i = 0; i < ids.size(); ++i)
+        if (!ids[i].isEmpty())
+            numberOf.insert(ids[i], i + 1);
+    std::vector<int> numbers;
+    for (const QByteArray &uid : rowIds)
+        numbers.push_back(numberOf.value(uid, 0));
+    return numbers;
+}
+
+} // namespace
+
+template <typename R>
+void MailArea::runOnRow(int row, std::function<R(Pop3Client &, int, MailJobContext &)> work, std::function<void(MailOutcome<R>)> done)
+{
+    const ServerAccount account = popAccount();
+    const int listed = MessageNumberOfRow(row);
+    const int listSession = m_listSession;
+    const QList<QByteArray> rowIds = m_rowIds;
+    setBusy(true);
+    Worker.run<R>(
+        this,
+        [this, account, row, listed, listSession, rowIds, work](MailJobContext &ctx) {
+            Pop3Client &pop = ctx.pop();
+            try {
+                // A session the server ended (it was idle too long, or a Send
+                // ended it) is opened again.
+                if (!pop.connected())
+                    pop.connect(account);
+                int n = listed;
+                if (pop.session() != listSession) {
+                    // The server has removed deleted messages since the list
+                    // was read: the numbers may have moved.
+                    if (rowIds.value(row).isEmpty())
+                        throw MailError(MailErrorKind::Closed,
+                                        QStringLiteral("The message list is out of date (the connection to the mail "
+                                                       "server was renewed): press Receive, then choose the message "
+                                                       "again."));
+                    const std::vector<int> numbers = renumbered(pop, rowIds);
+                    ctx.deliver([this, numbers, session = pop.session()] {
+                        if (numbers.size() != m_rowNumbers.size())
+                            return; // a newer listing replaced the rows
+                        m_rowNumbers = numbers;
+                        m_listSession = session;
+                    });
+                    n = numbers[size_t(row)];
+                    if (n == 0)
+                        throw MailError(MailErrorKind::Refused,
+                                        QStringLiteral("This message is no longer on the server: press Receive to list "
+                                                       "the messages again."));
+                }
+                return work(pop, n, ctx);
+            } catch (const MailError &e) {
+                if (e.kind() != MailErrorKind::Refused)
+                    pop.abort();
+                throw;
+            } catch (...) {
+                pop.abort();
+                throw;
+            }
+        },
+        std::move(done));
 }
 
 void MailArea::StringGrid4SelChanged()
 {
-    const int n = MessageNumberOfRow(StringGrid4->currentRow());
+    const int row = StringGrid4->currentRow();
+    if (rowGone(row))
+        return;
+    const int n = MessageNumberOfRow(row);
     if (n == 0)
         return;
     MRecvBtn->setCursor(Qt::BusyCursor);
@@ -585,22 +732,9 @@ void MailArea::StringGrid4SelChanged()
     Msg.clear();
     SaveAttBtn->setEnabled(false);
     const int request = ++m_showRequest;
-    const ServerAccount account = popAccount();
-    setBusy(true);
-    Worker.run<MailMessage>(
-        this,
-        [n, account](MailJobContext &ctx) {
-            Pop3Client &pop = ctx.pop();
-            try {
-                // A session the server ended (it was idle too long) is opened again.
-                if (!pop.connected())
-                    pop.connect(account);
-                return ParseMessage(pop.Retrieve(n, ctx.progress()));
-            } catch (...) {
-                pop.abort();
-                throw;
-            }
-        },
+    runOnRow<MailMessage>(
+        row,
+        [](Pop3Client &pop, int number, MailJobContext &ctx) { return ParseMessage(pop.Retrieve(number, ctx.progress())); },
         [this, request, n](MailOutcome<MailMessage> r) {
             setBusy(false);
             if (request == m_showRequest) {
@@ -637,6 +771,9 @@ void MailArea::showMessage(const MailMessage &message)
     Edit17->setText(Msg.subject);
     Label24->setText(MailDateText(Msg.date));
     Label24->show();
+    const QString leftOut = Msg.leftOutText(ParseLimits());
+    LabelLeftOut->setText(leftOut);
+    LabelLeftOut->setVisible(!leftOut.isEmpty());
     if (Memo4->toPlainText().isEmpty())
         for (const QString &line : Msg.body)
             Memo4->appendPlainText(line);
@@ -656,28 +793,24 @@ void MailArea::MDeleteBtnClick() { DeleteMailMessage(); }
 
 void MailArea::DeleteMailMessage()
 {
-    const int n = MessageNumberOfRow(StringGrid4->currentRow());
-    if (n == 0)
+    const int row = StringGrid4->currentRow();
+    if (rowGone(row))
         return;
-    setBusy(true);
-    Worker.run<bool>(
-        this,
-        [n](MailJobContext &ctx) {
-            Pop3Client &pop = ctx.pop();
-            if (!pop.connected())
-                throw MailError(MailErrorKind::Closed,
-                                QStringLiteral("The connection to the mail server has ended: press Receive, then "
-                                               "delete the message again."));
-            pop.Delete(n);
-            return true;
+    if (MessageNumberOfRow(row) == 0)
+        return;
+    runOnRow<int>(
+        row,
+        [](Pop3Client &pop, int number, MailJobContext &) {
+            pop.Delete(number);
+            return number;
         },
-        [this, n](MailOutcome<bool> r) {
+        [this](MailOutcome<int> r) {
             setBusy(false);
             if (!r.ok()) {
                 mailFailed(r.error);
                 return;
             }
-            W.setStatus(QStringLiteral("Message %1 is deleted on the server at the next Receive or Send.").arg(n));
+            W.setStatus(QStringLiteral("Message %1 is deleted on the server at the next Receive or Send.").arg(*r.value));
         });
 }
 
@@ -751,6 +884,7 @@ void MailArea::SendMail()
     account.user = W.SMTP_ACCOUNT;
     account.password = W.SMTP_PASSWORD;
     account.auth = W.SMTP_AUTHTYPE == 0 ? SmtpAuth::None : SmtpAuth::Login;
+    account.allowPlainLogin = FAllowPlainLogin;
     const MailMessage message = Msg;
     m_sending = true;
     MSendBtn->setEnabled(false);

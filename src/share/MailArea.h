@@ -81,6 +81,12 @@ public:
     // The message number shown in a grid row; 0 for a row without a message.
     int MessageNumberOfRow(int row) const;
 
+    // Stops the mail work running and asked for (Receive, Send, reading or
+    // deleting a message): the panel is free at once and says "Cancelled".
+    void MCancelBtnClick();
+    void tablesReplacing(const QStringList &files) override;
+    void tablesReplaced(const QStringList &files) override;
+
     void DownLoadBtnClick();
     void SetMailGridColumns();
     void LayoutMailPanel();
@@ -95,15 +101,19 @@ public:
     orvane::mail::MailMessage Msg; // the message shown or being composed
     int FMsgCount = 0;             // messages on the server at the last receive
     int FFirstListed = 1;          // the message number in the grid's first row
+    bool FAllowPlainLogin = false; // the account in use logs in without TLS too
     QString FAttachPath;           // the folder received attachments are saved into
 
     QWidget *PanelEM = nullptr, *Panel3 = nullptr;
     QToolBar *ToolBar3 = nullptr;
     QComboBox *CMBEMACCNT = nullptr;
     QToolButton *MSetUpBtn = nullptr, *MRecvBtn = nullptr, *MSendBtn = nullptr, *MReplyBtn = nullptr,
-                *MFrwdBtn = nullptr, *MDeleteBtn = nullptr, *ViewBtn = nullptr, *DownLoadBtn = nullptr;
+                *MFrwdBtn = nullptr, *MDeleteBtn = nullptr, *ViewBtn = nullptr, *DownLoadBtn = nullptr,
+                *MCancelBtn = nullptr;
     QToolButton *AttachBtn = nullptr, *DellAttBtn = nullptr, *SaveAttBtn = nullptr, *DellMsgBtn = nullptr;
     QLabel *Label36 = nullptr, *Label24 = nullptr, *Label25 = nullptr, *Label19 = nullptr;
+    // Names the parts of the shown message that were left out (hidden when none).
+    QLabel *LabelLeftOut = nullptr;
     QProgressBar *AniIndicator1 = nullptr;
     QTabWidget *TabControl3 = nullptr;
     QTableWidget *StringGrid4 = nullptr;
@@ -125,6 +135,15 @@ private:
     void showMessage(const orvane::mail::MailMessage &message);
     void mailFailed(const QString &error);
     orvane::mail::ServerAccount popAccount() const;
+    // Runs work on the message of a listed row with its number in the POP3
+    // session of the moment: within the session the row was listed in, its
+    // listed number; after a reconnect (a Send, a dropped session) the row's
+    // message is found again by its unique id, or refused when it cannot be.
+    template <typename R>
+    void runOnRow(int row, std::function<R(orvane::mail::Pop3Client &, int, orvane::mail::MailJobContext &)> work,
+                  std::function<void(orvane::mail::MailOutcome<R>)> done);
+    // The row's message is gone (found missing after a reconnect): says so.
+    bool rowGone(int row);
 
     orvane::mail::MailWorker Worker;
     orvane::mail::ConnectionOptions m_options;
@@ -132,4 +151,10 @@ private:
     int m_showRequest = 0;   // the newest message asked for by a row change
     bool m_sending = false;
     bool m_filling = false;  // the grid is being filled: no row change handling
+    // The listed rows: message numbers (0: no longer on the server) and
+    // unique ids (empty when the server has no UIDL), valid in the POP3
+    // session m_listSession.
+    std::vector<int> m_rowNumbers;
+    QList<QByteArray> m_rowIds;
+    int m_listSession = -1;
 };

@@ -100,6 +100,12 @@ TEMailSet1::TEMailSet1(QWidget *parent) : QDialog(parent)
     bottom->addStretch(1);
     for (QPushButton *b : {OKBtn, CancelBtn, HelpBtn})
         bottom->addWidget(b);
+    LabelPasswordStore = makeControl<QLabel>(this, "LabelPasswordStore", "Where passwords are kept",
+                                             "Passwords go into the system keyring when one runs and the Options "
+                                             "window keeps them there");
+    LabelPasswordStore->setWordWrap(true);
+    LabelPasswordStore->hide();
+    layout->insertWidget(1, LabelPasswordStore);
     layout->addLayout(bottom);
 
     connect(AddBtn, &QPushButton::clicked, this, &TEMailSet1::AddBtnClick);
@@ -124,6 +130,12 @@ TEMailSet1::TEMailSet1(QWidget *parent) : QDialog(parent)
 
 TEMailSet1::~TEMailSet1()
 {
+    // The base class hides the window after this destructor: focus leaving
+    // an edit then emits editingFinished, whose handlers must not run on the
+    // half-destroyed window. Every connection from a control to this window
+    // ends here.
+    for (QObject *child : findChildren<QObject *>())
+        QObject::disconnect(child, nullptr, this, nullptr);
     if (EMailSet1 == this)
         EMailSet1 = nullptr;
 }
@@ -146,6 +158,12 @@ void TEMailSet1::buildPopTab()
     CHKSECURE = makeControl<QCheckBox>(TabItem1, "CHKSECURE", QString(), "Use most of the time");
     CHKSECURE->setText("Use SSL Connection");
     grid->addWidget(CHKSECURE, 4, 1);
+    CHKPLAIN = makeControl<QCheckBox>(TabItem1, "CHKPLAIN", QString(),
+                                      "Send the user name and password also to POP3 and SMTP servers that offer no "
+                                      "secure connection (anyone on the network can read them). Off: such logins "
+                                      "are refused");
+    CHKPLAIN->setText("Allow unencrypted login");
+    grid->addWidget(CHKPLAIN, 4, 2);
     POPAccount = addEdit(TabItem1, grid, 5, "POPAccount", "User Account:",
                          "Name or EMail Address - must match Carrier User ID", 50);
     POPPassword = addEdit(TabItem1, grid, 6, "POPPassword", "Password:",
@@ -169,6 +187,16 @@ void TEMailSet1::buildPopTab()
     connect(POPPassword, &QLineEdit::editingFinished, this, &TEMailSet1::POPPasswordExit);
     connect(GoBtn, &QPushButton::clicked, this, &TEMailSet1::GoBtnClick);
     connect(CHKSECURE, &QCheckBox::toggled, this, &TEMailSet1::CHKSECUREChange);
+    connect(CHKPLAIN, &QCheckBox::clicked, this, [this](bool on) {
+        if (m_filling || !tableReady())
+            return;
+        try {
+            ensureEditing();
+            ClientDataSet4.setValue(macAllowPlainLogin, on);
+        } catch (const TableError &e) {
+            reportTableError(e.message());
+        }
+    });
     connect(PasswordBtn, &QPushButton::clicked, this, &TEMailSet1::PasswordBtnClick);
     const std::pair<QLineEdit *, int> bound[] = {
         {Email, macEMailAddress}, {AccountName, macAccountName}, {POPServer, macPOPServer}, {POPPort, macPOPPort}};
@@ -238,6 +266,8 @@ void TEMailSet1::ShowRecord()
     SMTPServer->setText(text(macSMTPServer));
     SMTPPort->setText(text(macSMTPPort));
     cboAuthType->setCurrentIndex(cboAuthType->findText(text(macSMTPType)));
+    CHKPLAIN->setChecked(any && ClientDataSet4.FieldCount() > macAllowPlainLogin &&
+                         ClientDataSet4.Value(macAllowPlainLogin).toBool());
     // Last: its change handler runs as when the user types.
     Email->setText(text(macEMailAddress));
     m_filling = false;
@@ -350,6 +380,52 @@ void TEMailSet1::FormShow()
     ShowRecord();
     FillUnboundEdits();
     SetSecureFromPort();
+    ShowPasswordStore();
+}
+
+orvane::Secrets *TEMailSet1::UsableKeyring() const
+{
+    orvane::Secrets *keyring = MailArea::PasswordKeyring(*Orvane1);
+    if (!keyring)
+        return nullptr;
+    // A keyring that does not run answers Unavailable to any question.
+    const auto probe = keyring->read(MailPasswordKey(Orvane1->ROOTPATH, QString(), false));
+    return probe.outcome == orvane::Secrets::Outcome::Unavailable ? nullptr : keyring;
+}
+
+void TEMailSet1::ShowPasswordStore()
+{
+    if (UsableKeyring()) {
+        LabelPasswordStore->hide();
+        return;
+    }
+    const bool wanted = MailArea::PasswordKeyring(*Orvane1) != nullptr;
+    LabelPasswordStore->setText(
+        (wanted ? QStringLiteral("No system keyring is available. ")
+                : QStringLiteral("The Options keep EMail passwords out of the system keyring. ")) +
+        QStringLiteral("The passwords are kept only scrambled, not encrypted, in %1, a file only you can read.")
+            .arg(kMailAccountFile));
+    LabelPasswordStore->show();
+}
+
+void TEMailSet1::TablesReplacing(const QStringList &files)
+{
+    if (!files.contains(Orvane1->path(kMailAccountFile)) || !ClientDataSet4.Active())
+        return;
+    // What the window holds is written (the restore replaces it next);
+    // an error here stops the restore before anything is replaced.
+    const QStringList names = PostedAccountNames();
+    ClientDataSet4.Close();
+    ForgetReplacedPasswords(names);
+    m_reopen = isVisible();
+}
+
+void TEMailSet1::TablesReplaced(const QStringList &files)
+{
+    if (!files.contains(Orvane1->path(kMailAccountFile)) || !m_reopen)
+        return;
+    m_reopen = false;
+    FormShow();
 }
 
 void TEMailSet1::FormClose()
@@ -483,15 +559,31 @@ void TEMailSet1::SaveBtnClick()
     Orvane1->SMTP_PASSWORD = SMTPPassword->text();
     if (!tableReady())
         return;
-    // A password the table cannot hold would be stored without some of its
-    // characters and fail at the server later: say so now instead.
+    try {
+        ClientDataSet4.setValue(macPOPAccount, POPAccount->text());
+        ClientDataSet4.setValue(macSMTPAccount, SMTPAccount->text());
+    } catch (const TableError &e) {
+        reportTableError(e.message());
+        return;
+    }
+    // Passwords go into the keyring first where the user keeps them there;
+    // only a password the table is to hold must fit its substitution, else
+    // it would be stored without some of its characters and fail at the
+    // server later.
+    orvane::Secrets *keyring = UsableKeyring();
+    const QString account = ClientDataSet4.Value(macAccountName).toString();
+    m_popInKeyring = StorePasswordInKeyring(keyring, Orvane1->ROOTPATH, account, false, POPPassword->text());
+    m_smtpInKeyring = StorePasswordInKeyring(keyring, Orvane1->ROOTPATH, account, true, SMTPPassword->text());
     for (QLineEdit *edit : {POPPassword, SMTPPassword}) {
-        const QString refused = UnstorablePasswordCharacters(edit->text());
+        const bool inKeyring = edit == POPPassword ? m_popInKeyring : m_smtpInKeyring;
+        const QString refused = inKeyring || edit->text().trimmed().isEmpty()
+                                    ? QString()
+                                    : UnstorablePasswordCharacters(edit->text());
         if (refused.isEmpty())
             continue;
         Orvane1->MESSAGEWIN_MSG =
-            QStringLiteral("        The password cannot be stored with these characters: %1 (blanks, ` and \\ cannot be "
-                           "kept).")
+            QStringLiteral("        The password cannot be stored with these characters: %1 (without a system "
+                           "keyring, blanks, ` and \\ and letters outside plain ASCII cannot be kept).")
                 .arg(refused);
         Orvane1->ShowMessageWin();
         Orvane1->CANCEL_FLG = false;
@@ -500,8 +592,6 @@ void TEMailSet1::SaveBtnClick()
         return;
     }
     try {
-        ClientDataSet4.setValue(macPOPAccount, POPAccount->text());
-        ClientDataSet4.setValue(macSMTPAccount, SMTPAccount->text());
         m_saving = true;
         ClientDataSet4.Post();
         m_saving = false;
@@ -513,6 +603,7 @@ void TEMailSet1::SaveBtnClick()
         return;
     }
     ShowRecord();
+    ShowPasswordStore();
     if (Orvane1->Mail)
         Orvane1->Mail->ReloadEMailAccounts();
 }
@@ -574,12 +665,7 @@ void TEMailSet1::ClientDataSet4BeforePost()
     QString smtp = m_saving ? Orvane1->SMTP_PASSWORD : QString();
     // Where the user keeps passwords in the keyring and one runs, the table's
     // fields stay empty; otherwise they hold the converted form.
-    bool popInKeyring = false, smtpInKeyring = false;
-    if (orvane::Secrets *keyring = m_saving ? MailArea::PasswordKeyring(*Orvane1) : nullptr) {
-        const QString account = ClientDataSet4.Value(macAccountName).toString();
-        popInKeyring = StorePasswordInKeyring(keyring, Orvane1->ROOTPATH, account, false, pop);
-        smtpInKeyring = StorePasswordInKeyring(keyring, Orvane1->ROOTPATH, account, true, smtp);
-    }
+    const bool popInKeyring = m_saving && m_popInKeyring, smtpInKeyring = m_saving && m_smtpInKeyring;
     BeforeMailAccountPost(ClientDataSet4, popInKeyring ? QString() : pop, smtpInKeyring ? QString() : smtp,
                           clockNow());
     if (popInKeyring)
@@ -672,6 +758,8 @@ void TEMailSet1::OKBtnClick()
     w.SMTP_PASSWORD = SMTPPassword->text();
     w.FROM_EMAIL = Email->text();
     w.SMTP_AUTHTYPE = cboAuthType->currentIndex();
+    if (w.Mail)
+        w.Mail->FAllowPlainLogin = CHKPLAIN->isChecked();
     close();
 }
 

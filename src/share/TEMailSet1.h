@@ -3,6 +3,7 @@
 // each with its POP3 (receive) and SMTP (send) server. Created at start-up
 // and then only shown (not modal) and hidden. OK puts the shown account into
 // the mail settings in use; only Save writes the table.
+#include "core/secrets/Secrets.h"
 #include "core/table/ClientDataSet.h"
 
 #include <QDialog>
@@ -32,6 +33,10 @@ public:
     QLineEdit *SMTPServer = nullptr, *SMTPPort = nullptr, *SMTPAccount = nullptr, *SMTPPassword = nullptr;
     QComboBox *cboAuthType = nullptr;
     QCheckBox *CHKSECURE = nullptr;
+    // Log in to servers that offer no TLS too (stored with the account).
+    QCheckBox *CHKPLAIN = nullptr;
+    // Says where the passwords are kept when the keyring does not take them.
+    QLabel *LabelPasswordStore = nullptr;
     QLabel *Label8 = nullptr, *Label9 = nullptr; // the mail-server list page, on each tab
     QPushButton *EMailBtn = nullptr, *GoBtn = nullptr, *PasswordBtn = nullptr, *PasswordBtn2 = nullptr;
     QPushButton *AddBtn = nullptr, *EditBtn = nullptr, *SaveBtn = nullptr, *DeleteBtn = nullptr, *NextBtn = nullptr,
@@ -70,6 +75,12 @@ public:
     // Port 110 unchecks "Use SSL Connection", 995 checks it, others leave it.
     void SetSecureFromPort();
 
+    // Around a restore of the tables: the window lets go of its copy of the
+    // account table (writing what it holds) and, when shown, reads the
+    // restored file again, so closing it never writes the old accounts back.
+    void TablesReplacing(const QStringList &files);
+    void TablesReplaced(const QStringList &files);
+
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -96,7 +107,18 @@ private:
     // Posted names of the accounts, also while the current one is edited.
     QStringList PostedAccountNames();
 
+    // Shows or hides LabelPasswordStore: whether Save keeps the passwords in
+    // the keyring (it runs and the user keeps them there).
+    void ShowPasswordStore();
+    // The keyring Save puts passwords into; none when the user keeps them
+    // in the table or no keyring runs.
+    orvane::Secrets *UsableKeyring() const;
+
     bool m_filling = false;   // the edits are being filled from the record
+    bool m_reopen = false;    // the table was let go for a restore while shown
+    // The typed passwords Save has put into the keyring (their table fields
+    // stay empty).
+    bool m_popInKeyring = false, m_smtpInKeyring = false;
     bool m_saving = false;    // Save is posting: the typed passwords are stored
     // Names whose keyring passwords go when the table is next written: the
     // old names of renamed accounts and the names of deleted ones. Until then

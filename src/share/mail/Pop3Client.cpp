@@ -174,17 +174,7 @@ QList<QByteArray> Pop3Client::UniqueIds()
 {
     command("UIDL");
     const QByteArray answer = readMultiline(qint64(m_limits.maxMessageCount) * 84 + 1024, 0, {});
-    QList<QByteArray> ids;
-    for (const QByteArray &line : answer.split('\n')) {
-        int n = 0;
-        QByteArray uid;
-        if (!ParseUidlLine(line.trimmed(), &n, &uid) || n > m_limits.maxMessageCount)
-            continue;
-        if (n > ids.size())
-            ids.resize(n);
-        ids[n - 1] = uid;
-    }
-    return ids;
+    return ParseUidlAnswer(answer, m_limits.maxMessageCount);
 }
 
 void Pop3Client::Delete(int n)

@@ -64,6 +64,21 @@ bool ParseUidlLine(const QByteArray &line, int *number, QByteArray *uid)
     return true;
 }
 
+QList<QByteArray> ParseUidlAnswer(const QByteArray &answer, int maxCount)
+{
+    QList<QByteArray> ids;
+    for (const QByteArray &line : answer.split('\n')) {
+        int n = 0;
+        QByteArray uid;
+        if (!ParseUidlLine(line.trimmed(), &n, &uid) || n > maxCount)
+            continue;
+        if (n > ids.size())
+            ids.resize(n);
+        ids[n - 1] = uid;
+    }
+    return ids;
+}
+
 bool Pop3EndOfAnswer(QByteArray &line)
 {
     if (line == ".")

@@ -26,6 +26,11 @@ qint64 ParseListSize(const QByteArray &answer);
 // 0x21 to 0x7E). False for anything else.
 bool ParseUidlLine(const QByteArray &line, int *number, QByteArray *uid);
 
+// A whole UIDL answer (lines joined by line ends): the id of every message
+// by number (index 0 is message 1), an empty id for a number not listed.
+// Lines that are no "n id", and numbers over maxCount, are passed over.
+QList<QByteArray> ParseUidlAnswer(const QByteArray &answer, int maxCount);
+
 // A line of a POP3 multi-line answer: true when it is the final ".";
 // otherwise line loses a leading dot of dot-stuffing.
 bool Pop3EndOfAnswer(QByteArray &line);

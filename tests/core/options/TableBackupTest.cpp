@@ -12,9 +12,12 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include <cerrno>
 #include <cstring>
@@ -179,8 +182,9 @@ TEST_F(TableBackupTest, ARestoreNamesCopiesWithoutATableAndTakesOlderMailTables)
         EXPECT_EQ(plan.items.size(), c.items);
         EXPECT_EQ(plan.damaged.size(), c.damaged);
         ASSERT_EQ(plan.skipped.size(), c.skipped);
-        if (c.skipped)
+        if (c.skipped) {
             EXPECT_EQ(plan.skipped[0], "EMailCfg.CDS: there is no EMailCfg.cds here to replace");
+        }
         if (c.items) {
             QString error;
             ASSERT_EQ(ReplaceFromCopies(plan.items, &error).size(), 1) << error.toStdString();

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -19,9 +20,11 @@ struct ToolRun {
     QString out, err;
 };
 
-ToolRun tool(const QStringList &args, const QByteArray &input)
+ToolRun tool(const QStringList &args, const QByteArray &input, const QProcessEnvironment &env = {})
 {
     QProcess p;
+    if (!env.isEmpty())
+        p.setProcessEnvironment(env);
     p.start(ORVANE_TOOL_PATH, QStringList{"mail"} + args);
     p.waitForStarted(5000);
     p.write(input);
@@ -91,6 +94,57 @@ TEST(MailTool, FailuresAreExplainedWithAStatus)
     EXPECT_TRUE(wrong.err.contains("refused the user name or password")) << wrong.err.toStdString();
     const ToolRun usage = tool({"send", "--port", "x"}, "");
     EXPECT_EQ(usage.status, 2);
+}
+
+TEST(MailTool, ServersWithoutTlsGetNoPasswordUnlessAllowed)
+{
+    DovecotServer pop(false);
+    ASSERT_TRUE(pop.running()) << pop.error().toStdString();
+    pop.setMailbox(2);
+    const QStringList args = {"list", "--server", "127.0.0.1", "--port", QString::number(pop.plainPort()), "--user",
+                              "user"};
+    const ToolRun refused = tool(args, "secret\n");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.err.contains("does not offer a secure connection (no STLS)")) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains("were not sent")) << refused.err.toStdString();
+    const ToolRun allowed = tool(args + QStringList{"--allow-plain-login"}, "secret\n");
+    ASSERT_EQ(allowed.status, 0) << allowed.err.toStdString();
+    EXPECT_TRUE(allowed.out.startsWith("2 message(s) (no TLS)")) << allowed.out.toStdString();
+}
+
+// The mail server's CA trusted only as the system trusts CAs: a folder in
+// the layout of /etc/ssl/certs (hash links made by "openssl rehash") named
+// by SSL_CERT_DIR, no --ca.
+TEST(MailTool, ACaInTheSystemCertificateFolderIsTrusted)
+{
+    ASSERT_TRUE(testCa().ok);
+    DovecotServer pop(true);
+    ASSERT_TRUE(pop.running()) << pop.error().toStdString();
+    pop.setMailbox(1);
+    QTemporaryDir trusted, empty;
+    ASSERT_TRUE(QFile::copy(testCa().caCert, trusted.filePath("orvane-test-ca.pem")));
+    for (const QString &dir : {trusted.path(), empty.path()}) {
+        QProcess rehash;
+        rehash.start("openssl", {"rehash", dir});
+        ASSERT_TRUE(rehash.waitForFinished(30000));
+        ASSERT_EQ(rehash.exitCode(), 0) << rehash.readAllStandardError().toStdString();
+    }
+    const QStringList args = {"list",   "--server", "127.0.0.1", "--port", QString::number(pop.tlsPort()),
+                              "--user", "user",     "--tls-port", QString::number(pop.tlsPort())};
+    for (const bool withCa : {true, false}) {
+        SCOPED_TRACE(withCa ? "CA in the folder" : "empty folder");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("SSL_CERT_DIR", withCa ? trusted.path() : empty.path());
+        env.insert("SSL_CERT_FILE", empty.filePath("none.pem"));
+        const ToolRun run = tool(args, "secret\n", env);
+        if (withCa) {
+            EXPECT_EQ(run.status, 0) << run.err.toStdString();
+            EXPECT_TRUE(run.out.startsWith("1 message(s) (TLS)")) << run.out.toStdString();
+        } else {
+            EXPECT_EQ(run.status, 1);
+            EXPECT_TRUE(run.err.contains("could not prove its identity")) << run.err.toStdString();
+        }
+    }
 }
 
 } // namespace

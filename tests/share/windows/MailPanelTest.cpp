@@ -432,6 +432,134 @@ TEST_F(MailPanelTest, UntrustedAndDeadServersAreReportedClearly)
     }
 }
 
+TEST_F(MailPanelTest, AfterAReconnectARowStillMeansItsOwnMessage)
+{
+    pop3().setMailbox(8); // rows 0 to 7: messages 1 to 8
+    receive();
+    ASSERT_EQ(mail->StringGrid4->rowCount(), 9);
+    mail->StringGrid4->setCurrentCell(4, 0); // message 5
+    settle();
+    mail->DellMsgBtnClick();
+    settle();
+    // New, Send: sending ends the POP3 session, and the server removes
+    // message 5; message 6 is number 5 now.
+    mail->MSendBtnClick();
+    mail->Edit18->setText("friend@example.org");
+    mail->MSendBtnClick();
+    settle();
+    ASSERT_EQ(dialogs->count("error"), 0) << dialogs->last("error")->text.toStdString();
+    EXPECT_EQ(pop3().messageCount(), 7);
+    Orvane1->EMAIL_MODE = "R";
+
+    showRow(5); // listed as message 6
+    EXPECT_EQ(mail->Edit17->text(), "Message 6");
+    EXPECT_EQ(mail->MessageNumberOfRow(5), 5);
+    // The row of the deleted message means nothing now.
+    showRow(4);
+    EXPECT_TRUE(Orvane1->statusText().contains("no longer on the server")) << Orvane1->statusText().toStdString();
+    EXPECT_EQ(mail->Edit17->text(), "Message 6");
+    mail->StringGrid4->setCurrentCell(5, 0);
+    settle();
+    mail->DellMsgBtnClick();
+    settle();
+    EXPECT_EQ(dialogs->count("error"), 0);
+    receive(); // the server removes it now
+    QStringList subjects;
+    for (int row = 0; row + 1 < mail->StringGrid4->rowCount(); ++row)
+        subjects << cell(row, 2);
+    EXPECT_EQ(subjects, (QStringList{"Message 1", "Message 2", "Message 3", "Message 4", "Message 7", "Message 8"}));
+}
+
+TEST_F(MailPanelTest, CancelFreesThePanelFromASilentServer)
+{
+    SilentServer silent;
+    ConnectionOptions o;
+    o.connectTimeoutMs = 60000;
+    o.readTimeoutMs = 60000; // longer than any wait below
+    o.extraCaCertificates = testCa().caCertificates();
+    o.useSystemCaCertificates = false;
+    mail->setConnectionOptions(o);
+    EXPECT_FALSE(mail->MCancelBtn->isEnabled());
+    EXPECT_EQ(mail->MCancelBtn->accessibleName(), "Cancel mail work");
+    EXPECT_FALSE(mail->MCancelBtn->toolTip().isEmpty());
+
+    // Receive.
+    Orvane1->POP_PORT = silent.port();
+    mail->MRecvBtnClick();
+    ASSERT_TRUE(mail->MCancelBtn->isEnabled());
+    EXPECT_TRUE(mail->AniIndicator1->isVisible());
+    mail->MCancelBtn->click();
+    EXPECT_EQ(Orvane1->statusText(), "Cancelled");
+    EXPECT_FALSE(mail->AniIndicator1->isVisible());
+    EXPECT_FALSE(mail->MCancelBtn->isEnabled());
+    settle(); // the mail thread lets go of the server at its next look
+    EXPECT_EQ(dialogs->count("error"), 0);
+
+    // Send: still composing afterwards, the message can be sent again.
+    Orvane1->SMTP_PORT = silent.port();
+    mail->MSendBtnClick();
+    mail->Edit18->setText("friend@example.org");
+    mail->Edit17->setText("Patience");
+    mail->MSendBtnClick();
+    ASSERT_FALSE(mail->MSendBtn->isEnabled());
+    mail->MCancelBtn->click();
+    EXPECT_EQ(Orvane1->statusText(), "Cancelled");
+    EXPECT_TRUE(mail->MSendBtn->isEnabled());
+    EXPECT_EQ(Orvane1->EMAIL_MODE, "N");
+    settle();
+    EXPECT_EQ(dialogs->count("error"), 0);
+
+    // The same panel then works with the real servers.
+    ConnectionOptions real = o;
+    real.connectTimeoutMs = 3000;
+    real.readTimeoutMs = 3000;
+    real.pop3TlsPort = pop3().tlsPort();
+    mail->setConnectionOptions(real);
+    Orvane1->POP_PORT = pop3().tlsPort();
+    Orvane1->SMTP_PORT = smtp().port();
+    mail->MSendBtnClick();
+    settle();
+    ASSERT_EQ(dialogs->count("error"), 0) << dialogs->last("error")->text.toStdString();
+    ASSERT_EQ(sent(1).size(), 1u);
+    EXPECT_EQ(ParseMessage(sent(1)[0].data).subject, "Patience");
+    pop3().setMailbox(2);
+    receive();
+    EXPECT_EQ(mail->FMsgCount, 2);
+}
+
+TEST_F(MailPanelTest, PartsLeftOutOfAMessageAreNamed)
+{
+    QByteArray many = "From: ana@example.com\r\nSubject: Many\r\nContent-Type: multipart/mixed; boundary=b\r\n\r\n";
+    for (int i = 0; i < 600; ++i)
+        many += "--b\r\nContent-Type: application/octet-stream\r\n\r\nx\r\n";
+    many += "--b--\r\n";
+    pop3().setMailbox({many, messageWith("Plain", {})});
+    receive();
+    showRow(0);
+    EXPECT_EQ(mail->ListBox6->count(), 500);
+    EXPECT_TRUE(mail->LabelLeftOut->isVisible());
+    EXPECT_EQ(mail->LabelLeftOut->text(), "Not shown: 100 part(s) beyond the first 500 of this message.");
+    showRow(1);
+    EXPECT_FALSE(mail->LabelLeftOut->isVisible());
+}
+
+TEST_F(MailPanelTest, AServerWithoutTlsGetsNoPasswordUnlessTheAccountAllowsIt)
+{
+    DovecotServer plain(false);
+    ASSERT_TRUE(plain.running()) << plain.error().toStdString();
+    plain.setMailbox(2);
+    Orvane1->POP_PORT = plain.plainPort();
+    receive();
+    ASSERT_EQ(dialogs->count("error"), 1);
+    EXPECT_TRUE(dialogs->last("error")->text.contains("does not offer a secure connection"))
+        << dialogs->last("error")->text.toStdString();
+    EXPECT_EQ(mail->FMsgCount, 0);
+    mail->FAllowPlainLogin = true; // the account's "Allow unencrypted login"
+    receive();
+    EXPECT_EQ(dialogs->count("error"), 1);
+    EXPECT_EQ(mail->FMsgCount, 2);
+}
+
 TEST_F(MailPanelTest, DoubleClickingAReceivedPictureOpensItInTheEditor)
 {
     const QString made = writePicture(rootFile("made.png"), 24, 16, 0xFF20A040);

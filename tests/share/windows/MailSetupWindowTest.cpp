@@ -6,6 +6,7 @@
 
 #include "core/Services.h"
 #include "core/TOrvane1.h"
+#include "core/TSetOptn1.h"
 #include "core/engine/ProgramSettings.h"
 #include "share/MailArea.h"
 #include "share/TEMailSet1.h"
@@ -15,11 +16,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QDir>
 #include <QHash>
+#include <QLabel>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 using namespace orvane;
 using namespace orvane::testing;
@@ -62,6 +67,8 @@ void writeAccounts(const QString &path, const std::vector<Account> &accounts)
 struct StoredAccount {
     QString name, popPassword, smtpPassword, popUser;
     int smtpPort = 0;
+    QString popServer;
+    bool allowPlainLogin = false;
 };
 
 std::vector<StoredAccount> readAccounts(const QString &path)
@@ -73,7 +80,8 @@ std::vector<StoredAccount> readAccounts(const QString &path)
     for (t.First(); !t.Eof(); t.Next())
         out.push_back({t.Value(macAccountName).toString(), t.Value(macPOPPassword).toString(),
                        t.Value(macSMTPPassword).toString(), t.Value(macPOPAccount).toString(),
-                       t.Value(macSMTPPort).toInt()});
+                       t.Value(macSMTPPort).toInt(), t.Value(macPOPServer).toString(),
+                       t.FieldCount() > macAllowPlainLogin && t.Value(macAllowPlainLogin).toBool()});
     return out;
 }
 
@@ -368,6 +376,148 @@ TEST_F(MailSetupTest, SaveRefusesBrowseStateAndPasswordsTheTableCannotHold)
     EXPECT_EQ(readAccounts(table())[0].popPassword, ConvertPassword("newer-pw"));
 }
 
+TEST_F(MailSetupTest, WithoutAKeyringTheFileIsTheUsersAloneAndTheWindowSaysSo)
+{
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+    // A file of an older copy that everyone could read.
+    writeAccounts(table(), {kHome});
+    ASSERT_TRUE(QFile::setPermissions(table(), ownerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    createWindows(); // no keyring in window tests
+    showSetup();
+    EXPECT_TRUE(setup().LabelPasswordStore->isVisible());
+    EXPECT_TRUE(setup().LabelPasswordStore->text().contains("No system keyring is available"));
+    EXPECT_TRUE(setup().LabelPasswordStore->text().contains("only scrambled"));
+    setup().EditBtnClick();
+    setup().POPPassword->setText("new-pw");
+    setup().SaveBtnClick();
+    EXPECT_EQ(readAccounts(table())[0].popPassword, ConvertPassword("new-pw"));
+    EXPECT_EQ(QFile::permissions(table()), ownerOnly);
+    // A new file too.
+    QFile::remove(table());
+    setup().CancelBtnClick();
+    showSetup();
+    EXPECT_EQ(QFile::permissions(table()), ownerOnly);
+}
+
+TEST_F(MailSetupTest, UnencryptedLoginIsOffUnlessTheAccountAllowsIt)
+{
+    writeAccounts(table(), {kHome, kWork});
+    createWindows();
+    EXPECT_FALSE(Orvane1->Mail->FAllowPlainLogin);
+    showSetup();
+    EXPECT_FALSE(setup().CHKPLAIN->isChecked());
+    EXPECT_FALSE(setup().CHKPLAIN->accessibleName().isEmpty());
+    EXPECT_FALSE(setup().CHKPLAIN->toolTip().isEmpty());
+    setup().CHKPLAIN->click(); // puts the record into edit state
+    setup().SaveBtnClick();
+    std::vector<StoredAccount> stored = readAccounts(table());
+    EXPECT_TRUE(stored[0].allowPlainLogin);
+    EXPECT_FALSE(stored[1].allowPlainLogin);
+    setup().NextBtnClick();
+    EXPECT_FALSE(setup().CHKPLAIN->isChecked());
+    setup().PriorBtnClick();
+    EXPECT_TRUE(setup().CHKPLAIN->isChecked());
+    setup().OKBtnClick();
+    EXPECT_TRUE(Orvane1->Mail->FAllowPlainLogin);
+    // Choosing an account takes its choice.
+    Orvane1->Mail->CMBEMACCNT->setCurrentIndex(1);
+    Orvane1->Mail->CMBEMACCNTChange();
+    EXPECT_FALSE(Orvane1->Mail->FAllowPlainLogin);
+    Orvane1->Mail->CMBEMACCNT->setCurrentIndex(0);
+    Orvane1->Mail->CMBEMACCNTChange();
+    EXPECT_TRUE(Orvane1->Mail->FAllowPlainLogin);
+}
+
+TEST_F(MailSetupTest, ClosingTheProgramWhileAnEditHasTheFocusRunsNoHandler)
+{
+    createWindows();
+    showSetup();
+    // Leaving the POP server edit guesses the SMTP server into the record:
+    // on a window being destroyed that record is gone already.
+    setup().SMTPServer->clear();
+    type(setup().POPServer, "pop.example.com");
+    ASSERT_EQ(focused(), "POPServer");
+    delete EMailSet1;
+    EXPECT_EQ(EMailSet1, nullptr);
+}
+
+TEST_F(MailSetupTest, ARestoreIsNotUndoneByTheOpenSetupWindowAndThePanelFollowsIt)
+{
+    writeAccounts(table(), {kHome});
+    createWindows();
+    const QString folder = rootFile("Backup");
+    QDir().mkpath(folder);
+    auto withOptions = [&](const std::function<void(TSetOptn1 &)> &inside) {
+        dialogs->modalActions.push_back([inside](QDialog &window) { inside(static_cast<TSetOptn1 &>(window)); });
+        Orvane1->OptionsBtn->click();
+    };
+    auto okOnBackupTab = [](TSetOptn1 &o) {
+        o.TabControl1->setCurrentWidget(o.TabItem4);
+        o.OKBtn->click();
+    };
+    withOptions([&](TSetOptn1 &o) {
+        o.RDBACKREST1->setChecked(true);
+        dialogs->saveAnswers.push_back({true, {folder + "/Backup.d"}, 0});
+        okOnBackupTab(o);
+        EXPECT_EQ(o.Label10->text(), " Files Copied.");
+    });
+    EXPECT_EQ(QFile::permissions(folder + "/EMailCfg.CDS"),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+
+    // Renamed and moved to another server, saved, the window left open.
+    showSetup();
+    setup().EditBtnClick();
+    type(setup().AccountName, "Family");
+    type(setup().POPServer, "pop.changed.example");
+    setup().SaveBtnClick();
+    ASSERT_EQ(readAccounts(table())[0].name, "Family");
+    ASSERT_EQ(Orvane1->Mail->CMBEMACCNT->itemText(0), "Family");
+
+    withOptions([&](TSetOptn1 &o) {
+        o.RDBACKREST2->setChecked(true);
+        dialogs->openAnswers.push_back({true, {folder + "/Options.CDS"}, 0});
+        dialogs->yesNoAnswers.assign(6, true);
+        okOnBackupTab(o);
+        EXPECT_EQ(o.Label10->text(), " Files Restored.");
+    });
+    EXPECT_EQ(readAccounts(table())[0].name, "Home");
+    // The window shows the restored account, and closing it keeps it.
+    EXPECT_TRUE(setup().isVisible());
+    EXPECT_EQ(setup().AccountName->text(), "Home");
+    EXPECT_EQ(setup().POPServer->text(), "pop.home.example");
+    setup().CancelBtnClick();
+    std::vector<StoredAccount> stored = readAccounts(table());
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].name, "Home");
+    EXPECT_EQ(stored[0].popServer, "pop.home.example");
+    // The panel lists the restored accounts and uses the first.
+    EXPECT_EQ(items(Orvane1->Mail->CMBEMACCNT), QStringList{"Home"});
+    EXPECT_EQ(Orvane1->POP_SERVER, "pop.home.example");
+}
+
+TEST_F(MailSetupTest, ARestoreNamesTheMailAccountsItCouldNotRestore)
+{
+    // A fresh root folder: the account file is made when EMail Setup is first shown.
+    createWindows();
+    ASSERT_FALSE(QFile::exists(table()));
+    const QString folder = rootFile("Backup");
+    QDir().mkpath(folder);
+    writeAccounts(folder + "/EMailCfg.CDS", {kHome});
+    dialogs->modalActions.push_back([&](QDialog &window) {
+        auto &o = static_cast<TSetOptn1 &>(window);
+        o.RDBACKREST2->setChecked(true);
+        dialogs->openAnswers.push_back({true, {folder + "/EMailCfg.CDS"}, 0});
+        o.TabControl1->setCurrentWidget(o.TabItem4);
+        o.OKBtn->click();
+        EXPECT_EQ(o.Label10->text(), " Nothing Restored.");
+    });
+    Orvane1->OptionsBtn->click();
+    ASSERT_NE(dialogs->last("warning"), nullptr);
+    EXPECT_TRUE(dialogs->last("warning")->text.contains("EMailCfg.CDS: there is no EMailCfg.cds here to replace"))
+        << dialogs->last("warning")->text.toStdString();
+    EXPECT_FALSE(QFile::exists(table()));
+}
+
 TEST_F(MailSetupTest, AccountListAtStartUp)
 {
     Account twin = kWork;
@@ -597,6 +747,25 @@ TEST_P(MailKeyringTest, PasswordsAreKeptInTheKeyringOnlyWhenItRunsAndTheUserWant
     EXPECT_EQ(setup().AccountName->text(), name);
     EXPECT_EQ(setup().POPPassword->text(), "home-pw");
     EXPECT_EQ(setup().SMTPPassword->text(), "home-smtp");
+}
+
+TEST_F(MailSetupTest, AKeyringKeepsPasswordsTheTableCouldNot)
+{
+    auto keyring = std::make_shared<MemorySecrets>(true);
+    services().secrets = keyring;
+    createWindows();
+    showSetup();
+    EXPECT_FALSE(setup().LabelPasswordStore->isVisible());
+    const QString odd = QString::fromUtf8("pass word`\\é");
+    type(setup().Email, kHome.email);
+    type(setup().AccountName, kHome.name);
+    setup().POPPassword->setText(odd);
+    setup().SMTPPassword->setText(odd);
+    setup().SaveBtnClick();
+    EXPECT_EQ(dialogs->count("modal"), 0) << dialogs->last("modal")->text.toStdString();
+    EXPECT_EQ(keyring->values.value(MailPasswordKey(Orvane1->ROOTPATH, "Home", false)), odd);
+    EXPECT_EQ(keyring->values.value(MailPasswordKey(Orvane1->ROOTPATH, "Home", true)), odd);
+    EXPECT_TRUE(readAccounts(table())[0].popPassword.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
