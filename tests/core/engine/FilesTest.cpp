@@ -176,13 +176,22 @@ TEST(IniFileTest, HandWrittenLinesAndBinaryVariants)
                                // QSettings would decode this through QDataStream: a list of
                                // 4 294 967 295 strings, gigabytes before the first one is read.
                                "Huge=@Variant(\\0\\0\\0\\v\\xff\\xff\\xff\\xff)\n"
+                               "Half=\\xDFFF\n"        // half a UTF-16 character
+                               "\\\\Deep\\\\\\\\Key=1\n" // empty levels around "Deep"
                                "[EMail]\nPasswordsInKeyring=0\nMailsToRead=12\n");
     EXPECT_EQ(r.value("Print/FontSize"), "4");
     EXPECT_EQ(r.value("Print/Quoted"), "a ; b"); // "[Broken" starts no group
     EXPECT_FALSE(r.contains("Print/Huge"));
     EXPECT_FALSE(r.boolValue("EMail/PasswordsInKeyring", true));
     EXPECT_TRUE(r.boolValue("EMail/Missing", true));
-    EXPECT_EQ(r.values.size(), 4);
+    EXPECT_EQ(r.value("Print/Half"), QString(QChar::ReplacementCharacter));
+    EXPECT_EQ(r.value("Print/Deep/Key"), "1");
+    EXPECT_EQ(r.values.size(), 6);
+    // What the writer makes of them reads back the same.
+    QList<QPair<QString, QString>> entries;
+    for (auto it = r.values.cbegin(); it != r.values.cend(); ++it)
+        entries.append({it.key(), it.value()});
+    EXPECT_EQ(ParseIni(FormatIni(entries)).values, r.values);
 }
 
 // ---------------------------------------------------------------- atomic writes

@@ -36,8 +36,10 @@ protected:
         QFile f(rootFile(relative));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << relative.toStdString();
         ASSERT_EQ(f.write(bytes), bytes.size());
-        if (old)
+        ASSERT_TRUE(f.flush()); // a later flush would make the file new again
+        if (old) {
             ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        }
     }
     void start()
     {
