@@ -3,7 +3,10 @@
 // of a choice, and the background runs of a drag.
 #include "EditFixture.h"
 
+#include <QAbstractAnimation>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QGraphicsOpacityEffect>
 #include <QLocale>
 #include <QTest>
@@ -160,21 +163,39 @@ TEST_F(FilterPanelTest, RowsFadeInOneAfterAnother)
 {
     chooseFilter("ColorAdjust", "Bloom"); // four float parameters
     ASSERT_EQ(w->Editor->ListBox3->count(), 4);
+    // Each row's fade is held and moved through its time line by hand, so
+    // what is checked is the order and overlap of the fades, not how busy
+    // the machine is.
+    std::vector<QAbstractAnimation *> fades;
     for (int i = 0; i < 4; ++i) {
         auto *effect = qobject_cast<QGraphicsOpacityEffect *>(row(i)->graphicsEffect());
         ASSERT_NE(effect, nullptr) << i;
-        EXPECT_DOUBLE_EQ(effect->opacity(), 0.0) << i;
+        auto *fade = row(i)->findChild<QAbstractAnimation *>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(fade, nullptr) << i;
+        fade->pause();
+        fades.push_back(fade);
     }
-    // 0.55 s after the choice the first row is opaque and the last (from 0.3 s) is fading.
-    QTest::qWait(550);
+    auto opacity = [&](int i) {
+        auto *effect = qobject_cast<QGraphicsOpacityEffect *>(row(i)->graphicsEffect());
+        return effect ? effect->opacity() : 1.0;
+    };
+    // At 0.55 s the first row is opaque and draws directly again; the last
+    // (which starts at 0.3 s) is half way; each row is ahead of the next.
+    for (QAbstractAnimation *fade : fades)
+        fade->setCurrentTime(550);
     EXPECT_EQ(row(0)->graphicsEffect(), nullptr);
-    auto *last = qobject_cast<QGraphicsOpacityEffect *>(row(3)->graphicsEffect());
-    ASSERT_NE(last, nullptr);
-    EXPECT_GT(last->opacity(), 0.0);
-    EXPECT_LT(last->opacity(), 1.0);
-    for (int t = 0; t < 50 && row(3)->graphicsEffect(); ++t)
-        QTest::qWait(20);
-    EXPECT_EQ(row(3)->graphicsEffect(), nullptr) << "fully shown";
+    EXPECT_NEAR(opacity(3), 0.5, 0.01);
+    for (int i = 0; i + 1 < 4; ++i)
+        EXPECT_GT(opacity(i), opacity(i + 1)) << i;
+
+    // Let go, the fades end on their own and every row is fully shown.
+    for (int i = 1; i < 4; ++i)
+        fades[size_t(i)]->resume();
+    auto shown = [&] { return !row(1)->graphicsEffect() && !row(2)->graphicsEffect() && !row(3)->graphicsEffect(); };
+    QDeadlineTimer limit(60000); // only for a fade that never ends
+    while (!shown() && !limit.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(shown()) << "fully shown";
 }
 
 TEST_F(FilterPanelTest, ColourRowsSetTheColourParameter)
