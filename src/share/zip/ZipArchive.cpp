@@ -263,6 +263,7 @@ bool ZipReader::open(const QString &path)
         return false;
     }
     m_zip = za;
+    m_archiveSize = QFileInfo(path).size();
     const zip_int64_t count = zip_get_num_entries(za, 0);
     if (count < 0) {
         m_error = QString("%1 is not a readable zip archive.").arg(QFileInfo(path).fileName());
@@ -345,6 +346,22 @@ bool ZipReader::validate(const Limits &limits, bool allowFolders)
         if (total > limits.maxTotalSize) {
             m_error = QString("The archive's entries are too large together (more than %1 bytes).")
                           .arg(limits.maxTotalSize);
+            return false;
+        }
+    }
+    // The sizes checked above are the ones extraction holds each entry to,
+    // so bounding them bounds what is written.
+    if (limits.maxExpansionRatio > 0) {
+        const qint64 archive = std::max<qint64>(m_archiveSize, 0);
+        const qint64 allowed = archive > (INT64_MAX - limits.freeExpansion) / limits.maxExpansionRatio
+                                   ? INT64_MAX
+                                   : limits.freeExpansion + archive * limits.maxExpansionRatio;
+        if (total > allowed) {
+            m_error = QString("The archive of %1 KB would expand to %2 MB, far more than photos and media "
+                              "ever shrink (at most %3 times); it was refused as damaged or harmful.")
+                          .arg((archive + 1023) / 1024)
+                          .arg((total + 999999) / 1000000)
+                          .arg(limits.maxExpansionRatio);
             return false;
         }
     }

@@ -27,6 +27,12 @@ struct Limits {
     qint64 maxEntries = 10000;
     qint64 maxEntrySize = qint64(2) * 1024 * 1024 * 1024;   // 2 GiB
     qint64 maxTotalSize = qint64(3) * 1024 * 1024 * 1024;   // 3 GiB
+    // The entries together may expand to at most freeExpansion plus
+    // maxExpansionRatio times the archive's size on disk. Pictures and media
+    // hardly shrink; an archive that grows a hundredfold beyond a few
+    // megabytes is a zip bomb, not a package. 0 switches the ratio off.
+    qint64 freeExpansion = qint64(16) * 1024 * 1024;        // 16 MiB
+    qint64 maxExpansionRatio = 100;
 };
 
 // Progress in [0, 1]; return false to cancel.
@@ -110,6 +116,7 @@ private:
     QString m_path;
     QString m_error;
     std::vector<EntryInfo> m_entries;
+    qint64 m_archiveSize = 0; // bytes of the archive file
 };
 
 } // namespace orvane::zip

@@ -268,9 +268,53 @@ TEST_F(ZipTest, DeclaredFourGigabytesIsRefusedAndALyingSizeWritesNothing)
     EXPECT_FALSE(reader.extractAll(at("out"), Limits{}, false));
     EXPECT_TRUE(reader.errorString().contains("too large")) << reader.errorString().toStdString();
     // With limits wide enough, the short data is found out and nothing is left.
-    Limits wide{10, qint64(8) << 30, qint64(8) << 30};
+    Limits wide{10, qint64(8) << 30, qint64(8) << 30, 0, 0};
     EXPECT_FALSE(reader.extractAll(at("out"), wide, false));
     EXPECT_TRUE(FilesUnder(at("out")).isEmpty());
+}
+
+// A small archive of Deflate entries that expand a thousandfold (a zip
+// bomb, made here): refused before a byte is written. Compressible files of
+// a few megabytes, and archives that hardly shrink, still extract.
+TEST_F(ZipTest, ArchivesThatExpandFarBeyondTheirSizeAreRefused)
+{
+    const QByteArray zeros(40 * 1024 * 1024, '\0');
+    QByteArray noise(256 * 1024, Qt::Uninitialized);
+    QRandomGenerator(3).fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+    struct Case {
+        const char *label;
+        std::vector<QByteArray> entries;
+        bool accepted;
+    } cases[] = {
+        {"a few MB of zeros", {zeros.left(6 * 1024 * 1024)}, true},
+        {"pictures that hardly shrink", {noise, noise}, true},
+        {"three entries of 40 MB of zeros", {zeros, zeros, zeros}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        const QString zipPath = at(QString("%1.zip").arg(c.label));
+        int err = 0;
+        zip_t *za = zip_open(QFile::encodeName(zipPath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+        ASSERT_NE(za, nullptr);
+        for (size_t i = 0; i < c.entries.size(); ++i) {
+            zip_source_t *src = zip_source_buffer(za, c.entries[i].constData(), zip_uint64_t(c.entries[i].size()), 0);
+            const zip_int64_t idx = zip_file_add(za, QByteArray("part" + QByteArray::number(qulonglong(i)) + ".bmp").constData(), src, 0);
+            ASSERT_GE(idx, 0);
+            zip_set_file_compression(za, zip_uint64_t(idx), ZIP_CM_DEFLATE, 9);
+        }
+        ASSERT_EQ(zip_close(za), 0);
+        QDir(at("out")).removeRecursively();
+        ZipReader reader;
+        ASSERT_TRUE(reader.open(zipPath));
+        EXPECT_EQ(reader.extractAll(at("out"), Limits{}, false), c.accepted) << reader.errorString().toStdString();
+        if (c.accepted) {
+            EXPECT_EQ(FilesUnder(at("out")).size(), c.entries.size());
+        } else {
+            EXPECT_LT(QFileInfo(zipPath).size(), 1024 * 1024);
+            EXPECT_TRUE(reader.errorString().contains("would expand to 126 MB")) << reader.errorString().toStdString();
+            EXPECT_TRUE(FilesUnder(at("out")).isEmpty());
+        }
+    }
 }
 
 TEST_F(ZipTest, TruncatedOrDamagedArchivesAreRefusedWithoutTornFiles)
