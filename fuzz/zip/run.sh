@@ -10,5 +10,6 @@ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD
 cmake --build "$build" --target zip_fuzzer
 mkdir -p "$build/corpus"
 cd "$build"
-exec ./zip_fuzzer -max_total_time="$seconds" -max_len=200000 -rss_limit_mb=2048 \
+export ASAN_OPTIONS="${ASAN_OPTIONS:-quarantine_size_mb=32}"
+exec nice -n 10 ./zip_fuzzer -max_total_time="$seconds" -max_len=200000 -rss_limit_mb=1024 -print_final_stats=1 \
   -artifact_prefix="$build/" "$build/corpus" "$here/corpus"

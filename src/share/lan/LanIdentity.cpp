@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -171,19 +172,69 @@ IdentityResult LoadOrCreateIdentity(const QString &folder)
     const QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     if (QFile::permissions(keyPath) & ~(owner | QFileDevice::ReadUser | QFileDevice::WriteUser))
         QFile::setPermissions(keyPath, owner);
-    Identity &id = result.identity;
-    id.certificate = QSslCertificate(certPem, QSsl::Pem);
-    id.key = QSslKey(keyPem, QSsl::Ec, QSsl::Pem, QSsl::PrivateKey);
-    if (id.certificate.isNull() || id.key.isNull()) {
+    const std::optional<Identity> id = IdentityFromPem(certPem, keyPem);
+    if (!id) {
         result.error = "The network certificate cannot be read.";
         return result;
     }
-    id.id = id.certificate.subjectInfo(QSslCertificate::CommonName).value(0);
-    id.fingerprint = FingerprintOf(id.certificate);
-    result.ok = !id.id.isEmpty();
-    if (!result.ok)
-        result.error = "The network certificate has no name.";
+    result.identity = *id;
+    result.ok = true;
     return result;
+}
+
+std::optional<Identity> IdentityFromPem(const QByteArray &certPem, const QByteArray &keyPem)
+{
+    if (!KeyMatches(certPem, keyPem))
+        return std::nullopt;
+    Identity id;
+    id.certificate = QSslCertificate(certPem, QSsl::Pem);
+    id.key = QSslKey(keyPem, QSsl::Ec, QSsl::Pem, QSsl::PrivateKey);
+    if (id.certificate.isNull() || id.key.isNull())
+        return std::nullopt;
+    id.id = id.certificate.subjectInfo(QSslCertificate::CommonName).value(0);
+    if (id.id.isEmpty())
+        return std::nullopt;
+    id.fingerprint = FingerprintOf(id.certificate);
+    return id;
+}
+
+namespace {
+bool IsFingerprint(const QByteArray &text)
+{
+    if (text.size() != 64)
+        return false;
+    return std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+bool IsCleanId(const QString &id)
+{
+    if (id.isEmpty() || id.size() > 64)
+        return false;
+    return std::none_of(id.begin(), id.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+}
+} // namespace
+
+QHash<QString, QPair<QByteArray, QString>> ParsePins(const QByteArray &text)
+{
+    QHash<QString, QPair<QByteArray, QString>> pins;
+    qsizetype at = 0;
+    while (at < text.size() && pins.size() < kMaxPins) {
+        qsizetype end = text.indexOf('\n', at);
+        if (end < 0)
+            end = text.size();
+        const QByteArray line = text.mid(at, end - at).trimmed();
+        at = end + 1;
+        if (line.size() > 4096)
+            continue; // not one of ours: a part of it is never taken for a line
+        const QList<QByteArray> parts = line.split('\t');
+        if (parts.size() < 2)
+            continue;
+        const QString id = QString::fromUtf8(parts[0]);
+        if (!IsCleanId(id) || !IsFingerprint(parts[1]))
+            continue;
+        pins.insert(id, {parts[1], parts.size() > 2 ? QString::fromUtf8(parts[2]).left(256) : QString()});
+    }
+    return pins;
 }
 
 QByteArray LoadOrCreateUserToken(const QString &runtimeFolder)
@@ -223,14 +274,20 @@ void PinStore::load()
     if (m_path.isEmpty())
         return;
     QFile f(m_path);
-    if (!f.open(QIODevice::ReadOnly) || f.size() > 4 * 1024 * 1024)
+    if (!f.exists())
         return;
-    while (!f.atEnd()) {
-        const QList<QByteArray> parts = f.readLine(4096).trimmed().split('\t');
-        if (parts.size() >= 2 && !parts[0].isEmpty() && !parts[1].isEmpty())
-            m_entries.insert(QString::fromUtf8(parts[0]),
-                             {parts[1], parts.size() > 2 ? QString::fromUtf8(parts[2]) : QString()});
+    if (f.size() > kMaxPinFileSize || !f.open(QIODevice::ReadOnly)) {
+        // Not a file of ours, or not readable: kept aside for the user, and
+        // the computers in it are asked for their code again.
+        QString aside = m_path + ".bad";
+        for (int n = 2; QFileInfo::exists(aside); ++n)
+            aside = m_path + ".bad" + QString::number(n);
+        QFile::rename(m_path, aside);
+        return;
     }
+    const auto pins = ParsePins(f.read(kMaxPinFileSize));
+    for (auto it = pins.cbegin(); it != pins.cend(); ++it)
+        m_entries.insert(it.key(), {it->first, it->second});
 }
 
 bool PinStore::save() const

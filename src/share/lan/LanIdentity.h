@@ -10,6 +10,8 @@
 #include <QSslKey>
 #include <QString>
 
+#include <optional>
+
 namespace orvane::lan {
 
 inline const QString kCertificateFile = QStringLiteral("TetherCert.pem");
@@ -43,7 +45,21 @@ QByteArray FingerprintOf(const QSslCertificate &certificate);
 // user's runtime folder (mode 0700 by the system), made when missing.
 QByteArray LoadOrCreateUserToken(const QString &runtimeFolder);
 
+// The identity in a certificate and key (PEM texts, as read from the files);
+// nullopt unless both read, belong together and the certificate has a name.
+std::optional<Identity> IdentityFromPem(const QByteArray &certPem, const QByteArray &keyPem);
+
+// The largest TetherPeers.txt read, and the most computers it keeps.
+inline constexpr qint64 kMaxPinFileSize = 1024 * 1024;
+inline constexpr int kMaxPins = 4096;
+
+// The lines of TetherPeers.txt ("id TAB fingerprint TAB name"): lines that
+// are too long, ids that are empty, too long or hold control characters, and
+// fingerprints that are not 64 hex digits are left out.
+QHash<QString, QPair<QByteArray, QString>> ParsePins(const QByteArray &text);
+
 // Peers the user trusted: id -> certificate fingerprint, in folder/TetherPeers.txt.
+// A file too large to be one of ours is moved aside (never overwritten).
 class PinStore {
 public:
     explicit PinStore(const QString &folder = QString());
