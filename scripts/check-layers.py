@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Checks the layering of the sources by their #include lines.
 
-  engines   (no widgets; only other engines): core/engine, core/table, core/files,
-            edit/codec, edit/filters, edit/shapes, edit/undo, browse/thumbs,
-            organizer/media (its player view, a widget, is a window file),
-            print/engine, edit/camera
+  engines   (no widgets; only other engines): every folder holding a source
+            of an orvane_add_engine() library in the CMakeLists.txt files, so
+            a new engine is checked from its first line (organizer/media's
+            player view, a widget, is a window file)
   core      the main window shell, the options store and window, services:
             engines and core only, never a tab area or another subsystem's window
   app       the composition root: may include everything
@@ -18,14 +18,34 @@ import pathlib
 import re
 import sys
 
-ENGINES = ('core/engine', 'core/table', 'core/files', 'edit/codec', 'edit/filters', 'edit/shapes', 'edit/undo', 'browse/thumbs',
-           'organizer/media', 'print/engine', 'edit/camera', 'share/net')
+ENGINE_CALL = re.compile(r'orvane_add_engine\s*\(([^)]*)\)', re.S)
+SOURCE_FILE = re.compile(r'[\w./-]+\.(?:cpp|h)\b')
 WINDOW_FILES_IN_ENGINES = {'organizer/media/MediaPlayerView.h', 'organizer/media/MediaPlayerView.cpp'}
 WIDGET_HEADERS = re.compile(r'^(QtWidgets/|QtOpenGLWidgets/|QtPrintSupport/|Q(Widget|MainWindow|Dialog|Label|'
                             r'PushButton|ToolButton|ListWidget|TreeWidget|TabWidget|Layout|BoxLayout|HBoxLayout|'
                             r'VBoxLayout|GridLayout|FormLayout|Application|LineEdit|ComboBox|Slider|ScrollArea|'
                             r'Menu|Action|StatusBar|ToolBar|OpenGLWidget|Style|MessageBox|FileDialog)\b)')
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
+
+
+def engine_folders(root):
+    """The folders (relative to src, with a trailing slash) that hold the
+    sources of an engine library."""
+    folders = set()
+    for cmake in root.rglob('CMakeLists.txt'):
+        base = cmake.parent.relative_to(root)
+        for call in ENGINE_CALL.findall(cmake.read_text(errors='replace')):
+            sources = SOURCE_FILE.findall(call)
+            if not sources:  # listed through a variable: the folder's own files
+                folders.add(base.as_posix() + '/')
+            for source in sources:
+                folder = (base / source).parent.as_posix()
+                if folder != '.':
+                    folders.add(folder + '/')
+    return tuple(sorted(folders))
+
+
+ENGINES = ()
 
 
 def layer(rel):
@@ -41,7 +61,12 @@ def layer(rel):
 
 
 def main(src):
+    global ENGINES
     root = pathlib.Path(src)
+    ENGINES = engine_folders(root)
+    if not ENGINES:
+        print('no engine libraries found in the CMakeLists.txt files')
+        return 1
     breaches = []
     for path in sorted(root.rglob('*')):
         if path.suffix not in ('.h', '.cpp'):
