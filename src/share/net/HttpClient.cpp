@@ -205,8 +205,8 @@ Response HttpClient::sendOnce(const Request &request, const Progress &progress, 
     nr.setHeader(QNetworkRequest::UserAgentHeader, m_options.userAgent);
     for (const auto &[name, value] : request.headers)
         nr.setRawHeader(name, value);
-    if (scheme == QLatin1String("https"))
-        nr.setSslConfiguration(VerifyingTlsConfiguration(m_options.useSystemCaCertificates, m_options.extraCaCertificates));
+    // Also for plain http: a redirect may lead on to https.
+    nr.setSslConfiguration(VerifyingTlsConfiguration(m_options.useSystemCaCertificates, m_options.extraCaCertificates));
 
     QNetworkAccessManager manager;
     manager.setProxy(QNetworkProxy::NoProxy);
