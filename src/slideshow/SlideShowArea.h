@@ -72,6 +72,9 @@ public:
     // as name + ".jpg" in the received-pictures folder unless there, joins
     // the show with the editor's settings.
     void AddReceivedPicture(const QImage &picture, const QString &name, const QString &show);
+    // The open dialog's file types on this tab: all picture files first,
+    // then each picture type and the music types.
+    static QString OpenFilter();
     // The player's settings from the editor's controls at this moment.
     orvane::slideshow::PlayerSettings playerSettings() const;
 
@@ -98,10 +101,6 @@ public:
 
 protected:
     void build() override;
-
-    // The open dialog's file types on this tab: all picture files first,
-    // then each picture type and the music types.
-    static QString OpenFilter();
 
 private:
     QModelIndex selectedNode() const;

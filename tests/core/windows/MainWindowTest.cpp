@@ -319,13 +319,15 @@ TEST_F(MainWindowTest, OpenDialogFilterFollowsTheTab)
     m.setActiveTab(MainTab::Organize);
     EXPECT_EQ(m.OpenDialog1Filter, DialogFilters::Video());
     EXPECT_EQ(m.OpenDialog1FilterIndex, 12);
-    // Slide Show keeps the index the dialog had.
+    // Slide Show starts with all picture files, then each picture type and the music.
     m.setActiveTab(MainTab::SlideShow);
-    EXPECT_EQ(m.OpenDialog1Filter, DialogFilters::Pictures() + ";|" + DialogFilters::Audio());
-    EXPECT_EQ(m.OpenDialog1FilterIndex, 12);
+    EXPECT_EQ(m.OpenDialog1Filter, SlideShowArea::OpenFilter());
+    EXPECT_TRUE(m.OpenDialog1Filter.endsWith(DialogFilters::Pictures() + ";|" + DialogFilters::Audio()));
+    EXPECT_EQ(m.OpenDialog1FilterIndex, 1);
     // Cloud / EMail keeps both.
     m.setActiveTab(MainTab::CloudEMail);
-    EXPECT_EQ(m.OpenDialog1Filter, DialogFilters::Pictures() + ";|" + DialogFilters::Audio());
+    EXPECT_EQ(m.OpenDialog1Filter, SlideShowArea::OpenFilter());
+    EXPECT_EQ(m.OpenDialog1FilterIndex, 1);
 }
 
 TEST(FilterTextTest, ConvertsToQtNameFilters)
