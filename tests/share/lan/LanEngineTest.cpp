@@ -193,6 +193,35 @@ TEST(LanIdentity, MadeOnceKeptPrivateAndSetAsideWhenDamaged)
     EXPECT_TRUE(QFile::exists(keyPath + ".bad"));
 }
 
+// The list of trusted computers: bad lines are skipped (a long line is
+// never split into a line of its own), and a file too large to be ours is
+// moved aside, never overwritten.
+TEST(LanPins, TheListIsReadWithBoundsAndAnOversizedOneIsKeptAside)
+{
+    const QByteArray fp(64, 'a');
+    const QByteArray text = "ann\t" + fp + "\tAnn\n"
+                            "bad\tnot-hex\n"
+                            "\t" + fp + "\n"
+                            "long\t" + fp + "\t" + QByteArray(5000, 'x') + "\tsmuggled\t" + fp + "\n"
+                            "bob\t" + QByteArray(64, 'b') + "\n";
+    const auto pins = ParsePins(text);
+    EXPECT_EQ(pins.size(), 2);
+    EXPECT_EQ(pins.value("ann").first, fp);
+    EXPECT_EQ(pins.value("ann").second, "Ann");
+    EXPECT_EQ(pins.value("bob").first, QByteArray(64, 'b'));
+
+    QTemporaryDir root;
+    QFile big(root.filePath(kPinFile));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(kMaxPinFileSize + 1));
+    big.close();
+    PinStore store(root.path());
+    EXPECT_TRUE(store.pinned("ann").isEmpty());
+    EXPECT_TRUE(QFileInfo(root.filePath(kPinFile) + ".bad").size() == kMaxPinFileSize + 1);
+    EXPECT_TRUE(store.pin("ann", fp, "Ann"));
+    EXPECT_EQ(PinStore(root.path()).pinned("ann"), fp);
+}
+
 // ---- engines on loopback ----
 
 struct Copy {
