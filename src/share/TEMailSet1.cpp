@@ -163,6 +163,7 @@ void TEMailSet1::buildPopTab()
                                       "secure connection (anyone on the network can read them). Off: such logins "
                                       "are refused");
     CHKPLAIN->setText("Allow unencrypted login");
+    CHKPLAIN->setAccessibleName("Allow unencrypted login");
     grid->addWidget(CHKPLAIN, 4, 2);
     POPAccount = addEdit(TabItem1, grid, 5, "POPAccount", "User Account:",
                          "Name or EMail Address - must match Carrier User ID", 50);
@@ -399,7 +400,10 @@ void TEMailSet1::ShowPasswordStore()
         LabelPasswordStore->hide();
         return;
     }
-    const bool wanted = MailArea::PasswordKeyring(*Orvane1) != nullptr;
+    // Without a keyring in the services there is none on this desktop; with
+    // one, either it does not run or the user keeps passwords out of it.
+    const bool keptOut = orvane::services().secrets && !MailArea::PasswordKeyring(*Orvane1);
+    const bool wanted = !keptOut;
     LabelPasswordStore->setText(
         (wanted ? QStringLiteral("No system keyring is available. ")
                 : QStringLiteral("The Options keep EMail passwords out of the system keyring. ")) +

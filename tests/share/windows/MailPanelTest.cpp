@@ -487,10 +487,10 @@ TEST_F(MailPanelTest, CancelFreesThePanelFromASilentServer)
     Orvane1->POP_PORT = silent.port();
     mail->MRecvBtnClick();
     ASSERT_TRUE(mail->MCancelBtn->isEnabled());
-    EXPECT_TRUE(mail->AniIndicator1->isVisible());
+    EXPECT_FALSE(mail->AniIndicator1->isHidden());
     mail->MCancelBtn->click();
     EXPECT_EQ(Orvane1->statusText(), "Cancelled");
-    EXPECT_FALSE(mail->AniIndicator1->isVisible());
+    EXPECT_TRUE(mail->AniIndicator1->isHidden());
     EXPECT_FALSE(mail->MCancelBtn->isEnabled());
     settle(); // the mail thread lets go of the server at its next look
     EXPECT_EQ(dialogs->count("error"), 0);
@@ -537,10 +537,10 @@ TEST_F(MailPanelTest, PartsLeftOutOfAMessageAreNamed)
     receive();
     showRow(0);
     EXPECT_EQ(mail->ListBox6->count(), 500);
-    EXPECT_TRUE(mail->LabelLeftOut->isVisible());
+    EXPECT_FALSE(mail->LabelLeftOut->isHidden());
     EXPECT_EQ(mail->LabelLeftOut->text(), "Not shown: 100 part(s) beyond the first 500 of this message.");
     showRow(1);
-    EXPECT_FALSE(mail->LabelLeftOut->isVisible());
+    EXPECT_TRUE(mail->LabelLeftOut->isHidden());
 }
 
 TEST_F(MailPanelTest, AServerWithoutTlsGetsNoPasswordUnlessTheAccountAllowsIt)

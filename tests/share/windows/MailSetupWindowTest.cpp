@@ -437,7 +437,7 @@ TEST_F(MailSetupTest, ClosingTheProgramWhileAnEditHasTheFocusRunsNoHandler)
     setup().SMTPServer->clear();
     type(setup().POPServer, "pop.example.com");
     ASSERT_EQ(focused(), "POPServer");
-    delete EMailSet1;
+    closeWindows(); // as the program ends
     EXPECT_EQ(EMailSet1, nullptr);
 }
 
