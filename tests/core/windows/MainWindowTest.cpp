@@ -114,10 +114,11 @@ TEST_F(MainWindowTest, StartValuesOfTheSharedState)
     EXPECT_EQ(m.Editor->Image1->height(), 230);
     EXPECT_EQ(m.Media->CMBTIME2->currentText(), "5 Seconds");
     EXPECT_FALSE(m.SendPictBtn->isEnabled());
-    // Showing the window moves two of the remembered filter indexes.
+    // Showing the window moves two of the remembered filter indexes; the
+    // Organize tab's Add Media then starts with every picture type.
     showMain();
     EXPECT_EQ(m.HLDFILTER_INDEX, 9);
-    EXPECT_EQ(m.HLDFILTER_INDEX3, 3);
+    EXPECT_EQ(m.HLDFILTER_INDEX3, 9);
 }
 
 // A first start (no thumbnail folder stored) lists the user's pictures
