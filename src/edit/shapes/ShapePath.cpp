@@ -74,7 +74,14 @@ void skipSeparators(QStringView text, qsizetype &pos)
 }
 
 // SVG number: sign, digits, optional fraction, optional exponent.
+// Shapes are drawn in pixels: points farther out are no coordinates, and
+// what the path writes must read back (and stay finite when added up).
 constexpr double kMaxCoordinate = 1e9;
+
+bool withinBounds(QPointF p)
+{
+    return std::abs(p.x()) <= kMaxCoordinate && std::abs(p.y()) <= kMaxCoordinate;
+}
 
 bool readNumber(QStringView text, qsizetype &pos, double &value)
 {
@@ -110,9 +117,7 @@ bool readNumber(QStringView text, qsizetype &pos, double &value)
     }
     bool ok = false;
     const double v = text.mid(pos, i - pos).toDouble(&ok);
-    // Shapes are drawn in pixels: larger numbers are no coordinates, and
-    // sums and products of them must stay finite (an arc squares them twice).
-    if (!ok || !std::isfinite(v) || std::abs(v) > kMaxCoordinate)
+    if (!ok || !std::isfinite(v))
         return false;
     value = v;
     pos = i;
@@ -283,6 +288,8 @@ ShapePath ShapePath::fromSvg(QStringView text, ParseResult *result)
         }
         const bool relative = command.isLower();
         const QPointF base = relative ? current : QPointF(0, 0);
+        const size_t elementsBefore = path.m_elements.size();
+        const QPointF currentBefore = current;
         switch (command.toUpper().unicode()) {
         case 'M': {
             const QPointF p = base + QPointF(v[0], v[1]);
@@ -347,6 +354,23 @@ ShapePath ShapePath::fromSvg(QStringView text, ParseResult *result)
         }
         default:
             break;
+        }
+        const auto outside = [&] {
+            for (size_t i = elementsBefore; i < path.m_elements.size(); ++i)
+                for (const QPointF &p : path.m_elements[i].p)
+                    if (!withinBounds(p))
+                        return true;
+            return false;
+        };
+        if (outside()) {
+            path.m_elements.resize(elementsBefore);
+            if (command.toUpper() == u'A' && withinBounds(current)) {
+                path.lineTo(current); // an arc bulging past any picture: its chord
+            } else {
+                current = currentBefore;
+                fail(groupStart, QStringLiteral("coordinate out of range"));
+                break;
+            }
         }
         previous = command;
     }

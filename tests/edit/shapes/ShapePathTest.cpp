@@ -78,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"BadArcFlag", "M0,0 A5,5 0 2 1 10,0", "M0,0 ", 6},
                       // Numbers no drawing uses, whose sums overflowed to
                       // infinity and were written as "inf" (found by fuzzing).
-                      BadCase{"NumberBeyondAnyPicture", "M0,0 l1e300,0 l1e300,0", "M0,0 ", 5}),
+                      BadCase{"NumberBeyondAnyPicture", "M0,0 l1e300,0 l1e300,0", "M0,0 ", 6},
+                      BadCase{"SumBeyondAnyPicture", "M0,0 l1e9,0 l1e9,0", "M0,0 L1000000000,0 ", 13}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ShapePathArc, HalfCircleRunsThroughTheSideItsSweepFlagChooses)
