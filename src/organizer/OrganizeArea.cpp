@@ -1005,16 +1005,17 @@ void OrganizeArea::AddReceivedPicture(const QImage &picture, const QString &name
     // in the received-pictures folder and nowhere else.
     const QString safe = orvane::SafeFileName(name, QStringLiteral("Received"));
     W.CURR_TYPE = "DA";
+    // A file of that name is kept; the new picture gets a free name ("-2"...).
     W.CURRENT_PATH = W.WKDWNLD_PATH + safe + ".jpg";
+    for (int n = 2; QFileInfo::exists(W.CURRENT_PATH); ++n)
+        W.CURRENT_PATH = W.WKDWNLD_PATH + safe + "-" + QString::number(n) + ".jpg";
     W.CURR_PHOTOALBUM = album;
     // 2.
-    if (!QFileInfo::exists(W.CURRENT_PATH)) {
-        try {
-            orvane::SavePictureFile(picture, W.CURRENT_PATH);
-        } catch (const std::exception &e) {
-            orvane::services().dialogs->warning("Add to Album", QString::fromUtf8(e.what()));
-            return;
-        }
+    try {
+        orvane::SavePictureFile(picture, W.CURRENT_PATH);
+    } catch (const std::exception &e) {
+        orvane::services().dialogs->warning("Add to Album", QString::fromUtf8(e.what()));
+        return;
     }
     // 3.
     AddOrganizerEntry("DA");

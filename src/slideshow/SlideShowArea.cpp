@@ -957,11 +957,13 @@ void SlideShowArea::AddReceivedPicture(const QImage &picture, const QString &nam
     if (show.isEmpty())
         return;
     const QString safe = orvane::SafeFileName(name, QStringLiteral("Received"));
+    // A file of that name is kept; the new picture gets a free name ("-2"...).
     W.CURRENT_PATH = W.WKDWNLD_PATH + safe + ".jpg";
+    for (int n = 2; QFileInfo::exists(W.CURRENT_PATH); ++n)
+        W.CURRENT_PATH = W.WKDWNLD_PATH + safe + "-" + QString::number(n) + ".jpg";
     W.CURRENT_SLIDESHOW = show;
     try {
-        if (!QFileInfo::exists(W.CURRENT_PATH))
-            orvane::SavePictureFile(picture, W.CURRENT_PATH);
+        orvane::SavePictureFile(picture, W.CURRENT_PATH);
         SaveSlideShowHeader();
         AddSlideShowFile(W.CURRENT_PATH);
     } catch (const std::exception &e) {

@@ -437,12 +437,17 @@ TEST_F(OrganizeTabTest, AReceivedPictureIsSavedInThePicturesFolderAndJoinsTheAlb
     EXPECT_EQ(Orvane1->activeTab(), MainTab::Organize);
     EXPECT_EQ(records(albumPicturesFilter("Inbox")), 3);
     EXPECT_EQ(org().ListBox5->count(), 3);
-    // A file of that name already there is kept as it is.
+    // A file of that name already there is kept as it is; the new picture
+    // is kept too, under a free name, and joins the album.
     QImage other(8, 8, QImage::Format_RGB32);
     other.fill(Qt::blue);
-    org().AddReceivedPicture(other, "from Ann", "Inbox");
+    for (const char *file : {"from Ann-2.jpg", "from Ann-3.jpg"}) {
+        org().AddReceivedPicture(other, "from Ann", "Inbox");
+        EXPECT_EQ(Orvane1->CURRENT_PATH, Orvane1->WKDWNLD_PATH + file);
+        EXPECT_EQ(QImage(Orvane1->WKDWNLD_PATH + file).size(), QSize(8, 8));
+    }
     EXPECT_EQ(QImage(Orvane1->WKDWNLD_PATH + "from Ann.jpg").size(), QSize(32, 24));
-    EXPECT_EQ(records(albumPicturesFilter("Inbox")), 3);
+    EXPECT_EQ(records(albumPicturesFilter("Inbox")), 5);
 }
 
 // ---------------------------------------------------------------- two albums, repeated actions
