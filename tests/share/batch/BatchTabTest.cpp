@@ -8,6 +8,7 @@
 #include "edit/EditControls.h"
 #include "edit/codec/Codec.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -366,6 +367,15 @@ TEST_F(BatchTabTest, TheCheckedModeIsTheOneThatRuns)
     EXPECT_EQ(Orvane1->DSTMODE, "E");
     EXPECT_TRUE(b->Panel6->isVisible());
     EXPECT_FALSE(b->Panel7->isVisible());
+
+    // The screen reader's own action on a mode button.
+    QAccessibleInterface *move = QAccessible::queryAccessibleInterface(b->RDBTMOVE);
+    ASSERT_NE(move, nullptr);
+    ASSERT_NE(move->actionInterface(), nullptr);
+    ASSERT_TRUE(move->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    move->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(b->RDBTMOVE->isChecked());
+    EXPECT_EQ(Orvane1->DSTMODE, "M");
 }
 
 // Merge 12 never writes over a listed picture, and asks before it replaces
