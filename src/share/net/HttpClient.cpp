@@ -135,7 +135,69 @@ Response HttpClient::get(const QUrl &url, const Progress &progress, const Cancel
     return send(r, progress, cancel);
 }
 
+namespace {
+
+bool isRedirect(const Response &answer)
+{
+    const int s = answer.status;
+    return answer.error == ErrorKind::Http && (s == 301 || s == 302 || s == 303 || s == 307 || s == 308) &&
+           !answer.header("Location").isEmpty();
+}
+
+bool sameOrigin(const QUrl &a, const QUrl &b)
+{
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 &&
+           a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && a.port() == b.port();
+}
+
+} // namespace
+
+// Redirects are followed here, one request each, rather than inside Qt:
+// Qt merges the headers of the redirect answers into those of the final
+// one, and a hop is checked before anything is sent to it.
 Response HttpClient::send(const Request &request, const Progress &progress, const CancelToken *cancel) const
+{
+    const QString address = request.url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
+    Request hop = request;
+    for (int redirects = 0;; ++redirects) {
+        Response answer = sendRetrying(hop, progress, cancel);
+        if (!isRedirect(answer))
+            return answer;
+        auto refuse = [&answer](ErrorKind kind, const QString &text) {
+            answer.error = kind;
+            answer.errorText = text;
+            answer.body.clear();
+            return answer;
+        };
+        if (redirects >= m_options.maxRedirects)
+            return refuse(ErrorKind::TooManyRedirects,
+                          QStringLiteral("The address %1 redirects more than %2 times.").arg(address).arg(m_options.maxRedirects));
+        const QUrl next = hop.url.resolved(QUrl::fromEncoded(answer.header("Location").trimmed()));
+        const QString scheme = next.scheme().toLower();
+        if (!next.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+            return refuse(ErrorKind::Other, QStringLiteral("The address %1 redirects to something that is not a web "
+                                                           "address; it was not followed.")
+                                                .arg(address));
+        if (hop.url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 && scheme == QLatin1String("http"))
+            return refuse(ErrorKind::TooManyRedirects,
+                          QStringLiteral("The address %1 redirects from a secure to an insecure address; it was not followed.")
+                              .arg(address));
+        // What a browser does: 303 (and 301/302 after a POST) fetch the new address with GET.
+        const int s = answer.status;
+        if (s == 303 || ((s == 301 || s == 302) && hop.method == "POST")) {
+            hop.method = "GET";
+            hop.body.clear();
+            hop.bodyFile.clear();
+            hop.headers.removeIf([](const auto &h) { return h.first.compare("Content-Type", Qt::CaseInsensitive) == 0; });
+        }
+        // Credentials stay with the server they were meant for.
+        if (!sameOrigin(next, hop.url))
+            hop.headers.removeIf([](const auto &h) { return h.first.compare("Authorization", Qt::CaseInsensitive) == 0; });
+        hop.url = next;
+    }
+}
+
+Response HttpClient::sendRetrying(const Request &request, const Progress &progress, const CancelToken *cancel) const
 {
     Response response;
     for (int attempt = 0;; ++attempt) {
@@ -198,8 +260,7 @@ Response HttpClient::sendOnce(const Request &request, const Progress &progress, 
     }
 
     QNetworkRequest nr(request.url);
-    nr.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    nr.setMaximumRedirectsAllowed(m_options.maxRedirects);
+    nr.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     nr.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     nr.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     nr.setHeader(QNetworkRequest::UserAgentHeader, m_options.userAgent);
@@ -302,15 +363,6 @@ Response HttpClient::sendOnce(const Request &request, const Progress &progress, 
         idle.start();
         if (progress && uploading && total > 0)
             progress(done, total);
-    });
-    QObject::connect(reply, &QNetworkReply::redirected, &loop, [&](const QUrl &) {
-        // The body of a redirect answer is not the answer.
-        out.body.clear();
-        received = 0;
-        if (saveFile) {
-            saveFile->seek(0);
-            saveFile->resize(0);
-        }
     });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!reply->isFinished())

@@ -100,6 +100,7 @@ public:
     Response get(const QUrl &url, const Progress &progress = {}, const CancelToken *cancel = nullptr) const;
 
 private:
+    Response sendRetrying(const Request &request, const Progress &progress, const CancelToken *cancel) const;
     Response sendOnce(const Request &request, const Progress &progress, const CancelToken *cancel) const;
     Options m_options;
 };
