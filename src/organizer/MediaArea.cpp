@@ -377,20 +377,7 @@ void MediaArea::showVideoView(bool video)
 QStringList MediaArea::listEntries(const OrganizerNode &list)
 {
     // The list's own entries only: a photo album of the same name keeps its pictures.
-    QStringList paths;
-    orvane::table::ClientDataSet &t = W.Organizer->Store.table();
-    if (!t.Active())
-        return paths;
-    t.setIndexFieldNames("LinkName;Name");
-    t.setFilter(orvane::organizer::listEntriesFilter(orvane::organizer::entryCodeForKind(list.kind), list.key));
-    const int rows = t.RecordCount();
-    for (int row = 0; row < rows; ++row) {
-        const QString path = t.ViewValue(row, orvane::organizer::colPath).toString();
-        if (!path.trimmed().isEmpty())
-            paths << path;
-    }
-    t.setFilter(QString());
-    return paths;
+    return W.Organizer->Store.listEntryPaths(list.kind, list.key);
 }
 
 QModelIndex MediaArea::selectedNode() const

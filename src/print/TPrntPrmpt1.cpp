@@ -39,7 +39,6 @@
 TPrntPrmpt1 *PrntPrmpt1 = nullptr;
 
 using namespace orvane::print;
-using orvane::table::ClientDataSet;
 
 namespace {
 
@@ -493,16 +492,8 @@ bool TPrntPrmpt1::PrintAlbumList(QString *title, PrintJob *print)
     // The album's entries in path order, from the organizer's open table.
     QList<AlbumRow> rows;
     if (W.Organizer && W.Organizer->Store.isOpen()) {
-        ClientDataSet &t = W.Organizer->Store.table();
-        const QString order = t.IndexFieldNames(), filter = t.Filter();
-        t.setIndexFieldNames("LinkName;Path");
-        t.setFilter(orvane::organizer::albumPicturesFilter(album));
-        for (int row = 0, n = t.RecordCount(); row < n; ++row)
-            rows << AlbumRow{t.ViewValue(row, orvane::organizer::colPath).toString(),
-                             t.ViewValue(row, orvane::organizer::colDescription).toString(),
-                             readableStamp(t.ViewValue(row, orvane::organizer::colLastUpdated).toString())};
-        t.setFilter(filter);
-        t.setIndexFieldNames(order);
+        for (const orvane::organizer::AlbumPicture &p : W.Organizer->Store.albumPictures(album, {}))
+            rows << AlbumRow{p.path, p.description, readableStamp(p.lastUpdated)};
     }
     if (rows.isEmpty()) {
         orvane::services().dialogs->warning(windowTitle(),

@@ -22,7 +22,6 @@
 
 TSelectFile1 *SelectFile1 = nullptr;
 
-using orvane::table::ClientDataSet;
 
 namespace {
 
@@ -174,29 +173,11 @@ void TSelectFile1::listAlbums()
     ListBox1->clear();
     QStringList pictures;
     if (Orvane1->Organizer && Orvane1->Organizer->Store.isOpen()) {
-        ClientDataSet &t = Orvane1->Organizer->Store.table();
-        // The filter is the table's only change here; it is cleared however
-        // the listing ends.
-        struct ClearFilter {
-            ClientDataSet &t;
-            ~ClearFilter()
-            {
-                try {
-                    t.setFilter(QString());
-                } catch (...) {
-                }
-            }
-        } clear{t};
-        t.setFilter(orvane::organizer::albumHeadersFilter());
-        t.First();
-        const int rows = t.RecordCount();
-        for (int row = 0; row < rows; ++row) {
-            const QString name = t.ViewValue(row, orvane::organizer::colName).toString();
-            const QString path = t.ViewValue(row, orvane::organizer::colPath).toString();
-            addAlbumItem(name);
+        for (const orvane::organizer::AlbumHeader &album : Orvane1->Organizer->Store.albumHeaders()) {
+            addAlbumItem(album.name);
             // A missing or undecodable file leaves the picture empty.
-            if (!path.trimmed().isEmpty()) {
-                pictures << path;
+            if (!album.path.trimmed().isEmpty()) {
+                pictures << album.path;
                 m_pictureItems << ListBox1->item(ListBox1->count() - 1);
             }
         }

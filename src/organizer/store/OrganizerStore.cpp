@@ -105,6 +105,36 @@ QString listEntriesFilter(const QString &entryCode, const QString &listName)
         + ClientDataSet::QuotedStr(listName);
 }
 
+namespace {
+
+// Puts the table's order, filter and current record back when a read-only
+// query ends, however it ends: the windows that ask never see the table move.
+class KeepView {
+public:
+    explicit KeepView(ClientDataSet &t) : m_t(t), m_order(t.IndexFieldNames()), m_filter(t.Filter()), m_recNo(t.RecNo())
+    {
+    }
+    KeepView(const KeepView &) = delete;
+    KeepView &operator=(const KeepView &) = delete;
+    ~KeepView()
+    {
+        try {
+            m_t.setFilter(m_filter);
+            m_t.setIndexFieldNames(m_order);
+            if (m_recNo > 0)
+                m_t.setRecNo(m_recNo);
+        } catch (...) {
+        }
+    }
+
+private:
+    ClientDataSet &m_t;
+    const QString m_order, m_filter;
+    const int m_recNo;
+};
+
+} // namespace
+
 OrganizerStore::OrganizerStore() = default;
 
 OrganizerStore::OpenResult OrganizerStore::open(const QString &path)
@@ -240,14 +270,47 @@ QStringList OrganizerStore::albumNames()
     ClientDataSet &t = m_table;
     if (!t.Active())
         return names;
+    const KeepView keep(t);
     t.setIndexFieldNames("RecordType");
     t.setFilter(albumHeadersFilter());
     const int rows = t.RecordCount();
     names.reserve(rows);
     for (int row = 0; row < rows; ++row)
         names.append(t.ViewValue(row, colName).toString());
-    t.setFilter(QString());
     return names;
+}
+
+QList<AlbumHeader> OrganizerStore::albumHeaders()
+{
+    QList<AlbumHeader> headers;
+    ClientDataSet &t = m_table;
+    if (!t.Active())
+        return headers;
+    const KeepView keep(t);
+    t.setFilter(albumHeadersFilter());
+    const int rows = t.RecordCount();
+    headers.reserve(rows);
+    for (int row = 0; row < rows; ++row)
+        headers.append({t.ViewValue(row, colName).toString(), t.ViewValue(row, colPath).toString()});
+    return headers;
+}
+
+QStringList OrganizerStore::listEntryPaths(int kind, const QString &listName)
+{
+    QStringList paths;
+    ClientDataSet &t = m_table;
+    if (!t.Active())
+        return paths;
+    const KeepView keep(t);
+    t.setIndexFieldNames("LinkName;Name");
+    t.setFilter(listEntriesFilter(entryCodeForKind(kind), listName));
+    const int rows = t.RecordCount();
+    for (int row = 0; row < rows; ++row) {
+        const QString path = t.ViewValue(row, colPath).toString();
+        if (!path.trimmed().isEmpty())
+            paths << path;
+    }
+    return paths;
 }
 
 QList<AlbumPicture> OrganizerStore::albumPictures(const QString &album, const PictureTest &isPicture)
@@ -256,6 +319,7 @@ QList<AlbumPicture> OrganizerStore::albumPictures(const QString &album, const Pi
     ClientDataSet &t = m_table;
     if (!t.Active())
         return pictures;
+    const KeepView keep(t);
     t.setIndexFieldNames("RecordType;LinkName;Path");
     t.setFilter(albumPicturesFilter(album));
     const int rows = t.RecordCount();
@@ -268,9 +332,9 @@ QList<AlbumPicture> OrganizerStore::albumPictures(const QString &album, const Pi
         p.name = t.ViewValue(row, colName).toString();
         p.description = t.ViewValue(row, colDescription).toString();
         p.searchWord = t.ViewValue(row, colSearchWord).toString();
+        p.lastUpdated = t.ViewValue(row, colLastUpdated).toString();
         pictures.append(p);
     }
-    t.setFilter(QString());
     return pictures;
 }
 

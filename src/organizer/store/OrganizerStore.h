@@ -96,6 +96,13 @@ struct AlbumPicture {
     QString name;
     QString description;
     QString searchWord;
+    QString lastUpdated; // as stored
+};
+
+// One album header: its Name and the picture that stands for it.
+struct AlbumHeader {
+    QString name;
+    QString path;
 };
 
 // What the detail panel saves into a header or entry record.
@@ -151,8 +158,16 @@ public:
 
     // The Names of the album headers, in table order.
     QStringList albumNames();
-    // The pictures of an album in Path order, those that pass the test.
+    // The pictures of an album in Path order, those that pass the test (all
+    // of them with an empty test).
     QList<AlbumPicture> albumPictures(const QString &album, const PictureTest &isPicture);
+    // The album headers in the table's present order (as the user sorted it).
+    QList<AlbumHeader> albumHeaders();
+    // The files of a list of this kind (its entries' Paths) in Name order;
+    // a list of another kind with the same name keeps its own.
+    QStringList listEntryPaths(int kind, const QString &listName);
+    // These read-only queries leave the table's order, filter and current
+    // record as they found them.
 
     // Appends an entry unless the list already holds that file; false when
     // it was there. stamp: LastUpdated of the new record.

@@ -331,3 +331,42 @@ TEST_F(StoreTest, ARenamedGroupTakesItsRecordsAlong)
     EXPECT_EQ(count("[Type] = 'Work'"), 1);
     EXPECT_FALSE(store.groupInUse("Family"));
 }
+
+// The queries other windows use (print, the select window, the MultiMedia
+// tab) answer for one list of one kind and leave the table as they found it:
+// its order, filter and current record.
+TEST_F(StoreTest, QueriesOfOtherWindowsAnswerForOneListAndLeaveTheTableAlone)
+{
+    add({
+        {" A", "Party", "", "/p/cover.jpg", ""},
+        {" A", "Trips", "", "", ""},
+        {" M", "Party", "", "", ""},
+        {"DA", "b.jpg", "second", "/p/b.jpg", "Party", "20240305090702"},
+        {"DA", "a.jpg", "first", "/p/a.jpg", "Party"},
+        {"DM", "z.mp3", "", "/m/z.mp3", "Party"},
+        {"DM", "y.mp3", "", "/m/y.mp3", "Party"},
+    });
+    auto &t = store.table();
+    store.sortBy("Path");
+    t.setFilter("[RecordType] = 'DM'");
+    t.setRecNo(2);
+    const QString current = t.Fields(colPath).AsString();
+
+    const QList<AlbumPicture> pictures = store.albumPictures("Party", {});
+    ASSERT_EQ(pictures.size(), 2);
+    EXPECT_EQ(pictures[0].path, "/p/a.jpg");
+    EXPECT_EQ(pictures[1].description, "second");
+    EXPECT_EQ(pictures[1].lastUpdated, "20240305090702");
+    EXPECT_EQ(store.listEntryPaths(kMusicList, "Party"), QStringList({"/m/y.mp3", "/m/z.mp3"}));
+    EXPECT_TRUE(store.listEntryPaths(kVideoList, "Party").isEmpty());
+    const QList<AlbumHeader> headers = store.albumHeaders(); // in the table's order, by Path here
+    ASSERT_EQ(headers.size(), 2);
+    EXPECT_EQ(headers[0].name, "Trips");
+    EXPECT_EQ(headers[1].path, "/p/cover.jpg");
+    EXPECT_EQ(store.albumNames(), QStringList({"Party", "Trips"}));
+
+    EXPECT_EQ(t.IndexFieldNames(), "Path");
+    EXPECT_EQ(t.Filter(), "[RecordType] = 'DM'");
+    EXPECT_EQ(t.RecordCount(), 2);
+    EXPECT_EQ(t.Fields(colPath).AsString(), current);
+}
