@@ -80,6 +80,12 @@ QString StyleSheetParseError(const QString &sheet)
 bool ApplyStyleFile(const QString &path, QString *why)
 {
     auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+    if (!QFileInfo::exists(path)) {
+        // Nothing to judge: the style in force stays.
+        if (why)
+            *why = QStringLiteral("The style file \"%1\" does not exist.").arg(QDir::toNativeSeparators(path));
+        return false;
+    }
     StyleSheetRead read = ReadStyleSheetFile(path);
     if (read.ok()) {
         const QString parseError = StyleSheetParseError(read.sheet);
