@@ -11,6 +11,7 @@
 #include "core/table/ClientDataSet.h"
 #include "core/widgets/ImageControl.h"
 #include "help/THelpWin1.h"
+#include "share/mail/MailAccounts.h"
 #include "slideshow/SlideShowArea.h"
 
 #include <QAbstractButton>
@@ -120,6 +121,19 @@ protected:
         t.SaveToFile(path);
     }
 
+    // A mail account table as the EMail Setup window writes it, with one
+    // account named by the mark.
+    static void writeMailAccount(const QString &path, const QString &mark)
+    {
+        ClientDataSet t(orvane::mail::mailAccountFieldDefs());
+        t.CreateDataSet();
+        t.Append();
+        orvane::mail::NewMailAccountRecord(t);
+        t.setValue(0, mark);
+        t.Post();
+        t.SaveToFile(path);
+    }
+
     QStringList tableFiles() const
     {
         return {rootFile("Favorites/Favorites.cds"), rootFile("SlideShow/SlideShows.cds"),
@@ -143,7 +157,7 @@ protected:
         shows.saveHeader(mark + " show", orvane::slideshow::ShowSettings());
         shows.addFile(mark + " show", rootFile(mark + ".jpg"), " 5", "FadeTransition", "t");
         shows.addFile(mark + " show", rootFile(mark + ".mp3"), "", "", "t");
-        writeTable(rootFile("EMailCfg.cds"), mark);
+        writeMailAccount(rootFile("EMailCfg.cds"), mark);
         Orvane1->LOCAL_USER = mark;
         Orvane1->UpDateOptionsFile();
     }
