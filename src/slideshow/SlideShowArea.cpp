@@ -964,7 +964,10 @@ void SlideShowArea::AddReceivedPicture(const QImage &picture, const QString &nam
     W.CURRENT_SLIDESHOW = show;
     try {
         orvane::SavePictureFile(picture, W.CURRENT_PATH);
-        SaveSlideShowHeader();
+        // A new show gets a header from the tab's settings; a show that has
+        // one keeps its own settings.
+        if (!Store.findHeader(show, nullptr))
+            SaveSlideShowHeader();
         AddSlideShowFile(W.CURRENT_PATH);
     } catch (const std::exception &e) {
         orvane::services().dialogs->warning("Add to Slide Show", QString::fromUtf8(e.what()));

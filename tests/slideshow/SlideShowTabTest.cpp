@@ -561,3 +561,34 @@ TEST_F(SlideShowTabTest, RunShowWithNothingChosenSaysWhatToDo)
     EXPECT_EQ(dialogs->count("modal"), 1);
     EXPECT_EQ(dialogs->count("warning"), 2);
 }
+
+// A picture received from another computer or service joins the show it is
+// sent to; a show that exists keeps its own settings (the tab may be showing
+// another show's), a new show gets a header, and a name already taken in the
+// pictures folder is kept beside the new file.
+TEST_F(SlideShowTabTest, AReceivedPictureJoinsItsShowWithoutChangingThatShowsSettings)
+{
+    start();
+    orvane::slideshow::ShowSettings stored;
+    stored.pcntScreen = 3;
+    stored.innerSize = 9;
+    ss().Store.saveHeader("Trip", stored);
+    ss().SSINNSPINF->setValue(2);
+    ss().RDSSSIZE1->setChecked(true);
+
+    QImage received(16, 12, QImage::Format_RGB32);
+    received.fill(Qt::red);
+    ss().AddReceivedPicture(received, "beach", "Trip");
+    ss().AddReceivedPicture(received, "beach", "Trip");
+    ShowHeader trip;
+    ASSERT_TRUE(ss().Store.findHeader("Trip", &trip));
+    EXPECT_EQ(trip.settings.pcntScreen, 3);
+    EXPECT_EQ(trip.settings.innerSize, 9);
+    const QList<orvane::slideshow::ShowFile> pictures = ss().Store.picturesOf("Trip");
+    ASSERT_EQ(pictures.size(), 2);
+    EXPECT_NE(pictures[0].path, pictures[1].path);
+
+    ss().AddReceivedPicture(received, "first", "Inbox");
+    EXPECT_TRUE(ss().Store.findHeader("Inbox", nullptr));
+    EXPECT_EQ(ss().Store.picturesOf("Inbox").size(), 1);
+}
