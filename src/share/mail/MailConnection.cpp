@@ -1,9 +1,9 @@
 #include "share/mail/MailConnection.h"
 
+#include "share/net/TrustStore.h"
+
 #include <QElapsedTimer>
-#include <QDir>
 #include <QFile>
-#include <QSet>
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QStringList>
@@ -22,31 +22,6 @@ QString seconds(int ms) { return QString::number((ms + 999) / 1000); }
 // How long one wait on the server lasts before the cancel check is asked again.
 constexpr int kSliceMs = 100;
 
-// The CA certificates OpenSSL's own environment names: the folders of
-// SSL_CERT_DIR (the layout of /etc/ssl/certs, ":"-separated) and the file
-// SSL_CERT_FILE. Qt reads only its fixed system folders; a system that keeps
-// its CAs elsewhere says so through these. Bounded: a folder gives at most
-// 4096 files, a file 8 MB.
-QList<QSslCertificate> environmentCaCertificates()
-{
-    QList<QSslCertificate> found;
-    const auto readFile = [&found](const QString &path) {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            found += QSslCertificate::fromData(file.read(8 << 20), QSsl::Pem);
-    };
-    const QStringList dirs = qEnvironmentVariable("SSL_CERT_DIR").split(QLatin1Char(':'), Qt::SkipEmptyParts);
-    for (const QString &dir : dirs) {
-        const QFileInfoList files = QDir(dir).entryInfoList(QDir::Files | QDir::Readable, QDir::Name);
-        for (qsizetype i = 0; i < files.size() && i < 4096; ++i)
-            readFile(files[i].absoluteFilePath());
-    }
-    const QString file = qEnvironmentVariable("SSL_CERT_FILE");
-    if (!file.isEmpty())
-        readFile(file);
-    return found;
-}
-
 } // namespace
 
 MailConnection::MailConnection(ConnectionOptions options, MailLimits limits)
@@ -60,23 +35,11 @@ QString MailConnection::serverName() const { return QStringLiteral("%1 (port %2)
 
 void MailConnection::configureTls()
 {
+    // The system's store as OpenSSL finds it (SSL_CERT_DIR, hash links, the
+    // bundle), as for every other secure connection of the program.
     QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
-    QList<QSslCertificate> trusted;
-    if (m_options.useSystemCaCertificates) {
-        trusted = QSslConfiguration::systemCaCertificates();
-        trusted += environmentCaCertificates();
-    }
-    trusted += m_options.extraCaCertificates;
-    // Each certificate once, in the order found.
-    QSet<QByteArray> seen;
-    trusted.removeIf([&seen](const QSslCertificate &c) {
-        const QByteArray der = c.toDer();
-        if (seen.contains(der))
-            return true;
-        seen.insert(der);
-        return false;
-    });
-    conf.setCaCertificates(trusted);
+    conf.setCaCertificates(
+        orvane::net::TrustedCaCertificates(m_options.useSystemCaCertificates, m_options.extraCaCertificates));
     conf.setPeerVerifyMode(QSslSocket::VerifyPeer);
     conf.setProtocol(QSsl::TlsV1_2OrLater);
     m_socket->setSslConfiguration(conf);
