@@ -28,11 +28,13 @@ struct Limits {
     qint64 maxEntrySize = qint64(2) * 1024 * 1024 * 1024;   // 2 GiB
     qint64 maxTotalSize = qint64(3) * 1024 * 1024 * 1024;   // 3 GiB
     // The entries together may expand to at most freeExpansion plus
-    // maxExpansionRatio times the archive's size on disk. Pictures and media
-    // hardly shrink; an archive that grows a hundredfold beyond a few
-    // megabytes is a zip bomb, not a package. 0 switches the ratio off.
+    // maxExpansionRatio times the archive's size on disk. Deflate itself
+    // stops near 1032:1, which a large scan of one colour comes close to;
+    // an archive that claims more than a thousandfold beyond a few
+    // megabytes shares its data between entries: a zip bomb, not a package.
+    // 0 switches the ratio off.
     qint64 freeExpansion = qint64(16) * 1024 * 1024;        // 16 MiB
-    qint64 maxExpansionRatio = 100;
+    qint64 maxExpansionRatio = 1000;
 };
 
 // Progress in [0, 1]; return false to cancel.
