@@ -2,6 +2,7 @@
 // the INI reader and writer (against QSettings, which wrote the files of
 // earlier versions), atomic writes that report the system's reason, and the
 // start-up sweep of leftovers of writes cut short.
+#include "DiskRefusals.h"
 #include "core/engine/ProgramSettings.h"
 #include "core/files/AtomicFile.h"
 #include "core/files/BoundedFiles.h"
@@ -47,29 +48,6 @@ void makeOld(const QString &path)
     ASSERT_TRUE(f.open(QIODevice::ReadWrite)) << path.toStdString();
     ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
 }
-
-// Files larger than this fail to be written with EFBIG ("File too large"),
-// a refusal of the system like a full disk, for as long as it lives.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldSignal);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldSignal)(int) = nullptr;
-};
 
 } // namespace
 
@@ -203,7 +181,7 @@ TEST(AtomicWriteTest, AFullDiskIsReportedWithTheSystemsReasonAndChangesNothing)
     writeBytes(path, "old contents");
     QString error;
     {
-        const FileSizeLimit limit(4096);
+        const orvane::testing::FileSizeLimit limit(4096);
         EXPECT_FALSE(WriteFileAtomically(path, QByteArray(100000, 'x'), FileAccess::Private, &error));
     }
     EXPECT_EQ(error, QStringLiteral("cannot write the file: ") + QString::fromLocal8Bit(std::strerror(EFBIG)));
@@ -214,7 +192,7 @@ TEST(AtomicWriteTest, AFullDiskIsReportedWithTheSystemsReasonAndChangesNothing)
     ProgramSettings s;
     s.printFontSize = 3;
     {
-        const FileSizeLimit limit(10);
+        const orvane::testing::FileSizeLimit limit(10);
         EXPECT_FALSE(WriteProgramSettings(path, s, &error));
     }
     EXPECT_TRUE(error.contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << error.toStdString();

@@ -1,6 +1,7 @@
 // Codec layer: pictures made by other programs (ImageMagick, JxrEncApp,
 // Pillow) for every readable extension, damaged and hostile files, round
 // trips of every writable extension, EXIF orientation and thumbnails.
+#include "DiskRefusals.h"
 #include "edit/codec/Codec.h"
 
 #include <gtest/gtest.h>
@@ -889,43 +890,6 @@ TEST(CodecWriting, FailedWriteLeavesTheOldFileAlone)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"keep.wmf"});
 }
 
-namespace {
-// Writes past this size fail with EFBIG ("File too large"), as a full disk
-// fails them with ENOSPC: the system refuses, Qt is not told why.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldSignal);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldSignal)(int) = nullptr;
-};
-
-QImage incompressible(int side)
-{
-    QImage image(side, side, QImage::Format_RGB32);
-    quint32 state = 12345;
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) {
-            state = state * 1664525u + 1013904223u;
-            image.setPixel(x, y, 0xFF000000u | (state >> 8));
-        }
-    return image;
-}
-} // namespace
-
 // A save onto a full disk said "cannot write the file: Unknown error".
 TEST(CodecWriting, TheSystemsReasonIsGivenWhenTheDiskRefuses)
 {
@@ -934,8 +898,8 @@ TEST(CodecWriting, TheSystemsReasonIsGivenWhenTheDiskRefuses)
     ASSERT_TRUE(writeBytes(path, "old contents"));
     QString error;
     {
-        const FileSizeLimit limit(8192);
-        EXPECT_FALSE(encodeFile(incompressible(200), path, &error));
+        const orvane::testing::FileSizeLimit limit(8192);
+        EXPECT_FALSE(encodeFile(orvane::testing::IncompressiblePicture(200), path, &error));
     }
     EXPECT_EQ(error, "cannot write the file: " + QString::fromLocal8Bit(std::strerror(EFBIG)));
     EXPECT_EQ(readBytes(path), QByteArray("old contents"));

@@ -1,6 +1,7 @@
 // The asynchronous snapshot writer: order, last write wins, waiting for one
 // file, failures reported, atomic files, no copy of the caller's picture
 // (or, with copy-ahead, a copy aside and steps queued as changed areas).
+#include "DiskRefusals.h"
 #include "edit/undo/SnapshotWriter.h"
 
 #include <gtest/gtest.h>
@@ -185,51 +186,14 @@ INSTANTIATE_TEST_SUITE_P(Targets, SnapshotWriterFailure,
                                            FailCase{"NoCodecForTheExtension", "photo@1.xyz"}),
                          [](const auto &info) { return std::string(info.param.name); });
 
-namespace {
-// Writes past this size fail with EFBIG ("File too large"), as a full disk
-// fails them with ENOSPC: the system refuses, Qt is not told why.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldSignal);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldSignal)(int) = nullptr;
-};
-
-QImage incompressible(int side)
-{
-    QImage image(side, side, QImage::Format_RGB32);
-    quint32 state = 12345;
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) {
-            state = state * 1664525u + 1013904223u;
-            image.setPixel(x, y, 0xFF000000u | (state >> 8));
-        }
-    return image;
-}
-} // namespace
-
 TEST_F(SnapshotWriterTest, AFullDiskIsReportedWithTheSystemsReason)
 {
     SnapshotWriter writer;
     const QString target = path(QStringLiteral("full@1.png"));
     QString error;
     {
-        const FileSizeLimit limit(8192);
-        writer.enqueue(incompressible(200), target);
+        const orvane::testing::FileSizeLimit limit(8192);
+        writer.enqueue(orvane::testing::IncompressiblePicture(200), target);
         EXPECT_FALSE(writer.waitFor(target, &error));
     }
     EXPECT_TRUE(error.contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << error.toStdString();
