@@ -133,6 +133,19 @@ private:
     const int m_recNo;
 };
 
+// The fields the detail panel edits, into the record being edited.
+void setDetails(ClientDataSet &t, const RecordDetails &d)
+{
+    t.setValue(colName, d.name);
+    t.setValue(colDescription, d.description);
+    t.setValue(colPath, d.path);
+    t.setValue(colPriority, d.priority);
+    t.setValue(colType, d.group);
+    t.setValue(colSearchWord, d.searchWord);
+    t.setValue(colComments, d.comments);
+    t.setValue(colLastUpdated, d.lastUpdated);
+}
+
 } // namespace
 
 OrganizerStore::OrganizerStore() = default;
@@ -395,14 +408,7 @@ bool OrganizerStore::saveRecord(const QString &name, const RecordDetails &d)
         t.setValue(colRecordType, d.recordType);
         t.setValue(colLinkName, d.linkName);
     }
-    t.setValue(colName, d.name);
-    t.setValue(colDescription, d.description);
-    t.setValue(colPath, d.path);
-    t.setValue(colPriority, d.priority);
-    t.setValue(colType, d.group);
-    t.setValue(colSearchWord, d.searchWord);
-    t.setValue(colComments, d.comments);
-    t.setValue(colLastUpdated, d.lastUpdated);
+    setDetails(t, d);
     t.Post();
     write();
     return found;
@@ -436,14 +442,7 @@ bool OrganizerStore::updateRecord(int id, const RecordDetails &d)
     const QString code = t.Value(colRecordType).toString();
     const QString oldName = t.Value(colName).toString();
     t.Edit();
-    t.setValue(colName, d.name);
-    t.setValue(colDescription, d.description);
-    t.setValue(colPath, d.path);
-    t.setValue(colPriority, d.priority);
-    t.setValue(colType, d.group);
-    t.setValue(colSearchWord, d.searchWord);
-    t.setValue(colComments, d.comments);
-    t.setValue(colLastUpdated, d.lastUpdated);
+    setDetails(t, d);
     t.Post();
     if (isHeaderRecordType(code) && oldName != d.name) {
         // The list's entries name it in LinkName: they follow the new name.
