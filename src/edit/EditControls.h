@@ -1,46 +1,17 @@
 #pragma once
-// Controls of the Edit sub-tab and the Batch quick adjustments:
-//  - TTrackBar: a horizontal slider over a range of doubles;
+// Controls of the Edit sub-tab (with TTrackBar, core/widgets/TrackBar.h):
 //  - TSwitch: an on/off switch;
 //  - TSelectionPoint: a round grip on a picture control, dragged with the
 //    pointer, that keeps its position in the picture's pixel coordinates;
 //  - TColorComboBox: a drop-down list of named colours with their swatches.
+#include "core/widgets/TrackBar.h"
+
 #include <QComboBox>
 #include <QAbstractButton>
 #include <QPointF>
 #include <QSlider>
 
 class TImage;
-
-class TTrackBar : public QSlider {
-    Q_OBJECT
-public:
-    // Positions between Min and Max: fine enough for a slider of any width.
-    static constexpr int kSteps = 1000;
-
-    explicit TTrackBar(QWidget *parent = nullptr);
-
-    double Min() const { return m_min; }
-    double Max() const { return m_max; }
-    double Value() const { return m_value; }
-    // Sets the range and keeps the value inside it.
-    void SetRange(double min, double max);
-    // Sets the value (kept within the range); Change fires when it changes.
-    void SetValue(double value);
-
-    int Tag = 0;
-
-signals:
-    // The value changed, by the user or by SetValue.
-    void Change();
-
-private:
-    void positionMoved(int position);
-    int positionOf(double value) const;
-
-    double m_min = 0, m_max = 1, m_value = 0;
-    bool m_placing = false;
-};
 
 class TSwitch : public QAbstractButton {
     Q_OBJECT

@@ -8,7 +8,7 @@
 #include "core/Resources.h"
 #include "core/TOrvane1.h"
 #include "core/widgets/ImageControl.h"
-#include "edit/EditControls.h"
+#include "core/widgets/TrackBar.h"
 #include "edit/codec/Codec.h"
 
 #include <QApplication>
