@@ -15,6 +15,8 @@
 #include "browse/ThumbsArea.h"
 #include "browse/ThumbMark.h"
 #include "edit/EditArea.h"
+#include "organizer/OrganizeArea.h"
+#include "slideshow/SlideShowArea.h"
 #include "core/engine/FileTypes.h"
 #include "core/widgets/Controls.h"
 #include "core/widgets/EventHook.h"
@@ -46,6 +48,14 @@ QString listedExtension(const QString &path)
 {
     const int dot = path.lastIndexOf(QLatin1Char('.'));
     return dot < 0 ? QString() : path.mid(dot + 1).trimmed().toUpper();
+}
+
+// A choice box offers these names, none of them chosen.
+void setChoices(QComboBox *box, const QStringList &names)
+{
+    box->clear();
+    box->addItems(names);
+    box->setCurrentIndex(-1);
 }
 
 } // namespace
@@ -94,6 +104,8 @@ void ThumbsArea::build()
         });
 
     connect(CMBFILTER, &QComboBox::currentIndexChanged, this, [this] { CMBFILTERChange(); });
+    connect(CMBFAVORITES, &QComboBox::activated, this, [this] { CMBFAVORITESChange(); });
+    connect(CMBSLSTHM, &QComboBox::activated, this, [this] { CMBSLSTHMChange(); });
     connect(ListBox7, &QListWidget::itemClicked, this, &ThumbsArea::ListBox7Click);
     connect(ListBox7, &QListWidget::itemDoubleClicked, this, [this] { ListBox7DblClick(); });
 
@@ -360,6 +372,24 @@ int ThumbsArea::ThumbCellHeight()
     return qMax(kItemHeight, kPictureSide + 2 + probe.fontMetrics().height() + 1);
 }
 
+void ThumbsArea::CMBFAVORITESChange()
+{
+    if (CMBFAVORITES->count() == 0 || CMBFAVORITES->currentIndex() < 0)
+        return;
+    W.Organizer->ShowAlbumThumbnails(CMBFAVORITES->currentText());
+}
+
+void ThumbsArea::CMBSLSTHMChange()
+{
+    if (CMBSLSTHM->count() == 0 || CMBSLSTHM->currentIndex() < 0)
+        return;
+    W.SlideShows->ShowSlideShowThumbnails(CMBSLSTHM->currentText());
+}
+
+void ThumbsArea::setAlbumChoices(const QStringList &names) { setChoices(CMBFAVORITES, names); }
+
+void ThumbsArea::setSlideShowChoices(const QStringList &names) { setChoices(CMBSLSTHM, names); }
+
 void ThumbsArea::CMBFILTERChange()
 {
     if (W.SKIP_FLG || CMBFILTER->currentIndex() < 0)
@@ -398,14 +428,8 @@ void ThumbsArea::ListBox7DblClick()
         picture.image = item->data(kBitmapRole).value<QImage>();
     }
     // 4. The picture opened before becomes the previous picture.
-    TImage *previous = W.Editor->Image3;
-    if (!W.HLDPATH.isEmpty() && QFileInfo(W.HLDPATH).isFile()) {
-        try {
-            previous->setBitmap(orvane::LoadPictureFile(W.HLDPATH));
-        } catch (const std::exception &) {
-            previous->clearBitmap(); // it changed since it was opened; nothing to merge with
-        }
-    }
+    if (!W.HLDPATH.isEmpty() && QFileInfo(W.HLDPATH).isFile())
+        W.Editor->setPreviousPictureFile(W.HLDPATH);
     W.HLDPATH = W.CURRENT_PATH;
     // 5. The opened picture is what rotation and filters start from, for both
     // kinds; a damaged file's warning shows in the status bar.

@@ -35,6 +35,13 @@ public:
     void ListThumbnailFiles(const QStringList &paths, const QString &title);
     void AddThumbNailBitmap(const QImage &bitmap, const QString &name);
     void CMBFILTERChange();
+    // The album and slide show views: the chosen album or show is listed by
+    // the tab that keeps it.
+    void CMBFAVORITESChange();
+    void CMBSLSTHMChange();
+    // The names the album and slide show choices offer (none chosen).
+    void setAlbumChoices(const QStringList &names);
+    void setSlideShowChoices(const QStringList &names);
     void ListBox7Click(QListWidgetItem *item);
     void ListBox7DblClick();
     // Stops a folder listing in progress (code that fills ListBox7 with an

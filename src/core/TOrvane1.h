@@ -120,6 +120,9 @@ public:
     void ListRemoteUsers();
     void SendPictBtnClick();
     void SendPictureToPeer();
+    // The current album or slide show, packed and sent (after the build's question).
+    void SendAlbumToPeer();
+    void SendSlideShowToPeer();
     void SendPackageToPeer(const QString &fileName);
     bool BuildAlbumPackage(const std::function<void(bool ok)> &done = {});
     bool BuildSlideShowPackage(const std::function<void(bool ok)> &done = {});

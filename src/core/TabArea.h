@@ -56,6 +56,9 @@ public:
     virtual void favorite() {}
     virtual void deleteItem() {}
     virtual void print() {}
+    // The Send button of a transfer to another computer (LAN): what this tab
+    // has to send, if anything.
+    virtual void sendToPeer() {}
     // The status bar's menu button: the menu of this tab, if any.
     virtual QMenu *menu() { return nullptr; }
     // The window was resized (W: its width) or a panel of the area settled.

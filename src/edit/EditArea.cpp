@@ -240,6 +240,21 @@ void EditArea::activated()
     RefreshScrollBox();
 }
 
+const QImage &EditArea::workingPicture() const { return Image1->Bitmap(); }
+
+bool EditArea::editSubTabShown() const { return TabControl2 && TabControl2->currentWidget() == TabItem6; }
+
+void EditArea::setPreviousPicture(const QImage &picture) { Image3->setBitmap(picture); }
+
+void EditArea::setPreviousPictureFile(const QString &path)
+{
+    try {
+        Image3->setBitmap(orvane::LoadPictureFile(path));
+    } catch (const std::exception &) {
+        Image3->clearBitmap(); // nothing to merge with
+    }
+}
+
 void EditArea::open(const QStringList &files, int)
 {
     const QString &file = files.first();
@@ -434,4 +449,6 @@ void EditArea::TabControl2Change()
         Memo1->setFocus();
 }
 
-void EditArea::print() { TPrntPrmpt1::PrintBtnClick(W); }
+void EditArea::sendToPeer() { W.SendPictureToPeer(); }
+
+void EditArea::print() { TPrntPrmpt1::PrintBtnClick(W, TPrntPrmpt1::Page::Pictures); }

@@ -54,6 +54,7 @@ public:
     void open(const QStringList &files, int filterIndex) override;
     void save() override;
     void print() override; // the print window on its Pictures tab
+    void sendToPeer() override; // the working picture
     // Favorite: the picture being edited joins the current album.
     void favorite() override;
     QMenu *menu() override;
@@ -70,6 +71,15 @@ public:
     // dialog and which no save offer writes over the picture open before.
     void OpenCapturedPicture(const QImage &frame);
     bool UnnamedPicture = false;
+    // The working picture (Image1): what is being edited, as shown.
+    const QImage &workingPicture() const;
+    // The Edit sub-tab (rotate, resize, filters) is the editor's shown sub-tab.
+    bool editSubTabShown() const;
+    // The previous picture (Image3), the second input of transitions and
+    // blends: the given picture, or the file at path read again (none when
+    // it cannot be read any more; it changed since it was opened).
+    void setPreviousPicture(const QImage &picture);
+    void setPreviousPictureFile(const QString &path);
     // The status text for a picture's path: the path, and its warning if any.
     static QString PictureStatus(const QString &path, const QString &warning);
     void TPrevBtnClick();
@@ -97,7 +107,7 @@ public:
     void FillFilterLists();
     void ResizePanel10();
     // Runs the event loop's part of the background filter runs until none is
-    // left: afterwards the working picture and the Batch preview are final.
+    // left: afterwards the working picture is final.
     void waitForFilter();
     // The filter chosen on the Edit sub-tab: what its parameter rows and points
     // set and what RunFilter runs (a quick adjustment does not replace it).

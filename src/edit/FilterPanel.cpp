@@ -10,9 +10,6 @@
 // one a direct run gives.
 #include "edit/EditArea.h"
 #include "core/widgets/EventHook.h"
-#include "organizer/MediaArea.h"
-#include "share/BatchArea.h"
-#include "slideshow/SlideShowArea.h"
 #include "core/widgets/Controls.h"
 #include "core/widgets/ImageControl.h"
 #include "edit/EditControls.h"
@@ -109,15 +106,6 @@ void EditArea::FillFilterLists()
     ListBox1->clear();
     for (const QString &category : orvane::filters::categories())
         ListBox1->addItem("  " + category);
-    const QStringList transitions = orvane::filters::filtersInCategory("Transition");
-    for (QListWidget *list : {W.SlideShows->ListBox4, W.Media->ListBox12}) {
-        if (!list)
-            continue;
-        list->clear();
-        list->addItems(transitions);
-        if (list->count() > 0)
-            list->setCurrentRow(0);
-    }
 }
 
 void EditArea::ListBox1Click()
@@ -317,6 +305,4 @@ void EditArea::waitForFilter()
 {
     if (WorkingPictureJobs)
         WorkingPictureJobs->wait();
-    if (W.Batch->PreviewJobs)
-        W.Batch->PreviewJobs->wait();
 }

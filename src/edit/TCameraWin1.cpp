@@ -213,7 +213,7 @@ void TCameraWin1::hideEvent(QHideEvent *event)
 void TCameraWin1::FormShow()
 {
     if (Orvane1 && Orvane1->Editor)
-        Image1->setBitmap(Orvane1->Editor->Image1->Bitmap());
+        Image1->setBitmap(Orvane1->Editor->workingPicture());
     // The camera is looked for at each showing: one plugged in meanwhile is found.
     if (!m_source || !m_source->isActive()) {
         m_source = orvane::camera::makeFrameSource();

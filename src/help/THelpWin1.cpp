@@ -184,8 +184,8 @@ void THelpWin1::FormShow()
     origin.print = m.FRMPRINT_FLG;
     origin.options = m.FRMOPTIONS_FLG;
     origin.tab = m.activeTab();
-    if (m.Editor && m.Editor->TabControl2)
-        origin.editSubTabActive = m.Editor->TabControl2->currentWidget() == m.Editor->TabItem6;
+    if (m.Editor)
+        origin.editSubTabActive = m.Editor->editSubTabShown();
     ShowTopic(orvane::HelpTopicFor(origin));
     SyncContents();
     m.FRMCLOUD_FLG = m.FRMTETH_FLG = m.FRMCAM_FLG = m.FRMPRINT_FLG = m.FRMOPTIONS_FLG = false;

@@ -11,11 +11,12 @@
 #include "core/widgets/ImageControl.h"
 #include "edit/EditArea.h"
 #include "edit/codec/Codec.h"
+#include "edit/filters/FilterEngine.h"
 #include "organizer/OrganizeArea.h"
 #include "organizer/OrganizerTreeModel.h"
 #include "organizer/media/MediaPlayer.h"
 #include "organizer/media/MediaPlayerView.h"
-#include "slideshow/TSSRun1.h"
+#include "slideshow/SlideSurface.h"
 #include "slideshow/TransitionView.h"
 #include "slideshow/render/TransitionRenderer.h"
 
@@ -272,6 +273,22 @@ void MediaArea::setMediaNodes(QList<OrganizerNode> roots)
     MediaModel->setNodes(std::move(roots));
     TreeView3->expandToDepth(0);
     TreeView3->setUpdatesEnabled(true);
+}
+
+void MediaArea::setAlbumChoices(const QStringList &names)
+{
+    CMBALBUMS->clear();
+    CMBALBUMS->addItems(names);
+    CMBALBUMS->setCurrentIndex(-1);
+}
+
+void MediaArea::created()
+{
+    // The transitions of the filter catalogue, the first one chosen.
+    ListBox12->clear();
+    ListBox12->addItems(orvane::filters::filtersInCategory("Transition"));
+    if (ListBox12->count() > 0)
+        ListBox12->setCurrentRow(0);
 }
 
 void MediaArea::started()

@@ -38,6 +38,7 @@ public:
     ~MediaArea() override;
 
     void connectAreas() override;
+    void created() override;
     void started() override;
     void closing() override;
     void deactivated() override;
@@ -52,6 +53,8 @@ public:
     // The media tree: the video and music lists of the organizer store,
     // filled by the organizer's rebuild.
     void setMediaNodes(QList<orvane::organizer::OrganizerNode> roots);
+    // The albums the album show offers (none chosen), from the organizer.
+    void setAlbumChoices(const QStringList &names);
 
     // ---- Operations (also used by the Organize and Slide Show tabs) ----
     // Plays one file at normal speed on this tab (made active); a list that

@@ -268,8 +268,6 @@ void OrganizeArea::connectAreas()
 {
     // Add Media opens files as the toolbar's Open button does on this tab.
     connect(OrgAddBtn, &QToolButton::clicked, this, &OrganizeArea::OrgAddBtnClick);
-    // The Thumbnails tab's album view.
-    connect(W.Thumbs->CMBFAVORITES, &QComboBox::activated, this, [this] { CMBFAVORITESChange(); });
 }
 
 // ---------------------------------------------------------------- start-up and close
@@ -320,7 +318,7 @@ void OrganizeArea::started()
                     W.OpenInEditor(orvane::LoadPictureFile(firstPath));
             }
             if (lastType == QLatin1String("DA") && QFileInfo(lastPath).isFile())
-                W.Editor->Image3->setBitmap(orvane::LoadPictureFile(lastPath));
+                W.Editor->setPreviousPicture(orvane::LoadPictureFile(lastPath));
         } catch (const std::exception &) {
             // An unreadable album picture leaves the editor empty at start.
         }
@@ -467,13 +465,9 @@ int OrganizeArea::FindListNode(const QString &name) const
 void OrganizeArea::FillAlbumChoices()
 {
     const QStringList names = Store.albumNames();
-    for (QComboBox *box : {W.Thumbs->CMBFAVORITES, W.Media ? W.Media->CMBALBUMS : nullptr}) {
-        if (!box)
-            continue;
-        box->clear();
-        box->addItems(names);
-        box->setCurrentIndex(-1);
-    }
+    W.Thumbs->setAlbumChoices(names);
+    if (W.Media)
+        W.Media->setAlbumChoices(names);
 }
 
 void OrganizeArea::FillAlbumPictureList()
@@ -649,14 +643,8 @@ void OrganizeArea::openAlbumPicture(const QString &path)
         return;
     }
     W.CURRENT_PATH = path;
-    TImage *previous = W.Editor->Image3;
-    if (!W.HLDPATH.isEmpty() && W.HLDPATH != path && QFileInfo(W.HLDPATH).isFile()) {
-        try {
-            previous->setBitmap(orvane::LoadPictureFile(W.HLDPATH));
-        } catch (const std::exception &) {
-            previous->clearBitmap();
-        }
-    }
+    if (!W.HLDPATH.isEmpty() && W.HLDPATH != path && QFileInfo(W.HLDPATH).isFile())
+        W.Editor->setPreviousPictureFile(W.HLDPATH);
     W.OpenInEditor(picture);
     W.setActiveTab(orvane::MainTab::Edit);
 }
@@ -1026,12 +1014,8 @@ void OrganizeArea::AddReceivedPicture(const QImage &picture, const QString &name
 
 // ---------------------------------------------------------------- the Thumbnails tab's album view
 
-void OrganizeArea::CMBFAVORITESChange()
+void OrganizeArea::ShowAlbumThumbnails(const QString &album)
 {
-    QComboBox *box = W.Thumbs->CMBFAVORITES;
-    if (box->count() == 0 || box->currentIndex() < 0)
-        return;
-    const QString album = box->currentText();
     W.CURRENT_THUMBS = album;
     QStringList paths;
     try {
@@ -1055,4 +1039,15 @@ void TOrvane1::RebuildOrganizerTrees() { Organizer->RebuildOrganizerTrees(); }
 
 void TOrvane1::FillAlbumChoices() { Organizer->FillAlbumChoices(); }
 
-void OrganizeArea::print() { TPrntPrmpt1::PrintBtnClick(W); }
+int OrganizeArea::chosenKind() const
+{
+    if (RDVIDEO && RDVIDEO->isChecked())
+        return kVideoList;
+    if (RDMUSIC && RDMUSIC->isChecked())
+        return kMusicList;
+    return kAlbum;
+}
+
+void OrganizeArea::sendToPeer() { W.SendAlbumToPeer(); }
+
+void OrganizeArea::print() { TPrntPrmpt1::PrintBtnClick(W, TPrntPrmpt1::Page::Favorites); }

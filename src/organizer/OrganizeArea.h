@@ -37,6 +37,7 @@ public:
     void open(const QStringList &files, int filterIndex) override;
     void save() override;
     void print() override; // the print window on its Favorites tab
+    void sendToPeer() override; // the current album as a package
     void favorite() override;
     void deleteItem() override;
     QMenu *menu() override { return PopupMenu1; }
@@ -67,14 +68,16 @@ public:
     void mnuDelAllClick();
     void SortMenuClick(const QString &indexFieldNames);
     void RadioClick(int kind);
+    // The kind of list the radio buttons choose (organizer::Kind).
+    int chosenKind() const;
     // Files dropped on the tree, or chosen by Add Media, into the selected list.
     void addFilesForTest(const QStringList &files) { addFiles(files); }
     // The Cloud tab's "add to album" (CAddAlbBtn): a received picture, saved
     // as name + ".jpg" in the received-pictures folder unless that file
     // exists, joins the album; the Organize tab then shows it.
     void AddReceivedPicture(const QImage &picture, const QString &name, const QString &album);
-    // The album view of the Thumbnails tab.
-    void CMBFAVORITESChange();
+    // The album view of the Thumbnails tab: the album's pictures listed there.
+    void ShowAlbumThumbnails(const QString &album);
 
     orvane::organizer::OrganizerStore Store;
 

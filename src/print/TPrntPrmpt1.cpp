@@ -99,7 +99,7 @@ void TPrntPrmpt1::FormCreate()
     W.PRNTPRMPT_FLG = true;
 }
 
-void TPrntPrmpt1::PrintBtnClick(TOrvane1 &main)
+void TPrntPrmpt1::PrintBtnClick(TOrvane1 &main, Page page)
 {
     if (!main.PRNTPRMPT_FLG || !PrntPrmpt1)
         new TPrntPrmpt1(main); // owned by the main window, closed with it
@@ -110,17 +110,17 @@ void TPrntPrmpt1::PrintBtnClick(TOrvane1 &main)
         w->show();
     w->raise();
     w->activateWindow();
-    switch (main.activeTab()) {
-    case orvane::MainTab::Edit:
+    switch (page) {
+    case Page::Pictures:
         w->TabControl1->setCurrentWidget(w->TabItem1);
         break;
-    case orvane::MainTab::SlideShow:
+    case Page::SlideShows:
         w->TabControl1->setCurrentWidget(w->TabItem3);
         break;
-    case orvane::MainTab::Organize:
+    case Page::Favorites:
         w->TabControl1->setCurrentWidget(w->TabItem2);
         break;
-    default:
+    case Page::AsItWas:
         break;
     }
 }

@@ -34,10 +34,13 @@ public:
     explicit TPrntPrmpt1(TOrvane1 &main);
     ~TPrntPrmpt1() override;
 
+    // The window's tab the toolbar's Print shows: the Edit tab prints
+    // pictures, the Organize tab favorites, the Slide Show tab slide show
+    // selections; other tabs leave the window's tab as it was.
+    enum class Page { AsItWas, Pictures, Favorites, SlideShows };
     // The toolbar's Print: creates the window on first use, shows it, and
-    // chooses its tab by the main window's active tab (Edit: Pictures, Slide
-    // Show: Slide Show Selections, Organize: Favorites; others leave it).
-    static void PrintBtnClick(TOrvane1 &main);
+    // turns it to the page asked for.
+    static void PrintBtnClick(TOrvane1 &main, Page page = Page::AsItWas);
 
     // ---- Controls ----
     QTabWidget *TabControl1 = nullptr;

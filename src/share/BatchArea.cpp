@@ -7,7 +7,7 @@
 #include "core/widgets/EventHook.h"
 #include "core/widgets/ImageControl.h"
 #include "edit/EditArea.h"
-#include "edit/EditControls.h"
+#include "core/widgets/TrackBar.h"
 #include "edit/PictureJobs.h"
 #include "edit/codec/Codec.h"
 #include "share/MailArea.h"
@@ -415,14 +415,8 @@ void BatchArea::ListBox11DblClick()
     W.HLDPATH = W.CURRENT_PATH;
     W.CURRENT_PATH = item->data(Qt::UserRole).toString();
     const QImage picture = orvane::LoadPictureFile(W.CURRENT_PATH);
-    TImage *previous = W.Editor->Image3;
-    if (!W.HLDPATH.isEmpty() && QFileInfo(W.HLDPATH).isFile()) {
-        try {
-            previous->setBitmap(orvane::LoadPictureFile(W.HLDPATH));
-        } catch (const std::exception &) {
-            previous->clearBitmap(); // changed since it was opened; nothing to merge with
-        }
-    }
+    if (!W.HLDPATH.isEmpty() && QFileInfo(W.HLDPATH).isFile())
+        W.Editor->setPreviousPictureFile(W.HLDPATH);
     W.OpenInEditor(picture);
     W.setActiveTab(orvane::MainTab::Edit);
 }

@@ -104,6 +104,9 @@ public:
     orvane::batch::Adjustments CheckedAdjustments() const;
     // Runs that replace the Batch preview while a slider is dragged.
     std::unique_ptr<PictureJobs> PreviewJobs;
+    // Runs the event loop's part of the background preview runs until none
+    // is left: afterwards the Batch preview is final.
+    void waitForPreviews();
 
     QListWidget *ListBox11 = nullptr;
     QWidget *Panel4 = nullptr;

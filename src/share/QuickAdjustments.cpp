@@ -4,11 +4,10 @@
 // adjustments build on one another. ApplyQuickAdjustments runs the checked
 // ones, in a fixed order, on each file of a batch.
 #include "share/BatchArea.h"
-#include "edit/EditArea.h"
 #include "core/widgets/Controls.h"
 #include "core/widgets/EventHook.h"
 #include "core/widgets/ImageControl.h"
-#include "edit/EditControls.h"
+#include "core/widgets/TrackBar.h"
 #include "edit/PictureJobs.h"
 
 #include <QCheckBox>
@@ -75,7 +74,7 @@ void previewAdjustment(TOrvane1 &w, TTrackBar *track, int k)
 // Any change of an "Apply" box: the adjustment shown becomes the base.
 void keepPreview(TOrvane1 &w)
 {
-    w.Batch->PreviewJobs->wait();
+    w.Batch->waitForPreviews();
     w.Batch->Image10->setBitmap(w.Batch->Image5->Bitmap());
 }
 
@@ -149,7 +148,7 @@ void BatchArea::BuildQuickAdjustments(QWidget *modeGroup)
     connect(TrackBar8, &TTrackBar::Change, this, &BatchArea::TrackBar8Change);
     connect(TrackBar9, &TTrackBar::Change, this, &BatchArea::TrackBar9Change);
     for (TTrackBar *track : {TrackBar6, TrackBar7, TrackBar8, TrackBar9})
-        connect(track, &QSlider::sliderReleased, this, [this] { W.Editor->waitForFilter(); });
+        connect(track, &QSlider::sliderReleased, this, &BatchArea::waitForPreviews);
     connect(CHKBRIGHT, &QCheckBox::toggled, this, &BatchArea::CHKBRIGHTChange);
     connect(CHKCONTRAST, &QCheckBox::toggled, this, &BatchArea::CHKCONTRASTChange);
     connect(CHKHUE, &QCheckBox::toggled, this, &BatchArea::CHKHUEChange);
@@ -165,6 +164,12 @@ void BatchArea::CHKBRIGHTChange() { keepPreview(W); }
 void BatchArea::CHKCONTRASTChange() { keepPreview(W); }
 void BatchArea::CHKHUEChange() { keepPreview(W); }
 void BatchArea::CHKBLURChange() { keepPreview(W); }
+
+void BatchArea::waitForPreviews()
+{
+    if (PreviewJobs)
+        PreviewJobs->wait();
+}
 
 void BatchArea::ApplyQuickAdjustments()
 {

@@ -5,7 +5,6 @@
 #include "core/Services.h"
 #include "core/TOrvane1.h"
 #include "core/TSetOptn1.h"
-#include "core/widgets/ImageControl.h"
 #include "edit/EditArea.h"
 #include "organizer/OrganizeArea.h"
 #include "share/TTetherWin1.h"
@@ -17,7 +16,6 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFutureWatcher>
-#include <QRadioButton>
 #include <QToolButton>
 #include <QtConcurrent>
 
@@ -173,32 +171,27 @@ void TOrvane1::ListRemoteUsers()
     SendPictBtn->setEnabled(true);
 }
 
-void TOrvane1::SendPictBtnClick()
+void TOrvane1::SendPictBtnClick() { currentArea().sendToPeer(); }
+
+void TOrvane1::SendAlbumToPeer()
 {
-    switch (activeTab()) {
-    case MainTab::Edit:
-        SendPictureToPeer();
-        break;
-    case MainTab::Organize:
-        BuildAlbumPackage([this](bool ok) {
-            if (ok)
-                SendPackageToPeer(packages::kAlbumZip);
-        });
-        break;
-    case MainTab::SlideShow:
-        BuildSlideShowPackage([this](bool ok) {
-            if (ok)
-                SendPackageToPeer(packages::kShowZip);
-        });
-        break;
-    default:
-        break;
-    }
+    BuildAlbumPackage([this](bool ok) {
+        if (ok)
+            SendPackageToPeer(packages::kAlbumZip);
+    });
+}
+
+void TOrvane1::SendSlideShowToPeer()
+{
+    BuildSlideShowPackage([this](bool ok) {
+        if (ok)
+            SendPackageToPeer(packages::kShowZip);
+    });
 }
 
 void TOrvane1::SendPictureToPeer()
 {
-    const QImage picture = Editor ? Editor->Image1->Bitmap() : QImage();
+    const QImage picture = Editor ? Editor->workingPicture() : QImage();
     QString entry;
     RemoteProfile profile;
     if (!Users() || Users()->count() == 0)
@@ -305,11 +298,7 @@ bool TOrvane1::BuildAlbumPackage(const std::function<void(bool ok)> &done)
         return false;
     if (!services().dialogs->yesNo(kSendTitle, packages::AlbumSendQuestion(CURR_PHOTOALBUM)))
         return false;
-    int kind = organizer::kAlbum;
-    if (Organizer && Organizer->RDVIDEO && Organizer->RDVIDEO->isChecked())
-        kind = organizer::kVideoList;
-    else if (Organizer && Organizer->RDMUSIC && Organizer->RDMUSIC->isChecked())
-        kind = organizer::kMusicList;
+    const int kind = Organizer ? Organizer->chosenKind() : organizer::kAlbum;
     const packages::BuildResult table =
         packages::WriteAlbumTable(Organizer->Store, ROOTPATH, kind, CURR_PHOTOALBUM, PeerEntry());
     if (!table.ok) {

@@ -12,6 +12,7 @@
 #include "core/widgets/ImageControl.h"
 #include "core/engine/MainWindowRules.h"
 #include "edit/codec/Codec.h"
+#include "edit/filters/FilterEngine.h"
 #include "edit/EditArea.h"
 #include "organizer/MediaArea.h"
 #include "organizer/OrganizerTreeModel.h"
@@ -339,15 +340,11 @@ void SlideShowArea::build()
     connect(RD2D, &QRadioButton::toggled, this, [this] { RD2DChange(); });
 }
 
-void SlideShowArea::connectAreas()
-{
-    connect(W.Thumbs->CMBSLSTHM, &QComboBox::activated, this, [this] { CMBSLSTHMChange(); });
-}
-
 // ---------------------------------------------------------------- start-up and close
 
 void SlideShowArea::created()
 {
+    FillTransitionList();
     const OrvaneState &s = W;
     const SlideShowStore::OpenResult opened = Store.open(W.ROOTPATH + s.FILE_DELIM + "SlideShow", s.CURRENT_SLIDESHOWFILE,
                                                          s.CURRENT_SLIDESHOWAUDFILE, s.CURRENT_SLIDESHOWHDRFILE);
@@ -433,12 +430,19 @@ void SlideShowArea::FillSlideShowChoices()
 {
     W.SKIP_FLG = true;
     const QStringList names = Store.showNames();
-    for (QComboBox *box : {CMBSLS, W.Thumbs->CMBSLSTHM}) {
-        box->clear();
-        box->addItems(names);
-        box->setCurrentIndex(-1);
-    }
+    CMBSLS->clear();
+    CMBSLS->addItems(names);
+    CMBSLS->setCurrentIndex(-1);
+    W.Thumbs->setSlideShowChoices(names);
     W.SKIP_FLG = false;
+}
+
+void SlideShowArea::FillTransitionList()
+{
+    ListBox4->clear();
+    ListBox4->addItems(orvane::filters::filtersInCategory("Transition"));
+    if (ListBox4->count() > 0)
+        ListBox4->setCurrentRow(0);
 }
 
 orvane::slideshow::ShowSettings SlideShowArea::editorSettings() const
@@ -646,7 +650,7 @@ void SlideShowArea::TreeView2DblClick(const QModelIndex &index)
         orvane::services().dialogs->warning("Open Picture", QString::fromUtf8(e.what()));
         return;
     }
-    W.Editor->Image3->setBitmap(picture);
+    W.Editor->setPreviousPicture(picture);
     W.OpenInEditor(picture);
     W.setActiveTab(orvane::MainTab::Edit);
 }
@@ -938,12 +942,8 @@ void SlideShowArea::SSStopBtnClick()
 
 // ---------------------------------------------------------------- other tabs
 
-void SlideShowArea::CMBSLSTHMChange()
+void SlideShowArea::ShowSlideShowThumbnails(const QString &show)
 {
-    QComboBox *box = W.Thumbs->CMBSLSTHM;
-    if (box->count() == 0 || box->currentIndex() < 0)
-        return;
-    const QString show = box->currentText();
     W.CURRENT_THUMBS = show;
     QStringList paths;
     for (const ShowFile &f : Store.picturesOf(show))
@@ -978,4 +978,6 @@ void SlideShowArea::AddReceivedPicture(const QImage &picture, const QString &nam
     LoadSlideShowTree();
 }
 
-void SlideShowArea::print() { TPrntPrmpt1::PrintBtnClick(W); }
+void SlideShowArea::sendToPeer() { W.SendSlideShowToPeer(); }
+
+void SlideShowArea::print() { TPrntPrmpt1::PrintBtnClick(W, TPrntPrmpt1::Page::SlideShows); }

@@ -28,7 +28,6 @@ class SlideShowArea : public TabArea {
 public:
     explicit SlideShowArea(TOrvane1 &window);
 
-    void connectAreas() override;
     void created() override;
     void started() override;
     void closing() override;
@@ -40,6 +39,7 @@ public:
     void open(const QStringList &files, int filterIndex) override;
     void save() override;
     void print() override; // the print window on its Slide Show Selections tab
+    void sendToPeer() override; // the current slide show as a package
     void deleteItem() override;
     QMenu *menu() override;
     void styleChanged(orvane::AlphaColor textColour) override;
@@ -47,6 +47,8 @@ public:
     // The store's routines.
     void LoadSlideShowTree();
     void FillSlideShowChoices();
+    // The transitions of the filter catalogue, the first one chosen.
+    void FillTransitionList();
     void SaveSlideShowHeader();
     void AddSlideShowFile(const QString &path);
 
@@ -66,8 +68,8 @@ public:
     void CMBTIMEClick();
     void ColorPicker1Click(const QColor &colour);
     void RD2DChange();
-    // The Thumbnails tab's view of a show.
-    void CMBSLSTHMChange();
+    // The Thumbnails tab's view of a show: the show's pictures listed there.
+    void ShowSlideShowThumbnails(const QString &show);
     // The Cloud tab's "add to show" (CAddSlsBtn): a received picture, saved
     // as name + ".jpg" in the received-pictures folder unless there, joins
     // the show with the editor's settings.

@@ -271,7 +271,7 @@ TEST_F(SlideShowTabTest, ThumbnailsTabShowsAShowsPictures)
     QComboBox *box = Orvane1->Thumbs->CMBSLSTHM;
     ASSERT_EQ(box->count(), 1);
     box->setCurrentIndex(0);
-    ss().CMBSLSTHMChange();
+    Orvane1->Thumbs->CMBSLSTHMChange();
     ASSERT_TRUE(Orvane1->Thumbs->waitForThumbnails());
     EXPECT_EQ(Orvane1->Thumbs->ListBox7->count(), 2);
     EXPECT_EQ(Orvane1->CURRENT_THUMBS, QString("Thumbs"));

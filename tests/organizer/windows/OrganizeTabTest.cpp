@@ -310,7 +310,7 @@ TEST_F(OrganizeTabTest, ThumbnailAlbumViewListsTheAlbumAndLeavesTheTableUnfilter
     QComboBox *box = Orvane1->Thumbs->CMBFAVORITES;
     ASSERT_EQ(box->count(), 1);
     box->setCurrentIndex(0);
-    org().CMBFAVORITESChange();
+    Orvane1->Thumbs->CMBFAVORITESChange();
     ASSERT_TRUE(Orvane1->Thumbs->waitForThumbnails());
     EXPECT_EQ(Orvane1->Thumbs->ListBox7->count(), 2); // the unreadable one as an empty thumbnail
     EXPECT_EQ(Orvane1->CURRENT_THUMBS, QString("Mixed"));
@@ -710,7 +710,7 @@ TEST_F(TwoAlbumsTest, AlbumViewCaptionsStayInsideTheirCells)
     Orvane1->setActiveTab(MainTab::ThumbNails);
     QComboBox *box = Orvane1->Thumbs->CMBFAVORITES;
     box->setCurrentIndex(box->findText("Zeta"));
-    org().CMBFAVORITESChange();
+    Orvane1->Thumbs->CMBFAVORITESChange();
     ASSERT_TRUE(Orvane1->Thumbs->waitForThumbnails());
     ASSERT_TRUE(QTest::qWaitFor([&] { return Orvane1->Thumbs->ListBox7->count() == 3; }, 5000));
     QCoreApplication::processEvents();
