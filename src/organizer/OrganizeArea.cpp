@@ -1039,6 +1039,17 @@ void TOrvane1::RebuildOrganizerTrees() { Organizer->RebuildOrganizerTrees(); }
 
 void TOrvane1::FillAlbumChoices() { Organizer->FillAlbumChoices(); }
 
+void OrganizeArea::setGroupChoices(const QStringList &names, int chosen, bool keepChoice)
+{
+    const QString previous = keepChoice && CMBGROUP->currentIndex() >= 0 ? CMBGROUP->currentText() : QString();
+    const QSignalBlocker block(CMBGROUP);
+    CMBGROUP->clear();
+    CMBGROUP->addItems(names);
+    if (!previous.isEmpty() && names.contains(previous))
+        chosen = int(names.indexOf(previous));
+    CMBGROUP->setCurrentIndex(chosen);
+}
+
 int OrganizeArea::chosenKind() const
 {
     if (RDVIDEO && RDVIDEO->isChecked())

@@ -68,6 +68,10 @@ public:
     void mnuDelAllClick();
     void SortMenuClick(const QString &indexFieldNames);
     void RadioClick(int kind);
+    // The groups the group choice offers, the one at chosen chosen; with
+    // keepChoice a group the user has chosen stays chosen when it is still
+    // offered (the list refilled after a Save of the groups window).
+    void setGroupChoices(const QStringList &names, int chosen, bool keepChoice);
     // The kind of list the radio buttons choose (organizer::Kind).
     int chosenKind() const;
     // Files dropped on the tree, or chosen by Add Media, into the selected list.

@@ -284,13 +284,6 @@ void TGroup1::bindTable()
     t.OnDataChange = [this](ClientDataSet &) { tableChanged(); };
 }
 
-QComboBox *TGroup1::groupChoice() const
-{
-    if (!Orvane1 || !Orvane1->Organizer)
-        return nullptr;
-    return Orvane1->Organizer->CMBGROUP;
-}
-
 void TGroup1::OpenDataFile()
 {
     const QString root = Orvane1 ? Orvane1->ROOTPATH + Orvane1->FILE_DELIM : QString();
@@ -313,19 +306,8 @@ void TGroup1::showOpenResult(const GroupStore::OpenResult &result, bool keepChoi
 
 void TGroup1::fillGroupChoices(const GroupStore::OpenResult &result, bool keepChoice)
 {
-    QComboBox *choice = groupChoice();
-    if (!choice)
-        return;
-    // A group the user has chosen on the Organize tab stays chosen when the
-    // list is refilled after a Save.
-    const QString previous = keepChoice && choice->currentIndex() >= 0 ? choice->currentText() : QString();
-    const QSignalBlocker block(choice);
-    choice->clear();
-    choice->addItems(result.names);
-    int chosen = result.chosen;
-    if (!previous.isEmpty() && result.names.contains(previous))
-        chosen = int(result.names.indexOf(previous));
-    choice->setCurrentIndex(chosen);
+    if (Orvane1 && Orvane1->Organizer)
+        Orvane1->Organizer->setGroupChoices(result.names, result.chosen, keepChoice);
 }
 
 void TGroup1::tableChanged()

@@ -64,7 +64,6 @@ private:
     void recordChanged();
     void gridRowChosen(int row);
     void updateAlternateRows();
-    QComboBox *groupChoice() const;
 
     QString m_postedName; // the stored Name of the record being edited
     void carryRenamedGroup(const QString &oldName, const QString &newName);
