@@ -723,6 +723,38 @@ TEST_F(TetherWindowTest, TransferProgressWithCancelScreenshot)
     qApp->setStyleSheet(QString());
 }
 
+// The code question a computer of another user raises: its text, its two
+// answers with names a screen reader reads, drawn in a light and a dark style.
+TEST_F(TetherWindowTest, PairingQuestionScreenshot)
+{
+    if (!onXServer())
+        GTEST_SKIP() << "needs an X server (run under xvfb-run)";
+    QTemporaryDir eveUser;
+    OtherCopy eve("GalveryApp1:Eve 5", kManagerText, eveUser.path());
+    bool shown = false;
+    dialogs->modalActions.push_back([&](QDialog &question) {
+        EXPECT_EQ(question.accessibleName(), "Pair with another Computer");
+        auto *yes = question.findChild<QPushButton *>("YesBtn");
+        auto *no = question.findChild<QPushButton *>("NoBtn");
+        ASSERT_TRUE(yes && no);
+        EXPECT_EQ(yes->accessibleName(), "Yes");
+        EXPECT_FALSE(no->toolTip().isEmpty());
+        EXPECT_TRUE(no->isDefault()) << "Enter must not pair by mistake";
+        for (const char *style : {"Light", "Dark"}) {
+            ASSERT_TRUE(ApplyStyleFile(Orvane1->STYLE_PATH + style + ".Style"));
+            const QImage shot = shootWindow(&question, QString("pairing-question-") + style);
+            ASSERT_FALSE(shot.isNull());
+            EXPECT_GT(distinctColours(shot), 4) << style;
+        }
+        qApp->setStyleSheet(QString());
+        shown = true;
+        question.reject();
+    });
+    start();
+    ASSERT_TRUE(WaitFor([&] { return shown; }));
+    EXPECT_TRUE(TetherWin1->link()->pairedManagers().isEmpty());
+}
+
 TEST_F(TetherWindowTest, ReceivedPhotosWindowScreenshot)
 {
     if (!onXServer())
