@@ -66,6 +66,9 @@ leak:libGLX
 leak:libEGL
 leak:libgallium
 leak:swrast_dri.so
+leak:libLLVM
+leak:libicui18n.so
+leak:libicuuc.so
 EOF
   cat > "$dir/tsan.supp" <<'EOF'
 # Qt, FFmpeg and SDL are not built with the thread sanitizer: it cannot see
