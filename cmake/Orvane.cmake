@@ -34,6 +34,12 @@ endfunction()
 #   orvane_add_test(table_tests SOURCES t.cpp LIBS orvane_table)
 # APP: a window test, with the program's application object and the
 # root-folder fixture (tests/support/app).
+# A command every test program is started through (a list; empty: none).
+# The sanitizer runs start them through `env LD_PRELOAD=...` this way, so that
+# what they preload reaches the test program and not the X server or the
+# servers a test starts.
+set(ORVANE_TEST_LAUNCHER "" CACHE STRING "Command the test programs are started through (a list)")
+
 function(orvane_add_test name)
   cmake_parse_arguments(ARG "APP;XVFB" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   foreach(src ${ARG_SOURCES})
@@ -53,9 +59,10 @@ function(orvane_add_test name)
   if(ARG_XVFB)
     # Screenshot tests: a real X server, as a person would see the windows.
     set(platform xcb)
-    add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1280x900x24" $<TARGET_FILE:${name}> --gtest_color=no)
+    add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1280x900x24" ${ORVANE_TEST_LAUNCHER}
+             $<TARGET_FILE:${name}> --gtest_color=no)
   else()
-    add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
+    add_test(NAME ${name} COMMAND ${ORVANE_TEST_LAUNCHER} $<TARGET_FILE:${name}> --gtest_color=no)
   endif()
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 600)

@@ -92,7 +92,7 @@ EOF
 }
 
 configure_and_build() {
-  local dir="$1" flags="$2"
+  local dir="$1" flags="$2" launcher="${3:-}"
   mkdir -p "$dir"
   local hook
   hook="$(write_vptr_hook "$dir")"
@@ -101,7 +101,7 @@ configure_and_build() {
     -DORVANE_BUILD_BENCH=OFF \
     "-DCMAKE_C_FLAGS=$flags" "-DCMAKE_CXX_FLAGS=$flags" \
     "-DCMAKE_EXE_LINKER_FLAGS=$flags" "-DCMAKE_SHARED_LINKER_FLAGS=$flags" \
-    "-DCMAKE_PROJECT_INCLUDE=$hook" >/dev/null
+    "-DCMAKE_PROJECT_INCLUDE=$hook" "-DORVANE_TEST_LAUNCHER=$launcher" >/dev/null
   if [ -n "$FILTER" ] || [ "$dir" = "$REPO/build-tsan" ]; then
     # Only the test programs that will run (plus what they need).
     local regex="${FILTER:-$TSAN_TESTS}" targets
@@ -131,7 +131,17 @@ run_tests() {
 run_address() {
   local dir="$REPO/build-asan"
   echo "== address + undefined sanitizer ($dir)"
-  configure_and_build "$dir" "-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+  # Mesa's driver is built without frame pointers and is unloaded before the
+  # leak check: the stacks of its one-time allocations end in an unknown
+  # module that no suppression can name. Preloaded (after the sanitizer's
+  # runtime, which must come first) into the test programs only, it stays
+  # loaded and "leak:swrast_dri.so" matches.
+  local launcher="" asan dri
+  asan="$(readlink -f "$(gcc -print-file-name=libasan.so)")"
+  dri="/usr/lib/$(gcc -print-multiarch)/dri/swrast_dri.so"
+  [ -f "$dri" ] && launcher="env;LD_PRELOAD=$asan:$dri"
+  configure_and_build "$dir" "-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
+    "$launcher"
   ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1:strict_init_order=1" \
   LSAN_OPTIONS="suppressions=$dir/lsan.supp:print_suppressions=0" \
   UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
