@@ -114,8 +114,14 @@ TemporarySweep RemoveStaleTemporaries(const QString &rootFolder)
     };
     QList<Candidate> candidates;
     for (const Folder &f : folders) {
+        // Only names that go on past a suffix of the folder's kind are read
+        // ("x.cds.Ab3dE9"): a folder of thousands of pictures costs no more
+        // than its directory listing at start.
+        QStringList patterns;
+        for (const QString &suffix : f.suffixes)
+            patterns << "*" + suffix + ".*";
         const QDir dir(f.name[0] ? QDir(rootFolder).filePath(QString::fromLatin1(f.name)) : rootFolder);
-        for (const QFileInfo &info : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        for (const QFileInfo &info : dir.entryInfoList(patterns, QDir::Files | QDir::Hidden | QDir::System)) {
             if (info.isSymLink())
                 continue; // never follow a link out of the program's folders
             const QString name = info.fileName();
