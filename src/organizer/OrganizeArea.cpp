@@ -994,9 +994,7 @@ void OrganizeArea::AddReceivedPicture(const QImage &picture, const QString &name
     const QString safe = orvane::SafeFileName(name, QStringLiteral("Received"));
     W.CURR_TYPE = "DA";
     // A file of that name is kept; the new picture gets a free name ("-2"...).
-    W.CURRENT_PATH = W.WKDWNLD_PATH + safe + ".jpg";
-    for (int n = 2; QFileInfo::exists(W.CURRENT_PATH); ++n)
-        W.CURRENT_PATH = W.WKDWNLD_PATH + safe + "-" + QString::number(n) + ".jpg";
+    W.CURRENT_PATH = orvane::FreeFileName(W.WKDWNLD_PATH, safe, ".jpg");
     W.CURR_PHOTOALBUM = album;
     // 2.
     try {

@@ -958,9 +958,7 @@ void SlideShowArea::AddReceivedPicture(const QImage &picture, const QString &nam
         return;
     const QString safe = orvane::SafeFileName(name, QStringLiteral("Received"));
     // A file of that name is kept; the new picture gets a free name ("-2"...).
-    W.CURRENT_PATH = W.WKDWNLD_PATH + safe + ".jpg";
-    for (int n = 2; QFileInfo::exists(W.CURRENT_PATH); ++n)
-        W.CURRENT_PATH = W.WKDWNLD_PATH + safe + "-" + QString::number(n) + ".jpg";
+    W.CURRENT_PATH = orvane::FreeFileName(W.WKDWNLD_PATH, safe, ".jpg");
     W.CURRENT_SLIDESHOW = show;
     try {
         orvane::SavePictureFile(picture, W.CURRENT_PATH);

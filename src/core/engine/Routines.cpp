@@ -1,5 +1,7 @@
 #include "core/engine/Routines.h"
 
+#include <QFileInfo>
+
 #include <cmath>
 
 namespace orvane {
@@ -75,6 +77,14 @@ QString SafeFileName(const QString &name, const QString &fallback)
     while (safe.startsWith(QLatin1Char('.')))
         safe.remove(0, 1);
     return safe.trimmed().isEmpty() ? fallback : safe;
+}
+
+QString FreeFileName(const QString &folder, const QString &stem, const QString &ext)
+{
+    QString path = folder + stem + ext;
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = folder + stem + "-" + QString::number(n) + ext;
+    return path;
 }
 
 } // namespace orvane

@@ -31,4 +31,8 @@ QString PathAfterLast(const QString &path, QChar separator);
 // "_x"); an empty result becomes fallback.
 QString SafeFileName(const QString &name, const QString &fallback);
 
+// The first of folder + stem + ext, folder + stem + "-2" + ext, "-3"... that
+// names no file yet: a new file never replaces one of the same name.
+QString FreeFileName(const QString &folder, const QString &stem, const QString &ext);
+
 } // namespace orvane

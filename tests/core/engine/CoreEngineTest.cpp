@@ -5,6 +5,9 @@
 #include "core/engine/OptionsLayout.h"
 #include "core/engine/Routines.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace orvane;
@@ -364,4 +367,18 @@ TEST(SafeFileNameTest, NamesFromOutsideStayInsideTheirFolder)
     };
     for (const auto &c : cases)
         EXPECT_EQ(SafeFileName(QString::fromUtf8(c.name), "fallback"), QString::fromUtf8(c.safe)) << c.name;
+}
+
+// A received or new file takes the first name that is still free.
+TEST(FreeFileNameTest, TheFirstFreeNameIsTaken)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/";
+    EXPECT_EQ(FreeFileName(folder, "beach", ".jpg"), folder + "beach.jpg");
+    for (const char *taken : {"beach.jpg", "beach-2.jpg"}) {
+        QFile f(folder + taken);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(FreeFileName(folder, "beach", ".jpg"), folder + "beach-3.jpg");
+    EXPECT_EQ(FreeFileName(folder, "beach", ".png"), folder + "beach.png");
 }
