@@ -5,13 +5,6 @@ function(orvane_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
 endfunction()
 
-# add_subdirectory for folders that may not exist yet in every checkout.
-macro(orvane_optional_subdirectory dir)
-  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
-    add_subdirectory(${dir})
-  endif()
-endmacro()
-
 # An engine library: plain C++ with QtCore/QtGui, no widgets.
 #   orvane_add_engine(orvane_table SOURCES a.cpp b.cpp LIBS Qt6::Core)
 function(orvane_add_engine name)
@@ -44,8 +37,8 @@ function(orvane_add_test name)
   cmake_parse_arguments(ARG "APP;XVFB" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   foreach(src ${ARG_SOURCES})
     if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${src} AND NOT EXISTS ${src})
-      message(WARNING "${name}: ${src} does not exist; the test is left out")
-      return()
+      # A renamed or moved test file must not drop its test without a word.
+      message(FATAL_ERROR "${name}: the test source ${src} does not exist")
     endif()
   endforeach()
   add_executable(${name} ${ARG_SOURCES})

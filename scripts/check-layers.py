@@ -3,7 +3,7 @@
 
   engines   (no widgets; only other engines): every folder holding a source
             of an orvane_add_engine() library in the CMakeLists.txt files, so
-            a new engine is checked from its first line (organizer/media's
+            a new engine is checked from its first line (engines/media's
             player view, a widget, is a window file)
   core      the main window shell, the options store and window, services:
             engines and core only, never a tab area or another subsystem's window
@@ -20,7 +20,7 @@ import sys
 
 ENGINE_CALL = re.compile(r'orvane_add_engine\s*\(([^)]*)\)', re.S)
 SOURCE_FILE = re.compile(r'[\w./-]+\.(?:cpp|h)\b')
-WINDOW_FILES_IN_ENGINES = {'organizer/media/MediaPlayerView.h', 'organizer/media/MediaPlayerView.cpp'}
+WINDOW_FILES_IN_ENGINES = {'engines/media/MediaPlayerView.h', 'engines/media/MediaPlayerView.cpp'}
 WIDGET_HEADERS = re.compile(r'^(QtWidgets/|QtOpenGLWidgets/|QtPrintSupport/|Q(Widget|MainWindow|Dialog|Label|'
                             r'PushButton|ToolButton|ListWidget|TreeWidget|TabWidget|Layout|BoxLayout|HBoxLayout|'
                             r'VBoxLayout|GridLayout|FormLayout|Application|LineEdit|ComboBox|Slider|ScrollArea|'

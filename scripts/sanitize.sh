@@ -161,7 +161,7 @@ run_thread() {
   local options="suppressions=$dir/tsan.supp:halt_on_error=1:second_deadlock_stack=1:report_signal_unsafe=0"
   echo "== thread sanitizer ($dir)"
   configure_and_build "$dir" "-fsanitize=thread -fno-omit-frame-pointer"
-  local media="$dir/tests/organizer/media/media_player_tests"
+  local media="$dir/tests/engines/media/media_player_tests"
   if [ -x "$media" ]; then
     TSAN_OPTIONS="$options:report_bugs=0" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=offscreen \
       "$media" --gtest_filter='MediaPlayerSettings.NothingEnabledIsAnError' >/dev/null

@@ -3,8 +3,8 @@
 #include "ProgressLine.h"
 #include "ToolCommands.h"
 
-#include "edit/codec/Codec.h"
-#include "share/batch/HtmlAlbum.h"
+#include "engines/codec/Codec.h"
+#include "engines/batch/HtmlAlbum.h"
 
 #include <QDir>
 #include <QFileInfo>

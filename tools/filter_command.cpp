@@ -1,7 +1,7 @@
 // orvane-tool filter: lists the filter catalogue and runs one filter on a picture.
 #include "ToolCommands.h"
 
-#include "edit/filters/FilterEngine.h"
+#include "engines/filters/FilterEngine.h"
 
 #include <QFileInfo>
 #include <QImageReader>

@@ -2,7 +2,7 @@
 // codec layer.
 #include "ToolCommands.h"
 
-#include "edit/codec/Codec.h"
+#include "engines/codec/Codec.h"
 
 using namespace orvane;
 

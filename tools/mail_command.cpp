@@ -6,9 +6,9 @@
 // other users of the computer could read in the process list).
 #include "ToolCommands.h"
 
-#include "share/mail/MailMessage.h"
-#include "share/mail/Pop3Client.h"
-#include "share/mail/SmtpClient.h"
+#include "engines/mail/MailMessage.h"
+#include "engines/mail/Pop3Client.h"
+#include "engines/mail/SmtpClient.h"
 
 #include <QFile>
 #include <QTextStream>

@@ -1,6 +1,6 @@
 // orvane-tool media: describe or play a music/video file or stream.
 #include "ToolCommands.h"
-#include "organizer/media/MediaPlayer.h"
+#include "engines/media/MediaPlayer.h"
 
 #include <QEventLoop>
 #include <QSaveFile>

@@ -3,7 +3,7 @@
 //   table check FILE  one-line verdict; exit status 0 when the file is sound
 #include "ToolCommands.h"
 
-#include "core/table/ClientDataSet.h"
+#include "engines/table/ClientDataSet.h"
 
 #include <QHash>
 

@@ -13,8 +13,8 @@
 //
 // The photos are generated once into the build folder (10 distinct pictures,
 // hard-linked under 200 names), shared with the thumbnail benchmark.
-#include "share/batch/BatchFiles.h"
-#include "share/batch/HtmlAlbum.h"
+#include "engines/batch/BatchFiles.h"
+#include "engines/batch/HtmlAlbum.h"
 #include "support/BenchPhotos.h"
 #include "support/BenchReport.h"
 

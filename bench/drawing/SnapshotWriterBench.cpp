@@ -3,7 +3,7 @@
 // blocked per SnapshotWriter::enqueue, and the copy-on-write cost of the
 // caller's next paint while its snapshot is still queued.
 //   drawing_bench [writes=50]
-#include "edit/undo/SnapshotWriter.h"
+#include "engines/undo/SnapshotWriter.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -11,7 +11,7 @@
 #include "core/TOrvane1.h"
 #include "edit/EditArea.h"
 #include "core/widgets/ImageControl.h"
-#include "edit/undo/SnapshotWriter.h"
+#include "engines/undo/SnapshotWriter.h"
 
 #include <QApplication>
 #include <QDir>

@@ -5,8 +5,8 @@
 // kind and size.
 //
 //   filters_bench [--quick] [--transitions]   (fewer repetitions; only the transition frames)
-#include "edit/filters/FilterEngine.h"
-#include "edit/filters/Rows.h"
+#include "engines/filters/FilterEngine.h"
+#include "engines/filters/Rows.h"
 
 #include <QCoreApplication>
 #include <QImage>

@@ -5,7 +5,7 @@
 // per event, the time until the last setting shows, and their ratios.
 #include "core/widgets/ImageControl.h"
 #include "edit/PictureJobs.h"
-#include "edit/filters/FilterEngine.h"
+#include "engines/filters/FilterEngine.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -18,7 +18,7 @@
 // and deletes a scratch file of the same size, and both receivers write into
 // memory in the same state, as on a desktop.
 // ORVANE_BENCH_ROUNDS (default 3) and ORVANE_BENCH_MB (default 500).
-#include "share/lan/TetherEngine.h"
+#include "engines/lan/TetherEngine.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -17,7 +17,7 @@
 // several opens (at the start and at points through the file), where the
 // pictures have to catch up with the sound that starts with them. Each line
 // gives the median and the worst.
-#include "organizer/media/MediaPlayer.h"
+#include "engines/media/MediaPlayer.h"
 #include "support/BenchReport.h"
 
 #include <QCoreApplication>

@@ -7,8 +7,8 @@
 // ratios ours / curl, median and worst of ORVANE_BENCH_ROUNDS (default 5)
 // rounds (below 1 is faster than curl), after one warm-up round. Ours
 // syncs the file to disk before renaming it into place; curl does not.
-#include "share/net/HttpClient.h"
-#include "share/net/NetJob.h"
+#include "engines/net/HttpClient.h"
+#include "engines/net/NetJob.h"
 #include "support/BenchReport.h"
 
 #include <QCoreApplication>

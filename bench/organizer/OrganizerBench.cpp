@@ -23,7 +23,7 @@
 //   organizer_bench [albums=1000] [pictures-per-album=100]
 //   ORVANE_BENCH_ROUNDS (default 3) sets the rounds.
 #include "app/Startup.h"
-#include "browse/thumbs/ThumbnailCache.h"
+#include "engines/thumbs/ThumbnailCache.h"
 #include "core/Services.h"
 #include "core/TOrvane1.h"
 #include "edit/EditArea.h"

@@ -7,8 +7,8 @@
 // median and worst, and the longest pause of an event loop (a 10 ms timer) on
 // the thread that starts the job while the job prints on a worker, as the
 // print window runs it.
-#include "edit/codec/Codec.h"
-#include "print/engine/PrintJobs.h"
+#include "engines/codec/Codec.h"
+#include "engines/print/PrintJobs.h"
 #include "support/BenchPhotos.h"
 #include "support/BenchReport.h"
 

@@ -6,8 +6,8 @@
 // a display it runs itself again under xvfb-run.
 //
 //   object3d_bench [frames per case, default 40] [transitions, comma-separated]
-#include "slideshow/render/ShowObjects.h"
-#include "slideshow/render/TurningObjectRenderer.h"
+#include "engines/render/ShowObjects.h"
+#include "engines/render/TurningObjectRenderer.h"
 #include "support/BenchReport.h"
 
 #include <QElapsedTimer>

@@ -5,8 +5,8 @@
 // the same run. Without a display it runs itself again under xvfb-run.
 //
 //   transition_bench [frames per transition, default 40] [names,comma-separated]
-#include "edit/filters/FilterEngine.h"
-#include "slideshow/render/TransitionRenderer.h"
+#include "engines/filters/FilterEngine.h"
+#include "engines/render/TransitionRenderer.h"
 #include "support/BenchReport.h"
 
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #include "BenchPhotos.h"
 
-#include "edit/codec/Codec.h"
+#include "engines/codec/Codec.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -4,7 +4,7 @@
 // Prints the median times of a few rounds and the ratio table store / SQLite
 // (below 1: the table store is faster) as median and worst over the rounds,
 // each round's ratio taken from the two sides measured one after the other.
-#include "core/table/ClientDataSet.h"
+#include "engines/table/ClientDataSet.h"
 #include "support/BenchReport.h"
 
 #include <QElapsedTimer>

@@ -11,7 +11,7 @@
 //
 // The photos are generated once into the build folder (10 distinct pictures,
 // hard-linked under 200 names to keep the disk use small).
-#include "browse/thumbs/ThumbnailLoader.h"
+#include "engines/thumbs/ThumbnailLoader.h"
 #include "support/BenchPhotos.h"
 #include "support/BenchReport.h"
 

@@ -4,11 +4,11 @@
 // sign-in listener. The input's first byte chooses the call and the second
 // the answer's status; the rest is the answer's body (or the request).
 #include "../net/FuzzServer.h"
-#include "share/cloud/CloudCommon.h"
-#include "share/cloud/DropboxClient.h"
-#include "share/cloud/FacebookClient.h"
-#include "share/cloud/FlickrClient.h"
-#include "share/cloud/GooglePhotosClient.h"
+#include "engines/cloud/CloudCommon.h"
+#include "engines/cloud/DropboxClient.h"
+#include "engines/cloud/FacebookClient.h"
+#include "engines/cloud/FlickrClient.h"
+#include "engines/cloud/GooglePhotosClient.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

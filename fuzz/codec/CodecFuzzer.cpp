@@ -3,7 +3,7 @@
 // extension's decoder runs, then the content sniffing fallback, the
 // thumbnail path and the header reader, all under small size limits; a
 // decoded picture must be encoded again without harm.
-#include "edit/codec/Codec.h"
+#include "engines/codec/Codec.h"
 
 #include <QDir>
 #include <QFile>

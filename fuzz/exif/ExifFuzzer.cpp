@@ -3,8 +3,8 @@
 // the picture. The input is the file; the reader runs, then the thumbnail
 // loader's whole path for it (the embedded thumbnail checked, decoded,
 // turned upright and scaled, else the picture decoded at reduced size).
-#include "browse/thumbs/ThumbnailLoader.h"
-#include "edit/codec/Codec.h"
+#include "engines/thumbs/ThumbnailLoader.h"
+#include "engines/codec/Codec.h"
 
 #include <QFile>
 #include <QGuiApplication>

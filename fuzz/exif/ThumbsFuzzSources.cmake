@@ -12,10 +12,10 @@ if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   message(FATAL_ERROR "the thumbnail fuzzers need clang (libFuzzer)")
 endif()
 set(ORVANE_SRC ${CMAKE_CURRENT_LIST_DIR}/../../src)
-file(GLOB FUZZ_CODEC_SOURCES CONFIGURE_DEPENDS ${ORVANE_SRC}/edit/codec/*.cpp)
-list(APPEND FUZZ_CODEC_SOURCES ${ORVANE_SRC}/core/files/AtomicFile.cpp)
-set(FUZZ_THUMBS_SOURCES ${ORVANE_SRC}/browse/thumbs/ThumbnailCache.cpp ${ORVANE_SRC}/browse/thumbs/ThumbnailLoader.cpp
-    ${ORVANE_SRC}/browse/thumbs/ThumbnailLoader.h)
+file(GLOB FUZZ_CODEC_SOURCES CONFIGURE_DEPENDS ${ORVANE_SRC}/engines/codec/*.cpp)
+list(APPEND FUZZ_CODEC_SOURCES ${ORVANE_SRC}/engines/files/AtomicFile.cpp)
+set(FUZZ_THUMBS_SOURCES ${ORVANE_SRC}/engines/thumbs/ThumbnailCache.cpp ${ORVANE_SRC}/engines/thumbs/ThumbnailLoader.cpp
+    ${ORVANE_SRC}/engines/thumbs/ThumbnailLoader.h)
 
 function(orvane_thumbs_fuzzer target harness)
   add_executable(${target} ${harness} ${FUZZ_CODEC_SOURCES} ${FUZZ_THUMBS_SOURCES})

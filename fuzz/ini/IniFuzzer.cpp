@@ -3,8 +3,8 @@
 // again to the same values), a style sheet (checked and prepared), or
 // "Settings.ini" itself read from disk under a small size bound (the bound
 // must hold, and the settings read must survive a write and a read).
-#include "core/engine/ProgramSettings.h"
-#include "core/files/BoundedFiles.h"
+#include "engines/core/ProgramSettings.h"
+#include "engines/files/BoundedFiles.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,6 +1,6 @@
 // libFuzzer target for the transfer protocol's parsers: the frame parser fed
 // in pieces whose sizes come from the input, and the discovery datagrams.
-#include "share/lan/LanProtocol.h"
+#include "engines/lan/LanProtocol.h"
 
 #include <cstddef>
 #include <cstdint>

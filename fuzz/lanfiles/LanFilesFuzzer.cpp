@@ -3,7 +3,7 @@
 // (TetherCert.pem, TetherKey.pem). The input is split at the first NUL byte:
 // the part before is read as the list and as the certificate, the part after
 // as the key.
-#include "share/lan/LanIdentity.h"
+#include "engines/lan/LanIdentity.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,9 +2,9 @@
 // GMime, UUE blocks), the safe names of its files, and the message built
 // again from what was read. Nothing may crash, hang or leave a name that
 // reaches outside the attachment folder.
-#include "share/mail/Attachments.h"
-#include "share/mail/MailConnection.h"
-#include "share/mail/MailMessage.h"
+#include "engines/mail/Attachments.h"
+#include "engines/mail/MailConnection.h"
+#include "engines/mail/MailMessage.h"
 
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 // lists, multi-line answers, SMTP reply lines and their extensions). The
 // input is a server's side of a session, line by line. Nothing may crash,
 // and what the readers give back must keep their promises.
-#include "share/mail/ServerReplies.h"
+#include "engines/mail/ServerReplies.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -5,7 +5,7 @@
 // request (into memory or a file, a small limit, HEAD); the rest is the
 // server's whole answer.
 #include "FuzzServer.h"
-#include "share/net/HttpClient.h"
+#include "engines/net/HttpClient.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -3,7 +3,7 @@
 // or the frame amount typed into a frame field. Whatever is read must be
 // written back as a text that reads again into the same path, and must be
 // drawable.
-#include "edit/shapes/ShapePath.h"
+#include "engines/shapes/ShapePath.h"
 
 #include <QPainterPath>
 #include <QString>

@@ -1,8 +1,8 @@
 // libFuzzer target for the table file reader: any bytes are loaded as a data
 // packet; what loads is sorted, filtered, searched and written back, and the
 // written packet must read back to itself.
-#include "core/table/ClientDataSet.h"
-#include "core/table/TableData.h"
+#include "engines/table/ClientDataSet.h"
+#include "engines/table/TableData.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -4,8 +4,8 @@
 // it. The picture lives at a fixed path with a fixed modification time, so
 // seeds made by this program (ORVANE_FUZZ_MAKE_SEEDS=folder) carry the text
 // chunks that tie an entry to it and mutations reach past those checks.
-#include "browse/thumbs/ThumbnailCache.h"
-#include "browse/thumbs/ThumbnailLoader.h"
+#include "engines/thumbs/ThumbnailCache.h"
+#include "engines/thumbs/ThumbnailLoader.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,7 +1,7 @@
 // libFuzzer target for extracting a received package: the input is written
 // as an archive, opened, checked and extracted flat into a fresh folder with
 // small bounds; afterwards nothing may lie outside that folder.
-#include "share/zip/ZipArchive.h"
+#include "engines/zip/ZipArchive.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -10,14 +10,14 @@
 // description; other files given a picture's name are dropped. A newer listing cancels
 // the one in progress. The end of the listing (counter, Save button, status
 // label) happens when the last thumbnail has arrived.
-#include "browse/thumbs/ThumbnailLoader.h"
+#include "engines/thumbs/ThumbnailLoader.h"
 #include "core/PictureFiles.h"
 #include "browse/ThumbsArea.h"
 #include "browse/ThumbMark.h"
 #include "edit/EditArea.h"
 #include "organizer/OrganizeArea.h"
 #include "slideshow/SlideShowArea.h"
-#include "core/engine/FileTypes.h"
+#include "engines/core/FileTypes.h"
 #include "core/widgets/Controls.h"
 #include "core/widgets/EventHook.h"
 #include "core/widgets/ImageControl.h"

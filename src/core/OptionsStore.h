@@ -1,7 +1,7 @@
 #pragma once
 // "Options.cds": reading and writing the options record is the main window's
-// (OptionsStore.cpp); its layout is an engine (core/engine/OptionsLayout.h).
-#include "core/engine/OptionsLayout.h"
+// (OptionsStore.cpp); its layout is an engine (engines/core/OptionsLayout.h).
+#include "engines/core/OptionsLayout.h"
 
 #include <QList>
 #include <QVariant>

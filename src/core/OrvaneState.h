@@ -4,10 +4,10 @@
 // values. The start values are written here and nowhere else: the window
 // starts from them, and SetDefaults reads the option defaults back from a
 // fresh OrvaneState. No widgets: areas and windows keep their controls.
-#include "core/engine/FileTypes.h"
-#include "core/engine/MainWindowRules.h"
-#include "edit/filters/FilterEngine.h"
-#include "edit/shapes/ShapeLibrary.h"
+#include "engines/core/FileTypes.h"
+#include "engines/core/MainWindowRules.h"
+#include "engines/filters/FilterEngine.h"
+#include "engines/shapes/ShapeLibrary.h"
 
 #include <QDateTime>
 #include <QPointF>

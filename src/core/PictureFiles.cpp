@@ -1,7 +1,7 @@
 #include "core/PictureFiles.h"
 
 #include "core/Errors.h"
-#include "edit/codec/Codec.h"
+#include "engines/codec/Codec.h"
 
 #include <QApplication>
 #include <QEventLoop>

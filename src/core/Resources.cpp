@@ -1,6 +1,6 @@
 #include "core/Resources.h"
 
-#include "core/files/BoundedFiles.h"
+#include "engines/files/BoundedFiles.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "core/Services.h"
 
-#include "core/secrets/KeyringSecrets.h"
+#include "engines/secrets/KeyringSecrets.h"
 
 #include <QApplication>
 #include <QDesktopServices>

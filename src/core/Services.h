@@ -2,7 +2,7 @@
 // The seams between the program and the outside world: modal dialogs, the
 // clock, the random source, the shell's "open" action and the keyring. The application
 // owns one set of real services; tests install scripted ones.
-#include "core/secrets/Secrets.h"
+#include "engines/secrets/Secrets.h"
 
 #include <QDateTime>
 #include <QString>

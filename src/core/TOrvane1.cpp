@@ -5,9 +5,9 @@
 #include "core/Services.h"
 #include "core/TSetOptn1.h"
 #include "core/TabArea.h"
-#include "core/engine/ProgramSettings.h"
-#include "core/engine/Routines.h"
-#include "core/files/StaleTemporaries.h"
+#include "engines/core/ProgramSettings.h"
+#include "engines/core/Routines.h"
+#include "engines/files/StaleTemporaries.h"
 #include "core/widgets/Controls.h"
 
 #include <QApplication>

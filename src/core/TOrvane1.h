@@ -8,7 +8,7 @@
 // close.
 #include "core/OrvaneState.h"
 #include "core/Services.h"
-#include "core/engine/MainWindowRules.h"
+#include "engines/core/MainWindowRules.h"
 
 #include <QMainWindow>
 #include <functional>

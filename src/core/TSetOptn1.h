@@ -5,7 +5,7 @@
 // every table. Created at start-up; the main window's Options button fills it
 // from the options store and shows it modally. It reads and sets the shared
 // state through Orvane1.
-#include "core/engine/ProgramSettings.h"
+#include "engines/core/ProgramSettings.h"
 
 #include <QDialog>
 #include <QList>

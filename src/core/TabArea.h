@@ -4,8 +4,8 @@
 // areas and calls the hooks below; an area overrides those it takes part in.
 // Areas live in their subsystem folders and reach the shared state, the
 // toolbar and the other areas through the main window (W).
-#include "core/engine/MainWindowRules.h"
-#include "core/engine/FileTypes.h"
+#include "engines/core/MainWindowRules.h"
+#include "engines/core/FileTypes.h"
 
 #include <QObject>
 #include <QStringList>

@@ -9,8 +9,8 @@
 #include "core/widgets/Controls.h"
 #include "core/widgets/ImageControl.h"
 #include "edit/ColorPanel.h"
-#include "edit/shapes/Strokes.h"
-#include "edit/undo/SnapshotWriter.h"
+#include "engines/shapes/Strokes.h"
+#include "engines/undo/SnapshotWriter.h"
 #include "core/PictureFiles.h"
 
 #include <QCheckBox>

@@ -7,8 +7,8 @@
 // (UndoHistory.cpp) and saving (SaveEdits.cpp).
 #include "core/TabArea.h"
 #include "core/TOrvane1.h"
-#include "edit/shapes/ShapeLibrary.h"
-#include "edit/shapes/Strokes.h"
+#include "engines/shapes/ShapeLibrary.h"
+#include "engines/shapes/Strokes.h"
 
 #include <QFont>
 #include <QImage>

@@ -7,9 +7,9 @@
 // picture (Image1) as it is. Resize refreshes the stroke snapshot (Image6)
 // just before it scales; rotation and flip leave it alone.
 #include "edit/EditArea.h"
-#include "edit/codec/PictureLimits.h"
+#include "engines/codec/PictureLimits.h"
 #include "core/widgets/EventHook.h"
-#include "core/engine/Routines.h"
+#include "engines/core/Routines.h"
 #include "core/widgets/Controls.h"
 #include "core/widgets/ImageControl.h"
 #include "edit/EditControls.h"

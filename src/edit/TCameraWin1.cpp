@@ -5,9 +5,9 @@
 #include "core/widgets/EventHook.h"
 #include "core/widgets/ImageControl.h"
 #include "edit/EditArea.h"
-#include "edit/camera/FrameSource.h"
-#include "edit/camera/QtCameraSource.h"
-#include "edit/codec/Codec.h"
+#include "engines/camera/FrameSource.h"
+#include "engines/camera/QtCameraSource.h"
+#include "engines/codec/Codec.h"
 
 #include <QApplication>
 #include <QComboBox>

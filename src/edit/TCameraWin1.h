@@ -3,7 +3,7 @@
 // as thumbnails (here and in the main thumbnail list), saves them as picture
 // files and hands the live picture to the editor. Created at start-up and
 // only shown and hidden afterwards. The frames come from a frame source
-// (edit/camera/FrameSource.h) that runs the camera on its own thread; a
+// (engines/camera/FrameSource.h) that runs the camera on its own thread; a
 // computer without a camera gets a message in the live picture's place.
 #include "core/Services.h"
 

@@ -8,8 +8,8 @@
 #include "edit/EditArea.h"
 #include "core/widgets/ImageControl.h"
 #include "core/PictureFiles.h"
-#include "edit/undo/SnapshotWriter.h"
-#include "edit/undo/UndoHistory.h"
+#include "engines/undo/SnapshotWriter.h"
+#include "engines/undo/UndoHistory.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "help/THelpWin1.h"
 
 #include "core/TOrvane1.h"
-#include "core/engine/HelpTopics.h"
+#include "engines/core/HelpTopics.h"
 #include "core/widgets/Controls.h"
 #include "core/widgets/EventHook.h"
 #include "edit/EditArea.h"

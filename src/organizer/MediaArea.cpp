@@ -10,15 +10,15 @@
 #include "core/widgets/EventHook.h"
 #include "core/widgets/ImageControl.h"
 #include "edit/EditArea.h"
-#include "edit/codec/Codec.h"
-#include "edit/filters/FilterEngine.h"
+#include "engines/codec/Codec.h"
+#include "engines/filters/FilterEngine.h"
 #include "organizer/OrganizeArea.h"
 #include "organizer/OrganizerTreeModel.h"
-#include "organizer/media/MediaPlayer.h"
-#include "organizer/media/MediaPlayerView.h"
+#include "engines/media/MediaPlayer.h"
+#include "engines/media/MediaPlayerView.h"
 #include "slideshow/SlideSurface.h"
 #include "slideshow/TransitionView.h"
-#include "slideshow/render/TransitionRenderer.h"
+#include "engines/render/TransitionRenderer.h"
 
 #include <QApplication>
 #include <QCheckBox>

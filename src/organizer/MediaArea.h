@@ -5,13 +5,13 @@
 // capture, and an album shown as a timed photo show beside a play list.
 //
 // The stepping of the list, the 99.5 % end rule and the speeds live in the
-// play list engine (organizer/media/PlayList.h); this area turns its events
+// play list engine (engines/media/PlayList.h); this area turns its events
 // into the tab's captions, sliders and status texts.
 #include "core/TabArea.h"
 #include "core/TOrvane1.h"
-#include "organizer/media/MediaPlayerView.h"
-#include "organizer/media/PlayList.h"
-#include "organizer/store/OrganizerStore.h"
+#include "engines/media/MediaPlayerView.h"
+#include "engines/media/PlayList.h"
+#include "engines/albums/OrganizerStore.h"
 
 #include <QImage>
 #include <QPointer>

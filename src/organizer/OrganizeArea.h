@@ -4,7 +4,7 @@
 // detail panel of the selected list or entry.
 #include "core/TabArea.h"
 #include "core/TOrvane1.h"
-#include "organizer/store/OrganizerStore.h"
+#include "engines/albums/OrganizerStore.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 #include "organizer/OrganizerTreeModel.h"
 
-#include "browse/thumbs/ThumbnailLoader.h"
+#include "engines/thumbs/ThumbnailLoader.h"
 
 #include <QColor>
 #include <QDataStream>

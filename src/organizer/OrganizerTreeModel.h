@@ -3,7 +3,7 @@
 // children, built from the store's trees in one reset. Node icons are the
 // built-in bitmap of the list's kind until the node's picture, decoded on
 // worker threads for the nodes a view actually shows, arrives.
-#include "organizer/store/OrganizerStore.h"
+#include "engines/albums/OrganizerStore.h"
 
 #include <QAbstractItemModel>
 #include <QColor>

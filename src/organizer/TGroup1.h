@@ -5,7 +5,7 @@
 // Created at start-up (which opens the group table and fills the group choice
 // of the Organize tab) and only shown and hidden afterwards; the main
 // window's Groups button shows it without making it modal.
-#include "organizer/store/GroupStore.h"
+#include "engines/albums/GroupStore.h"
 
 #include <QDialog>
 

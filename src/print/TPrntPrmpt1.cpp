@@ -7,11 +7,11 @@
 #include "core/widgets/Controls.h"
 #include "core/widgets/EventHook.h"
 #include "core/widgets/ImageControl.h"
-#include "edit/codec/Codec.h"
+#include "engines/codec/Codec.h"
 #include "organizer/OrganizeArea.h"
-#include "organizer/store/OrganizerStore.h"
+#include "engines/albums/OrganizerStore.h"
 #include "slideshow/SlideShowArea.h"
-#include "slideshow/store/SlideShowStore.h"
+#include "engines/shows/SlideShowStore.h"
 
 #include <QApplication>
 #include <QComboBox>

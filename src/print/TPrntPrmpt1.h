@@ -5,7 +5,7 @@
 // Created on the first Print and then only shown and hidden; owned by the
 // main window. Printing runs on a worker thread with a progress bar; the
 // window stays usable (Cancel stops the job).
-#include "print/engine/PrintJobs.h"
+#include "engines/print/PrintJobs.h"
 
 #include <QDialog>
 #include <QFutureWatcher>

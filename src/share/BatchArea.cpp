@@ -9,11 +9,11 @@
 #include "edit/EditArea.h"
 #include "core/widgets/TrackBar.h"
 #include "edit/PictureJobs.h"
-#include "edit/codec/Codec.h"
+#include "engines/codec/Codec.h"
 #include "share/MailArea.h"
-#include "share/batch/BatchFiles.h"
-#include "share/batch/HtmlAlbum.h"
-#include "share/batch/MergeSheet.h"
+#include "engines/batch/BatchFiles.h"
+#include "engines/batch/HtmlAlbum.h"
+#include "engines/batch/MergeSheet.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 // field, the mode buttons and the OK button that runs the chosen operation
 // (copy, move, rename, send, edit, HTML album, merge sheet), the HTML options
 // and the quick adjustments with their preview (QuickAdjustments.cpp).
-// Runs go to worker threads (share/batch engines) with a progress bar and a
+// Runs go to worker threads (engines/batch engines) with a progress bar and a
 // Cancel button in the status bar.
 #include "core/TabArea.h"
 #include "core/TOrvane1.h"

@@ -5,7 +5,7 @@
 // It is a second area on the mail area's page; the main window's upload
 // buttons for albums belong to it too.
 //
-// Every service call runs on a worker thread (share/net/NetJob.h), one at a
+// Every service call runs on a worker thread (engines/net/NetJob.h), one at a
 // time, with a progress bar and Cancel; results come back to the handlers
 // on the GUI thread. Failures end in the standard error display with the
 // service's reason; sign-in opens the system browser and waits in the
@@ -13,12 +13,12 @@
 // listener on 127.0.0.1.
 #include "core/TOrvane1.h"
 #include "core/TabArea.h"
-#include "share/cloud/DropboxClient.h"
-#include "share/cloud/FacebookClient.h"
-#include "share/cloud/FlickrClient.h"
-#include "share/cloud/GooglePhotosClient.h"
-#include "organizer/store/OrganizerStore.h"
-#include "share/net/NetJob.h"
+#include "engines/cloud/DropboxClient.h"
+#include "engines/cloud/FacebookClient.h"
+#include "engines/cloud/FlickrClient.h"
+#include "engines/cloud/GooglePhotosClient.h"
+#include "engines/albums/OrganizerStore.h"
+#include "engines/net/NetJob.h"
 
 #include <QImage>
 #include <QPointer>

@@ -7,14 +7,14 @@
 #include "core/OptionsStore.h"
 #include "core/PictureFiles.h"
 #include "core/Services.h"
-#include "core/engine/ProgramSettings.h"
+#include "engines/core/ProgramSettings.h"
 #include "core/widgets/Controls.h"
 #include "core/widgets/EventHook.h"
 #include "share/TEMailSet1.h"
 #include "share/TTetherWin1.h"
-#include "share/mail/Attachments.h"
-#include "share/mail/MailAccounts.h"
-#include "share/mail/SmtpClient.h"
+#include "engines/mail/Attachments.h"
+#include "engines/mail/MailAccounts.h"
+#include "engines/mail/SmtpClient.h"
 
 #include <QApplication>
 #include <QComboBox>

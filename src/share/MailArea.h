@@ -4,16 +4,16 @@
 // control.
 //
 // Mail work (connecting, listing, reading, deleting, sending) runs on the
-// mail thread (share/mail/MailWorker.h) in the order it is asked for; the
+// mail thread (engines/mail/MailWorker.h) in the order it is asked for; the
 // panel shows the busy cursor and the indicator meanwhile, applies results
 // in order, and a failure ends in the standard error display with the
 // engine's sentence (a dead server after its time-out).
 #include "core/TOrvane1.h"
 #include "core/TabArea.h"
-#include "core/table/ClientDataSet.h"
-#include "share/mail/MailConnection.h"
-#include "share/mail/MailMessage.h"
-#include "share/mail/MailWorker.h"
+#include "engines/table/ClientDataSet.h"
+#include "engines/mail/MailConnection.h"
+#include "engines/mail/MailMessage.h"
+#include "engines/mail/MailWorker.h"
 
 class QComboBox;
 class QLabel;

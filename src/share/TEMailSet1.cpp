@@ -4,8 +4,8 @@
 #include "core/TOrvane1.h"
 #include "core/widgets/Controls.h"
 #include "share/MailArea.h"
-#include "share/mail/MailAccounts.h"
-#include "share/mail/PasswordTables.h"
+#include "engines/mail/MailAccounts.h"
+#include "engines/mail/PasswordTables.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,8 +3,8 @@
 // each with its POP3 (receive) and SMTP (send) server. Created at start-up
 // and then only shown (not modal) and hidden. OK puts the shown account into
 // the mail settings in use; only Save writes the table.
-#include "core/secrets/Secrets.h"
-#include "core/table/ClientDataSet.h"
+#include "engines/secrets/Secrets.h"
+#include "engines/table/ClientDataSet.h"
 
 #include <QDialog>
 

@@ -5,9 +5,9 @@
 #include "core/TOrvane1.h"
 #include "core/widgets/Controls.h"
 #include "organizer/MediaArea.h"
-#include "edit/codec/Codec.h"
-#include "share/net/NetJob.h"
-#include "share/net/PictureAddresses.h"
+#include "engines/codec/Codec.h"
+#include "engines/net/NetJob.h"
+#include "engines/net/PictureAddresses.h"
 #include "slideshow/TurningObjectView.h"
 
 #include <QCloseEvent>

@@ -7,9 +7,9 @@
 // window's Internet button (ShareBtn) shows it modally.
 //
 // Downloads run on a worker thread through the program's HTTP client
-// (share/net): progress and Cancel in the status bar, a clear message for an
+// (engines/net): progress and Cancel in the status bar, a clear message for an
 // address that fails or an answer that is not a picture.
-#include "share/net/HttpClient.h"
+#include "engines/net/HttpClient.h"
 
 #include <QDialog>
 #include <QImage>

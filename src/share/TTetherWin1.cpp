@@ -3,10 +3,10 @@
 #include "core/Services.h"
 #include "core/TOrvane1.h"
 #include "core/TSetOptn1.h"
-#include "core/engine/ProgramSettings.h"
+#include "engines/core/ProgramSettings.h"
 #include "core/widgets/Controls.h"
 #include "core/widgets/ImageControl.h"
-#include "share/packages/Packages.h"
+#include "engines/packages/Packages.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -4,7 +4,7 @@
 // engine never waits for the windows), and the engine's signals arrive on
 // the thread that made the link. Streams are read and written there too, so
 // a large package never holds up the windows.
-#include "share/lan/TetherEngine.h"
+#include "engines/lan/TetherEngine.h"
 
 #include <QObject>
 #include <QThread>

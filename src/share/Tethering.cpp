@@ -8,7 +8,7 @@
 #include "edit/EditArea.h"
 #include "organizer/OrganizeArea.h"
 #include "share/TTetherWin1.h"
-#include "share/packages/Packages.h"
+#include "engines/packages/Packages.h"
 #include "slideshow/SlideShowArea.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "slideshow/ShowAudioList.h"
 
-#include "organizer/media/MediaPlayer.h"
+#include "engines/media/MediaPlayer.h"
 
 namespace orvane::slideshow {
 

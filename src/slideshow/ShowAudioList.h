@@ -2,7 +2,7 @@
 // The slide show's audio list: the show's audio files played one after
 // another on the show's audio player, as both players (TSSRun1, TSLSRun2)
 // play them. A file that cannot be played is passed over for the next.
-#include "slideshow/store/SlideShowStore.h"
+#include "engines/shows/SlideShowStore.h"
 
 #include <QList>
 

@@ -3,7 +3,7 @@
 // ahead of their step and let go once the show has moved past them. A file
 // that is missing is ready at once, one that cannot be read after decoding,
 // both as an empty picture.
-#include "slideshow/store/SlideShowStore.h"
+#include "engines/shows/SlideShowStore.h"
 
 #include <QHash>
 #include <QImage>

@@ -5,7 +5,7 @@
 #include "core/TabArea.h"
 #include "core/TOrvane1.h"
 #include "slideshow/TSSRun1.h"
-#include "slideshow/store/SlideShowStore.h"
+#include "engines/shows/SlideShowStore.h"
 
 class QAction;
 class QCheckBox;

@@ -1,8 +1,8 @@
 #include "slideshow/SlideSurface.h"
 
-#include "edit/filters/FilterEngine.h"
+#include "engines/filters/FilterEngine.h"
 #include "slideshow/TransitionView.h"
-#include "slideshow/render/TransitionRenderer.h"
+#include "engines/render/TransitionRenderer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -3,8 +3,8 @@
 #include "core/Services.h"
 #include "core/TOrvane1.h"
 #include "core/widgets/Controls.h"
-#include "edit/codec/Codec.h"
-#include "edit/filters/FilterEngine.h"
+#include "engines/codec/Codec.h"
+#include "engines/filters/FilterEngine.h"
 #include "slideshow/TurningObjectView.h"
 
 #include <QCloseEvent>

@@ -19,7 +19,7 @@
 // decoded on worker threads at the texture's size; each transition frame is
 // drawn on the GPU into the object's texture (TurningObjectView).
 #include "slideshow/TSSRun1.h"
-#include "slideshow/render/ShowObjects.h"
+#include "engines/render/ShowObjects.h"
 
 #include <QDialog>
 #include <QHash>

@@ -3,9 +3,9 @@
 #include "core/Services.h"
 #include "core/TOrvane1.h"
 #include "core/widgets/Controls.h"
-#include "edit/codec/Codec.h"
-#include "edit/filters/FilterEngine.h"
-#include "slideshow/render/TransitionRenderer.h"
+#include "engines/codec/Codec.h"
+#include "engines/filters/FilterEngine.h"
+#include "engines/render/TransitionRenderer.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

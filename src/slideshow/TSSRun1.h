@@ -20,7 +20,7 @@
 #include "slideshow/ShowPacer.h"
 #include "slideshow/ShowPictures.h"
 #include "slideshow/SlideSurface.h"
-#include "slideshow/store/SlideShowStore.h"
+#include "engines/shows/SlideShowStore.h"
 
 #include <QColor>
 #include <QDialog>

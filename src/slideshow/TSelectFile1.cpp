@@ -1,11 +1,11 @@
 #include "slideshow/TSelectFile1.h"
 
-#include "browse/thumbs/ThumbnailLoader.h"
+#include "engines/thumbs/ThumbnailLoader.h"
 #include "core/TOrvane1.h"
 #include "core/widgets/Controls.h"
 #include "core/widgets/EventHook.h"
 #include "organizer/OrganizeArea.h"
-#include "organizer/store/OrganizerStore.h"
+#include "engines/albums/OrganizerStore.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "slideshow/TransitionView.h"
 
-#include "edit/filters/FilterEngine.h"
-#include "slideshow/render/TransitionRenderer.h"
+#include "engines/filters/FilterEngine.h"
+#include "engines/render/TransitionRenderer.h"
 
 #include <QMouseEvent>
 #include <QOpenGLContext>

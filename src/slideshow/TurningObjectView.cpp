@@ -1,8 +1,8 @@
 #include "slideshow/TurningObjectView.h"
 
 #include "slideshow/TSSRun1.h"
-#include "slideshow/render/TransitionRenderer.h"
-#include "slideshow/render/TurningObjectRenderer.h"
+#include "engines/render/TransitionRenderer.h"
+#include "engines/render/TurningObjectRenderer.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

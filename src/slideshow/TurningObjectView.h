@@ -13,7 +13,7 @@
 // driver without OpenGL 3) it shows the picture and its transitions flat,
 // with the filter engine's CPU kernels, so the view can be used anywhere
 // without checking first.
-#include "slideshow/render/ShowObjects.h"
+#include "engines/render/ShowObjects.h"
 
 #include <QColor>
 #include <QImage>

@@ -4,7 +4,7 @@
 // every extension the program opens, the launcher starting the real program in
 // ~/Orvane with the picture as its last argument, and the uninstall script
 // removing what the manifest lists.
-#include "core/engine/FileTypes.h"
+#include "engines/core/FileTypes.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -6,7 +6,7 @@
 
 #include "core/TOrvane1.h"
 #include "core/TSetOptn1.h"
-#include "core/engine/HelpTopics.h"
+#include "engines/core/HelpTopics.h"
 #include "help/THelpWin1.h"
 
 #include <QAbstractButton>

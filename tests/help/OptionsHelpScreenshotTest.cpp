@@ -8,7 +8,7 @@
 #include "core/Resources.h"
 #include "core/TOrvane1.h"
 #include "core/TSetOptn1.h"
-#include "core/engine/HelpTopics.h"
+#include "engines/core/HelpTopics.h"
 #include "help/THelpWin1.h"
 
 #include <QApplication>

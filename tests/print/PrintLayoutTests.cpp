@@ -2,8 +2,8 @@
 // read back with poppler (pdftotext, pdfinfo, pdftoppm).
 #include "QtPrinters.h"
 #include "print/PdfProbe.h"
-#include "print/engine/PrintJobs.h"
-#include "print/engine/PrintLayout.h"
+#include "engines/print/PrintJobs.h"
+#include "engines/print/PrintLayout.h"
 
 #include <QPageLayout>
 #include <QPdfWriter>

@@ -9,7 +9,7 @@
 #include "organizer/OrganizeArea.h"
 #include "print/TPrntPrmpt1.h"
 #include "help/THelpWin1.h"
-#include "core/engine/HelpTopics.h"
+#include "engines/core/HelpTopics.h"
 #include "slideshow/SlideShowArea.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "app/AppFixture.h"
 
 #include "slideshow/TSSRun1.h"
-#include "slideshow/store/SlideShowStore.h"
+#include "engines/shows/SlideShowStore.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>

@@ -6,7 +6,7 @@
 
 #include "core/Resources.h"
 #include "core/TOrvane1.h"
-#include "organizer/store/OrganizerStore.h"
+#include "engines/albums/OrganizerStore.h"
 #include "slideshow/TSelectFile1.h"
 
 #include <QApplication>

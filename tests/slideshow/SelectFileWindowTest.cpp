@@ -7,8 +7,8 @@
 
 #include "core/Resources.h"
 #include "core/TOrvane1.h"
-#include "core/engine/MainWindowRules.h"
-#include "organizer/store/OrganizerStore.h"
+#include "engines/core/MainWindowRules.h"
+#include "engines/albums/OrganizerStore.h"
 #include "slideshow/TSelectFile1.h"
 
 #include <QApplication>

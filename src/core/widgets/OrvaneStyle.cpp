@@ -1,6 +1,6 @@
 #include "core/widgets/OrvaneStyle.h"
 
-#include "core/engine/MainWindowRules.h"
+#include "engines/core/MainWindowRules.h"
 
 #include <QPainter>
 #include <QPainterPath>

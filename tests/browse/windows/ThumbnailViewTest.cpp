@@ -7,7 +7,7 @@
 #include "browse/ThumbMark.h"
 #include "core/Errors.h"
 #include "core/Resources.h"
-#include "core/engine/MainWindowRules.h"
+#include "engines/core/MainWindowRules.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -6,7 +6,7 @@
 #include "core/OptionsStore.h"
 #include "core/TOrvane1.h"
 #include "core/TSetOptn1.h"
-#include "core/table/ClientDataSet.h"
+#include "engines/table/ClientDataSet.h"
 #include "core/widgets/ImageControl.h"
 
 #include <QCheckBox>

@@ -6,8 +6,8 @@
 
 #include "core/TOrvane1.h"
 #include "core/TSetOptn1.h"
-#include "core/engine/TableBackup.h"
-#include "core/table/ClientDataSet.h"
+#include "engines/core/TableBackup.h"
+#include "engines/table/ClientDataSet.h"
 
 #include <QDir>
 #include <QFile>

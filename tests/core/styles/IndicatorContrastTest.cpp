@@ -11,7 +11,7 @@
 #include "core/Resources.h"
 #include "core/TOrvane1.h"
 #include "core/TSetOptn1.h"
-#include "core/engine/MainWindowRules.h"
+#include "engines/core/MainWindowRules.h"
 
 #include <QApplication>
 #include <QCheckBox>

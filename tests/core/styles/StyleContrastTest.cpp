@@ -5,7 +5,7 @@
 // colour the style resolves to for that state, and the background is the
 // colour most of the text's box is painted with.
 #include "OpenControls.h"
-#include "core/engine/MainWindowRules.h"
+#include "engines/core/MainWindowRules.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 
 #include "core/Resources.h"
 #include "core/TOrvane1.h"
-#include "core/engine/MainWindowRules.h"
+#include "engines/core/MainWindowRules.h"
 
 #include <QAction>
 #include <QApplication>

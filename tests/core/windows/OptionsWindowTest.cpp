@@ -6,12 +6,12 @@
 
 #include "core/TOrvane1.h"
 #include "core/TSetOptn1.h"
-#include "core/engine/OptionsLayout.h"
-#include "core/engine/ProgramSettings.h"
-#include "core/table/ClientDataSet.h"
+#include "engines/core/OptionsLayout.h"
+#include "engines/core/ProgramSettings.h"
+#include "engines/table/ClientDataSet.h"
 #include "core/widgets/ImageControl.h"
 #include "help/THelpWin1.h"
-#include "share/mail/MailAccounts.h"
+#include "engines/mail/MailAccounts.h"
 #include "slideshow/SlideShowArea.h"
 
 #include <QAbstractButton>

@@ -4,8 +4,8 @@
 #include "app/AppFixture.h"
 #include "core/OrvaneApplication.h"
 #include "core/TOrvane1.h"
-#include "core/engine/ProgramSettings.h"
-#include "core/files/BoundedFiles.h"
+#include "engines/core/ProgramSettings.h"
+#include "engines/files/BoundedFiles.h"
 
 #include <QApplication>
 #include <QDateTime>

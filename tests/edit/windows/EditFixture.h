@@ -7,7 +7,7 @@
 #include "core/TOrvane1.h"
 #include "core/widgets/ImageControl.h"
 #include "edit/EditControls.h"
-#include "edit/filters/FilterEngine.h"
+#include "engines/filters/FilterEngine.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
 // The group table: first start with the default groups, later starts in name
 // order, creation stamps, Save, deletions reaching the file, and files that
 // cannot be read (kept aside, never deleted).
-#include "organizer/store/GroupStore.h"
+#include "engines/albums/GroupStore.h"
 
-#include "core/engine/Routines.h"
-#include "organizer/store/OrganizerStore.h"
+#include "engines/core/Routines.h"
+#include "engines/albums/OrganizerStore.h"
 
 #include <QDir>
 #include <QFile>

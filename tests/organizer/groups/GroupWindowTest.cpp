@@ -7,10 +7,10 @@
 
 #include "core/Resources.h"
 #include "core/TOrvane1.h"
-#include "core/engine/MainWindowRules.h"
-#include "core/engine/Routines.h"
+#include "engines/core/MainWindowRules.h"
+#include "engines/core/Routines.h"
 #include "organizer/TGroup1.h"
-#include "organizer/store/GroupStore.h"
+#include "engines/albums/GroupStore.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

@@ -7,8 +7,8 @@
 #include "core/TOrvane1.h"
 #include "core/widgets/ImageControl.h"
 #include "organizer/OrganizerTreeModel.h"
-#include "organizer/media/MediaPlayer.h"
-#include "organizer/media/MediaPlayerView.h"
+#include "engines/media/MediaPlayer.h"
+#include "engines/media/MediaPlayerView.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // stepped by hand (each step() is one tick of the tab's list timer), the
 // files play in real time on the real player.
 #include "TabMedia.h"
-#include "organizer/media/PlayList.h"
+#include "engines/media/PlayList.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
 #pragma once
 // Media files of the MultiMedia tab's tests, made once per build tree with
-// Debian's ffmpeg (see tests/organizer/media/MediaFixtures.h): three short
+// Debian's ffmpeg (see tests/engines/media/MediaFixtures.h): three short
 // pieces of music, a short video, a 60-second video for the speeds, a file
 // that is not media at all, and a long sound for the benchmark-like checks.
-#include "../media/MediaFixtures.h"
+#include "../../engines/media/MediaFixtures.h"
 
 namespace orvane::media::test {
 

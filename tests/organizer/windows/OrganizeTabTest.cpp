@@ -3,9 +3,9 @@
 // Favorite, the Thumbnails tab's album view and the store's start-up.
 #include "app/AppFixture.h"
 
-#include "browse/thumbs/ThumbnailLoader.h"
-#include "core/engine/OptionsLayout.h"
-#include "core/table/ClientDataSet.h"
+#include "engines/thumbs/ThumbnailLoader.h"
+#include "engines/core/OptionsLayout.h"
+#include "engines/table/ClientDataSet.h"
 #include "core/TOrvane1.h"
 #include "core/widgets/ImageControl.h"
 #include "organizer/OrganizerTreeModel.h"

@@ -42,7 +42,7 @@ TEST_F(GetUrlScreenshotTest, WindowWithADownloadedPicture)
     p.drawEllipse(QRect(360, 40, 60, 60));
     p.end();
     ASSERT_TRUE(photo.save(served.filePath("hills.jpg")));
-    net::test::ScriptServer server("share/net/http_test_server.py", {served.path()});
+    net::test::ScriptServer server("engines/net/http_test_server.py", {served.path()});
     ASSERT_TRUE(server.running());
 
     createWindows();

@@ -12,7 +12,7 @@
 #include "core/widgets/ImageControl.h"
 #include "slideshow/TurningObjectView.h"
 #include "share/TGetUrl1.h"
-#include "share/net/PictureAddresses.h"
+#include "engines/net/PictureAddresses.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -45,7 +45,7 @@ protected:
         AppFixture::SetUp();
         writePicture(m_served.filePath("photo.jpg"), 64, 48, 0xFF20A040);
         writePicture(m_served.filePath("other.png"), 30, 20, 0xFFC02020);
-        m_server = std::make_unique<ScriptServer>("share/net/http_test_server.py", QStringList{m_served.path()});
+        m_server = std::make_unique<ScriptServer>("engines/net/http_test_server.py", QStringList{m_served.path()});
         ASSERT_TRUE(m_server->running());
         createWindows();
         net::Options o;
@@ -169,7 +169,7 @@ TEST_F(GetUrlWindowTest, AddressesThatFailAreNotAddedAndSaySo)
 // its CA is refused and said so.
 TEST_F(GetUrlWindowTest, SecureAddressesTrustTheSystemStore)
 {
-    ScriptServer secure("share/net/http_test_server.py", {m_served.path()}, true);
+    ScriptServer secure("engines/net/http_test_server.py", {m_served.path()}, true);
     ASSERT_TRUE(secure.running());
     const QString address = secure.url("/photo.jpg").toString();
     GetUrl1->show();

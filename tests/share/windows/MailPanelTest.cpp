@@ -10,7 +10,7 @@
 #include "core/TOrvane1.h"
 #include "edit/EditArea.h"
 #include "core/widgets/ImageControl.h"
-#include "share/mail/MailMessage.h"
+#include "engines/mail/MailMessage.h"
 
 #include <QDir>
 #include <QFile>

@@ -9,7 +9,7 @@
 #include "core/Resources.h"
 #include "core/TOrvane1.h"
 #include "share/TEMailSet1.h"
-#include "share/mail/MailMessage.h"
+#include "engines/mail/MailMessage.h"
 
 #include <QApplication>
 #include <QLineEdit>

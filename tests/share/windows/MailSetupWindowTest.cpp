@@ -7,11 +7,11 @@
 #include "core/Services.h"
 #include "core/TOrvane1.h"
 #include "core/TSetOptn1.h"
-#include "core/engine/ProgramSettings.h"
+#include "engines/core/ProgramSettings.h"
 #include "share/MailArea.h"
 #include "share/TEMailSet1.h"
-#include "share/mail/MailAccounts.h"
-#include "share/mail/PasswordTables.h"
+#include "engines/mail/MailAccounts.h"
+#include "engines/mail/PasswordTables.h"
 
 #include <QCheckBox>
 #include <QComboBox>

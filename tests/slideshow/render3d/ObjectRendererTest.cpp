@@ -4,8 +4,8 @@
 // current picture (before, during and after a transition), and the picture
 // lies on the object upright and unmirrored, also after a turn. Skips when no
 // OpenGL context can be made.
-#include "slideshow/render/ShowObjects.h"
-#include "slideshow/render/TurningObjectRenderer.h"
+#include "engines/render/ShowObjects.h"
+#include "engines/render/TurningObjectRenderer.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // outward, their texture coordinates have no triangle across the seam, no
 // sheared pole, the picture upright and unmirrored; the placement table; the
 // turn; a view in which every object fills most of a window of any shape.
-#include "slideshow/render/ShowObjects.h"
+#include "engines/render/ShowObjects.h"
 
 #include <gtest/gtest.h>
 

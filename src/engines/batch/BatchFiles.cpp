@@ -1,0 +1,254 @@
+// The batch's file operations.
+#include "engines/batch/BatchFiles.h"
+
+#include "engines/batch/WorkerPool.h"
+#include "engines/codec/Codec.h"
+#include "engines/filters/FilterEngine.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <mutex>
+#include <unordered_map>
+
+namespace orvane::batch {
+
+namespace {
+
+QImage runFilter(const char *name, std::initializer_list<std::pair<const char *, double>> values, const QImage &in)
+{
+    std::unique_ptr<filters::Filter> f = filters::createFilter(QString::fromLatin1(name));
+    if (!f)
+        return in;
+    for (const auto &[key, value] : values)
+        f->setFloat(QString::fromLatin1(key), value);
+    f->setBitmap(QStringLiteral("Input"), in);
+    const QImage out = f->output();
+    return out.isNull() ? in : out;
+}
+
+// A path as compared within one run: absolute, cleaned, and on Windows without case.
+QString key(const QString &path)
+{
+    const QFileInfo fi(path);
+    QString p = fi.exists() ? fi.canonicalFilePath() : QDir::cleanPath(fi.absoluteFilePath());
+    if (p.isEmpty())
+        p = QDir::cleanPath(fi.absoluteFilePath());
+#ifdef Q_OS_WIN
+    p = p.toLower();
+#endif
+    return p;
+}
+
+bool sameExtension(const QString &a, const QString &b)
+{
+    return QFileInfo(a).suffix().compare(QFileInfo(b).suffix(), Qt::CaseInsensitive) == 0;
+}
+
+bool copyBytes(const QString &source, const QString &destination, QString *error)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        *error = QDir::toNativeSeparators(source) + ": " + in.errorString();
+        return false;
+    }
+    QSaveFile out(destination);
+    if (!out.open(QIODevice::WriteOnly)) {
+        *error = QDir::toNativeSeparators(destination) + ": " + out.errorString();
+        return false;
+    }
+    QByteArray chunk;
+    for (;;) {
+        chunk = in.read(1 << 20);
+        if (chunk.isEmpty())
+            break;
+        if (out.write(chunk) != chunk.size()) {
+            *error = QDir::toNativeSeparators(destination) + ": " + out.errorString();
+            out.cancelWriting();
+            return false;
+        }
+    }
+    if (in.error() != QFileDevice::NoError) {
+        *error = QDir::toNativeSeparators(source) + ": " + in.errorString();
+        out.cancelWriting();
+        return false;
+    }
+    if (!out.commit()) {
+        *error = QDir::toNativeSeparators(destination) + ": " + out.errorString();
+        return false;
+    }
+    // A copy keeps the picture's date, as a file manager's copy would.
+    QFile written(destination);
+    if (written.open(QIODevice::ReadWrite))
+        written.setFileTime(QFileInfo(source).lastModified(), QFileDevice::FileModificationTime);
+    return true;
+}
+
+} // namespace
+
+QImage Adjustments::apply(const QImage &picture) const
+{
+    QImage p = picture;
+    if (brightness)
+        p = runFilter("Contrast", {{"Contrast", 1.0}, {"Brightness", brightnessValue}}, p);
+    if (contrast)
+        p = runFilter("Contrast", {{"Brightness", 0.0}, {"Contrast", contrastValue}}, p);
+    if (hue)
+        p = runFilter("HueAdjust", {{"Hue", hueValue}}, p);
+    if (blur)
+        p = runFilter("BoxBlur", {{"BlurAmount", blurValue}}, p);
+    return p;
+}
+
+QStringList Adjustments::names() const
+{
+    QStringList n;
+    if (brightness)
+        n << QStringLiteral("Brightness");
+    if (contrast)
+        n << QStringLiteral("Contrast");
+    if (hue)
+        n << QStringLiteral("Hue");
+    if (blur)
+        n << QStringLiteral("Blur");
+    return n;
+}
+
+std::vector<FileJob> planFiles(FileMode mode, const QStringList &sources, const QString &folder,
+                               const QString &renameBase)
+{
+    std::vector<FileJob> jobs;
+    QString dir = folder;
+    if (!dir.isEmpty() && !dir.endsWith(QLatin1Char('/')) && !dir.endsWith(QDir::separator()))
+        dir += QLatin1Char('/');
+    int k = 0;
+    for (const QString &source : sources) {
+        ++k;
+        QString name;
+        if (mode == FileMode::Rename) {
+            const QString base = QFileInfo(source).fileName();
+            const int dot = base.lastIndexOf(QLatin1Char('.'));
+            const QString ext = dot >= 0 ? base.mid(dot + 1) : QString();
+            name = renameBase + QString::number(k) + "." + ext;
+        } else {
+            name = QFileInfo(source).fileName();
+        }
+        jobs.push_back({source, QDir::cleanPath(dir + name)});
+    }
+    return jobs;
+}
+
+QString checkPlan(const std::vector<FileJob> &jobs)
+{
+    std::unordered_map<QString, size_t> destinations, sources;
+    for (size_t k = 0; k < jobs.size(); ++k) {
+        sources.emplace(key(jobs[k].source), k);
+        const auto [at, fresh] = destinations.emplace(key(jobs[k].destination), k);
+        if (!fresh)
+            return "Two files of the batch would be written to the same file: " +
+                   QDir::toNativeSeparators(jobs[k].destination) + " (from " +
+                   QDir::toNativeSeparators(jobs[at->second].source) + " and " +
+                   QDir::toNativeSeparators(jobs[k].source) + ").";
+    }
+    for (size_t k = 0; k < jobs.size(); ++k) {
+        const auto s = sources.find(key(jobs[k].destination));
+        if (s != sources.end() && s->second != k)
+            return QDir::toNativeSeparators(jobs[k].destination) +
+                   " is in the batch list and would be written over by " + QDir::toNativeSeparators(jobs[k].source) +
+                   ". Choose another name or folder.";
+    }
+    return QString();
+}
+
+int exifOrientation(const QString &path);
+
+bool writeBatchFile(const FileJob &job, const Adjustments &adjust, QString *error)
+{
+    const bool inPlace = key(job.source) == key(job.destination);
+    if (!adjust.any() && sameExtension(job.source, job.destination)) {
+        if (inPlace)
+            return true; // already there, as it is
+        return copyBytes(job.source, job.destination, error);
+    }
+    const codec::DecodeResult decoded = codec::decodeFile(job.source);
+    if (!decoded.ok()) {
+        *error = QDir::toNativeSeparators(job.source) + ": " + decoded.error;
+        return false;
+    }
+    const QImage picture = adjust.apply(decoded.image);
+    const codec::Format format = codec::formatForExtension(codec::upperExtension(job.destination));
+    QString why;
+    QByteArray bytes = codec::encode(picture, format, &why);
+    if (bytes.isEmpty()) {
+        *error = QDir::toNativeSeparators(job.destination) + ": " + (why.isEmpty() ? QStringLiteral("cannot be written") : why);
+        return false;
+    }
+    // The decoder turns JPEG and TIFF pictures upright by their orientation tag.
+    const bool turned = (decoded.format == codec::Format::Jpeg || decoded.format == codec::Format::Tiff) &&
+                        exifOrientation(job.source) != 1;
+    bytes = carryMetadata(job.source, bytes, turned, picture.size());
+    QSaveFile out(job.destination);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+        *error = QDir::toNativeSeparators(job.destination) + ": " + out.errorString();
+        return false;
+    }
+    return true;
+}
+
+FileRunResult runBatchFiles(FileMode mode, const std::vector<FileJob> &jobs, const Adjustments &adjust,
+                            const FileProgress &progress, const std::atomic<bool> *cancel, int threads)
+{
+    FileRunResult r;
+    r.error = checkPlan(jobs);
+    if (!r.error.isEmpty())
+        return r;
+    // Destination folders (Copy into a folder that is not there yet).
+    for (const FileJob &job : jobs) {
+        const QString folder = QFileInfo(job.destination).absolutePath();
+        if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
+            r.error = "Cannot create the folder " + QDir::toNativeSeparators(folder);
+            return r;
+        }
+    }
+    std::mutex lock;
+    int done = 0;
+    const int total = int(jobs.size());
+    const bool all = runOnPool(total, threads, cancel, [&](int k) {
+        QString error;
+        const bool ok = writeBatchFile(jobs[size_t(k)], adjust, &error);
+        const std::lock_guard<std::mutex> guard(lock);
+        if (!ok) {
+            if (r.error.isEmpty()) {
+                r.error = error;
+                r.failedFile = jobs[size_t(k)].source;
+            }
+            return false;
+        }
+        ++r.written;
+        ++done;
+        if (progress)
+            progress(done, total, jobs[size_t(k)].source);
+        return true;
+    });
+    if (!all && r.error.isEmpty())
+        r.cancelled = true;
+    if (!r.ok() || (mode != FileMode::Move && mode != FileMode::Rename))
+        return r;
+    // Every file is written: the sources go, except a source that is itself
+    // a file just written (a Move into its own folder).
+    std::unordered_map<QString, int> written;
+    for (const FileJob &job : jobs)
+        written.emplace(key(job.destination), 1);
+    for (const FileJob &job : jobs) {
+        if (written.count(key(job.source)) || !QFile::remove(job.source))
+            r.kept << job.source;
+        else
+            r.deleted << job.source;
+    }
+    return r;
+}
+
+} // namespace orvane::batch

@@ -1,0 +1,62 @@
+#pragma once
+// Internal interface between the codec dispatcher and the library backends.
+#include "engines/codec/Codec.h"
+
+namespace orvane::codec::detail {
+
+// Limits applied to a decode: the largest side and pixel count accepted.
+struct Limits : PictureLimits {
+    Limits() = default;
+    explicit Limits(const PictureLimits &picture) : PictureLimits(picture) {}
+    // When valid, the caller only needs a picture fitting this box; a backend
+    // may decode at a reduced size not smaller than the fitted size.
+    QSize thumbnailBox;
+};
+
+// Empty when the size is acceptable, else the error text.
+QString checkSize(QSize size, const Limits &limits);
+
+// Error text of a picture refused because nothing of it could be read.
+QString nothingReadError();
+// Marks a result as damaged with part of the picture read.
+void markDamaged(DecodeResult &result);
+
+// The orientation (1..8, 1 when absent) of an EXIF block (the TIFF data
+// after "Exif\0\0").
+int exifOrientation(const QByteArray &tiffBlock);
+
+// libjpeg-turbo (JPEG reading): reports cut-short and corrupt data.
+DecodeResult jpegDecode(const QByteArray &data, const Limits &limits);
+// libpng, for the PNG files Qt refuses: reads the rows before the damage.
+DecodeResult pngSalvage(const QByteArray &data, const Limits &limits);
+
+// Brings a decoded picture to Format_RGB32 / Format_ARGB32.
+QImage normalized(QImage image);
+
+// Qt image plugins (JPEG, TIFF, BMP, ICO, TGA, PNG, GIF, ICNS).
+DecodeResult qtDecode(const QString &path, Format format, const Limits &limits);
+QSize qtReadSize(const QString &path, Format format);
+QByteArray qtEncode(const QImage &image, Format format, QString *error);
+
+// ImageMagick (PSD, WMF reading; GIF, TGA, PSD writing).
+DecodeResult magickDecode(const QByteArray &data, Format format, const Limits &limits);
+QSize magickReadSize(const QByteArray &data, Format format);
+QByteArray magickEncode(const QImage &image, Format format, QString *error);
+// Empty when ImageMagick on this system takes a picture of this size, else
+// the error text (the system's policy may allow less than our limits).
+QString magickSizeError(QSize size);
+
+// openjp2 (JP2, J2K).
+DecodeResult jp2Decode(const QByteArray &data, const Limits &limits);
+QSize jp2ReadSize(const QByteArray &data);
+QByteArray jp2Encode(const QImage &image, Format format, QString *error);
+
+// jxrlib (HDP, JXR, WDP).
+DecodeResult jxrDecode(const QByteArray &data, const Limits &limits);
+QSize jxrReadSize(const QByteArray &data);
+QByteArray jxrEncode(const QImage &image, QString *error);
+
+// Our WMF writer: one 24-bit DIB in a placeable metafile.
+QByteArray wmfEncode(const QImage &image, QString *error);
+
+} // namespace orvane::codec::detail

@@ -1,0 +1,559 @@
+#include "engines/packages/Packages.h"
+
+#include "engines/core/FileTypes.h"
+#include "engines/core/Routines.h"
+#include "engines/table/ClientDataSet.h"
+#include "engines/albums/OrganizerStore.h"
+#include "engines/shows/SlideShowStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+
+#include <filesystem>
+
+namespace orvane::packages {
+
+using table::ClientDataSet;
+
+namespace {
+
+QString Join(const QString &folder, const QString &name)
+{
+    return folder + QDir::separator() + name;
+}
+
+QString PicturesFolder(const QString &rootPath)
+{
+    return Join(rootPath, QStringLiteral("Pictures"));
+}
+
+// Restores a table's order and filter when a build or import is done.
+class KeepView {
+public:
+    explicit KeepView(ClientDataSet &t) : m_t(t), m_order(t.IndexFieldNames()), m_filter(t.Filter()) {}
+    ~KeepView()
+    {
+        try {
+            if (m_t.Active()) {
+                m_t.setFilter(m_filter);
+                m_t.setIndexFieldNames(m_order);
+            }
+        } catch (...) {
+        }
+    }
+
+private:
+    ClientDataSet &m_t;
+    QString m_order, m_filter;
+};
+
+QString Text(ClientDataSet &t, int field)
+{
+    return t.Value(field).toString();
+}
+
+// The key of a row among rows of its table, with the blanks of the record
+// type ignored (a header " A" is written into the package as it is and
+// compared trimmed, like the entries).
+QString Key(const QStringList &parts)
+{
+    return parts.join(QChar(0x1f));
+}
+
+QString SafeReceivedName(const QString &name)
+{
+    return SafeFileName(name, QStringLiteral("unnamed"));
+}
+
+} // namespace
+
+QString AlbumSendQuestion(const QString &album)
+{
+    return "Do you want to Send this Photo Album - " + album + " to selected PC or Device ?";
+}
+
+QString SlideShowSendQuestion(const QString &show)
+{
+    return "Do you want to Send this Slide Show - " + show + " to selected PC or Device ?";
+}
+
+QString ReceiveQuestion(const QString &name)
+{
+    return "Do You want to Add this Photo Album or Slide Show " + name + " just Sent ?";
+}
+
+QString FileNameOf(const QString &path)
+{
+    qsizetype at = path.lastIndexOf(QLatin1Char('/'));
+    if (QDir::separator() != QLatin1Char('/'))
+        at = std::max(at, path.lastIndexOf(QDir::separator()));
+    return (at < 0 ? path : path.mid(at + 1)).trimmed();
+}
+
+QString WithExtension(const QString &name, const QString &ext)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? name : name.left(dot + 1) + ext;
+}
+
+bool IsMobilePeer(const QString &peerEntry)
+{
+    return peerEntry.endsWith(QStringLiteral("Mobile"));
+}
+
+QString PackageEntryName(const QString &ownName, const QString &listName, bool mobile)
+{
+    return mobile ? "PA" + listName + WithExtension(ownName, QStringLiteral("jpg")) : ownName;
+}
+
+BuildResult WritePackageZip(const QString &zipPath, const QString &rootPath, const QList<PackageFile> &files,
+                            const zip::Progress &progress)
+{
+    BuildResult result;
+    result.zipPath = zipPath;
+    const QString tableName = WithExtension(QFileInfo(zipPath).fileName(), QStringLiteral("cds"));
+    zip::ZipWriter writer;
+    if (!writer.open(zipPath)) {
+        result.error = writer.errorString();
+        return result;
+    }
+    if (!writer.addFile(tableName, Join(rootPath, tableName))) {
+        result.error = writer.errorString();
+        return result;
+    }
+    for (const PackageFile &f : files) {
+        if (!QFileInfo(f.sourcePath).isFile()) {
+            result.missingFiles << f.sourcePath;
+            continue;
+        }
+        // A name that cannot travel safely goes under a safe name instead.
+        const QString entry = zip::IsSafeEntryName(f.entryName, false) ? f.entryName : SafeReceivedName(f.entryName);
+        if (!writer.addFile(entry, f.sourcePath)) {
+            result.error = writer.errorString();
+            return result;
+        }
+    }
+    bool stopped = false;
+    const zip::Progress watched = [&](double fraction) {
+        if (progress && !progress(fraction))
+            stopped = true;
+        return !stopped;
+    };
+    if (!writer.commit(watched)) {
+        result.cancelled = stopped;
+        result.error = stopped ? QStringLiteral("Cancelled.") : writer.errorString();
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+BuildResult WriteAlbumTable(organizer::OrganizerStore &store, const QString &rootPath, int kind,
+                            const QString &listName, const QString &peerEntry)
+{
+    using namespace organizer;
+    BuildResult result;
+    const QString tablePath = Join(rootPath, kAlbumTable);
+    result.zipPath = Join(rootPath, kAlbumZip);
+    if (!store.isOpen()) {
+        result.error = "The organizer table is not open.";
+        return result;
+    }
+    const bool mobile = IsMobilePeer(peerEntry);
+    QList<PackageFile> files;
+    try {
+        QFile::remove(tablePath);
+        ClientDataSet transfer(organizerFieldDefs());
+        transfer.setFileName(tablePath);
+        transfer.CreateDataSet();
+        ClientDataSet &t = store.table();
+        KeepView keep(t);
+        const auto copyRow = [&] {
+            transfer.Append();
+            for (int field = colRecordType; field <= colLastUpdated; ++field)
+                transfer.setValue(field, t.Value(field));
+            transfer.Post();
+            ++result.rows;
+        };
+        t.setFilter(QString());
+        t.setIndexFieldNames("RecordType;LinkName");
+        if (t.Locate("RecordType;Name", {headerCodeForKind(kind), listName}))
+            copyRow();
+        t.setFilter(listEntriesFilter(entryCodeForKind(kind), listName));
+        for (t.First(); !t.Eof(); t.Next()) {
+            copyRow();
+            const QString path = Text(t, colPath);
+            files.append({path, PackageEntryName(mobile ? Text(t, colName) : FileNameOf(path), listName, mobile)});
+        }
+        transfer.SaveToFile();
+        transfer.Close();
+    } catch (const std::exception &e) {
+        result.error = QString::fromUtf8(e.what());
+        return result;
+    }
+    result.ok = true;
+    result.files = files;
+    return result;
+}
+
+BuildResult WriteSlideShowTable(slideshow::SlideShowStore &store, const QString &rootPath, const QString &show,
+                                const QString &peerEntry)
+{
+    namespace P = slideshow::PictureField;
+    namespace A = slideshow::AudioField;
+    BuildResult result;
+    const QString tablePath = Join(rootPath, kShowTable);
+    result.zipPath = Join(rootPath, kShowZip);
+    if (!store.pictures().Active() || !store.audio().Active()) {
+        result.error = "The slide show tables are not open.";
+        return result;
+    }
+    const bool mobile = IsMobilePeer(peerEntry);
+    QList<PackageFile> files;
+    try {
+        QFile::remove(tablePath);
+        ClientDataSet transfer(slideshow::pictureFieldDefs());
+        transfer.setFileName(tablePath);
+        transfer.CreateDataSet();
+        transfer.setIndexFieldNames("Name");
+        ClientDataSet &slides = store.pictures();
+        ClientDataSet &audio = store.audio();
+        KeepView keepSlides(slides), keepAudio(audio);
+        const QString filter = "[Name] = " + ClientDataSet::QuotedStr(show);
+        slides.setFilter(filter);
+        for (slides.First(); !slides.Eof(); slides.Next()) {
+            const QString path = Text(slides, P::Path);
+            const QString name = FileNameOf(path);
+            transfer.Append();
+            transfer.setValue(P::Name, slides.Value(P::Name));
+            transfer.setValue(P::Path, name);
+            transfer.setValue(P::TranTime, slides.Value(P::TranTime));
+            transfer.setValue(P::TranEffect, slides.Value(P::TranEffect));
+            transfer.setValue(P::Type, slides.Value(P::Type));
+            transfer.setValue(P::LastUpdated, slides.Value(P::LastUpdated));
+            transfer.Post();
+            ++result.rows;
+            files.append({path, PackageEntryName(name, show, mobile)});
+        }
+        audio.setFilter(filter);
+        for (audio.First(); !audio.Eof(); audio.Next()) {
+            const QString path = Text(audio, A::Path);
+            transfer.Append();
+            transfer.setValue(P::Name, audio.Value(A::Name));
+            transfer.setValue(P::Path, FileNameOf(path));
+            transfer.setValue(P::TranTime, audio.Value(A::Type));
+            transfer.setValue(P::TranEffect, audio.Value(A::LastUpdated));
+            transfer.Post();
+            ++result.rows;
+            files.append({path, FileNameOf(path)});
+        }
+        transfer.SaveToFile();
+        transfer.Close();
+    } catch (const std::exception &e) {
+        result.error = QString::fromUtf8(e.what());
+        return result;
+    }
+    result.ok = true;
+    result.files = files;
+    return result;
+}
+
+namespace {
+BuildResult ZipAfterTable(BuildResult table, const QString &rootPath, const zip::Progress &progress)
+{
+    if (!table.ok)
+        return table;
+    BuildResult written = WritePackageZip(table.zipPath, rootPath, table.files, progress);
+    written.rows = table.rows;
+    written.files = table.files;
+    return written;
+}
+} // namespace
+
+BuildResult BuildAlbumPackage(organizer::OrganizerStore &store, const QString &rootPath, int kind,
+                              const QString &listName, const QString &peerEntry, const zip::Progress &progress)
+{
+    return ZipAfterTable(WriteAlbumTable(store, rootPath, kind, listName, peerEntry), rootPath, progress);
+}
+
+BuildResult BuildSlideShowPackage(slideshow::SlideShowStore &store, const QString &rootPath, const QString &show,
+                                  const QString &peerEntry, const zip::Progress &progress)
+{
+    return ZipAfterTable(WriteSlideShowTable(store, rootPath, show, peerEntry), rootPath, progress);
+}
+
+zip::Limits PackageLimits()
+{
+    zip::Limits limits;
+    limits.maxEntries = 20000;
+    limits.maxEntrySize = qint64(2) * 1024 * 1024 * 1024;
+    limits.maxTotalSize = qint64(4) * 1024 * 1024 * 1024 - 1;
+    return limits;
+}
+
+ExtractResult ExtractPackage(const QString &zipPath, const QString &rootPath, const zip::Progress &progress)
+{
+    ExtractResult result;
+    zip::ZipReader reader;
+    if (!reader.open(zipPath)) {
+        result.error = reader.errorString();
+        return result;
+    }
+    const zip::Limits limits = PackageLimits();
+    if (!reader.validate(limits, false)) {
+        result.error = reader.errorString();
+        return result;
+    }
+    qint64 total = 0;
+    for (const zip::EntryInfo &e : reader.entries()) {
+        total += e.size;
+        const bool table = e.name == kAlbumTable || e.name == kShowTable;
+        if (table && e.size > kMaxPackageTableSize) {
+            result.error = QString("The package table %1 is too large.").arg(e.name);
+            return result;
+        }
+        result.hasAlbum |= e.name == kAlbumTable;
+        result.hasSlideShow |= e.name == kShowTable;
+    }
+    const QString pictures = PicturesFolder(rootPath);
+    QDir().mkpath(pictures);
+    const QStorageInfo disk(pictures);
+    if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < total) {
+        result.error = QString("There is not enough room on the disk for the package (%1 MB needed).")
+                           .arg((total + 999999) / 1000000);
+        return result;
+    }
+    // Everything goes into a hidden folder beside the pictures first; the
+    // files are moved in (renames on the same disk) only once all of them
+    // are complete. The folder goes when this function returns.
+    QTemporaryDir staging(Join(pictures, QStringLiteral(".adding-XXXXXX")));
+    if (!staging.isValid()) {
+        result.error = QString("Cannot write into %1: %2").arg(pictures, staging.errorString());
+        return result;
+    }
+    bool stopped = false;
+    const zip::Progress watched = [&](double fraction) {
+        if (progress && !progress(fraction))
+            stopped = true;
+        return !stopped;
+    };
+    QStringList staged;
+    if (!reader.extractAll(staging.path(), limits, false, &staged, watched) || !watched(1.0)) {
+        result.cancelled = stopped;
+        result.error = stopped ? QStringLiteral("Cancelled.") : reader.errorString();
+        return result;
+    }
+    reader.close();
+    // An entry named twice was extracted twice to the same file: move it once.
+    staged.removeDuplicates();
+    QStringList targets;
+    for (const QString &from : staged) {
+        const QString target = Join(pictures, QFileInfo(from).fileName());
+        if (QFileInfo(target).isDir()) {
+            result.error = QString("Cannot write %1: a folder of that name exists.").arg(target);
+            return result;
+        }
+        targets << target;
+    }
+    for (qsizetype i = 0; i < staged.size(); ++i) {
+        std::error_code ec;
+        std::filesystem::rename(QFile::encodeName(staged[i]).toStdString(),
+                                QFile::encodeName(targets[i]).toStdString(), ec);
+        if (ec) {
+            result.error = QString("Could not write %1: %2").arg(targets[i], QString::fromStdString(ec.message()));
+            return result;
+        }
+        result.written << targets[i];
+    }
+    result.ok = true;
+    return result;
+}
+
+void RemoveTransferFiles(const QString &rootPath)
+{
+    for (const QString &name : {kAlbumZip, kShowZip, kAlbumTable, kShowTable})
+        QFile::remove(Join(rootPath, name));
+}
+
+namespace {
+
+// Opens a received package table: an empty table when the file is missing,
+// an error when it cannot be read or does not have the expected fields.
+bool OpenPackageTable(ClientDataSet &t, const QString &path, const QList<table::FieldDef> &defs, QString *error)
+{
+    try {
+        t.setFileName(QString());
+        if (!QFileInfo::exists(path)) {
+            t.setFieldDefs(defs);
+            t.CreateDataSet();
+            return true;
+        }
+        if (QFileInfo(path).size() > kMaxPackageTableSize) {
+            *error = "The package table is too large.";
+            return false;
+        }
+        t.LoadFromFile(path);
+        const QString mismatch = table::FieldLayoutMismatch(t.FieldDefs(), defs);
+        if (!mismatch.isEmpty()) {
+            *error = QString("The package table %1 does not have the expected fields (%2).")
+                         .arg(QFileInfo(path).fileName(), mismatch);
+            return false;
+        }
+        return true;
+    } catch (const std::exception &e) {
+        *error = QString("The package table %1 cannot be read: %2").arg(QFileInfo(path).fileName(), e.what());
+        return false;
+    }
+}
+
+} // namespace
+
+ImportResult ImportAlbumPackage(organizer::OrganizerStore &store, const QString &rootPath)
+{
+    using namespace organizer;
+    ImportResult result;
+    if (!store.isOpen()) {
+        result.error = "The organizer table is not open.";
+        return result;
+    }
+    const QString pictures = PicturesFolder(rootPath);
+    ClientDataSet package;
+    if (!OpenPackageTable(package, Join(pictures, kAlbumTable), organizerFieldDefs(), &result.error))
+        return result;
+    try {
+        package.setIndexFieldNames("Name");
+        ClientDataSet &t = store.table();
+        t.setFilter(QString());
+        t.setIndexFieldNames("RecordType;LinkName;Name");
+        // Every row's key once, then the IDs of rows written by this import.
+        QHash<QString, int> ids;
+        for (t.First(); !t.Eof(); t.Next())
+            ids.insert(Key({Text(t, colRecordType).trimmed(), Text(t, colLinkName), Text(t, colName)}),
+                       t.Value(colID).toInt());
+        for (package.First(); !package.Eof(); package.Next()) {
+            const QString name = Text(package, colName);
+            const QString key = Key({Text(package, colRecordType).trimmed(), Text(package, colLinkName), name});
+            const auto found = ids.constFind(key);
+            if (found != ids.cend() && t.Locate("ID", {*found})) {
+                t.Edit();
+                ++result.updated;
+            } else {
+                t.Append();
+                ++result.appended;
+            }
+            t.setValue(colRecordType, package.Value(colRecordType));
+            t.setValue(colName, package.Value(colName));
+            t.setValue(colDescription, package.Value(colDescription));
+            t.setValue(colPath, Join(pictures, SafeReceivedName(name)));
+            for (int field : {colLinkName, colPriority, colType, colSearchWord, colComments, colLastUpdated})
+                t.setValue(field, package.Value(field));
+            t.Post();
+            ids.insert(key, t.Value(colID).toInt());
+        }
+        store.write();
+        t.setIndexFieldNames("Name");
+    } catch (const std::exception &e) {
+        result.error = QString::fromUtf8(e.what());
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+ImportResult ImportSlideShowPackage(slideshow::SlideShowStore &store, const QString &rootPath, const QString &now)
+{
+    namespace P = slideshow::PictureField;
+    namespace A = slideshow::AudioField;
+    ImportResult result;
+    if (!store.pictures().Active() || !store.audio().Active()) {
+        result.error = "The slide show tables are not open.";
+        return result;
+    }
+    const QString pictures = PicturesFolder(rootPath);
+    ClientDataSet package;
+    if (!OpenPackageTable(package, Join(pictures, kShowTable), slideshow::pictureFieldDefs(), &result.error))
+        return result;
+    try {
+        package.setIndexFieldNames("Name");
+        ClientDataSet &slides = store.pictures();
+        ClientDataSet &audio = store.audio();
+        KeepView keepSlides(slides), keepAudio(audio);
+        slides.setFilter(QString());
+        audio.setFilter(QString());
+        slides.setIndexFieldNames("Name");
+        audio.setIndexFieldNames("Name");
+        const auto index = [](ClientDataSet &t, int nameField, int pathField) {
+            QHash<QString, int> ids;
+            for (t.First(); !t.Eof(); t.Next())
+                ids.insert(Key({Text(t, nameField), Text(t, pathField)}), t.Value(0).toInt());
+            return ids;
+        };
+        QHash<QString, int> slideIds = index(slides, P::Name, P::Path);
+        QHash<QString, int> audioIds = index(audio, A::Name, A::Path);
+        FileTypes types;
+        types.InitFileTypes();
+        QStringList shows;
+        package.First();
+        if (!package.Eof())
+            result.firstName = Text(package, P::Name);
+        for (; !package.Eof(); package.Next()) {
+            const QString ownName = Text(package, P::Path);
+            const QString stored = Join(pictures, SafeReceivedName(ownName));
+            const QString show = Text(package, P::Name);
+            if (!shows.contains(show))
+                shows << show;
+            // A picture by the file-type tables is a slide (a .png slide
+            // stays a picture); everything else is a sound file.
+            const bool slide = types.IsPictureExt(UpperFileExt(ownName.trimmed()));
+            ClientDataSet &t = slide ? slides : audio;
+            QHash<QString, int> &ids = slide ? slideIds : audioIds;
+            const QString key = Key({show.trimmed(), stored});
+            const auto found = ids.constFind(key);
+            if (found != ids.cend() && t.Locate("ID", {*found})) {
+                t.Edit();
+                ++result.updated;
+            } else {
+                t.Append();
+                ++result.appended;
+            }
+            if (slide) {
+                t.setValue(P::Name, package.Value(P::Name));
+                t.setValue(P::Path, stored);
+                t.setValue(P::TranTime, package.Value(P::TranTime));
+                t.setValue(P::TranEffect, package.Value(P::TranEffect));
+                t.setValue(P::Type, package.Value(P::Type));
+                t.setValue(P::LastUpdated, package.Value(P::LastUpdated));
+            } else {
+                t.setValue(A::Name, package.Value(P::Name));
+                t.setValue(A::Path, stored);
+                t.setValue(A::Type, package.Value(P::TranTime));
+                t.setValue(A::LastUpdated, package.Value(P::TranEffect));
+            }
+            t.Post();
+            ids.insert(key, t.Value(0).toInt());
+            ids.insert(Key({Text(t, 1), stored}), t.Value(0).toInt());
+        }
+        store.write();
+        // The slide show lists are built from the headers: a show that came
+        // without one gets one with the usual settings, so it is listed.
+        for (const QString &show : shows) {
+            slideshow::ShowHeader header;
+            if (!show.isEmpty() && !store.findHeader(show, &header)) {
+                slideshow::ShowSettings settings;
+                settings.dateCreated = now;
+                store.saveHeader(show, settings);
+            }
+        }
+    } catch (const std::exception &e) {
+        result.error = QString::fromUtf8(e.what());
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+} // namespace orvane::packages

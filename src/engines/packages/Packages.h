@@ -1,0 +1,131 @@
+#pragma once
+// Transfer packages: an album (or video/music list) or a slide show with its
+// files, as a table plus the files in one zip archive, sent to another copy
+// over the network or by mail, and merged into the receiver's tables.
+//
+// Album packages: ROOT/Transfer.cds (the organizer table's fields) and
+// ROOT/Transfer.Zip. Slide show packages: ROOT/Transfer2.cds (the slide
+// table's fields; audio rows folded into the same columns) and
+// ROOT/Transfer2.Zip. The archive holds the table first, then each row's file
+// under its own name ("PA" + list + name as .jpg for a peer ending in
+// "Mobile"). A received archive is extracted flat into ROOT/Pictures after
+// every entry has been checked, and the table found in it is merged.
+// No widgets: the question texts are built here, asked by the windows.
+#include "engines/zip/ZipArchive.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace orvane::organizer { class OrganizerStore; }
+namespace orvane::slideshow { class SlideShowStore; }
+
+namespace orvane::packages {
+
+inline const QString kAlbumTable = QStringLiteral("Transfer.cds");
+inline const QString kAlbumZip = QStringLiteral("Transfer.Zip");
+inline const QString kShowTable = QStringLiteral("Transfer2.cds");
+inline const QString kShowZip = QStringLiteral("Transfer2.Zip");
+
+// The questions asked before building and after receiving.
+QString AlbumSendQuestion(const QString &album);
+QString SlideShowSendQuestion(const QString &show);
+QString ReceiveQuestion(const QString &name);
+
+// The file name of a path: the text after the last separator, trimmed (the
+// whole text, trimmed, when it holds none).
+QString FileNameOf(const QString &path);
+// name with the text after its last "." replaced by ext ("a.png", "jpg" gives
+// "a.jpg"); unchanged when it has no ".".
+QString WithExtension(const QString &name, const QString &ext);
+// True when the peer's user-list entry ends with "Mobile".
+bool IsMobilePeer(const QString &peerEntry);
+// The archive name of a list entry or slide: its own file name, or for a
+// mobile peer "PA" + list + the picture name with a "jpg" extension.
+QString PackageEntryName(const QString &ownName, const QString &listName, bool mobile);
+
+// One file of a package: where it is and the name it travels under.
+struct PackageFile {
+    QString sourcePath;
+    QString entryName;
+};
+
+struct BuildResult {
+    bool ok = false;
+    bool cancelled = false;    // the progress callback asked to stop (no archive written)
+    QString error;             // why nothing usable was written
+    QString zipPath;           // ROOT/Transfer.Zip or ROOT/Transfer2.Zip
+    int rows = 0;              // rows of the package table
+    QStringList missingFiles;  // rows whose file was not there (left out of the archive)
+    QList<PackageFile> files;  // the files of the rows, in archive order
+};
+
+// Writes ROOT/<table> (named after the zip: "Transfer.Zip" gives
+// "Transfer.cds") and then the files into the archive at zipPath. The archive
+// is written under a temporary name and renamed at the end: a failed or
+// cancelled write (progress returned false) leaves the old archive, if any.
+BuildResult WritePackageZip(const QString &zipPath, const QString &rootPath, const QList<PackageFile> &files,
+                            const zip::Progress &progress = {});
+
+// The table step alone (fast, on the thread that owns the store): writes
+// ROOT/Transfer.cds or ROOT/Transfer2.cds and returns the files that
+// WritePackageZip then puts into the archive (slow, on any thread).
+BuildResult WriteAlbumTable(organizer::OrganizerStore &store, const QString &rootPath, int kind,
+                            const QString &listName, const QString &peerEntry);
+BuildResult WriteSlideShowTable(slideshow::SlideShowStore &store, const QString &rootPath, const QString &show,
+                                const QString &peerEntry);
+
+// Builds ROOT/Transfer.cds from the list's header (when there is one) and
+// its entries, then ROOT/Transfer.Zip. kind: 0 album, 1 video list, 2 music
+// list. The store's order and filter are left as they were.
+BuildResult BuildAlbumPackage(organizer::OrganizerStore &store, const QString &rootPath, int kind,
+                              const QString &listName, const QString &peerEntry,
+                              const zip::Progress &progress = {});
+// Builds ROOT/Transfer2.cds from the show's slides and audio files, then
+// ROOT/Transfer2.Zip.
+BuildResult BuildSlideShowPackage(slideshow::SlideShowStore &store, const QString &rootPath, const QString &show,
+                                  const QString &peerEntry, const zip::Progress &progress = {});
+
+// Bounds of a received package.
+zip::Limits PackageLimits();
+constexpr qint64 kMaxPackageTableSize = 64 * 1024 * 1024;
+
+struct ExtractResult {
+    bool ok = false;
+    bool cancelled = false;     // the progress callback asked to stop (nothing written)
+    QString error;
+    bool hasAlbum = false;      // the archive held Transfer.cds
+    bool hasSlideShow = false;  // the archive held Transfer2.cds
+    QStringList written;
+};
+// Checks every entry of the received archive (flat names only, no links,
+// bounded sizes and count, room on the disk), then extracts it into
+// ROOT/Pictures (files of the same name are replaced). The files are first
+// extracted into a hidden folder inside Pictures and moved in only when all
+// of them are complete, so a failure or a cancel (progress returned false)
+// leaves Pictures as it was.
+ExtractResult ExtractPackage(const QString &zipPath, const QString &rootPath,
+                             const zip::Progress &progress = {});
+
+// Deletes the root folder's four transfer files where they exist.
+void RemoveTransferFiles(const QString &rootPath);
+
+struct ImportResult {
+    bool ok = false;
+    QString error;
+    int updated = 0;
+    int appended = 0;
+    QString firstName;   // slide shows: the show of the first row
+};
+// Merges ROOT/Pictures/Transfer.cds into the organizer table: a row matches
+// an organizer row of the same record type (blanks ignored), list name and
+// name, which is rewritten; other rows are appended. Paths point into
+// ROOT/Pictures. The organizer file is written.
+ImportResult ImportAlbumPackage(organizer::OrganizerStore &store, const QString &rootPath);
+// Merges ROOT/Pictures/Transfer2.cds into the slide and audio tables: rows
+// whose file is a picture by the file-type tables (.jpg, .png, .tif...) are
+// slides, the others audio files.
+// A show without a header gets one, so it is listed. The tables are written.
+ImportResult ImportSlideShowPackage(slideshow::SlideShowStore &store, const QString &rootPath,
+                                    const QString &now = QString());
+
+} // namespace orvane::packages

@@ -1,0 +1,71 @@
+#pragma once
+// The print window's three jobs, drawn on any paged paint device (a QPrinter
+// for a system printer or a PDF file, a QPdfWriter in tests). No widgets: a
+// job takes plain values and may run on a worker thread (QPainter may paint
+// on a printer from one thread at a time).
+#include "engines/print/PrintLayout.h"
+
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+
+class QPagedPaintDevice;
+
+namespace orvane::print {
+
+// What every job needs besides its rows.
+struct JobContext {
+    QString title;        // the job's title (printed centred in each header)
+    QString date, time;   // printed in each header (the locale's short forms)
+    int fontMultiplier = 1;
+    // Reads a listed picture scaled to fit the box (device units); a null
+    // picture when it cannot be read. Called on the job's thread.
+    std::function<QImage(const QString &path, QSize box)> loadPicture;
+    // Called after each row (done of total) with the row's picture, if any.
+    std::function<void(int done, int total, const QImage &picture)> progress;
+    const std::atomic<bool> *cancel = nullptr;
+    // Called when a job stops on cancel, before the document is closed, so a
+    // printer can drop what it was given (QPrinter::abort).
+    std::function<void()> abort;
+};
+
+struct JobResult {
+    bool ok = false;
+    bool cancelled = false;
+    QString error;            // why nothing (or not everything) was printed
+    int pages = 0;
+    QStringList missing;      // listed pictures that could not be read
+};
+
+// A picture placed as the preview shows it on the paper.
+struct PictureJob {
+    QImage picture;
+    QString description;
+    QRect previewRect;        // the preview inside the paper panel (pixels)
+    QSize panel;              // the paper panel's size (pixels)
+};
+
+struct AlbumRow {
+    QString path;
+    QString description;
+    QString lastUpdated;
+};
+
+struct ShowRow {
+    QString path;
+    QString effect;
+    QString time;
+    QString type;
+    QString lastUpdated;
+};
+
+JobResult printPicture(QPagedPaintDevice &device, const PictureJob &job, const JobContext &context);
+JobResult printAlbumList(QPagedPaintDevice &device, const QList<AlbumRow> &rows, const JobContext &context);
+JobResult printSlideShowList(QPagedPaintDevice &device, const QList<ShowRow> &pictures,
+                             const QList<ShowRow> &audio, const JobContext &context);
+
+} // namespace orvane::print

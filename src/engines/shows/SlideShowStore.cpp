@@ -1,0 +1,430 @@
+#include "engines/shows/SlideShowStore.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace orvane::slideshow {
+
+using table::ClientDataSet;
+using table::FieldDef;
+using table::FieldType;
+
+QList<FieldDef> headerFieldDefs()
+{
+    return {
+        {"ID", FieldType::AutoInc, 0},       {"Name", FieldType::String, 50},
+        {"Description", FieldType::String, 150}, {"IconPath", FieldType::String, 150},
+        {"PcntScreen", FieldType::Integer, 0},  {"BackColor", FieldType::LargeInt, 0},
+        {"InnFrmClr", FieldType::LargeInt, 0},  {"OutFrmClr", FieldType::LargeInt, 0},
+        {"InnFrmSiz", FieldType::Integer, 0},   {"OutFrmSiz", FieldType::Integer, 0},
+        {"GeomDisp", FieldType::Integer, 0},    {"StrtchPhoto", FieldType::Boolean, 0},
+        {"DateCreated", FieldType::String, 26},
+    };
+}
+
+QList<FieldDef> pictureFieldDefs()
+{
+    return {
+        {"ID", FieldType::AutoInc, 0},      {"Name", FieldType::String, 50},
+        {"Path", FieldType::String, 200},   {"TranTime", FieldType::String, 20},
+        {"TranEffect", FieldType::String, 25}, {"Type", FieldType::String, 10},
+        {"LastUpdated", FieldType::String, 25},
+    };
+}
+
+QList<FieldDef> audioFieldDefs()
+{
+    return {
+        {"ID", FieldType::AutoInc, 0}, {"Name", FieldType::String, 50}, {"Path", FieldType::String, 200},
+        {"Type", FieldType::String, 10}, {"LastUpdated", FieldType::String, 25},
+    };
+}
+
+QString fileType(const QString &path)
+{
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : path.mid(dot + 1).toLower().trimmed();
+}
+
+bool isAudioFile(const QString &path)
+{
+    static const QStringList audio = {"wav", "mp3", "wma", "mid", "rmi"};
+    return audio.contains(fileType(path));
+}
+
+QString timeText(const QString &timeItem)
+{
+    // The first n characters, n being the position of the first "S" less 2.
+    const int s = timeItem.indexOf(QLatin1Char('S'));
+    if (s < 0)
+        return QString();
+    return timeItem.left(qMax(0, s - 1));
+}
+
+int timeSeconds(const QString &text)
+{
+    bool ok = false;
+    const int seconds = text.trimmed().toInt(&ok);
+    return ok ? qMax(0, seconds) : 0;
+}
+
+SlideShowStore::SlideShowStore() = default;
+
+namespace {
+
+void openTable(ClientDataSet &t, const QString &path, const QList<FieldDef> &defs,
+               SlideShowStore::OpenResult &result)
+{
+    const table::OpenOutcome opened = table::OpenOrSetAside(t, path, defs);
+    if (!opened.error.isEmpty())
+        result.errors << QFileInfo(path).fileName() + ": " + opened.error;
+    if (!opened.setAsideAs.isEmpty())
+        result.setAside << opened.setAsideAs;
+}
+
+void writeTable(ClientDataSet &t)
+{
+    if (!t.Active() || t.FileName().isEmpty())
+        return;
+    if (t.State() != table::DataSetState::Browse)
+        t.Post();
+    t.SaveToFile();
+}
+
+} // namespace
+
+SlideShowStore::OpenResult SlideShowStore::open(const QString &folder, const QString &pictureFile,
+                                                const QString &audioFile, const QString &headerFile)
+{
+    OpenResult result;
+    const QDir dir(folder);
+    openTable(m_pictures, dir.filePath(pictureFile), pictureFieldDefs(), result);
+    m_pictures.setIndexFieldNames(m_pictureOrder);
+    openTable(m_audio, dir.filePath(audioFile), audioFieldDefs(), result);
+    m_audio.setIndexFieldNames("Name;Path");
+    openTable(m_headers, dir.filePath(headerFile), headerFieldDefs(), result);
+    m_headers.setIndexFieldNames("Name");
+    m_narrowedTo.clear();
+    return result;
+}
+
+void SlideShowStore::close()
+{
+    for (ClientDataSet *t : {&m_pictures, &m_audio, &m_headers}) {
+        t->setFilter(QString());
+        if (t->Active())
+            t->Close();
+    }
+}
+
+void SlideShowStore::write()
+{
+    writeTable(m_pictures);
+    writeTable(m_audio);
+    writeTable(m_headers);
+}
+
+void SlideShowStore::narrowHeaders(const QString &show)
+{
+    m_narrowedTo = show;
+    m_headers.setFilter(show.isEmpty() ? QString() : "[Name] = " + ClientDataSet::QuotedStr(show));
+}
+
+ShowFile SlideShowStore::pictureOf(ClientDataSet &t, int row)
+{
+    namespace F = PictureField;
+    ShowFile f;
+    f.id = t.ViewValue(row, F::ID).toInt();
+    f.show = t.ViewValue(row, F::Name).toString();
+    f.path = t.ViewValue(row, F::Path).toString();
+    f.time = t.ViewValue(row, F::TranTime).toString();
+    f.effect = t.ViewValue(row, F::TranEffect).toString();
+    f.type = t.ViewValue(row, F::Type).toString();
+    const QVariant updated = t.ViewValue(row, F::LastUpdated);
+    f.lastUpdatedNull = !updated.isValid();
+    f.lastUpdated = updated.toString();
+    return f;
+}
+
+ShowFile SlideShowStore::audioOf(ClientDataSet &t, int row)
+{
+    namespace F = AudioField;
+    ShowFile f;
+    f.id = t.ViewValue(row, F::ID).toInt();
+    f.show = t.ViewValue(row, F::Name).toString();
+    f.path = t.ViewValue(row, F::Path).toString();
+    f.type = t.ViewValue(row, F::Type).toString();
+    const QVariant updated = t.ViewValue(row, F::LastUpdated);
+    f.lastUpdatedNull = !updated.isValid();
+    f.lastUpdated = updated.toString();
+    return f;
+}
+
+namespace {
+
+ShowHeader headerOf(ClientDataSet &t, int row)
+{
+    namespace F = HeaderField;
+    ShowHeader h;
+    h.id = t.ViewValue(row, F::ID).toInt();
+    h.name = t.ViewValue(row, F::Name).toString();
+    ShowSettings &s = h.settings;
+    s.description = t.ViewValue(row, F::Description).toString();
+    s.pcntScreen = t.ViewValue(row, F::PcntScreen).toInt();
+    // Colours are kept as unsigned 32-bit numbers; the low 32 bits count.
+    s.backColor = quint32(t.ViewValue(row, F::BackColor).toLongLong());
+    s.innerColor = quint32(t.ViewValue(row, F::InnFrmClr).toLongLong());
+    s.outerColor = quint32(t.ViewValue(row, F::OutFrmClr).toLongLong());
+    s.innerSize = t.ViewValue(row, F::InnFrmSiz).toInt();
+    s.outerSize = t.ViewValue(row, F::OutFrmSiz).toInt();
+    s.geometry = t.ViewValue(row, F::GeomDisp).toInt();
+    s.stretch = t.ViewValue(row, F::StrtchPhoto).toBool();
+    s.dateCreated = t.ViewValue(row, F::DateCreated).toString();
+    return h;
+}
+
+} // namespace
+
+QList<ShowTree> SlideShowStore::trees()
+{
+    QList<ShowTree> out;
+    if (!m_headers.Active())
+        return out;
+    m_headers.setIndexFieldNames("Name");
+    // One pass over each file table, grouped by show name.
+    QHash<QString, QList<ShowFile>> pictures, audio;
+    m_pictures.setFilter(QString());
+    for (int row = 0, n = m_pictures.RecordCount(); row < n; ++row) {
+        ShowFile f = pictureOf(m_pictures, row);
+        pictures[f.show].append(std::move(f));
+    }
+    m_audio.setFilter(QString());
+    for (int row = 0, n = m_audio.RecordCount(); row < n; ++row) {
+        ShowFile f = audioOf(m_audio, row);
+        audio[f.show].append(std::move(f));
+    }
+    for (int row = 0, n = m_headers.RecordCount(); row < n; ++row) {
+        ShowTree t;
+        t.header = headerOf(m_headers, row);
+        t.pictures = pictures.value(t.header.name);
+        t.audio = audio.value(t.header.name);
+        out.append(std::move(t));
+    }
+    return out;
+}
+
+QStringList SlideShowStore::showNames()
+{
+    QStringList names;
+    const QString narrowed = m_narrowedTo;
+    m_headers.setFilter(QString());
+    m_headers.setIndexFieldNames("Name");
+    for (int row = 0, n = m_headers.RecordCount(); row < n; ++row)
+        names << m_headers.ViewValue(row, HeaderField::Name).toString();
+    narrowHeaders(narrowed);
+    return names;
+}
+
+bool SlideShowStore::findHeader(const QString &show, ShowHeader *header)
+{
+    const QString narrowed = m_narrowedTo;
+    m_headers.setFilter(QString());
+    m_headers.setIndexFieldNames("Name");
+    const bool found = m_headers.Locate("Name", {show});
+    if (found && header)
+        *header = headerOf(m_headers, m_headers.RecNo() - 1);
+    narrowHeaders(narrowed);
+    return found;
+}
+
+void SlideShowStore::saveHeader(const QString &show, const ShowSettings &s)
+{
+    namespace F = HeaderField;
+    ClientDataSet &t = m_headers;
+    const QString narrowed = m_narrowedTo;
+    t.setFilter(QString());
+    t.setIndexFieldNames("Name");
+    if (t.Locate("Name", {show})) {
+        t.Edit();
+    } else {
+        t.Append();
+        t.setValue(F::Name, show);
+    }
+    t.setValue(F::Description, s.description);
+    t.setValue(F::IconPath, QString());
+    t.setValue(F::PcntScreen, s.pcntScreen);
+    t.setValue(F::BackColor, QVariant::fromValue<qlonglong>(s.backColor));
+    t.setValue(F::InnFrmClr, QVariant::fromValue<qlonglong>(s.innerColor));
+    t.setValue(F::OutFrmClr, QVariant::fromValue<qlonglong>(s.outerColor));
+    t.setValue(F::InnFrmSiz, s.innerSize);
+    t.setValue(F::OutFrmSiz, s.outerSize);
+    t.setValue(F::GeomDisp, s.geometry);
+    t.setValue(F::StrtchPhoto, s.stretch);
+    t.setValue(F::DateCreated, s.dateCreated);
+    t.Post();
+    writeTable(t);
+    narrowHeaders(narrowed);
+}
+
+void SlideShowStore::addFile(const QString &show, const QString &path, const QString &time, const QString &effect,
+                             const QString &now)
+{
+    const QString type = fileType(path);
+    if (isAudioFile(path)) {
+        namespace F = AudioField;
+        ClientDataSet &t = m_audio;
+        t.setFilter(QString());
+        t.setIndexFieldNames("Name;Path");
+        if (t.Locate("Name;Path", {show, path}))
+            t.Edit();
+        else
+            t.Append();
+        t.setValue(F::Name, show);
+        t.setValue(F::Path, path);
+        t.setValue(F::Type, type);
+        t.setValue(F::LastUpdated, now);
+        t.Post();
+    } else {
+        namespace F = PictureField;
+        ClientDataSet &t = m_pictures;
+        t.setFilter(QString());
+        const QString order = t.IndexFieldNames();
+        t.setIndexFieldNames("Name;Path");
+        if (t.Locate("Name;Path", {show, path})) {
+            t.Edit();
+        } else {
+            t.Append();
+            t.setValue(F::Name, show);
+        }
+        t.setValue(F::Path, path);
+        t.setValue(F::TranTime, time);
+        t.setValue(F::TranEffect, effect);
+        t.setValue(F::Type, type);
+        t.setValue(F::LastUpdated, now);
+        t.Post();
+        t.setIndexFieldNames(order);
+    }
+    writeTable(m_pictures);
+    writeTable(m_audio);
+}
+
+QList<ShowFile> SlideShowStore::picturesOf(const QString &show)
+{
+    QList<ShowFile> out;
+    ClientDataSet &t = m_pictures;
+    const QString order = t.IndexFieldNames();
+    t.setIndexFieldNames("Name;Path");
+    t.setFilter("[Name] = " + ClientDataSet::QuotedStr(show));
+    for (int row = 0, n = t.RecordCount(); row < n; ++row)
+        out << pictureOf(t, row);
+    t.setFilter(QString());
+    t.setIndexFieldNames(order);
+    return out;
+}
+
+QList<ShowFile> SlideShowStore::audioOf(const QString &show)
+{
+    QList<ShowFile> out;
+    ClientDataSet &t = m_audio;
+    t.setIndexFieldNames("Name;Path");
+    t.setFilter("[Name] = " + ClientDataSet::QuotedStr(show));
+    for (int row = 0, n = t.RecordCount(); row < n; ++row)
+        out << audioOf(t, row);
+    t.setFilter(QString());
+    return out;
+}
+
+namespace {
+
+bool locateId(ClientDataSet &t, int id)
+{
+    t.setFilter(QString());
+    const QString order = t.IndexFieldNames();
+    t.setIndexFieldNames("ID");
+    const bool found = t.Locate("ID", {id});
+    if (!found)
+        t.setIndexFieldNames(order);
+    return found;
+}
+
+} // namespace
+
+bool SlideShowStore::setEffect(int pictureId, const QString &effect)
+{
+    if (!locateId(m_pictures, pictureId))
+        return false;
+    m_pictures.Edit();
+    m_pictures.setValue(PictureField::TranEffect, effect);
+    m_pictures.Post();
+    m_pictures.setIndexFieldNames(m_pictureOrder);
+    writeTable(m_pictures);
+    return true;
+}
+
+bool SlideShowStore::setTime(int pictureId, const QString &time)
+{
+    if (!locateId(m_pictures, pictureId))
+        return false;
+    m_pictures.Edit();
+    m_pictures.setValue(PictureField::TranTime, time);
+    m_pictures.Post();
+    m_pictures.setIndexFieldNames(m_pictureOrder);
+    writeTable(m_pictures);
+    return true;
+}
+
+void SlideShowStore::deleteShow(const QString &show)
+{
+    for (ClientDataSet *t : {&m_pictures, &m_audio}) {
+        const QString order = t->IndexFieldNames();
+        t->setIndexFieldNames("Name");
+        t->setFilter("[Name] = " + ClientDataSet::QuotedStr(show));
+        while (!t->IsEmpty()) {
+            t->First();
+            t->Delete();
+        }
+        t->setFilter(QString());
+        t->setIndexFieldNames(order);
+    }
+    const QString narrowed = m_narrowedTo;
+    m_headers.setFilter(QString());
+    m_headers.setIndexFieldNames("Name");
+    while (m_headers.Locate("Name", {show}))
+        m_headers.Delete();
+    narrowHeaders(narrowed == show ? QString() : narrowed);
+    write();
+}
+
+bool SlideShowStore::deleteFile(int id, bool audio)
+{
+    ClientDataSet &t = audio ? m_audio : m_pictures;
+    if (!locateId(t, id))
+        return false;
+    t.Delete();
+    t.setIndexFieldNames(audio ? QStringLiteral("Name;Path") : m_pictureOrder);
+    writeTable(t);
+    return true;
+}
+
+void SlideShowStore::deleteAll()
+{
+    for (ClientDataSet *t : {&m_pictures, &m_audio}) {
+        t->setFilter(QString());
+        t->EmptyDataSet();
+    }
+    // Headers: those the table shows (only the narrowed show's while narrowed).
+    while (!m_headers.IsEmpty()) {
+        m_headers.First();
+        m_headers.Delete();
+    }
+    write();
+}
+
+void SlideShowStore::sortPictures(const QString &indexFieldNames)
+{
+    m_pictureOrder = indexFieldNames;
+    m_pictures.setFilter(QString());
+    m_pictures.setIndexFieldNames(indexFieldNames);
+}
+
+} // namespace orvane::slideshow

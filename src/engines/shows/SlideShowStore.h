@@ -1,0 +1,146 @@
+#pragma once
+// The slide show store: three tables in the root folder's "SlideShow" folder
+// tied together by the show's name — headers ("SlideShowsHDR.cds", one per
+// show, with its display settings), pictures ("SlideShows.cds", each with its
+// display time and transition) and audio files ("SlideShowsAUD.cds").
+// A picture or audio record is identified by the show's Name and its Path;
+// tree nodes and deletions use each table's own IDs. No widget code.
+#include "engines/table/ClientDataSet.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace orvane::slideshow {
+
+namespace HeaderField {
+enum : int { ID, Name, Description, IconPath, PcntScreen, BackColor, InnFrmClr, OutFrmClr, InnFrmSiz, OutFrmSiz,
+             GeomDisp, StrtchPhoto, DateCreated };
+}
+namespace PictureField {
+enum : int { ID, Name, Path, TranTime, TranEffect, Type, LastUpdated };
+}
+namespace AudioField {
+enum : int { ID, Name, Path, Type, LastUpdated };
+}
+
+QList<table::FieldDef> headerFieldDefs();
+QList<table::FieldDef> pictureFieldDefs();
+QList<table::FieldDef> audioFieldDefs();
+
+// The extension of a path (text after the last "."), lower-cased and trimmed.
+QString fileType(const QString &path);
+// Audio files are "wav", "mp3", "wma", "mid" and "rmi"; every other file is a picture.
+bool isAudioFile(const QString &path);
+// The time text of a time item: the text before " Seconds" (" 5" from
+// " 5 Seconds", "" from the blank item).
+QString timeText(const QString &timeItem);
+// Seconds of a stored time text (" 5" gives 5; a text that is no number 0).
+int timeSeconds(const QString &timeText);
+
+// The show's display settings (the editor's controls).
+struct ShowSettings {
+    QString description;
+    int pcntScreen = 0;     // 0..3: 25, 50, 75, 100 % of the screen
+    quint32 backColor = 0xFF000000;
+    quint32 innerColor = 0xFF8A2BE2;
+    quint32 outerColor = 0xFF2E8B57;
+    int innerSize = 0;
+    int outerSize = 0;
+    int geometry = 0;       // 0 2D, 1 cube, 2 sphere, 3 cone, 4 cylinder
+    bool stretch = false;
+    QString dateCreated;
+};
+
+struct ShowHeader {
+    int id = 0;
+    QString name;
+    ShowSettings settings;
+};
+
+// One picture or audio file of a show.
+struct ShowFile {
+    int id = 0;
+    QString show;
+    QString path;
+    QString time;       // pictures: the time text (" 5")
+    QString effect;     // pictures: the transition's filter name
+    QString type;
+    QString lastUpdated;
+    bool lastUpdatedNull = true;
+};
+
+struct ShowTree {
+    ShowHeader header;
+    QList<ShowFile> pictures; // in the picture table's order (by default "Name;Path")
+    QList<ShowFile> audio;    // by path
+};
+
+class SlideShowStore {
+public:
+    SlideShowStore();
+
+    table::ClientDataSet &headers() { return m_headers; }
+    table::ClientDataSet &pictures() { return m_pictures; }
+    table::ClientDataSet &audio() { return m_audio; }
+
+    struct OpenResult {
+        QStringList setAside; // unreadable files moved aside (never deleted)
+        QStringList errors;
+    };
+    // Opens (or creates) the three tables in folder. A file that cannot be
+    // read is moved aside and an empty table takes its place.
+    OpenResult open(const QString &folder, const QString &pictureFile, const QString &audioFile,
+                    const QString &headerFile);
+    void close();
+
+    // The header table's narrowing to one show (empty: every show).
+    void narrowHeaders(const QString &show);
+    QString narrowedTo() const { return m_narrowedTo; }
+
+    // The shows the header table shows, in name order, with their files.
+    QList<ShowTree> trees();
+    // Names of every show, in name order (the narrowing left as it is).
+    QStringList showNames();
+    bool findHeader(const QString &show, ShowHeader *header);
+
+    // Writes the settings into the show's header (appended when new).
+    void saveHeader(const QString &show, const ShowSettings &settings);
+    // Adds a file to the show, or rewrites its record when it is there.
+    // time and effect apply to pictures. Both file tables are written.
+    void addFile(const QString &show, const QString &path, const QString &time, const QString &effect,
+                 const QString &now);
+
+    // A show's pictures and audio files in path order (the players' order).
+    QList<ShowFile> picturesOf(const QString &show);
+    QList<ShowFile> audioOf(const QString &show);
+
+    // Writes the picture's transition or time into the picture table and its
+    // file at once, so a backup or another copy of the program sees it.
+    bool setEffect(int pictureId, const QString &effect);
+    bool setTime(int pictureId, const QString &time);
+
+    // Deletes the show's pictures, audio files and header; all three written.
+    void deleteShow(const QString &show);
+    // Deletes one picture or audio record by ID; its table's file is written.
+    bool deleteFile(int id, bool audio);
+    // Deletes every picture and audio record and every header the header
+    // table shows (only the narrowed show's header while narrowed).
+    void deleteAll();
+    // Reorders the picture table ("Name", "Path", "ID", "Type").
+    void sortPictures(const QString &indexFieldNames);
+    // Writes the three tables.
+    void write();
+
+private:
+    static ShowFile pictureOf(table::ClientDataSet &t, int row);
+    static ShowFile audioOf(table::ClientDataSet &t, int row);
+
+    table::ClientDataSet m_headers, m_pictures, m_audio;
+    QString m_narrowedTo;
+    QString m_pictureOrder = QStringLiteral("Name;Path");
+};
+
+} // namespace orvane::slideshow

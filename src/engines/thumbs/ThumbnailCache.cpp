@@ -1,0 +1,249 @@
+#include "engines/thumbs/ThumbnailCache.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QTemporaryFile>
+#include <QUrl>
+#include <QtEndian>
+
+#include <cstdio>
+
+namespace orvane::thumbs {
+namespace {
+
+constexpr QFileDevice::Permissions kOwnerOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions kOwnerOnlyDir = kOwnerOnlyFile | QFileDevice::ExeOwner;
+const char kSoftware[] = "Orvane 8";
+const char kFailFolder[] = "fail/orvane";
+
+// Creates the folder and the missing folders above it (up to root) with mode 0700.
+bool makePrivatePath(const QString &root, const QString &folder)
+{
+    if (QFileInfo(folder).isDir())
+        return true;
+    const QString above = QFileInfo(root).path();
+    if (!QFileInfo(above).isDir() && !QDir().mkpath(above))
+        return false;
+    QStringList missing;
+    QString at = folder;
+    while (!QFileInfo(at).exists() && at.startsWith(root)) {
+        missing.prepend(at);
+        at = QFileInfo(at).path();
+    }
+    for (const QString &dir : missing) {
+        if (!QDir().mkdir(dir) && !QFileInfo(dir).isDir())
+            return false;
+        QFile::setPermissions(dir, kOwnerOnlyDir);
+    }
+    return QFileInfo(folder).isDir();
+}
+
+const char kMTimeMsKey[] = "X-Orvane::MTime-ms";
+
+// Thumb::MTime: whole seconds since the epoch.
+QString mtimeText(const FileStamp &stamp)
+{
+    return QString::number(stamp.mtimeMs >= 0 ? stamp.mtimeMs / 1000 : -((-stamp.mtimeMs + 999) / 1000));
+}
+
+// PNG compression for entries: Qt maps quality 80 to zlib level 1, the
+// fastest level that still compresses. Measured on a 128 x 96 photo
+// thumbnail: about a fifth of the default level's time for a file about a
+// sixth larger (17 KB against 14.7 KB); the default level spent about a tenth
+// of a folder's listing time in zlib.
+constexpr int kPngQuality = 80;
+
+// Entries are written by any program of the desktop. One of 256 x 256 pixels
+// with its text chunks takes a few hundred KB at most.
+constexpr qint64 kMaxEntryBytes = qint64(4) << 20;
+
+// The entry's PNG chunks all lie inside the file, up to IEND. libpng
+// allocates a text chunk's claimed length before reading it: a 1 KB entry
+// claiming a 1 GB text chunk took 1 GB.
+bool chunksWithinFile(const QByteArray &png)
+{
+    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
+    if (!png.startsWith(signature))
+        return false;
+    qint64 at = signature.size();
+    while (at + 12 <= png.size()) {
+        const quint32 length = qFromBigEndian<quint32>(png.constData() + at);
+        if (qint64(length) > png.size() - at - 12)
+            return false;
+        if (png.mid(at + 4, 4) == "IEND")
+            return true;
+        at += 12 + qint64(length);
+    }
+    return false;
+}
+
+} // namespace
+
+FileStamp FileStamp::of(const QString &file)
+{
+    const QFileInfo info(file);
+    if (!info.isFile())
+        return {};
+    return {info.lastModified().toMSecsSinceEpoch(), info.size()};
+}
+
+ThumbnailCache::ThumbnailCache(QString root) : m_root(root.isEmpty() ? defaultRoot() : QDir::cleanPath(root)) {}
+
+QString ThumbnailCache::defaultRoot()
+{
+    QString base = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (base.isEmpty() || !QDir::isAbsolutePath(base))
+        base = QDir::homePath() + "/.cache";
+    return QDir::cleanPath(base + "/thumbnails");
+}
+
+QString ThumbnailCache::fileUri(const QString &absolutePath)
+{
+    return QString::fromLatin1(QUrl::fromLocalFile(QDir::cleanPath(absolutePath)).toEncoded(QUrl::FullyEncoded));
+}
+
+static QString md5Name(const QString &uri)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(uri.toUtf8(), QCryptographicHash::Md5).toHex()) + ".png";
+}
+
+QString ThumbnailCache::entryPath(const QString &file, CacheSize size) const
+{
+    const QString folder = size == CacheSize::Normal ? "normal" : "large";
+    return m_root + '/' + folder + '/' + md5Name(fileUri(QFileInfo(file).absoluteFilePath()));
+}
+
+QString ThumbnailCache::failEntryPath(const QString &file) const
+{
+    return m_root + '/' + kFailFolder + '/' + md5Name(fileUri(QFileInfo(file).absoluteFilePath()));
+}
+
+bool ThumbnailCache::isInsideCache(const QString &file) const
+{
+    const QString path = QDir::cleanPath(QFileInfo(file).absoluteFilePath());
+    return path == m_root || path.startsWith(m_root + '/');
+}
+
+bool ThumbnailCache::validFor(const QString &entry, const QString &file, QImage *image) const
+{
+    const QFileInfo info(file);
+    if (!info.isFile() || !QFileInfo(entry).isFile())
+        return false;
+    const FileStamp stamp = FileStamp::of(file);
+    QFile entryFile(entry);
+    if (QFileInfo(entry).size() > kMaxEntryBytes || !entryFile.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes = entryFile.read(kMaxEntryBytes + 1);
+    if (bytes.size() > kMaxEntryBytes || !chunksWithinFile(bytes))
+        return false;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    reader.setAutoDetectImageFormat(false);
+    const QSize stored = reader.size();
+    if (!stored.isValid() || stored.width() > 1024 || stored.height() > 1024)
+        return false;
+    // The text chunks are read from the decoded image: QImageReader::text()
+    // splits keys at the first ":" and so cannot see "Thumb::URI".
+    const QImage entryImage = reader.read();
+    if (entryImage.isNull())
+        return false;
+    // The entry belongs to this file and to its present contents: the same
+    // modification time and size (an entry that does not record both is not
+    // trusted), and the same milliseconds where the entry records them.
+    if (entryImage.text("Thumb::URI") != fileUri(info.absoluteFilePath()))
+        return false;
+    if (entryImage.text("Thumb::MTime") != mtimeText(stamp))
+        return false;
+    if (entryImage.text("Thumb::Size") != QString::number(stamp.size))
+        return false;
+    const QString ms = entryImage.text(kMTimeMsKey);
+    if (!ms.isEmpty() && ms != QString::number(stamp.mtimeMs))
+        return false;
+    if (image)
+        *image = entryImage;
+    return true;
+}
+
+QImage ThumbnailCache::lookup(const QString &file, CacheSize size) const
+{
+    QImage image;
+    if (isInsideCache(file) || !validFor(entryPath(file, size), file, &image))
+        return {};
+    if (image.width() > pixels(size) || image.height() > pixels(size))
+        return {};
+    return image;
+}
+
+bool ThumbnailCache::knownFailure(const QString &file) const
+{
+    return !isInsideCache(file) && validFor(failEntryPath(file), file, nullptr);
+}
+
+bool ThumbnailCache::writeEntry(const QString &entry, const QString &file, QImage image, QSize originalSize,
+                                FileStamp madeFrom) const
+{
+    const QFileInfo info(file);
+    if (isInsideCache(file) || !info.isFile())
+        return false;
+    const FileStamp now = FileStamp::of(file);
+    if (madeFrom.valid() && madeFrom != now)
+        return false; // changed while its thumbnail was made
+    if (!makePrivatePath(m_root, QFileInfo(entry).path()))
+        return false;
+    image.setText("Thumb::URI", fileUri(info.absoluteFilePath()));
+    image.setText("Thumb::MTime", mtimeText(now));
+    image.setText("Thumb::Size", QString::number(now.size));
+    image.setText(kMTimeMsKey, QString::number(now.mtimeMs));
+    if (originalSize.isValid()) {
+        image.setText("Thumb::Image::Width", QString::number(originalSize.width()));
+        image.setText("Thumb::Image::Height", QString::number(originalSize.height()));
+    }
+    image.setText("Software", kSoftware);
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "png");
+        writer.setQuality(kPngQuality);
+        if (!writer.write(image))
+            return false;
+    }
+    // A temporary file in the entry's folder renamed over the entry: readers
+    // see the old entry or the new one, never a part. Unlike QSaveFile this
+    // does not wait for the disk (fsync): a lost cache entry is just made again.
+    QTemporaryFile out(QFileInfo(entry).path() + "/.orvane-XXXXXX.png");
+    if (!out.open())
+        return false;
+    // Private before any byte is written: thumbnails show what the pictures hold.
+    out.setPermissions(kOwnerOnlyFile);
+    if (out.write(bytes) != bytes.size() || !out.flush())
+        return false;
+    out.close();
+    if (::rename(QFile::encodeName(out.fileName()).constData(), QFile::encodeName(entry).constData()) != 0)
+        return false;
+    out.setAutoRemove(false);
+    return true;
+}
+
+bool ThumbnailCache::store(const QString &file, CacheSize size, const QImage &thumbnail, QSize originalSize,
+                           FileStamp madeFrom) const
+{
+    if (thumbnail.isNull() || thumbnail.width() > pixels(size) || thumbnail.height() > pixels(size))
+        return false;
+    return writeEntry(entryPath(file, size), file, thumbnail, originalSize, madeFrom);
+}
+
+bool ThumbnailCache::storeFailure(const QString &file, FileStamp madeFrom) const
+{
+    QImage dot(1, 1, QImage::Format_ARGB32);
+    dot.fill(Qt::transparent);
+    return writeEntry(failEntryPath(file), file, dot, {}, madeFrom);
+}
+
+} // namespace orvane::thumbs

@@ -1,0 +1,372 @@
+// The organizer store on a small table made by each test: trees, album
+// lists, entries, saves and deletions, and an unreadable file.
+#include "engines/albums/OrganizerStore.h"
+
+#include "QtPrinters.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace orvane::organizer;
+
+namespace {
+
+struct Row {
+    const char *type, *name, *description, *path, *link;
+    const char *updated = nullptr;
+    const char *group = "Family";
+};
+
+class StoreTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath("Favorites.cds");
+        ASSERT_TRUE(store.open(path).created);
+    }
+    void add(std::initializer_list<Row> rows)
+    {
+        auto &t = store.table();
+        for (const Row &r : rows) {
+            t.Append();
+            t.setValue(colRecordType, QString::fromUtf8(r.type));
+            t.setValue(colName, QString::fromUtf8(r.name));
+            t.setValue(colDescription, QString::fromUtf8(r.description));
+            t.setValue(colPath, QString::fromUtf8(r.path));
+            t.setValue(colLinkName, QString::fromUtf8(r.link));
+            t.setValue(colType, QString::fromUtf8(r.group));
+            if (r.updated)
+                t.setValue(colLastUpdated, QString::fromUtf8(r.updated));
+            t.Post();
+        }
+        store.write();
+    }
+    static QStringList keys(const QList<OrganizerNode> &nodes)
+    {
+        QStringList out;
+        for (const auto &n : nodes) {
+            out << n.key;
+            for (const auto &c : n.children)
+                out << "  " + c.key;
+        }
+        return out;
+    }
+    int count(const QString &filter)
+    {
+        auto &t = store.table();
+        t.setFilter(filter);
+        const int n = t.RecordCount();
+        t.setFilter(QString());
+        return n;
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    OrganizerStore store;
+};
+
+} // namespace
+
+TEST(OrganizerRulesTest, UpdateStampsAndRecordCodes)
+{
+    const struct {
+        const char *stamp, *shown;
+    } stamps[] = {
+        {"20240305090702", "03/05/2024  09:07:02"},
+        {"202403", "03//2024  ::"},
+        {"", "//  ::"},
+        {"2024030509", "03/05/2024  09::"},
+    };
+    for (const auto &c : stamps)
+        EXPECT_EQ(FormatUpdateStamp(c.stamp), QString(c.shown)) << c.stamp;
+
+    const struct {
+        const char *code;
+        int kind;
+        bool header;
+        const char *entry;
+    } codes[] = {
+        {" A", kAlbum, true, "DA"},   {" V", kVideoList, true, "DV"}, {" M", kMusicList, true, "DM"},
+        {"DA", kAlbum, false, "DA"},  {"DV", kVideoList, false, "DV"}, {"DM", kMusicList, false, "DM"},
+        {"XX", -1, true, "XX"},
+    };
+    for (const auto &c : codes) {
+        EXPECT_EQ(kindOfRecordType(c.code), c.kind) << c.code;
+        EXPECT_EQ(isHeaderRecordType(c.code), c.header) << c.code;
+        EXPECT_EQ(entryCodeFor(c.code), QString(c.entry)) << c.code;
+    }
+    EXPECT_EQ(albumPicturesFilter("Bob's"), QString("[RecordType] = 'DA' AND [LinkName] = 'Bob''s'"));
+}
+
+TEST_F(StoreTest, TreesListAlbumsThenMusicThenVideoWithEntriesUnderTheirOwnKind)
+{
+    add({
+        {" V", "Trips", "clips", "", "", "20240102030405"},
+        {" A", "Trips", "photos", "", "", nullptr},
+        {" M", "Trips", "songs", "", "", "20240101000000"},
+        {" A", "Alps - 2024", "snow - ice", "/icons/alps.png", "", nullptr},
+        {"DM", "b.mp3", "song b", "/m/b.mp3", "Trips"},
+        {"DA", "a.jpg", "pic a", "/p/a.jpg", "Trips"},
+        {"DV", "v.mp4", "clip", "/v/v.mp4", "Trips"},
+        {"DA", "z.jpg", "pic z", "/p/z.jpg", "Alps - 2024"},
+        {"DA", "lost.jpg", "no album", "/p/lost.jpg", "Gone"},
+    });
+    const OrganizerTrees trees = store.buildTrees([](const QString &p) { return p.endsWith(".png"); });
+
+    // Albums first (ordered by LinkName, then Path: no icon sorts first),
+    // then music, then video; each entry under the list of its own kind; an
+    // entry whose list is missing goes under the first root.
+    EXPECT_EQ(keys(trees.organizer),
+              QStringList({"Trips", "  /p/lost.jpg", "  /p/a.jpg", "Alps - 2024", "  /p/z.jpg", "Trips",
+                           "  /m/b.mp3", "Trips", "  /v/v.mp4"}));
+    EXPECT_EQ(keys(trees.media), QStringList({"Trips", "  /m/b.mp3", "Trips", "  /v/v.mp4"}));
+
+    const OrganizerNode &alps = trees.organizer[1];
+    EXPECT_TRUE(alps.header);
+    EXPECT_EQ(alps.name, QString("Alps - 2024")); // kept whole, not split at " - "
+    EXPECT_EQ(alps.description, QString("snow - ice"));
+    EXPECT_EQ(alps.iconPath, QString("/icons/alps.png"));
+    EXPECT_EQ(alps.caption, QString("   Alps - 2024 - snow - ice")); // no stamp: LastUpdated is null
+    const OrganizerNode &music = trees.organizer[2];
+    EXPECT_EQ(music.kind, kMusicList);
+    EXPECT_EQ(music.caption, QString("   Trips - songs - 01/01/2024  00:00:00"));
+    EXPECT_EQ(trees.media[0].caption, music.caption);
+    const OrganizerNode &song = music.children[0];
+    EXPECT_FALSE(song.header);
+    EXPECT_EQ(song.link, QString("Trips"));
+    EXPECT_EQ(song.caption, QString("   b.mp3 - song b - /m/b.mp3"));
+    EXPECT_TRUE(song.iconPath.isEmpty());
+}
+
+TEST_F(StoreTest, ConsecutiveHeadersOfOneNameMakeOneRootAndEntriesWithoutListsAreNotLost)
+{
+    add({{" A", "Same", "one", "", ""}, {" A", "Same", "two", "", ""}});
+    EXPECT_EQ(store.buildTrees({}).organizer.size(), 1); // a music list of that name: see above
+
+    OrganizerStore other;
+    QTemporaryDir d2;
+    other.open(d2.filePath("F.cds"));
+    auto &t = other.table();
+    t.Append();
+    t.setValue(colRecordType, QString("DA"));
+    t.setValue(colPath, QString("/p/a.jpg"));
+    t.setValue(colLinkName, QString("Nowhere"));
+    t.Post();
+    EXPECT_TRUE(other.buildTrees({}).organizer.isEmpty()); // nothing to hang it on, no crash
+    EXPECT_EQ(other.table().RecordCount(), 1);            // and the record stays
+}
+
+TEST_F(StoreTest, AddEntryOncePerListWithDefaultTextsAndWritesTheFile)
+{
+    add({{" A", "Home", "", "", ""}, {" A", "Work", "", "", ""}});
+    EXPECT_TRUE(store.addEntry("DA", "/p/sun.jpg", "Home", QString(), "05 - Medium Priority", "Family", "now"));
+    EXPECT_FALSE(store.addEntry("DA", "/p/sun.jpg", "Home", QString(), "x", "y", "later"));
+    EXPECT_TRUE(store.addEntry("DA", "/p/sun.jpg", "Work", "my desc", "x", "y", "later"));
+    EXPECT_EQ(count(albumPicturesFilter("Home")), 1);
+
+    RecordView v;
+    ASSERT_TRUE(store.findByPath("DA", "/p/sun.jpg", &v));
+    EXPECT_EQ(v.name, QString("sun.jpg"));
+    EXPECT_EQ(v.searchWord, QString("sun.jpg"));
+    EXPECT_EQ(v.comments, QString("sun.jpg Enter Comments Here"));
+    EXPECT_EQ(v.priority, QString("05 - Medium Priority"));
+    EXPECT_EQ(v.lastUpdated, QString("now"));
+    const auto pictures = store.albumPictures("Work", {});
+    ASSERT_EQ(pictures.size(), 1);
+    EXPECT_EQ(pictures[0].description, QString("my desc"));
+
+    // The file on disk has all three records.
+    OrganizerStore reread;
+    EXPECT_FALSE(reread.open(path).created);
+    EXPECT_EQ(reread.table().RecordCount(), 4);
+}
+
+TEST_F(StoreTest, SaveUpdatesTheRecordOfThatCodeAndNameOrAppends)
+{
+    add({{" A", "Home", "old", "", ""}, {" M", "Home", "songs", "", ""}});
+    RecordDetails d;
+    d.recordType = " A";
+    d.name = "Home";
+    d.description = "new";
+    d.lastUpdated = "20240101000000";
+    EXPECT_TRUE(store.recordExists(" A", "Home"));
+    EXPECT_TRUE(store.saveRecord("Home", d));
+    EXPECT_EQ(store.table().RecordCount(), 2);
+    EXPECT_EQ(store.albumNames(), QStringList({"Home"}));
+
+    d.name = "Garden";
+    EXPECT_FALSE(store.recordExists(" A", "Garden"));
+    EXPECT_FALSE(store.saveRecord("Garden", d));
+    EXPECT_EQ(store.albumNames(), QStringList({"Home", "Garden"}));
+    const auto trees = store.buildTrees({});
+    EXPECT_EQ(trees.organizer[1].description, QString("new"));
+    EXPECT_EQ(trees.organizer[2].description, QString("songs")); // the music list kept its text
+}
+
+TEST_F(StoreTest, DeletingAListKeepsTheOtherKindsEntriesOfTheSameName)
+{
+    add({
+        {" A", "Party", "", "", ""},
+        {" M", "Party", "", "", ""},
+        {"DA", "a.jpg", "", "/p/a.jpg", "Party"},
+        {"DA", "b.jpg", "", "/p/b.jpg", "Party"},
+        {"DM", "s.mp3", "", "/m/s.mp3", "Party"},
+    });
+    store.deleteList(" A", "Party");
+    EXPECT_EQ(count(albumPicturesFilter("Party")), 0);
+    EXPECT_EQ(count(listEntriesFilter("DM", "Party")), 1);
+    const auto trees = store.buildTrees({});
+    ASSERT_EQ(trees.organizer.size(), 1);
+    EXPECT_EQ(trees.organizer[0].kind, kMusicList);
+
+    EXPECT_TRUE(store.groupInUse("Family"));
+    EXPECT_FALSE(store.groupInUse("Work"));
+    const int id = trees.organizer[0].children[0].id;
+    EXPECT_TRUE(store.deleteRecord(id));
+    EXPECT_FALSE(store.deleteRecord(id));
+    store.deleteAll();
+    EXPECT_TRUE(store.table().IsEmpty());
+    OrganizerStore reread;
+    reread.open(path);
+    EXPECT_TRUE(reread.table().IsEmpty());
+}
+
+TEST(OrganizerStoreFileTest, AnUnreadableFileIsMovedAsideNotDeleted)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Favorites.cds");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<DATAPACKET this is not a table");
+    f.close();
+
+    OrganizerStore store;
+    const auto result = store.open(path);
+    EXPECT_TRUE(result.created);
+    EXPECT_FALSE(result.error.isEmpty());
+    ASSERT_FALSE(result.setAsideAs.isEmpty());
+    QFile aside(result.setAsideAs);
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), QByteArray("<DATAPACKET this is not a table"));
+    EXPECT_TRUE(store.table().IsEmpty());
+    EXPECT_TRUE(store.addEntry("DA", "/p/a.jpg", "A", QString(), "", "", "t"));
+    OrganizerStore reread;
+    EXPECT_FALSE(reread.open(path).created);
+    EXPECT_EQ(reread.table().RecordCount(), 1);
+}
+
+TEST_F(StoreTest, UpdatingByIdRenamesAListWithItsOwnEntriesOnlyInOneWrite)
+{
+    add({{" A", "Tunes", "album", "", ""},
+         {" M", "Tunes", "music", "", ""},
+         {"DA", "a.png", "", "/p/a.png", "Tunes"},
+         {"DM", "s.mp3", "", "/p/s.mp3", "Tunes"}});
+    auto &t = store.table();
+    t.setFilter("[RecordType] = ' A'");
+    const int albumId = t.ViewValue(0, colID).toInt();
+    t.setFilter(QString());
+
+    RecordDetails d;
+    d.name = "Trips";
+    d.description = "renamed";
+    d.group = "Work";
+    ASSERT_TRUE(store.updateRecord(albumId, d));
+    EXPECT_FALSE(store.updateRecord(9999, d));
+    EXPECT_EQ(count(albumPicturesFilter("Trips")), 1);
+    EXPECT_EQ(count(listEntriesFilter("DM", "Tunes")), 1); // the music list of that name keeps its song
+
+    // The file holds the rename: a fresh store reads it back.
+    OrganizerStore again;
+    again.open(path);
+    const OrganizerTrees trees = again.buildTrees({});
+    EXPECT_EQ(keys(trees.organizer), QStringList({"Trips", "  /p/a.png", "Tunes", "  /p/s.mp3"}));
+}
+
+TEST_F(StoreTest, NamesAreInUseAmongListsOfAKindAndAmongEntriesOfOneList)
+{
+    add({{" A", "Alpha", "", "", ""},
+         {" A", "Zeta", "", "", ""},
+         {"DA", "IMG_0001.jpg", "", "/alpha/IMG_0001.jpg", "Alpha"},
+         {"DA", "IMG_0001.jpg", "", "/zeta/IMG_0001.jpg", "Zeta"}});
+    RecordView zetaEntry;
+    ASSERT_TRUE(store.findByPath("DA", "/zeta/IMG_0001.jpg", &zetaEntry));
+    const struct {
+        const char *type, *name, *list;
+        int exclude;
+        bool used;
+    } cases[] = {
+        {" A", "Alpha", "", -1, true},
+        {" M", "Alpha", "", -1, false},        // another kind
+        {"DA", "IMG_0001.jpg", "Zeta", zetaEntry.id, false}, // itself only
+        {"DA", "IMG_0001.jpg", "Zeta", -1, true},
+        {"DA", "IMG_0001.jpg", "Other", -1, false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(store.nameInUse(c.type, c.name, c.list, c.exclude), c.used) << c.type << c.name << c.list;
+
+    // Saving by name finds the entry of that list, not Alpha's.
+    RecordDetails d;
+    d.recordType = "DA";
+    d.name = "IMG_0001.jpg";
+    d.description = "blue";
+    d.path = "/zeta/IMG_0001.jpg";
+    d.linkName = "Zeta";
+    EXPECT_TRUE(store.saveRecord(d.name, d));
+    RecordView alpha;
+    ASSERT_TRUE(store.findByPath("DA", "/alpha/IMG_0001.jpg", &alpha));
+    EXPECT_EQ(alpha.description, QString());
+}
+
+TEST_F(StoreTest, ARenamedGroupTakesItsRecordsAlong)
+{
+    add({{" A", "Alpha", "", "", "", nullptr, "Family"},
+         {"DA", "a.png", "", "/a.png", "Alpha", nullptr, "Family"},
+         {"DA", "b.png", "", "/b.png", "Alpha", nullptr, "Work"}});
+    EXPECT_EQ(store.renameGroup("Family", "Kin"), 2);
+    EXPECT_EQ(count("[Type] = 'Kin'"), 2);
+    EXPECT_EQ(count("[Type] = 'Work'"), 1);
+    EXPECT_FALSE(store.groupInUse("Family"));
+}
+
+// The queries other windows use (print, the select window, the MultiMedia
+// tab) answer for one list of one kind and leave the table as they found it:
+// its order, filter and current record.
+TEST_F(StoreTest, QueriesOfOtherWindowsAnswerForOneListAndLeaveTheTableAlone)
+{
+    add({
+        {" A", "Party", "", "/p/cover.jpg", ""},
+        {" A", "Trips", "", "", ""},
+        {" M", "Party", "", "", ""},
+        {"DA", "b.jpg", "second", "/p/b.jpg", "Party", "20240305090702"},
+        {"DA", "a.jpg", "first", "/p/a.jpg", "Party"},
+        {"DM", "z.mp3", "", "/m/z.mp3", "Party"},
+        {"DM", "y.mp3", "", "/m/y.mp3", "Party"},
+    });
+    auto &t = store.table();
+    store.sortBy("Path");
+    t.setFilter("[RecordType] = 'DM'");
+    t.setRecNo(2);
+    const QString current = t.Fields(colPath).AsString();
+
+    const QList<AlbumPicture> pictures = store.albumPictures("Party", {});
+    ASSERT_EQ(pictures.size(), 2);
+    EXPECT_EQ(pictures[0].path, "/p/a.jpg");
+    EXPECT_EQ(pictures[1].description, "second");
+    EXPECT_EQ(pictures[1].lastUpdated, "20240305090702");
+    EXPECT_EQ(store.listEntryPaths(kMusicList, "Party"), QStringList({"/m/y.mp3", "/m/z.mp3"}));
+    EXPECT_TRUE(store.listEntryPaths(kVideoList, "Party").isEmpty());
+    const QList<AlbumHeader> headers = store.albumHeaders(); // in the table's order, by Path here
+    ASSERT_EQ(headers.size(), 2);
+    EXPECT_EQ(headers[0].name, "Trips");
+    EXPECT_EQ(headers[1].path, "/p/cover.jpg");
+    EXPECT_EQ(store.albumNames(), QStringList({"Party", "Trips"}));
+
+    EXPECT_EQ(t.IndexFieldNames(), "Path");
+    EXPECT_EQ(t.Filter(), "[RecordType] = 'DM'");
+    EXPECT_EQ(t.RecordCount(), 2);
+    EXPECT_EQ(t.Fields(colPath).AsString(), current);
+}

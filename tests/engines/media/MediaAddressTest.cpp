@@ -1,0 +1,129 @@
+// Web addresses given to the player: the server's certificate is checked
+// against the system's store (a CA trusted through a Debian-style folder is
+// accepted, any other refused), an https address never falls back to http,
+// and only the web's protocols are opened. Servers are the HTTP test
+// server of the download tests, on 127.0.0.1.
+#include "MailServers.h"
+#include "ScriptServer.h"
+#include "engines/media/MediaPlayer.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+using namespace orvane::media;
+using orvane::net::test::ScriptServer;
+using orvane::net::test::SystemStoreFolder;
+
+namespace {
+
+// Half a second of 8 kHz mono 16-bit silence as a WAV file.
+QByteArray silentWav()
+{
+    const quint32 samples = 4000, dataBytes = samples * 2;
+    QByteArray wav;
+    auto u32 = [&wav](quint32 v) { wav.append(reinterpret_cast<const char *>(&(v = qToLittleEndian(v))), 4); };
+    auto u16 = [&wav](quint16 v) { wav.append(reinterpret_cast<const char *>(&(v = qToLittleEndian(v))), 2); };
+    wav += "RIFF";
+    u32(36 + dataBytes);
+    wav += "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(8000);
+    u32(16000);
+    u16(2);
+    u16(16);
+    wav += "data";
+    u32(dataBytes);
+    wav += QByteArray(int(dataBytes), '\0');
+    return wav;
+}
+
+class MediaAddressTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        root = new QTemporaryDir;
+        QFile f(root->filePath("tone.wav"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(silentWav());
+        f.close();
+        plain = new ScriptServer("engines/net/http_test_server.py", {root->path()});
+        tls = new ScriptServer("engines/net/http_test_server.py", {root->path()}, true);
+    }
+    static void TearDownTestSuite()
+    {
+        delete plain;
+        delete tls;
+        delete root;
+    }
+    static MediaResult probe(const QString &address)
+    {
+        MediaInfo info;
+        return probeMedia(address, &info, {"icy=1"});
+    }
+    static QTemporaryDir *root;
+    static ScriptServer *plain, *tls;
+};
+QTemporaryDir *MediaAddressTest::root = nullptr;
+ScriptServer *MediaAddressTest::plain = nullptr;
+ScriptServer *MediaAddressTest::tls = nullptr;
+
+TEST_F(MediaAddressTest, CertificatesAreCheckedAgainstTheSystemStore)
+{
+    ASSERT_TRUE(tls->running());
+    const QString address = tls->url("/tone.wav").toString();
+    {
+        SystemStoreFolder store({orvane::mail::test::testCa().caCert});
+        ASSERT_TRUE(store.ok());
+        const MediaResult trusted = probe(address);
+        EXPECT_TRUE(trusted.ok()) << trusted.message.toStdString();
+    }
+    {
+        // The same server, its CA unknown to the store (as a self-signed one is).
+        SystemStoreFolder other({orvane::mail::test::unknownCa().caCert});
+        ASSERT_TRUE(other.ok());
+        const MediaResult refused = probe(address);
+        EXPECT_EQ(refused.status, MediaStatus::OpenFailed);
+        EXPECT_TRUE(refused.message.contains("certificate is not trusted")) << refused.message.toStdString();
+    }
+}
+
+TEST_F(MediaAddressTest, OnlyWebProtocolsAndNoFallBackToHttp)
+{
+    ASSERT_TRUE(plain->running());
+    SystemStoreFolder store({orvane::mail::test::testCa().caCert});
+    ASSERT_TRUE(store.ok());
+    const MediaResult served = probe(plain->url("/tone.wav").toString());
+    EXPECT_TRUE(served.ok()) << served.message.toStdString();
+    const MediaResult local = probe(QUrl::fromLocalFile(root->filePath("tone.wav")).toString());
+    EXPECT_TRUE(local.ok()) << local.message.toStdString();
+
+    struct Case {
+        const char *what;
+        QString address;
+        const char *said;
+    } const cases[] = {
+        {"https redirected to http", tls->url("/to-http").toString(), "redirects to an insecure (http) address"},
+        {"ftp", QStringLiteral("ftp://127.0.0.1:%1/tone.wav").arg(plain->port()), "\"ftp\", which the player does not open"},
+        {"a bare TCP stream", QStringLiteral("tcp://127.0.0.1:%1").arg(plain->port()), "\"tcp\", which the player does not open"},
+        {"rtmp", QStringLiteral("rtmp://127.0.0.1:%1/live").arg(plain->port()), "\"rtmp\", which the player does not open"},
+        {"a listening http address", QStringLiteral("http://127.0.0.1:%1/tone.wav").arg(plain->port()), nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        // A "listen" option would make the player a server; it is overridden.
+        MediaInfo info;
+        const MediaResult r = probeMedia(c.address, &info, {"listen=1", "protocol_whitelist=ftp,rtmp,http,tcp,file"});
+        if (!c.said) {
+            EXPECT_TRUE(r.ok()) << r.message.toStdString();
+            continue;
+        }
+        EXPECT_EQ(r.status, MediaStatus::OpenFailed);
+        EXPECT_TRUE(r.message.contains(c.said)) << r.message.toStdString();
+    }
+}
+
+} // namespace
