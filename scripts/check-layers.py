@@ -3,12 +3,13 @@
 
   engines   (no widgets; only other engines): every folder holding a source
             of an orvane_add_engine() library in the CMakeLists.txt files, so
-            a new engine is checked from its first line (engines/media's
-            player view, a widget, is a window file)
+            a new engine is checked from its first line
+  widgets   widget pieces several areas use: engines and widgets only
   core      the main window shell, the options store and window, services:
-            engines and core only, never a tab area or another subsystem's window
+            engines, widgets and core only, never a tab area or another subsystem's window
   app       the composition root: may include everything
-  areas and windows (browse, edit, organizer, slideshow, share, help):
+  areas and windows (browse, edit, organizer, slideshow, batch, cloud, mail,
+  transfer, download, print, help):
             anything but app
 
 Prints each breach and exits 1 when there is one.
@@ -20,7 +21,6 @@ import sys
 
 ENGINE_CALL = re.compile(r'orvane_add_engine\s*\(([^)]*)\)', re.S)
 SOURCE_FILE = re.compile(r'[\w./-]+\.(?:cpp|h)\b')
-WINDOW_FILES_IN_ENGINES = {'engines/media/MediaPlayerView.h', 'engines/media/MediaPlayerView.cpp'}
 WIDGET_HEADERS = re.compile(r'^(QtWidgets/|QtOpenGLWidgets/|QtPrintSupport/|Q(Widget|MainWindow|Dialog|Label|'
                             r'PushButton|ToolButton|ListWidget|TreeWidget|TabWidget|Layout|BoxLayout|HBoxLayout|'
                             r'VBoxLayout|GridLayout|FormLayout|Application|LineEdit|ComboBox|Slider|ScrollArea|'
@@ -49,14 +49,14 @@ ENGINES = ()
 
 
 def layer(rel):
-    if rel in WINDOW_FILES_IN_ENGINES:
-        return 'window'
     if rel.startswith(ENGINES):
         return 'engine'
     if rel.startswith('app/'):
         return 'app'
     if rel.startswith('core/'):
         return 'core'
+    if rel.startswith('widgets/'):
+        return 'widgets'
     return 'window'
 
 
@@ -83,7 +83,9 @@ def main(src):
             theirs = layer(target)
             if mine == 'engine' and theirs != 'engine':
                 breaches.append(f'{rel}: engine includes the {theirs} header "{target}"')
-            elif mine == 'core' and theirs not in ('engine', 'core'):
+            elif mine == 'widgets' and theirs not in ('engine', 'widgets'):
+                breaches.append(f'{rel}: a shared widget includes the {theirs} header "{target}"')
+            elif mine == 'core' and theirs not in ('engine', 'core', 'widgets'):
                 breaches.append(f'{rel}: core includes the {theirs} header "{target}"')
             elif mine == 'window' and theirs == 'app':
                 breaches.append(f'{rel}: a window includes the composition root "{target}"')

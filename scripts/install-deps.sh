@@ -12,6 +12,8 @@ PACKAGES=(
   # picture codecs
   libmagick++-dev libopenjp2-7-dev libjxr-dev libjxr-tools libexiv2-dev imagemagick
   libjpeg62-turbo-dev libpng-dev
+  # today's picture formats, lossless JPEG transforms, colour profiles
+  libwebp-dev libavif-dev libheif-dev libjxl-dev libraw-dev libturbojpeg0-dev liblcms2-dev
   # media
   libavformat-dev libavcodec-dev libavutil-dev libavfilter-dev libswscale-dev
   libswresample-dev libavdevice-dev libsdl2-dev libsdl2-mixer-dev ffmpeg
@@ -19,6 +21,7 @@ PACKAGES=(
   libzip-dev zlib1g-dev libcurl4-openssl-dev libgmime-3.0-dev libssl-dev libpugixml-dev openssl unzip
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libopencv-dev libjpeg-turbo-progs
+  webp libavif-bin libheif-examples libjxl-tools libimage-exiftool-perl
   xvfb xauth xdotool dovecot-pop3d python3-aiosmtpd python3-pil curl
   # a private keyring for the keyring tests
   dbus-daemon dbus-bin gnome-keyring

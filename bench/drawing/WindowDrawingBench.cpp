@@ -10,7 +10,7 @@
 #include "app/Startup.h"
 #include "core/TOrvane1.h"
 #include "edit/EditArea.h"
-#include "core/widgets/ImageControl.h"
+#include "widgets/ImageControl.h"
 #include "engines/undo/SnapshotWriter.h"
 
 #include <QApplication>

@@ -3,8 +3,8 @@
 // GUI thread, as a plain event handler would; the measured path hands each
 // setting to PictureJobs. Printed: the GUI thread's blocked time
 // per event, the time until the last setting shows, and their ratios.
-#include "core/widgets/ImageControl.h"
-#include "edit/PictureJobs.h"
+#include "widgets/ImageControl.h"
+#include "widgets/PictureJobs.h"
 #include "engines/filters/FilterEngine.h"
 
 #include <QApplication>

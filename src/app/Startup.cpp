@@ -7,9 +7,9 @@
 #include "help/TMessageWin1.h"
 #include "help/TQuikStart1.h"
 #include "organizer/TGroup1.h"
-#include "share/TEMailSet1.h"
-#include "share/TGetUrl1.h"
-#include "share/TTetherWin1.h"
+#include "mail/TEMailSet1.h"
+#include "download/TGetUrl1.h"
+#include "transfer/TTetherWin1.h"
 #include "slideshow/TSelectFile1.h"
 
 #include <QToolButton>

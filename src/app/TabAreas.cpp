@@ -4,9 +4,9 @@
 #include "edit/EditArea.h"
 #include "organizer/MediaArea.h"
 #include "organizer/OrganizeArea.h"
-#include "share/BatchArea.h"
-#include "share/CloudArea.h"
-#include "share/MailArea.h"
+#include "batch/BatchArea.h"
+#include "cloud/CloudArea.h"
+#include "mail/MailArea.h"
 #include "slideshow/SlideShowArea.h"
 
 namespace orvane {

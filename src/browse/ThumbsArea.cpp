@@ -18,9 +18,9 @@
 #include "organizer/OrganizeArea.h"
 #include "slideshow/SlideShowArea.h"
 #include "engines/core/FileTypes.h"
-#include "core/widgets/Controls.h"
-#include "core/widgets/EventHook.h"
-#include "core/widgets/ImageControl.h"
+#include "widgets/Controls.h"
+#include "widgets/EventHook.h"
+#include "widgets/ImageControl.h"
 #include "print/TPrntPrmpt1.h"
 
 #include <QApplication>

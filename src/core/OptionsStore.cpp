@@ -16,7 +16,7 @@
 #include "core/TOrvane1.h"
 #include "core/TabArea.h"
 #include "core/TSetOptn1.h"
-#include "core/widgets/ImageControl.h"
+#include "widgets/ImageControl.h"
 
 #include <QCheckBox>
 #include <QComboBox>

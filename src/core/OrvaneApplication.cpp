@@ -2,7 +2,7 @@
 
 #include "core/Errors.h"
 #include "core/Services.h"
-#include "core/widgets/OrvaneStyle.h"
+#include "widgets/OrvaneStyle.h"
 
 OrvaneApplication::OrvaneApplication(int &argc, char **argv) : QApplication(argc, argv)
 {

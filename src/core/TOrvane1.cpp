@@ -8,7 +8,7 @@
 #include "engines/core/ProgramSettings.h"
 #include "engines/core/Routines.h"
 #include "engines/files/StaleTemporaries.h"
-#include "core/widgets/Controls.h"
+#include "widgets/Controls.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -367,7 +367,7 @@ void TOrvane1::FormShow()
     // 3. Each area's part: the start picture, the network profile, choices,
     // buttons and panels.
     forEachArea([](TabArea &area) { area.shown(); });
-    FindList(); // other copies of the program (share/Tethering.cpp)
+    FindList(); // other copies of the program (transfer/Tethering.cpp)
     // Shown over the status label for a minute, so the first listing's
     // status does not hide it at once.
     if (!problems.isEmpty())

@@ -110,9 +110,9 @@ public:
     void AddOrganizerEntry(const QString &recordType, const QString &description = QString());
     void RebuildOrganizerTrees();
     void FillAlbumChoices();
-    // Adds a file to the mail being composed (share/MailArea.cpp).
+    // Adds a file to the mail being composed (mail/MailArea.cpp).
     void AttachFile(const QString &path);
-    // Transfers between computers (share/Tethering.cpp). The package builds
+    // Transfers between computers (transfer/Tethering.cpp). The package builds
     // ask first and return false on No; done runs once the archive is written.
     bool Connected = false;
     int WKCOUNT = 0;

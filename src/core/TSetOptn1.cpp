@@ -10,8 +10,8 @@
 #include "engines/core/Routines.h"
 #include "engines/core/TableBackup.h"
 #include "engines/table/ClientDataSet.h"
-#include "core/widgets/Controls.h"
-#include "core/widgets/EventHook.h"
+#include "widgets/Controls.h"
+#include "widgets/EventHook.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 
 #include "core/Services.h"
 #include "core/TOrvane1.h"
-#include "core/widgets/Controls.h"
+#include "widgets/Controls.h"
 
 #include <QLineEdit>
 #include <QTabWidget>

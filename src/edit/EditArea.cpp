@@ -7,13 +7,13 @@
 #include "core/PictureFiles.h"
 #include "core/Services.h"
 #include "engines/core/Routines.h"
-#include "core/widgets/Controls.h"
-#include "core/widgets/EventHook.h"
-#include "core/widgets/ImageControl.h"
-#include "edit/PictureJobs.h"
+#include "widgets/Controls.h"
+#include "widgets/EventHook.h"
+#include "widgets/ImageControl.h"
+#include "widgets/PictureJobs.h"
 #include "engines/undo/SnapshotWriter.h"
 #include "print/TPrntPrmpt1.h"
-#include "share/MailArea.h"
+#include "mail/MailArea.h"
 
 #include <QAction>
 #include <QApplication>

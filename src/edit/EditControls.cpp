@@ -1,6 +1,6 @@
 #include "edit/EditControls.h"
 
-#include "core/widgets/ImageControl.h"
+#include "widgets/ImageControl.h"
 
 #include <QColor>
 #include <QEvent>

@@ -1,10 +1,10 @@
 #pragma once
-// Controls of the Edit sub-tab (with TTrackBar, core/widgets/TrackBar.h):
+// Controls of the Edit sub-tab (with TTrackBar, widgets/TrackBar.h):
 //  - TSwitch: an on/off switch;
 //  - TSelectionPoint: a round grip on a picture control, dragged with the
 //    pointer, that keeps its position in the picture's pixel coordinates;
 //  - TColorComboBox: a drop-down list of named colours with their swatches.
-#include "core/widgets/TrackBar.h"
+#include "widgets/TrackBar.h"
 
 #include <QComboBox>
 #include <QAbstractButton>

@@ -8,12 +8,12 @@
 // just before it scales; rotation and flip leave it alone.
 #include "edit/EditArea.h"
 #include "engines/codec/PictureLimits.h"
-#include "core/widgets/EventHook.h"
+#include "widgets/EventHook.h"
 #include "engines/core/Routines.h"
-#include "core/widgets/Controls.h"
-#include "core/widgets/ImageControl.h"
+#include "widgets/Controls.h"
+#include "widgets/ImageControl.h"
 #include "edit/EditControls.h"
-#include "edit/PictureJobs.h"
+#include "widgets/PictureJobs.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -9,11 +9,11 @@
 // latest setting wins); letting go waits for the final picture, which is the
 // one a direct run gives.
 #include "edit/EditArea.h"
-#include "core/widgets/EventHook.h"
-#include "core/widgets/Controls.h"
-#include "core/widgets/ImageControl.h"
+#include "widgets/EventHook.h"
+#include "widgets/Controls.h"
+#include "widgets/ImageControl.h"
 #include "edit/EditControls.h"
-#include "edit/PictureJobs.h"
+#include "widgets/PictureJobs.h"
 
 #include <QApplication>
 #include <QGraphicsOpacityEffect>

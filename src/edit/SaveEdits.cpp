@@ -2,7 +2,7 @@
 // is replaced, and the toolbar's Save button on the Edit tab. Pictures are written through the codec layer by the chosen
 // file's extension, atomically, so a failed save keeps the old file.
 #include "core/PictureFiles.h"
-#include "core/widgets/ImageControl.h"
+#include "widgets/ImageControl.h"
 #include "edit/EditArea.h"
 
 #include <QDir>

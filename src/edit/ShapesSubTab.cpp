@@ -4,8 +4,8 @@
 // The figures, frames and previews are the shape library's; this file keeps
 // the main window's shape fields and reads the sub-tab's controls for it.
 #include "edit/EditArea.h"
-#include "core/widgets/Controls.h"
-#include "core/widgets/ImageControl.h"
+#include "widgets/Controls.h"
+#include "widgets/ImageControl.h"
 #include "edit/ColorPanel.h"
 
 #include <QGridLayout>

@@ -1,9 +1,9 @@
 #include "edit/TCameraWin1.h"
 
 #include "core/TOrvane1.h"
-#include "core/widgets/Controls.h"
-#include "core/widgets/EventHook.h"
-#include "core/widgets/ImageControl.h"
+#include "widgets/Controls.h"
+#include "widgets/EventHook.h"
+#include "widgets/ImageControl.h"
 #include "edit/EditArea.h"
 #include "engines/camera/FrameSource.h"
 #include "engines/camera/QtCameraSource.h"

@@ -6,7 +6,7 @@
 #include "core/Errors.h"
 #include "core/Services.h"
 #include "edit/EditArea.h"
-#include "core/widgets/ImageControl.h"
+#include "widgets/ImageControl.h"
 #include "core/PictureFiles.h"
 #include "engines/undo/SnapshotWriter.h"
 #include "engines/undo/UndoHistory.h"

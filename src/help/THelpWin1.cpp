@@ -2,8 +2,8 @@
 
 #include "core/TOrvane1.h"
 #include "engines/core/HelpTopics.h"
-#include "core/widgets/Controls.h"
-#include "core/widgets/EventHook.h"
+#include "widgets/Controls.h"
+#include "widgets/EventHook.h"
 #include "edit/EditArea.h"
 
 #include <QFile>

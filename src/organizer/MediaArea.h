@@ -9,7 +9,7 @@
 // into the tab's captions, sliders and status texts.
 #include "core/TabArea.h"
 #include "core/TOrvane1.h"
-#include "engines/media/MediaPlayerView.h"
+#include "widgets/MediaPlayerView.h"
 #include "engines/media/PlayList.h"
 #include "engines/albums/OrganizerStore.h"
 

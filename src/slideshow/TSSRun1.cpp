@@ -2,7 +2,7 @@
 
 #include "core/Services.h"
 #include "core/TOrvane1.h"
-#include "core/widgets/Controls.h"
+#include "widgets/Controls.h"
 #include "engines/codec/Codec.h"
 #include "engines/filters/FilterEngine.h"
 #include "engines/render/TransitionRenderer.h"

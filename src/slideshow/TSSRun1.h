@@ -19,7 +19,7 @@
 #include "slideshow/ShowAudioList.h"
 #include "slideshow/ShowPacer.h"
 #include "slideshow/ShowPictures.h"
-#include "slideshow/SlideSurface.h"
+#include "widgets/SlideSurface.h"
 #include "engines/shows/SlideShowStore.h"
 
 #include <QColor>

@@ -2,8 +2,8 @@
 
 #include "engines/thumbs/ThumbnailLoader.h"
 #include "core/TOrvane1.h"
-#include "core/widgets/Controls.h"
-#include "core/widgets/EventHook.h"
+#include "widgets/Controls.h"
+#include "widgets/EventHook.h"
 #include "organizer/OrganizeArea.h"
 #include "engines/albums/OrganizerStore.h"
 

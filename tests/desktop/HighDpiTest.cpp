@@ -8,7 +8,7 @@
 #include "app/Screenshots.h"
 
 #include "core/TOrvane1.h"
-#include "core/widgets/ImageControl.h"
+#include "widgets/ImageControl.h"
 
 #include <QAbstractButton>
 #include <QApplication>

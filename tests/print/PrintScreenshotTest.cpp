@@ -5,7 +5,7 @@
 #include "app/Screenshots.h"
 
 #include "core/TOrvane1.h"
-#include "core/widgets/ImageControl.h"
+#include "widgets/ImageControl.h"
 #include "organizer/OrganizeArea.h"
 #include "print/TPrntPrmpt1.h"
 

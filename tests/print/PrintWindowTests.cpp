@@ -4,7 +4,7 @@
 #include "print/PdfProbe.h"
 
 #include "core/TOrvane1.h"
-#include "core/widgets/ImageControl.h"
+#include "widgets/ImageControl.h"
 #include "edit/EditArea.h"
 #include "organizer/OrganizeArea.h"
 #include "print/TPrntPrmpt1.h"

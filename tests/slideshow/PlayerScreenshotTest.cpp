@@ -4,7 +4,7 @@
 #include "PlayerFixture.h"
 
 #include "app/Screenshots.h"
-#include "slideshow/TransitionView.h"
+#include "widgets/TransitionView.h"
 
 #include <QLinearGradient>
 #include <QPushButton>

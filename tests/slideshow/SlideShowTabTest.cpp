@@ -5,7 +5,7 @@
 
 #include "core/TOrvane1.h"
 #include "core/TSetOptn1.h"
-#include "core/widgets/ImageControl.h"
+#include "widgets/ImageControl.h"
 #include "organizer/OrganizerTreeModel.h"
 
 #include <QCheckBox>

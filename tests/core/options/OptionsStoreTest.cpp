@@ -7,7 +7,7 @@
 #include "core/TOrvane1.h"
 #include "core/TSetOptn1.h"
 #include "engines/table/ClientDataSet.h"
-#include "core/widgets/ImageControl.h"
+#include "widgets/ImageControl.h"
 
 #include <QCheckBox>
 #include <QComboBox>

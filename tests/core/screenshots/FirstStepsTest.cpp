@@ -11,7 +11,7 @@
 #include "browse/ThumbsArea.h"
 #include "core/Resources.h"
 #include "core/TOrvane1.h"
-#include "core/widgets/ImageControl.h"
+#include "widgets/ImageControl.h"
 #include "edit/ColorPanel.h"
 #include "help/TQuikStart1.h"
 

@@ -6,7 +6,7 @@
 #include "app/AppFixture.h"
 
 #include "core/TOrvane1.h"
-#include "core/widgets/ImageControl.h"
+#include "widgets/ImageControl.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -7,7 +7,7 @@
 #include "core/Services.h"
 #include "core/TOrvane1.h"
 #include "core/TSetOptn1.h"
-#include "core/widgets/ImageControl.h"
+#include "widgets/ImageControl.h"
 #include "organizer/OrganizerTreeModel.h"
 
 #include <QLineEdit>

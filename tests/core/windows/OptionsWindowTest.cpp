@@ -9,7 +9,7 @@
 #include "engines/core/OptionsLayout.h"
 #include "engines/core/ProgramSettings.h"
 #include "engines/table/ClientDataSet.h"
-#include "core/widgets/ImageControl.h"
+#include "widgets/ImageControl.h"
 #include "help/THelpWin1.h"
 #include "engines/mail/MailAccounts.h"
 #include "slideshow/SlideShowArea.h"

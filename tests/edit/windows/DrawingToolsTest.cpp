@@ -6,7 +6,7 @@
 
 #include "core/TOrvane1.h"
 #include "edit/EditArea.h"
-#include "core/widgets/ImageControl.h"
+#include "widgets/ImageControl.h"
 #include "edit/ColorPanel.h"
 
 #include <QCheckBox>

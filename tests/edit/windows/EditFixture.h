@@ -5,7 +5,7 @@
 #include "app/AppFixture.h"
 
 #include "core/TOrvane1.h"
-#include "core/widgets/ImageControl.h"
+#include "widgets/ImageControl.h"
 #include "edit/EditControls.h"
 #include "engines/filters/FilterEngine.h"
 

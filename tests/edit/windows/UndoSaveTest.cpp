@@ -5,7 +5,7 @@
 
 #include "core/Errors.h"
 #include "core/TOrvane1.h"
-#include "core/widgets/ImageControl.h"
+#include "widgets/ImageControl.h"
 #include "edit/ColorPanel.h"
 
 #include <QCoreApplication>

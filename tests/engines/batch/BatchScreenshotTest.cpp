@@ -7,8 +7,8 @@
 
 #include "core/Resources.h"
 #include "core/TOrvane1.h"
-#include "core/widgets/ImageControl.h"
-#include "core/widgets/TrackBar.h"
+#include "widgets/ImageControl.h"
+#include "widgets/TrackBar.h"
 #include "engines/codec/Codec.h"
 
 #include <QApplication>

@@ -4,8 +4,8 @@
 #include "app/AppFixture.h"
 
 #include "core/TOrvane1.h"
-#include "core/widgets/ImageControl.h"
-#include "core/widgets/TrackBar.h"
+#include "widgets/ImageControl.h"
+#include "widgets/TrackBar.h"
 #include "engines/codec/Codec.h"
 
 #include <QAccessible>

@@ -5,7 +5,7 @@
 #include "app/Screenshots.h"
 
 #include "core/TOrvane1.h"
-#include "core/widgets/ImageControl.h"
+#include "widgets/ImageControl.h"
 #include "edit/TCameraWin1.h"
 #include "engines/camera/FrameSource.h"
 

@@ -4,7 +4,7 @@
 
 #include "browse/ThumbsArea.h"
 #include "core/TOrvane1.h"
-#include "core/widgets/ImageControl.h"
+#include "widgets/ImageControl.h"
 #include "edit/EditArea.h"
 #include "edit/TCameraWin1.h"
 #include "engines/camera/FrameSource.h"

@@ -12,8 +12,8 @@
 
 #include "core/TOrvane1.h"
 #include "engines/core/ProgramSettings.h"
-#include "core/widgets/ImageControl.h"
-#include "share/CloudArea.h"
+#include "widgets/ImageControl.h"
+#include "cloud/CloudArea.h"
 #include "engines/cloud/GooglePhotosClient.h"
 
 #include <QComboBox>

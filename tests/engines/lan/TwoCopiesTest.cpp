@@ -16,10 +16,10 @@
 #include "core/TOrvane1.h"
 #include "core/TSetOptn1.h"
 #include "engines/core/OptionsLayout.h"
-#include "core/widgets/ImageControl.h"
+#include "widgets/ImageControl.h"
 #include "engines/albums/OrganizerStore.h"
-#include "share/TTetherWin1.h"
-#include "share/TetherLink.h"
+#include "transfer/TTetherWin1.h"
+#include "transfer/TetherLink.h"
 #include "engines/shows/SlideShowStore.h"
 
 #include <QApplication>

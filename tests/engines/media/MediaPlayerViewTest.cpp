@@ -1,6 +1,6 @@
 // The video view paints the player's picture, scaled with its aspect kept.
 #include "MediaFixtures.h"
-#include "engines/media/MediaPlayerView.h"
+#include "widgets/MediaPlayerView.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

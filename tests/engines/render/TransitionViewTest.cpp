@@ -1,7 +1,7 @@
 // The slide show's picture view in a real window under Xvfb: where the
 // picture lies (fit and stretch), background, frames, and the CPU fallback
 // drawing the same picture as OpenGL.
-#include "slideshow/TransitionView.h"
+#include "widgets/TransitionView.h"
 #include "engines/render/TransitionRenderer.h"
 
 #include <QDir>

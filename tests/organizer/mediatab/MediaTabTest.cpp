@@ -5,10 +5,10 @@
 #include "MediaTabFixture.h"
 
 #include "core/TOrvane1.h"
-#include "core/widgets/ImageControl.h"
+#include "widgets/ImageControl.h"
 #include "organizer/OrganizerTreeModel.h"
 #include "engines/media/MediaPlayer.h"
-#include "engines/media/MediaPlayerView.h"
+#include "widgets/MediaPlayerView.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,7 +7,7 @@
 #include "engines/core/OptionsLayout.h"
 #include "engines/table/ClientDataSet.h"
 #include "core/TOrvane1.h"
-#include "core/widgets/ImageControl.h"
+#include "widgets/ImageControl.h"
 #include "organizer/OrganizerTreeModel.h"
 #include "slideshow/TSelectFile1.h"
 

@@ -10,8 +10,8 @@
 #include "edit/EditArea.h"
 #include "organizer/MediaArea.h"
 #include "organizer/OrganizeArea.h"
-#include "share/BatchArea.h"
-#include "share/MailArea.h"
+#include "batch/BatchArea.h"
+#include "mail/MailArea.h"
 #include "slideshow/SlideShowArea.h"
 
 #include <QColor>

@@ -1,4 +1,4 @@
-#include "share/TetherLink.h"
+#include "transfer/TetherLink.h"
 
 using namespace orvane::lan;
 

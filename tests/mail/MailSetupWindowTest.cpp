@@ -8,8 +8,8 @@
 #include "core/TOrvane1.h"
 #include "core/TSetOptn1.h"
 #include "engines/core/ProgramSettings.h"
-#include "share/MailArea.h"
-#include "share/TEMailSet1.h"
+#include "mail/MailArea.h"
+#include "mail/TEMailSet1.h"
 #include "engines/mail/MailAccounts.h"
 #include "engines/mail/PasswordTables.h"
 

@@ -1,15 +1,15 @@
 // The cloud half of the Cloud / EMail tab.
-#include "share/CloudArea.h"
+#include "cloud/CloudArea.h"
 
 #include "core/PictureFiles.h"
 #include "core/Services.h"
 #include "engines/core/ProgramSettings.h"
 #include "engines/core/Routines.h"
-#include "core/widgets/Controls.h"
-#include "core/widgets/ImageControl.h"
+#include "widgets/Controls.h"
+#include "widgets/ImageControl.h"
 #include "engines/codec/Codec.h"
 #include "organizer/OrganizeArea.h"
-#include "share/MailArea.h"
+#include "mail/MailArea.h"
 #include "slideshow/SlideShowArea.h"
 
 #include <QButtonGroup>

@@ -9,7 +9,7 @@
 
 #include "core/TOrvane1.h"
 #include "edit/EditArea.h"
-#include "core/widgets/ImageControl.h"
+#include "widgets/ImageControl.h"
 #include "engines/mail/MailMessage.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "slideshow/SlideSurface.h"
+#include "widgets/SlideSurface.h"
 
 #include "engines/filters/FilterEngine.h"
-#include "slideshow/TransitionView.h"
+#include "widgets/TransitionView.h"
 #include "engines/render/TransitionRenderer.h"
 
 #include <QCoreApplication>

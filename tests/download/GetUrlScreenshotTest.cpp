@@ -6,8 +6,8 @@
 #include "ScriptServer.h"
 
 #include "core/TOrvane1.h"
-#include "core/widgets/ImageControl.h"
-#include "share/TGetUrl1.h"
+#include "widgets/ImageControl.h"
+#include "download/TGetUrl1.h"
 #include "slideshow/TurningObjectView.h"
 
 #include <QComboBox>

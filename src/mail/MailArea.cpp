@@ -1,6 +1,6 @@
 // The Cloud / EMail tab: the mail panel with its own toolbar, and the cloud
 // services' tab control.
-#include "share/MailArea.h"
+#include "mail/MailArea.h"
 
 #include "print/TPrntPrmpt1.h"
 #include "core/Errors.h"
@@ -8,10 +8,10 @@
 #include "core/PictureFiles.h"
 #include "core/Services.h"
 #include "engines/core/ProgramSettings.h"
-#include "core/widgets/Controls.h"
-#include "core/widgets/EventHook.h"
-#include "share/TEMailSet1.h"
-#include "share/TTetherWin1.h"
+#include "widgets/Controls.h"
+#include "widgets/EventHook.h"
+#include "mail/TEMailSet1.h"
+#include "transfer/TTetherWin1.h"
 #include "engines/mail/Attachments.h"
 #include "engines/mail/MailAccounts.h"
 #include "engines/mail/SmtpClient.h"

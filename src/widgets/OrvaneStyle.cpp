@@ -1,4 +1,4 @@
-#include "core/widgets/OrvaneStyle.h"
+#include "widgets/OrvaneStyle.h"
 
 #include "engines/core/MainWindowRules.h"
 

@@ -3,12 +3,12 @@
 // Image10; an "Apply" box keeps the preview as the new base, so the checked
 // adjustments build on one another. ApplyQuickAdjustments runs the checked
 // ones, in a fixed order, on each file of a batch.
-#include "share/BatchArea.h"
-#include "core/widgets/Controls.h"
-#include "core/widgets/EventHook.h"
-#include "core/widgets/ImageControl.h"
-#include "core/widgets/TrackBar.h"
-#include "edit/PictureJobs.h"
+#include "batch/BatchArea.h"
+#include "widgets/Controls.h"
+#include "widgets/EventHook.h"
+#include "widgets/ImageControl.h"
+#include "widgets/TrackBar.h"
+#include "widgets/PictureJobs.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -1,6 +1,6 @@
-#include "edit/PictureJobs.h"
+#include "widgets/PictureJobs.h"
 
-#include "core/widgets/ImageControl.h"
+#include "widgets/ImageControl.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 

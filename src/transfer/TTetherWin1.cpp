@@ -1,11 +1,11 @@
-#include "share/TTetherWin1.h"
+#include "transfer/TTetherWin1.h"
 
 #include "core/Services.h"
 #include "core/TOrvane1.h"
 #include "core/TSetOptn1.h"
 #include "engines/core/ProgramSettings.h"
-#include "core/widgets/Controls.h"
-#include "core/widgets/ImageControl.h"
+#include "widgets/Controls.h"
+#include "widgets/ImageControl.h"
 #include "engines/packages/Packages.h"
 
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "core/widgets/TrackBar.h"
+#include "widgets/TrackBar.h"
 
 #include <algorithm>
 #include <cmath>

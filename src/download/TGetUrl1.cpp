@@ -1,9 +1,9 @@
 // Get Photos and Multimedia Files over the Internet.
-#include "share/TGetUrl1.h"
+#include "download/TGetUrl1.h"
 
 #include "core/Services.h"
 #include "core/TOrvane1.h"
-#include "core/widgets/Controls.h"
+#include "widgets/Controls.h"
 #include "organizer/MediaArea.h"
 #include "engines/codec/Codec.h"
 #include "engines/net/NetJob.h"

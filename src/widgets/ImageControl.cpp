@@ -1,4 +1,4 @@
-#include "core/widgets/ImageControl.h"
+#include "widgets/ImageControl.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

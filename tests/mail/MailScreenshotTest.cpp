@@ -8,7 +8,7 @@
 
 #include "core/Resources.h"
 #include "core/TOrvane1.h"
-#include "share/TEMailSet1.h"
+#include "mail/TEMailSet1.h"
 #include "engines/mail/MailMessage.h"
 
 #include <QApplication>

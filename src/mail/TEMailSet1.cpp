@@ -1,9 +1,9 @@
-#include "share/TEMailSet1.h"
+#include "mail/TEMailSet1.h"
 
 #include "core/Services.h"
 #include "core/TOrvane1.h"
-#include "core/widgets/Controls.h"
-#include "share/MailArea.h"
+#include "widgets/Controls.h"
+#include "mail/MailArea.h"
 #include "engines/mail/MailAccounts.h"
 #include "engines/mail/PasswordTables.h"
 

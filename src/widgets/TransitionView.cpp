@@ -1,4 +1,4 @@
-#include "slideshow/TransitionView.h"
+#include "widgets/TransitionView.h"
 
 #include "engines/filters/FilterEngine.h"
 #include "engines/render/TransitionRenderer.h"

@@ -9,9 +9,9 @@
 #include "ScriptServer.h"
 
 #include "core/TOrvane1.h"
-#include "core/widgets/ImageControl.h"
+#include "widgets/ImageControl.h"
 #include "slideshow/TurningObjectView.h"
-#include "share/TGetUrl1.h"
+#include "download/TGetUrl1.h"
 #include "engines/net/PictureAddresses.h"
 
 #include <QComboBox>

@@ -3,12 +3,12 @@
 // from another copy on the network, lets the user save them or open one in
 // the editor. Created at start-up and only shown and hidden afterwards.
 //
-// It also owns the link to the tethering engine (share/TetherLink.h) and
+// It also owns the link to the tethering engine (transfer/TetherLink.h) and
 // handles its events: the end of the searches, a peer's shutdown, the
 // pairing code, and the streams received. The main window's routines that
 // find peers and send (FindList, SendPictBtnClick, ...) are in
-// share/Tethering.cpp and use this window's link.
-#include "share/TetherLink.h"
+// transfer/Tethering.cpp and use this window's link.
+#include "transfer/TetherLink.h"
 
 #include <QDialog>
 #include <QHash>

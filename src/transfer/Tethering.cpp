@@ -1,13 +1,13 @@
 // The main window's routines of transfers between computers: finding peers,
 // sending the picture, an album or a slide show, and adding received
 // packages to the tables. The engine's events are handled by the
-// received-photos window (share/TTetherWin1.cpp), which owns the link.
+// received-photos window (transfer/TTetherWin1.cpp), which owns the link.
 #include "core/Services.h"
 #include "core/TOrvane1.h"
 #include "core/TSetOptn1.h"
 #include "edit/EditArea.h"
 #include "organizer/OrganizeArea.h"
-#include "share/TTetherWin1.h"
+#include "transfer/TTetherWin1.h"
 #include "engines/packages/Packages.h"
 #include "slideshow/SlideShowArea.h"
 
