@@ -154,7 +154,12 @@ run_address() {
 # std::mutex, i.e. the sanitizer stops seeing that thread's locking. So the
 # media files are made first by a run that reports nothing, and the cases
 # that start a server are left to the address run.
-TSAN_SKIP_CASES='-Http/*:StreamErrors.*'
+TSAN_SKIP_CASES='-Http/*:StreamErrors.*:HtmlAlbumBuild.*'
+
+# Cases that start child processes themselves (the HTML album's checker and
+# unzip) after their threaded work: each runs in a process of its own, so
+# that no earlier case's children blind the sanitizer. "program:filter".
+TSAN_OWN_PROCESS_CASES='tests/engines/batch/share_batch_tests:HtmlAlbumBuild.*'
 
 run_thread() {
   local dir="$REPO/build-tsan"
@@ -166,7 +171,19 @@ run_thread() {
     TSAN_OPTIONS="$options:report_bugs=0" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=offscreen \
       "$media" --gtest_filter='MediaPlayerSettings.NothingEnabledIsAnError' >/dev/null
   fi
-  TSAN_OPTIONS="$options" GTEST_FILTER="$TSAN_SKIP_CASES" run_tests "$dir" "${FILTER:-$TSAN_TESTS}"
+  local failed=0
+  TSAN_OPTIONS="$options" GTEST_FILTER="$TSAN_SKIP_CASES" run_tests "$dir" "${FILTER:-$TSAN_TESTS}" || failed=1
+  local entry program filter name
+  for entry in $TSAN_OWN_PROCESS_CASES; do
+    program="$dir/${entry%%:*}"; filter="${entry#*:}"
+    [ -x "$program" ] || continue
+    for name in $("$program" --gtest_list_tests --gtest_filter="$filter" | awk '/^[^ ]/{suite=$1} /^  /{print suite $1}'); do
+      echo "-- $name (own process)"
+      (cd "$dir" && TSAN_OPTIONS="$options" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=offscreen \
+        "$program" --gtest_filter="$name" --gtest_brief=1) || failed=1
+    done
+  done
+  return $failed
 }
 
 case "$MODE" in
