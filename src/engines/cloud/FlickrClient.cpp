@@ -153,6 +153,22 @@ QJsonObject FlickrClient::rest(const QString &method, Params params, bool post, 
     return o;
 }
 
+SignInStart FlickrClient::startSignIn(const net::CancelToken *cancel)
+{
+    SignInStart start;
+    start.url = beginSignIn(cancel);
+    // flickr sends the user back with the request token it gave us.
+    start.keys = {QStringLiteral("oauth_token")};
+    start.expected = QUrlQuery(start.url).queryItemValue(QStringLiteral("oauth_token"), QUrl::FullyDecoded);
+    return start;
+}
+
+void FlickrClient::completeSignIn(const SignInStart &, const QMap<QString, QString> &answer,
+                                  const net::CancelToken *cancel)
+{
+    finishSignIn(answer.value(QStringLiteral("oauth_token")), answer.value(QStringLiteral("oauth_verifier")), cancel);
+}
+
 bool FlickrClient::testTokens(const net::CancelToken *cancel)
 {
     if (!hasTokens())

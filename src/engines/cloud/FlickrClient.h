@@ -3,6 +3,7 @@
 // photo sets and their photos with title, description, tags and place, the
 // sizes of a photo, uploads to the photo stream and into a set, and sets
 // made with a first photo.
+#include "engines/cloud/CloudAccount.h"
 #include "engines/cloud/CloudCommon.h"
 
 #include <QList>
@@ -25,19 +26,19 @@ struct FlickrSize {
     QUrl source;
 };
 
-class FlickrClient {
+class FlickrClient : public CloudAccount {
 public:
     explicit FlickrClient(CloudConfig config);
     // Flickr's own addresses (authBase: the OAuth folder; apiBase: the REST
     // address; contentBase: the upload address) and the sign-in port 8889.
     static CloudConfig defaults();
-    const CloudConfig &config() const { return m_config; }
-    void setConfig(const CloudConfig &config) { m_config = config; }
+    const CloudConfig &config() const override { return m_config; }
+    void setConfig(const CloudConfig &config) override { m_config = config; }
 
     // ---- Tokens ----
-    void loadTokens();
-    void saveTokens() const;
-    void clearTokens();
+    void loadTokens() override;
+    void saveTokens() const override;
+    void clearTokens() override;
     bool hasTokens() const;
     QString userName() const { return m_tokens.value(QStringLiteral("username")); }
 
@@ -47,7 +48,15 @@ public:
     QUrl beginSignIn(const net::CancelToken *cancel = nullptr);
     void finishSignIn(const QString &oauthToken, const QString &verifier, const net::CancelToken *cancel = nullptr);
 
-    bool testTokens(const net::CancelToken *cancel = nullptr); // flickr.test.login
+    // The common sign-in: beginSignIn, and finishSignIn with the answer's
+    // oauth_token and oauth_verifier.
+    SignInStart startSignIn(const net::CancelToken *cancel = nullptr) override;
+    void completeSignIn(const SignInStart &start, const QMap<QString, QString> &answer,
+                        const net::CancelToken *cancel = nullptr) override;
+
+    bool testTokens(const net::CancelToken *cancel = nullptr) override; // flickr.test.login
+    // flickr's tokens do not expire and have no refresh: always false.
+    bool refreshAccess(const net::CancelToken * = nullptr) override { return false; }
     QString accountInfo(const net::CancelToken *cancel = nullptr); // the user's name
 
     QList<FlickrSet> sets(const net::CancelToken *cancel = nullptr);

@@ -40,6 +40,23 @@ QUrl OAuth2Session::authorizeUrl(const QString &state, const PkcePair &pkce) con
     return url;
 }
 
+SignInStart OAuth2Session::startSignIn(const net::CancelToken *)
+{
+    const PkcePair pkce = MakePkce();
+    SignInStart start;
+    start.expected = RandomState();
+    start.keys = {QStringLiteral("state")};
+    start.verifier = pkce.verifier;
+    start.url = authorizeUrl(start.expected, pkce);
+    return start;
+}
+
+void OAuth2Session::completeSignIn(const SignInStart &start, const QMap<QString, QString> &answer,
+                                   const net::CancelToken *cancel)
+{
+    exchangeCode(answer.value(QStringLiteral("code")), start.verifier, cancel);
+}
+
 void OAuth2Session::takeTokenAnswer(const QJsonObject &answer)
 {
     const QString access = answer.value(QStringLiteral("access_token")).toString();

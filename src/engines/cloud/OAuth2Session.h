@@ -3,25 +3,26 @@
 // Facebook): the sign-in address with PKCE, the code exchanged for tokens,
 // tokens refreshed when they expire, and calls with the access token that
 // refresh once and try again when the service answers 401.
+#include "engines/cloud/CloudAccount.h"
 #include "engines/cloud/CloudCommon.h"
 
 class QUrlQuery;
 
 namespace orvane::cloud {
 
-class OAuth2Session {
+class OAuth2Session : public CloudAccount {
 public:
     OAuth2Session(CloudConfig config, QString serviceName);
-    virtual ~OAuth2Session() = default;
+    ~OAuth2Session() override = default;
 
-    const CloudConfig &config() const { return m_config; }
-    void setConfig(const CloudConfig &config) { m_config = config; }
+    const CloudConfig &config() const override { return m_config; }
+    void setConfig(const CloudConfig &config) override { m_config = config; }
     QString serviceName() const { return m_name; }
 
     // ---- Tokens in the token file ----
-    void loadTokens();
-    void saveTokens() const;
-    void clearTokens(); // forgets them here and in the file
+    void loadTokens() override;
+    void saveTokens() const override;
+    void clearTokens() override; // forgets them here and in the file
     bool hasTokens() const { return !m_tokens.value(QStringLiteral("access_token")).isEmpty(); }
     bool canRefresh() const { return !m_tokens.value(QStringLiteral("refresh_token")).isEmpty(); }
     const TokenMap &tokens() const { return m_tokens; }
@@ -34,10 +35,15 @@ public:
     void exchangeCode(const QString &code, const QString &verifier, const net::CancelToken *cancel = nullptr);
     // A new access token from the refresh token; false when there is none
     // or the service refused it (then signing in again is needed).
-    bool refreshAccess(const net::CancelToken *cancel = nullptr);
+    bool refreshAccess(const net::CancelToken *cancel = nullptr) override;
     // Whether the service accepts the tokens (one cheap call). Refreshes
     // an expired token on the way.
-    virtual bool testTokens(const net::CancelToken *cancel = nullptr) = 0;
+    bool testTokens(const net::CancelToken *cancel = nullptr) override = 0;
+    // A fresh state and PKCE pair, the address with them; no request is sent.
+    SignInStart startSignIn(const net::CancelToken *cancel = nullptr) override;
+    // The code of the answer exchanged with the start's verifier.
+    void completeSignIn(const SignInStart &start, const QMap<QString, QString> &answer,
+                        const net::CancelToken *cancel = nullptr) override;
 
     // ---- Calls ----
     // The request with the access token; a 401 answer refreshes the token
