@@ -367,7 +367,7 @@ void TOrvane1::FormShow()
     // 3. Each area's part: the start picture, the network profile, choices,
     // buttons and panels.
     forEachArea([](TabArea &area) { area.shown(); });
-    FindList(); // other copies of the program (transfer/Tethering.cpp)
+    FindList(); // other copies of the program (transfer/PeerTransfers.cpp)
     // Shown over the status label for a minute, so the first listing's
     // status does not hide it at once.
     if (!problems.isEmpty())

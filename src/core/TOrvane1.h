@@ -30,6 +30,7 @@ class BatchArea;
 class MediaArea;
 class MailArea;
 class CloudArea;
+class PeerTransfers;
 namespace orvane::table {
 class ClientDataSet;
 }
@@ -112,22 +113,18 @@ public:
     void FillAlbumChoices();
     // Adds a file to the mail being composed (mail/MailArea.cpp).
     void AttachFile(const QString &path);
-    // Transfers between computers (transfer/Tethering.cpp). The package builds
-    // ask first and return false on No; done runs once the archive is written.
+    // Transfers between computers: transfer/PeerTransfers (made by the
+    // received-photos window, owned here); these forward to it. The package
+    // builds ask first and return false on No; done runs once the archive is written.
+    PeerTransfers *Transfers = nullptr;
     bool Connected = false;
     int WKCOUNT = 0;
     void FindList();
-    void ListRemoteUsers();
-    void SendPictBtnClick();
     void SendPictureToPeer();
-    // The current album or slide show, packed and sent (after the build's question).
     void SendAlbumToPeer();
     void SendSlideShowToPeer();
-    void SendPackageToPeer(const QString &fileName);
     bool BuildAlbumPackage(const std::function<void(bool ok)> &done = {});
     bool BuildSlideShowPackage(const std::function<void(bool ok)> &done = {});
-    void ImportAlbumPackage();
-    void ImportSlideShowPackage();
 
     // ---- Top-level controls ----
     QToolBar *ToolBar1 = nullptr;

@@ -59,6 +59,10 @@ public:
     // The Send button of a transfer to another computer (LAN): what this tab
     // has to send, if anything.
     virtual void sendToPeer() {}
+    // The package this tab offers (the hidden EMail button mails it): the
+    // album or list shown, the slide show shown, or nothing.
+    enum class Package { None, Album, SlideShow };
+    virtual Package package() const { return Package::None; }
     // The status bar's menu button: the menu of this tab, if any.
     virtual QMenu *menu() { return nullptr; }
     // The window was resized (W: its width) or a panel of the area settled.

@@ -102,6 +102,8 @@ public:
     int FMsgCount = 0;             // messages on the server at the last receive
     int FFirstListed = 1;          // the message number in the grid's first row
     bool FAllowPlainLogin = false; // the account in use logs in without TLS too
+    // The setup window's choice for the account in use: log in without TLS too.
+    void setAllowPlainLogin(bool allow) { FAllowPlainLogin = allow; }
     QString FAttachPath;           // the folder received attachments are saved into
 
     QWidget *PanelEM = nullptr, *Panel3 = nullptr;

@@ -763,7 +763,7 @@ void TEMailSet1::OKBtnClick()
     w.FROM_EMAIL = Email->text();
     w.SMTP_AUTHTYPE = cboAuthType->currentIndex();
     if (w.Mail)
-        w.Mail->FAllowPlainLogin = CHKPLAIN->isChecked();
+        w.Mail->setAllowPlainLogin(CHKPLAIN->isChecked());
     close();
 }
 

@@ -38,6 +38,7 @@ public:
     void save() override;
     void print() override; // the print window on its Favorites tab
     void sendToPeer() override; // the current album as a package
+    Package package() const override { return Package::Album; }
     void favorite() override;
     void deleteItem() override;
     QMenu *menu() override { return PopupMenu1; }

@@ -40,6 +40,7 @@ public:
     void save() override;
     void print() override; // the print window on its Slide Show Selections tab
     void sendToPeer() override; // the current slide show as a package
+    Package package() const override { return Package::SlideShow; }
     void deleteItem() override;
     QMenu *menu() override;
     void styleChanged(orvane::AlphaColor textColour) override;

@@ -1,13 +1,14 @@
-// The main window's routines of transfers between computers: finding peers,
-// sending the picture, an album or a slide show, and adding received
-// packages to the tables. The engine's events are handled by the
-// received-photos window (transfer/TTetherWin1.cpp), which owns the link.
+// Transfers between computers as the main window does them (PeerTransfers),
+// and the main window's forwarding routines that other areas call.
+#include "transfer/PeerTransfers.h"
+
 #include "core/Services.h"
 #include "core/TOrvane1.h"
 #include "core/TSetOptn1.h"
 #include "edit/EditArea.h"
 #include "organizer/OrganizeArea.h"
 #include "transfer/TTetherWin1.h"
+#include "transfer/TransferMessages.h"
 #include "engines/packages/Packages.h"
 #include "slideshow/SlideShowArea.h"
 
@@ -132,13 +133,32 @@ void WriteArchive(const packages::BuildResult &table, const QString &root, const
 
 } // namespace
 
-void TOrvane1::FindList()
+PeerTransfers::PeerTransfers(TOrvane1 &window) : QObject(&window), W(window)
+{
+    W.Transfers = this;
+}
+
+PeerTransfers::~PeerTransfers()
+{
+    if (W.Transfers == this)
+        W.Transfers = nullptr;
+}
+
+// The routines other areas call through the main window.
+void TOrvane1::FindList() { if (Transfers) Transfers->FindList(); }
+void TOrvane1::SendPictureToPeer() { if (Transfers) Transfers->SendPictureToPeer(); }
+void TOrvane1::SendAlbumToPeer() { if (Transfers) Transfers->SendAlbumToPeer(); }
+void TOrvane1::SendSlideShowToPeer() { if (Transfers) Transfers->SendSlideShowToPeer(); }
+bool TOrvane1::BuildAlbumPackage(const std::function<void(bool)> &done) { return Transfers && Transfers->BuildAlbumPackage(done); }
+bool TOrvane1::BuildSlideShowPackage(const std::function<void(bool)> &done) { return Transfers && Transfers->BuildSlideShowPackage(done); }
+
+void PeerTransfers::FindList()
 {
     if (QComboBox *users = Users())
         users->clear();
     if (TetherWin1)
         TetherWin1->UserProfiles.clear();
-    SendPictBtn->setEnabled(false);
+    W.SendPictBtn->setEnabled(false);
     TetherLink *link = TetherWin1 ? TetherWin1->link() : nullptr;
     if (!link)
         return;
@@ -148,7 +168,7 @@ void TOrvane1::FindList()
     link->discoverManagers();
 }
 
-void TOrvane1::ListRemoteUsers()
+void PeerTransfers::ListRemoteUsers()
 {
     QComboBox *users = Users();
     TetherLink *link = TetherWin1 ? TetherWin1->link() : nullptr;
@@ -156,7 +176,7 @@ void TOrvane1::ListRemoteUsers()
         return;
     users->clear();
     TetherWin1->UserProfiles.clear();
-    SendPictBtn->setEnabled(false);
+    W.SendPictBtn->setEnabled(false);
     for (const RemoteProfile &p : link->remoteProfiles()) {
         if (!p.text.startsWith(kProfilePrefix))
             continue;
@@ -167,13 +187,13 @@ void TOrvane1::ListRemoteUsers()
         return;
     users->setCurrentIndex(0);
     for (const RemoteProfile &p : TetherWin1->UserProfiles)
-        Connected = link->connectProfile(p);
-    SendPictBtn->setEnabled(true);
+        W.Connected = link->connectProfile(p);
+    W.SendPictBtn->setEnabled(true);
 }
 
-void TOrvane1::SendPictBtnClick() { currentArea().sendToPeer(); }
+void PeerTransfers::SendPictBtnClick() { W.currentArea().sendToPeer(); }
 
-void TOrvane1::SendAlbumToPeer()
+void PeerTransfers::SendAlbumToPeer()
 {
     BuildAlbumPackage([this](bool ok) {
         if (ok)
@@ -181,7 +201,7 @@ void TOrvane1::SendAlbumToPeer()
     });
 }
 
-void TOrvane1::SendSlideShowToPeer()
+void PeerTransfers::SendSlideShowToPeer()
 {
     BuildSlideShowPackage([this](bool ok) {
         if (ok)
@@ -189,9 +209,9 @@ void TOrvane1::SendSlideShowToPeer()
     });
 }
 
-void TOrvane1::SendPictureToPeer()
+void PeerTransfers::SendPictureToPeer()
 {
-    const QImage picture = Editor ? Editor->workingPicture() : QImage();
+    const QImage picture = W.Editor ? W.Editor->workingPicture() : QImage();
     QString entry;
     RemoteProfile profile;
     if (!Users() || Users()->count() == 0)
@@ -203,9 +223,9 @@ void TOrvane1::SendPictureToPeer()
     TetherLink *link = TetherWin1 ? TetherWin1->link() : nullptr;
     if (!link || !SelectedPeer(&entry, &profile))
         return;
-    if (!Connected)
-        Connected = link->connectProfile(profile);
-    const QString description = "Picture" + entry + "|" + PICTFILENAME;
+    if (!W.Connected)
+        W.Connected = link->connectProfile(profile);
+    const QString description = "Picture" + entry + "|" + W.PICTFILENAME;
     // PNG encoding of a large picture takes a while: off the GUI thread.
     auto *watcher = new QFutureWatcher<QByteArray>(TetherWin1);
     QObject::connect(watcher, &QFutureWatcher<QByteArray>::finished, TetherWin1, [this, watcher, profile, description] {
@@ -217,7 +237,7 @@ void TOrvane1::SendPictureToPeer()
         if (!l->sendBytes(profile, description, png))
             services().dialogs->warning(kSendTitle, "The Photo could not be sent: the other Computer is not connected.");
         else
-            setStatus("Sending the Photo to " + profile.text);
+            W.setStatus("Sending the Photo to " + profile.text);
     });
     watcher->setFuture(QtConcurrent::run([picture] {
         QByteArray png;
@@ -228,7 +248,7 @@ void TOrvane1::SendPictureToPeer()
     }));
 }
 
-void TOrvane1::SendPackageToPeer(const QString &fileName)
+void PeerTransfers::SendPackageToPeer(const QString &fileName)
 {
     QString entry;
     RemoteProfile profile;
@@ -237,22 +257,22 @@ void TOrvane1::SendPackageToPeer(const QString &fileName)
         services().dialogs->error("No other Computer is chosen: choose one in the Options window first.");
         return;
     }
-    const QString path = ROOTPATH + FILE_DELIM + fileName;
+    const QString path = W.ROOTPATH + W.FILE_DELIM + fileName;
     if (!QFileInfo(path).isFile()) {
         services().dialogs->error("Cannot open file \"" + path + "\". No such file or directory.");
         return;
     }
-    const QString name = fileName == packages::kShowZip ? CURRENT_SLIDESHOW : CURR_PHOTOALBUM;
+    const QString name = fileName == packages::kShowZip ? W.CURRENT_SLIDESHOW : W.CURR_PHOTOALBUM;
     const QString description = "File" + name + "^|^" + entry;
-    if (!Connected)
-        Connected = link->connectProfile(profile);
+    if (!W.Connected)
+        W.Connected = link->connectProfile(profile);
     const int transfer = link->sendFile(profile, description, path);
     if (!transfer) {
         services().dialogs->error("The package could not be sent: the other Computer is not connected.");
         return;
     }
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    SendPictBtn->setEnabled(false);
+    W.SendPictBtn->setEnabled(false);
     TTetherWin1 *win = TetherWin1;
     win->beginWork();
     // Cancel stops the stream; the other copy drops what it has received.
@@ -274,7 +294,7 @@ void TOrvane1::SendPackageToPeer(const QString &fileName)
             win->setCancellable(job, false);
     });
     *finished = QObject::connect(link, &TetherLink::sendFinished, win,
-                                 [this, win, transfer, progress, finished, name, job, cancelled](int t, bool ok, const QString &message) {
+                                 [this, win, transfer, progress, finished, name, job, cancelled](int t, bool ok, const Outcome &outcome) {
         if (t != transfer)
             return;
         QObject::disconnect(*progress);
@@ -282,73 +302,73 @@ void TOrvane1::SendPackageToPeer(const QString &fileName)
         win->endWork();
         win->endProgress(job);
         QApplication::restoreOverrideCursor();
-        SendPictBtn->setEnabled(true);
+        W.SendPictBtn->setEnabled(true);
         if (ok)
-            setStatus(name + " was sent.");
+            W.setStatus(name + " was sent.");
         else if (*cancelled)
-            setStatus("Sending " + name + " was cancelled.");
+            W.setStatus("Sending " + name + " was cancelled.");
         else
-            services().dialogs->warning(kSendTitle, name + " could not be sent: " + message);
+            services().dialogs->warning(kSendTitle, name + " could not be sent: " + orvane::transfer::TransferMessage(outcome));
     });
 }
 
-bool TOrvane1::BuildAlbumPackage(const std::function<void(bool ok)> &done)
+bool PeerTransfers::BuildAlbumPackage(const std::function<void(bool ok)> &done)
 {
     if (RefuseWhilePacking())
         return false;
-    if (!services().dialogs->yesNo(kSendTitle, packages::AlbumSendQuestion(CURR_PHOTOALBUM)))
+    if (!services().dialogs->yesNo(kSendTitle, packages::AlbumSendQuestion(W.CURR_PHOTOALBUM)))
         return false;
-    const int kind = Organizer ? Organizer->chosenKind() : organizer::kAlbum;
+    const int kind = W.Organizer ? W.Organizer->chosenKind() : organizer::kAlbum;
     const packages::BuildResult table =
-        packages::WriteAlbumTable(Organizer->Store, ROOTPATH, kind, CURR_PHOTOALBUM, PeerEntry());
+        packages::WriteAlbumTable(W.Organizer->Store, W.ROOTPATH, kind, W.CURR_PHOTOALBUM, PeerEntry());
     if (!table.ok) {
         services().dialogs->error("The package could not be written: " + table.error);
         if (done)
             done(false);
         return true;
     }
-    WriteArchive(table, ROOTPATH, done);
+    WriteArchive(table, W.ROOTPATH, done);
     return true;
 }
 
-bool TOrvane1::BuildSlideShowPackage(const std::function<void(bool ok)> &done)
+bool PeerTransfers::BuildSlideShowPackage(const std::function<void(bool ok)> &done)
 {
     if (RefuseWhilePacking())
         return false;
-    if (!services().dialogs->yesNo(kSendTitle, packages::SlideShowSendQuestion(CURRENT_SLIDESHOW)))
+    if (!services().dialogs->yesNo(kSendTitle, packages::SlideShowSendQuestion(W.CURRENT_SLIDESHOW)))
         return false;
     const packages::BuildResult table =
-        packages::WriteSlideShowTable(SlideShows->Store, ROOTPATH, CURRENT_SLIDESHOW, PeerEntry());
+        packages::WriteSlideShowTable(W.SlideShows->Store, W.ROOTPATH, W.CURRENT_SLIDESHOW, PeerEntry());
     if (!table.ok) {
         services().dialogs->error("The package could not be written: " + table.error);
         if (done)
             done(false);
         return true;
     }
-    WriteArchive(table, ROOTPATH, done);
+    WriteArchive(table, W.ROOTPATH, done);
     return true;
 }
 
-void TOrvane1::ImportAlbumPackage()
+void PeerTransfers::ImportAlbumPackage()
 {
-    const packages::ImportResult imported = packages::ImportAlbumPackage(Organizer->Store, ROOTPATH);
+    const packages::ImportResult imported = packages::ImportAlbumPackage(W.Organizer->Store, W.ROOTPATH);
     if (!imported.ok) {
         services().dialogs->warning("Add Photo Album", "The Photo Album sent could not be added: " + imported.error);
         return;
     }
-    RebuildOrganizerTrees();
-    FillAlbumChoices();
+    W.RebuildOrganizerTrees();
+    W.FillAlbumChoices();
 }
 
-void TOrvane1::ImportSlideShowPackage()
+void PeerTransfers::ImportSlideShowPackage()
 {
     const packages::ImportResult imported =
-        packages::ImportSlideShowPackage(SlideShows->Store, ROOTPATH, FlopDate(services().clock->now()));
+        packages::ImportSlideShowPackage(W.SlideShows->Store, W.ROOTPATH, W.FlopDate(services().clock->now()));
     if (!imported.ok) {
         services().dialogs->warning("Add Slide Show", "The Slide Show sent could not be added: " + imported.error);
         return;
     }
-    CURRENT_SLIDESHOW = imported.firstName;
-    SlideShows->LoadSlideShowTree();
-    SlideShows->FillSlideShowChoices();
+    W.CURRENT_SLIDESHOW = imported.firstName;
+    W.SlideShows->LoadSlideShowTree();
+    W.SlideShows->FillSlideShowChoices();
 }

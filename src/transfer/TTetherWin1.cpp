@@ -1,5 +1,8 @@
 #include "transfer/TTetherWin1.h"
 
+#include "transfer/PeerTransfers.h"
+#include "transfer/TransferMessages.h"
+
 #include "core/Services.h"
 #include "core/TOrvane1.h"
 #include "core/TSetOptn1.h"
@@ -154,8 +157,13 @@ TTetherWin1::TTetherWin1(QWidget *parent) : QDialog(parent)
             Orvane1->Connected = link()->connectProfile(UserProfiles[index]);
         });
     }
-    if (Orvane1 && Orvane1->SendPictBtn)
-        connect(Orvane1->SendPictBtn, &QToolButton::clicked, Orvane1, &TOrvane1::SendPictBtnClick);
+    // The main window's transfers (finding peers, sending by tab, adding
+    // received packages): owned by the main window, made here with the link.
+    if (Orvane1 && !Orvane1->Transfers) {
+        auto *transfers = new PeerTransfers(*Orvane1);
+        if (Orvane1->SendPictBtn)
+            connect(Orvane1->SendPictBtn, &QToolButton::clicked, transfers, &PeerTransfers::SendPictBtnClick);
+    }
     FormCreate();
 }
 
@@ -205,7 +213,7 @@ TetherLink *TTetherWin1::link()
     auto link = std::make_unique<TetherLink>();
     if (!link->start(config)) {
         m_linkFailed = true;
-        Orvane1->setStatus("Transfers between Computers are not available: " + link->errorString());
+        Orvane1->setStatus("Transfers between Computers are not available: " + orvane::transfer::TransferMessage(link->startFailure()));
         return nullptr;
     }
     m_link = std::move(link);
@@ -235,15 +243,15 @@ void TTetherWin1::connectLink()
     // A pairing that fails goes to the status bar: computers that connect
     // unasked never put a box on the screen. Only a pairing this user
     // started with a computer whose certificate changed warns in a box.
-    connect(l, &TetherLink::pairingFailed, this, [this](const QString &, const QString &message, bool ownRequest) {
-        if (ownRequest && message.startsWith("Warning:"))
-            showTransferWarning(message);
+    connect(l, &TetherLink::pairingFailed, this, [this](const QString &, const Outcome &outcome, bool ownRequest) {
+        if (orvane::transfer::PairingFailureNeedsBox(outcome, ownRequest))
+            showTransferWarning(orvane::transfer::TransferMessage(outcome));
         else if (Orvane1)
-            Orvane1->setStatus(message);
+            Orvane1->setStatus(orvane::transfer::TransferMessage(outcome));
     });
-    connect(l, &TetherLink::receiveRefused, this, [this](const QString &managerId, const QString &message) {
+    connect(l, &TetherLink::receiveRefused, this, [this](const QString &managerId, const Outcome &outcome) {
         endReceive(managerId);
-        showTransferWarning(message);
+        showTransferWarning(orvane::transfer::TransferMessage(outcome));
     });
     // A package being received shows its progress and a Cancel that stops
     // it (the sender is told; the partial file is dropped).
@@ -488,14 +496,14 @@ void TTetherWin1::TethMangr1EndManagersDiscovery(const QList<RemoteManager> &man
 
 void TTetherWin1::TethMangr1EndProfilesDiscovery()
 {
-    if (Orvane1)
-        Orvane1->ListRemoteUsers();
+    if (Orvane1 && Orvane1->Transfers)
+        Orvane1->Transfers->ListRemoteUsers();
 }
 
 void TTetherWin1::TethMangr1RemoteManagerShutdown(const QString &)
 {
-    if (Orvane1)
-        Orvane1->ListRemoteUsers();
+    if (Orvane1 && Orvane1->Transfers)
+        Orvane1->Transfers->ListRemoteUsers();
 }
 
 // ---------------------------------------------------------------- receiving
@@ -589,10 +597,10 @@ void TTetherWin1::ImportReceivedPackage(const QString &zipPath)
             services().dialogs->warning(kTitle, "The Photos sent could not be added: " + got.error);
             return;
         }
-        if (got.hasAlbum)
-            Orvane1->ImportAlbumPackage();
-        if (got.hasSlideShow)
-            Orvane1->ImportSlideShowPackage();
+        if (got.hasAlbum && Orvane1->Transfers)
+            Orvane1->Transfers->ImportAlbumPackage();
+        if (got.hasSlideShow && Orvane1->Transfers)
+            Orvane1->Transfers->ImportSlideShowPackage();
         Orvane1->setStatus("The Photos sent were added.");
     });
     watcher->setFuture(QtConcurrent::run([zipPath, root, progress] { return packages::ExtractPackage(zipPath, root, progress); }));

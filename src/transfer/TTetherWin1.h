@@ -5,9 +5,9 @@
 //
 // It also owns the link to the tethering engine (transfer/TetherLink.h) and
 // handles its events: the end of the searches, a peer's shutdown, the
-// pairing code, and the streams received. The main window's routines that
-// find peers and send (FindList, SendPictBtnClick, ...) are in
-// transfer/Tethering.cpp and use this window's link.
+// pairing code, and the streams received. Finding peers and sending
+// (PeerTransfers: FindList, SendPictBtnClick, ...) is made here, owned by the
+// main window, and uses this window's link.
 #include "transfer/TetherLink.h"
 
 #include <QDialog>

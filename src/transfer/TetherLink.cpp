@@ -5,6 +5,7 @@ using namespace orvane::lan;
 TetherLink::TetherLink(QObject *parent) : QObject(parent)
 {
     qRegisterMetaType<QList<orvane::lan::RemoteManager>>();
+    qRegisterMetaType<orvane::lan::Outcome>();
     m_thread.setObjectName("Transfers");
 }
 
@@ -38,8 +39,8 @@ bool TetherLink::start(const EngineConfig &config)
     bool ok = false;
     QMetaObject::invokeMethod(engine, [engine] { return engine->start(); }, Qt::BlockingQueuedConnection, &ok);
     if (!ok) {
-        QMetaObject::invokeMethod(engine, [engine] { return engine->errorString(); }, Qt::BlockingQueuedConnection,
-                                  &m_error);
+        QMetaObject::invokeMethod(engine, [engine] { return engine->startFailure(); }, Qt::BlockingQueuedConnection,
+                                  &m_failure);
         engine->deleteLater();
         m_thread.quit();
         m_thread.wait();

@@ -18,7 +18,8 @@ public:
     bool start(const orvane::lan::EngineConfig &config);
     void stop();
     bool isStarted() const { return m_engine != nullptr; }
-    QString errorString() const { return m_error; }
+    // Why start failed.
+    orvane::lan::Outcome startFailure() const { return m_failure; }
 
     void setProfileText(const QString &text);
     void discoverManagers();
@@ -41,15 +42,15 @@ signals:
     void endProfilesDiscovery();
     void remoteManagerShutdown(const QString &managerId);
     void pairingCodeNeeded(const QString &managerId, const QString &code);
-    void pairingFailed(const QString &managerId, const QString &message, bool ownRequest);
+    void pairingFailed(const QString &managerId, const orvane::lan::Outcome &outcome, bool ownRequest);
     void pairingWithdrawn(const QString &managerId);
     void resourceReceived(const QString &managerId, const QString &description, const QString &filePath);
     void receiveStarted(const QString &managerId, const QString &description, qint64 size);
     void receiveProgress(const QString &managerId, qint64 done, qint64 total);
-    void receiveRefused(const QString &managerId, const QString &message);
+    void receiveRefused(const QString &managerId, const orvane::lan::Outcome &outcome);
     void receiveCancelled(const QString &managerId, const QString &description);
     void sendProgress(int transfer, qint64 done, qint64 total);
-    void sendFinished(int transfer, bool ok, const QString &message);
+    void sendFinished(int transfer, bool ok, const orvane::lan::Outcome &outcome);
 
 private:
     template <typename F>
@@ -57,5 +58,5 @@ private:
 
     QThread m_thread;
     orvane::lan::TetherEngine *m_engine = nullptr;
-    QString m_error;
+    orvane::lan::Outcome m_failure;
 };

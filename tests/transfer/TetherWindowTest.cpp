@@ -11,7 +11,9 @@
 #include "core/TOrvane1.h"
 #include "widgets/ImageControl.h"
 #include "engines/albums/OrganizerStore.h"
+#include "transfer/PeerTransfers.h"
 #include "transfer/TTetherWin1.h"
+#include "transfer/TransferMessages.h"
 #include "engines/lan/TetherEngine.h"
 #include "engines/packages/Packages.h"
 #include "engines/shows/SlideShowStore.h"
@@ -111,7 +113,7 @@ struct OtherCopy {
         config.profileText = profile;
         config.managerText = manager;
         engine = std::make_unique<TetherEngine>(config);
-        EXPECT_TRUE(engine->start()) << engine->errorString().toStdString();
+        EXPECT_TRUE(engine->start()) << orvane::transfer::TransferMessage(engine->startFailure()).toStdString();
     }
     RemoteProfile programProfile() const
     {
@@ -194,6 +196,22 @@ TEST_F(TetherWindowTest, AnotherUsersComputerPairsAtOnceWhenTheCodeIsTurnedOff)
     pairWithAnotherUser(false);
 }
 
+// A computer trusted before that now presents another certificate: the
+// pairing this program asked for is refused with a warning box that names
+// it, and nothing is paired.
+TEST_F(TetherWindowTest, AComputerWhoseCertificateChangedIsRefusedWithAWarning)
+{
+    OtherCopy peer("GalveryApp1:Bob 3");
+    ASSERT_TRUE(PinStore(root()).pin(peer.engine->identity().id, QByteArray(64, 'e'), "GalveryApp1:Bob 3"));
+    start();
+    ASSERT_TRUE(WaitFor([&] { return dialogs->count("warning") == 1; }));
+    EXPECT_EQ(dialogs->last("warning")->text.toStdString(),
+              "Warning: the other computer (GalveryApp1:Bob 3) presents a different certificate than the one you "
+              "trusted before. The connection was refused; if that computer's program was reinstalled, pair it again.");
+    EXPECT_TRUE(TetherWin1->link()->pairedManagers().isEmpty());
+    EXPECT_EQ(PinStore(root()).pinned(peer.engine->identity().id), QByteArray(64, 'e'));
+}
+
 // Two computers of other users pair at once: one code question is on the
 // screen, the other computer is turned away (status bar, no box), and the
 // question closes by itself when its computer goes away; nothing is paired.
@@ -212,7 +230,8 @@ TEST_F(TetherWindowTest, OnePairingQuestionAtATimeAndItClosesWhenItsComputerLeav
         QSignalSpy &otherFailed = &asked == &eve ? joeFailed : eveFailed;
         // The other one is turned away while this question is open.
         ASSERT_TRUE(WaitFor([&] { return !otherFailed.isEmpty(); }));
-        EXPECT_TRUE(otherFailed[0][1].toString().contains("try again")) << otherFailed[0][1].toString().toStdString();
+        const QString told = orvane::transfer::TransferMessage(qvariant_cast<Outcome>(otherFailed[0][1]));
+        EXPECT_TRUE(told.contains("try again")) << told.toStdString();
         EXPECT_EQ(dialogs->count("modal"), questionsShown);
         asked.engine->stop();
         closedByItself = WaitFor([&] { return !question.isVisible(); });
@@ -225,6 +244,93 @@ TEST_F(TetherWindowTest, OnePairingQuestionAtATimeAndItClosesWhenItsComputerLeav
     EXPECT_EQ(dialogs->count("warning"), 0);
     EXPECT_EQ(dialogs->count("yesNo"), 0);
     EXPECT_TRUE(Orvane1->statusText().contains("nothing was paired")) << Orvane1->statusText().toStdString();
+}
+
+// The sentence the user reads for each outcome of the engine, word for word,
+// with its details in place.
+TEST(TransferMessages, EachOutcomeReadsAsBefore)
+{
+    const auto with = [](OutcomeKind kind, const std::function<void(Outcome &)> &detail) {
+        Outcome o = Outcome::of(kind);
+        detail(o);
+        return o;
+    };
+    struct Case {
+        Outcome outcome;
+        const char *text;
+    };
+    const Case cases[] = {
+        {Outcome(), ""},
+        {Outcome::because(OutcomeKind::IdentityUnavailable, "Cannot write /r/cert.pem"), "Cannot write /r/cert.pem"},
+        {Outcome::because(OutcomeKind::TransferPortUnavailable, "Address in use"), "Cannot open the transfer port: Address in use"},
+        {with(OutcomeKind::DiscoveryPortUnavailable, [](Outcome &o) { o.port = 47810; o.lastPort = 47825; o.reason = "Address in use"; }),
+         "Cannot open a discovery port (47810 to 47825): Address in use"},
+        {Outcome::of(OutcomeKind::OutOfScope), "Copies on other computers are not looked for."},
+        {Outcome::of(OutcomeKind::PeerClosedConnection), "The other computer closed the connection."},
+        {Outcome::of(OutcomeKind::ConnectionClosed), "The connection was closed."},
+        {Outcome::because(OutcomeKind::ConnectionFailed, "Connection reset by peer"), "Connection reset by peer"},
+        {Outcome::of(OutcomeKind::NoAnswer), "The other computer did not answer in time."},
+        {Outcome::of(OutcomeKind::PairingTimedOut),
+         "The pairing with the other computer was not confirmed in time; nothing was paired."},
+        {Outcome::of(OutcomeKind::OtherComputersRefused), "Connections from other computers are not accepted."},
+        {Outcome::of(OutcomeKind::NoCertificate), "The other computer presented no certificate."},
+        {Outcome::because(OutcomeKind::RefusedByPeer, "Go away."), "Go away."},
+        {Outcome::of(OutcomeKind::RefusedByPeer), "The other computer refused the connection."},
+        {Outcome::of(OutcomeKind::TransferStalled), "The transfer stalled and was stopped."},
+        {Outcome::of(OutcomeKind::Cancelled), "Cancelled."},
+        {Outcome::because(OutcomeKind::ReceivedIncomplete, "The transfer stalled and was stopped."),
+         "A transfer arrived incomplete and was dropped: The transfer stalled and was stopped."},
+        {Outcome::because(OutcomeKind::TransferRefused, "Too many transfers at once."),
+         "The other computer refused the transfer: Too many transfers at once."},
+        {Outcome::of(OutcomeKind::TransferIgnored), "The other computer ignored the transfer."},
+        {Outcome::of(OutcomeKind::TransferCancelledByPeer), "The other computer cancelled the transfer."},
+        {Outcome::because(OutcomeKind::TransferFailed, "The other computer closed the transfer early."),
+         "The other computer closed the transfer early."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(KindName(c.outcome.kind));
+        EXPECT_EQ(orvane::transfer::TransferMessage(c.outcome).toStdString(), c.text);
+    }
+    // A refusal reads on this side as the other computer reads it.
+    Outcome changed = Outcome::of(OutcomeKind::CertificateChanged);
+    changed.peer = "GalveryApp1:Bob 2";
+    Outcome tooLarge = Outcome::of(OutcomeKind::StreamTooLarge);
+    tooLarge.size = qint64(300) * 1000 * 1000;
+    Outcome cannotStore = Outcome::of(OutcomeKind::CannotStoreIn);
+    cannotStore.file = "/home/ann/Pictures";
+    for (const Outcome &refused :
+         {Outcome::of(OutcomeKind::PairingNotConfirmed), Outcome::of(OutcomeKind::CodeNotConfirmed),
+          Outcome::of(OutcomeKind::PairingBusy), Outcome::of(OutcomeKind::WrongPassword),
+          Outcome::of(OutcomeKind::IncompatibleVersion), Outcome::of(OutcomeKind::NotThisProgram),
+          Outcome::of(OutcomeKind::NoIdentity), changed, Outcome::because(OutcomeKind::NotUnderstood, "nonce"),
+          Outcome::of(OutcomeKind::StreamNotAccepted), tooLarge, Outcome::of(OutcomeKind::TooManyStreams), cannotStore,
+          Outcome::because(OutcomeKind::CannotReceive, "No address to receive on.")}) {
+        SCOPED_TRACE(KindName(refused.kind));
+        EXPECT_EQ(orvane::transfer::TransferMessage(refused), RefusalText(refused));
+    }
+}
+
+// Only a pairing this user asked for, refused over a changed certificate,
+// puts a box on the screen; every other failed pairing goes to the status bar.
+TEST(TransferMessages, OnlyAChangedCertificateOfOwnRequestIsABox)
+{
+    struct Case {
+        OutcomeKind kind;
+        bool ownRequest;
+        bool box;
+    };
+    const Case cases[] = {
+        {OutcomeKind::CertificateChanged, true, true},
+        {OutcomeKind::CertificateChanged, false, false},
+        {OutcomeKind::RefusedByPeer, true, false},
+        {OutcomeKind::WrongPassword, true, false},
+        {OutcomeKind::PairingTimedOut, true, false},
+        {OutcomeKind::NotUnderstood, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(KindName(c.kind)) + (c.ownRequest ? " asked here" : " unasked"));
+        EXPECT_EQ(orvane::transfer::PairingFailureNeedsBox(Outcome::of(c.kind), c.ownRequest), c.box);
+    }
 }
 
 TEST(TetherNames, ProfileTextAndThumbNames)
@@ -336,13 +442,13 @@ TEST_F(TetherWindowTest, SendsThePictureAnAlbumAndASlideShowByTab)
     // Edit tab: an empty picture is refused with the message, then sent.
     Orvane1->setActiveTab(MainTab::Edit);
     Orvane1->Editor->Image1->clearBitmap();
-    Orvane1->SendPictBtnClick();
+    Orvane1->Transfers->SendPictBtnClick();
     EXPECT_EQ(dialogs->last("warning")->text, "Please, Select a Photo before Sending");
     QImage picture(30, 20, QImage::Format_RGB32);
     picture.fill(Qt::red);
     Orvane1->Editor->Image1->setBitmap(picture);
     Orvane1->PICTFILENAME = "red.jpg";
-    Orvane1->SendPictBtnClick();
+    Orvane1->Transfers->SendPictBtnClick();
     ASSERT_TRUE(WaitFor([&] { return received.size() == 1; }));
     EXPECT_EQ(received[0][1].toString(), "PictureGalveryApp1:Bob 3|red.jpg");
     EXPECT_EQ(QImage(received[0][2].toString()).size(), QSize(30, 20));
@@ -355,11 +461,11 @@ TEST_F(TetherWindowTest, SendsThePictureAnAlbumAndASlideShowByTab)
     store.addEntry("DA", b, "Rome", "", "", "", "1");
     Orvane1->CURR_PHOTOALBUM = "Rome";
     Orvane1->setActiveTab(MainTab::Organize);
-    Orvane1->SendPictBtnClick();
+    Orvane1->Transfers->SendPictBtnClick();
     EXPECT_EQ(dialogs->last("yesNo")->text, "Do you want to Send this Photo Album - Rome to selected PC or Device ?");
     EXPECT_FALSE(QFile::exists(rootFile("Transfer.Zip")));
     dialogs->yesNoAnswers.push_back(true);
-    Orvane1->SendPictBtnClick();
+    Orvane1->Transfers->SendPictBtnClick();
     ASSERT_TRUE(WaitFor([&] { return received.size() == 2; }));
     EXPECT_EQ(received[1][1].toString(), "FileRome^|^GalveryApp1:Bob 3");
     const packages::ExtractResult album = packages::ExtractPackage(received[1][2].toString(), peer.root.path());
@@ -379,7 +485,7 @@ TEST_F(TetherWindowTest, SendsThePictureAnAlbumAndASlideShowByTab)
     Orvane1->CURRENT_SLIDESHOW = "Trip";
     Orvane1->setActiveTab(MainTab::SlideShow);
     dialogs->yesNoAnswers.push_back(true);
-    Orvane1->SendPictBtnClick();
+    Orvane1->Transfers->SendPictBtnClick();
     EXPECT_EQ(dialogs->last("yesNo")->text, "Do you want to Send this Slide Show - Trip to selected PC or Device ?");
     ASSERT_TRUE(WaitFor([&] { return received.size() == 3; }));
     EXPECT_EQ(received[2][1].toString(), "FileTrip^|^GalveryApp1:Bob 3");
@@ -429,7 +535,7 @@ TEST_F(TetherWindowTest, CancelWhileSendingAPackageLeavesNothingOnTheOtherCopy)
                 QTest::mouseClick(cancel, Qt::LeftButton);
             });
         }
-        Orvane1->SendPackageToPeer(packages::kAlbumZip);
+        Orvane1->Transfers->SendPackageToPeer(packages::kAlbumZip);
         EXPECT_FALSE(Orvane1->SendPictBtn->isEnabled());
         EXPECT_NE(QApplication::overrideCursor(), nullptr);
         if (c.atOnce) {
@@ -460,7 +566,7 @@ TEST_F(TetherWindowTest, CancelWhileSendingAPackageLeavesNothingOnTheOtherCopy)
         ASSERT_TRUE(package.open(QIODevice::WriteOnly | QIODevice::Truncate));
         package.write(c.label);
         package.close();
-        Orvane1->SendPackageToPeer(packages::kAlbumZip);
+        Orvane1->Transfers->SendPackageToPeer(packages::kAlbumZip);
         ASSERT_TRUE(WaitFor([&] { return received.size() == 1 && !TetherWin1->busy(); }));
         EXPECT_EQ(Bytes(received[0][2].toString()), c.label);
         EXPECT_EQ(ReceivingFiles(peer.root.path()), QStringList({QFileInfo(received[0][2].toString()).fileName()}));
@@ -505,7 +611,7 @@ TEST_F(TetherWindowTest, CancelWhileReceivingAPackageTellsTheSenderAndKeepsNothi
     ASSERT_TRUE(WaitFor([&] { return finished.size() == 1; }));
     EXPECT_EQ(finished[0][0].toInt(), transfer);
     EXPECT_FALSE(finished[0][1].toBool());
-    EXPECT_EQ(finished[0][2].toString(), "The other computer cancelled the transfer.");
+    EXPECT_EQ(orvane::transfer::TransferMessage(qvariant_cast<Outcome>(finished[0][2])), "The other computer cancelled the transfer.");
     EXPECT_TRUE(cancelShown);
     EXPECT_FALSE(TetherWin1->progressBar()->isVisible());
     EXPECT_FALSE(TetherWin1->cancelButton()->isVisible());
@@ -582,7 +688,7 @@ TEST_F(TetherWindowTest, CancelWhilePackingSendsNothingAndLeavesNoArchive)
     Orvane1->CURR_PHOTOALBUM = "Big";
     Orvane1->setActiveTab(MainTab::Organize);
     dialogs->yesNoAnswers.push_back(true);
-    Orvane1->SendPictBtnClick();
+    Orvane1->Transfers->SendPictBtnClick();
     QPushButton *cancel = TetherWin1->cancelButton();
     ASSERT_TRUE(cancel && cancel->isVisible());
     EXPECT_EQ(cancel->text(), "Cancel");

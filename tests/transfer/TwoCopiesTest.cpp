@@ -18,7 +18,9 @@
 #include "engines/core/OptionsLayout.h"
 #include "widgets/ImageControl.h"
 #include "engines/albums/OrganizerStore.h"
+#include "transfer/PeerTransfers.h"
 #include "transfer/TTetherWin1.h"
+#include "transfer/TransferMessages.h"
 #include "transfer/TetherLink.h"
 #include "engines/shows/SlideShowStore.h"
 
@@ -473,7 +475,7 @@ TEST_F(TwoCopiesTest, FindEachOtherAndSendPicturesAnAlbumAndASlideShow)
     Orvane1->CURR_PHOTOALBUM = "Rome";
     Orvane1->setActiveTab(MainTab::Organize);
     dialogs->yesNoAnswers.push_back(true);
-    Orvane1->SendPictBtnClick();
+    Orvane1->Transfers->SendPictBtnClick();
     ASSERT_TRUE(answerYesInOtherCopy("album"));
     // Every row's path is the received file of its name, the header's too.
     const QStringList albumRows = {" A|Rome||" + otherPictures("Rome"), "DA|a.jpg|Rome|" + otherPictures("a.jpg"),
@@ -500,7 +502,7 @@ TEST_F(TwoCopiesTest, FindEachOtherAndSendPicturesAnAlbumAndASlideShow)
     Orvane1->CURRENT_SLIDESHOW = "Trip";
     Orvane1->setActiveTab(MainTab::SlideShow);
     dialogs->yesNoAnswers.push_back(true);
-    Orvane1->SendPictBtnClick();
+    Orvane1->Transfers->SendPictBtnClick();
     ASSERT_TRUE(answerYesInOtherCopy("slide show"));
     OtherShow show;
     EXPECT_TRUE(waitOther([&] {
@@ -564,7 +566,7 @@ TEST_F(TwoCopiesTest, FindEachOtherAndSendPicturesAnAlbumAndASlideShow)
     Orvane1->Editor->Image1->setBitmap(sent);
     Orvane1->PICTFILENAME = "magenta.png";
     Orvane1->setActiveTab(MainTab::Edit);
-    Orvane1->SendPictBtnClick();
+    Orvane1->Transfers->SendPictBtnClick();
     QStringList shown;
     ASSERT_TRUE(waitOther([&] { return !(shown = other->windows(exactTitle(kReceivedTitle))).isEmpty(); }, 60000,
                           "received-photos window in the other copy"));

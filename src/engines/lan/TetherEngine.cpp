@@ -83,15 +83,15 @@ public:
         connect(socket, &QSslSocket::sslErrors, this, &Session::onSslErrors);
         connect(socket, &QSslSocket::encrypted, this, &Session::onEncrypted);
         connect(socket, &QSslSocket::readyRead, this, &Session::onReadyRead);
-        connect(socket, &QSslSocket::disconnected, this, [this] { close(QStringLiteral("The other computer closed the connection."), true); });
+        connect(socket, &QSslSocket::disconnected, this, [this] { close(Outcome::of(OutcomeKind::PeerClosedConnection), true); });
         connect(socket, &QAbstractSocket::errorOccurred, this, [this](QAbstractSocket::SocketError) {
-            close(m_socket->errorString(), true);
+            close(Outcome::because(OutcomeKind::ConnectionFailed, m_socket->errorString()), true);
         });
         m_handshakeTimer.setSingleShot(true);
         connect(&m_handshakeTimer, &QTimer::timeout, this, &Session::handshakeExpired);
         m_handshakeTimer.start(engine.m_config.handshakeTimeoutMs);
         m_idleTimer.setSingleShot(true);
-        connect(&m_idleTimer, &QTimer::timeout, this, [this] { close(QStringLiteral("The transfer stalled and was stopped."), true); });
+        connect(&m_idleTimer, &QTimer::timeout, this, [this] { close(Outcome::of(OutcomeKind::TransferStalled), true); });
         m_transferTimer.setInterval(kTransferPollMs);
         connect(&m_transferTimer, &QTimer::timeout, this, &Session::pollTransfers);
     }
@@ -140,7 +140,7 @@ public:
         if (m_engine.m_asking == this)
             m_engine.m_asking = nullptr; // answered: the next pairing may ask
         if (!accepted) {
-            refuse(QStringLiteral("The pairing was not confirmed."));
+            refuse(Outcome::of(OutcomeKind::PairingNotConfirmed));
             return;
         }
         m_localConfirmed = true;
@@ -193,7 +193,7 @@ public:
             auto out = std::move(*it);
             m_outgoing.erase(it);
             out->channel.reset();
-            emit m_engine.sendFinished(transfer, false, QStringLiteral("Cancelled."));
+            emit m_engine.sendFinished(transfer, false, Outcome::of(OutcomeKind::Cancelled));
             if (active) {
                 // The receiver drops what it has; the session stays usable.
                 // Its answer to the start may still be on the way.
@@ -214,10 +214,12 @@ public:
             send(FrameType::Bye, {});
             m_socket->flush();
         }
-        close(QString(), false);
+        close(Outcome(), false);
     }
 
-    void close(const QString &reason, bool shutdown)
+    // Ends the session; transfers still queued end with the reason (a
+    // goodbye without one: the connection was closed).
+    void close(const Outcome &reason, bool shutdown)
     {
         if (m_closed)
             return;
@@ -227,7 +229,7 @@ public:
         m_transferTimer.stop();
         for (auto &out : m_outgoing)
             emit m_engine.sendFinished(out->transfer, false,
-                                       reason.isEmpty() ? QStringLiteral("The connection was closed.") : reason);
+                                       reason.ok() ? Outcome::of(OutcomeKind::ConnectionClosed) : reason);
         m_outgoing.clear();
         for (auto &[number, in] : m_incoming)
             dropIncoming(*in);
@@ -259,11 +261,13 @@ private:
         m_socket->write(EncodeControl(type, object));
     }
 
-    void refuse(const QString &reason)
+    // Refuses the session: the other side gets the reason's text, this side
+    // the outcome.
+    void refuse(const Outcome &reason)
     {
         if (m_closed)
             return;
-        send(FrameType::Refuse, {{"reason", reason}});
+        send(FrameType::Refuse, {{"reason", RefusalText(reason)}});
         m_socket->flush();
         emit m_engine.pairingFailed(m_peerId, reason, m_role == Role::Client);
         close(reason, false);
@@ -274,21 +278,18 @@ private:
     {
         if (m_closed)
             return;
-        QString message;
         if (m_awaitingConfirmation)
-            message = QStringLiteral("The pairing with the other computer was not confirmed in time; nothing was paired.");
+            emit m_engine.pairingFailed(m_peerId, Outcome::of(OutcomeKind::PairingTimedOut), m_role == Role::Client);
         else if (m_role == Role::Client)
-            message = QStringLiteral("The other computer did not answer in time.");
-        if (!message.isEmpty())
-            emit m_engine.pairingFailed(m_peerId, message, m_role == Role::Client);
-        close(QStringLiteral("The other computer did not answer in time."), true);
+            emit m_engine.pairingFailed(m_peerId, Outcome::of(OutcomeKind::NoAnswer), true);
+        close(Outcome::of(OutcomeKind::NoAnswer), true);
     }
 
     void protocolError(const QString &what)
     {
         if (m_closed)
             return;
-        const QString message = QStringLiteral("The other computer sent something this program does not understand (%1); the connection was closed.").arg(what);
+        const Outcome message = Outcome::because(OutcomeKind::NotUnderstood, what);
         // Only a paired computer's faults concern a transfer; an unpaired
         // one's end with its pairing.
         if (m_ready)
@@ -316,12 +317,12 @@ private:
     void onEncrypted()
     {
         if (m_engine.effectiveScope() == Scope::Loopback && !IsLoopback(m_socket->peerAddress())) {
-            close(QStringLiteral("Connections from other computers are not accepted."), false);
+            close(Outcome::of(OutcomeKind::OtherComputersRefused), false);
             return;
         }
         const QSslCertificate peer = m_socket->peerCertificate();
         if (peer.isNull()) {
-            close(QStringLiteral("The other computer presented no certificate."), false);
+            close(Outcome::of(OutcomeKind::NoCertificate), false);
             return;
         }
         m_peerFp = FingerprintOf(peer);
@@ -375,7 +376,7 @@ private:
             if (m_role != Role::Server || !m_passwordAsked || m_passwordOk)
                 return protocolError(QStringLiteral("password"));
             if (frame.object.value("password").toString() != kManagerPassword)
-                return refuse(QStringLiteral("The other computer answered with a wrong password."));
+                return refuse(Outcome::of(OutcomeKind::WrongPassword));
             m_passwordOk = true;
             maybeTrusted();
             return;
@@ -384,7 +385,7 @@ private:
             if (!m_proofSeen || m_remoteConfirmed)
                 return protocolError(QStringLiteral("confirmation"));
             if (!frame.object.value("accepted").toBool())
-                return refuse(QStringLiteral("The other user did not confirm the pairing code."));
+                return refuse(Outcome::of(OutcomeKind::CodeNotConfirmed));
             if (!m_awaitingConfirmation)
                 return; // trusted here already (pinned): the other user's word changes nothing
             m_remoteConfirmed = true;
@@ -401,12 +402,13 @@ private:
         case FrameType::StreamDone: return onStreamDone(frame.object);
         case FrameType::Refuse: {
             const QString reason = CleanText(frame.object.value("reason"), kMaxDescriptionLength);
-            const QString message = reason.isEmpty() ? QStringLiteral("The other computer refused the connection.") : reason;
+            // The other side's words; its certificate warning is known as such.
+            const Outcome message = OutcomeOfRefusal(reason);
             emit m_engine.pairingFailed(m_peerId, message, m_role == Role::Client);
             close(message, true);
             return;
         }
-        case FrameType::Bye: close(QString(), true); return;
+        case FrameType::Bye: close(Outcome(), true); return;
         }
     }
 
@@ -416,28 +418,27 @@ private:
             return protocolError(QStringLiteral("second greeting"));
         m_helloSeen = true;
         if (o.value("version").toInt() != kProtocolVersion)
-            return refuse(QStringLiteral("The other computer runs a version of the program this one cannot talk to."));
+            return refuse(Outcome::of(OutcomeKind::IncompatibleVersion));
         const QString manager = CleanText(o.value("manager"), kMaxTextLength);
         if (manager != m_engine.m_config.managerText)
-            return refuse(QStringLiteral("The other computer is not a copy of this program."));
+            return refuse(Outcome::of(OutcomeKind::NotThisProgram));
         const QString id = CleanText(o.value("id"), 64);
         if (id.isEmpty() || (!m_peerId.isEmpty() && id != m_peerId) || id == m_engine.m_identity.id)
-            return refuse(QStringLiteral("The other computer did not say who it is."));
+            return refuse(Outcome::of(OutcomeKind::NoIdentity));
         m_peerId = id;
         const int port = o.value("port").toInt(-1);
         m_peerPort = port > 0 && port < 65536 ? quint16(port) : 0;
         onProfiles(o);
         const QByteArray pinned = m_engine.m_pins.pinned(id);
         if (!pinned.isEmpty() && pinned != m_peerFp) {
-            const QString message = QStringLiteral("Warning: the other computer (%1) presents a different certificate than the one you trusted before. "
-                                                   "The connection was refused; if that computer's program was reinstalled, pair it again.")
-                                        .arg(m_profiles.value(0, id));
-            return refuse(message);
+            Outcome changed = Outcome::of(OutcomeKind::CertificateChanged);
+            changed.peer = m_profiles.value(0, id);
+            return refuse(changed);
         }
         m_pinned = !pinned.isEmpty();
         m_peerCommit = QByteArray::fromHex(o.value("commit").toString().toLatin1());
         if (m_peerCommit.size() != 32)
-            return refuse(QStringLiteral("The other computer runs a version of the program this one cannot talk to."));
+            return refuse(Outcome::of(OutcomeKind::IncompatibleVersion));
         // The other side has committed to its nonce: show ours, with the
         // proof of the same user for this role and this session.
         QJsonObject proof{{"nonce", QString::fromLatin1(m_nonce.toHex())}};
@@ -495,7 +496,7 @@ private:
                 return confirm(true);
             const QString code = PairingCode(clientFingerprint(), serverFingerprint(), clientNonce(), serverNonce());
             if (!m_engine.askCode(this, code))
-                return refuse(QStringLiteral("Another pairing is waiting for an answer; try again in a moment."));
+                return refuse(Outcome::of(OutcomeKind::PairingBusy));
         }
         maybeTrusted();
     }
@@ -554,22 +555,25 @@ private:
             || m_refusedStreams.contains(quint32(number)))
             return protocolError(QStringLiteral("stream header"));
         const quint32 stream = quint32(number);
-        const auto refuseStream = [&](const QString &reason, bool tell) {
+        const auto refuseStream = [&](const Outcome &reason, bool tell) {
             m_refusedStreams.insert(stream);
-            send(FrameType::StreamRefused, {{"stream", number}, {"by", "receiver"}, {"reason", reason}});
+            send(FrameType::StreamRefused, {{"stream", number}, {"by", "receiver"}, {"reason", RefusalText(reason)}});
             if (tell)
                 emit m_engine.receiveRefused(m_peerId, reason);
         };
         const DescriptionKind kind = KindOfDescription(description);
         if (kind == DescriptionKind::Media)
-            return refuseStream(QStringLiteral("ignored"), false);
+            return refuseStream(Outcome::of(OutcomeKind::TransferIgnored), false);
         if (kind == DescriptionKind::Unknown)
-            return refuseStream(QStringLiteral("Something was sent that this program does not accept; it was refused."), true);
+            return refuseStream(Outcome::of(OutcomeKind::StreamNotAccepted), true);
         const qint64 limit = kind == DescriptionKind::Picture ? kMaxPictureStream : kMaxFileStream;
-        if (size > limit)
-            return refuseStream(QStringLiteral("A transfer of %1 MB was refused: it is larger than this program accepts.").arg(size / 1000000), true);
+        if (size > limit) {
+            Outcome tooLarge = Outcome::of(OutcomeKind::StreamTooLarge);
+            tooLarge.size = size;
+            return refuseStream(tooLarge, true);
+        }
         if (int(m_incoming.size()) >= kMaxOpenStreams)
-            return refuseStream(QStringLiteral("Too many transfers at once."), true);
+            return refuseStream(Outcome::of(OutcomeKind::TooManyStreams), true);
         auto in = std::make_unique<Incoming>();
         in->description = description;
         in->size = size;
@@ -577,8 +581,11 @@ private:
                                                                           : m_engine.m_config.receiveFolder;
         QDir().mkpath(folder);
         in->file = std::make_unique<QTemporaryFile>(QDir(folder).filePath(QStringLiteral(".receiving-XXXXXX")));
-        if (!in->file->open())
-            return refuseStream(QStringLiteral("The received file cannot be written in %1.").arg(folder), true);
+        if (!in->file->open()) {
+            Outcome cannotStore = Outcome::of(OutcomeKind::CannotStoreIn);
+            cannotStore.file = folder;
+            return refuseStream(cannotStore, true);
+        }
         // The bytes come on a connection of their own, to the address the
         // session itself uses, with a ticket only this stream knows.
         QByteArray ticket(kTicketSize, Qt::Uninitialized);
@@ -590,7 +597,7 @@ private:
                                             transferEnded(), &error);
         if (!in->channel) {
             in->file->remove();
-            return refuseStream(QStringLiteral("The transfer cannot be received: %1").arg(error), true);
+            return refuseStream(Outcome::because(OutcomeKind::CannotReceive, error), true);
         }
         const quint16 port = in->channel->port();
         m_incoming.emplace(stream, std::move(in));
@@ -679,7 +686,7 @@ private:
                 const QString reason = out.channel->errorString();
                 const quint32 stream = out.stream;
                 send(FrameType::StreamRefused, {{"stream", qint64(stream)}, {"by", "sender"}, {"reason", "cancelled"}});
-                QTimer::singleShot(kPeerWordMs, this, [this, stream, reason] { finishOutgoing(stream, false, reason); });
+                QTimer::singleShot(kPeerWordMs, this, [this, stream, reason] { finishOutgoing(stream, false, Outcome::because(OutcomeKind::TransferFailed, reason)); });
             } else if (!m_idleTimer.isActive()) {
                 // All bytes are out: the receiver's answer follows.
                 m_idleTimer.start(m_engine.m_config.idleTimeoutMs);
@@ -698,7 +705,7 @@ private:
         m_incoming.erase(it);
         m_refusedStreams.insert(stream);
         send(FrameType::StreamRefused, {{"stream", qint64(stream)}, {"by", "receiver"}, {"reason", reason}});
-        emit m_engine.receiveRefused(m_peerId, QStringLiteral("A transfer arrived incomplete and was dropped: %1").arg(reason));
+        emit m_engine.receiveRefused(m_peerId, Outcome::because(OutcomeKind::ReceivedIncomplete, reason));
     }
 
     static void dropIncoming(Incoming &in)
@@ -749,7 +756,7 @@ private:
 
     void onStreamDone(const QJsonObject &o)
     {
-        finishOutgoing(quint32(o.value("stream").toInteger(-1)), true, QString());
+        finishOutgoing(quint32(o.value("stream").toInteger(-1)), true, Outcome());
     }
 
     void onStreamRefused(const QJsonObject &o)
@@ -772,15 +779,15 @@ private:
         if (by != QLatin1String("receiver"))
             return protocolError(QStringLiteral("refusal"));
         const QString reason = CleanText(o.value("reason"), kMaxDescriptionLength);
-        QString message = QStringLiteral("The other computer refused the transfer: %1").arg(reason);
+        Outcome outcome = Outcome::because(OutcomeKind::TransferRefused, reason);
         if (reason == QLatin1String("ignored"))
-            message = QStringLiteral("The other computer ignored the transfer.");
+            outcome = Outcome::of(OutcomeKind::TransferIgnored);
         else if (reason == QLatin1String("cancelled"))
-            message = QStringLiteral("The other computer cancelled the transfer.");
-        finishOutgoing(stream, false, message);
+            outcome = Outcome::of(OutcomeKind::TransferCancelledByPeer);
+        finishOutgoing(stream, false, outcome);
     }
 
-    void finishOutgoing(quint32 stream, bool ok, const QString &message)
+    void finishOutgoing(quint32 stream, bool ok, const Outcome &message)
     {
         if (m_outgoing.empty() || m_outgoing.front()->stream != stream || !m_sending)
             return; // an answer about a cancelled transfer
@@ -821,6 +828,7 @@ TetherEngine::TetherEngine(const EngineConfig &config, QObject *parent)
 {
     qRegisterMetaType<orvane::lan::RemoteManager>();
     qRegisterMetaType<QList<orvane::lan::RemoteManager>>();
+    qRegisterMetaType<orvane::lan::Outcome>();
     m_discoveryTimer.setSingleShot(true);
     connect(&m_discoveryTimer, &QTimer::timeout, this, [this] { emit endManagersDiscovery(m_found); });
 }
@@ -853,16 +861,19 @@ bool TetherEngine::start()
 {
     if (m_started)
         return true;
-    m_error.clear();
+    m_failure = Outcome();
     const IdentityResult id = LoadOrCreateIdentity(m_config.rootFolder);
     if (!id.ok) {
-        m_error = id.error;
+        m_failure = Outcome::because(OutcomeKind::IdentityUnavailable, id.error);
         return false;
     }
     m_identity = id.identity;
-    m_channels = ChannelContext::create(m_identity.certificate.toPem(), m_identity.key.toPem(), &m_error);
-    if (!m_channels)
+    QString error;
+    m_channels = ChannelContext::create(m_identity.certificate.toPem(), m_identity.key.toPem(), &error);
+    if (!m_channels) {
+        m_failure = Outcome::because(OutcomeKind::IdentityUnavailable, error);
         return false;
+    }
     m_pins.setFolder(m_config.rootFolder);
     const QString runtime = m_config.runtimeFolder.isEmpty()
                                 ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
@@ -895,7 +906,7 @@ bool TetherEngine::start()
         session->startServer();
     };
     if (!server->listen(bindAddress, 0)) {
-        m_error = QString("Cannot open the transfer port: %1").arg(server->errorString());
+        m_failure = Outcome::because(OutcomeKind::TransferPortUnavailable, server->errorString());
         delete server;
         return false;
     }
@@ -912,10 +923,9 @@ bool TetherEngine::start()
                             QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint);
     }
     if (!bound) {
-        m_error = QString("Cannot open a discovery port (%1 to %2): %3")
-                      .arg(m_config.discoveryPortBase)
-                      .arg(m_config.discoveryPortBase + m_config.discoveryPortCount - 1)
-                      .arg(m_udp->errorString());
+        m_failure = Outcome::because(OutcomeKind::DiscoveryPortUnavailable, m_udp->errorString());
+        m_failure.port = m_config.discoveryPortBase;
+        m_failure.lastPort = m_config.discoveryPortBase + m_config.discoveryPortCount - 1;
         delete m_udp;
         m_udp = nullptr;
         delete m_server;
@@ -1075,7 +1085,7 @@ void TetherEngine::PairManager(const QString &managerId)
     if (it == m_found.cend() || it->managerText != m_config.managerText)
         return;
     if (!allowedDestination(it->address)) {
-        emit pairingFailed(managerId, QStringLiteral("Copies on other computers are not looked for."), true);
+        emit pairingFailed(managerId, Outcome::of(OutcomeKind::OutOfScope), true);
         return;
     }
     m_destinations.append(it->address);
@@ -1187,7 +1197,7 @@ void TetherEngine::sessionReady(Session *session)
     emit endProfilesDiscovery();
 }
 
-void TetherEngine::sessionClosed(Session *session, const QString &reason, bool shutdown)
+void TetherEngine::sessionClosed(Session *session, const Outcome &reason, bool shutdown)
 {
     Q_UNUSED(reason);
     m_sessions.removeAll(session);

@@ -29,6 +29,7 @@
 // No widgets. All calls and signals on the engine's own thread.
 #include "engines/lan/LanIdentity.h"
 #include "engines/lan/LanProtocol.h"
+#include "engines/lan/TransferOutcome.h"
 
 #include <QHostAddress>
 #include <QList>
@@ -104,7 +105,8 @@ public:
     // Says goodbye to the peers and closes everything.
     void stop();
     bool isStarted() const { return m_started; }
-    QString errorString() const { return m_error; }
+    // Why start failed.
+    Outcome startFailure() const { return m_failure; }
 
     // The scope in force: loopback whenever ORVANE_LAN_SCOPE says so.
     Scope effectiveScope() const;
@@ -141,7 +143,7 @@ public:
     // is already out: then the receiver's answer ends it as usual.
     void cancelSend(int transfer);
     // Stops every stream being received from the manager; the sender is told
-    // ("The other computer cancelled the transfer.").
+    // (TransferCancelledByPeer on its side).
     void cancelReceive(const QString &managerId);
 
     // Every address a datagram or connection was sent to (for tests).
@@ -155,7 +157,7 @@ signals:
     void pairingCodeNeeded(const QString &managerId, const QString &code);
     // ownRequest: the pairing was started here (PairManager); otherwise
     // another computer connected, unasked, and was turned away.
-    void pairingFailed(const QString &managerId, const QString &message, bool ownRequest);
+    void pairingFailed(const QString &managerId, const orvane::lan::Outcome &outcome, bool ownRequest);
     // The pairing whose code was asked ended before the answer (the other
     // computer went away, refused or took too long): the question is void.
     void pairingWithdrawn(const QString &managerId);
@@ -164,11 +166,11 @@ signals:
     void resourceReceived(const QString &managerId, const QString &description, const QString &filePath);
     void receiveStarted(const QString &managerId, const QString &description, qint64 size);
     void receiveProgress(const QString &managerId, qint64 done, qint64 total);
-    void receiveRefused(const QString &managerId, const QString &message);
+    void receiveRefused(const QString &managerId, const orvane::lan::Outcome &outcome);
     // The sender gave up a stream this side was receiving; nothing was kept.
     void receiveCancelled(const QString &managerId, const QString &description);
     void sendProgress(int transfer, qint64 done, qint64 total);
-    void sendFinished(int transfer, bool ok, const QString &message);
+    void sendFinished(int transfer, bool ok, const orvane::lan::Outcome &outcome);
 
 private:
     friend class Session;
@@ -180,7 +182,7 @@ private:
     void acceptConnection();
     Session *sessionFor(const QString &managerId) const;
     void sessionReady(Session *session);
-    void sessionClosed(Session *session, const QString &reason, bool shutdown);
+    void sessionClosed(Session *session, const Outcome &reason, bool shutdown);
     int queueSend(const RemoteProfile &profile, const QString &description, std::unique_ptr<class QIODevice> device,
                   qint64 size);
     QString passwordFor(const QString &managerId) const;
@@ -201,7 +203,7 @@ private:
     PinStore m_pins;
     QByteArray m_userToken;
     bool m_started = false;
-    QString m_error;
+    Outcome m_failure;
     QUdpSocket *m_udp = nullptr;
     QTcpServer *m_server = nullptr;
     QTimer m_discoveryTimer;

@@ -27,7 +27,28 @@ using namespace orvane::lan;
 
 void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
+namespace orvane::lan {
+void PrintTo(const Outcome &o, std::ostream *os)
+{
+    *os << KindName(o.kind);
+    if (!o.peer.isEmpty())
+        *os << " peer=" << o.peer.toStdString();
+    if (!o.file.isEmpty())
+        *os << " file=" << o.file.toStdString();
+    if (o.size)
+        *os << " size=" << o.size;
+    if (o.port || o.lastPort)
+        *os << " ports=" << o.port << ".." << o.lastPort;
+    if (!o.reason.isEmpty())
+        *os << " reason=" << o.reason.toStdString();
+}
+} // namespace orvane::lan
+
 namespace {
+
+// The outcome carried by a signal's argument.
+Outcome OutcomeOf(const QVariant &argument) { return qvariant_cast<Outcome>(argument); }
+std::string Told(const QVariant &argument) { return ::testing::PrintToString(OutcomeOf(argument)); }
 
 bool WaitFor(const std::function<bool()> &done, int ms = 10000)
 {
@@ -254,7 +275,7 @@ protected:
         if (tweak)
             tweak(config);
         c->engine = std::make_unique<TetherEngine>(config);
-        EXPECT_TRUE(c->engine->start()) << c->engine->errorString().toStdString();
+        EXPECT_TRUE(c->engine->start()) << ::testing::PrintToString(c->engine->startFailure());
         copies.push_back(std::move(c));
         return *copies.back()->engine;
     }
@@ -405,8 +426,19 @@ TEST_F(LanEngines, StreamsArriveWholeAndOnlyAcceptedDescriptionsAreKept)
     QFile got1(received[1][2].toString());
     ASSERT_TRUE(got1.open(QIODevice::ReadOnly));
     EXPECT_TRUE(got1.readAll() == big);
-    ASSERT_EQ(refused.size(), 1); // the unknown description, with a message
-    EXPECT_TRUE(refused[0][1].toString().contains("does not accept")) << refused[0][1].toString().toStdString();
+    ASSERT_EQ(refused.size(), 1); // the unknown description
+    EXPECT_EQ(OutcomeOf(refused[0][1]), Outcome::of(OutcomeKind::StreamNotAccepted));
+    // How each refused stream ended on the sender's side: the media stream is
+    // ignored without a word, the unknown one refused with the receiver's reason.
+    for (const auto &args : finished) {
+        if (args[0].toInt() == media)
+            EXPECT_EQ(OutcomeOf(args[2]), Outcome::of(OutcomeKind::TransferIgnored));
+        else if (args[0].toInt() == unknown)
+            EXPECT_EQ(OutcomeOf(args[2]), Outcome::because(OutcomeKind::TransferRefused,
+                                                           RefusalText(Outcome::of(OutcomeKind::StreamNotAccepted))));
+        else
+            EXPECT_EQ(OutcomeOf(args[2]), Outcome());
+    }
     // The streams' own connections stayed on loopback too.
     for (const QHostAddress &to : a.destinations())
         EXPECT_TRUE(to.isLoopback()) << to.toString().toStdString();
@@ -450,10 +482,11 @@ TEST_F(LanEngines, CancelledStreamsLeaveNothingAndTheConnectionGoesOn)
         if (stop == Stop::Receiver) {
             b.cancelReceive(b.pairedManagers().value(0));
             ASSERT_TRUE(WaitFor([&] { return finished.size() == 1; }));
-            EXPECT_EQ(finished[0][2].toString(), "The other computer cancelled the transfer.");
+            EXPECT_EQ(OutcomeOf(finished[0][2]), Outcome::of(OutcomeKind::TransferCancelledByPeer));
         } else {
             a.cancelSend(transfer);
             ASSERT_EQ(finished.size(), 1);
+            EXPECT_EQ(OutcomeOf(finished[0][2]), Outcome::of(OutcomeKind::Cancelled));
             if (stop == Stop::SenderAtOnce) {
                 QTest::qWait(3500); // past the idle time: nothing left waiting ends the connection
                 EXPECT_EQ(a.pairedManagers().size(), 1);
@@ -461,13 +494,13 @@ TEST_F(LanEngines, CancelledStreamsLeaveNothingAndTheConnectionGoesOn)
             ASSERT_TRUE(WaitFor([&] { return cancelledOnB.size() == 1; }));
             EXPECT_EQ(cancelledOnB[0][1].toString(), "FileRome^|^GalveryApp1:Bob 3");
             QTest::qWait(1600); // a broken connection seen first is not reported as a fault
-            EXPECT_TRUE(refusedOnB.isEmpty()) << refusedOnB.value(0).value(1).toString().toStdString();
+            EXPECT_TRUE(refusedOnB.isEmpty()) << Told(refusedOnB.value(0).value(1));
         }
         EXPECT_FALSE(finished[0][1].toBool());
         const int next = a.SendStream(toB, "PictureGalveryApp1:Bob 3|photo.jpg", QByteArray("PNG bytes"));
         ASSERT_TRUE(WaitFor([&] { return finished.size() == 2; }, 20000));
         EXPECT_EQ(finished[1][0].toInt(), next);
-        EXPECT_TRUE(finished[1][1].toBool()) << finished[1][2].toString().toStdString();
+        EXPECT_TRUE(finished[1][1].toBool()) << Told(finished[1][2]);
         ASSERT_EQ(received.size(), 1);
         EXPECT_EQ(received[0][1].toString(), "PictureGalveryApp1:Bob 3|photo.jpg");
         QFile::remove(received[0][2].toString());
@@ -502,7 +535,7 @@ TEST_F(LanEngines, StreamsBothWaysWithTheSameNumbersStayApart)
     ASSERT_TRUE(a.SendStream(a.remoteProfiles().value(0), "Script rm -rf", QByteArray("refused"))); // stream 1 of a
     ASSERT_TRUE(WaitFor([&] { return finishedA.size() == 1 && finishedB.size() == 1; }, 30000));
     EXPECT_FALSE(finishedA[0][1].toBool());
-    EXPECT_TRUE(finishedB[0][1].toBool()) << finishedB[0][2].toString().toStdString();
+    EXPECT_TRUE(finishedB[0][1].toBool()) << Told(finishedB[0][2]);
     ASSERT_EQ(receivedOnA.size(), 1);
     EXPECT_EQ(QFileInfo(receivedOnA[0][2].toString()).size(), qint64(64) * 1024 * 1024);
 }
@@ -577,7 +610,10 @@ TEST_F(LanEngines, DeclinedCodeAndChangedCertificateAreRefused)
     ASSERT_TRUE(WaitFor([&] { return codeB.size() == 1; }));
     b.confirmPairing(codeB[0][0].toString(), false);
     ASSERT_TRUE(WaitFor([&] { return failedA.size() >= 1; }));
-    EXPECT_TRUE(failedA.last()[1].toString().contains("not confirmed")) << failedA.last()[1].toString().toStdString();
+    // B's No reaches A as B's refusal, in B's words.
+    EXPECT_EQ(OutcomeOf(failedA.last()[1]),
+              Outcome::because(OutcomeKind::RefusedByPeer, RefusalText(Outcome::of(OutcomeKind::PairingNotConfirmed))));
+    EXPECT_TRUE(failedA.last()[2].toBool()); // A asked for the pairing
     EXPECT_TRUE(a.pairedManagers().isEmpty());
 
     // A pinned peer whose certificate is another one: refused with a warning.
@@ -586,10 +622,17 @@ TEST_F(LanEngines, DeclinedCodeAndChangedCertificateAreRefused)
     a.stop();
     ASSERT_TRUE(a.start());
     failedA.clear();
+    QSignalSpy failedB(&b, &TetherEngine::pairingFailed);
     findAndPair(a);
-    ASSERT_TRUE(WaitFor([&] { return failedA.size() >= 1; }));
-    EXPECT_TRUE(failedA.last()[1].toString().startsWith("Warning: the other computer"))
-        << failedA.last()[1].toString().toStdString();
+    ASSERT_TRUE(WaitFor([&] { return failedA.size() >= 1 && failedB.size() >= 1; }));
+    // A refuses and says so; B reads A's refusal back as the same warning,
+    // naming the computer as A knows it.
+    Outcome changed = Outcome::of(OutcomeKind::CertificateChanged);
+    changed.peer = "GalveryApp1:Bob 2";
+    EXPECT_EQ(OutcomeOf(failedA.last()[1]), changed);
+    EXPECT_TRUE(failedA.last()[2].toBool());
+    EXPECT_EQ(OutcomeOf(failedB.last()[1]), changed);
+    EXPECT_FALSE(failedB.last()[2].toBool());
     EXPECT_TRUE(a.pairedManagers().isEmpty());
     EXPECT_TRUE(b.pairedManagers().isEmpty());
 }
@@ -864,6 +907,116 @@ TEST_F(LanEngines, HostilePeersAreCutOff)
     }
     EXPECT_EQ(received.size(), 0);
     EXPECT_TRUE(b.pairedManagers().isEmpty());
+}
+
+// Each way a session from an unasked computer ends, as this side reports it
+// (pairingFailed, not its own request) and, where this side refuses, as the
+// reason the other computer receives in the refusal frame.
+TEST_F(LanEngines, RefusedSessionsEndWithTheirOutcome)
+{
+    TetherEngine &b = make("GalveryApp1:Bob 2");
+    QSignalSpy failed(&b, &TetherEngine::pairingFailed);
+    const QByteArray nonce(kNonceSize, 'n');
+    Outcome changed = Outcome::of(OutcomeKind::CertificateChanged);
+    changed.peer = "GalveryApp1:Bob 2";
+    struct Case {
+        const char *situation;
+        std::function<void(RawPeer &)> act;
+        Outcome expected;
+        bool refusedHere; // this side sends a refusal with the outcome's text
+    };
+    const QJsonObject greeting{{"version", kProtocolVersion}, {"manager", kManagerText}, {"id", "x1"}};
+    const auto with = [&](const char *key, const QJsonValue &value) {
+        QJsonObject o = greeting;
+        if (value.isUndefined())
+            o.remove(key);
+        else
+            o[key] = value;
+        return EncodeControl(FrameType::Hello, o);
+    };
+    const std::vector<Case> cases = {
+        {"a frame before the greeting", [](RawPeer &p) { p.socket.write(EncodeControl(FrameType::Profiles, {})); },
+         Outcome::because(OutcomeKind::NotUnderstood, "no greeting"), true},
+        {"another program", [&](RawPeer &p) { p.socket.write(with("manager", "Other")); },
+         Outcome::of(OutcomeKind::NotThisProgram), true},
+        {"another protocol version", [&](RawPeer &p) { p.socket.write(with("version", kProtocolVersion + 1)); },
+         Outcome::of(OutcomeKind::IncompatibleVersion), true},
+        {"no installation id", [&](RawPeer &p) { p.socket.write(with("id", QJsonValue::Undefined)); },
+         Outcome::of(OutcomeKind::NoIdentity), true},
+        {"a greeting without its commitment", [&](RawPeer &p) { p.socket.write(with("commit", QJsonValue::Undefined)); },
+         Outcome::of(OutcomeKind::IncompatibleVersion), true},
+        {"a wrong manager password", [&](RawPeer &p) {
+             p.hello("x2", NonceCommitment(nonce));
+             p.socket.write(EncodeControl(FrameType::Password, {{"password", "0000"}}));
+         }, Outcome::of(OutcomeKind::WrongPassword), true},
+        {"the other computer refuses in its own words",
+         [](RawPeer &p) { p.socket.write(EncodeControl(FrameType::Refuse, {{"reason", "Go away."}})); },
+         Outcome::because(OutcomeKind::RefusedByPeer, "Go away."), false},
+        {"the other computer refuses without a word",
+         [](RawPeer &p) { p.socket.write(EncodeControl(FrameType::Refuse, {})); },
+         Outcome::of(OutcomeKind::RefusedByPeer), false},
+        {"the other computer warns of a changed certificate",
+         [&](RawPeer &p) { p.socket.write(EncodeControl(FrameType::Refuse, {{"reason", RefusalText(changed)}})); },
+         changed, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.situation);
+        failed.clear();
+        QTemporaryDir folder;
+        RawPeer peer(folder.path());
+        ASSERT_TRUE(peer.connectTo(b.streamPort()));
+        ASSERT_TRUE(peer.waitFrame(FrameType::Hello));
+        c.act(peer);
+        ASSERT_TRUE(WaitFor([&] { return failed.size() >= 1; }, 5000));
+        EXPECT_EQ(failed.size(), 1);
+        EXPECT_EQ(OutcomeOf(failed[0][1]), c.expected);
+        EXPECT_FALSE(failed[0][2].toBool()); // a computer that connected unasked
+        if (c.refusedHere) {
+            const std::optional<Frame> refusal = peer.waitFrame(FrameType::Refuse);
+            ASSERT_TRUE(refusal.has_value());
+            EXPECT_EQ(refusal->object.value("reason").toString(), RefusalText(c.expected));
+        }
+        EXPECT_TRUE(peer.closedWithin(5000));
+        if (!c.refusedHere)
+            EXPECT_FALSE(peer.sawFrame(FrameType::Refuse));
+    }
+    EXPECT_TRUE(b.pairedManagers().isEmpty());
+}
+
+// An engine that cannot start says what failed and with which details.
+TEST(LanEngineStart, StartFailuresSayWhatFailed)
+{
+    // The discovery port is taken.
+    QUdpSocket holder;
+    ASSERT_TRUE(holder.bind(QHostAddress::LocalHost, 0, QUdpSocket::DontShareAddress));
+    QTemporaryDir root, runtime;
+    EngineConfig config;
+    config.rootFolder = root.path();
+    config.runtimeFolder = runtime.path();
+    config.discoveryPortBase = holder.localPort();
+    config.discoveryPortCount = 1;
+    {
+        TetherEngine engine(config);
+        EXPECT_FALSE(engine.start());
+        const Outcome failure = engine.startFailure();
+        EXPECT_EQ(failure.kind, OutcomeKind::DiscoveryPortUnavailable) << KindName(failure.kind);
+        EXPECT_EQ(failure.port, holder.localPort());
+        EXPECT_EQ(failure.lastPort, holder.localPort());
+        EXPECT_FALSE(failure.reason.isEmpty());
+    }
+    // The root folder is a file: no certificate can be made there.
+    QFile file(root.filePath("not-a-folder"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    config.rootFolder = file.fileName();
+    config.discoveryPortBase = quint16(holder.localPort() + 1);
+    {
+        TetherEngine engine(config);
+        EXPECT_FALSE(engine.start());
+        const Outcome failure = engine.startFailure();
+        EXPECT_EQ(failure.kind, OutcomeKind::IdentityUnavailable) << KindName(failure.kind);
+        EXPECT_FALSE(failure.reason.isEmpty());
+    }
 }
 
 } // namespace

@@ -1,0 +1,344 @@
+// The Organize tab's editing of albums and lists: a new album or list, the
+// detail panel's save, choosing a list, deleting entries and lists, and
+// adding files to the current list.
+#include "organizer/OrganizeArea.h"
+
+#include "browse/ThumbsArea.h"
+#include "engines/thumbs/ThumbnailLoader.h"
+#include "core/OptionsStore.h"
+#include "core/PictureFiles.h"
+#include "core/TSetOptn1.h"
+#include "core/Services.h"
+#include "engines/core/Routines.h"
+#include "widgets/Controls.h"
+#include "widgets/EventHook.h"
+#include "widgets/ImageControl.h"
+#include "edit/EditArea.h"
+#include "organizer/MediaArea.h"
+#include "organizer/OrganizerTreeModel.h"
+#include "slideshow/TSelectFile1.h"
+#include "print/TPrntPrmpt1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+using namespace orvane::organizer;
+
+namespace {
+
+QString fileNameOf(const QString &path)
+{
+    const int cut = qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return path.mid(cut + 1);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- the detail panel
+
+void OrganizeArea::OrgNewBtnClick()
+{
+    // 1.
+    setDetailsEnabled(true);
+    if (CMBGROUP->currentIndex() < 0 && CMBGROUP->count() > 5)
+        CMBGROUP->setCurrentIndex(5);
+    // 2.
+    QString name;
+    if (RDVIDEO->isChecked()) {
+        name = "New Video List " + QString::number(W.WKVIDCOUNT);
+        W.CURR_TYPE = " V";
+    } else if (RDMUSIC->isChecked()) {
+        name = "New Music List " + QString::number(W.WKMUSCOUNT);
+        W.CURR_TYPE = " M";
+    } else {
+        name = "New Photo Album " + QString::number(W.WKALBCOUNT);
+        W.CURR_TYPE = " A";
+    }
+    Edit8->setText(name);
+    Edit9->setText(name + " Description");
+    Edit10->clear();
+    Edit13->setText(name);
+    Memo2->setPlainText("Enter " + name + " Comments Here");
+    m_editingId = -1; // Save makes a new record
+    // 3.
+    OrgSavBtn->setEnabled(true);
+    Edit8->setFocus();
+}
+
+void OrganizeArea::save()
+{
+    if (!requireName(Edit8, "You must Enter a Photo Album Name and Description before saving."))
+        return;
+    OrgSavBtnClick();
+}
+
+void OrganizeArea::OrgSavBtnClick()
+{
+    auto &dialogs = *orvane::services().dialogs;
+    const QString name = Edit8->text();
+    // A list without a name could not be chosen or found again.
+    if (!requireName(Edit8, "You must Enter a Photo Album Name and Description before saving."))
+        return;
+    // 1.
+    W.TOpenBtn->setEnabled(true);
+    OrgAddBtn->setEnabled(true);
+    // The record the panel shows (the node clicked last) is updated by its
+    // ID; after New, or when that record is gone, a record is looked up by
+    // its name or made.
+    RecordView shown;
+    const bool editing =
+        m_editingId >= 0 && Store.findRecord(m_editingId, &shown) && shown.recordType == W.CURR_TYPE;
+    const bool header = isHeaderRecordType(W.CURR_TYPE);
+    const QString list = editing ? shown.linkName : W.CURR_PHOTOALBUM;
+    // 2. Names are unique among the lists of a kind, and among the entries
+    // of one list; another album's entry of the same file name is no clash.
+    if ((!editing || shown.name != name) &&
+        Store.nameInUse(W.CURR_TYPE, name, list, editing ? m_editingId : -1)) {
+        dialogs.warning("Organizer", "Nmae already used.");
+        Edit8->setFocus();
+        // Renaming a record to the name of another would make one of two.
+        if (editing)
+            return;
+    }
+    // 3. Only the counter is written into the stored options: the options
+    // window's fields are empty while it has not been opened.
+    int field = orvane::OptionsField::AlbCounter;
+    int *counter = &W.WKALBCOUNT;
+    QSpinBox *shownCounter = SetOptn1 ? SetOptn1->ALBCOUNT : nullptr;
+    if (RDVIDEO->isChecked()) {
+        field = orvane::OptionsField::VidCounter;
+        counter = &W.WKVIDCOUNT;
+        shownCounter = SetOptn1 ? SetOptn1->VIDCOUNT : nullptr;
+    } else if (RDMUSIC->isChecked()) {
+        field = orvane::OptionsField::MusCounter;
+        counter = &W.WKMUSCOUNT;
+        shownCounter = SetOptn1 ? SetOptn1->MUSCOUNT : nullptr;
+    }
+    ++*counter;
+    if (shownCounter)
+        shownCounter->setValue(*counter);
+    if (QFileInfo::exists(W.OptionsFilePath())) {
+        try {
+            orvane::UpdateStoredOptions(W, {{field, *counter}});
+        } catch (const std::exception &) {
+            // The counter only names the next new list; the save goes on.
+        }
+    }
+    // 5.
+    if (CMBPRIORITY->currentIndex() < 0 && CMBPRIORITY->count() > 5)
+        CMBPRIORITY->setCurrentIndex(5);
+    if (CMBGROUP->currentIndex() < 0 && CMBGROUP->count() > 5)
+        CMBGROUP->setCurrentIndex(5);
+    // 4., 6.
+    RecordDetails d;
+    d.recordType = W.CURR_TYPE;
+    d.name = name;
+    d.description = Edit9->text();
+    d.path = Edit10->text();
+    d.linkName = list;
+    d.priority = CMBPRIORITY->currentText();
+    d.group = CMBGROUP->currentText();
+    d.searchWord = Edit13->text();
+    d.comments = Memo2->toPlainText();
+    d.lastUpdated = orvane::FlopDate(orvane::services().clock->now());
+    try {
+        if (!editing || !Store.updateRecord(m_editingId, d))
+            Store.saveRecord(name, d);
+    } catch (const std::exception &e) {
+        dialogs.error(QString::fromUtf8(e.what()));
+        return;
+    }
+    // 7. A saved list becomes the current one (renamed, it keeps being the
+    // current one); a saved entry leaves its list current.
+    const bool wasCurrent = editing && header && W.CURR_PHOTOALBUM == shown.name;
+    if (header && (!editing || wasCurrent))
+        W.CURR_PHOTOALBUM = name;
+    RebuildOrganizerTrees();
+    FillAlbumChoices();
+    if (header && !editing)
+        selectList(name, kindOfRecordType(W.CURR_TYPE));
+    if (header) {
+        FillAlbumPictureList();
+        showCurrentList();
+    }
+    W.TOpenBtn->setEnabled(true);
+    OrgAddBtn->setEnabled(true);
+}
+
+void OrganizeArea::selectList(const QString &name, int kind)
+{
+    for (int r = 0; r < TreeModel->rowCount(); ++r) {
+        const QModelIndex i = TreeModel->index(r, 0);
+        if (i.data(OrganizerTreeModel::KeyRole).toString() == name &&
+            i.data(OrganizerTreeModel::KindRole).toInt() == kind) {
+            QSignalBlocker block(TreeView1->selectionModel());
+            TreeView1->setCurrentIndex(i);
+            TreeView1->viewport()->update();
+            return;
+        }
+    }
+}
+
+void OrganizeArea::RadioClick(int kind)
+{
+    W.CURR_TYPE = entryCodeForKind(kind);
+}
+
+void OrganizeArea::Edit10DblClick()
+{
+    orvane::FileDialogRequest request;
+    request.title = "Open";
+    request.filter = W.WKFILTER;
+    request.filterIndex = 9;
+    request.fileName = Edit10->text();
+    const orvane::FileDialogResult chosen = orvane::services().dialogs->openFile(request);
+    if (chosen.accepted && !chosen.files.isEmpty())
+        Edit10->setText(chosen.files.first());
+}
+
+// ---------------------------------------------------------------- deleting
+
+void OrganizeArea::deleteItem() { deleteSelected(); }
+
+void OrganizeArea::OrgDelBtnClick() { deleteSelected(); }
+
+void OrganizeArea::deleteSelected()
+{
+    const QModelIndex index = selectedNode();
+    if (TreeModel->rowCount() == 0 || !index.isValid())
+        return;
+    const OrganizerNode node = *TreeModel->node(index);
+    auto &dialogs = *orvane::services().dialogs;
+    if (node.header) {
+        const QString name = node.key.trimmed();
+        if (!dialogs.yesNo("Delete", "Do you want to Delete this Photo Album - " + name + " ?"))
+            return;
+        try {
+            // The node's own kind names the list: an album and a music list of
+            // one name keep each other's entries.
+            Store.deleteList(headerCodeForKind(node.kind), name);
+        } catch (const std::exception &e) {
+            dialogs.error(QString::fromUtf8(e.what()));
+            return;
+        }
+        RebuildOrganizerTrees();
+        FillAlbumPictureList();
+        FillAlbumChoices();
+        listsChanged();
+        return;
+    }
+    const QString name = fileNameOf(node.key);
+    if (!dialogs.yesNo("Delete", "Do you want to Delete this Photo - " + name + " from Photo Album " + node.link + " ?"))
+        return;
+    try {
+        Store.deleteRecord(node.id);
+    } catch (const std::exception &e) {
+        dialogs.error(QString::fromUtf8(e.what()));
+        return;
+    }
+    TreeModel->removeNode(index);
+}
+
+void OrganizeArea::mnuDelAllClick()
+{
+    W.MESSAGEWIN_MSG = "Do You Want to Delete All Favorite Records ?";
+    W.ShowMessageWin();
+    if (W.CANCEL_FLG) {
+        W.CANCEL_FLG = false;
+        return;
+    }
+    try {
+        Store.deleteAll();
+    } catch (const std::exception &e) {
+        orvane::services().dialogs->error(QString::fromUtf8(e.what()));
+        return;
+    }
+    TreeModel->clear();
+    W.CURR_PHOTOALBUM.clear();
+    FillAlbumPictureList();
+    FillAlbumChoices();
+    listsChanged();
+}
+
+void OrganizeArea::listsChanged()
+{
+    // The panel showed a record that is gone; the status bar and the title
+    // name the current list, or nothing when none is left.
+    m_editingId = -1;
+    m_lastClickedId = -1;
+    for (QLineEdit *e : {Edit8, Edit9, Edit10, Edit13})
+        e->clear();
+    Memo2->clear();
+    if (TreeModel->rowCount() == 0) {
+        setDetailsEnabled(false);
+        for (QToolButton *b : {OrgSavBtn, OrgAddBtn, OrgDelBtn})
+            b->setEnabled(false);
+        W.TOpenBtn->setEnabled(false);
+        showUploadButtons(false);
+    }
+    showCurrentList();
+}
+
+// ---------------------------------------------------------------- adding files
+
+void OrganizeArea::OrgAddBtnClick() { W.TOpenBtnClick(); }
+
+void OrganizeArea::open(const QStringList &files, int) { addFiles(files); }
+
+void OrganizeArea::addFiles(const QStringList &files)
+{
+    auto &dialogs = *orvane::services().dialogs;
+    for (const QString &file : files) {
+        W.CURRENT_PATH = file;
+        const QString ext = orvane::UpperFileExt(file);
+        W.CURR_TYPE = entryCodeFor(W.CURR_TYPE);
+        const QModelIndex node = selectedNode();
+        if (!node.isValid()) {
+            dialogs.warning("Add Media", "You must Select Video Play List, Music to Music Play List or Photo Albums.");
+            return;
+        }
+        const int kind = node.data(OrganizerTreeModel::KindRole).toInt();
+        const bool fits = kind == kAlbum ? W.Types.IsPictureExt(ext) : W.Types.IsMediaExt(ext);
+        // Each refusal names the file, so a user who chose several knows
+        // which one stopped the adding.
+        if (!fits) {
+            dialogs.warning("Add Media", "You must can only Add Videos to Video Play Lists, Music to Music Play Lists "
+                                         "and Photos to Photo Albums.\n\n" +
+                                             fileNameOf(file) + " was not added.");
+            break;
+        }
+        if (!QFileInfo(file).isFile()) {
+            dialogs.warning("Add Media", fileNameOf(file) + " was not added: there is no such file (" + file + ").");
+            break;
+        }
+        try {
+            AddOrganizerEntry(W.CURR_TYPE);
+        } catch (const std::exception &e) {
+            dialogs.error(QString::fromUtf8(e.what()));
+            break;
+        }
+    }
+    // The files added before a refused one are shown.
+    RebuildOrganizerTrees();
+    FillAlbumPictureList();
+    W.HLDFILTER_INDEX = 9;
+    if (!files.isEmpty())
+        W.HLDPATH2 = files.last();
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Transfers between computers as the main window does them: finding the
+// other copies and listing their users, sending the picture, an album or a
+// slide show (packed off the GUI thread), and adding received packages to
+// the tables. What the Send button sends is asked of the tab shown (its
+// sendToPeer hook). The engine's events are handled by the received-photos
+// window (transfer/TTetherWin1.h), which owns the link to the engine and
+// makes this object; the main window owns it and forwards the few calls other
+// areas make (TOrvane1::SendAlbumToPeer, BuildAlbumPackage, ...).
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class TOrvane1;
+
+class PeerTransfers : public QObject {
+    Q_OBJECT
+public:
+    explicit PeerTransfers(TOrvane1 &window);
+    ~PeerTransfers() override;
+
+    // Forgets the peers and asks for the copies in scope again.
+    void FindList();
+    // Fills the options window's user list from the paired profiles.
+    void ListRemoteUsers();
+    // The toolbar's Send button: whatever the tab shown sends.
+    void SendPictBtnClick();
+    void SendPictureToPeer();
+    // The current album or slide show, packed and sent (after the build's question).
+    void SendAlbumToPeer();
+    void SendSlideShowToPeer();
+    void SendPackageToPeer(const QString &fileName);
+    // The package builds ask first and return false on No (or while another
+    // package is being packed); done runs once the archive is written.
+    bool BuildAlbumPackage(const std::function<void(bool ok)> &done = {});
+    bool BuildSlideShowPackage(const std::function<void(bool ok)> &done = {});
+    // A received package's tables merged into the organizer and show tables.
+    void ImportAlbumPackage();
+    void ImportSlideShowPackage();
+
+private:
+    TOrvane1 &W;
+};
