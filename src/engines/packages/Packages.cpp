@@ -216,7 +216,11 @@ BuildResult WriteSlideShowTable(slideshow::SlideShowStore &store, const QString 
     QList<PackageFile> files;
     try {
         QFile::remove(tablePath);
-        ClientDataSet transfer(slideshow::pictureFieldDefs());
+        // The Ken Burns fields travel when the show's table has them; a
+        // table without them stays of the older layout older copies read.
+        const bool motion = slideshow::hasMotionFields(store.pictures());
+        ClientDataSet transfer(motion ? slideshow::pictureFieldDefs() + slideshow::motionFieldDefs()
+                                      : slideshow::pictureFieldDefs());
         transfer.setFileName(tablePath);
         transfer.CreateDataSet();
         transfer.setIndexFieldNames("Name");
@@ -235,6 +239,7 @@ BuildResult WriteSlideShowTable(slideshow::SlideShowStore &store, const QString 
             transfer.setValue(P::TranEffect, slides.Value(P::TranEffect));
             transfer.setValue(P::Type, slides.Value(P::Type));
             transfer.setValue(P::LastUpdated, slides.Value(P::LastUpdated));
+            slideshow::writeMotion(transfer, slideshow::motionOfRow(slides, slides.RecNo() - 1));
             transfer.Post();
             ++result.rows;
             files.append({path, PackageEntryName(name, show, mobile)});
@@ -492,6 +497,8 @@ ImportResult ImportSlideShowPackage(slideshow::SlideShowStore &store, const QStr
                 ids.insert(Key({Text(t, nameField), Text(t, pathField)}), t.Value(0).toInt());
             return ids;
         };
+        if (slideshow::hasMotionFields(package) && !slideshow::hasMotionFields(slides))
+            slideshow::addMotionFields(slides);
         QHash<QString, int> slideIds = index(slides, P::Name, P::Path);
         QHash<QString, int> audioIds = index(audio, A::Name, A::Path);
         FileTypes types;
@@ -527,6 +534,8 @@ ImportResult ImportSlideShowPackage(slideshow::SlideShowStore &store, const QStr
                 t.setValue(P::TranEffect, package.Value(P::TranEffect));
                 t.setValue(P::Type, package.Value(P::Type));
                 t.setValue(P::LastUpdated, package.Value(P::LastUpdated));
+                if (slideshow::hasMotionFields(package))
+                    slideshow::writeMotion(t, slideshow::motionOfRow(package, package.RecNo() - 1));
             } else {
                 t.setValue(A::Name, package.Value(P::Name));
                 t.setValue(A::Path, stored);

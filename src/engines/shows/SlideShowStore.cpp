@@ -1,6 +1,7 @@
 #include "engines/shows/SlideShowStore.h"
 
 #include <QDir>
+#include <QHash>
 #include <QFileInfo>
 
 namespace orvane::slideshow {
@@ -38,6 +39,100 @@ QList<FieldDef> audioFieldDefs()
         {"ID", FieldType::AutoInc, 0}, {"Name", FieldType::String, 50}, {"Path", FieldType::String, 200},
         {"Type", FieldType::String, 10}, {"LastUpdated", FieldType::String, 25},
     };
+}
+
+QList<FieldDef> motionFieldDefs()
+{
+    return {
+        {MotionFieldName::Motion, FieldType::Integer, 0}, {MotionFieldName::Start, FieldType::String, 40},
+        {MotionFieldName::End, FieldType::String, 40},    {MotionFieldName::Seed, FieldType::LargeInt, 0},
+    };
+}
+
+bool hasMotionFields(const ClientDataSet &t)
+{
+    for (const FieldDef &def : motionFieldDefs())
+        if (t.FieldIndex(def.name) < 0)
+            return false;
+    return true;
+}
+
+namespace {
+const char *packetType(FieldType type)
+{
+    switch (type) {
+    case FieldType::Integer: return "fieldtype=\"i4\"";
+    case FieldType::LargeInt: return "fieldtype=\"i8\"";
+    default: return "fieldtype=\"string\"";
+    }
+}
+} // namespace
+
+void addMotionFields(ClientDataSet &t)
+{
+    if (hasMotionFields(t))
+        return;
+    if (t.State() != table::DataSetState::Browse)
+        t.Post();
+    const QString order = t.IndexFieldNames();
+    const QString filter = t.Filter();
+    const int recNo = t.RecNo();
+    // The table's own packet with the missing fields' definitions added at
+    // the end of its field list: rows without their attributes read as null.
+    QByteArray packet = t.XMLData();
+    const int at = packet.indexOf("</FIELDS>");
+    if (at < 0)
+        throw table::TableError(QStringLiteral("The slide table cannot take the Ken Burns fields."));
+    QByteArray fields;
+    for (const FieldDef &def : motionFieldDefs()) {
+        if (t.FieldIndex(def.name) >= 0)
+            continue;
+        fields += "<FIELD attrname=\"" + def.name.toUtf8() + "\" " + packetType(def.type);
+        if (def.type == FieldType::String)
+            fields += " WIDTH=\"" + QByteArray::number(def.size) + "\"";
+        fields += "/>\n";
+    }
+    packet.insert(at, fields);
+    t.setXMLData(packet);
+    t.setIndexFieldNames(order);
+    t.setFilter(filter);
+    if (recNo > 0)
+        t.setRecNo(recNo);
+}
+
+KenBurns motionOfRow(const ClientDataSet &t, int viewRow)
+{
+    KenBurns kb;
+    const int motion = t.FieldIndex(MotionFieldName::Motion);
+    if (motion < 0)
+        return kb;
+    const int value = t.ViewValue(viewRow, motion).toInt();
+    if (value < int(Motion::None) || value > int(Motion::Custom))
+        return kb;
+    kb.motion = Motion(value);
+    const int start = t.FieldIndex(MotionFieldName::Start), end = t.FieldIndex(MotionFieldName::End);
+    const int seed = t.FieldIndex(MotionFieldName::Seed);
+    QRectF r;
+    if (start >= 0 && parseMotionRect(t.ViewValue(viewRow, start).toString(), &r))
+        kb.start = clampedMotionRect(r);
+    if (end >= 0 && parseMotionRect(t.ViewValue(viewRow, end).toString(), &r))
+        kb.end = clampedMotionRect(r);
+    if (seed >= 0)
+        kb.seed = quint32(t.ViewValue(viewRow, seed).toLongLong());
+    return kb;
+}
+
+void writeMotion(ClientDataSet &t, const KenBurns &kb)
+{
+    if (!hasMotionFields(t))
+        return;
+    const bool custom = kb.motion == Motion::Custom;
+    const bool random = kb.motion == Motion::Random;
+    t.setValue(t.FieldIndex(MotionFieldName::Motion), int(kb.motion));
+    t.setValue(t.FieldIndex(MotionFieldName::Start), custom ? QVariant(motionRectText(kb.start)) : QVariant());
+    t.setValue(t.FieldIndex(MotionFieldName::End), custom ? QVariant(motionRectText(kb.end)) : QVariant());
+    t.setValue(t.FieldIndex(MotionFieldName::Seed),
+               random ? QVariant::fromValue<qlonglong>(kb.seed) : QVariant());
 }
 
 QString fileType(const QString &path)
@@ -143,6 +238,7 @@ ShowFile SlideShowStore::pictureOf(ClientDataSet &t, int row)
     const QVariant updated = t.ViewValue(row, F::LastUpdated);
     f.lastUpdatedNull = !updated.isValid();
     f.lastUpdated = updated.toString();
+    f.motion = motionOfRow(t, row);
     return f;
 }
 
@@ -371,6 +467,65 @@ bool SlideShowStore::setTime(int pictureId, const QString &time)
     m_pictures.setIndexFieldNames(m_pictureOrder);
     writeTable(m_pictures);
     return true;
+}
+
+bool SlideShowStore::setMotions(const QList<QPair<int, KenBurns>> &motions)
+{
+    if (!m_pictures.Active())
+        return false;
+    bool anyMotion = false;
+    for (const auto &m : motions)
+        anyMotion |= !m.second.isNone();
+    bool changed = false;
+    if (!hasMotionFields(m_pictures)) {
+        if (!anyMotion) // "none" is what a table without the fields says already
+            return true;
+        try {
+            addMotionFields(m_pictures);
+        } catch (const table::TableError &) {
+            return false;
+        }
+        changed = true;
+    }
+    bool all = true;
+    for (const auto &m : motions) {
+        if (!locateId(m_pictures, m.first)) {
+            all = false;
+            continue;
+        }
+        if (motionOfRow(m_pictures, m_pictures.RecNo() - 1) == m.second) {
+            m_pictures.setIndexFieldNames(m_pictureOrder);
+            continue;
+        }
+        m_pictures.Edit();
+        writeMotion(m_pictures, m.second);
+        m_pictures.Post();
+        m_pictures.setIndexFieldNames(m_pictureOrder);
+        changed = true;
+    }
+    m_pictures.setIndexFieldNames(m_pictureOrder);
+    if (changed)
+        writeTable(m_pictures);
+    return all;
+}
+
+bool SlideShowStore::setTimes(const QList<QPair<int, QString>> &times)
+{
+    if (!m_pictures.Active())
+        return false;
+    bool all = true;
+    for (const auto &t : times) {
+        if (!locateId(m_pictures, t.first)) {
+            all = false;
+            continue;
+        }
+        m_pictures.Edit();
+        m_pictures.setValue(PictureField::TranTime, t.second);
+        m_pictures.Post();
+    }
+    m_pictures.setIndexFieldNames(m_pictureOrder);
+    writeTable(m_pictures);
+    return all;
 }
 
 void SlideShowStore::deleteShow(const QString &show)

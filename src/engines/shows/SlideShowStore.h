@@ -5,9 +5,11 @@
 // display time and transition) and audio files ("SlideShowsAUD.cds").
 // A picture or audio record is identified by the show's Name and its Path;
 // tree nodes and deletions use each table's own IDs. No widget code.
+#include "engines/shows/KenBurns.h"
 #include "engines/table/ClientDataSet.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +24,15 @@ enum : int { ID, Name, Description, IconPath, PcntScreen, BackColor, InnFrmClr, 
 namespace PictureField {
 enum : int { ID, Name, Path, TranTime, TranEffect, Type, LastUpdated };
 }
+// The picture table's Ken Burns fields, added after the fields above (and
+// after any others a file has) only once a picture of it is given a motion:
+// tables without them read as no motion and stay as they are.
+namespace MotionFieldName {
+inline constexpr const char *Motion = "KBMotion"; // integer: a Motion
+inline constexpr const char *Start = "KBStart";   // "x y w h", the custom start rectangle
+inline constexpr const char *End = "KBEnd";       // "x y w h", the custom end rectangle
+inline constexpr const char *Seed = "KBSeed";     // integer: a Random motion's seed
+}
 namespace AudioField {
 enum : int { ID, Name, Path, Type, LastUpdated };
 }
@@ -29,6 +40,19 @@ enum : int { ID, Name, Path, Type, LastUpdated };
 QList<table::FieldDef> headerFieldDefs();
 QList<table::FieldDef> pictureFieldDefs();
 QList<table::FieldDef> audioFieldDefs();
+// The Ken Burns fields of the picture table (and of slide show packages).
+QList<table::FieldDef> motionFieldDefs();
+bool hasMotionFields(const table::ClientDataSet &t);
+// Adds the Ken Burns fields to an open table that lacks them, keeping every
+// row, value, ID, order and filter (rows read as no motion). Throws
+// table::TableError when the table cannot take them.
+void addMotionFields(table::ClientDataSet &t);
+// The motion of a row of the table's view (no motion without the fields or
+// with values that cannot be read).
+KenBurns motionOfRow(const table::ClientDataSet &t, int viewRow);
+// Writes the motion into the current record (in edit or insert state) of a
+// table that has the fields; a table without them is left alone.
+void writeMotion(table::ClientDataSet &t, const KenBurns &kb);
 
 // The extension of a path (text after the last "."), lower-cased and trimmed.
 QString fileType(const QString &path);
@@ -70,6 +94,7 @@ struct ShowFile {
     QString type;
     QString lastUpdated;
     bool lastUpdatedNull = true;
+    KenBurns motion;    // pictures: the Ken Burns motion (none in older tables)
 };
 
 struct ShowTree {
@@ -121,6 +146,14 @@ public:
     // file at once, so a backup or another copy of the program sees it.
     bool setEffect(int pictureId, const QString &effect);
     bool setTime(int pictureId, const QString &time);
+    // Sets the pictures' Ken Burns motions and writes the table once. The
+    // motion fields are added to the table only when a motion is set; a
+    // table without them given only "none" is not touched. False when an ID
+    // is not found (the others are set) or the table cannot take the fields.
+    bool setMotions(const QList<QPair<int, KenBurns>> &motions);
+    bool setMotion(int pictureId, const KenBurns &kb) { return setMotions({{pictureId, kb}}); }
+    // Sets several pictures' times at once and writes the table once.
+    bool setTimes(const QList<QPair<int, QString>> &times);
 
     // Deletes the show's pictures, audio files and header; all three written.
     void deleteShow(const QString &show);
