@@ -74,12 +74,45 @@ function(orvane_add_test name)
     ENVIRONMENT "QT_QPA_PLATFORM=${platform};SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy;ORVANE_LAN_SCOPE=loopback;ORVANE_LAN_PORT_BASE=${lan_port_base};no_proxy=*;NO_PROXY=*;http_proxy=;https_proxy=;ORVANE_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
 
-# Adds the window sources of a subsystem folder to orvane_gui, with the
-# headers beside them so that moc sees their Q_OBJECT classes.
-#   orvane_gui_sources(TOrvane1.cpp widgets/ImageControl.cpp)
-function(orvane_gui_sources)
+# A window library: the window code of one folder under src/ (a subsystem:
+# the shell, the shared widgets, help, a tab area, the composition root), with
+# the headers beside its sources so that moc sees their Q_OBJECT classes.
+#   orvane_add_area(orvane_print_ui SOURCES TPrntPrmpt1.cpp
+#                   USES orvane_shell orvane_help LIBS orvane_print)
+# USES: the window libraries this one calls. Another tab area is named there
+# only where the ALLOWED table of scripts/check-layers.py gives the use (the
+# source_layers test compares the two), and the order of the folders in
+# src/CMakeLists.txt is the order of the layers. Where two areas use each
+# other, both name each other: the link repeats such libraries.
+# LIBS: engines and Qt modules. Window code always has Qt Widgets.
+function(orvane_add_area name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;USES;LIBS" ${ARGN})
+  add_library(${name} STATIC)
+  set_property(DIRECTORY PROPERTY ORVANE_AREA ${name})
+  if(ARG_SOURCES)
+    orvane_area_sources(${ARG_SOURCES})
+  endif()
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_USES} ${ARG_LIBS} Qt6::Widgets Qt6::Gui Qt6::Core)
+  # Areas that use each other (a cycle the table lists) are repeated on the
+  # link line often enough for a chain of calls through them.
+  set_target_properties(${name} PROPERTIES LINK_INTERFACE_MULTIPLICITY 3)
+  orvane_warnings(${name})
+endfunction()
+
+# More sources for the window library of the folder (made by orvane_add_area
+# in this CMakeLists.txt), with the headers beside them.
+#   orvane_area_sources(ShowPacer.cpp ShowAudioList.cpp)
+function(orvane_area_sources)
+  get_property(area DIRECTORY PROPERTY ORVANE_AREA)
+  if(NOT area)
+    message(FATAL_ERROR "orvane_area_sources: no orvane_add_area() in ${CMAKE_CURRENT_SOURCE_DIR}")
+  endif()
   set(all)
   foreach(src ${ARGN})
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${src})
+      message(FATAL_ERROR "${area}: the source ${src} does not exist")
+    endif()
     list(APPEND all ${CMAKE_CURRENT_SOURCE_DIR}/${src})
     get_filename_component(dir ${src} DIRECTORY)
     get_filename_component(base ${src} NAME_WE)
@@ -92,5 +125,12 @@ function(orvane_gui_sources)
       list(APPEND all ${header})
     endif()
   endforeach()
-  target_sources(orvane_gui PRIVATE ${all})
+  target_sources(${area} PRIVATE ${all})
+endfunction()
+
+# The name the window sources were added with before there was one library
+# per subsystem: adds them to the folder's library (orvane_area_sources).
+function(orvane_gui_sources)
+  message(DEPRECATION "orvane_gui_sources: use orvane_area_sources (cmake/Orvane.cmake)")
+  orvane_area_sources(${ARGN})
 endfunction()

@@ -1,5 +1,6 @@
 #include "app/TabAreas.h"
 
+#include "core/TOrvane1.h"
 #include "browse/ThumbsArea.h"
 #include "edit/EditArea.h"
 #include "organizer/MediaArea.h"
@@ -8,6 +9,8 @@
 #include "cloud/CloudArea.h"
 #include "mail/MailArea.h"
 #include "slideshow/SlideShowArea.h"
+
+#include <QImage>
 
 namespace orvane {
 
@@ -36,6 +39,15 @@ void MakeTabAreas(TOrvane1 &window)
     window.Mail = add<MailArea>(window);
     // The cloud services share the Cloud / EMail tab with the mail.
     window.Cloud = add<CloudArea>(window);
+
+    // What the shell starts in the subsystems above it.
+    TOrvane1 *w = &window;
+    window.Upcalls.offerToSaveEdits = [w] { w->ChkSaveEdits(); };
+    window.Upcalls.openInEditor = [w](const QImage &picture) { w->OpenInEditor(picture); };
+    window.Upcalls.showHelp = [w] { w->ShowHelpWin(); };
+    window.Upcalls.showTour = [w] { w->ShowQuikStart(); };
+    window.Upcalls.findPeers = [w] { w->FindList(); };
+    window.Upcalls.editSubTabShown = [w] { return w->Editor && w->Editor->editSubTabShown(); };
 }
 
 } // namespace orvane

@@ -143,6 +143,11 @@ protected:
 private:
     struct RunState;
     void BuildQuickAdjustments(QWidget *modeGroup); // under the mode group
+    // The quick adjustments' preview (QuickAdjustments.cpp): k is the
+    // adjustment's place (brightness, contrast, hue, blur).
+    void useAdjustment(int k, double value);
+    void previewAdjustment(TTrackBar *track, int k);
+    void keepPreview();
     void BuildHtmlOptions(QWidget *parent);
     void setMode(const QString &mode);
     void failCheck(const QString &text, QWidget *focus);

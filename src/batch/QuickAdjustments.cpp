@@ -27,58 +27,58 @@ struct Adjustment {
 // Brightness, Contrast, Hue, Blur: the order in which a batch applies them.
 constexpr Adjustment kAdjustments[4] = {{"Contrast", 0}, {"Contrast", 1}, {"HueAdjust", 0}, {"BoxBlur", 0}};
 
+} // namespace
+
 // Makes the adjustment's filter the filter in use, with its parameter set to value.
-void useAdjustment(TOrvane1 &w, int k, double value)
+void BatchArea::useAdjustment(int k, double value)
 {
     const QString name = QString::fromLatin1(kAdjustments[k].filter);
-    w.Filter = orvane::filters::createFilter(name);
-    w.Rec = orvane::filters::TFilterRec();
-    if (!w.Filter)
+    W.Filter = orvane::filters::createFilter(name);
+    W.Rec = orvane::filters::TFilterRec();
+    if (!W.Filter)
         return;
-    orvane::filters::filterRec(name, &w.Rec);
+    orvane::filters::filterRec(name, &W.Rec);
     // Brightness and Contrast share one filter: the other of the two stays
     // neutral, so each slider changes only what its label says.
     if (k == 0)
-        w.Filter->setFloat("Contrast", 1.0);
+        W.Filter->setFloat("Contrast", 1.0);
     else if (k == 1)
-        w.Filter->setFloat("Brightness", 0.0);
-    if (kAdjustments[k].index < w.Rec.Values.size())
-        w.Filter->setFloat(w.Rec.Values[kAdjustments[k].index].Name, value);
-    w.Filter->setBitmap("Input", w.Batch->Image10->Bitmap());
+        W.Filter->setFloat("Brightness", 0.0);
+    if (kAdjustments[k].index < W.Rec.Values.size())
+        W.Filter->setFloat(W.Rec.Values[kAdjustments[k].index].Name, value);
+    W.Filter->setBitmap("Input", Image10->Bitmap());
 }
 
 // Moving a slider: the preview shows the base with that one adjustment.
-void previewAdjustment(TOrvane1 &w, TTrackBar *track, int k)
+void BatchArea::previewAdjustment(TTrackBar *track, int k)
 {
     const bool dragging = track->isSliderDown();
     if (!dragging) {
-        w.Batch->PreviewJobs->drop();
-        w.Batch->Image5->setBitmap(w.Batch->Image10->Bitmap());
+        PreviewJobs->drop();
+        Image5->setBitmap(Image10->Bitmap());
     }
-    useAdjustment(w, k, track->Value());
-    if (!w.Filter)
+    useAdjustment(k, track->Value());
+    if (!W.Filter)
         return;
     if (dragging) {
         // A fresh filter for the worker; the one in use stays on this thread.
-        std::shared_ptr<orvane::filters::Filter> copy = orvane::filters::createFilter(w.Filter->name());
-        for (const auto &v : w.Filter->rec().Values)
+        std::shared_ptr<orvane::filters::Filter> copy = orvane::filters::createFilter(W.Filter->name());
+        for (const auto &v : W.Filter->rec().Values)
             if (v.ValueType == orvane::filters::TFilterValueType::Float)
                 copy->setFloat(v.Name, v.Value.Float);
-        copy->setBitmap("Input", w.Batch->Image10->Bitmap());
-        w.Batch->PreviewJobs->schedule([copy] { return copy->output(); });
+        copy->setBitmap("Input", Image10->Bitmap());
+        PreviewJobs->schedule([copy] { return copy->output(); });
         return;
     }
-    w.Batch->Image5->setBitmap(w.Filter->output());
+    Image5->setBitmap(W.Filter->output());
 }
 
 // Any change of an "Apply" box: the adjustment shown becomes the base.
-void keepPreview(TOrvane1 &w)
+void BatchArea::keepPreview()
 {
-    w.Batch->waitForPreviews();
-    w.Batch->Image10->setBitmap(w.Batch->Image5->Bitmap());
+    waitForPreviews();
+    Image10->setBitmap(Image5->Bitmap());
 }
-
-} // namespace
 
 void BatchArea::BuildQuickAdjustments(QWidget *modeGroup)
 {
@@ -155,15 +155,15 @@ void BatchArea::BuildQuickAdjustments(QWidget *modeGroup)
     connect(CHKBLUR, &QCheckBox::toggled, this, &BatchArea::CHKBLURChange);
 }
 
-void BatchArea::TrackBar6Change() { previewAdjustment(W, TrackBar6, 0); }
-void BatchArea::TrackBar7Change() { previewAdjustment(W, TrackBar7, 1); }
-void BatchArea::TrackBar8Change() { previewAdjustment(W, TrackBar8, 2); }
-void BatchArea::TrackBar9Change() { previewAdjustment(W, TrackBar9, 3); }
+void BatchArea::TrackBar6Change() { previewAdjustment(TrackBar6, 0); }
+void BatchArea::TrackBar7Change() { previewAdjustment(TrackBar7, 1); }
+void BatchArea::TrackBar8Change() { previewAdjustment(TrackBar8, 2); }
+void BatchArea::TrackBar9Change() { previewAdjustment(TrackBar9, 3); }
 
-void BatchArea::CHKBRIGHTChange() { keepPreview(W); }
-void BatchArea::CHKCONTRASTChange() { keepPreview(W); }
-void BatchArea::CHKHUEChange() { keepPreview(W); }
-void BatchArea::CHKBLURChange() { keepPreview(W); }
+void BatchArea::CHKBRIGHTChange() { keepPreview(); }
+void BatchArea::CHKCONTRASTChange() { keepPreview(); }
+void BatchArea::CHKHUEChange() { keepPreview(); }
+void BatchArea::CHKBLURChange() { keepPreview(); }
 
 void BatchArea::waitForPreviews()
 {
@@ -179,7 +179,7 @@ void BatchArea::ApplyQuickAdjustments()
     for (int k = 0; k < 4; ++k) {
         if (!boxes[k]->isChecked())
             continue;
-        useAdjustment(W, k, tracks[k]->Value());
+        useAdjustment(k, tracks[k]->Value());
         if (!W.Filter)
             continue;
         Image5->setBitmap(W.Filter->output());

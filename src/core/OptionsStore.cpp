@@ -261,7 +261,8 @@ void TOrvane1::OpenOptions()
         QFileInfo(LASTPICTURE).isFile()) {
         CURRENT_PATH = HLDPATH = LASTPICTURE;
         try {
-            OpenInEditor(orvane::LoadPictureFile(LASTPICTURE));
+            if (Upcalls.openInEditor)
+                Upcalls.openInEditor(orvane::LoadPictureFile(LASTPICTURE));
         } catch (...) {
             // Not shown; the show handler tries once more and forgets it then.
         }

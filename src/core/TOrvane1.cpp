@@ -177,7 +177,10 @@ void TOrvane1::BuildToolBar()
     connect(DeleteBtn, &QToolButton::clicked, this, [this] { currentArea().deleteItem(); });
     connect(PrintBtn, &QToolButton::clicked, this, [this] { currentArea().print(); });
     connect(OptionsBtn, &QToolButton::clicked, this, &TOrvane1::OptionsBtnClick);
-    connect(THelpBtn, &QToolButton::clicked, this, &TOrvane1::THelpBtnClick);
+    connect(THelpBtn, &QToolButton::clicked, this, [this] {
+        if (Upcalls.showHelp)
+            Upcalls.showHelp();
+    });
 }
 
 void TOrvane1::BuildStatusBar()
@@ -367,14 +370,16 @@ void TOrvane1::FormShow()
     // 3. Each area's part: the start picture, the network profile, choices,
     // buttons and panels.
     forEachArea([](TabArea &area) { area.shown(); });
-    FindList(); // other copies of the program (transfer/PeerTransfers.cpp)
+    if (Upcalls.findPeers)
+        Upcalls.findPeers(); // other copies of the program (transfer/PeerTransfers.cpp)
     // Shown over the status label for a minute, so the first listing's
     // status does not hide it at once.
     if (!problems.isEmpty())
         StatusBar1->showMessage(problems.join(QLatin1Char(' ')), kStartProblemsShownMs);
     // 4. The getting-started tour.
     if (!QKSTRTNO_FLG)
-        ShowQuikStart();
+        if (Upcalls.showTour)
+            Upcalls.showTour();
 }
 
 // ---------------------------------------------------------------- close
@@ -395,7 +400,8 @@ void TOrvane1::FormClose()
 {
     // 1.
     try {
-        ChkSaveEdits();
+        if (Upcalls.offerToSaveEdits)
+            Upcalls.offerToSaveEdits();
     } catch (const std::exception &e) {
         orvane::services().dialogs->error(QString::fromStdString(e.what()));
     }

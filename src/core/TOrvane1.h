@@ -126,6 +126,22 @@ public:
     bool BuildAlbumPackage(const std::function<void(bool ok)> &done = {});
     bool BuildSlideShowPackage(const std::function<void(bool ok)> &done = {});
 
+    // ---- What the shell starts in the subsystems above it ----
+    // The save offer at close and the last picture at start-up (edit), help
+    // and the getting-started tour (help), the search for other copies
+    // (transfer), and for the help topic whether the Edit sub-tab is up. The
+    // composition root binds them (app/TabAreas.cpp), so that the shell and
+    // help libraries link none of those subsystems; unbound, a call does nothing.
+    struct UpcallTable {
+        std::function<void()> offerToSaveEdits;
+        std::function<void(const QImage &)> openInEditor;
+        std::function<void()> showHelp;
+        std::function<void()> showTour;
+        std::function<void()> findPeers;
+        std::function<bool()> editSubTabShown;
+    };
+    UpcallTable Upcalls;
+
     // ---- Top-level controls ----
     QToolBar *ToolBar1 = nullptr;
     QToolButton *TOpenBtn = nullptr, *TPrevBtn = nullptr, *TNextBtn = nullptr, *THelpBtn = nullptr,

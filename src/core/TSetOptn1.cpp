@@ -677,7 +677,8 @@ void TSetOptn1::HelpBtnClick()
     if (!Orvane1)
         return;
     Orvane1->FRMOPTIONS_FLG = true;
-    Orvane1->ShowHelpWin();
+    if (Orvane1->Upcalls.showHelp)
+        Orvane1->Upcalls.showHelp();
 }
 
 void TSetOptn1::CancelBtnClick() { reject(); }

@@ -4,7 +4,6 @@
 #include "engines/core/HelpTopics.h"
 #include "widgets/Controls.h"
 #include "widgets/EventHook.h"
-#include "edit/EditArea.h"
 
 #include <QFile>
 #include <QListWidget>
@@ -184,8 +183,8 @@ void THelpWin1::FormShow()
     origin.print = m.FRMPRINT_FLG;
     origin.options = m.FRMOPTIONS_FLG;
     origin.tab = m.activeTab();
-    if (m.Editor)
-        origin.editSubTabActive = m.Editor->editSubTabShown();
+    if (m.Upcalls.editSubTabShown)
+        origin.editSubTabActive = m.Upcalls.editSubTabShown();
     ShowTopic(orvane::HelpTopicFor(origin));
     SyncContents();
     m.FRMCLOUD_FLG = m.FRMTETH_FLG = m.FRMCAM_FLG = m.FRMPRINT_FLG = m.FRMOPTIONS_FLG = false;

@@ -394,7 +394,7 @@ void MediaArea::showVideoView(bool video)
 QStringList MediaArea::listEntries(const OrganizerNode &list)
 {
     // The list's own entries only: a photo album of the same name keeps its pictures.
-    return W.Organizer->Store.listEntryPaths(list.kind, list.key);
+    return W.Organizer->listEntries(list.kind, list.key);
 }
 
 QModelIndex MediaArea::selectedNode() const
@@ -731,7 +731,7 @@ QStringList MediaArea::albumPicturePaths(const QString &album)
         return types.ExtInFilter(orvane::UpperFileExt(p).trimmed()) && QFileInfo(p).isFile();
     };
     QStringList paths;
-    for (const auto &p : W.Organizer->Store.albumPictures(album, isPicture))
+    for (const auto &p : W.Organizer->albumPictures(album, isPicture))
         paths << p.path;
     return paths;
 }

@@ -84,6 +84,28 @@ public:
     // The album view of the Thumbnails tab: the album's pictures listed there.
     void ShowAlbumThumbnails(const QString &album);
 
+    // What other windows read of the albums and lists (the print, select,
+    // MultiMedia and cloud windows): narrow doors, the store stays the area's.
+    // Each is empty while the store is not open; none changes the table's
+    // order, filter or current record.
+    QStringList albumNames() { return Store.isOpen() ? Store.albumNames() : QStringList(); }
+    // An album's pictures in path order; with a test, those that pass it.
+    QList<orvane::organizer::AlbumPicture> albumPictures(const QString &album,
+                                                         const orvane::organizer::PictureTest &isPicture = {})
+    {
+        return Store.isOpen() ? Store.albumPictures(album, isPicture) : QList<orvane::organizer::AlbumPicture>();
+    }
+    // Each album's name and first picture, in the order the user sorted them.
+    QList<orvane::organizer::AlbumHeader> albumHeaders()
+    {
+        return Store.isOpen() ? Store.albumHeaders() : QList<orvane::organizer::AlbumHeader>();
+    }
+    // The files of a video or music list (kind: organizer::Kind) in name order.
+    QStringList listEntries(int kind, const QString &list)
+    {
+        return Store.isOpen() ? Store.listEntryPaths(kind, list) : QStringList();
+    }
+
     orvane::organizer::OrganizerStore Store;
 
     QTreeView *TreeView1 = nullptr;

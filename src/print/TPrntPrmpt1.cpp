@@ -275,11 +275,11 @@ void TPrntPrmpt1::FormShow()
     RDSIZE->setChecked(true);
 
     CMBALBUMS->clear();
-    if (W.Organizer && W.Organizer->Store.isOpen())
-        CMBALBUMS->addItems(W.Organizer->Store.albumNames());
+    if (W.Organizer)
+        CMBALBUMS->addItems(W.Organizer->albumNames());
     CMBSLS->clear();
     if (W.SlideShows)
-        CMBSLS->addItems(W.SlideShows->Store.showNames());
+        CMBSLS->addItems(W.SlideShows->showNames());
 
     // The picture as stored on disk, not the edited working picture.
     m_pictureError.clear();
@@ -491,8 +491,8 @@ bool TPrntPrmpt1::PrintAlbumList(QString *title, PrintJob *print)
     }
     // The album's entries in path order, from the organizer's open table.
     QList<AlbumRow> rows;
-    if (W.Organizer && W.Organizer->Store.isOpen()) {
-        for (const orvane::organizer::AlbumPicture &p : W.Organizer->Store.albumPictures(album, {}))
+    if (W.Organizer) {
+        for (const orvane::organizer::AlbumPicture &p : W.Organizer->albumPictures(album))
             rows << AlbumRow{p.path, p.description, readableStamp(p.lastUpdated)};
     }
     if (rows.isEmpty()) {
@@ -515,9 +515,9 @@ bool TPrntPrmpt1::PrintSlideShowList(QString *title, PrintJob *print)
     }
     QList<ShowRow> pictures, audio;
     if (W.SlideShows) {
-        for (const auto &f : W.SlideShows->Store.picturesOf(CURRENT_SLIDESHOW))
+        for (const auto &f : W.SlideShows->showPictures(CURRENT_SLIDESHOW))
             pictures << ShowRow{f.path, f.effect, f.time, f.type, readableStamp(f.lastUpdated)};
-        for (const auto &f : W.SlideShows->Store.audioOf(CURRENT_SLIDESHOW))
+        for (const auto &f : W.SlideShows->showAudio(CURRENT_SLIDESHOW))
             audio << ShowRow{f.path, f.effect, f.time, f.type, readableStamp(f.lastUpdated)};
     }
     if (pictures.isEmpty() && audio.isEmpty()) {

@@ -80,6 +80,12 @@ public:
     static QString OpenFilter();
     // The player's settings from the editor's controls at this moment.
     orvane::slideshow::PlayerSettings playerSettings() const;
+    // What other windows read of the slide shows (the print and cloud
+    // windows): narrow doors, the store stays the area's.
+    QStringList showNames() { return Store.showNames(); }
+    // A show's pictures and its audio files, in the players' order.
+    QList<orvane::slideshow::ShowFile> showPictures(const QString &show) { return Store.picturesOf(show); }
+    QList<orvane::slideshow::ShowFile> showAudio(const QString &show) { return Store.audioOf(show); }
 
     orvane::slideshow::SlideShowStore Store;
 

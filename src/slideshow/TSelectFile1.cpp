@@ -172,8 +172,8 @@ void TSelectFile1::listAlbums()
     m_pictureItems.clear();
     ListBox1->clear();
     QStringList pictures;
-    if (Orvane1->Organizer && Orvane1->Organizer->Store.isOpen()) {
-        for (const orvane::organizer::AlbumHeader &album : Orvane1->Organizer->Store.albumHeaders()) {
+    if (Orvane1->Organizer) {
+        for (const orvane::organizer::AlbumHeader &album : Orvane1->Organizer->albumHeaders()) {
             addAlbumItem(album.name);
             // A missing or undecodable file leaves the picture empty.
             if (!album.path.trimmed().isEmpty()) {
