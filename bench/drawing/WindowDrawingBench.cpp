@@ -9,7 +9,7 @@
 #include "core/Services.h"
 #include "app/Startup.h"
 #include "core/TOrvane1.h"
-#include "edit/EditArea.h"
+#include "edit/EditPanels.h"
 #include "widgets/ImageControl.h"
 #include "engines/undo/SnapshotWriter.h"
 
@@ -60,10 +60,10 @@ double release(TOrvane1 &w, int i, bool waitForStep)
 {
     QElapsedTimer t;
     t.start();
-    w.Editor->Image1MouseDown(Qt::LeftButton, 100 + i * 20, 100);
-    w.Editor->Image1MouseUp(Qt::LeftButton, 3000 + i * 20, 2500);
+    w.Editor->Draw->Image1MouseDown(Qt::LeftButton, 100 + i * 20, 100);
+    w.Editor->Draw->Image1MouseUp(Qt::LeftButton, 3000 + i * 20, 2500);
     if (waitForStep)
-        w.Editor->FinishUndoWrites();
+        w.Editor->Undo->FinishUndoWrites();
     return t.nsecsElapsed() / 1e6;
 }
 
@@ -96,10 +96,10 @@ int main(int argc, char **argv)
     w.Editor->Image2->setBitmap(photo);
     w.Editor->Image6->setBitmap(photo);
     w.Editor->TabControl2->setCurrentWidget(w.Editor->TabItem7);
-    w.DRAWPEN_THK = 5;
-    w.Editor->TDLineClick();
-    w.Editor->SaveUndoSnapshot();
-    w.Editor->FinishUndoWrites();
+    w.Editor->Draw->DRAWPEN_THK = 5;
+    w.Editor->Draw->TDLineClick();
+    w.Editor->Undo->SaveUndoSnapshot();
+    w.Editor->Undo->FinishUndoWrites();
     std::printf("%d line releases per pace on a %dx%d JPEG\n", releases, photo.width(), photo.height());
 
     std::vector<double> sync, fast, paced;
@@ -111,14 +111,14 @@ int main(int argc, char **argv)
     }
     QElapsedTimer drain;
     drain.start();
-    w.Editor->FinishUndoWrites();
+    w.Editor->Undo->FinishUndoWrites();
     const double drainMs = drain.nsecsElapsed() / 1e6;
     for (int i = 0; i < releases; ++i) {
         paced.push_back(release(w, i, false));
         QThread::msleep(pauseMs);
         QCoreApplication::processEvents();
     }
-    w.Editor->FinishUndoWrites();
+    w.Editor->Undo->FinishUndoWrites();
     // Every recorded step has its file.
     int steps = 0, missing = 0;
     for (int i = 1; i <= w.IMAGE_ARRPOS && i < int(w.DRWIMAGE_ARR.size()); ++i) {

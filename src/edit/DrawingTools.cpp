@@ -1,17 +1,21 @@
-// The Draw, Text and Merge sub-tabs, and the pointer state machine of the
-// working picture Image1 that every drawing tool (shapes included) goes
+// The Draw sub-tab, and the pointer state machine of the working picture
+// Image1 that every drawing tool (shapes, text and merge included) goes
 // through: a press starts a stroke, each move restores the stroke snapshot
 // Image6 (with an outline preview for rectangles and ellipses), and the
 // release draws, refreshes the snapshot and records an undo step.
-#include "core/Errors.h"
-#include "core/Services.h"
+#include "edit/DrawingTools.h"
+
+#include "core/TOrvane1.h"
 #include "edit/EditArea.h"
+#include "edit/MergeSubTab.h"
+#include "edit/ShapesSubTab.h"
+#include "edit/TextSubTab.h"
+#include "edit/UndoSteps.h"
 #include "widgets/Controls.h"
 #include "widgets/ImageControl.h"
 #include "edit/ColorPanel.h"
 #include "engines/shapes/Strokes.h"
 #include "engines/undo/SnapshotWriter.h"
-#include "core/PictureFiles.h"
 
 #include <QCheckBox>
 #include <QColorSpace>
@@ -107,20 +111,14 @@ QString exponentText(double v)
 }
 
 using orvane::shapes::makePaintable;
+using orvane::edit::beginScene;
+using orvane::edit::label;
+using orvane::edit::lampRow;
+using orvane::edit::takePicture;
 
 QPen strokePen(const orvane::shapes::CanvasStyle &canvas, Qt::PenCapStyle cap = Qt::FlatCap)
 {
     return QPen(QBrush(canvas.strokeColor), canvas.strokeWidth, Qt::SolidLine, cap, Qt::MiterJoin);
-}
-
-// An opened scene on a picture: antialiased, opacity 1, no brush until a fill.
-void beginScene(QPainter &painter, QImage &picture)
-{
-    painter.begin(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setOpacity(1.0);
-    painter.setBrush(Qt::NoBrush);
 }
 
 // The outline of a rectangle tool's figure in a rectangle.
@@ -210,13 +208,6 @@ QToolButton *toolButton(QWidget *parent, const char *name, const QString &mode, 
     return b;
 }
 
-QLabel *label(QWidget *parent, const QString &text)
-{
-    auto *l = new QLabel(text, parent);
-    l->setAccessibleName(text);
-    return l;
-}
-
 // A slider with its end labels on one row.
 QHBoxLayout *sliderRow(QSlider *slider, QLabel *low, QLabel *high)
 {
@@ -229,107 +220,48 @@ QHBoxLayout *sliderRow(QSlider *slider, QLabel *low, QLabel *high)
 
 } // namespace
 
-// ---------------------------------------------------------------- lamps
-
-// The lamp pictures of the on/off indicators, from the Bmps folder.
-static const QImage &lampPicture(TOrvane1 &w, bool on)
-{
-    QImage &slot = w.Editor->ImageList1[on ? 1 : 0];
-    if (slot.isNull()) {
-        try {
-            slot = orvane::LoadPictureFile(w.BMP_PATH + (on ? "BulbOn" : "BulbOff") + w.BMPFILE_EXT);
-        } catch (const std::exception &) {
-            // A missing lamp picture leaves the indicator blank; the state is what counts.
-        }
-    }
-    return slot;
-}
-
-static void showLamp(TOrvane1 &w, TImage *indicator, bool on)
-{
-    if (!indicator)
-        return;
-    indicator->setBitmap(lampPicture(w, on));
-    indicator->setProperty("lampOn", on);
-    // A screen reader hears the state the lamp shows.
-    const QString what = indicator->property("lampName").toString();
-    if (!what.isEmpty())
-        indicator->setAccessibleName(what + (on ? ": on" : ": off"));
-    indicator->update();
-}
-
-// A lamp indicator with its on/off button; both take the click. A button
-// without a caption carries the lamp inside it, a captioned one beside it.
-// what names the mode for a person: the name of a button without a caption,
-// and of the lamp with its state ("Draw on Photo: off").
-static QHBoxLayout *lampRow(QWidget *parent, TImage *&indicator, const char *indicatorName, QToolButton *&button,
-                            const char *buttonName, const QString &caption, const QString &what, const QString &hint)
-{
-    button = makeControl<QToolButton>(parent, buttonName, caption.isEmpty() ? what : caption, hint);
-    auto *row = new QHBoxLayout;
-    if (caption.isEmpty()) {
-        button->setFixedSize(38, 38);
-        indicator = makeControl<TImage>(button, indicatorName, what + ": off", hint);
-        auto *inside = new QHBoxLayout(button);
-        inside->setContentsMargins(4, 4, 4, 4);
-        inside->addWidget(indicator);
-    } else {
-        button->setText(caption);
-        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        indicator = makeControl<TImage>(parent, indicatorName, what + ": off", hint);
-        row->addWidget(indicator);
-    }
-    indicator->setFixedSize(28, 28);
-    indicator->setWrapMode(TImage::WrapMode::Fit);
-    indicator->setProperty("lampOn", false);
-    indicator->setProperty("lampName", what);
-    row->addWidget(button);
-    row->addStretch(1);
-    return row;
-}
-
 // ---------------------------------------------------------------- building
 
-void EditArea::BuildDrawSubTab()
+void DrawingTools::build()
 {
-    auto *layout = new QVBoxLayout(TabItem7);
+    auto *layout = new QVBoxLayout(A.TabItem7);
     auto *tools = new QHBoxLayout;
     // The rounded rectangle's hint names an ellipse; its description says what it draws.
-    TDLine = toolButton(TabItem7, "TDLine", kLine, "Line", "Line to Draw", "Line to Draw: drag from start to end");
-    TDRect = toolButton(TabItem7, "TDRect", kRectangle, "Rectangle", "Rectangle to Draw",
+    TDLine = toolButton(A.TabItem7, "TDLine", kLine, "Line", "Line to Draw", "Line to Draw: drag from start to end");
+    TDRect = toolButton(A.TabItem7, "TDRect", kRectangle, "Rectangle", "Rectangle to Draw",
                         "Rectangle to Draw: drag from corner to corner");
-    TDRndRect = toolButton(TabItem7, "TDRndRect", kRndRectangle, "Rounded Rectangle", "Ellipse to Draw",
+    TDRndRect = toolButton(A.TabItem7, "TDRndRect", kRndRectangle, "Rounded Rectangle", "Ellipse to Draw",
                            "Rectangle with rounded corners to Draw: drag from corner to corner");
-    TDEclipse = toolButton(TabItem7, "TDEclipse", kEllipse, "Ellipse", "Circle to Draw",
+    TDEclipse = toolButton(A.TabItem7, "TDEclipse", kEllipse, "Ellipse", "Circle to Draw",
                            "Circle or Ellipse to Draw: drag across it from corner to corner");
-    TDArch = toolButton(TabItem7, "TDArch", kArc, "Arc", "Arc to Draw",
+    TDArch = toolButton(A.TabItem7, "TDArch", kArc, "Arc", "Arc to Draw",
                         "Arc to Draw: press at its centre, release where its radii end");
-    TDDots = toolButton(TabItem7, "TDDots", kPoint, "Dots", "Add Dot to Photo", "Add Dot to Photo: click or drag");
+    TDDots = toolButton(A.TabItem7, "TDDots", kPoint, "Dots", "Add Dot to Photo", "Add Dot to Photo: click or drag");
     for (QToolButton *b : {TDLine, TDRect, TDRndRect, TDEclipse, TDArch, TDDots})
         tools->addWidget(b);
     tools->addStretch(1);
     layout->addLayout(tools);
-    layout->addLayout(lampRow(TabItem7, ImageOnOff, "ImageOnOff", TDOnOff, "TDOnOff", QString(), "Draw on Photo",
+    layout->addLayout(lampRow(A.TabItem7, ImageOnOff, "ImageOnOff", TDOnOff, "TDOnOff", QString(), "Draw on Photo",
                               "Activate Draw on Photo"));
 
-    layout->addWidget(label(TabItem7, "Adjust Pen or Brush Size"));
-    TrackBar2 = makeControl<QSlider>(TabItem7, "TrackBar2", "Pen or Brush Size", "Adjust Pen Size", Qt::Horizontal);
+    layout->addWidget(label(A.TabItem7, "Adjust Pen or Brush Size"));
+    TrackBar2 = makeControl<QSlider>(A.TabItem7, "TrackBar2", "Pen or Brush Size", "Adjust Pen Size", Qt::Horizontal);
     TrackBar2->setRange(1, 50);
     TrackBar2->setValue(1);
-    layout->addLayout(sliderRow(TrackBar2, label(TabItem7, "0"), label(TabItem7, "50")));
+    layout->addLayout(sliderRow(TrackBar2, label(A.TabItem7, "0"), label(A.TabItem7, "50")));
 
-    auto *penColour = label(TabItem7, "Select Pen Color:");
+    auto *penColour = label(A.TabItem7, "Select Pen Color:");
     layout->addWidget(penColour);
-    ColorPanel1 = makeControl<TColorPanel>(TabItem7, "ColorPanel1", "Select Pen Color:", QString(), Qt::white);
+    ColorPanel1 = makeControl<TColorPanel>(A.TabItem7, "ColorPanel1", "Select Pen Color:", QString(), Qt::white);
     layout->addWidget(ColorPanel1);
 
     // Arc angles, shown only while the arc tool is chosen.
-    TrackBar3 = makeControl<QSlider>(TabItem7, "TrackBar3", "Arc start angle", "Where the arc starts, in degrees",
+    TrackBar3 = makeControl<QSlider>(A.TabItem7, "TrackBar3", "Arc start angle", "Where the arc starts, in degrees",
                                      Qt::Horizontal);
-    TrackBar4 = makeControl<QSlider>(TabItem7, "TrackBar4", "Arc sweep angle", "How far the arc turns, in degrees",
+    TrackBar4 = makeControl<QSlider>(A.TabItem7, "TrackBar4", "Arc sweep angle", "How far the arc turns, in degrees",
                                      Qt::Horizontal);
     for (int i = 0; i < 4; ++i)
-        ArcLabels[i] = label(TabItem7, i % 2 == 0 ? "0" : "360");
+        ArcLabels[i] = label(A.TabItem7, i % 2 == 0 ? "0" : "360");
     for (QSlider *s : {TrackBar3, TrackBar4}) {
         s->setRange(0, 360);
         s->setValue(10);
@@ -341,499 +273,253 @@ void EditArea::BuildDrawSubTab()
     for (QLabel *l : ArcLabels)
         l->hide();
 
-    CHKFILL = makeControl<QCheckBox>(TabItem7, "CHKFILL", "Fill Rectangle or Circle",
+    CHKFILL = makeControl<QCheckBox>(A.TabItem7, "CHKFILL", "Fill Rectangle or Circle",
                                      "Fill Circle or Box with Pen Color");
     CHKFILL->setText("Fill Rectangle or Circle");
     layout->addWidget(CHKFILL);
     layout->addStretch(1);
 
-    connect(TDLine, &QToolButton::clicked, this, &EditArea::TDLineClick);
-    connect(TDRect, &QToolButton::clicked, this, &EditArea::TDRectClick);
-    connect(TDRndRect, &QToolButton::clicked, this, &EditArea::TDRndRectClick);
-    connect(TDEclipse, &QToolButton::clicked, this, &EditArea::TDEclipseClick);
-    connect(TDArch, &QToolButton::clicked, this, &EditArea::TDArchClick);
-    connect(TDDots, &QToolButton::clicked, this, &EditArea::TDDotsClick);
-    connect(TDOnOff, &QToolButton::clicked, this, &EditArea::TDOnOffClick);
-    connect(ImageOnOff, &TImage::clicked, this, &EditArea::TDOnOffClick);
-    connect(TrackBar2, &QSlider::valueChanged, this, &EditArea::TrackBar2Change);
-    connect(TrackBar3, &QSlider::valueChanged, this, &EditArea::TrackBar3Change);
-    connect(TrackBar4, &QSlider::valueChanged, this, &EditArea::TrackBar4Change);
-    connect(ColorPanel1, &TColorPanel::colorChanged, this, &EditArea::ColorPanel1Change);
+    connect(TDLine, &QToolButton::clicked, this, &DrawingTools::TDLineClick);
+    connect(TDRect, &QToolButton::clicked, this, &DrawingTools::TDRectClick);
+    connect(TDRndRect, &QToolButton::clicked, this, &DrawingTools::TDRndRectClick);
+    connect(TDEclipse, &QToolButton::clicked, this, &DrawingTools::TDEclipseClick);
+    connect(TDArch, &QToolButton::clicked, this, &DrawingTools::TDArchClick);
+    connect(TDDots, &QToolButton::clicked, this, &DrawingTools::TDDotsClick);
+    connect(TDOnOff, &QToolButton::clicked, this, &DrawingTools::TDOnOffClick);
+    connect(ImageOnOff, &TImage::clicked, this, &DrawingTools::TDOnOffClick);
+    connect(TrackBar2, &QSlider::valueChanged, this, &DrawingTools::TrackBar2Change);
+    connect(TrackBar3, &QSlider::valueChanged, this, &DrawingTools::TrackBar3Change);
+    connect(TrackBar4, &QSlider::valueChanged, this, &DrawingTools::TrackBar4Change);
+    connect(ColorPanel1, &TColorPanel::colorChanged, this, &DrawingTools::ColorPanel1Change);
 
     // The pointer over the working picture, in the picture's pixels.
-    Image1->setToolTip("Edit Image or Photo - Double Click or Right Click");
-    connect(Image1, &TImage::pressed, this, [this](Qt::MouseButton button, QPointF pos) {
-        const QPointF p = Image1->toBitmap(pos);
+    A.Image1->setToolTip("Edit Image or Photo - Double Click or Right Click");
+    connect(A.Image1, &TImage::pressed, this, [this](Qt::MouseButton button, QPointF pos) {
+        const QPointF p = A.Image1->toBitmap(pos);
         Image1MouseDown(button, float(p.x()), float(p.y()));
     });
-    connect(Image1, &TImage::moved, this, [this](Qt::MouseButtons, QPointF pos) {
-        const QPointF p = Image1->toBitmap(pos);
+    connect(A.Image1, &TImage::moved, this, [this](Qt::MouseButtons, QPointF pos) {
+        const QPointF p = A.Image1->toBitmap(pos);
         Image1MouseMove(float(p.x()), float(p.y()));
     });
-    connect(Image1, &TImage::released, this, [this](Qt::MouseButton button, QPointF pos) {
-        const QPointF p = Image1->toBitmap(pos);
+    connect(A.Image1, &TImage::released, this, [this](Qt::MouseButton button, QPointF pos) {
+        const QPointF p = A.Image1->toBitmap(pos);
         Image1MouseUp(button, float(p.x()), float(p.y()));
     });
-
-    // The indicators show the switched-off lamp once start-up has set the
-    // Bmps folder and written the shipped pictures there.
-    QTimer::singleShot(0, this, [this] {
-        for (TImage *lamp : {ImageOnOff, ImageOnOff2, ImageOnOff3, ImageOnOff4, ImageOnOff5})
-            if (lamp && lamp->isEmpty())
-                showLamp(W, lamp, false);
-    });
-}
-
-void EditArea::BuildTextSubTab()
-{
-    auto *layout = new QVBoxLayout(TabItem9);
-    Memo1 = makeControl<QPlainTextEdit>(TabItem9, "Memo1", "Text", "Enter Text to Add to Photo");
-    layout->addWidget(Memo1, 1);
-
-    auto *lists = new QHBoxLayout;
-    ListBox9 = makeControl<QListWidget>(TabItem9, "ListBox9", "Font", "Select Font to Add to Photo");
-    ListBox9->addItems({"Arial", "Arial Black", "Botang", "Book Antiqua", "Calibri", "Comic Sans MS", "Courier",
-                        "Courier New", "Impact", "Modern", "MS Serif", "MS San Serif", "Papyrus",
-                        "Times New Roman", "Script", "Segove UI", "Small Fonts", "System", "Tahoma", "Verdana"});
-    ListBox9->setCurrentRow(0);
-    ListBox10 = makeControl<QListWidget>(TabItem9, "ListBox10", "Size", "Set Size of Font");
-    ListBox10->addItems({"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "28", "36", "48", "72"});
-    ListBox10->setCurrentRow(4); // "12"
-    ListBox10->setFixedWidth(70);
-    lists->addWidget(ListBox9, 1);
-    lists->addWidget(ListBox10);
-    layout->addLayout(lists, 1);
-
-    auto *styles = new QHBoxLayout;
-    auto style = [this, styles](QCheckBox *&box, const char *name, const QString &caption) {
-        box = makeControl<QCheckBox>(TabItem9, name, caption, QString());
-        box->setText(caption);
-        styles->addWidget(box);
-    };
-    style(CHKFONTBOLD, "CHKFONTBOLD", "Bold");
-    style(CHKFONTITALIC, "CHKFONTITALIC", "Italic");
-    style(CHKFONTUNDRL, "CHKFONTUNDRL", "UnderLine");
-    style(CHKFONTSTRKE, "CHKFONTSTRKE", "Strike");
-    styles->addStretch(1);
-    layout->addLayout(styles);
-
-    layout->addWidget(label(TabItem9, "Select Font Color:"));
-    ColorPanel2 = makeControl<TColorPanel>(TabItem9, "ColorPanel2", "Select Font Color:", QString(), Qt::white);
-    layout->addWidget(ColorPanel2);
-    layout->addLayout(lampRow(TabItem9, ImageOnOff3, "ImageOnOff3", TDrwOnOffBtn2, "TDrwOnOffBtn2", QString(),
-                              "Add Text to Photo", "Activate Add Text to Photo"));
-
-    connect(TDrwOnOffBtn2, &QToolButton::clicked, this, &EditArea::TDrwOnOffBtn2Click);
-    connect(ImageOnOff3, &TImage::clicked, this, &EditArea::TDrwOnOffBtn2Click);
-}
-
-void EditArea::BuildMergeSubTab()
-{
-    auto *layout = new QVBoxLayout(TabItem10);
-    TDMergeOpnBtn = makeControl<QToolButton>(TabItem10, "TDMergeOpnBtn", "Open",
-                                             "Open Photo to Merge with current Photo");
-    TDMergeOpnBtn->setText("Open");
-    auto *top = new QHBoxLayout;
-    top->addWidget(TDMergeOpnBtn);
-    top->addStretch(1);
-    layout->addLayout(top);
-
-    Image8 = makeControl<TImage>(TabItem10, "Image8", "Merge area", QString());
-    Image8->setFixedSize(326, 212);
-    Image8->setWrapMode(TImage::WrapMode::Original);
-    layout->addWidget(Image8);
-    auto *buttons = new QHBoxLayout;
-    buttons->addLayout(lampRow(TabItem10, ImageOnOff5, "ImageOnOff5", TDrwOnOffBtn3, "TDrwOnOffBtn3", "Draw",
-                               "Select Area to Merge", "Activate Area on Photo to Select for Merge"));
-    buttons->addLayout(lampRow(TabItem10, ImageOnOff4, "ImageOnOff4", TDMergeBtn, "TDMergeBtn", "Merge",
-                               "Merge with Photo", "Activate Merge with Photo"));
-    layout->addLayout(buttons);
-    Image9 = makeControl<TImage>(TabItem10, "Image9", "Merge source", QString());
-    Image9->setFixedSize(322, 155);
-    Image9->setWrapMode(TImage::WrapMode::Fit);
-    layout->addWidget(Image9);
-    layout->addStretch(1);
-
-    connect(TDMergeOpnBtn, &QToolButton::clicked, this, &EditArea::TDMergeOpnBtnClick);
-    connect(TDrwOnOffBtn3, &QToolButton::clicked, this, &EditArea::TDrwOnOffBtn3Click);
-    connect(ImageOnOff5, &TImage::clicked, this, &EditArea::TDrwOnOffBtn3Click);
-    connect(TDMergeBtn, &QToolButton::clicked, this, &EditArea::TDMergeBtnClick);
-    connect(ImageOnOff4, &TImage::clicked, this, &EditArea::TDMergeBtnClick);
-    connect(Image8, &TImage::pressed, this, [this](Qt::MouseButton button, QPointF pos) {
-        const QPointF p = Image8->toBitmap(pos);
-        Image8MouseDown(button, float(p.x()), float(p.y()));
-    });
-    connect(Image8, &TImage::moved, this, [this](Qt::MouseButtons, QPointF pos) {
-        const QPointF p = Image8->toBitmap(pos);
-        Image8MouseMove(float(p.x()), float(p.y()));
-    });
-    connect(Image8, &TImage::released, this, [this](Qt::MouseButton button, QPointF pos) {
-        const QPointF p = Image8->toBitmap(pos);
-        Image8MouseUp(button, float(p.x()), float(p.y()));
-    });
-    connect(Image8, &TImage::clicked, this, &EditArea::Image8Click);
-    connect(Image8, &TImage::doubleClicked, this, &EditArea::Image8DblClick);
-    connect(Image9, &TImage::doubleClicked, this, &EditArea::Image9DblClick);
 }
 
 // ---------------------------------------------------------------- tools
 
-static void chooseTool(TOrvane1 &w, const QString &mode)
+void DrawingTools::chooseTool(const QString &mode)
 {
-    w.DRAW_MODE = mode;
-    w.DRAW_FLG = true;
-    showLamp(w, w.Editor->ImageOnOff, true);
+    DRAW_MODE = mode;
+    DRAW_FLG = true;
+    showLamp(ImageOnOff, true);
     const bool arc = mode == kArc;
-    w.Editor->TrackBar3->setVisible(arc);
-    w.Editor->TrackBar4->setVisible(arc);
-    for (QLabel *l : w.Editor->ArcLabels)
+    TrackBar3->setVisible(arc);
+    TrackBar4->setVisible(arc);
+    for (QLabel *l : ArcLabels)
         l->setVisible(arc);
 }
 
-void EditArea::TDLineClick() { chooseTool(W, kLine); }
-void EditArea::TDDotsClick() { chooseTool(W, kPoint); }
-void EditArea::TDRectClick() { chooseTool(W, kRectangle); }
-void EditArea::TDRndRectClick() { chooseTool(W, kRndRectangle); }
-void EditArea::TDEclipseClick() { chooseTool(W, kEllipse); }
-void EditArea::TDArchClick() { chooseTool(W, kArc); }
+void DrawingTools::TDLineClick() { chooseTool(kLine); }
+void DrawingTools::TDDotsClick() { chooseTool(kPoint); }
+void DrawingTools::TDRectClick() { chooseTool(kRectangle); }
+void DrawingTools::TDRndRectClick() { chooseTool(kRndRectangle); }
+void DrawingTools::TDEclipseClick() { chooseTool(kEllipse); }
+void DrawingTools::TDArchClick() { chooseTool(kArc); }
 
-void EditArea::ResetDrawModes()
+void DrawingTools::ResetDrawModes()
 {
-    for (TImage *lamp : {ImageOnOff, ImageOnOff2, ImageOnOff3, ImageOnOff4})
-        showLamp(W, lamp, false);
-    W.DRAW_FLG = W.DRAW2_FLG = W.DRAW4_FLG = false;
-    W.DRAW_MODE.clear();
+    for (TImage *lamp : {ImageOnOff, A.Shapes->ImageOnOff2, A.Text->ImageOnOff3, A.Merge->ImageOnOff4})
+        showLamp(lamp, false);
+    DRAW_FLG = DRAW2_FLG = DRAW4_FLG = false;
+    DRAW_MODE.clear();
 }
 
-void EditArea::TDOnOffClick()
+void DrawingTools::TDOnOffClick()
 {
-    if (W.DRAW_FLG) {
-        showLamp(W, ImageOnOff, false);
-        W.DRAW_FLG = false;
+    if (DRAW_FLG) {
+        showLamp(ImageOnOff, false);
+        DRAW_FLG = false;
         return;
     }
     ResetDrawModes();
-    showLamp(W, ImageOnOff, true);
-    Image1->setWrapMode(TImage::WrapMode::Original);
-    W.DRAW_FLG = true;
+    showLamp(ImageOnOff, true);
+    A.Image1->setWrapMode(TImage::WrapMode::Original);
+    DRAW_FLG = true;
 }
 
-void EditArea::TDrwOnOffBtn2Click()
+void DrawingTools::toggleSharedMode(TImage *indicator, const QString &mode)
 {
-    if (W.DRAW4_FLG) {
-        showLamp(W, ImageOnOff3, false);
-        W.DRAW_FLG = false;
-        W.DRAW_MODE.clear();
-        W.DRAW4_FLG = false;
+    if (DRAW2_FLG) {
+        showLamp(indicator, false);
+        DRAW_FLG = DRAW2_FLG = false;
+        DRAW_MODE.clear();
         return;
     }
     ResetDrawModes();
-    showLamp(W, ImageOnOff3, true);
-    W.DRAW_FLG = true;
-    W.DRAW_MODE = kFont;
-    W.DRAW4_FLG = true;
+    showLamp(indicator, true);
+    DRAW_FLG = DRAW2_FLG = true;
+    DRAW_MODE = mode;
 }
 
-// Shape mode and merge mode share DRAW2_FLG: either button switches off
-// whichever of the two is on.
-static void toggleSharedMode(TOrvane1 &w, TImage *indicator, const QString &mode)
+void DrawingTools::TrackBar2Change()
 {
-    if (w.DRAW2_FLG) {
-        showLamp(w, indicator, false);
-        w.DRAW_FLG = w.DRAW2_FLG = false;
-        w.DRAW_MODE.clear();
-        return;
-    }
-    w.Editor->ResetDrawModes();
-    showLamp(w, indicator, true);
-    w.DRAW_FLG = w.DRAW2_FLG = true;
-    w.DRAW_MODE = mode;
+    DRAWPEN_THK = TrackBar2->value();
+    Image1Canvas.strokeWidth = DRAWPEN_THK;
+    W.setStatus(exponentText(DRAWPEN_THK));
 }
 
-void EditArea::TDMergeBtnClick() { toggleSharedMode(W, ImageOnOff4, kMerge); }
-void EditArea::TDrwOnOffBtnClick() { toggleSharedMode(W, ImageOnOff2, kShape); }
+void DrawingTools::TrackBar3Change() { WKARCANGLE = TrackBar3->value(); }
+void DrawingTools::TrackBar4Change() { WKARCANGLE2 = TrackBar4->value(); }
 
-void EditArea::TDrwOnOffBtn3Click()
+void DrawingTools::ColorPanel1Change()
 {
-    W.DRAW3_FLG = !W.DRAW3_FLG;
-    showLamp(W, ImageOnOff5, W.DRAW3_FLG);
-}
-
-void EditArea::TrackBar2Change()
-{
-    W.DRAWPEN_THK = TrackBar2->value();
-    Image1Canvas.strokeWidth = W.DRAWPEN_THK;
-    W.setStatus(exponentText(W.DRAWPEN_THK));
-}
-
-void EditArea::TrackBar3Change() { W.WKARCANGLE = TrackBar3->value(); }
-void EditArea::TrackBar4Change() { W.WKARCANGLE2 = TrackBar4->value(); }
-
-void EditArea::ColorPanel1Change()
-{
-    W.DRAW_COLOR = ColorPanel1->alphaColor();
-    if (TabControl2->currentWidget() == TabItem7)
-        Image1Canvas.fillColor = QColor::fromRgba(W.DRAW_COLOR);
-}
-
-void EditArea::ApplyFontStyle()
-{
-    Image1Font.setBold(CHKFONTBOLD->isChecked());
-    Image1Font.setItalic(CHKFONTITALIC->isChecked());
-    Image1Font.setUnderline(CHKFONTUNDRL->isChecked());
-    Image1Font.setStrikeOut(CHKFONTSTRKE->isChecked());
-}
-
-// The font and the size of the text rectangle, taken at the press.
-static void prepareText(TOrvane1 &w)
-{
-    if (QListWidgetItem *family = w.Editor->ListBox9->currentItem())
-        w.Editor->Image1Font.setFamily(family->text());
-    if (QListWidgetItem *size = w.Editor->ListBox10->currentItem()) {
-        const int pixels = size->text().toInt();
-        if (pixels > 0)
-            w.Editor->Image1Font.setPixelSize(pixels);
-    }
-    w.Editor->ApplyFontStyle();
-    const QSizeF box = orvane::shapes::TextBoxSize(w.Editor->Memo1->toPlainText(), w.Editor->Image1Font.pixelSize());
-    w.WKFONTWIDTH = box.width();
-    w.WKFONTHEIGHT = box.height();
+    DRAW_COLOR = ColorPanel1->alphaColor();
+    if (A.TabControl2->currentWidget() == A.TabItem7)
+        Image1Canvas.fillColor = QColor::fromRgba(DRAW_COLOR);
 }
 
 // ---------------------------------------------------------------- pointer on Image1
 
-void EditArea::Image1MouseDown(Qt::MouseButton button, float X, float Y)
+void DrawingTools::Image1MouseDown(Qt::MouseButton button, float X, float Y)
 {
     if (button == Qt::RightButton) {
-        W.DRAW_FLG = W.DRAW2_FLG = W.DRAW3_FLG = W.DRAW4_FLG = false;
-        for (TImage *lamp : {ImageOnOff, ImageOnOff2, ImageOnOff3, ImageOnOff4, ImageOnOff5})
-            showLamp(W, lamp, false);
+        DRAW_FLG = DRAW2_FLG = A.Merge->DRAW3_FLG = DRAW4_FLG = false;
+        for (TImage *lamp : {ImageOnOff, A.Shapes->ImageOnOff2, A.Text->ImageOnOff3, A.Merge->ImageOnOff4,
+                             A.Merge->ImageOnOff5})
+            showLamp(lamp, false);
         return;
     }
-    if (!W.DRAW_FLG)
+    if (!DRAW_FLG)
         return;
-    W.WKBGNREG_X = W.WKENDREG_X = X;
-    W.WKBGNREG_Y = W.WKENDREG_Y = Y;
-    W.MOUSEDOWN_FLG = true;
-    if (W.DRAW_MODE == kLine || W.DRAW_MODE == kArc || W.DRAW_MODE == kPoint)
-        W.P1 = QPointF(X, Y);
-    if (!W.FRSTRECT_FLG && !W.FRSTRNDRECT_FLG && !W.FRSTELLIPSE_FLG) {
-        if (isRectangleMode(W.DRAW_MODE) || W.DRAW_MODE == kFont)
-            W.FRSTRECT_FLG = W.FRSTRNDRECT_FLG = W.FRSTELLIPSE_FLG = true;
-        if (W.DRAW_MODE == kFont)
-            prepareText(W);
-        W.WKRECT = orvane::shapes::PressRectangle(W.DRAW_MODE, X, Y, W.WKRECT, W.WKRECT2.size(),
-                                                  QSizeF(W.WKFONTWIDTH, W.WKFONTHEIGHT));
+    WKBGNREG_X = WKENDREG_X = X;
+    WKBGNREG_Y = WKENDREG_Y = Y;
+    MOUSEDOWN_FLG = true;
+    if (DRAW_MODE == kLine || DRAW_MODE == kArc || DRAW_MODE == kPoint)
+        P1 = QPointF(X, Y);
+    if (!FRSTRECT_FLG && !FRSTRNDRECT_FLG && !FRSTELLIPSE_FLG) {
+        if (isRectangleMode(DRAW_MODE) || DRAW_MODE == kFont)
+            FRSTRECT_FLG = FRSTRNDRECT_FLG = FRSTELLIPSE_FLG = true;
+        if (DRAW_MODE == kFont)
+            A.Text->prepareText();
+        WKRECT = orvane::shapes::PressRectangle(DRAW_MODE, X, Y, WKRECT, A.Merge->WKRECT2.size(),
+                                                QSizeF(A.Text->WKFONTWIDTH, A.Text->WKFONTHEIGHT));
     }
     W.setStatus(wholeNumber(X) + " x " + wholeNumber(Y));
 }
 
-// Takes the picture out of a picture control (quietly: it is put back or
-// replaced at once), so that the control no longer shares it.
-static QImage takePicture(TImage *image)
+void DrawingTools::Image1MouseMove(float X, float Y)
 {
-    QImage picture = image->Bitmap();
-    const QSignalBlocker quiet(image);
-    image->setBitmap(QImage());
-    return picture;
-}
-
-void EditArea::Image1MouseMove(float X, float Y)
-{
-    if (!W.DRAW_FLG || !W.MOUSEDOWN_FLG)
+    if (!DRAW_FLG || !MOUSEDOWN_FLG)
         return;
-    W.WKENDREG_X = X;
-    W.WKENDREG_Y = Y;
-    if (W.DRAW4_FLG)
+    WKENDREG_X = X;
+    WKENDREG_Y = Y;
+    if (DRAW4_FLG)
         return;
     // Every move starts again from the stroke snapshot.
-    QImage previous = takePicture(Image1);
-    if (isRectangleMode(W.DRAW_MODE)) {
-        orvane::shapes::DragRectangle(W.WKRECT, W.WKBGNREG_X, W.WKBGNREG_Y, X, Y);
-        QImage picture = SparePictures.writableCopy(Image6->Bitmap());
+    QImage previous = takePicture(A.Image1);
+    if (isRectangleMode(DRAW_MODE)) {
+        orvane::shapes::DragRectangle(WKRECT, WKBGNREG_X, WKBGNREG_Y, X, Y);
+        QImage picture = SparePictures.writableCopy(A.Image6->Bitmap());
         if (!picture.isNull()) {
             makePaintable(picture);
             QPainter painter;
             beginScene(painter, picture);
             painter.setPen(strokePen(Image1Canvas));
-            strokeFigure(painter, W.DRAW_MODE, W.WKRECT);
+            strokeFigure(painter, DRAW_MODE, WKRECT);
         }
-        Image1->setBitmap(picture);
+        A.Image1->setBitmap(picture);
     } else {
-        Image1->setBitmap(Image6->Bitmap());
+        A.Image1->setBitmap(A.Image6->Bitmap());
     }
-    SparePictures.recycle(std::move(previous), Image6->Bitmap());
+    SparePictures.recycle(std::move(previous), A.Image6->Bitmap());
 }
 
-void EditArea::Image1MouseUp(Qt::MouseButton, float X, float Y)
+void DrawingTools::Image1MouseUp(Qt::MouseButton, float X, float Y)
 {
-    if (!W.DRAW_FLG)
+    if (!DRAW_FLG)
         return;
-    W.WKENDREG_X = X;
-    W.WKENDREG_Y = Y;
-    W.P2 = QPointF(X, Y);
-    if (TabControl2->currentWidget() == TabItem7)
-        Image1Canvas.strokeWidth = W.DRAWPEN_THK;
-    else if (TabControl2->currentWidget() == TabItem8)
-        Image1Canvas.strokeWidth = W.DRWSHPPEN_THK;
-    const bool plainTool = W.DRAW_MODE == kLine || isRectangleMode(W.DRAW_MODE) || W.DRAW_MODE == kArc ||
-                           W.DRAW_MODE == kPoint;
+    WKENDREG_X = X;
+    WKENDREG_Y = Y;
+    P2 = QPointF(X, Y);
+    if (A.TabControl2->currentWidget() == A.TabItem7)
+        Image1Canvas.strokeWidth = DRAWPEN_THK;
+    else if (A.TabControl2->currentWidget() == A.TabItem8)
+        Image1Canvas.strokeWidth = A.Shapes->DRWSHPPEN_THK;
+    const bool plainTool = DRAW_MODE == kLine || isRectangleMode(DRAW_MODE) || DRAW_MODE == kArc ||
+                           DRAW_MODE == kPoint;
     if (plainTool)
-        Image1Canvas.fillColor = Image1Canvas.strokeColor = QColor::fromRgba(W.DRAW_COLOR);
+        Image1Canvas.fillColor = Image1Canvas.strokeColor = QColor::fromRgba(DRAW_COLOR);
 
     // The snapshot is replaced below: dropping it first lets the stroke paint
     // on the working picture in place when no queued undo write holds it.
-    QImage picture = takePicture(Image1);
-    SparePictures.recycle(takePicture(Image6), picture);
-    if (UndoWriter)
-        UndoWriter->release(picture); // queued undo steps copy it aside: it is then painted in place
+    QImage picture = takePicture(A.Image1);
+    SparePictures.recycle(takePicture(A.Image6), picture);
+    if (A.Undo->UndoWriter)
+        A.Undo->UndoWriter->release(picture); // queued undo steps copy it aside: it is then painted in place
     picture = SparePictures.writable(std::move(picture));
     const qint64 unchangedKey = picture.cacheKey();
     std::optional<QRegion> changed;
     if (!picture.isNull()) {
         makePaintable(picture);
-        if (W.DRAW2_FLG && W.DRAW_MODE == kShape) {
-            ShapeDraw(picture);
+        if (DRAW2_FLG && DRAW_MODE == kShape) {
+            A.Shapes->ShapeDraw(picture);
         } else {
             QPainter painter;
             beginScene(painter, picture);
             painter.setPen(strokePen(Image1Canvas));
-            if (W.DRAW_MODE == kPoint) {
+            if (DRAW_MODE == kPoint) {
                 // A click without a drag leaves a round dot of the pen's width.
                 painter.setPen(strokePen(Image1Canvas, Qt::RoundCap));
-                if (W.P1 == W.P2)
-                    painter.drawPoint(W.P1);
+                if (P1 == P2)
+                    painter.drawPoint(P1);
                 else
-                    painter.drawLine(W.P1, W.P2);
+                    painter.drawLine(P1, P2);
                 painter.setPen(strokePen(Image1Canvas));
             }
-            if (W.DRAW2_FLG && W.DRAW_MODE == kMerge && !Image8->isEmpty() && !W.WKRECT2.normalized().isEmpty()) {
+            const MergeSubTab &merge = *A.Merge;
+            if (DRAW2_FLG && DRAW_MODE == kMerge && !merge.Image8->isEmpty() && !merge.WKRECT2.normalized().isEmpty()) {
                 painter.setRenderHint(QPainter::SmoothPixmapTransform);
-                painter.drawImage(W.WKRECT.normalized(), Image8->Bitmap(), W.WKRECT2.normalized());
+                painter.drawImage(WKRECT.normalized(), merge.Image8->Bitmap(), merge.WKRECT2.normalized());
             }
-            if (W.DRAW_MODE == kLine)
-                painter.drawLine(W.P1, W.P2);
-            if (isRectangleMode(W.DRAW_MODE)) {
-                strokeFigure(painter, W.DRAW_MODE, W.WKRECT);
+            if (DRAW_MODE == kLine)
+                painter.drawLine(P1, P2);
+            if (isRectangleMode(DRAW_MODE)) {
+                strokeFigure(painter, DRAW_MODE, WKRECT);
                 if (CHKFILL->isChecked()) {
                     painter.setPen(Qt::NoPen);
                     painter.setBrush(Image1Canvas.fillColor);
-                    strokeFigure(painter, W.DRAW_MODE, W.WKRECT);
+                    strokeFigure(painter, DRAW_MODE, WKRECT);
                 }
             }
-            if (W.DRAW_MODE == kArc)
-                painter.drawPath(orvane::shapes::ArcPath(W.P1, orvane::shapes::ArcRadii(W.P1, W.P2), W.WKARCANGLE,
-                                                         W.WKARCANGLE2));
-            if (W.DRAW_MODE == kFont) {
-                Image1Canvas.fillColor = ColorPanel2->color();
+            if (DRAW_MODE == kArc)
+                painter.drawPath(orvane::shapes::ArcPath(P1, orvane::shapes::ArcRadii(P1, P2), WKARCANGLE,
+                                                         WKARCANGLE2));
+            if (DRAW_MODE == kFont) {
+                Image1Canvas.fillColor = A.Text->ColorPanel2->color();
                 painter.setPen(Image1Canvas.fillColor);
-                painter.setFont(Image1Font);
+                painter.setFont(A.Text->Image1Font);
                 // Trailing in a right-to-left layout: the text keeps its own
                 // reading order, starts at the rectangle's left and ends on
                 // its bottom line.
                 QTextOption option(Qt::AlignLeft | Qt::AlignBottom);
                 option.setWrapMode(QTextOption::WordWrap);
-                painter.drawText(W.WKRECT.normalized(), Memo1->toPlainText(), option);
+                painter.drawText(WKRECT.normalized(), A.Text->Memo1->toPlainText(), option);
             }
         }
     }
-    if (!picture.isNull() && !(W.DRAW2_FLG && W.DRAW_MODE == kShape))
-        changed = strokeArea(W.DRAW_MODE, W.P1, W.P2, W.WKRECT, strokePen(Image1Canvas), CHKFILL->isChecked(),
+    if (!picture.isNull() && !(DRAW2_FLG && DRAW_MODE == kShape))
+        changed = strokeArea(DRAW_MODE, P1, P2, WKRECT, strokePen(Image1Canvas), CHKFILL->isChecked(),
                              picture.rect());
-    Image1->setBitmap(picture);
-    Image1->update();
-    Image6->setBitmap(picture);
-    W.MOUSEDOWN_FLG = false;
-    if (W.DRAW_MODE == kShape || W.DRAW_MODE == kMerge || W.DRAW_MODE == kFont)
-        W.FRSTRECT_FLG = W.FRSTRNDRECT_FLG = W.FRSTELLIPSE_FLG = false;
-    SaveUndoSnapshot(unchangedKey, changed);
+    A.Image1->setBitmap(picture);
+    A.Image1->update();
+    A.Image6->setBitmap(picture);
+    MOUSEDOWN_FLG = false;
+    if (DRAW_MODE == kShape || DRAW_MODE == kMerge || DRAW_MODE == kFont)
+        FRSTRECT_FLG = FRSTRNDRECT_FLG = FRSTELLIPSE_FLG = false;
+    A.Undo->SaveUndoSnapshot(unchangedKey, changed);
     W.NEEDSAVE_FLG = true;
 }
 
-// ---------------------------------------------------------------- merge source
-
-void EditArea::TDMergeOpnBtnClick()
-{
-    orvane::FileDialogRequest request;
-    request.title = "Open Pictures To Merge with Picture Above";
-    request.filter = "Bitmap Format Files | *.bmp;|Icon Files| *.ico;|Jpg Files| *.jpg;|Jpeg Files| *.jpeg;|"
-                     "Portable Network Graphics Format Files| *.png;|Graphic Interchange Format Files| *.gif;|"
-                     "TIFF Format Files| *.tif;|Windows Media Format Files| *.wmf;|"
-                     "All Files | *.bmp;*.ico;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.wmf";
-    request.fileName = W.HLDPATH2;
-    request.filterIndex = W.HLDFILTER_INDEX2;
-    const orvane::FileDialogResult chosen = orvane::services().dialogs->openFile(request);
-    if (!chosen.accepted || chosen.files.isEmpty())
-        return;
-    const QImage source = orvane::LoadPictureFile(chosen.files.first());
-    Image8->setBitmap(source);
-    Image9->setBitmap(source);
-    W.HLDFILTER_INDEX2 = chosen.filterIndex;
-}
-
-static void outlineArea(QImage &picture, const QRectF &area)
-{
-    if (picture.isNull())
-        return;
-    makePaintable(picture);
-    QPainter painter;
-    beginScene(painter, picture);
-    painter.setPen(QPen(QBrush(Qt::black), 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-    painter.drawRect(area);
-}
-
-void EditArea::Image8MouseDown(Qt::MouseButton button, float X, float Y)
-{
-    if (button == Qt::RightButton) {
-        W.DRAW3_FLG = false;
-        ImageOnOff5->setBitmap(orvane::LoadPictureFile(W.BMP_PATH + "BulbOff" + W.BMPFILE_EXT));
-        showLamp(W, ImageOnOff5, false);
-        return;
-    }
-    if (!W.DRAW3_FLG)
-        return;
-    W.MOUSEDOWN_FLG2 = true;
-    W.WKBGNREG2_X = W.WKENDREG2_X = X;
-    W.WKBGNREG2_Y = W.WKENDREG2_Y = Y;
-    W.WKRECT2 = QRectF(QPointF(X, Y), QPointF(X + 1, Y + 1));
-}
-
-void EditArea::Image8MouseMove(float X, float Y)
-{
-    if (!W.DRAW3_FLG || !W.MOUSEDOWN_FLG2)
-        return;
-    W.WKENDREG2_X = X;
-    W.WKENDREG2_Y = Y;
-    QImage picture = Image9->Bitmap();
-    orvane::shapes::DragRectangle(W.WKRECT2, W.WKBGNREG2_X, W.WKBGNREG2_Y, X, Y);
-    outlineArea(picture, W.WKRECT2);
-    Image8->setBitmap(picture);
-}
-
-void EditArea::Image8MouseUp(Qt::MouseButton, float, float)
-{
-    if (!W.DRAW3_FLG || !W.MOUSEDOWN_FLG2)
-        return;
-    QImage picture = takePicture(Image8);
-    outlineArea(picture, W.WKRECT2);
-    Image8->setBitmap(picture);
-    W.MOUSEDOWN_FLG2 = false;
-}
-
-void EditArea::Image8Click()
-{
-    const QPointF s = Image8->scale();
-    Image8->setScale(QPointF(s.x() + 0.01, s.y() + 0.01));
-}
-
-void EditArea::Image8DblClick()
-{
-    Image8->setWrapMode(Image8->wrapMode() == TImage::WrapMode::Stretch ? TImage::WrapMode::Original
-                                                                         : TImage::WrapMode::Stretch);
-}
-
-void EditArea::Image9DblClick()
-{
-    if (!Image9->isEmpty())
-        Image8->setBitmap(Image9->Bitmap());
-}

@@ -1,33 +1,38 @@
 // The Edit tab: the working picture in its scroll box and the tool panel with
-// the sub-tabs Edit, Draw, Shapes, Text and Merge. The hidden picture slots
-// (opened, previous, stroke snapshot) live here too.
+// the sub-tabs Edit, Draw, Shapes, Text and Merge, each built by its own
+// object. The hidden picture slots (opened, previous, stroke snapshot) live
+// here too.
 #include "edit/EditArea.h"
 
-#include "browse/ThumbsArea.h"
+#include "edit/DrawingTools.h"
+#include "edit/EditSubTab.h"
+#include "edit/FilterPanel.h"
+#include "edit/MergeSubTab.h"
+#include "edit/ShapesSubTab.h"
+#include "edit/TextSubTab.h"
+#include "edit/UndoSteps.h"
+
 #include "core/PictureFiles.h"
 #include "core/Services.h"
-#include "engines/core/Routines.h"
 #include "widgets/Controls.h"
 #include "widgets/EventHook.h"
 #include "widgets/ImageControl.h"
 #include "widgets/PictureJobs.h"
-#include "engines/undo/SnapshotWriter.h"
 #include "print/TPrntPrmpt1.h"
 #include "mail/MailArea.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QTimer>
 #include <QFileInfo>
 #include <QLineEdit>
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollArea>
-#include <QSlider>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -78,17 +83,34 @@ void EditArea::build()
     tab(TabItem9, "TabItem9", "Text");
     tab(TabItem10, "TabItem10", "Merge");
 
-    BuildEditSubTab();
-    BuildDrawSubTab();
-    BuildShapesSubTab();
-    BuildTextSubTab();
-    BuildMergeSubTab();
+    WorkingPictureJobs.reset(new PictureJobs(Image1, Image2));
+    Undo = new UndoSteps(*this, W);
+    EditTab = new EditSubTab(*this, W);
+    Filters = new FilterPanel(*this, W);
+    Draw = new DrawingTools(*this, W);
+    Shapes = new ShapesSubTab(*this, W);
+    Text = new TextSubTab(*this, W);
+    Merge = new MergeSubTab(*this, W);
+    EditTab->build();
+    Filters->build();
+    Draw->build();
+    Shapes->build();
+    Text->build();
+    Merge->build();
 
-    connect(MoveBtn, &QToolButton::clicked, this, &EditArea::MoveBtnClick);
+    // The indicators show the switched-off lamp once start-up has set the
+    // Bmps folder and written the shipped pictures there.
+    QTimer::singleShot(0, this, [this] {
+        for (TImage *lamp : {Draw->ImageOnOff, Shapes->ImageOnOff2, Text->ImageOnOff3, Merge->ImageOnOff4,
+                             Merge->ImageOnOff5})
+            if (lamp && lamp->isEmpty())
+                orvane::edit::showLamp(*this, W, lamp, false);
+    });
+
     EventHook::install(Splitter4, [this](QEvent *event) { return SplitterEvent(event); });
     // The tool panel's own rules follow its size, which the layout settles
     // after the main window's resize: the resize rules run once more then.
-    for (QWidget *panel : {Panel10, static_cast<QWidget *>(TabControl2)})
+    for (QWidget *panel : {EditTab->Panel10, static_cast<QWidget *>(TabControl2)})
         EventHook::install(panel, [this](QEvent *event) {
             if (event->type() == QEvent::Resize) {
                 const int width = W.width();
@@ -97,15 +119,6 @@ void EditArea::build()
             return false;
         });
     BuildPictureMenu();
-}
-
-void EditArea::ResizePanel10()
-{
-    // Panel10 splits its width between the two filter lists.
-    if (const int w = orvane::FilterListWidthInPanel(Panel10->width())) {
-        ListBox1->setFixedWidth(w);
-        ListBox2->setFixedWidth(w);
-    }
 }
 
 void EditArea::MoveBtnClick()
@@ -120,12 +133,12 @@ void EditArea::MoveBtnClick()
         row->addWidget(TabControl2, 2);
         row->addWidget(Splitter4);
         row->addWidget(ScrollBox1, 3);
-        MoveBtn->setText("Right");
+        EditTab->MoveBtn->setText("Right");
     } else {
         row->addWidget(ScrollBox1, 3);
         row->addWidget(Splitter4);
         row->addWidget(TabControl2, 2);
-        MoveBtn->setText("Left");
+        EditTab->MoveBtn->setText("Left");
     }
 }
 
@@ -133,14 +146,14 @@ bool EditArea::SplitterEvent(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        W.MOUSEDOWNSPLT_FLG = true;
+        MOUSEDOWNSPLT_FLG = true;
         return true;
     case QEvent::MouseButtonRelease:
-        W.MOUSEDOWNSPLT_FLG = false;
+        MOUSEDOWNSPLT_FLG = false;
         return true;
     case QEvent::MouseMove:
-        if (W.MOUSEDOWNSPLT_FLG)
-            Layout1->setFixedHeight(qMax(40, TabControl2->height() - ListBox1->height() - 30));
+        if (MOUSEDOWNSPLT_FLG)
+            Filters->Layout1->setFixedHeight(qMax(40, TabControl2->height() - Filters->ListBox1->height() - 30));
         return true;
     default:
         return false;
@@ -183,8 +196,8 @@ void EditArea::connectAreas()
 {
     connect(W.TPrevBtn, &QToolButton::clicked, this, &EditArea::TPrevBtnClick);
     connect(W.TNextBtn, &QToolButton::clicked, this, &EditArea::TNextBtnClick);
-    connect(W.UndoBtn, &QToolButton::clicked, this, &EditArea::UndoBtnClick);
-    connect(SendBtn, &QToolButton::clicked, W.Mail, &MailArea::SendBtnClick);
+    connect(W.UndoBtn, &QToolButton::clicked, Undo, &UndoSteps::UndoBtnClick);
+    connect(EditTab->SendBtn, &QToolButton::clicked, W.Mail, &MailArea::SendBtnClick);
 }
 
 // ---------------------------------------------------------------- the main window's steps
@@ -193,12 +206,12 @@ void EditArea::created()
 {
     // The working picture starts as the (empty) opened picture.
     Image1->setBitmap(Image2->Bitmap());
-    FillFilterLists();
+    Filters->FillFilterLists();
 }
 
 void EditArea::started()
 {
-    TrackBar1->setValue(0);
+    EditTab->TrackBar1->setValue(0);
     TabControl2->setCurrentWidget(TabItem6);
     Image1->setFixedHeight(W.IMAGE1_HEIGHT);
     connect(TabControl2, &QTabWidget::currentChanged, this, [this] { TabControl2Change(); });
@@ -221,7 +234,7 @@ void EditArea::shown()
 void EditArea::closing()
 {
     W.IMAGE1_HEIGHT = Image1->height();
-    FinishUndoWrites();
+    Undo->FinishUndoWrites();
 }
 
 void EditArea::activated()
@@ -272,14 +285,14 @@ QMenu *EditArea::menu() { return W.FOCUSEDCONTROL == "IMAGE1" ? PopupMenu4 : nul
 void EditArea::relayout(int)
 {
     const orvane::EditToolSizes s = orvane::EditToolLayout(TabControl2->width(), TabControl2->height());
-    ListBox1->setFixedWidth(s.filterListWidth);
-    ListBox2->setFixedWidth(s.filterListWidth);
-    Layout1->setFixedHeight(s.filterPanelHeight);
-    ListBox8->setFixedHeight(s.shapeListHeight);
-    Memo1->setFixedWidth(s.memoWidth);
-    Image8->setFixedSize(s.mergeWidth, s.mergeHeight);
-    Image9->setFixedWidth(s.mergePreviewWidth);
-    ResizePanel10();
+    Filters->ListBox1->setFixedWidth(s.filterListWidth);
+    Filters->ListBox2->setFixedWidth(s.filterListWidth);
+    Filters->Layout1->setFixedHeight(s.filterPanelHeight);
+    Shapes->ListBox8->setFixedHeight(s.shapeListHeight);
+    Text->Memo1->setFixedWidth(s.memoWidth);
+    Merge->Image8->setFixedSize(s.mergeWidth, s.mergeHeight);
+    Merge->Image9->setFixedWidth(s.mergePreviewWidth);
+    Filters->ResizePanel10();
 }
 
 // ---------------------------------------------------------------- LoadPicture
@@ -293,8 +306,8 @@ void EditArea::LoadPicture()
     W.setStatus(PictureStatus(W.CURRENT_PATH, PictureWarning));
     // 3.
     const QImage &bitmap = Image1->Bitmap();
-    RSzeHBtn->setText(QString::number(bitmap.height()));
-    RSzeWBtn->setText(QString::number(bitmap.width()));
+    EditTab->RSzeHBtn->setText(QString::number(bitmap.height()));
+    EditTab->RSzeWBtn->setText(QString::number(bitmap.width()));
     Image6->setBitmap(bitmap);
     // 4.
     UnnamedPicture = false;
@@ -302,7 +315,7 @@ void EditArea::LoadPicture()
     W.PICTFILENAME = delim > 0 ? W.CURRENT_PATH.mid(delim) : W.CURRENT_PATH;
     W.LASTPICTURE = W.CURRENT_PHOTOPATH = W.CURRENT_PATH;
     // 5.
-    SaveUndoSnapshot();
+    Undo->SaveUndoSnapshot();
     // 6.
     PlacePicture();
     // 7.
@@ -330,12 +343,12 @@ void EditArea::OpenCapturedPicture(const QImage &frame)
     // The stroke snapshot drawing restores from, so the first drag does not
     // bring the old picture back.
     Image6->setBitmap(frame);
-    RSzeHBtn->setText(QString::number(frame.height()));
-    RSzeWBtn->setText(QString::number(frame.width()));
+    EditTab->RSzeHBtn->setText(QString::number(frame.height()));
+    EditTab->RSzeWBtn->setText(QString::number(frame.width()));
     UnnamedPicture = true;
     W.CURRENT_PHOTOPATH.clear();
     W.PICTFILENAME = QStringLiteral("Captured Picture");
-    SaveUndoSnapshot();
+    Undo->SaveUndoSnapshot();
     PlacePicture();
     if (W.activeTab() == orvane::MainTab::Edit)
         activated();
@@ -446,9 +459,15 @@ void EditArea::TabControl2Change()
     if (TabControl2->currentWidget() != TabItem6)
         Image1->setWrapMode(TImage::WrapMode::Original);
     if (TabControl2->currentWidget() == TabItem9)
-        Memo1->setFocus();
+        Text->Memo1->setFocus();
 }
 
 void EditArea::sendToPeer() { W.SendPictureToPeer(); }
 
 void EditArea::print() { TPrntPrmpt1::PrintBtnClick(W, TPrntPrmpt1::Page::Pictures); }
+
+void EditArea::waitForFilter()
+{
+    if (WorkingPictureJobs)
+        WorkingPictureJobs->wait();
+}

@@ -1,43 +1,40 @@
 #pragma once
 // The Edit tab: the working picture Image1 in its scroll box, the hidden
 // picture slots (opened Image2, previous Image3, stroke snapshot Image6), the
-// picture menu, and the tool panel TabControl2 with the sub-tabs Edit
-// (rotate, resize, flip, filters: EditSubTab.cpp, FilterPanel.cpp), Draw, Text
-// and Merge (DrawingTools.cpp) and Shapes (ShapesSubTab.cpp); undo
-// (UndoHistory.cpp) and saving (SaveEdits.cpp).
+// picture menu, the tool panel TabControl2 and saving (SaveEdits.cpp).
+// The sub-tabs of the tool panel are objects of their own that build and
+// own their controls and handlers:
+//   EditTab  the Edit sub-tab: rotate, resize, flip    (EditSubTab.cpp)
+//   Filters  the filter lists and parameter rows       (FilterPanel.cpp)
+//   Draw     the Draw sub-tab and the pointer on Image1 (DrawingTools.cpp)
+//   Shapes   the Shapes sub-tab                        (ShapesSubTab.cpp)
+//   Text     the Text sub-tab                          (TextSubTab.cpp)
+//   Merge    the Merge sub-tab                         (MergeSubTab.cpp)
+//   Undo     the undo steps of the working picture     (UndoSteps.cpp)
+// Other areas and windows reach the tab through the small methods below
+// (workingPicture, setPreviousPicture, OpenInEditor, OpenCapturedPicture...).
 #include "core/TabArea.h"
 #include "core/TOrvane1.h"
-#include "engines/shapes/ShapeLibrary.h"
-#include "engines/shapes/Strokes.h"
 
-#include <QFont>
 #include <QImage>
-#include <QRegion>
 #include <array>
 #include <memory>
-#include <optional>
-#include <vector>
 
 class QAction;
-class QCheckBox;
 class QEvent;
 class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
 class QMenu;
-class QPlainTextEdit;
-class QRadioButton;
 class QScrollArea;
-class QSlider;
 class QTabWidget;
-class QToolButton;
 class TImage;
 class PictureJobs;
-namespace orvane::undo {
-class SnapshotWriter;
-}
+class EditSubTab;
+class FilterPanel;
+class DrawingTools;
+class ShapesSubTab;
+class TextSubTab;
+class MergeSubTab;
+class UndoSteps;
 
 class EditArea : public TabArea {
     Q_OBJECT
@@ -60,7 +57,7 @@ public:
     QMenu *menu() override;
     void relayout(int windowWidth) override;
 
-    // ---- Opening pictures (EditArea.cpp) ----
+    // ---- Opening pictures ----
     void LoadPicture();
     // The picture becomes the working and opened picture; warning says what
     // is wrong with its file (damaged), shown with its path in the status bar.
@@ -82,99 +79,36 @@ public:
     void setPreviousPictureFile(const QString &path);
     // The status text for a picture's path: the path, and its warning if any.
     static QString PictureStatus(const QString &path, const QString &warning);
+    // Sizes and places the working picture in the scroll box after it changed.
+    void PlacePicture();
     void TPrevBtnClick();
     void TNextBtnClick();
     void Image1Click();
     void Image1DblClick();
     void Image1FileDropped(const QString &path);
-
-    // ---- Edit sub-tab: rotate, resize, flip (EditSubTab.cpp) and filters (FilterPanel.cpp) ----
-    void RotateBtnClick();
-    void TrackBar1Change();
-    void ResizeBtnClick();
-    void ResizePicture();
-    void RSzeHBtnChangeTracking();
-    void RSzeWBtnChange();
-    void RSzeHBtnKeyDown(int key);
-    void RSzeWBtnKeyDown(int key);
-    void FlipBtnClick();
-    void ListBox1Click();
-    void ListBox2Click();
-    void RunFilter();
-    void FilterTrackChange(class TTrackBar *track);
-    void FilterColorChange(class TColorComboBox *box);
-    void FilterPointChange(class TSelectionPoint *point);
-    void FillFilterLists();
-    void ResizePanel10();
-    // Runs the event loop's part of the background filter runs until none is
-    // left: afterwards the working picture is final.
-    void waitForFilter();
-    // The filter chosen on the Edit sub-tab: what its parameter rows and points
-    // set and what RunFilter runs (a quick adjustment does not replace it).
-    std::shared_ptr<orvane::filters::Filter> EditFilter;
-    // Runs that replace the working picture while a slider or grip is dragged.
-    std::unique_ptr<PictureJobs> WorkingPictureJobs;
-
-    // ---- Draw, Text and Merge sub-tabs (DrawingTools.cpp) ----
-    void TDLineClick();
-    void TDDotsClick();
-    void TDRectClick();
-    void TDRndRectClick();
-    void TDEclipseClick();
-    void TDArchClick();
-    void TDOnOffClick();
-    void TDrwOnOffBtnClick();
-    void TDrwOnOffBtn2Click();
-    void TDrwOnOffBtn3Click();
-    void TDMergeBtnClick();
-    void TDMergeOpnBtnClick();
-    void ResetDrawModes();
-    void ApplyFontStyle();
-    // Pointer handlers; positions are pixel coordinates of the picture.
-    void Image1MouseDown(Qt::MouseButton button, float X, float Y);
-    void Image1MouseMove(float X, float Y);
-    void Image1MouseUp(Qt::MouseButton button, float X, float Y);
-    void Image8MouseDown(Qt::MouseButton button, float X, float Y);
-    void Image8MouseMove(float X, float Y);
-    void Image8MouseUp(Qt::MouseButton button, float X, float Y);
-    void Image8Click();
-    void Image8DblClick();
-    void Image9DblClick();
-    void TrackBar2Change();
-    void TrackBar3Change();
-    void TrackBar4Change();
-    void ColorPanel1Change();
-    // What the canvases of the working picture and the shape preview keep
-    // between operations: stroke colour and width, fill colour, font.
-    orvane::shapes::CanvasStyle Image1Canvas, Image7Canvas;
-    QFont Image1Font;
-    std::array<QImage, 2> ImageList1; // the lamp switched off and on (loaded on first use)
-
-    // ---- Shapes sub-tab (ShapesSubTab.cpp) ----
-    void ListBox8ItemClick();
-    void RDSHAPFILLClick();
-    void RDSHAPINNClick();
-    void RDSHAPOUTClick();
-    void ColorPanel3Change();
-    void TrackBar5Change();
-    void ShapeDraw(QImage &picture);
-
-    // ---- Undo and saving (UndoHistory.cpp, SaveEdits.cpp) ----
-    void SaveUndoSnapshot();
-    // The same after a stroke: unchangedKey is the picture's cacheKey before
-    // the stroke, changed the area it painted (none: not known).
-    void SaveUndoSnapshot(qint64 unchangedKey, const std::optional<QRegion> &changed);
-    void UndoBtnClick();
-    void UndoLastEdit();
-    void ChkSaveEdits();
-    void FinishUndoWrites(); // waits for every queued step file (the window closing)
-    orvane::undo::SnapshotWriter *UndoWriter = nullptr; // step files, written on a worker thread
-    bool EditsPastFullHistory = false; // the working picture changed after the history was full
-    orvane::shapes::SparePictures SparePictures; // buffers of earlier working pictures, reused for copies
-
-    // ---- The tab's own handlers (EditTab.cpp) ----
     void TabControl2Change();
     void MoveBtnClick();
+
+    // The save offer before the picture is replaced (SaveEdits.cpp).
+    void ChkSaveEdits();
+
+    // Runs that replace the working picture while a slider or grip is dragged.
+    std::unique_ptr<PictureJobs> WorkingPictureJobs;
+    // Runs the event loop's part of the background runs on the working
+    // picture until none is left: afterwards the working picture is final.
+    void waitForFilter();
+    // The lamps of the on/off indicators, switched off and on (loaded on first use).
+    std::array<QImage, 2> ImageList1;
+    bool MOUSEDOWNSPLT_FLG = false; // the splitter is being dragged
+
+    // ---- The sub-tabs (children of the area) ----
+    EditSubTab *EditTab = nullptr;
+    FilterPanel *Filters = nullptr;
+    DrawingTools *Draw = nullptr;
+    ShapesSubTab *Shapes = nullptr;
+    TextSubTab *Text = nullptr;
+    MergeSubTab *Merge = nullptr;
+    UndoSteps *Undo = nullptr;
 
     // ---- Controls ----
     QScrollArea *ScrollBox1 = nullptr;
@@ -186,50 +120,12 @@ public:
     QMenu *PopupMenu4 = nullptr;
     QAction *MenuItem17 = nullptr, *MenuItem18 = nullptr, *MenuItem19 = nullptr, *MenuItem20 = nullptr,
             *MenuItem23 = nullptr, *MenuItem24 = nullptr;
-    // Edit sub-tab.
-    QToolButton *RotateBtn = nullptr, *ResizeBtn = nullptr, *FlipBtn = nullptr, *MoveBtn = nullptr;
-    QToolButton *SendBtn = nullptr; // mails the picture (the mail panel attaches it)
-    QSlider *TrackBar1 = nullptr;
-    QLabel *Label26 = nullptr;
-    QCheckBox *CHKASPK = nullptr;
-    class TSwitch *Switch1 = nullptr;
-    QLineEdit *RSzeHBtn = nullptr, *RSzeWBtn = nullptr; // the resize fields (hidden until a resize starts)
-    QWidget *Panel10 = nullptr, *Layout1 = nullptr;
-    QListWidget *ListBox1 = nullptr, *ListBox2 = nullptr, *ListBox3 = nullptr;
-    // Draw, Text and Merge sub-tabs.
-    QToolButton *TDLine = nullptr, *TDRect = nullptr, *TDRndRect = nullptr, *TDEclipse = nullptr,
-                *TDArch = nullptr, *TDDots = nullptr, *TDOnOff = nullptr, *TDrwOnOffBtn = nullptr,
-                *TDrwOnOffBtn2 = nullptr, *TDrwOnOffBtn3 = nullptr, *TDMergeBtn = nullptr,
-                *TDMergeOpnBtn = nullptr;
-    TImage *ImageOnOff = nullptr, *ImageOnOff2 = nullptr, *ImageOnOff3 = nullptr, *ImageOnOff4 = nullptr,
-           *ImageOnOff5 = nullptr;
-    QSlider *TrackBar2 = nullptr, *TrackBar3 = nullptr, *TrackBar4 = nullptr, *TrackBar5 = nullptr;
-    std::array<QLabel *, 4> ArcLabels{}; // "0" and "360" beside TrackBar3 and TrackBar4
-    class TColorPanel *ColorPanel1 = nullptr, *ColorPanel2 = nullptr, *ColorPanel3 = nullptr;
-    QCheckBox *CHKFILL = nullptr, *CHKFONTBOLD = nullptr, *CHKFONTITALIC = nullptr, *CHKFONTUNDRL = nullptr,
-              *CHKFONTSTRKE = nullptr;
-    QListWidget *ListBox9 = nullptr, *ListBox10 = nullptr;
-    QPlainTextEdit *Memo1 = nullptr;
-    TImage *Image7 = nullptr, *Image8 = nullptr, *Image9 = nullptr;
-    QLineEdit *Edit2 = nullptr, *Edit3 = nullptr;
-    // Shapes sub-tab.
-    QListWidget *ListBox8 = nullptr;
-    QGroupBox *GRPSHPINN = nullptr, *GRPSHPOUT = nullptr, *GRPSHAPE = nullptr;
-    QRadioButton *RDINN1 = nullptr, *RDINN2 = nullptr, *RDOUT1 = nullptr, *RDOUT2 = nullptr,
-                 *RDSHAPFILL = nullptr, *RDSHAPINN = nullptr, *RDSHAPOUT = nullptr;
 
 protected:
     void build() override;
 
 private:
-    void BuildEditSubTab();   // EditSubTab.cpp
-    void BuildFilterPanel();  // FilterPanel.cpp
-    void BuildDrawSubTab();   // DrawingTools.cpp
-    void BuildShapesSubTab(); // ShapesSubTab.cpp
-    void BuildTextSubTab();   // DrawingTools.cpp
-    void BuildMergeSubTab();  // DrawingTools.cpp
     void BuildPictureMenu();
-    void PlacePicture();
     void RefreshScrollBox();
     // Pressing, dragging and releasing the splitter of the Edit tab.
     bool SplitterEvent(QEvent *event);

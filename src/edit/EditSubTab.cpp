@@ -1,11 +1,12 @@
-// The Edit sub-tab: rotation, resizing and flipping of the working picture,
-// and the filter lists with the parameter rows of the chosen filter (their
-// handlers are in edit/FilterPanel.cpp).
+// The Edit sub-tab: rotation, resizing and flipping of the working picture.
+// The filter lists and the parameter rows under them are the filter panel's
+// (edit/FilterPanel.cpp).
 //
 // Picture slots: rotation starts from the opened picture (Image2), so a new
 // angle discards every other edit; resize and flip change the working
 // picture (Image1) as it is. Resize refreshes the stroke snapshot (Image6)
 // just before it scales; rotation and flip leave it alone.
+#include "edit/EditSubTab.h"
 #include "edit/EditArea.h"
 #include "engines/codec/PictureLimits.h"
 #include "widgets/EventHook.h"
@@ -21,18 +22,16 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QScrollArea>
 #include <QSlider>
-#include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 
-void EditArea::BuildEditSubTab()
+void EditSubTab::build()
 {
-    auto *editLayout = new QVBoxLayout(TabItem6);
-    Panel10 = makeControl<QWidget>(TabItem6, "Panel10", "Filters", QString());
+    auto *editLayout = new QVBoxLayout(A.TabItem6);
+    Panel10 = makeControl<QWidget>(A.TabItem6, "Panel10", "Filters", QString());
     auto *panelLayout = new QVBoxLayout(Panel10);
     panelLayout->setContentsMargins(0, 0, 0, 0);
     panelLayout->setSpacing(4);
@@ -94,39 +93,18 @@ void EditArea::BuildEditSubTab()
     for (QWidget *hidden : std::initializer_list<QWidget *>{TrackBar1, Label26, RSzeWBtn, RSzeHBtn, CHKASPK, Switch1})
         hidden->hide();
 
-    // The filter lists.
-    auto *lists = new QHBoxLayout;
-    ListBox1 = makeControl<QListWidget>(Panel10, "ListBox1", "Filter categories", "Select Filter Category");
-    ListBox2 = makeControl<QListWidget>(Panel10, "ListBox2", "Filters", "Select Filter");
-    ListBox1->setSortingEnabled(true);
-    ListBox2->setSortingEnabled(true);
-    lists->addWidget(ListBox1);
-    lists->addSpacing(3);
-    lists->addWidget(ListBox2);
-    lists->addStretch();
-    panelLayout->addLayout(lists, 1);
     editLayout->addWidget(Panel10, 1);
+    // The filter panel adds its lists under these and its parameter rows below.
+    Panel10Layout = panelLayout;
+    TabLayout = editLayout;
 
-    // The parameter rows of the chosen filter.
-    Layout1 = makeControl<QWidget>(TabItem6, "Layout1", "Filter settings", QString());
-    auto *paramLayout = new QVBoxLayout(Layout1);
-    paramLayout->setContentsMargins(0, 0, 0, 0);
-    ListBox3 = makeControl<QListWidget>(Layout1, "ListBox3", "Filter settings", QString());
-    ListBox3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ListBox3->setSelectionMode(QAbstractItemView::NoSelection);
-    ListBox3->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    paramLayout->addWidget(ListBox3);
-    editLayout->addWidget(Layout1, 1);
-
-    WorkingPictureJobs.reset(new PictureJobs(Image1, Image2));
-
-    connect(RotateBtn, &QToolButton::clicked, this, &EditArea::RotateBtnClick);
-    connect(TrackBar1, &QSlider::valueChanged, this, &EditArea::TrackBar1Change);
+    connect(RotateBtn, &QToolButton::clicked, this, &EditSubTab::RotateBtnClick);
+    connect(TrackBar1, &QSlider::valueChanged, this, &EditSubTab::TrackBar1Change);
     // Letting the slider go waits for the angle it shows.
-    connect(TrackBar1, &QSlider::sliderReleased, this, &EditArea::waitForFilter);
-    connect(ResizeBtn, &QToolButton::clicked, this, &EditArea::ResizeBtnClick);
-    connect(FlipBtn, &QToolButton::clicked, this, &EditArea::FlipBtnClick);
-    connect(RSzeHBtn, &QLineEdit::textChanged, this, &EditArea::RSzeHBtnChangeTracking);
+    connect(TrackBar1, &QSlider::sliderReleased, &A, &EditArea::waitForFilter);
+    connect(ResizeBtn, &QToolButton::clicked, this, &EditSubTab::ResizeBtnClick);
+    connect(FlipBtn, &QToolButton::clicked, this, &EditSubTab::FlipBtnClick);
+    connect(RSzeHBtn, &QLineEdit::textChanged, this, &EditSubTab::RSzeHBtnChangeTracking);
     // The width field's change counts when the edit is committed (Enter or
     // leaving the field) after the user typed in it.
     connect(RSzeWBtn, &QLineEdit::editingFinished, this, [this] {
@@ -145,12 +123,12 @@ void EditArea::BuildEditSubTab()
         }
         RSzeWBtnKeyDown(13);
     });
-    BuildFilterPanel();
+    connect(MoveBtn, &QToolButton::clicked, &A, &EditArea::MoveBtnClick);
 }
 
 // ---------------------------------------------------------------- rotation
 
-void EditArea::RotateBtnClick()
+void EditSubTab::RotateBtnClick()
 {
     Switch1->hide();
     TrackBar1->setRange(0, 360);
@@ -161,14 +139,14 @@ void EditArea::RotateBtnClick()
     RSzeHBtn->hide();
     RSzeWBtn->hide();
     CHKASPK->hide();
-    W.RESIZEON_FLG = false;
+    RESIZEON_FLG = false;
 }
 
-void EditArea::TrackBar1Change()
+void EditSubTab::TrackBar1Change()
 {
     const int angle = TrackBar1->value();
     // Always from the opened picture; a failure leaves the plain copy.
-    auto turn = [source = Image2->Bitmap(), angle]() -> QImage {
+    auto turn = [source = A.Image2->Bitmap(), angle]() -> QImage {
         try {
             return orvane::filters::rotated(source, angle);
         } catch (...) {
@@ -176,10 +154,10 @@ void EditArea::TrackBar1Change()
         }
     };
     if (TrackBar1->isSliderDown()) {
-        WorkingPictureJobs->schedule(turn);
+        A.WorkingPictureJobs->schedule(turn);
     } else {
-        WorkingPictureJobs->drop();
-        Image1->setBitmap(turn());
+        A.WorkingPictureJobs->drop();
+        A.Image1->setBitmap(turn());
     }
     Label26->setText(QString::number(orvane::RoundHalfEven(angle)));
     // A turned picture differs from its file: closing it or opening another
@@ -191,42 +169,42 @@ void EditArea::TrackBar1Change()
 
 // ---------------------------------------------------------------- resizing
 
-void EditArea::ResizeBtnClick()
+void EditSubTab::ResizeBtnClick()
 {
-    if (!W.RESIZEON_FLG) {
+    if (!RESIZEON_FLG) {
         TrackBar1->hide();
         Label26->hide();
         Switch1->hide();
         RSzeHBtn->show();
         RSzeWBtn->show();
         CHKASPK->show();
-        W.RESIZEON_FLG = true;
+        RESIZEON_FLG = true;
         RSzeHBtn->setFocus();
         return;
     }
     ResizePicture();
-    const QSize size = Image1->Bitmap().size();
+    const QSize size = A.Image1->Bitmap().size();
     if (size.isEmpty())
         return;
     // The picture shows at its own size: at the top left with scroll bars when
     // it is larger than the visible area, centred when it fits.
-    Image1->setFixedSize(size);
-    const QSize visible = ScrollBox1->viewport()->size();
+    A.Image1->setFixedSize(size);
+    const QSize visible = A.ScrollBox1->viewport()->size();
     const bool larger = size.height() > visible.height() || size.width() > visible.width();
-    if (QLayout *canvas = Image1->parentWidget() ? Image1->parentWidget()->layout() : nullptr) {
+    if (QLayout *canvas = A.Image1->parentWidget() ? A.Image1->parentWidget()->layout() : nullptr) {
         canvas->setContentsMargins(0, 0, 0, 0);
         canvas->setAlignment(larger ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignCenter);
         canvas->activate();
     }
     if (larger)
-        ScrollBox1->ensureVisible(0, 0);
+        A.ScrollBox1->ensureVisible(0, 0);
 }
 
-void EditArea::ResizePicture()
+void EditSubTab::ResizePicture()
 {
-    Image1->setWrapMode(TImage::WrapMode::Original);
-    Image6->setWrapMode(TImage::WrapMode::Original);
-    Image6->setBitmap(Image1->Bitmap().copy());
+    A.Image1->setWrapMode(TImage::WrapMode::Original);
+    A.Image6->setWrapMode(TImage::WrapMode::Original);
+    A.Image6->setBitmap(A.Image1->Bitmap().copy());
     const long long height = orvane::LeadingInteger(RSzeHBtn->text());
     const long long width = orvane::LeadingInteger(RSzeWBtn->text());
     // A size that gives no picture (0, negative) or one larger than the
@@ -234,11 +212,11 @@ void EditArea::ResizePicture()
     // working picture as it is.
     if (!orvane::codec::pictureSizeAllowed(width, height))
         return;
-    const QImage scaled = orvane::filters::resized(Image1->Bitmap(), int(width), int(height));
+    const QImage scaled = orvane::filters::resized(A.Image1->Bitmap(), int(width), int(height));
     if (scaled.isNull())
         return;
-    WorkingPictureJobs->drop();
-    Image1->setBitmap(scaled);
+    A.WorkingPictureJobs->drop();
+    A.Image1->setBitmap(scaled);
     W.NEEDSAVE_FLG = true;
 }
 
@@ -256,23 +234,23 @@ static void followAspect(QCheckBox *lock, const QSize &picture, QLineEdit *typed
     lock->setChecked(true);
 }
 
-void EditArea::RSzeHBtnChangeTracking()
+void EditSubTab::RSzeHBtnChangeTracking()
 {
-    followAspect(CHKASPK, Image1->Bitmap().size(), RSzeHBtn, RSzeWBtn, true);
+    followAspect(CHKASPK, A.Image1->Bitmap().size(), RSzeHBtn, RSzeWBtn, true);
 }
 
-void EditArea::RSzeWBtnChange()
+void EditSubTab::RSzeWBtnChange()
 {
-    followAspect(CHKASPK, Image1->Bitmap().size(), RSzeWBtn, RSzeHBtn, false);
+    followAspect(CHKASPK, A.Image1->Bitmap().size(), RSzeWBtn, RSzeHBtn, false);
 }
 
-void EditArea::RSzeHBtnKeyDown(int key)
+void EditSubTab::RSzeHBtnKeyDown(int key)
 {
     if (key == 13)
         ResizeBtnClick();
 }
 
-void EditArea::RSzeWBtnKeyDown(int key)
+void EditSubTab::RSzeWBtnKeyDown(int key)
 {
     if (key == 13)
         ResizeBtnClick();
@@ -280,16 +258,16 @@ void EditArea::RSzeWBtnKeyDown(int key)
 
 // ---------------------------------------------------------------- flipping
 
-void EditArea::FlipBtnClick()
+void EditSubTab::FlipBtnClick()
 {
     Switch1->show();
     RSzeHBtn->hide();
     RSzeWBtn->hide();
     TrackBar1->hide();
     Label26->hide();
-    WorkingPictureJobs->drop();
+    A.WorkingPictureJobs->drop();
     // Off: left and right change places; on: top and bottom.
-    Image1->setBitmap(orvane::filters::flipped(Image1->Bitmap(), !Switch1->isChecked()));
+    A.Image1->setBitmap(orvane::filters::flipped(A.Image1->Bitmap(), !Switch1->isChecked()));
     // A mirrored picture differs from its file: the save question comes.
     W.NEEDSAVE_FLG = true;
 }

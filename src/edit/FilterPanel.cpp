@@ -8,7 +8,12 @@
 // While a slider or grip is dragged the filter runs on a worker thread (the
 // latest setting wins); letting go waits for the final picture, which is the
 // one a direct run gives.
+#include "edit/FilterPanel.h"
+#include "core/TOrvane1.h"
 #include "edit/EditArea.h"
+#include "edit/EditSubTab.h"
+#include "edit/UndoSteps.h"
+#include "engines/core/MainWindowRules.h"
 #include "widgets/EventHook.h"
 #include "widgets/Controls.h"
 #include "widgets/ImageControl.h"
@@ -92,8 +97,31 @@ QString rangeNumber(double value)
 
 } // namespace
 
-void EditArea::BuildFilterPanel()
+void FilterPanel::build()
 {
+    QWidget *Panel10 = A.EditTab->Panel10;
+    auto *lists = new QHBoxLayout;
+    ListBox1 = makeControl<QListWidget>(Panel10, "ListBox1", "Filter categories", "Select Filter Category");
+    ListBox2 = makeControl<QListWidget>(Panel10, "ListBox2", "Filters", "Select Filter");
+    ListBox1->setSortingEnabled(true);
+    ListBox2->setSortingEnabled(true);
+    lists->addWidget(ListBox1);
+    lists->addSpacing(3);
+    lists->addWidget(ListBox2);
+    lists->addStretch();
+    A.EditTab->Panel10Layout->addLayout(lists, 1);
+
+    // The parameter rows of the chosen filter.
+    Layout1 = makeControl<QWidget>(A.TabItem6, "Layout1", "Filter settings", QString());
+    auto *paramLayout = new QVBoxLayout(Layout1);
+    paramLayout->setContentsMargins(0, 0, 0, 0);
+    ListBox3 = makeControl<QListWidget>(Layout1, "ListBox3", "Filter settings", QString());
+    ListBox3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListBox3->setSelectionMode(QAbstractItemView::NoSelection);
+    ListBox3->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    paramLayout->addWidget(ListBox3);
+    A.EditTab->TabLayout->addWidget(Layout1, 1);
+
     connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
     connect(ListBox2, &QListWidget::itemClicked, this, [this] { ListBox2Click(); });
     // Enter on a list chooses its current item, as a click does.
@@ -101,14 +129,23 @@ void EditArea::BuildFilterPanel()
     EventHook::onEnterKey(ListBox2, [this] { ListBox2Click(); });
 }
 
-void EditArea::FillFilterLists()
+void FilterPanel::ResizePanel10()
+{
+    // Panel10 splits its width between the two filter lists.
+    if (const int w = orvane::FilterListWidthInPanel(A.EditTab->Panel10->width())) {
+        ListBox1->setFixedWidth(w);
+        ListBox2->setFixedWidth(w);
+    }
+}
+
+void FilterPanel::FillFilterLists()
 {
     ListBox1->clear();
     for (const QString &category : orvane::filters::categories())
         ListBox1->addItem("  " + category);
 }
 
-void EditArea::ListBox1Click()
+void FilterPanel::ListBox1Click()
 {
     QListWidgetItem *category = ListBox1->currentItem();
     if (!category || !category->isSelected())
@@ -120,14 +157,14 @@ void EditArea::ListBox1Click()
         ListBox2->item(i)->setText("  " + ListBox2->item(i)->text());
 }
 
-void EditArea::ListBox2Click()
+void FilterPanel::ListBox2Click()
 {
     QListWidgetItem *chosen = ListBox2->currentItem();
     if (!chosen || !chosen->isSelected())
         return;
-    WorkingPictureJobs->drop();
+    A.WorkingPictureJobs->drop();
     // The grips and rows of the previous filter go with it.
-    for (TSelectionPoint *point : Image1->findChildren<TSelectionPoint *>(Qt::FindDirectChildrenOnly))
+    for (TSelectionPoint *point : A.Image1->findChildren<TSelectionPoint *>(Qt::FindDirectChildrenOnly))
         delete point;
     ListBox3->clear();
     EditFilter.reset();
@@ -177,17 +214,17 @@ void EditArea::ListBox2Click()
             ListBox3->setItemWidget(item, row);
             fadeIn(row, i);
             connect(track, &TTrackBar::Change, this, [this, track] { FilterTrackChange(track); });
-            connect(track, &QSlider::sliderReleased, this, &EditArea::waitForFilter);
+            connect(track, &QSlider::sliderReleased, &A, &EditArea::waitForFilter);
             break;
         }
         case TFilterValueType::Point: {
-            auto *point = new TSelectionPoint(Image1, v.Default.Point);
+            auto *point = new TSelectionPoint(A.Image1, v.Default.Point);
             point->setObjectName("point:" + v.Name);
             point->setAccessibleName(v.Name);
             point->setToolTip(v.Desc);
             point->Tag = i;
             connect(point, &TSelectionPoint::Track, this, [this, point] { FilterPointChange(point); });
-            connect(point, &TSelectionPoint::Released, this, &EditArea::waitForFilter);
+            connect(point, &TSelectionPoint::Released, &A, &EditArea::waitForFilter);
             break;
         }
         case TFilterValueType::Color: {
@@ -226,83 +263,73 @@ void EditArea::ListBox2Click()
     }
     RunFilter();
     // The picture with the filter at its defaults becomes the newest undo step.
-    SaveUndoSnapshot();
+    A.Undo->SaveUndoSnapshot();
     ListBox3->doItemsLayout();
 }
 
-void EditArea::RunFilter()
+void FilterPanel::RunFilter()
 {
     if (!EditFilter)
         return;
-    WorkingPictureJobs->drop();
+    A.WorkingPictureJobs->drop();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    EditFilter->setBitmap("Input", Image2->Bitmap());
-    EditFilter->setBitmap("Target", Image3->Bitmap());
-    Image1->setBitmap(EditFilter->output());
+    EditFilter->setBitmap("Input", A.Image2->Bitmap());
+    EditFilter->setBitmap("Target", A.Image3->Bitmap());
+    A.Image1->setBitmap(EditFilter->output());
     QApplication::restoreOverrideCursor();
     W.NEEDSAVE_FLG = true;
 }
 
-namespace {
-// The same run as RunFilter on a worker thread, for settings that change
-// while the pointer drags.
-void runFilterInBackground(TOrvane1 &w)
+void FilterPanel::runFilterInBackground()
 {
-    if (!w.Editor->EditFilter)
+    if (!EditFilter)
         return;
-    w.Editor->EditFilter->setBitmap("Input", w.Editor->Image2->Bitmap());
-    w.Editor->EditFilter->setBitmap("Target", w.Editor->Image3->Bitmap());
-    std::shared_ptr<orvane::filters::Filter> copy = cloneFilter(*w.Editor->EditFilter);
+    EditFilter->setBitmap("Input", A.Image2->Bitmap());
+    EditFilter->setBitmap("Target", A.Image3->Bitmap());
+    std::shared_ptr<orvane::filters::Filter> copy = cloneFilter(*EditFilter);
     if (!copy)
         return;
-    w.Editor->WorkingPictureJobs->schedule([copy] { return copy->output(); }, [&w] { w.NEEDSAVE_FLG = true; });
+    TOrvane1 &w = W;
+    A.WorkingPictureJobs->schedule([copy] { return copy->output(); }, [&w] { w.NEEDSAVE_FLG = true; });
 }
 
-// The parameter of the chosen filter at a row's or grip's tag.
-QString parameterAt(const TOrvane1 &w, int tag)
+QString FilterPanel::parameterAt(int tag) const
 {
-    if (!w.Editor->EditFilter)
+    if (!EditFilter)
         return QString();
-    const auto &values = w.Editor->EditFilter->rec().Values;
+    const auto &values = EditFilter->rec().Values;
     return tag >= 0 && tag < values.size() ? values[tag].Name : QString();
 }
-} // namespace
 
-void EditArea::FilterTrackChange(TTrackBar *track)
+void FilterPanel::FilterTrackChange(TTrackBar *track)
 {
-    const QString name = parameterAt(W, track->Tag);
+    const QString name = parameterAt(track->Tag);
     if (name.isEmpty())
         return;
     EditFilter->setFloat(name, track->Value());
     if (track->isSliderDown())
-        runFilterInBackground(W);
+        runFilterInBackground();
     else
         RunFilter();
 }
 
-void EditArea::FilterColorChange(TColorComboBox *box)
+void FilterPanel::FilterColorChange(TColorComboBox *box)
 {
-    const QString name = parameterAt(W, box->Tag);
+    const QString name = parameterAt(box->Tag);
     if (name.isEmpty())
         return;
     EditFilter->setColor(name, box->Color());
     RunFilter();
 }
 
-void EditArea::FilterPointChange(TSelectionPoint *point)
+void FilterPanel::FilterPointChange(TSelectionPoint *point)
 {
-    const QString name = parameterAt(W, point->Tag);
+    const QString name = parameterAt(point->Tag);
     if (name.isEmpty())
         return;
     EditFilter->setPoint(name, point->Position());
     if (point->Dragging())
-        runFilterInBackground(W);
+        runFilterInBackground();
     else
         RunFilter();
-}
-
-void EditArea::waitForFilter()
-{
-    if (WorkingPictureJobs)
-        WorkingPictureJobs->wait();
 }

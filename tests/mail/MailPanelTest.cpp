@@ -8,7 +8,7 @@
 #include "MailServers.h"
 
 #include "core/TOrvane1.h"
-#include "edit/EditArea.h"
+#include "edit/EditPanels.h"
 #include "widgets/ImageControl.h"
 #include "engines/mail/MailMessage.h"
 
@@ -257,7 +257,7 @@ TEST_F(MailPanelTest, NewMessagesWithAttachmentsArriveIntactAndTheModesFollow)
 
     // Files attached before New go with the new message.
     Orvane1->CURRENT_PATH = photoPath;
-    Orvane1->Editor->SendBtn->click(); // the Edit tab's Send
+    Orvane1->Editor->EditTab->SendBtn->click(); // the Edit tab's Send
     EXPECT_EQ(Orvane1->activeTab(), MainTab::CloudEMail);
     EXPECT_EQ(Orvane1->EMAIL_MODE, "R");
     mail->MSendBtnClick();

@@ -5,6 +5,7 @@
 #include "BrowseFixture.h"
 
 #include "core/Errors.h"
+#include "edit/EditPanels.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -73,8 +74,8 @@ TEST_F(PictureViewerTest, OpeningOnTheEditTabFillsTheSlotsAndTheSharedFields)
     EXPECT_EQ(m.Editor->Image2->Bitmap(), m.Editor->Image1->Bitmap());
     EXPECT_EQ(m.Editor->Image3->Bitmap(), m.Editor->Image1->Bitmap());
     EXPECT_EQ(m.Editor->Image6->Bitmap(), m.Editor->Image1->Bitmap());
-    EXPECT_EQ(m.Editor->RSzeHBtn->text(), "48");
-    EXPECT_EQ(m.Editor->RSzeWBtn->text(), "64");
+    EXPECT_EQ(m.Editor->EditTab->RSzeHBtn->text(), "48");
+    EXPECT_EQ(m.Editor->EditTab->RSzeWBtn->text(), "64");
     EXPECT_EQ(m.PICTFILENAME, "sunset.png");
     EXPECT_EQ(m.LASTPICTURE, a);
     EXPECT_EQ(m.CURRENT_PHOTOPATH, a);

@@ -11,6 +11,7 @@
 #include "browse/ThumbsArea.h"
 #include "core/Resources.h"
 #include "core/TOrvane1.h"
+#include "edit/EditPanels.h"
 #include "widgets/ImageControl.h"
 #include "edit/ColorPanel.h"
 #include "help/TQuikStart1.h"
@@ -135,9 +136,9 @@ TEST_F(FirstStepsTest, FromTheFirstStartToADrawnRectangle)
 
     // 4. On the Draw sub-tab a red rectangle is dragged on the picture.
     Orvane1->Editor->TabControl2->setCurrentWidget(Orvane1->Editor->TabItem7);
-    Orvane1->Editor->TrackBar2->setValue(6);
-    Orvane1->Editor->ColorPanel1->setColor(QColor(230, 20, 20));
-    QTest::mouseClick(Orvane1->Editor->TDRect, Qt::LeftButton);
+    Orvane1->Editor->Draw->TrackBar2->setValue(6);
+    Orvane1->Editor->Draw->ColorPanel1->setColor(QColor(230, 20, 20));
+    QTest::mouseClick(Orvane1->Editor->Draw->TDRect, Qt::LeftButton);
     settle();
     TImage *image = Orvane1->Editor->Image1;
     const QPoint from(60, 50), to(260, 170);

@@ -6,6 +6,7 @@
 #include "app/AppFixture.h"
 
 #include "core/TOrvane1.h"
+#include "edit/EditPanels.h"
 #include "widgets/ImageControl.h"
 
 #include <QAbstractButton>
@@ -105,12 +106,12 @@ TEST_F(AccessibilityTest, DrawingToolsAreAnnouncedByTheirFigures)
         QAbstractButton *button;
         const char *name;
         const char *described;
-    } tools[] = {{Orvane1->Editor->TDLine, "Line", "Line"},
-                 {Orvane1->Editor->TDRect, "Rectangle", "Rectangle"},
-                 {Orvane1->Editor->TDRndRect, "Rounded Rectangle", "rounded"},
-                 {Orvane1->Editor->TDEclipse, "Ellipse", "Ellipse"},
-                 {Orvane1->Editor->TDArch, "Arc", "Arc"},
-                 {Orvane1->Editor->TDDots, "Dots", "Dot"}};
+    } tools[] = {{Orvane1->Editor->Draw->TDLine, "Line", "Line"},
+                 {Orvane1->Editor->Draw->TDRect, "Rectangle", "Rectangle"},
+                 {Orvane1->Editor->Draw->TDRndRect, "Rounded Rectangle", "rounded"},
+                 {Orvane1->Editor->Draw->TDEclipse, "Ellipse", "Ellipse"},
+                 {Orvane1->Editor->Draw->TDArch, "Arc", "Arc"},
+                 {Orvane1->Editor->Draw->TDDots, "Dots", "Dot"}};
     for (const auto &t : tools) {
         EXPECT_EQ(accessibleText(t.button, QAccessible::Name), t.name);
         const QString description = accessibleText(t.button, QAccessible::Description);
@@ -145,11 +146,11 @@ TEST_F(AccessibilityTest, StatusAndClockExposeTheirLiveText)
 TEST_F(AccessibilityTest, LampsAnnounceTheirState)
 {
     createWindows();
-    TImage *lamp = Orvane1->Editor->ImageOnOff;
+    TImage *lamp = Orvane1->Editor->Draw->ImageOnOff;
     EXPECT_EQ(accessibleText(lamp, QAccessible::Name), "Draw on Photo: off");
-    Orvane1->Editor->TDRectClick();
+    Orvane1->Editor->Draw->TDRectClick();
     EXPECT_EQ(accessibleText(lamp, QAccessible::Name), "Draw on Photo: on");
-    Orvane1->Editor->TDOnOffClick();
+    Orvane1->Editor->Draw->TDOnOffClick();
     EXPECT_EQ(accessibleText(lamp, QAccessible::Name), "Draw on Photo: off");
-    EXPECT_EQ(accessibleText(Orvane1->Editor->TDOnOff, QAccessible::Name), "Draw on Photo");
+    EXPECT_EQ(accessibleText(Orvane1->Editor->Draw->TDOnOff, QAccessible::Name), "Draw on Photo");
 }

@@ -6,6 +6,7 @@
 #include "core/Errors.h"
 #include "core/Services.h"
 #include "core/TOrvane1.h"
+#include "edit/EditPanels.h"
 #include "core/TSetOptn1.h"
 #include "widgets/ImageControl.h"
 #include "organizer/OrganizerTreeModel.h"
@@ -95,10 +96,10 @@ TEST_F(MainWindowTest, StartValuesOfTheSharedState)
     EXPECT_EQ(m.WKDWNLD_PATH, m.ROOTPATH + sep + "Pictures" + sep);
     EXPECT_EQ(m.FRMSAVE_FLG, "O");
     EXPECT_EQ(m.EMAIL_MODE, "R");
-    EXPECT_EQ(m.DRAW_MODE, "LINE");
-    EXPECT_EQ(m.PATHFILL_CLR, 0xFF008000u);
-    EXPECT_EQ(m.HLDLIST8_INDEX, -1);
-    EXPECT_TRUE(m.DRWFIL_FLG);
+    EXPECT_EQ(m.Editor->Draw->DRAW_MODE, "LINE");
+    EXPECT_EQ(m.Editor->Shapes->PATHFILL_CLR, 0xFF008000u);
+    EXPECT_EQ(m.Editor->Shapes->HLDLIST8_INDEX, -1);
+    EXPECT_TRUE(m.Editor->Shapes->DRWFIL_FLG);
     EXPECT_EQ(m.HPWIDTH, "100");
     EXPECT_EQ(m.HPHEIGHT, "80");
     EXPECT_EQ(m.DSTMODE, "C");

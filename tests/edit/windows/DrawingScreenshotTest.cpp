@@ -6,6 +6,7 @@
 #include "app/AppFixture.h"
 
 #include "core/TOrvane1.h"
+#include "edit/EditPanels.h"
 #include "widgets/ImageControl.h"
 #include "edit/ColorPanel.h"
 
@@ -58,7 +59,7 @@ protected:
         w->Editor->Image3->setBitmap(w->Editor->Image1->Bitmap());
         w->Editor->LoadPicture();
         if (w->IMAGE_ARRPOS == 0) // the viewer records the first step itself once it is built
-            w->Editor->SaveUndoSnapshot();
+            w->Editor->Undo->SaveUndoSnapshot();
     }
 
     void click(QPointF from, QPointF to)
@@ -85,36 +86,36 @@ protected:
 TEST_F(DrawingScreenshotTest, PhotoWithLinesEllipseTextAndShapes)
 {
     w->Editor->TabControl2->setCurrentWidget(w->Editor->TabItem7);
-    w->Editor->TrackBar2->setValue(4);
-    w->Editor->ColorPanel1->setColor(QColor(0xFF, 0x30, 0x30));
-    w->Editor->TDLineClick();
+    w->Editor->Draw->TrackBar2->setValue(4);
+    w->Editor->Draw->ColorPanel1->setColor(QColor(0xFF, 0x30, 0x30));
+    w->Editor->Draw->TDLineClick();
     click({30, 30}, {250, 120});
     click({30, 120}, {250, 30});
-    w->Editor->TDrwOnOffBtn2Click();
-    w->Editor->Memo1->setPlainText("Summer on the hill");
-    w->Editor->ListBox10->setCurrentRow(11); // "36"
-    w->Editor->CHKFONTBOLD->setChecked(true);
-    w->Editor->ColorPanel2->setColor(Qt::white);
+    w->Editor->Text->TDrwOnOffBtn2Click();
+    w->Editor->Text->Memo1->setPlainText("Summer on the hill");
+    w->Editor->Text->ListBox10->setCurrentRow(11); // "36"
+    w->Editor->Text->CHKFONTBOLD->setChecked(true);
+    w->Editor->Text->ColorPanel2->setColor(Qt::white);
     click({90, 230}, {90, 230});
-    w->Editor->TDrwOnOffBtn2Click(); // text mode off again
-    w->Editor->ColorPanel1->setColor(QColor(0xFF, 0xD7, 0x00));
-    w->Editor->CHKFILL->setChecked(true);
-    w->Editor->TDEclipseClick();
+    w->Editor->Text->TDrwOnOffBtn2Click(); // text mode off again
+    w->Editor->Draw->ColorPanel1->setColor(QColor(0xFF, 0xD7, 0x00));
+    w->Editor->Draw->CHKFILL->setChecked(true);
+    w->Editor->Draw->TDEclipseClick();
     click({300, 40}, {460, 140}); // 160 by 100
-    w->Editor->CHKFILL->setChecked(false);
+    w->Editor->Draw->CHKFILL->setChecked(false);
 
     w->Editor->TabControl2->setCurrentWidget(w->Editor->TabItem8);
-    w->Editor->TrackBar5->setValue(3);
+    w->Editor->Shapes->TrackBar5->setValue(3);
     const struct {
         int index;
         QRgb colour;
         QPointF at;
     } shapes[] = {{50, 0xFFFF00FF, {20, 270}}, {0, 0xFF00C0FF, {200, 260}}, {15, 0xFF40FF40, {400, 280}}};
-    w->Editor->TDrwOnOffBtnClick();
+    w->Editor->Shapes->TDrwOnOffBtnClick();
     for (const auto &s : shapes) {
-        w->Editor->ColorPanel3->setColor(QColor::fromRgba(s.colour));
-        w->Editor->ListBox8->setCurrentRow(s.index);
-        w->Editor->ListBox8ItemClick();
+        w->Editor->Shapes->ColorPanel3->setColor(QColor::fromRgba(s.colour));
+        w->Editor->Shapes->ListBox8->setCurrentRow(s.index);
+        w->Editor->Shapes->ListBox8ItemClick();
         click(s.at, s.at);
     }
     w->Editor->TabControl2->setCurrentWidget(w->Editor->TabItem7);
@@ -134,18 +135,18 @@ TEST_F(DrawingScreenshotTest, PhotoWithLinesEllipseTextAndShapes)
 TEST_F(DrawingScreenshotTest, ShapesSubTab)
 {
     w->Editor->TabControl2->setCurrentWidget(w->Editor->TabItem8);
-    w->Editor->ColorPanel3->setColor(QColor(0xFF, 0x80, 0x00));
-    w->Editor->ListBox8->setCurrentRow(50); // STAR5
-    w->Editor->ListBox8ItemClick();
-    w->Editor->TrackBar5->setValue(4);
+    w->Editor->Shapes->ColorPanel3->setColor(QColor(0xFF, 0x80, 0x00));
+    w->Editor->Shapes->ListBox8->setCurrentRow(50); // STAR5
+    w->Editor->Shapes->ListBox8ItemClick();
+    w->Editor->Shapes->TrackBar5->setValue(4);
     const QImage shot = shoot("shapes-tab");
     EXPECT_GT(distinctColours(shot), 20);
-    EXPECT_TRUE(w->Editor->ListBox8->isVisible());
-    EXPECT_TRUE(w->Editor->Image7->isVisible());
-    EXPECT_TRUE(w->Editor->GRPSHPINN->isVisible());
-    EXPECT_TRUE(w->Editor->ColorPanel3->isVisible());
-    EXPECT_TRUE(w->Editor->TDrwOnOffBtn->isVisible());
-    EXPECT_FALSE(w->Editor->Image7->isEmpty());
+    EXPECT_TRUE(w->Editor->Shapes->ListBox8->isVisible());
+    EXPECT_TRUE(w->Editor->Shapes->Image7->isVisible());
+    EXPECT_TRUE(w->Editor->Shapes->GRPSHPINN->isVisible());
+    EXPECT_TRUE(w->Editor->Shapes->ColorPanel3->isVisible());
+    EXPECT_TRUE(w->Editor->Shapes->TDrwOnOffBtn->isVisible());
+    EXPECT_FALSE(w->Editor->Shapes->Image7->isEmpty());
 }
 
 TEST_F(DrawingScreenshotTest, MergeSubTab)
@@ -158,17 +159,17 @@ TEST_F(DrawingScreenshotTest, MergeSubTab)
     ASSERT_TRUE(source.save(path));
     dialogs->openNext({path}, 5);
     w->Editor->TabControl2->setCurrentWidget(w->Editor->TabItem10);
-    w->Editor->TDMergeOpnBtnClick();
-    w->Editor->TDrwOnOffBtn3Click();
-    emit w->Editor->Image8->pressed(Qt::LeftButton, QPointF(40, 30));
-    emit w->Editor->Image8->moved(Qt::LeftButton, QPointF(160, 120));
-    emit w->Editor->Image8->released(Qt::LeftButton, QPointF(160, 120));
-    w->Editor->TDMergeBtnClick();
+    w->Editor->Merge->TDMergeOpnBtnClick();
+    w->Editor->Merge->TDrwOnOffBtn3Click();
+    emit w->Editor->Merge->Image8->pressed(Qt::LeftButton, QPointF(40, 30));
+    emit w->Editor->Merge->Image8->moved(Qt::LeftButton, QPointF(160, 120));
+    emit w->Editor->Merge->Image8->released(Qt::LeftButton, QPointF(160, 120));
+    w->Editor->Merge->TDMergeBtnClick();
     click({320, 200}, {320, 200});
     const QImage shot = shoot("merge-tab");
     EXPECT_GT(distinctColours(shot), 30);
-    EXPECT_TRUE(w->Editor->Image8->isVisible());
-    EXPECT_TRUE(w->Editor->Image9->isVisible());
-    EXPECT_TRUE(w->Editor->TDMergeBtn->isVisible());
-    EXPECT_FALSE(w->Editor->Image8->isEmpty());
+    EXPECT_TRUE(w->Editor->Merge->Image8->isVisible());
+    EXPECT_TRUE(w->Editor->Merge->Image9->isVisible());
+    EXPECT_TRUE(w->Editor->Merge->TDMergeBtn->isVisible());
+    EXPECT_FALSE(w->Editor->Merge->Image8->isEmpty());
 }

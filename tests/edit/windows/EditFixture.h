@@ -5,6 +5,7 @@
 #include "app/AppFixture.h"
 
 #include "core/TOrvane1.h"
+#include "edit/EditPanels.h"
 #include "widgets/ImageControl.h"
 #include "edit/EditControls.h"
 #include "engines/filters/FilterEngine.h"
@@ -56,8 +57,8 @@ protected:
         w->Editor->Image1->setBitmap(picture);
         w->Editor->Image2->setBitmap(picture);
         w->Editor->Image6->setBitmap(picture);
-        w->Editor->RSzeHBtn->setText(QString::number(picture.height()));
-        w->Editor->RSzeWBtn->setText(QString::number(picture.width()));
+        w->Editor->EditTab->RSzeHBtn->setText(QString::number(picture.height()));
+        w->Editor->EditTab->RSzeWBtn->setText(QString::number(picture.width()));
     }
 
     static QListWidgetItem *itemWithText(QListWidget *list, const QString &text)
@@ -69,14 +70,14 @@ protected:
     // Chooses a category and a filter as a click on each list does.
     void chooseFilter(const QString &category, const QString &filter)
     {
-        QListWidgetItem *c = itemWithText(w->Editor->ListBox1, "  " + category);
+        QListWidgetItem *c = itemWithText(w->Editor->Filters->ListBox1, "  " + category);
         ASSERT_NE(c, nullptr) << category.toStdString();
-        w->Editor->ListBox1->setCurrentItem(c);
-        w->Editor->ListBox1Click();
-        QListWidgetItem *f = itemWithText(w->Editor->ListBox2, "  " + filter);
+        w->Editor->Filters->ListBox1->setCurrentItem(c);
+        w->Editor->Filters->ListBox1Click();
+        QListWidgetItem *f = itemWithText(w->Editor->Filters->ListBox2, "  " + filter);
         ASSERT_NE(f, nullptr) << filter.toStdString();
-        w->Editor->ListBox2->setCurrentItem(f);
-        w->Editor->ListBox2Click();
+        w->Editor->Filters->ListBox2->setCurrentItem(f);
+        w->Editor->Filters->ListBox2Click();
     }
 
     // What the filter gives on the opened and previous pictures, with the
@@ -96,8 +97,8 @@ protected:
 
     QWidget *row(int index) const
     {
-        QListWidgetItem *item = w->Editor->ListBox3->item(index);
-        return item ? w->Editor->ListBox3->itemWidget(item) : nullptr;
+        QListWidgetItem *item = w->Editor->Filters->ListBox3->item(index);
+        return item ? w->Editor->Filters->ListBox3->itemWidget(item) : nullptr;
     }
     QString rowText(int index) const
     {

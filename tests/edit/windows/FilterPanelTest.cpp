@@ -30,8 +30,8 @@ protected:
 TEST_F(FilterPanelTest, StartUpListsTheCategoriesAndSelectsTheFirstTransition)
 {
     QStringList shown;
-    for (int i = 0; i < w->Editor->ListBox1->count(); ++i)
-        shown << w->Editor->ListBox1->item(i)->text();
+    for (int i = 0; i < w->Editor->Filters->ListBox1->count(); ++i)
+        shown << w->Editor->Filters->ListBox1->item(i)->text();
     EXPECT_EQ(shown, QStringList({"  Blur", "  Color", "  ColorAdjust", "  Composite", "  Distortion", "  Generator",
                                   "  Geometry", "  Style", "  Tiles", "  Transition"}));
     const QStringList transitions = filters::filtersInCategory("Transition");
@@ -47,21 +47,21 @@ TEST_F(FilterPanelTest, ACategoryListsItsFiltersWithoutTouchingTheCurrentFilter)
 {
     chooseFilter("Style", "Sepia");
     const auto sepia = w->Filter;
-    QListWidgetItem *blur = itemWithText(w->Editor->ListBox1, "  Blur");
-    w->Editor->ListBox1->setCurrentItem(blur);
-    w->Editor->ListBox1Click();
+    QListWidgetItem *blur = itemWithText(w->Editor->Filters->ListBox1, "  Blur");
+    w->Editor->Filters->ListBox1->setCurrentItem(blur);
+    w->Editor->Filters->ListBox1Click();
     QStringList shown;
-    for (int i = 0; i < w->Editor->ListBox2->count(); ++i)
-        shown << w->Editor->ListBox2->item(i)->text();
+    for (int i = 0; i < w->Editor->Filters->ListBox2->count(); ++i)
+        shown << w->Editor->Filters->ListBox2->item(i)->text();
     EXPECT_EQ(shown, QStringList({"  BoxBlur", "  DirectionalBlur", "  GaussianBlur", "  RadialBlur"}));
-    EXPECT_TRUE(w->Editor->ListBox2->selectedItems().isEmpty());
+    EXPECT_TRUE(w->Editor->Filters->ListBox2->selectedItems().isEmpty());
     EXPECT_EQ(w->Filter, sepia);
-    EXPECT_EQ(w->Editor->ListBox3->count(), 1) << "the rows stay";
+    EXPECT_EQ(w->Editor->Filters->ListBox3->count(), 1) << "the rows stay";
 
     // Nothing selected: nothing happens.
-    w->Editor->ListBox1->clearSelection();
-    w->Editor->ListBox1Click();
-    EXPECT_EQ(w->Editor->ListBox2->count(), 4);
+    w->Editor->Filters->ListBox1->clearSelection();
+    w->Editor->Filters->ListBox1Click();
+    EXPECT_EQ(w->Editor->Filters->ListBox2->count(), 4);
 }
 
 TEST_F(FilterPanelTest, AClickOnTheListsChoosesTheFilter)
@@ -75,18 +75,18 @@ TEST_F(FilterPanelTest, AClickOnTheListsChoosesTheFilter)
         list->scrollToItem(item);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
     };
-    click(w->Editor->ListBox1, "  Style");
-    EXPECT_NE(itemWithText(w->Editor->ListBox2, "  Sepia"), nullptr);
-    click(w->Editor->ListBox1, "  Color");
-    click(w->Editor->ListBox2, "  Invert");
+    click(w->Editor->Filters->ListBox1, "  Style");
+    EXPECT_NE(itemWithText(w->Editor->Filters->ListBox2, "  Sepia"), nullptr);
+    click(w->Editor->Filters->ListBox1, "  Color");
+    click(w->Editor->Filters->ListBox2, "  Invert");
     ASSERT_TRUE(w->Filter);
     EXPECT_EQ(w->Filter->name(), "Invert");
     EXPECT_EQ(w->Rec.Name, "Invert");
     EXPECT_TRUE(samePicture(w->Editor->Image1->Bitmap(), expected("Invert")));
 
     // Enter on the lists chooses as a click does.
-    w->Editor->ListBox2->setCurrentItem(itemWithText(w->Editor->ListBox2, "  Monochrome"));
-    QTest::keyClick(w->Editor->ListBox2, Qt::Key_Return);
+    w->Editor->Filters->ListBox2->setCurrentItem(itemWithText(w->Editor->Filters->ListBox2, "  Monochrome"));
+    QTest::keyClick(w->Editor->Filters->ListBox2, Qt::Key_Return);
     EXPECT_EQ(w->Filter->name(), "Monochrome");
 }
 
@@ -114,7 +114,7 @@ TEST_F(FilterPanelTest, MovingASliderDiscardsWhatWasDrawn)
     auto *track = row(0)->findChild<TTrackBar *>("track");
     ASSERT_NE(track, nullptr);
     track->SetValue(1.5);
-    EXPECT_DOUBLE_EQ(w->Editor->EditFilter->floatValue("Amount"), 1.5);
+    EXPECT_DOUBLE_EQ(w->Editor->Filters->EditFilter->floatValue("Amount"), 1.5);
     EXPECT_TRUE(samePicture(w->Editor->Image1->Bitmap(), expected("Sharpen", [](filters::Filter &f) {
         f.setFloat("Amount", 1.5);
     })));
@@ -123,11 +123,11 @@ TEST_F(FilterPanelTest, MovingASliderDiscardsWhatWasDrawn)
 TEST_F(FilterPanelTest, FloatRowsShowNameRangeAndDescription)
 {
     chooseFilter("Style", "Sharpen");
-    ASSERT_EQ(w->Editor->ListBox3->count(), 1);
+    ASSERT_EQ(w->Editor->Filters->ListBox3->count(), 1);
     EXPECT_EQ(rowText(0), "Amount(0.00-2.00)");
     QWidget *r = row(0);
     EXPECT_EQ(r->objectName(), "trackitem");
-    EXPECT_EQ(w->Editor->ListBox3->item(0)->sizeHint().height(), 45);
+    EXPECT_EQ(w->Editor->Filters->ListBox3->item(0)->sizeHint().height(), 45);
     auto *track = r->findChild<TTrackBar *>("track");
     ASSERT_NE(track, nullptr);
     EXPECT_EQ(track->width(), 123);
@@ -162,7 +162,7 @@ TEST_F(FilterPanelTest, RangesUseTheUsersDecimalSeparator)
 TEST_F(FilterPanelTest, RowsFadeInOneAfterAnother)
 {
     chooseFilter("ColorAdjust", "Bloom"); // four float parameters
-    ASSERT_EQ(w->Editor->ListBox3->count(), 4);
+    ASSERT_EQ(w->Editor->Filters->ListBox3->count(), 4);
     // Each row's fade is held and moved through its time line by hand, so
     // what is checked is the order and overlap of the fades, not how busy
     // the machine is.
@@ -201,9 +201,9 @@ TEST_F(FilterPanelTest, RowsFadeInOneAfterAnother)
 TEST_F(FilterPanelTest, ColourRowsSetTheColourParameter)
 {
     chooseFilter("Style", "GlowFilter");
-    ASSERT_EQ(w->Editor->ListBox3->count(), 2);
+    ASSERT_EQ(w->Editor->Filters->ListBox3->count(), 2);
     EXPECT_EQ(row(1)->objectName(), "coloritem");
-    EXPECT_EQ(w->Editor->ListBox3->item(1)->sizeHint().height(), 64);
+    EXPECT_EQ(w->Editor->Filters->ListBox3->item(1)->sizeHint().height(), 64);
     EXPECT_EQ(rowText(1), "Color");
     auto *box = row(1)->findChild<TColorComboBox *>("color");
     ASSERT_NE(box, nullptr);
@@ -214,7 +214,7 @@ TEST_F(FilterPanelTest, ColourRowsSetTheColourParameter)
 
     w->NEEDSAVE_FLG = false;
     box->SetColor(0xFF0000FF);
-    EXPECT_EQ(w->Editor->EditFilter->colorValue("Color"), 0xFF0000FFu);
+    EXPECT_EQ(w->Editor->Filters->EditFilter->colorValue("Color"), 0xFF0000FFu);
     EXPECT_TRUE(samePicture(w->Editor->Image1->Bitmap(), expected("GlowFilter", [](filters::Filter &f) {
         f.setColor("Color", 0xFF0000FF);
     })));
@@ -227,7 +227,7 @@ TEST_F(FilterPanelTest, PointParametersGetAGripThatMovesTheCentre)
     w->setActiveTab(MainTab::Edit);
     QApplication::processEvents();
     chooseFilter("Distortion", "Swirl");
-    EXPECT_EQ(w->Editor->ListBox3->count(), 2) << "SpiralStrength and AspectRatio; the centre is a grip";
+    EXPECT_EQ(w->Editor->Filters->ListBox3->count(), 2) << "SpiralStrength and AspectRatio; the centre is a grip";
     ASSERT_EQ(grips().size(), 1);
     TSelectionPoint *grip = grips().first();
     filters::TFilterRec rec;
@@ -254,7 +254,7 @@ TEST_F(FilterPanelTest, PointParametersGetAGripThatMovesTheCentre)
     const QPointF moved = grip->Position();
     EXPECT_GT(moved.x(), start.x() + 5);
     EXPECT_GT(moved.y(), start.y() + 5);
-    EXPECT_EQ(w->Editor->EditFilter->pointValue("Center"), moved);
+    EXPECT_EQ(w->Editor->Filters->EditFilter->pointValue("Center"), moved);
     EXPECT_TRUE(samePicture(w->Editor->Image1->Bitmap(), expected("Swirl", [&](filters::Filter &f) {
         f.setPoint("Center", moved);
     })));
@@ -263,7 +263,7 @@ TEST_F(FilterPanelTest, PointParametersGetAGripThatMovesTheCentre)
     QTest::keyClick(grip, Qt::Key_Left, Qt::ShiftModifier);
     QTest::keyClick(grip, Qt::Key_Down);
     EXPECT_EQ(grip->Position(), moved + QPointF(-10, 1));
-    EXPECT_EQ(w->Editor->EditFilter->pointValue("Center"), grip->Position());
+    EXPECT_EQ(w->Editor->Filters->EditFilter->pointValue("Center"), grip->Position());
     EXPECT_TRUE(samePicture(w->Editor->Image1->Bitmap(), expected("Swirl", [&](filters::Filter &f) {
         f.setPoint("Center", moved + QPointF(-10, 1));
     })));
@@ -276,7 +276,7 @@ TEST_F(FilterPanelTest, ATransitionWithoutAPreviousPictureHasAnEmptyTarget)
 {
     ASSERT_TRUE(w->Editor->Image3->isEmpty());
     chooseFilter("Transition", "FadeTransition");
-    EXPECT_TRUE(w->Editor->EditFilter->bitmapValue("Target").isNull());
+    EXPECT_TRUE(w->Editor->Filters->EditFilter->bitmapValue("Target").isNull());
     EXPECT_EQ(w->Editor->Image1->Bitmap().size(), w->Editor->Image2->Bitmap().size());
     EXPECT_TRUE(samePicture(w->Editor->Image1->Bitmap(), expected("FadeTransition")));
     EXPECT_LT(qAlpha(w->Editor->Image1->Bitmap().pixel(10, 10)), 255) << "part of the way to nothing";
@@ -292,14 +292,14 @@ TEST_F(FilterPanelTest, ATransitionWithoutAPreviousPictureHasAnEmptyTarget)
 TEST_F(FilterPanelTest, ChoosingAFilterAddsOneUndoStepWithTheDefaults)
 {
     w->PICTFILENAME = "photo.png";
-    w->Editor->SaveUndoSnapshot();
+    w->Editor->Undo->SaveUndoSnapshot();
     const int before = w->IMAGE_ARRPOS;
     chooseFilter("Style", "Sepia");
     EXPECT_EQ(w->IMAGE_ARRPOS, before + 1);
     auto *track = row(0)->findChild<TTrackBar *>("track");
     track->SetValue(0.2);
     EXPECT_EQ(w->IMAGE_ARRPOS, before + 1) << "parameter changes add no step";
-    w->Editor->FinishUndoWrites();
+    w->Editor->Undo->FinishUndoWrites();
     const QImage step(w->PICTFOLDER + w->DRWIMAGE_ARR[w->IMAGE_ARRPOS][0]);
     EXPECT_TRUE(samePicture(step, expected("Sepia")));
 }
@@ -348,7 +348,7 @@ TEST_F(FilterPanelTest, AQuickAdjustmentDoesNotTakeOverTheEditRows)
     ASSERT_EQ(w->Filter->name(), "HueAdjust");
     auto *track = row(0)->findChild<TTrackBar *>("track");
     track->SetValue(1.0);
-    EXPECT_EQ(w->Editor->EditFilter->name(), "Sharpen");
+    EXPECT_EQ(w->Editor->Filters->EditFilter->name(), "Sharpen");
     EXPECT_TRUE(samePicture(w->Editor->Image1->Bitmap(), expected("Sharpen", [](filters::Filter &f) {
         f.setFloat("Amount", 1.0);
     })));

@@ -123,16 +123,16 @@ TEST_F(FilterScreenshotTest, EditSubTabWithAFilterAndItsRows)
     w->setActiveTab(MainTab::Edit);
     w->Editor->TabControl2->setCurrentWidget(w->Editor->TabItem6);
     openPhoto(landscape(640, 427));
-    EXPECT_EQ(w->Editor->RSzeWBtn->text(), "640");
-    EXPECT_EQ(w->Editor->RSzeHBtn->text(), "427");
+    EXPECT_EQ(w->Editor->EditTab->RSzeWBtn->text(), "640");
+    EXPECT_EQ(w->Editor->EditTab->RSzeHBtn->text(), "427");
     chooseFilter("Distortion", "Ripple");
     // Every row has faded in after (rows - 1) / 10 + 0.5 s.
     QTest::qWait(1200);
     const QImage shot = shootWindow(w, "edit-filter");
     ASSERT_FALSE(shot.isNull());
 
-    ASSERT_GE(w->Editor->ListBox3->count(), 3);
-    for (int i = 0; i < w->Editor->ListBox3->count(); ++i) {
+    ASSERT_GE(w->Editor->Filters->ListBox3->count(), 3);
+    for (int i = 0; i < w->Editor->Filters->ListBox3->count(); ++i) {
         QWidget *r = row(i);
         ASSERT_NE(r, nullptr);
         EXPECT_TRUE(r->isVisible()) << i;
@@ -140,16 +140,16 @@ TEST_F(FilterScreenshotTest, EditSubTabWithAFilterAndItsRows)
         // The slider at the right of the row lies inside the list.
         auto *track = r->findChild<TTrackBar *>("track");
         ASSERT_NE(track, nullptr);
-        const QRect trackRect(track->mapTo(w->Editor->ListBox3->viewport(), QPoint(0, 0)), track->size());
-        EXPECT_TRUE(w->Editor->ListBox3->viewport()->rect().contains(trackRect.topRight())) << i;
+        const QRect trackRect(track->mapTo(w->Editor->Filters->ListBox3->viewport(), QPoint(0, 0)), track->size());
+        EXPECT_TRUE(w->Editor->Filters->ListBox3->viewport()->rect().contains(trackRect.topRight())) << i;
     }
     ASSERT_EQ(grips().size(), 1);
     EXPECT_TRUE(grips().first()->isVisible());
     EXPECT_TRUE(w->Editor->Image1->rect().contains(grips().first()->geometry().center()));
     // The photo shows filtered, the rows show their texts and sliders.
     EXPECT_GT(distinctColours(shot, inWindow(w->Editor->ScrollBox1->viewport())), 200);
-    EXPECT_GT(distinctColours(shot, inWindow(w->Editor->ListBox3->viewport())), 6);
-    EXPECT_GT(distinctColours(shot, inWindow(w->Editor->ListBox1)), 4);
+    EXPECT_GT(distinctColours(shot, inWindow(w->Editor->Filters->ListBox3->viewport())), 6);
+    EXPECT_GT(distinctColours(shot, inWindow(w->Editor->Filters->ListBox1)), 4);
 }
 
 TEST_F(FilterScreenshotTest, BatchQuickAdjustmentsPreviewAPhoto)

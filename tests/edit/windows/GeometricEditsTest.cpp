@@ -57,9 +57,9 @@ TEST_F(GeometricEditsTest, RotationStartsFromTheOpenedPictureSoADrawnLineIsGone)
     w->Editor->Image1->setBitmap(drawn);
     ASSERT_GT(pixelsOfColour(w->Editor->Image1->Bitmap(), 0xFFFFFFFF), 500);
 
-    w->Editor->TrackBar1->setValue(10);
+    w->Editor->EditTab->TrackBar1->setValue(10);
     EXPECT_EQ(pixelsOfColour(w->Editor->Image1->Bitmap(), 0xFFFFFFFF), 0);
-    w->Editor->TrackBar1->setValue(0);
+    w->Editor->EditTab->TrackBar1->setValue(0);
     EXPECT_TRUE(samePicture(w->Editor->Image1->Bitmap(), w->Editor->Image2->Bitmap())) << "back at 0 the opened picture shows";
     // The stroke snapshot is not refreshed by rotation.
     EXPECT_TRUE(samePicture(w->Editor->Image6->Bitmap(), w->Editor->Image2->Bitmap()));
@@ -77,13 +77,13 @@ class RotationSizeTest : public GeometricEditsTest, public ::testing::WithParamI
 TEST_P(RotationSizeTest, GrowsToTheBoundingBoxAndMarksATurnedPictureChanged)
 {
     const RotationCase c = GetParam();
-    w->Editor->TrackBar1->setValue(c.angle);
+    w->Editor->EditTab->TrackBar1->setValue(c.angle);
     const QImage turned = w->Editor->Image1->Bitmap();
     EXPECT_NEAR(turned.width(), c.width, 1);
     EXPECT_NEAR(turned.height(), c.height, 1);
     EXPECT_EQ(qAlpha(turned.pixel(0, 0)) == 0, c.transparentCorner);
     EXPECT_EQ(qAlpha(turned.pixel(turned.width() / 2, turned.height() / 2)), 255);
-    EXPECT_EQ(w->Editor->Label26->text(), QString::fromLatin1(c.label));
+    EXPECT_EQ(w->Editor->EditTab->Label26->text(), QString::fromLatin1(c.label));
     // A turned picture is an unsaved edit; a whole turn gives the opened picture back.
     EXPECT_EQ(w->NEEDSAVE_FLG, c.angle % 360 != 0);
     EXPECT_TRUE(samePicture(w->Editor->Image2->Bitmap(), quarterPicture(400, 300))) << "the opened picture is never edited";
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Angles, RotationSizeTest,
 
 TEST_F(GeometricEditsTest, QuarterTurnMovesTheQuartersClockwise)
 {
-    w->Editor->TrackBar1->setValue(90);
+    w->Editor->EditTab->TrackBar1->setValue(90);
     const QImage turned = w->Editor->Image1->Bitmap().convertToFormat(QImage::Format_ARGB32);
     const QImage original = w->Editor->Image2->Bitmap();
     // The top left quarter of the picture ends at the top right.
@@ -108,76 +108,76 @@ TEST_F(GeometricEditsTest, QuarterTurnMovesTheQuartersClockwise)
 
 TEST_F(GeometricEditsTest, RotateButtonTogglesTheSliderAndDisarmsResize)
 {
-    w->Editor->ResizeBtnClick();
-    ASSERT_TRUE(w->RESIZEON_FLG);
-    w->Editor->RotateBtnClick();
-    EXPECT_FALSE(w->Editor->TrackBar1->isHidden());
-    EXPECT_FALSE(w->Editor->Label26->isHidden());
-    EXPECT_EQ(w->Editor->Label26->text(), "0         360");
-    EXPECT_EQ(w->Editor->TrackBar1->minimum(), 0);
-    EXPECT_EQ(w->Editor->TrackBar1->maximum(), 360);
-    for (QWidget *hidden : std::initializer_list<QWidget *>{w->Editor->RSzeHBtn, w->Editor->RSzeWBtn, w->Editor->CHKASPK, w->Editor->Switch1})
+    w->Editor->EditTab->ResizeBtnClick();
+    ASSERT_TRUE(w->Editor->EditTab->RESIZEON_FLG);
+    w->Editor->EditTab->RotateBtnClick();
+    EXPECT_FALSE(w->Editor->EditTab->TrackBar1->isHidden());
+    EXPECT_FALSE(w->Editor->EditTab->Label26->isHidden());
+    EXPECT_EQ(w->Editor->EditTab->Label26->text(), "0         360");
+    EXPECT_EQ(w->Editor->EditTab->TrackBar1->minimum(), 0);
+    EXPECT_EQ(w->Editor->EditTab->TrackBar1->maximum(), 360);
+    for (QWidget *hidden : std::initializer_list<QWidget *>{w->Editor->EditTab->RSzeHBtn, w->Editor->EditTab->RSzeWBtn, w->Editor->EditTab->CHKASPK, w->Editor->EditTab->Switch1})
         EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
-    EXPECT_FALSE(w->RESIZEON_FLG);
-    w->Editor->RotateBtnClick();
-    EXPECT_TRUE(w->Editor->TrackBar1->isHidden());
-    EXPECT_TRUE(w->Editor->Label26->isHidden());
+    EXPECT_FALSE(w->Editor->EditTab->RESIZEON_FLG);
+    w->Editor->EditTab->RotateBtnClick();
+    EXPECT_TRUE(w->Editor->EditTab->TrackBar1->isHidden());
+    EXPECT_TRUE(w->Editor->EditTab->Label26->isHidden());
 }
 
 TEST_F(GeometricEditsTest, AspectLockFollowsTheTypedSideWithoutEchoAndEnterResizes)
 {
-    w->Editor->ResizeBtnClick(); // arms: shows the fields, resizes nothing
-    EXPECT_TRUE(w->RESIZEON_FLG);
-    EXPECT_FALSE(w->Editor->RSzeHBtn->isHidden());
-    EXPECT_FALSE(w->Editor->CHKASPK->isHidden());
-    EXPECT_TRUE(w->Editor->CHKASPK->isChecked());
+    w->Editor->EditTab->ResizeBtnClick(); // arms: shows the fields, resizes nothing
+    EXPECT_TRUE(w->Editor->EditTab->RESIZEON_FLG);
+    EXPECT_FALSE(w->Editor->EditTab->RSzeHBtn->isHidden());
+    EXPECT_FALSE(w->Editor->EditTab->CHKASPK->isHidden());
+    EXPECT_TRUE(w->Editor->EditTab->CHKASPK->isChecked());
     EXPECT_EQ(w->Editor->Image1->Bitmap().size(), QSize(400, 300));
 
-    typeInto(w->Editor->RSzeHBtn, "150");
-    EXPECT_EQ(w->Editor->RSzeWBtn->text(), "200") << "after the keystroke";
-    EXPECT_EQ(w->Editor->RSzeHBtn->text(), "150") << "the typed field is not rewritten by its own echo";
-    EXPECT_TRUE(w->Editor->CHKASPK->isChecked());
+    typeInto(w->Editor->EditTab->RSzeHBtn, "150");
+    EXPECT_EQ(w->Editor->EditTab->RSzeWBtn->text(), "200") << "after the keystroke";
+    EXPECT_EQ(w->Editor->EditTab->RSzeHBtn->text(), "150") << "the typed field is not rewritten by its own echo";
+    EXPECT_TRUE(w->Editor->EditTab->CHKASPK->isChecked());
 
-    typeInto(w->Editor->RSzeWBtn, "200");
-    EXPECT_EQ(w->Editor->RSzeHBtn->text(), "150") << "the width counts only when committed";
-    typeInto(w->Editor->RSzeWBtn, "100");
-    QTest::keyClick(w->Editor->RSzeWBtn, Qt::Key_Return);
-    EXPECT_EQ(w->Editor->RSzeHBtn->text(), "75");
+    typeInto(w->Editor->EditTab->RSzeWBtn, "200");
+    EXPECT_EQ(w->Editor->EditTab->RSzeHBtn->text(), "150") << "the width counts only when committed";
+    typeInto(w->Editor->EditTab->RSzeWBtn, "100");
+    QTest::keyClick(w->Editor->EditTab->RSzeWBtn, Qt::Key_Return);
+    EXPECT_EQ(w->Editor->EditTab->RSzeHBtn->text(), "75");
     EXPECT_EQ(w->Editor->Image1->Bitmap().size(), QSize(100, 75));
     EXPECT_TRUE(w->NEEDSAVE_FLG);
 
     // Enter in the height field resizes too.
-    typeInto(w->Editor->RSzeHBtn, "150");
-    QTest::keyClick(w->Editor->RSzeHBtn, Qt::Key_Enter);
+    typeInto(w->Editor->EditTab->RSzeHBtn, "150");
+    QTest::keyClick(w->Editor->EditTab->RSzeHBtn, Qt::Key_Enter);
     EXPECT_EQ(w->Editor->Image1->Bitmap().size(), QSize(200, 150));
 }
 
 TEST_F(GeometricEditsTest, WithoutTheLockTheFieldsAreIndependent)
 {
-    w->Editor->ResizeBtnClick();
-    w->Editor->CHKASPK->setChecked(false);
-    typeInto(w->Editor->RSzeHBtn, "120");
-    EXPECT_EQ(w->Editor->RSzeWBtn->text(), "400");
-    typeInto(w->Editor->RSzeWBtn, "90");
-    QTest::keyClick(w->Editor->RSzeWBtn, Qt::Key_Return);
-    EXPECT_EQ(w->Editor->RSzeHBtn->text(), "120");
+    w->Editor->EditTab->ResizeBtnClick();
+    w->Editor->EditTab->CHKASPK->setChecked(false);
+    typeInto(w->Editor->EditTab->RSzeHBtn, "120");
+    EXPECT_EQ(w->Editor->EditTab->RSzeWBtn->text(), "400");
+    typeInto(w->Editor->EditTab->RSzeWBtn, "90");
+    QTest::keyClick(w->Editor->EditTab->RSzeWBtn, Qt::Key_Return);
+    EXPECT_EQ(w->Editor->EditTab->RSzeHBtn->text(), "120");
     EXPECT_EQ(w->Editor->Image1->Bitmap().size(), QSize(90, 120)) << "the proportions are the ones typed";
 }
 
 TEST_F(GeometricEditsTest, SecondPressResizesAgainAndMarksTheChange)
 {
-    w->Editor->ResizeBtnClick();
+    w->Editor->EditTab->ResizeBtnClick();
     EXPECT_FALSE(w->NEEDSAVE_FLG);
     // Something drawn before the resize is what the stroke snapshot keeps.
     QImage drawn = w->Editor->Image1->Bitmap().convertToFormat(QImage::Format_ARGB32);
     drawn.setPixel(5, 5, 0xFF000000);
     w->Editor->Image1->setBitmap(drawn);
-    w->Editor->ResizeBtnClick();
+    w->Editor->EditTab->ResizeBtnClick();
     EXPECT_EQ(w->Editor->Image1->Bitmap().size(), QSize(400, 300));
     EXPECT_TRUE(w->NEEDSAVE_FLG);
     EXPECT_TRUE(samePicture(w->Editor->Image6->Bitmap(), drawn)) << "snapshot taken just before the resize";
     EXPECT_EQ(w->Editor->Image1->wrapMode(), TImage::WrapMode::Original);
-    EXPECT_TRUE(w->RESIZEON_FLG) << "each further press resizes again";
+    EXPECT_TRUE(w->Editor->EditTab->RESIZEON_FLG) << "each further press resizes again";
 }
 
 struct SizeText {
@@ -190,11 +190,11 @@ class SizeTextTest : public GeometricEditsTest, public ::testing::WithParamInter
 TEST_P(SizeTextTest, FieldsReadTheirLeadingInteger)
 {
     const SizeText c = GetParam();
-    w->Editor->ResizeBtnClick();
-    w->Editor->CHKASPK->setChecked(false);
-    w->Editor->RSzeWBtn->setText(QString::fromLatin1(c.width));
-    w->Editor->RSzeHBtn->setText(QString::fromLatin1(c.height));
-    w->Editor->ResizeBtnClick();
+    w->Editor->EditTab->ResizeBtnClick();
+    w->Editor->EditTab->CHKASPK->setChecked(false);
+    w->Editor->EditTab->RSzeWBtn->setText(QString::fromLatin1(c.width));
+    w->Editor->EditTab->RSzeHBtn->setText(QString::fromLatin1(c.height));
+    w->Editor->EditTab->ResizeBtnClick();
     if (c.result.isEmpty()) {
         // No picture of that size: the working picture is kept, not emptied.
         EXPECT_TRUE(samePicture(w->Editor->Image1->Bitmap(), w->Editor->Image2->Bitmap()));
@@ -220,19 +220,19 @@ TEST_F(GeometricEditsTest, LargePicturesShowAtTheTopLeftSmallOnesCentred)
     ASSERT_NE(canvas, nullptr);
     auto alignment = [&] { return canvas->alignment(); };
 
-    w->Editor->ResizeBtnClick();
-    w->Editor->CHKASPK->setChecked(false);
-    w->Editor->RSzeWBtn->setText("3000");
-    w->Editor->RSzeHBtn->setText("2000");
-    w->Editor->ResizeBtnClick();
+    w->Editor->EditTab->ResizeBtnClick();
+    w->Editor->EditTab->CHKASPK->setChecked(false);
+    w->Editor->EditTab->RSzeWBtn->setText("3000");
+    w->Editor->EditTab->RSzeHBtn->setText("2000");
+    w->Editor->EditTab->ResizeBtnClick();
     QApplication::processEvents();
     EXPECT_EQ(w->Editor->Image1->size(), QSize(3000, 2000));
     EXPECT_EQ(alignment(), Qt::AlignLeft | Qt::AlignTop);
     EXPECT_TRUE(w->Editor->ScrollBox1->horizontalScrollBar()->isVisible());
 
-    w->Editor->RSzeWBtn->setText("100");
-    w->Editor->RSzeHBtn->setText("80");
-    w->Editor->ResizeBtnClick();
+    w->Editor->EditTab->RSzeWBtn->setText("100");
+    w->Editor->EditTab->RSzeHBtn->setText("80");
+    w->Editor->EditTab->ResizeBtnClick();
     QApplication::processEvents();
     EXPECT_EQ(w->Editor->Image1->size(), QSize(100, 80));
     EXPECT_EQ(alignment(), Qt::AlignCenter);
@@ -241,40 +241,40 @@ TEST_F(GeometricEditsTest, LargePicturesShowAtTheTopLeftSmallOnesCentred)
 
 TEST_F(GeometricEditsTest, FlipThreeTimesWithTheSwitchOffMirrorsLeftToRight)
 {
-    ASSERT_TRUE(w->Editor->Switch1->isHidden());
+    ASSERT_TRUE(w->Editor->EditTab->Switch1->isHidden());
     for (int i = 0; i < 3; ++i)
-        w->Editor->FlipBtnClick();
-    EXPECT_FALSE(w->Editor->Switch1->isHidden());
+        w->Editor->EditTab->FlipBtnClick();
+    EXPECT_FALSE(w->Editor->EditTab->Switch1->isHidden());
     EXPECT_TRUE(samePicture(w->Editor->Image1->Bitmap(), w->Editor->Image2->Bitmap().mirrored(true, false)));
     EXPECT_TRUE(w->NEEDSAVE_FLG) << "a mirrored picture is an unsaved edit";
     EXPECT_TRUE(samePicture(w->Editor->Image6->Bitmap(), w->Editor->Image2->Bitmap())) << "no snapshot refresh";
 
-    w->Editor->Switch1->setChecked(true);
-    w->Editor->FlipBtnClick();
+    w->Editor->EditTab->Switch1->setChecked(true);
+    w->Editor->EditTab->FlipBtnClick();
     EXPECT_TRUE(samePicture(w->Editor->Image1->Bitmap(), w->Editor->Image2->Bitmap().mirrored(true, true)))
         << "on flips top to bottom";
 }
 
 TEST_F(GeometricEditsTest, FlipHidesTheSizeFieldsButKeepsResizeArmed)
 {
-    w->Editor->ResizeBtnClick();
-    w->Editor->FlipBtnClick();
-    EXPECT_TRUE(w->Editor->RSzeHBtn->isHidden());
-    EXPECT_TRUE(w->Editor->RSzeWBtn->isHidden());
-    EXPECT_FALSE(w->Editor->CHKASPK->isHidden()) << "the aspect box stays as it was";
-    EXPECT_TRUE(w->RESIZEON_FLG);
-    w->Editor->ResizeBtnClick();
-    EXPECT_TRUE(w->Editor->RSzeHBtn->isHidden()) << "a later press changes no visibility";
+    w->Editor->EditTab->ResizeBtnClick();
+    w->Editor->EditTab->FlipBtnClick();
+    EXPECT_TRUE(w->Editor->EditTab->RSzeHBtn->isHidden());
+    EXPECT_TRUE(w->Editor->EditTab->RSzeWBtn->isHidden());
+    EXPECT_FALSE(w->Editor->EditTab->CHKASPK->isHidden()) << "the aspect box stays as it was";
+    EXPECT_TRUE(w->Editor->EditTab->RESIZEON_FLG);
+    w->Editor->EditTab->ResizeBtnClick();
+    EXPECT_TRUE(w->Editor->EditTab->RSzeHBtn->isHidden()) << "a later press changes no visibility";
     EXPECT_TRUE(w->NEEDSAVE_FLG) << "but resizes";
 }
 
 TEST_F(GeometricEditsTest, DraggingTheAngleRunsInTheBackgroundAndEndsAsADirectTurn)
 {
-    w->Editor->TrackBar1->setSliderDown(true);
+    w->Editor->EditTab->TrackBar1->setSliderDown(true);
     for (int angle : {5, 17, 33, 61})
-        w->Editor->TrackBar1->setValue(angle);
-    EXPECT_EQ(w->Editor->Label26->text(), "61") << "the label follows at once";
-    w->Editor->TrackBar1->setSliderDown(false); // releasing waits for the last angle
+        w->Editor->EditTab->TrackBar1->setValue(angle);
+    EXPECT_EQ(w->Editor->EditTab->Label26->text(), "61") << "the label follows at once";
+    w->Editor->EditTab->TrackBar1->setSliderDown(false); // releasing waits for the last angle
     EXPECT_TRUE(samePicture(w->Editor->Image1->Bitmap(), filters::rotated(w->Editor->Image2->Bitmap(), 61)));
 }
 
@@ -315,8 +315,8 @@ TEST_P(SaveQuestionAfterGeometricEdit, OpeningAnotherPictureOffersToSaveTheEdit)
 INSTANTIATE_TEST_SUITE_P(
     Edits, SaveQuestionAfterGeometricEdit,
     ::testing::Values(
-        SaveQuestionCase{"QuarterTurn", [](TOrvane1 &m) { m.Editor->TrackBar1->setValue(90); },
+        SaveQuestionCase{"QuarterTurn", [](TOrvane1 &m) { m.Editor->EditTab->TrackBar1->setValue(90); },
                          [](const QImage &p) { return orvane::filters::rotated(p, 90); }},
-        SaveQuestionCase{"Flip", [](TOrvane1 &m) { m.Editor->FlipBtnClick(); },
+        SaveQuestionCase{"Flip", [](TOrvane1 &m) { m.Editor->EditTab->FlipBtnClick(); },
                          [](const QImage &p) { return p.mirrored(true, false); }}),
     [](const ::testing::TestParamInfo<SaveQuestionCase> &info) { return std::string(info.param.name); });

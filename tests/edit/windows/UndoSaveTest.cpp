@@ -5,6 +5,7 @@
 
 #include "core/Errors.h"
 #include "core/TOrvane1.h"
+#include "edit/EditPanels.h"
 #include "widgets/ImageControl.h"
 #include "edit/ColorPanel.h"
 
@@ -50,7 +51,7 @@ protected:
         createWindows();
         w = Orvane1;
         w->Editor->TabControl2->setCurrentWidget(w->Editor->TabItem7);
-        w->Editor->TrackBar2->setValue(9);
+        w->Editor->Draw->TrackBar2->setValue(9);
     }
 
     // Opens a picture into the editor as the viewer does, with its first step.
@@ -63,15 +64,15 @@ protected:
         w->Editor->Image1->setBitmap(picture);
         w->Editor->Image2->setBitmap(picture);
         w->Editor->Image6->setBitmap(picture);
-        w->Editor->SaveUndoSnapshot();
+        w->Editor->Undo->SaveUndoSnapshot();
         return path;
     }
 
     // A thick line across the picture at height y, in the given colour.
     void drawLine(int y, QRgb colour)
     {
-        w->Editor->ColorPanel1->setColor(QColor::fromRgba(colour));
-        w->Editor->TDLineClick();
+        w->Editor->Draw->ColorPanel1->setColor(QColor::fromRgba(colour));
+        w->Editor->Draw->TDLineClick();
         emit w->Editor->Image1->pressed(Qt::LeftButton, QPointF(0, y));
         emit w->Editor->Image1->released(Qt::LeftButton, QPointF(119, y));
     }
@@ -95,12 +96,12 @@ TEST_F(UndoSaveTest, StepsOfAJpegAndTheUndoWalk)
     openPicture("photo.jpg", kGrey);
     drawLine(20, kRed);
     drawLine(60, kBlue);
-    w->Editor->FinishUndoWrites();
+    w->Editor->Undo->FinishUndoWrites();
     EXPECT_EQ(tempFiles(root()), QStringList({"photo@1.jpg", "photo@2.jpg", "photo@3.jpg"}));
     EXPECT_EQ(w->DRWIMAGE_ARR[3][0], "photo@3.jpg");
     const QImage opened = w->Editor->Image2->Bitmap();
 
-    w->Editor->UndoBtnClick();
+    w->Editor->Undo->UndoBtnClick();
     EXPECT_EQ(tempFiles(root()), QStringList({"photo@1.jpg", "photo@2.jpg"}));
     EXPECT_EQ(w->IMAGE_ARRPOS, 2);
     EXPECT_TRUE(w->DRWIMAGE_ARR[3][0].isEmpty());
@@ -108,11 +109,11 @@ TEST_F(UndoSaveTest, StepsOfAJpegAndTheUndoWalk)
     EXPECT_TRUE(near(pixel(60, 60), kGrey));
     EXPECT_EQ(w->Editor->Image6->Bitmap(), w->Editor->Image1->Bitmap());
 
-    w->Editor->UndoBtnClick();
+    w->Editor->Undo->UndoBtnClick();
     EXPECT_EQ(w->IMAGE_ARRPOS, 1);
     EXPECT_TRUE(near(pixel(60, 20), kGrey));
     for (int again = 0; again < 3; ++again) {
-        w->Editor->UndoBtnClick();
+        w->Editor->Undo->UndoBtnClick();
         EXPECT_EQ(w->IMAGE_ARRPOS, 1);
         EXPECT_EQ(tempFiles(root()), QStringList({"photo@1.jpg"}));
         EXPECT_TRUE(near(pixel(60, 20), kGrey));
@@ -123,7 +124,7 @@ TEST_F(UndoSaveTest, StepsOfAJpegAndTheUndoWalk)
 
     // A new step after an Undo takes the number that Undo freed.
     drawLine(40, kYellow);
-    w->Editor->FinishUndoWrites();
+    w->Editor->Undo->FinishUndoWrites();
     EXPECT_EQ(w->DRWIMAGE_ARR[2][0], "photo@2.jpg");
     EXPECT_EQ(tempFiles(root()), QStringList({"photo@1.jpg", "photo@2.jpg"}));
 }
@@ -135,8 +136,8 @@ TEST_F(UndoSaveTest, HistorySpansPictures)
     drawLine(60, kBlue);
     const QString second = openPicture("b.png", kYellow);
     EXPECT_EQ(w->DRWIMAGE_ARR[4][0], "b@4.png");
-    w->Editor->UndoLastEdit();
-    w->Editor->FinishUndoWrites();
+    w->Editor->Undo->UndoLastEdit();
+    w->Editor->Undo->FinishUndoWrites();
     EXPECT_FALSE(QFileInfo::exists(rootFile("Temp/b@4.png")));
     EXPECT_EQ(w->IMAGE_ARRPOS, 3);
     // The last step of photo.jpg, while the editor keeps the second picture's name.
@@ -148,7 +149,7 @@ TEST_F(UndoSaveTest, HistorySpansPictures)
 
 TEST_F(UndoSaveTest, UndoWithAnEmptyHistoryDoesNothing)
 {
-    w->Editor->UndoLastEdit();
+    w->Editor->Undo->UndoLastEdit();
     EXPECT_EQ(w->IMAGE_ARRPOS, 0);
     EXPECT_TRUE(w->Editor->Image1->isEmpty());
     EXPECT_EQ(dialogs->count("error") + dialogs->count("warning"), 0);
@@ -161,29 +162,29 @@ TEST_F(UndoSaveTest, UndoWithAnEmptyHistoryDoesNothing)
 TEST_F(UndoSaveTest, FullHistoryStopsRecordingAndUndoReturnsToTheNewestStep)
 {
     openPicture("photo.png", kGrey, 16, 12);
-    w->Editor->TDOnOffClick(); // drawing on, no tool: every click is a step
+    w->Editor->Draw->TDOnOffClick(); // drawing on, no tool: every click is a step
     for (int i = 0; i < 300; ++i) {
         emit w->Editor->Image1->pressed(Qt::LeftButton, QPointF(1, 1));
         emit w->Editor->Image1->released(Qt::LeftButton, QPointF(1, 1));
     }
     ASSERT_EQ(w->IMAGE_ARRPOS, 301);
     // Drawing still works but is no longer recorded.
-    w->Editor->ColorPanel1->setColor(QColor::fromRgba(kRed));
-    w->Editor->TDLineClick();
+    w->Editor->Draw->ColorPanel1->setColor(QColor::fromRgba(kRed));
+    w->Editor->Draw->TDLineClick();
     emit w->Editor->Image1->pressed(Qt::LeftButton, QPointF(0, 6));
     emit w->Editor->Image1->released(Qt::LeftButton, QPointF(15, 6));
     EXPECT_EQ(w->IMAGE_ARRPOS, 301);
     EXPECT_TRUE(near(pixel(8, 6), kRed));
-    w->Editor->FinishUndoWrites();
+    w->Editor->Undo->FinishUndoWrites();
     EXPECT_EQ(tempFiles(root()).size(), 301);
 
     // Undo goes back to step 301 (before the unrecorded line) and keeps it.
-    w->Editor->UndoLastEdit();
+    w->Editor->Undo->UndoLastEdit();
     EXPECT_EQ(w->IMAGE_ARRPOS, 301);
     EXPECT_TRUE(QFileInfo::exists(rootFile("Temp/photo@301.png")));
     EXPECT_EQ(pixel(8, 6), kGrey);
     // The next Undo removes step 301.
-    w->Editor->UndoLastEdit();
+    w->Editor->Undo->UndoLastEdit();
     EXPECT_EQ(w->IMAGE_ARRPOS, 300);
     EXPECT_FALSE(QFileInfo::exists(rootFile("Temp/photo@301.png")));
 }
@@ -193,9 +194,9 @@ TEST_F(UndoSaveTest, UndoOfAMissingStepFileFailsAfterMovingBack)
     openPicture("photo.png", kGrey);
     drawLine(20, kRed);
     drawLine(60, kBlue);
-    w->Editor->FinishUndoWrites();
+    w->Editor->Undo->FinishUndoWrites();
     QFile::remove(rootFile("Temp/photo@2.png"));
-    EXPECT_THROW(w->Editor->UndoLastEdit(), orvane::Error);
+    EXPECT_THROW(w->Editor->Undo->UndoLastEdit(), orvane::Error);
     EXPECT_EQ(w->IMAGE_ARRPOS, 2);
     EXPECT_TRUE(near(pixel(60, 60), kBlue)); // the picture stays as it was
 }
@@ -203,16 +204,16 @@ TEST_F(UndoSaveTest, UndoOfAMissingStepFileFailsAfterMovingBack)
 TEST_F(UndoSaveTest, FailedStepWriteIsReported)
 {
     openPicture("photo.png", kGrey);
-    w->Editor->FinishUndoWrites();
+    w->Editor->Undo->FinishUndoWrites();
     ASSERT_TRUE(QDir(rootFile("Temp")).removeRecursively());
     drawLine(20, kRed);
-    w->Editor->FinishUndoWrites();
+    w->Editor->Undo->FinishUndoWrites();
     QCoreApplication::processEvents();
     const Asked *warning = dialogs->last("warning");
     ASSERT_NE(warning, nullptr);
     EXPECT_TRUE(warning->text.contains("photo@2.png")) << warning->text.toStdString();
     // Undo needs that step: it reports instead of showing a stale picture.
-    EXPECT_THROW(w->Editor->UndoLastEdit(), orvane::Error);
+    EXPECT_THROW(w->Editor->Undo->UndoLastEdit(), orvane::Error);
 }
 
 TEST_F(UndoSaveTest, CloseWaitsForQueuedStepsBeforeEmptyingTemp)

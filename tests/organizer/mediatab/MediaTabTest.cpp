@@ -5,6 +5,7 @@
 #include "MediaTabFixture.h"
 
 #include "core/TOrvane1.h"
+#include "edit/EditPanels.h"
 #include "widgets/ImageControl.h"
 #include "organizer/OrganizerTreeModel.h"
 #include "engines/media/MediaPlayer.h"
@@ -507,7 +508,7 @@ TEST_F(MediaTabTest, ACapturedFrameIsANewPictureAndNeverReplacesTheOpenPhoto)
 
     // Flip, then close and answer OK to the save offer: the save dialog asks
     // for a name (cancelled here), photo.jpg stays as it was.
-    Orvane1->Editor->FlipBtnClick();
+    Orvane1->Editor->EditTab->FlipBtnClick();
     dialogs->clickInNextModal("OKBtn");
     closeWindows();
     const Asked *offer = dialogs->last("modal");
@@ -530,7 +531,7 @@ TEST_F(MediaTabTest, ACapturedFrameSavedUnderANameBecomesThatFile)
     tab().StopBtnClick();
     tab().CaptureBtnClick();
     Orvane1->setActiveTab(MainTab::Edit);
-    Orvane1->Editor->FlipBtnClick();
+    Orvane1->Editor->EditTab->FlipBtnClick();
     const QImage flipped = Orvane1->Editor->Image1->Bitmap();
 
     const QString named = rootFile("frame.png");

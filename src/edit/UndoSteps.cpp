@@ -5,6 +5,8 @@
 // wait for the files they need, and a write that fails is reported.
 #include "core/Errors.h"
 #include "core/Services.h"
+#include "edit/UndoSteps.h"
+#include "core/TOrvane1.h"
 #include "edit/EditArea.h"
 #include "widgets/ImageControl.h"
 #include "core/PictureFiles.h"
@@ -34,16 +36,18 @@ void storeHistory(TOrvane1 &w, const undo::UndoHistory &h)
     w.IMAGE_ARRPOS = h.IMAGE_ARRPOS;
 }
 
-undo::SnapshotWriter &snapshotWriter(TOrvane1 &w)
+} // namespace
+
+undo::SnapshotWriter &UndoSteps::snapshotWriter()
 {
-    if (!w.Editor->UndoWriter) {
+    if (!UndoWriter) {
         // Owned by the window; its destructor finishes the queued writes.
-        w.Editor->UndoWriter = new undo::SnapshotWriter(&w);
+        UndoWriter = new undo::SnapshotWriter(&W);
         // Steps after a stroke are queued as the area it changed, and the
         // working picture is painted in place: the writer keeps copies of its own.
-        w.Editor->UndoWriter->setCopyAhead(true);
+        UndoWriter->setCopyAhead(true);
         QObject::connect(
-            w.Editor->UndoWriter, &undo::SnapshotWriter::writeFailed, &w,
+            UndoWriter, &undo::SnapshotWriter::writeFailed, &W,
             [](const QString &path, const QString &error) {
                 orvane::services().dialogs->warning(
                     QStringLiteral("Orvane"),
@@ -51,30 +55,27 @@ undo::SnapshotWriter &snapshotWriter(TOrvane1 &w)
             },
             Qt::QueuedConnection);
     }
-    return *w.Editor->UndoWriter;
+    return *UndoWriter;
 }
 
-// Shows a step file as the working picture and the stroke snapshot, once its
-// write is done.
-void showStep(TOrvane1 &w, undo::SnapshotWriter &writer, const QString &path)
+void UndoSteps::showStep(const QString &path)
 {
+    undo::SnapshotWriter &writer = snapshotWriter();
     QString error;
     if (!writer.waitFor(path, &error))
         throw orvane::Error(QStringLiteral("The undo step \"%1\" was not saved: %2").arg(path, error));
     const QImage step = orvane::LoadPictureFile(path);
-    w.Editor->Image1->setBitmap(step);
-    w.Editor->Image1->update();
-    w.Editor->Image6->setBitmap(step);
+    A.Image1->setBitmap(step);
+    A.Image1->update();
+    A.Image6->setBitmap(step);
 }
 
-} // namespace
+void UndoSteps::SaveUndoSnapshot() { SaveUndoSnapshot(0, std::nullopt); }
 
-void EditArea::SaveUndoSnapshot() { SaveUndoSnapshot(0, std::nullopt); }
-
-void EditArea::SaveUndoSnapshot(qint64 unchangedKey, const std::optional<QRegion> &changed)
+void UndoSteps::SaveUndoSnapshot(qint64 unchangedKey, const std::optional<QRegion> &changed)
 {
     // Without a picture there is nothing to record or to go back to.
-    if (Image1->isEmpty())
+    if (A.Image1->isEmpty())
         return;
     undo::UndoHistory history = historyOf(W);
     const std::optional<undo::UndoSlot> slot = undo::recordUndoStep(history, W.PICTFILENAME);
@@ -85,26 +86,26 @@ void EditArea::SaveUndoSnapshot(qint64 unchangedKey, const std::optional<QRegion
         return;
     }
     storeHistory(W, history);
-    undo::SnapshotWriter &writer = snapshotWriter(W);
+    undo::SnapshotWriter &writer = snapshotWriter();
     const QString path = W.PICTFOLDER + slot->name;
     // A stroke that changed a known area of the picture of the step before
     // is queued as that area alone: no copy of the whole picture.
     if (changed && writer.continuesNewest(unchangedKey))
-        writer.enqueueChanged(Image1->Bitmap(), *changed, path);
+        writer.enqueueChanged(A.Image1->Bitmap(), *changed, path);
     else
-        writer.enqueue(Image1->Bitmap(), path);
+        writer.enqueue(A.Image1->Bitmap(), path);
 }
 
-void EditArea::UndoBtnClick() { UndoLastEdit(); }
+void UndoSteps::UndoBtnClick() { UndoLastEdit(); }
 
-void EditArea::UndoLastEdit()
+void UndoSteps::UndoLastEdit()
 {
-    undo::SnapshotWriter &writer = snapshotWriter(W);
+    undo::SnapshotWriter &writer = snapshotWriter();
     if (EditsPastFullHistory && W.IMAGE_ARRPOS >= undo::kMaxUndoStep) {
         // Edits made after the history filled up were never recorded: the
         // first Undo goes back to the newest step and keeps it.
         EditsPastFullHistory = false;
-        showStep(W, writer, W.PICTFOLDER + W.DRWIMAGE_ARR[W.IMAGE_ARRPOS][0]);
+        showStep(W.PICTFOLDER + W.DRWIMAGE_ARR[W.IMAGE_ARRPOS][0]);
         return;
     }
     EditsPastFullHistory = false;
@@ -126,13 +127,13 @@ void EditArea::UndoLastEdit()
     }
     if (action.loadName.trimmed().isEmpty())
         return;
-    showStep(W, writer, W.PICTFOLDER + action.loadName);
+    showStep(W.PICTFOLDER + action.loadName);
 }
 
-void EditArea::FinishUndoWrites()
+void UndoSteps::FinishUndoWrites()
 {
     if (UndoWriter)
         UndoWriter->waitAll();
 }
 
-void TOrvane1::SaveUndoSnapshot() { Editor->SaveUndoSnapshot(); }
+void TOrvane1::SaveUndoSnapshot() { Editor->Undo->SaveUndoSnapshot(); }
