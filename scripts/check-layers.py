@@ -66,7 +66,6 @@ ALLOWED = {
     # Cloud services panel.
     ('cloud', 'organizer'): 'a downloaded picture joins an album',
     ('cloud', 'slideshow'): 'a downloaded picture joins a slide show',
-    ('cloud', 'mail'): 'the Cloud / EMail tab: the mail panel builds the service tabs the cloud panel fills',
     # Mail panel.
     ('mail', 'edit'): 'open an attached picture in the editor',
     ('mail', 'print'): 'print a mail',

@@ -1,6 +1,7 @@
-// The Cloud / EMail tab: the mail panel with its own toolbar, and the cloud
-// services' tab control. Building, the area's hooks, the accounts and the
-// busy state; receiving in MailInbox.cpp, composing in MailCompose.cpp.
+// The Cloud / EMail tab: the mail panel with its own toolbar (the cloud
+// services beside it are the cloud area's). Building, the area's hooks, the
+// accounts and the busy state; receiving in MailInbox.cpp, composing in
+// MailCompose.cpp.
 #include "mail/MailArea.h"
 
 #include "print/TPrntPrmpt1.h"
@@ -248,21 +249,7 @@ void MailArea::build()
     buildMessagePanel(PanelEM);
     mail->addWidget(Panel3, 3);
     layout->addWidget(PanelEM, 3);
-
-    TabControl3 = makeControl<QTabWidget>(page(), "TabControl3", "Cloud services", QString());
-    auto cloudTab = [this](const QString &caption, QTreeWidget *&upper, const char *upperName, QTreeWidget *&lower,
-                           const char *lowerName) {
-        auto *page = new QWidget(TabControl3);
-        auto *pageLayout = new QVBoxLayout(page);
-        upper = makeControl<QTreeWidget>(page, upperName, caption + " albums", QString());
-        lower = makeControl<QTreeWidget>(page, lowerName, caption + " photos", QString());
-        pageLayout->addWidget(upper, 1);
-        pageLayout->addWidget(lower, 1);
-        TabControl3->addTab(page, caption);
-    };
-    cloudTab("Google Photos", ListVewAlbs, "ListVewAlbs", ListVewPhots, "ListVewPhots");
-    cloudTab("Flickr", ListVewSets, "ListVewSets", ListVewPhots2, "ListVewPhots2");
-    layout->addWidget(TabControl3, 2);
+    // The cloud area puts its services beside the mail panel in this row.
 }
 
 // ---- area hooks ----
@@ -293,15 +280,7 @@ void MailArea::FillToAddresses()
     }
 }
 
-void MailArea::shown()
-{
-    LayoutMailPanel();
-    static const QStringList cyanStyles = {"Blue.Style", "Green.Style", "Purple.Style", "Gray.Style"};
-    if (cyanStyles.contains(W.STYLE_NAME)) {
-        for (QTreeWidget *view : {ListVewAlbs, ListVewPhots, ListVewSets, ListVewPhots2})
-            TOrvane1::ApplyTextColor(view, 0xFF00FFFF);
-    }
-}
+void MailArea::shown() { LayoutMailPanel(); }
 
 void MailArea::deactivated() { ToolBar3->hide(); }
 
@@ -314,18 +293,10 @@ void MailArea::activated()
 
 void MailArea::styleChanged(orvane::AlphaColor textColour)
 {
-    for (QWidget *list : std::initializer_list<QWidget *>{StringGrid4, ListVewAlbs, ListVewPhots, ListVewSets,
-                                                          ListVewPhots2})
-        TOrvane1::ApplyTextColor(list, textColour);
+    TOrvane1::ApplyTextColor(StringGrid4, textColour);
 }
 
-void MailArea::relayout(int)
-{
-    // The service tabs keep the height of the window's rule; the lists on
-    // them share each page's room through the Cloud area's layouts.
-    TabControl3->setFixedHeight(orvane::CloudListLayout(W.height(), 0, 0, 0).tabsHeight);
-    LayoutMailPanel();
-}
+void MailArea::relayout(int) { LayoutMailPanel(); }
 
 void MailArea::DownLoadBtnClick() { W.ShellOpen("https://orvane.example/download/orvane8-32bit"); }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The Cloud / EMail tab: the mail panel with its own toolbar (a small mail
-// client for the account chosen in CMBEMACCNT), and the cloud services' tab
-// control.
+// client for the account chosen in CMBEMACCNT). The cloud services beside it
+// are the cloud area's (cloud/CloudArea.h), on the same page.
 //
 // Mail work (connecting, listing, reading, deleting, sending) runs on the
 // mail thread (engines/mail/MailWorker.h) in the order it is asked for; the
@@ -117,12 +117,10 @@ public:
     // Names the parts of the shown message that were left out (hidden when none).
     QLabel *LabelLeftOut = nullptr;
     QProgressBar *AniIndicator1 = nullptr;
-    QTabWidget *TabControl3 = nullptr;
     QTableWidget *StringGrid4 = nullptr;
     QLineEdit *Edit15 = nullptr, *Edit18 = nullptr, *Edit16 = nullptr, *Edit17 = nullptr;
     QPlainTextEdit *Memo4 = nullptr;
     QListWidget *ListBox6 = nullptr;
-    QTreeWidget *ListVewAlbs = nullptr, *ListVewPhots = nullptr, *ListVewSets = nullptr, *ListVewPhots2 = nullptr;
 
 protected:
     void build() override;

@@ -763,3 +763,33 @@ int OrganizeArea::chosenKind() const
 void OrganizeArea::sendToPeer() { W.SendAlbumToPeer(); }
 
 void OrganizeArea::print() { TPrntPrmpt1::PrintBtnClick(W, TPrntPrmpt1::Page::Favorites); }
+
+void OrganizeArea::saveDownloadedAlbum(const QString &title, const QString &linkName,
+                                       const QString &descriptionAndComments)
+{
+    if (CMBPRIORITY->currentIndex() < 0 && CMBPRIORITY->count() > 5)
+        CMBPRIORITY->setCurrentIndex(5);
+    if (CMBGROUP->currentIndex() < 0 && CMBGROUP->count() > 5)
+        CMBGROUP->setCurrentIndex(5);
+    orvane::organizer::RecordDetails d;
+    d.recordType = " A";
+    d.name = title;
+    d.linkName = linkName;
+    d.description = descriptionAndComments;
+    d.comments = descriptionAndComments;
+    d.priority = CMBPRIORITY->currentText();
+    d.group = CMBGROUP->currentText();
+    d.searchWord = title;
+    d.lastUpdated = orvane::FlopDate(orvane::services().clock->now());
+    try {
+        Store.saveRecord(title, d);
+    } catch (const std::exception &e) {
+        orvane::services().dialogs->error(QString::fromUtf8(e.what()));
+    }
+    try {
+        Store.write();
+    } catch (const std::exception &e) {
+        orvane::services().dialogs->error(QString::fromUtf8(e.what()));
+    }
+    FillAlbumPictureList();
+}

@@ -105,6 +105,10 @@ public:
     {
         return Store.isOpen() ? Store.listEntryPaths(kind, list) : QStringList();
     }
+    // An album downloaded from a cloud service (title, header texts): its
+    // header written or rewritten with the priority and group chosen on this
+    // tab (item 5 when none is), the table written, the picture list shown again.
+    void saveDownloadedAlbum(const QString &title, const QString &linkName, const QString &descriptionAndComments);
 
     orvane::organizer::OrganizerStore Store;
 

@@ -11,6 +11,7 @@
 #include "engines/core/ProgramSettings.h"
 #include "widgets/ImageControl.h"
 #include "cloud/CloudArea.h"
+#include "cloud/DropboxFiles.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -42,6 +43,9 @@ TEST_F(CloudScreenshotTest, EachServicePageFilled)
     s.keys(CloudService::Dropbox) = {"dbkey", ""};
     ASSERT_TRUE(WriteProgramSettings(rootFile("Settings.ini"), s, nullptr));
     CloudArea *cloud = Orvane1->Cloud;
+    CloudServicePanel *google = cloud->panel(CloudArea::Google), *flickr = cloud->panel(CloudArea::Flickr),
+                      *facebook = cloud->panel(CloudArea::Facebook), *db = cloud->panel(CloudArea::Dropbox);
+    DropboxFiles *files = cloud->dropboxFiles();
     cloud->setServiceConfig(CloudArea::Google, fake.config(svc::Service::Google, root()));
     cloud->setServiceConfig(CloudArea::Flickr, fake.config(svc::Service::Flickr, root()));
     cloud->setServiceConfig(CloudArea::Facebook, fake.config(svc::Service::Facebook, root()));
@@ -77,24 +81,24 @@ TEST_F(CloudScreenshotTest, EachServicePageFilled)
         cloud->TabControl3->setCurrentIndex(page.tab);
         switch (page.tab) {
         case 0:
-            connectWith(cloud->GConnectBtn);
-            click(cloud->ListVewAlbs, 0);
-            click(cloud->ListVewPhots, 0);
+            connectWith(google->ConnectBtn);
+            click(google->AlbumList, 0);
+            click(google->PhotoList, 0);
             break;
         case 1:
-            connectWith(cloud->flickrConnectBtn);
-            click(cloud->ListVewSets, 0);
-            click(cloud->ListVewPhots2, 1);
+            connectWith(flickr->ConnectBtn);
+            click(flickr->AlbumList, 0);
+            click(flickr->PhotoList, 1);
             break;
         case 2:
-            connectWith(cloud->FBConnectBtn);
-            click(cloud->CloudListView4, 2);
+            connectWith(facebook->ConnectBtn);
+            click(facebook->PhotoList, 2);
             break;
         case 3:
-            connectWith(cloud->DBConnectBtn);
-            cloud->TreeView4->expandAll();
-            cloud->TreeView4->setCurrentItem(cloud->TreeView4->findItems("sea.jpg", Qt::MatchRecursive).value(0));
-            cloud->TreeView4Click();
+            connectWith(db->ConnectBtn);
+            files->TreeView4->expandAll();
+            files->TreeView4->setCurrentItem(files->TreeView4->findItems("sea.jpg", Qt::MatchRecursive).value(0));
+            files->TreeView4Click();
             cloud->waitForCloud();
             break;
         }
@@ -102,9 +106,9 @@ TEST_F(CloudScreenshotTest, EachServicePageFilled)
         ASSERT_FALSE(shot.isNull());
         EXPECT_GT(distinctColours(shot), 30);
     }
-    EXPECT_EQ(cloud->GConnectBtn->text(), "Disconnect");
-    EXPECT_EQ(cloud->DBConnectBtn->text(), "DisConnect");
-    EXPECT_GT(cloud->TreeView4->topLevelItemCount(), 0);
+    EXPECT_EQ(google->ConnectBtn->text(), "Disconnect");
+    EXPECT_EQ(db->ConnectBtn->text(), "DisConnect");
+    EXPECT_GT(files->TreeView4->topLevelItemCount(), 0);
 }
 
 } // namespace

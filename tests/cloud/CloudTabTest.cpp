@@ -14,6 +14,8 @@
 #include "engines/core/ProgramSettings.h"
 #include "widgets/ImageControl.h"
 #include "cloud/CloudArea.h"
+#include "cloud/CloudSignIn.h"
+#include "cloud/DropboxFiles.h"
 #include "engines/cloud/GooglePhotosClient.h"
 
 #include <QComboBox>
@@ -56,6 +58,11 @@ protected:
                                                                          {CloudArea::Dropbox, svc::Service::Dropbox}};
         for (auto [area, fakeService] : services)
             cloud->setServiceConfig(area, fake.config(fakeService, root()));
+        google = cloud->panel(CloudArea::Google);
+        flickr = cloud->panel(CloudArea::Flickr);
+        facebook = cloud->panel(CloudArea::Facebook);
+        db = cloud->panel(CloudArea::Dropbox);
+        files = cloud->dropboxFiles();
     }
     void writeKeys(bool withKeys = true)
     {
@@ -110,6 +117,9 @@ protected:
 
     CloudFake fake;
     CloudArea *cloud = nullptr;
+    // The service pages, and the Dropbox page's file tree.
+    CloudServicePanel *google = nullptr, *flickr = nullptr, *facebook = nullptr, *db = nullptr;
+    DropboxFiles *files = nullptr;
 };
 
 TEST_F(CloudTabTest, EmptyKeysGiveTheirMessages)
@@ -118,10 +128,10 @@ TEST_F(CloudTabTest, EmptyKeysGiveTheirMessages)
     const struct {
         QToolButton *button;
         const char *message;
-    } cases[] = {{cloud->GConnectBtn, "Please provide a valid application ID for the client component"},
-                 {cloud->flickrConnectBtn, "Please provide a valid application ID for the client component"},
-                 {cloud->FBConnectBtn, "Please provide a valid application ID for the client component"},
-                 {cloud->DBConnectBtn, "Please provide a valid application ID for the Storage component"}};
+    } cases[] = {{google->ConnectBtn, "Please provide a valid application ID for the client component"},
+                 {flickr->ConnectBtn, "Please provide a valid application ID for the client component"},
+                 {facebook->ConnectBtn, "Please provide a valid application ID for the client component"},
+                 {db->ConnectBtn, "Please provide a valid application ID for the Storage component"}};
     for (const auto &c : cases) {
         const size_t before = dialogs->asked.size();
         c.button->click();
@@ -130,38 +140,38 @@ TEST_F(CloudTabTest, EmptyKeysGiveTheirMessages)
         EXPECT_EQ(dialogs->asked.back().text, c.message);
     }
     EXPECT_TRUE(shell->opened.isEmpty());
-    EXPECT_FALSE(cloud->GUploadBtn->isEnabled());
+    EXPECT_FALSE(google->UploadBtn->isEnabled());
 }
 
 TEST_F(CloudTabTest, DropboxSignInTreeUploadFolderAndDownload)
 {
     writeKeys();
-    connectWith(cloud->DBConnectBtn);
+    connectWith(db->ConnectBtn);
     ASSERT_FALSE(shell->opened.isEmpty());
     EXPECT_TRUE(shell->opened.last().contains("code_challenge_method=S256"));
-    EXPECT_EQ(cloud->DBConnectBtn->text(), "DisConnect");
-    EXPECT_TRUE(cloud->DBUploadBtn->isEnabled());
+    EXPECT_EQ(db->ConnectBtn->text(), "DisConnect");
+    EXPECT_TRUE(db->UploadBtn->isEnabled());
     const QFileInfo tokens(rootFile("dropbox.ini"));
     ASSERT_TRUE(tokens.exists());
     EXPECT_EQ(tokens.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
-    EXPECT_EQ(texts(cloud->TreeView4), (QStringList{"Empty", "notes.txt", "Photos"}));
-    QTreeWidgetItem *photos = findNode(cloud->TreeView4, "Photos");
+    EXPECT_EQ(texts(files->TreeView4), (QStringList{"Empty", "notes.txt", "Photos"}));
+    QTreeWidgetItem *photos = findNode(files->TreeView4, "Photos");
     ASSERT_NE(photos, nullptr);
     EXPECT_EQ(photos->childCount(), 7);
 
     // Details and a preview for a JPEG; details only for a GIF.
-    cloud->TreeView4->setCurrentItem(findNode(cloud->TreeView4, "sea.jpg"));
-    cloud->TreeView4Click();
+    files->TreeView4->setCurrentItem(findNode(files->TreeView4, "sea.jpg"));
+    files->TreeView4Click();
     cloud->waitForCloud();
-    EXPECT_EQ(cloud->FileName->text(), "sea.jpg");
-    EXPECT_EQ(cloud->Size->text(), QString::number(fake.picture("sea.jpg").size()));
+    EXPECT_EQ(files->FileName->text(), "sea.jpg");
+    EXPECT_EQ(files->Size->text(), QString::number(fake.picture("sea.jpg").size()));
     EXPECT_EQ(cloud->Image14->Bitmap().size(), QSize(120, 80));
     EXPECT_EQ(cloud->Edit14->text(), "sea.jpg");
-    cloud->TreeView4->setCurrentItem(findNode(cloud->TreeView4, "scan.gif"));
-    cloud->TreeView4Click();
+    files->TreeView4->setCurrentItem(findNode(files->TreeView4, "scan.gif"));
+    files->TreeView4Click();
     cloud->waitForCloud();
-    EXPECT_EQ(cloud->FileName->text(), "scan.gif");
-    EXPECT_TRUE(cloud->CloudImage1->isHidden());
+    EXPECT_EQ(files->FileName->text(), "scan.gif");
+    EXPECT_TRUE(files->CloudImage1->isHidden());
 
     // Upload two files into the selected folder (a file's folder counts).
     const QString picture = writePicture(rootFile("beach.png"), 50, 40);
@@ -170,29 +180,29 @@ TEST_F(CloudTabTest, DropboxSignInTreeUploadFolderAndDownload)
     text.write("not a picture");
     text.close();
     dialogs->openNext({picture, rootFile("notes")});
-    cloud->DBUploadBtnClick();
+    files->DBUploadBtnClick();
     cloud->waitForCloud();
-    QStringList files;
+    QStringList stored;
     for (const QJsonValue &v : fake.state().value("dropbox").toArray())
-        files << v.toString();
-    EXPECT_TRUE(files.contains("/Photos/beach.png"));
-    EXPECT_TRUE(files.contains("/Photos/notes.jpg")); // no extension: ".jpg" added
+        stored << v.toString();
+    EXPECT_TRUE(stored.contains("/Photos/beach.png"));
+    EXPECT_TRUE(stored.contains("/Photos/notes.jpg")); // no extension: ".jpg" added
     EXPECT_EQ(cloud->Image13->Bitmap().size(), QSize(50, 40));
-    EXPECT_FALSE(cloud->ProgressBar1->isVisible());
-    EXPECT_NE(findNode(cloud->TreeView4, "beach.png"), nullptr);
+    EXPECT_FALSE(files->ProgressBar1->isVisible());
+    EXPECT_NE(findNode(files->TreeView4, "beach.png"), nullptr);
 
     // A folder at the top when no folder is selected.
-    cloud->TreeView4->setCurrentItem(nullptr);
+    files->TreeView4->setCurrentItem(nullptr);
     dialogs->inputAnswers.push_back("Trips");
-    cloud->DBCrtFolderBtnClick();
+    files->DBCrtFolderBtnClick();
     cloud->waitForCloud();
-    EXPECT_NE(findNode(cloud->TreeView4, "Trips"), nullptr);
+    EXPECT_NE(findNode(files->TreeView4, "Trips"), nullptr);
 
     // Download with the save dialog.
-    cloud->TreeView4->setCurrentItem(findNode(cloud->TreeView4, "hills.JPG"));
+    files->TreeView4->setCurrentItem(findNode(files->TreeView4, "hills.JPG"));
     dialogs->saveAnswers.push_back({true, {rootFile("Pictures/hills-copy.jpg")}, 2});
     QDir().mkpath(rootFile("Pictures"));
-    cloud->DBDownloadBtnClick();
+    files->DBDownloadBtnClick();
     cloud->waitForCloud();
     QFile back(rootFile("Pictures/hills-copy.jpg"));
     ASSERT_TRUE(back.open(QIODevice::ReadOnly));
@@ -200,13 +210,13 @@ TEST_F(CloudTabTest, DropboxSignInTreeUploadFolderAndDownload)
     EXPECT_EQ(said("warning"), "File hills-copy.jpg downloaded");
 
     // DisConnect keeps the tokens; Connect again needs no browser.
-    cloud->DBConnectBtn->click();
-    EXPECT_EQ(cloud->DBConnectBtn->text(), "Connect");
-    EXPECT_FALSE(cloud->DBUploadBtn->isEnabled());
+    db->ConnectBtn->click();
+    EXPECT_EQ(db->ConnectBtn->text(), "Connect");
+    EXPECT_FALSE(db->UploadBtn->isEnabled());
     const qsizetype opened = shell->opened.size();
-    connectWith(cloud->DBConnectBtn);
+    connectWith(db->ConnectBtn);
     EXPECT_EQ(shell->opened.size(), opened);
-    EXPECT_EQ(cloud->DBConnectBtn->text(), "DisConnect");
+    EXPECT_EQ(db->ConnectBtn->text(), "DisConnect");
 }
 
 TEST_F(CloudTabTest, GoogleStoredTokensAlbumDownloadedTwiceAndPhotoToSend)
@@ -225,23 +235,23 @@ TEST_F(CloudTabTest, GoogleStoredTokensAlbumDownloadedTwiceAndPhotoToSend)
         mail::test::waitUntil([&got] { return !got.isEmpty(); }, 5000);
         earlier.exchangeCode(got.value("code"), pkce.verifier);
     }
-    connectWith(cloud->GConnectBtn);
+    connectWith(google->ConnectBtn);
     EXPECT_TRUE(shell->opened.isEmpty()); // no sign-in needed
     EXPECT_TRUE(cloud->GCONNECTED_FLG);
-    EXPECT_EQ(cloud->GConnectBtn->text(), "Disconnect");
+    EXPECT_EQ(google->ConnectBtn->text(), "Disconnect");
     EXPECT_TRUE(Orvane1->SendPictBtn->isEnabled());
-    ASSERT_EQ(texts(cloud->ListVewAlbs), QStringList{"Trip to the sea"});
+    ASSERT_EQ(texts(google->AlbumList), QStringList{"Trip to the sea"});
 
-    click(cloud->ListVewAlbs, 0);
-    EXPECT_EQ(texts(cloud->ListVewPhots), (QStringList{"sea.jpg", "hills.jpg"}));
-    click(cloud->ListVewPhots, 1);
+    click(google->AlbumList, 0);
+    EXPECT_EQ(texts(google->PhotoList), (QStringList{"sea.jpg", "hills.jpg"}));
+    click(google->PhotoList, 1);
     EXPECT_EQ(cloud->Image14->Bitmap().size(), QSize(90, 60));
     EXPECT_EQ(cloud->Edit14->text(), "Green hills");
 
     // The album into the organizer, twice.
     cloud->RDALBUMCLD->setChecked(true);
     for (int round = 0; round < 2; ++round) {
-        cloud->GDownloadBtnClick();
+        google->DownloadBtnClick();
         cloud->waitForCloud();
     }
     EXPECT_TRUE(QFileInfo::exists(Orvane1->WKDWNLD_PATH + "sea.jpg"));
@@ -261,9 +271,9 @@ TEST_F(CloudTabTest, GoogleStoredTokensAlbumDownloadedTwiceAndPhotoToSend)
     cloud->CldOpenBtnClick();
     EXPECT_EQ(cloud->Edit13C->text(), "send.jpg");
     cloud->RDPHOTOCLD->setChecked(true);
-    cloud->ListVewAlbs->setCurrentItem(cloud->ListVewAlbs->topLevelItem(0));
+    google->AlbumList->setCurrentItem(google->AlbumList->topLevelItem(0));
     for (int round = 0; round < 2; ++round) {
-        cloud->GUploadBtnClick();
+        google->UploadBtnClick();
         cloud->waitForCloud();
         EXPECT_EQ(said("warning"), "Photo to Send successfully uploaded to Google Plus Photos.");
     }
@@ -292,7 +302,7 @@ TEST_F(CloudTabTest, GoogleStoredTokensAlbumDownloadedTwiceAndPhotoToSend)
     EXPECT_EQ(inTrip, 2 + 3); // the two it had, and the album's three pictures
 
     // Disconnect forgets the tokens.
-    cloud->GConnectBtn->click();
+    google->ConnectBtn->click();
     EXPECT_FALSE(cloud->GCONNECTED_FLG);
     EXPECT_TRUE(LoadTokenFile(rootFile("picasa.ini")).isEmpty());
 }
@@ -300,38 +310,38 @@ TEST_F(CloudTabTest, GoogleStoredTokensAlbumDownloadedTwiceAndPhotoToSend)
 TEST_F(CloudTabTest, FlickrAndFacebook)
 {
     writeKeys();
-    connectWith(cloud->flickrConnectBtn);
+    connectWith(flickr->ConnectBtn);
     EXPECT_TRUE(cloud->YCONNECTED_FLG);
-    EXPECT_EQ(texts(cloud->ListVewSets), QStringList{"Coast"});
-    click(cloud->ListVewSets, 0);
-    EXPECT_EQ(texts(cloud->ListVewPhots2), (QStringList{"Harbour", "Cliffs"}));
-    EXPECT_EQ(cloud->ListVewPhots2->topLevelItem(0)->text(2), "48.1 -4.25");
-    EXPECT_EQ(cloud->ListVewPhots2->topLevelItem(0)->text(3), "boats;dawn");
-    click(cloud->ListVewPhots2, 0);
-    EXPECT_EQ(cloud->Label44->text(), "Harbour");
+    EXPECT_EQ(texts(flickr->AlbumList), QStringList{"Coast"});
+    click(flickr->AlbumList, 0);
+    EXPECT_EQ(texts(flickr->PhotoList), (QStringList{"Harbour", "Cliffs"}));
+    EXPECT_EQ(flickr->PhotoList->topLevelItem(0)->text(2), "48.1 -4.25");
+    EXPECT_EQ(flickr->PhotoList->topLevelItem(0)->text(3), "boats;dawn");
+    click(flickr->PhotoList, 0);
+    EXPECT_EQ(flickr->TitleLabel->text(), "Harbour");
     EXPECT_EQ(cloud->Image14->Bitmap().size(), QSize(120, 80));
 
     dialogs->openNext({writePicture(rootFile("send.jpg"), 64, 48)});
     cloud->CldOpenBtnClick();
-    cloud->flUploadBtnClick();
+    flickr->UploadBtnClick();
     cloud->waitForCloud();
     EXPECT_EQ(said("warning"), "Photo to Send successfully uploaded to flickr.");
-    EXPECT_EQ(cloud->ListVewPhots2->topLevelItemCount(), 3);
+    EXPECT_EQ(flickr->PhotoList->topLevelItemCount(), 3);
     EXPECT_EQ(fake.stat("flickr signatures bad"), 0);
 
-    connectWith(cloud->FBConnectBtn);
+    connectWith(facebook->ConnectBtn);
     EXPECT_TRUE(cloud->FCONNECTED_FLG);
-    EXPECT_EQ(texts(cloud->CloudListView3), (QStringList{"Summer", "Empty album"}));
-    EXPECT_EQ(texts(cloud->CloudListView4), (QStringList{"No Description", "No Description", "Picnic"}));
-    EXPECT_EQ(cloud->CloudListView1->topLevelItemCount(), 10);
-    EXPECT_EQ(cloud->CloudListView1->topLevelItem(2)->text(2), "Friend 2 shared a memory.");
+    EXPECT_EQ(texts(facebook->AlbumList), (QStringList{"Summer", "Empty album"}));
+    EXPECT_EQ(texts(facebook->PhotoList), (QStringList{"No Description", "No Description", "Picnic"}));
+    EXPECT_EQ(facebook->FeedList->topLevelItemCount(), 10);
+    EXPECT_EQ(facebook->FeedList->topLevelItem(2)->text(2), "Friend 2 shared a memory.");
 
-    cloud->FBUploadBtn->click();
+    facebook->UploadBtn->click();
     EXPECT_TRUE(said("warning").startsWith("Facebook no longer lets programs upload photos"));
 
     // Two pictures without caption do not end in one file.
     cloud->RDALBUMCLD->setChecked(true);
-    cloud->FBDownloadBtnClick();
+    facebook->DownloadBtnClick();
     cloud->waitForCloud();
     EXPECT_TRUE(QFileInfo::exists(Orvane1->WKDWNLD_PATH + "Facebook fbp1.jpg"));
     EXPECT_TRUE(QFileInfo::exists(Orvane1->WKDWNLD_PATH + "Facebook fbp2.jpg"));
@@ -342,32 +352,32 @@ TEST_F(CloudTabTest, FlickrAndFacebook)
 TEST_F(CloudTabTest, AServiceFailureIsShownWithItsReason)
 {
     writeKeys();
-    connectWith(cloud->DBConnectBtn);
+    connectWith(db->ConnectBtn);
     const size_t errors = std::count_if(dialogs->asked.begin(), dialogs->asked.end(),
                                         [](const Asked &a) { return a.kind == "error"; });
     fake.fault("/dropbox/api/2/files/list_folder", "cut");
-    cloud->FillTreeView();
+    files->FillTreeView();
     cloud->waitForCloud();
     EXPECT_EQ(std::count_if(dialogs->asked.begin(), dialogs->asked.end(), [](const Asked &a) { return a.kind == "error"; }),
               long(errors + 1));
     EXPECT_TRUE(said("error").contains("cut before the answer was complete")) << said("error").toStdString();
     // A 429 is waited out.
     fake.fault("/dropbox/api/2/files/list_folder", "429");
-    cloud->FillTreeView();
+    files->FillTreeView();
     cloud->waitForCloud();
-    EXPECT_EQ(texts(cloud->TreeView4).size(), 3);
+    EXPECT_EQ(texts(files->TreeView4).size(), 3);
 }
 
 TEST_F(CloudTabTest, AuthorizeWindowWaitsAndCloseStopsTheListener)
 {
     writeKeys();
     const quint16 port = cloud->serviceConfig(CloudArea::Google).callbackPort;
-    cloud->GConnectBtn->click();
+    google->ConnectBtn->click();
     cloud->waitForCloud();
     ASSERT_FALSE(cloud->pendingSignIn().isEmpty());
-    EXPECT_TRUE(cloud->AuthorizeWin->isVisible());
-    EXPECT_EQ(cloud->AuthorizeWin->windowTitle(), "Authorize");
-    EXPECT_TRUE(cloud->AuthorizeText->text().contains(cloud->pendingSignIn().toString()));
+    EXPECT_TRUE(cloud->signIn()->AuthorizeWin->isVisible());
+    EXPECT_EQ(cloud->signIn()->AuthorizeWin->windowTitle(), "Authorize");
+    EXPECT_TRUE(cloud->signIn()->AuthorizeText->text().contains(cloud->pendingSignIn().toString()));
     // Pages that are not the service's answer (no state of this sign-in)
     // are turned away; the sign-in goes on waiting and nothing is said.
     const qsizetype asked = dialogs->asked.size();
@@ -378,7 +388,7 @@ TEST_F(CloudTabTest, AuthorizeWindowWaitsAndCloseStopsTheListener)
         QCoreApplication::processEvents();
         cloud->waitForCloud();
         EXPECT_FALSE(cloud->pendingSignIn().isEmpty());
-        EXPECT_TRUE(cloud->AuthorizeWin->isVisible());
+        EXPECT_TRUE(cloud->signIn()->AuthorizeWin->isVisible());
     }
     EXPECT_EQ(dialogs->asked.size(), asked);
     EXPECT_FALSE(cloud->GCONNECTED_FLG);
@@ -396,11 +406,11 @@ TEST_F(CloudTabTest, AuthorizeWindowWaitsAndCloseStopsTheListener)
     EXPECT_FALSE(cloud->GCONNECTED_FLG);
 
     // Close ends the wait and frees the port.
-    cloud->GConnectBtn->click();
+    google->ConnectBtn->click();
     cloud->waitForCloud();
-    ASSERT_TRUE(cloud->AuthorizeWin->isVisible());
-    cloud->AuthorizeWin->findChild<QPushButton *>("AuthorizeCloseBtn")->click();
-    EXPECT_FALSE(cloud->AuthorizeWin->isVisible());
+    ASSERT_TRUE(cloud->signIn()->AuthorizeWin->isVisible());
+    cloud->signIn()->AuthorizeWin->findChild<QPushButton *>("AuthorizeCloseBtn")->click();
+    EXPECT_FALSE(cloud->signIn()->AuthorizeWin->isVisible());
     EXPECT_TRUE(cloud->pendingSignIn().isEmpty());
     QCoreApplication::processEvents();
     QTcpServer again;
@@ -411,7 +421,7 @@ TEST_F(CloudTabTest, AuthorizeWindowWaitsAndCloseStopsTheListener)
     QTcpServer holder;
     ASSERT_TRUE(holder.listen(QHostAddress::LocalHost, port));
     const qsizetype opened = shell->opened.size();
-    cloud->GConnectBtn->click();
+    google->ConnectBtn->click();
     cloud->waitForCloud();
     EXPECT_EQ(shell->opened.size(), opened);
     EXPECT_TRUE(said("error").contains(QString::number(port))) << said("error").toStdString();
@@ -420,10 +430,10 @@ TEST_F(CloudTabTest, AuthorizeWindowWaitsAndCloseStopsTheListener)
 TEST_F(CloudTabTest, GooglePickerBringsTheUsersOwnPhotos)
 {
     writeKeys();
-    connectWith(cloud->GConnectBtn);
+    connectWith(google->ConnectBtn);
     ASSERT_TRUE(cloud->GCONNECTED_FLG);
     const qsizetype opened = shell->opened.size();
-    cloud->GPickBtn->click();
+    google->ExtraBtn->click();
     // The session opens in the browser; the tab polls until the user is done.
     mail::test::waitUntil([&] { return shell->opened.size() > opened; }, 5000);
     ASSERT_GT(shell->opened.size(), opened);
@@ -431,14 +441,14 @@ TEST_F(CloudTabTest, GooglePickerBringsTheUsersOwnPhotos)
     ASSERT_TRUE(svc::browse(QUrl(shell->opened.last())));
     cloud->waitForCloud();
     cloud->waitForCloud();
-    EXPECT_EQ(texts(cloud->ListVewAlbs).last(), "Chosen in Google Photos");
-    EXPECT_EQ(texts(cloud->ListVewPhots), (QStringList{"family.jpg", "garden.png"}));
-    click(cloud->ListVewPhots, 0);
+    EXPECT_EQ(texts(google->AlbumList).last(), "Chosen in Google Photos");
+    EXPECT_EQ(texts(google->PhotoList), (QStringList{"family.jpg", "garden.png"}));
+    click(google->PhotoList, 0);
     EXPECT_EQ(cloud->Image14->Bitmap().size(), QSize(90, 60));
 
     // Downloaded as an album of the organizer under that name.
     cloud->RDALBUMCLD->setChecked(true);
-    cloud->GDownloadBtnClick();
+    google->DownloadBtnClick();
     cloud->waitForCloud();
     EXPECT_TRUE(QFileInfo::exists(Orvane1->WKDWNLD_PATH + "family.jpg"));
     EXPECT_TRUE(QFileInfo::exists(Orvane1->WKDWNLD_PATH + "garden.png"));

@@ -8,6 +8,7 @@
 #include "core/TOrvane1.h"
 #include "edit/EditPanels.h"
 #include "core/TSetOptn1.h"
+#include "cloud/CloudArea.h"
 #include "widgets/ImageControl.h"
 #include "organizer/OrganizerTreeModel.h"
 
@@ -365,7 +366,7 @@ TEST_F(MainWindowTest, StyleColoursOfTheLists)
     EXPECT_EQ(textColorOf(m.SlideShows->TreeView2).rgba(), 0xFFFFFFFFu);
     EXPECT_EQ(m.SlideShows->TreeModel->index(0, 0).data(Qt::ForegroundRole).value<QColor>().rgba(), 0xFFFFFFFFu);
     EXPECT_EQ(textColorOf(m.Mail->StringGrid4).rgba(), 0xFFFFFFFFu);
-    EXPECT_EQ(textColorOf(m.Mail->ListVewAlbs).rgba(), 0xFFFFFFFFu);
+    EXPECT_EQ(textColorOf(m.Cloud->panel(CloudArea::Google)->AlbumList).rgba(), 0xFFFFFFFFu);
     EXPECT_EQ(textColorOf(m.Organizer->TreeView1).rgba(), 0xFF8A2BE2u);
 
     const struct {
@@ -377,7 +378,7 @@ TEST_F(MainWindowTest, StyleColoursOfTheLists)
         m.STYLE_NAME = c.style;
         m.SetColorOptions();
         EXPECT_EQ(textColorOf(m.Media->TreeView3).rgba(), c.lists) << c.style;
-        EXPECT_EQ(textColorOf(m.Mail->ListVewPhots2).rgba(), c.lists) << c.style;
+        EXPECT_EQ(textColorOf(m.Cloud->panel(CloudArea::Flickr)->PhotoList).rgba(), c.lists) << c.style;
         EXPECT_EQ(textColorOf(m.Organizer->TreeView1).rgba(), 0xFF8A2BE2u) << c.style;
     }
     // An unknown name keeps the style list's selection (Sterling) and its colour.
@@ -392,8 +393,8 @@ TEST_F(MainWindowTest, CyanCloudListsForTheFourColouredStyles)
     createWindows();
     Orvane1->STYLE_NAME = "Blue.Style"; // as read from the options
     showMain();
-    EXPECT_EQ(textColorOf(Orvane1->Mail->ListVewAlbs).rgba(), 0xFF00FFFFu);
-    EXPECT_EQ(textColorOf(Orvane1->Mail->ListVewPhots2).rgba(), 0xFF00FFFFu);
+    EXPECT_EQ(textColorOf(Orvane1->Cloud->panel(CloudArea::Google)->AlbumList).rgba(), 0xFF00FFFFu);
+    EXPECT_EQ(textColorOf(Orvane1->Cloud->panel(CloudArea::Flickr)->PhotoList).rgba(), 0xFF00FFFFu);
     EXPECT_EQ(textColorOf(Orvane1->SlideShows->TreeView2).rgba(), 0xFF7FFFD4u);
     // The style file itself is applied at show.
     EXPECT_TRUE(qApp->styleSheet().contains("Orvane style \"Blue\""));
