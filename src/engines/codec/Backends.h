@@ -56,6 +56,40 @@ DecodeResult jxrDecode(const QByteArray &data, const Limits &limits);
 QSize jxrReadSize(const QByteArray &data);
 QByteArray jxrEncode(const QImage &image, QString *error);
 
+// The upright picture of pixels stored with an EXIF orientation (1..8).
+QImage orientedUpright(const QImage &image, int orientation);
+// Copies a picture's 8-bit RGBA or RGB rows (tightly packed or with the
+// given stride) into a Format_ARGB32 / Format_RGB32 picture; a null picture
+// when memory runs out.
+QImage fromRgba8(const uchar *pixels, QSize size, qsizetype stride, bool alpha);
+QImage fromRgb8(const uchar *pixels, QSize size, qsizetype stride);
+
+// libwebp (WEBP; animated files give their first frame).
+DecodeResult webpDecode(const QByteArray &data, const Limits &limits);
+QSize webpReadSize(const QByteArray &data);
+QByteArray webpEncode(const QImage &image, int quality, QString *error);
+
+// libavif (AVIF; rotation and mirroring applied).
+DecodeResult avifDecode(const QByteArray &data, const Limits &limits);
+QSize avifReadSize(const QByteArray &data);
+QByteArray avifEncode(const QImage &image, int quality, QString *error);
+
+// libheif (HEIC, HEIF: the primary image, grids whole, transformations applied).
+DecodeResult heifDecode(const QByteArray &data, const Limits &limits);
+QSize heifReadSize(const QByteArray &data);
+QByteArray heifEncode(const QImage &image, int quality, QString *error);
+
+// libjxl (JXL; orientation applied, animations give their first frame).
+DecodeResult jxlDecode(const QByteArray &data, const Limits &limits);
+QSize jxlReadSize(const QByteArray &data);
+QByteArray jxlEncode(const QImage &image, int quality, QString *error);
+
+// LibRaw (camera RAW, read only). Thumbnails come from the embedded preview
+// when it is large enough; whole pictures are developed with camera white
+// balance into 8-bit sRGB, turned upright.
+DecodeResult rawDecode(const QByteArray &data, const Limits &limits);
+QSize rawReadSize(const QByteArray &data);
+
 // Our WMF writer: one 24-bit DIB in a placeable metafile.
 QByteArray wmfEncode(const QImage &image, QString *error);
 

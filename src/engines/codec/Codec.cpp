@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <QtEndian>
 
 namespace orvane::codec {
 namespace detail {
@@ -51,7 +52,64 @@ const struct {
     {"ICO", Format::Ico},  {"TGA", Format::Tga},  {"PSD", Format::Psd},   {"PNG", Format::Png},
     {"GIF", Format::Gif},  {"WMF", Format::Wmf},  {"HDP", Format::Jxr},   {"JXR", Format::Jxr},
     {"WDP", Format::Jxr},  {"ICNS", Format::Icns},
+    // Formats of today's cameras, phones and the web, after the older list.
+    {"WEBP", Format::Webp}, {"AVIF", Format::Avif}, {"HEIC", Format::Heif}, {"HEIF", Format::Heif},
+    {"JXL", Format::JpegXl}, {"DNG", Format::Raw}, {"CR2", Format::Raw}, {"CR3", Format::Raw},
+    {"NEF", Format::Raw},   {"ARW", Format::Raw},  {"ORF", Format::Raw},  {"RAF", Format::Raw},
+    {"RW2", Format::Raw},   {"PEF", Format::Raw},  {"SRW", Format::Raw},
 };
+
+// The formats whose writers take a quality, and the quality used when none
+// is given: about what each format's own command line tool picks, a little
+// higher for photos kept as the only copy.
+struct QualityDefault {
+    Format format;
+    int quality;
+};
+const QualityDefault kQualityDefaults[] = {
+    {Format::Webp, 82},
+    {Format::Avif, 70},
+    {Format::Heif, 75},
+    {Format::JpegXl, 90},
+};
+
+int qualityFor(Format format, const EncodeOptions &options)
+{
+    const int fallback = defaultQuality(format);
+    return options.quality > 0 ? qBound(1, options.quality, 100) : fallback;
+}
+
+QString rawIsReadOnly()
+{
+    return QStringLiteral("camera RAW pictures cannot be written: save the picture as JPEG, PNG, TIFF or another "
+                          "picture format");
+}
+
+// Reads a picture's size from its bytes, for the formats decoded from memory.
+QSize sizeFromBytes(const QByteArray &data, Format f)
+{
+    switch (f) {
+    case Format::Jp2: case Format::J2k: return detail::jp2ReadSize(data);
+    case Format::Jxr: return detail::jxrReadSize(data);
+    case Format::Webp: return detail::webpReadSize(data);
+    case Format::Avif: return detail::avifReadSize(data);
+    case Format::Heif: return detail::heifReadSize(data);
+    case Format::JpegXl: return detail::jxlReadSize(data);
+    case Format::Raw: return detail::rawReadSize(data);
+    default: return detail::magickReadSize(data, f);
+    }
+}
+
+bool readFromBytes(Format f)
+{
+    switch (f) {
+    case Format::Jp2: case Format::J2k: case Format::Jxr: case Format::Webp: case Format::Avif:
+    case Format::Heif: case Format::JpegXl: case Format::Raw:
+        return true;
+    default:
+        return false;
+    }
+}
 
 bool isQtFormat(Format f)
 {
@@ -180,6 +238,16 @@ DecodeResult decodeAs(const QString &path, Format format, LazyBytes &bytes, cons
         return detail::jp2Decode(*data, limits);
     case Format::Jxr:
         return detail::jxrDecode(*data, limits);
+    case Format::Webp:
+        return detail::webpDecode(*data, limits);
+    case Format::Avif:
+        return detail::avifDecode(*data, limits);
+    case Format::Heif:
+        return detail::heifDecode(*data, limits);
+    case Format::JpegXl:
+        return detail::jxlDecode(*data, limits);
+    case Format::Raw:
+        return detail::rawDecode(*data, limits);
     default:
         break;
     }
@@ -228,6 +296,28 @@ bool startsWith(const QByteArray &head, const char *magic, int length)
     return head.size() >= length && memcmp(head.constData(), magic, size_t(length)) == 0;
 }
 
+// The picture format an ISO base media file ("ftyp" box: major and
+// compatible brands) holds: AVIF, HEIF or a Canon CR3; Unknown for video
+// and sound (MP4, MOV, 3GP, M4A share the box).
+Format isoBrandFormat(const QByteArray &head)
+{
+    if (head.size() < 16 || head.mid(4, 4) != "ftyp")
+        return Format::Unknown;
+    const quint32 boxSize = qFromBigEndian<quint32>(head.constData());
+    const qsizetype end = qMin<qsizetype>(head.size(), boxSize < 16 ? 16 : qsizetype(boxSize));
+    QList<QByteArray> brands{head.mid(8, 4)};
+    for (qsizetype at = 16; at + 4 <= end; at += 4)
+        brands << head.mid(at, 4);
+    if (brands.contains("crx "))
+        return Format::Raw;
+    if (brands.contains("avif") || brands.contains("avis"))
+        return Format::Avif;
+    for (const char *b : {"heic", "heix", "heim", "heis", "hevc", "hevx", "mif1", "msf1"})
+        if (brands.contains(b))
+            return Format::Heif;
+    return Format::Unknown;
+}
+
 } // namespace
 
 bool DecodeResult::refusedForSize() const
@@ -260,6 +350,18 @@ Format formatForExtension(const QString &upperExt)
 
 Format sniffFormat(const QByteArray &head)
 {
+    if (startsWith(head, "RIFF", 4) && head.size() >= 12 && head.mid(8, 4) == "WEBP")
+        return Format::Webp;
+    if (const Format iso = isoBrandFormat(head); iso != Format::Unknown)
+        return iso;
+    if (startsWith(head, "\xFF\x0A", 2) || startsWith(head, "\0\0\0\x0CJXL \r\n\x87\n", 12))
+        return Format::JpegXl;
+    // RAW files with a signature of their own; the others (DNG, NEF, ARW,
+    // PEF, SRW) are TIFF files and read by name.
+    if (startsWith(head, "FUJIFILMCCD-RAW", 15) || startsWith(head, "IIRO", 4) || startsWith(head, "IIRS", 4)
+        || startsWith(head, "MMOR", 4) || startsWith(head, "IIU\0", 4)
+        || (startsWith(head, "II*\0", 4) && head.size() >= 10 && head.mid(8, 2) == "CR"))
+        return Format::Raw;
     if (startsWith(head, "\xFF\xD8\xFF", 3))
         return Format::Jpeg;
     if (startsWith(head, "\x89PNG\r\n\x1A\n", 8))
@@ -308,6 +410,11 @@ QString formatName(Format format)
     case Format::Wmf: return QStringLiteral("WMF");
     case Format::Jxr: return QStringLiteral("JPEG XR");
     case Format::Icns: return QStringLiteral("ICNS");
+    case Format::Webp: return QStringLiteral("WebP");
+    case Format::Avif: return QStringLiteral("AVIF");
+    case Format::Heif: return QStringLiteral("HEIF");
+    case Format::JpegXl: return QStringLiteral("JPEG XL");
+    case Format::Raw: return QStringLiteral("camera RAW");
     case Format::Unknown: break;
     }
     return QStringLiteral("unknown");
@@ -368,16 +475,11 @@ PictureInfo readInfo(const QString &path)
     QByteArray data;
     for (Format f : candidates) {
         QSize size = isQtFormat(f) ? detail::qtReadSize(path, f) : QSize();
-        const bool fromBytes = f == Format::Jp2 || f == Format::J2k || f == Format::Jxr || isMagickReadable(f);
+        const bool fromBytes = readFromBytes(f) || isMagickReadable(f);
         if (!size.isValid() && fromBytes) {
             if (data.isEmpty() && !readBounded(path, &data, &info.error))
                 return info;
-            if (f == Format::Jp2 || f == Format::J2k)
-                size = detail::jp2ReadSize(data);
-            else if (f == Format::Jxr)
-                size = detail::jxrReadSize(data);
-            else
-                size = detail::magickReadSize(data, f);
+            size = sizeFromBytes(data, f);
         }
         if (size.isValid()) {
             info.format = f;
@@ -391,8 +493,17 @@ PictureInfo readInfo(const QString &path)
 
 QByteArray encode(const QImage &image, Format format, QString *error)
 {
+    return encode(image, format, EncodeOptions(), error);
+}
+
+QByteArray encode(const QImage &image, Format format, const EncodeOptions &options, QString *error)
+{
     QString dummy;
     QString &err = error ? *error : dummy;
+    if (format == Format::Raw) {
+        err = rawIsReadOnly();
+        return {};
+    }
     if (image.isNull()) {
         err = QStringLiteral("there is no picture to write");
         return {};
@@ -426,6 +537,15 @@ QByteArray encode(const QImage &image, Format format, QString *error)
         return detail::jxrEncode(source, &err);
     case Format::Wmf:
         return detail::wmfEncode(source, &err);
+    case Format::Webp:
+        return detail::webpEncode(source, qualityFor(format, options), &err);
+    case Format::Avif:
+        return detail::avifEncode(source, qualityFor(format, options), &err);
+    case Format::Heif:
+        return detail::heifEncode(source, qualityFor(format, options), &err);
+    case Format::JpegXl:
+        return detail::jxlEncode(source, qualityFor(format, options), &err);
+    case Format::Raw:
     case Format::Unknown:
         break;
     }
@@ -434,6 +554,11 @@ QByteArray encode(const QImage &image, Format format, QString *error)
 }
 
 bool encodeFile(const QImage &image, const QString &path, QString *error)
+{
+    return encodeFile(image, path, EncodeOptions(), error);
+}
+
+bool encodeFile(const QImage &image, const QString &path, const EncodeOptions &options, QString *error)
 {
     QString dummy;
     QString &err = error ? *error : dummy;
@@ -444,7 +569,7 @@ bool encodeFile(const QImage &image, const QString &path, QString *error)
                             : "no codec writes the extension " + ext;
         return false;
     }
-    const QByteArray bytes = encode(image, format, &err);
+    const QByteArray bytes = encode(image, format, options, &err);
     if (bytes.isEmpty()) {
         if (err.isEmpty())
             err = "cannot write " + formatName(format);
@@ -461,7 +586,20 @@ bool canRead(Format format)
 
 bool canWrite(Format format)
 {
-    return format != Format::Unknown;
+    return format != Format::Unknown && format != Format::Raw;
+}
+
+bool hasQuality(Format format)
+{
+    return defaultQuality(format) > 0;
+}
+
+int defaultQuality(Format format)
+{
+    for (const QualityDefault &d : kQualityDefaults)
+        if (d.format == format)
+            return d.quality;
+    return 0;
 }
 
 QStringList readableExtensions()

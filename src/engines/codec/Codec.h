@@ -4,7 +4,9 @@
 // default settings. Qt's image plugins come first; JPEG 2000 goes through
 // openjp2, JPEG XR through jxrlib, PSD, GIF writing, TGA writing and WMF
 // reading through ImageMagick; WMF is written by our own small encoder
-// (one device-independent bitmap inside a placeable metafile).
+// (one device-independent bitmap inside a placeable metafile). WebP goes
+// through libwebp, AVIF through libavif, HEIC/HEIF through libheif, JPEG XL
+// through libjxl; camera RAW files are read (never written) through LibRaw.
 //
 // Every function is safe to call from several threads at once. A file that is
 // not a decodable picture gives an error text, never a crash; sizes claimed by
@@ -36,6 +38,18 @@ enum class Format {
     Wmf,
     Jxr,  // HDP, JXR, WDP
     Icns,
+    Webp,   // WEBP (animated: the first frame)
+    Avif,   // AVIF
+    Heif,   // HEIC, HEIF (the primary image)
+    JpegXl, // JXL
+    Raw,    // DNG, CR2, CR3, NEF, ARW, ORF, RAF, RW2, PEF, SRW (read only)
+};
+
+// Settings of the lossy writers (WebP, AVIF, HEIC, JPEG XL). quality runs
+// from 1 (smallest file) to 100 (most detail); 0 takes the format's
+// default (defaultQuality). The other formats have no setting and ignore it.
+struct EncodeOptions {
+    int quality = 0;
 };
 
 // Files larger than this are not read at all.
@@ -106,10 +120,20 @@ PictureInfo readInfo(const QString &path);
 // most 256 x 256 and ICNS at most 1024 x 1024: larger pictures are scaled down
 // to fit. Pictures over the program's limits (PictureLimits.h) are refused.
 // Returns false with *error set when nothing was written.
+// Camera RAW files are read only: writing one is refused with a message
+// asking for another format.
 bool encodeFile(const QImage &image, const QString &path, QString *error = nullptr);
+bool encodeFile(const QImage &image, const QString &path, const EncodeOptions &options, QString *error = nullptr);
 
 // Encodes into memory (same rules as encodeFile).
 QByteArray encode(const QImage &image, Format format, QString *error = nullptr);
+QByteArray encode(const QImage &image, Format format, const EncodeOptions &options, QString *error = nullptr);
+
+// True for the formats whose writer takes EncodeOptions::quality.
+bool hasQuality(Format format);
+// The quality a format is written with when none is given (0 for formats
+// without a setting).
+int defaultQuality(Format format);
 
 bool canRead(Format format);
 bool canWrite(Format format);

@@ -311,8 +311,9 @@ TEST(CodecFormats, EveryPictureExtensionIsReadableAndWritable)
 {
     const QStringList all = {"JPG", "JPE", "JPEG", "JP2", "J2K", "TIFF", "TIF", "BMP", "ICO",
                              "TGA", "PSD", "PNG", "GIF", "WMF", "HDP", "JXR", "WDP", "ICNS"};
-    EXPECT_EQ(readableExtensions(), all);
-    EXPECT_EQ(writableExtensions(), all);
+    // The older list comes first; newer formats follow (ModernFormatsTest).
+    EXPECT_EQ(readableExtensions().mid(0, all.size()), all);
+    EXPECT_EQ(writableExtensions().mid(0, all.size()), all);
 }
 
 TEST(CodecFormats, ExtensionIsTheTextAfterTheLastDot)
@@ -632,6 +633,16 @@ TEST(PictureLimits, LongestSideRoundTripsAndLargerIsNotWritten)
             format == Format::Gif || format == Format::Tga || format == Format::Psd || format == Format::Wmf;
         if (!encodeFile(strip, path, &error) && viaMagick) {
             EXPECT_TRUE(error.contains("ImageMagick on this system")) << error.toStdString();
+            EXPECT_FALSE(QFile::exists(path));
+            continue;
+        }
+        if (format == Format::Webp) { // the format stores at most 16383 a side
+            EXPECT_TRUE(error.contains("WebP holds at most 16383 x 16383")) << error.toStdString();
+            EXPECT_FALSE(QFile::exists(path));
+            continue;
+        }
+        if (format == Format::Heif && !error.isEmpty()) { // x265 refuses strips this thin
+            EXPECT_TRUE(error.contains("choose another format")) << error.toStdString();
             EXPECT_FALSE(QFile::exists(path));
             continue;
         }

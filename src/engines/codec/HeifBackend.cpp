@@ -1,0 +1,244 @@
+// HEIC/HEIF through libheif (HEVC decoded by libde265, encoded by x265).
+// The primary image is read; libheif composes grid images from their tiles
+// and applies the container's rotation, mirroring and cropping.
+#include "engines/codec/Backends.h"
+
+#include <libheif/heif.h>
+
+#include <QThread>
+
+#include <cstring>
+#include <memory>
+#include <mutex>
+
+namespace orvane::codec::detail {
+namespace {
+
+struct ContextDeleter { void operator()(heif_context *c) const { heif_context_free(c); } };
+struct HandleDeleter { void operator()(heif_image_handle *h) const { heif_image_handle_release(h); } };
+struct ImageDeleter { void operator()(heif_image *i) const { heif_image_release(i); } };
+struct EncoderDeleter { void operator()(heif_encoder *e) const { heif_encoder_release(e); } };
+struct OptionsDeleter { void operator()(heif_decoding_options *o) const { heif_decoding_options_free(o); } };
+using Context = std::unique_ptr<heif_context, ContextDeleter>;
+using Handle = std::unique_ptr<heif_image_handle, HandleDeleter>;
+using Image = std::unique_ptr<heif_image, ImageDeleter>;
+
+void initialise()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { heif_init(nullptr); });
+}
+
+QString message(const heif_error &e)
+{
+    return e.message ? QString::fromUtf8(e.message) : QStringLiteral("error %1").arg(int(e.code));
+}
+
+struct Opened {
+    Context context;
+    Handle primary;
+    QSize size; // upright, as libheif delivers it
+    QString error;
+};
+
+// Reads the container's boxes (no image data is decoded) and finds the
+// primary image and its size.
+Opened open(const QByteArray &data)
+{
+    initialise();
+    Opened o;
+    o.context.reset(heif_context_alloc());
+    if (!o.context) {
+        o.error = QStringLiteral("cannot start the HEIF decoder");
+        return o;
+    }
+    // libheif's own guard on the sides it accepts, above the program's
+    // limit: sizes between the two are refused by the caller, which names
+    // the size; larger ones by libheif, as a size refusal too.
+    heif_context_set_maximum_image_size_limit(o.context.get(), 65535);
+    heif_context_set_max_decoding_threads(o.context.get(), qBound(1, QThread::idealThreadCount(), 4));
+    heif_error e = heif_context_read_from_memory_without_copy(o.context.get(), data.constData(), size_t(data.size()),
+                                                            nullptr);
+    heif_image_handle *handle = nullptr;
+    if (e.code == heif_error_Ok)
+        e = heif_context_get_primary_image_handle(o.context.get(), &handle);
+    o.primary.reset(handle);
+    if (e.code != heif_error_Ok || !handle) {
+        if (e.subcode == heif_suberror_Security_limit_exceeded)
+            o.error = QStringLiteral("the picture is too large (%1)").arg(message(e).trimmed());
+        else
+            o.error = QStringLiteral("not a readable HEIF picture (%1)").arg(message(e).trimmed());
+        o.context.reset();
+        return o;
+    }
+    o.size = QSize(heif_image_handle_get_width(handle), heif_image_handle_get_height(handle));
+    return o;
+}
+
+// Decodes one image of the file to 8-bit RGB(A).
+QImage decodeHandle(heif_image_handle *handle, QString *error)
+{
+    const bool alpha = heif_image_handle_has_alpha_channel(handle) != 0;
+    std::unique_ptr<heif_decoding_options, OptionsDeleter> options(heif_decoding_options_alloc());
+    options->convert_hdr_to_8bit = 1;
+    heif_image *raw = nullptr;
+    const heif_error e = heif_decode_image(handle, &raw, heif_colorspace_RGB,
+                                           alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB,
+                                           options.get());
+    const Image image(raw);
+    if (e.code != heif_error_Ok || !raw) {
+        *error = QStringLiteral("the HEIF picture is damaged (%1)").arg(message(e));
+        return {};
+    }
+    int stride = 0;
+    const uint8_t *pixels = heif_image_get_plane_readonly(raw, heif_channel_interleaved, &stride);
+    const QSize size(heif_image_get_width(raw, heif_channel_interleaved),
+                     heif_image_get_height(raw, heif_channel_interleaved));
+    if (!pixels || size.isEmpty() || stride < size.width() * (alpha ? 4 : 3)) {
+        *error = QStringLiteral("the HEIF picture is damaged");
+        return {};
+    }
+    QImage out = alpha ? fromRgba8(pixels, size, stride, true) : fromRgb8(pixels, size, stride);
+    if (out.isNull())
+        *error = QStringLiteral("not enough memory for the picture");
+    return out;
+}
+
+// The file's own thumbnail of the primary image, when it is at least the
+// box's size and has the picture's proportions (so it shows the same
+// picture, the same way up).
+QImage storedThumbnail(heif_image_handle *primary, QSize full, QSize box)
+{
+    const int count = heif_image_handle_get_number_of_thumbnails(primary);
+    if (count <= 0 || count > 16)
+        return {};
+    heif_item_id ids[16];
+    const int listed = heif_image_handle_get_list_of_thumbnail_IDs(primary, ids, count);
+    const QSize wanted = fitInside(full, box);
+    for (int i = 0; i < listed; ++i) {
+        heif_image_handle *raw = nullptr;
+        if (heif_image_handle_get_thumbnail(primary, ids[i], &raw).code != heif_error_Ok || !raw)
+            continue;
+        const Handle thumb(raw);
+        const QSize size(heif_image_handle_get_width(raw), heif_image_handle_get_height(raw));
+        if (size.width() < wanted.width() || size.height() < wanted.height() || !pictureSizeAllowed(size))
+            continue;
+        const double a = double(size.width()) / size.height(), b = double(full.width()) / full.height();
+        if (qAbs(a - b) > 0.02 * b)
+            continue;
+        QString ignored;
+        QImage image = decodeHandle(raw, &ignored);
+        if (!image.isNull())
+            return image;
+    }
+    return {};
+}
+
+heif_error writeBytes(heif_context *, const void *data, size_t size, void *user)
+{
+    static_cast<QByteArray *>(user)->append(static_cast<const char *>(data), qsizetype(size));
+    return heif_error{heif_error_Ok, heif_suberror_Unspecified, "ok"};
+}
+
+} // namespace
+
+QSize heifReadSize(const QByteArray &data)
+{
+    const Opened o = open(data);
+    return o.primary ? o.size : QSize();
+}
+
+DecodeResult heifDecode(const QByteArray &data, const Limits &limits)
+{
+    DecodeResult result;
+    result.format = Format::Heif;
+    Opened o = open(data);
+    if (!o.primary) {
+        result.error = o.error;
+        return result;
+    }
+    result.originalSize = o.size;
+    result.error = checkSize(o.size, limits);
+    if (!result.error.isEmpty())
+        return result;
+    if (limits.thumbnailBox.isValid()) {
+        const QImage thumb = storedThumbnail(o.primary.get(), o.size, limits.thumbnailBox);
+        if (!thumb.isNull()) {
+            result.image = thumb;
+            return result;
+        }
+    }
+    result.image = decodeHandle(o.primary.get(), &result.error);
+    if (!result.image.isNull() && !pictureSizeAllowed(result.image.size())) {
+        result.error = checkSize(result.image.size(), Limits());
+        result.image = QImage();
+    }
+    return result;
+}
+
+QByteArray heifEncode(const QImage &source, int quality, QString *error)
+{
+    initialise();
+    const QImage image = normalized(source);
+    const bool alpha = image.hasAlphaChannel();
+    const Context context(heif_context_alloc());
+    heif_encoder *rawEncoder = nullptr;
+    heif_error e = context ? heif_context_get_encoder_for_format(context.get(), heif_compression_HEVC, &rawEncoder)
+                           : heif_error{heif_error_Memory_allocation_error, heif_suberror_Unspecified, "no memory"};
+    const std::unique_ptr<heif_encoder, EncoderDeleter> encoder(rawEncoder);
+    if (e.code != heif_error_Ok || !encoder) {
+        *error = QStringLiteral("no HEIC encoder is installed (%1)").arg(message(e));
+        return {};
+    }
+    heif_encoder_set_lossy_quality(encoder.get(), quality);
+    // x265 prints a report per picture otherwise.
+    heif_encoder_set_parameter(encoder.get(), "x265:log-level", "error");
+    heif_image *rawImage = nullptr;
+    e = heif_image_create(image.width(), image.height(), heif_colorspace_RGB,
+                          alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, &rawImage);
+    const Image picture(rawImage);
+    if (e.code == heif_error_Ok)
+        e = heif_image_add_plane(rawImage, heif_channel_interleaved, image.width(), image.height(), 8);
+    if (e.code != heif_error_Ok) {
+        *error = QStringLiteral("the HEIC encoder failed (%1)").arg(message(e));
+        return {};
+    }
+    int stride = 0;
+    uint8_t *plane = heif_image_get_plane(rawImage, heif_channel_interleaved, &stride);
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb *in = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        uint8_t *out = plane + qsizetype(y) * stride;
+        for (int x = 0; x < image.width(); ++x) {
+            *out++ = uint8_t(qRed(in[x]));
+            *out++ = uint8_t(qGreen(in[x]));
+            *out++ = uint8_t(qBlue(in[x]));
+            if (alpha)
+                *out++ = uint8_t(qAlpha(in[x]));
+        }
+    }
+    heif_image_handle *handle = nullptr;
+    e = heif_context_encode_image(context.get(), rawImage, encoder.get(), nullptr, &handle);
+    const Handle encoded(handle);
+    if (e.code != heif_error_Ok) {
+        // x265 refuses some shapes (very long thin strips) outright.
+        if (message(e).contains(QLatin1String("Invalid image size")))
+            *error = QStringLiteral("the HEIC encoder cannot hold a picture of %1 x %2 pixels: choose another format")
+                         .arg(image.width())
+                         .arg(image.height());
+        else
+            *error = QStringLiteral("the HEIC encoder failed (%1)").arg(message(e));
+        return {};
+    }
+    QByteArray bytes;
+    heif_writer writer;
+    writer.writer_api_version = 1;
+    writer.write = writeBytes;
+    e = heif_context_write(context.get(), &writer, &bytes);
+    if (e.code != heif_error_Ok || bytes.isEmpty()) {
+        *error = QStringLiteral("the HEIC encoder failed (%1)").arg(message(e));
+        return {};
+    }
+    return bytes;
+}
+
+} // namespace orvane::codec::detail
