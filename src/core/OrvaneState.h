@@ -102,31 +102,15 @@ struct OrvaneState {
     orvane::FileTypes Types;
 
     // ---- Editing ----
-    QString DRAW_MODE = "LINE";
+    // (The drawing, shape, merge and resize state is the Edit tab's own: its
+    // sub-tabs in edit/ keep it.)
     QString FOCUSEDCONTROL = "IMAGE1";
-    AlphaColor DRAW_COLOR = 0xFF000000, PATHFILL_CLR = 0xFF008000, PATHINN_CLR = 0xFF000000,
-               PATHOUT_CLR = 0xFF808080;
-    double DRAWPEN_THK = 1.0, DRWSHPPEN_THK = 1.0;
-    double WKARCANGLE = 180.0, WKARCANGLE2 = 180.0, WKFONTWIDTH = 100.0, WKFONTHEIGHT = 100.0;
-    int HLDLIST8_INDEX = -1;
-    bool DRWFIL_FLG = true;
     // The undo history: rows 1..301 name the step files (column 0).
     static constexpr int kUndoRows = 302, kUndoColumns = 81;
     std::vector<std::array<QString, kUndoColumns>> DRWIMAGE_ARR =
         std::vector<std::array<QString, kUndoColumns>>(kUndoRows);
-    int IMAGE_ARRPOS = 0, UNDO_POS = 0;
+    int IMAGE_ARRPOS = 0;
     bool NEEDSAVE_FLG = false;
-    bool RESIZEON_FLG = false;
-    // The pointer state of drawing on the working picture and the shape preview.
-    bool DRAW_FLG = false, DRAW2_FLG = false, DRAW3_FLG = false, DRAW4_FLG = false;
-    bool MOUSEDOWN_FLG = false, MOUSEDOWN_FLG2 = false;
-    bool FRSTRECT_FLG = false, FRSTRNDRECT_FLG = false, FRSTELLIPSE_FLG = false;
-    float WKBGNREG_X = 0, WKBGNREG_Y = 0, WKENDREG_X = 0, WKENDREG_Y = 0;
-    float WKBGNREG2_X = 0, WKBGNREG2_Y = 0, WKENDREG2_X = 0, WKENDREG2_Y = 0;
-    QPointF P1, P2;
-    QRectF WKRECT, WKRECT2; // edges: left, top, right, bottom
-    orvane::shapes::ShapePath WkPathData;
-    bool IMAGENOBITMAP_FLG = false, DRWINN_FLG = false, DRWOUT_FLG = false;
     // The filter in use, chosen on the Edit sub-tab or made by a quick
     // adjustment of the Batch tab, and its description as it was when chosen.
     std::shared_ptr<orvane::filters::Filter> Filter;
@@ -147,7 +131,6 @@ struct OrvaneState {
     int HLDFILTER_INDEX = 3, HLDFILTER_INDEX2 = 3, HLDFILTER_INDEX3 = 6, HLDFILTER_INDEX4 = 12;
     QString SELEXT = "jpg";
     QString PICTFOLDER, COPYMOVETO_FOLDER, WKDWNLD_PATH;
-    bool MOUSEDOWNSPLT_FLG = false;
     // The open dialog's current filter and index (what SetDialogFilter gives it).
     QString OpenDialog1Filter;
     int OpenDialog1FilterIndex = 1;
