@@ -287,15 +287,18 @@ QImage separable(const QImage &src, const std::vector<int> &rx, const std::vecto
     if (src.isNull())
         return QImage();
     const std::vector<int> hx = cleanRadii(rx), vy = cleanRadii(ry);
-    QImage tmp = newImage(src.width(), src.height());
-    if (tmp.isNull())
-        return QImage();
-    if (hx.empty())
-        tmp = copyImage(src);
-    else
+    if (hx.empty() && vy.empty())
+        return copyImage(src);
+    // Without a horizontal box the vertical pass reads the picture itself.
+    QImage tmp = src;
+    if (!hx.empty()) {
+        tmp = newImage(src.width(), src.height());
+        if (tmp.isNull())
+            return QImage();
         horizontalPass(src, tmp, hx);
-    if (vy.empty())
-        return tmp;
+        if (vy.empty())
+            return tmp;
+    }
     QImage out = newImage(src.width(), src.height());
     if (out.isNull())
         return QImage();
@@ -353,9 +356,21 @@ QImage gaussianBlurTransparentEdges(const QImage &src, double sigma)
     QImage padded = newImage(src.width() + 2 * m, src.height() + 2 * m);
     if (padded.isNull())
         return QImage();
-    padded.fill(0);
-    for (int y = 0; y < src.height(); ++y)
-        std::memcpy(rowOf(padded, y + m) + m, rowOf(src, y), size_t(src.width()) * 4);
+    // The picture in the middle, transparent margins around it (only they
+    // are cleared: the middle is overwritten anyway).
+    const int pw = padded.width(), ph = padded.height();
+    parallelFor(ph, [&](int y0, int y1) {
+        for (int y = y0; y < y1; ++y) {
+            u32 *row = rowOf(padded, y);
+            if (y < m || y >= m + src.height()) {
+                std::fill(row, row + pw, 0u);
+                continue;
+            }
+            std::fill(row, row + m, 0u);
+            std::memcpy(row + m, rowOf(src, y - m), size_t(src.width()) * 4);
+            std::fill(row + m + src.width(), row + pw, 0u);
+        }
+    }, 64);
     const QImage blurred = gaussianBlur(padded, sigma);
     return copyRegion(blurred, m, m, src.width(), src.height());
 }

@@ -435,22 +435,17 @@ QImage Filter::bitmapValue(const QString &name) const
 QImage Filter::output() const
 {
     try {
-        // Every bitmap converted once to premultiplied ARGB32 for the kernels.
-        TFilterRec rec = d->rec;
-        for (TFilterValueRec &v : rec.Values) {
-            if (v.ValueType == TFilterValueType::Bitmap)
-                v.Value.Bitmap = toPremultiplied(v.Value.Bitmap);
-        }
-        const Args args{rec};
-        const QImage in = args.img("Input");
-        if (in.isNull())
+        // The bitmaps are converted to premultiplied ARGB32 when a kernel first
+        // asks for them; the colour maps read the picture as given instead.
+        const Args args(d->rec);
+        if (args.raw("Input").isNull())
             return QImage();
         if (d->transition) {
             const double p = args.f("Progress");
             if (p <= 0.0)
-                return copyImage(in);
+                return copyImage(args.img("Input"));
             if (p >= 100.0)
-                return copyImage(targetFor(args, in));
+                return copyImage(targetFor(args, args.img("Input")));
         }
         return d->kernel(args);
     } catch (const std::exception &) {
@@ -482,7 +477,21 @@ u32 Args::color(const char *name) const
 QImage Args::img(const char *name) const
 {
     const int i = rec.indexOf(QLatin1String(name));
-    return i < 0 ? QImage() : toPremultiplied(rec.Values[i].Value.Bitmap);
+    if (i < 0 || rec.Values[i].ValueType != TFilterValueType::Bitmap)
+        return QImage();
+    for (const auto &[index, image] : m_converted) {
+        if (index == i)
+            return image;
+    }
+    QImage image = premultipliedCopy(rec.Values[i].Value.Bitmap);
+    m_converted.emplace_back(i, image);
+    return image;
+}
+
+QImage Args::raw(const char *name) const
+{
+    const int i = rec.indexOf(QLatin1String(name));
+    return i < 0 || rec.Values[i].ValueType != TFilterValueType::Bitmap ? QImage() : rec.Values[i].Value.Bitmap;
 }
 
 } // namespace detail

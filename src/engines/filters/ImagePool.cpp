@@ -8,6 +8,7 @@
 // pool keeps at most kMaxPooledBytes of idle buffers.
 #include "engines/filters/Internal.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
 #include <new>
@@ -192,6 +193,49 @@ QImage copyRegion(const QImage &src, int x, int y, int w, int h)
     return out;
 }
 
+namespace {
+
+// True when the top byte of every pixel is 0xff: the picture's pixels are
+// already valid premultiplied ARGB32, whatever its format says.
+ORVANE_HOT bool rowOpaque(const u32 *__restrict in, int n)
+{
+    u32 acc = 0xffffffffu;
+    for (int x = 0; x < n; ++x)
+        acc &= in[x];
+    return (acc >> 24) == 0xffu;
+}
+
+bool allOpaque(const QImage &image)
+{
+    std::atomic<bool> opaque{true};
+    const int w = image.width();
+    parallelFor(image.height(), [&](int y0, int y1) {
+        for (int y = y0; y < y1 && opaque.load(std::memory_order_relaxed); ++y) {
+            if (!rowOpaque(rowOf(image, y), w))
+                opaque.store(false, std::memory_order_relaxed);
+        }
+    }, 64);
+    return opaque.load();
+}
+
+void releaseKept(void *kept) { delete static_cast<QImage *>(kept); }
+
+// The picture's own pixels seen as premultiplied ARGB32, read-only: it keeps
+// the picture alive, and writing to it (or to the picture) detaches a copy.
+QImage premultipliedView(const QImage &image)
+{
+    auto *kept = new QImage(image);
+    QImage view(kept->constBits(), kept->width(), kept->height(), kept->bytesPerLine(),
+                QImage::Format_ARGB32_Premultiplied, &releaseKept, kept);
+    if (view.isNull()) {
+        delete kept;
+        throw std::bad_alloc();
+    }
+    return view;
+}
+
+} // namespace
+
 QImage premultipliedCopy(const QImage &image)
 {
     if (image.isNull())
@@ -199,8 +243,16 @@ QImage premultipliedCopy(const QImage &image)
     const QImage::Format f = image.format();
     if (f == QImage::Format_ARGB32_Premultiplied)
         return image;
-    if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32)
-        return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32) {
+        QImage converted = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        if (converted.isNull())
+            throw std::bad_alloc();
+        return converted;
+    }
+    // An opaque picture (a photo is) has these bytes already: reading it
+    // through costs far less than writing a copy into fresh memory.
+    if (allOpaque(image))
+        return premultipliedView(image);
     QImage out = newImage(image.width(), image.height());
     if (out.isNull())
         return out;

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -38,11 +40,20 @@ constexpr double kPi = 3.14159265358979323846;
 // --- Parameters handed to a kernel ------------------------------------------
 
 struct Args {
+    explicit Args(const TFilterRec &r) : rec(r) {}
     const TFilterRec &rec;
     double f(const char *name) const;
     QPointF pt(const char *name) const;
     u32 color(const char *name) const;
-    QImage img(const char *name) const; // premultiplied ARGB32 (null when empty)
+    // Premultiplied ARGB32 (null when empty), converted on the first call and
+    // kept for the run; throws std::bad_alloc when the memory is not there.
+    QImage img(const char *name) const;
+    // The bitmap as it was given, in any format: for kernels that convert each
+    // row as they read it instead of the whole picture first.
+    QImage raw(const char *name) const;
+
+private:
+    mutable std::vector<std::pair<int, QImage>> m_converted;
 };
 
 using Kernel = QImage (*)(const Args &);
@@ -154,7 +165,9 @@ QImage copyImage(const QImage &src);
 QImage copyRegion(const QImage &src, int x, int y, int w, int h);
 QImage rotatedImpl(const QImage &image, double degrees);
 QImage resizedImpl(const QImage &image, int width, int height);
-// The picture in premultiplied ARGB32, shared when it already is.
+// The picture in premultiplied ARGB32: shared when it already is, a read-only
+// view of its pixels when it is RGB32 or ARGB32 and every pixel is opaque, a
+// new picture otherwise. Throws std::bad_alloc when the memory is not there.
 QImage premultipliedCopy(const QImage &image);
 inline const u32 *rowOf(const QImage &img, int y) { return reinterpret_cast<const u32 *>(img.constScanLine(y)); }
 inline u32 *rowOf(QImage &img, int y) { return reinterpret_cast<u32 *>(img.scanLine(y)); }

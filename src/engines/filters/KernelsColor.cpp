@@ -1,56 +1,12 @@
-// Colour filters. Most are an affine map of the colour channels, which works
-// directly on premultiplied pixels when the constant term is scaled by alpha:
-//   c' = sum(m[c][j] * c_j) + k[c] * alpha,  clamped to [0, alpha].
+// Colour filters. Most are an affine map of the colour channels (ColorRows.h),
+// applied to the picture as given: its rows are converted as they are read.
+#include "engines/filters/ColorRows.h"
 #include "engines/filters/Kernels.h"
 
 #include <array>
 
 namespace orvane::filters::detail {
 namespace {
-
-// Fixed point with 12 fraction bits.
-struct ColorMatrix {
-    int m[9];
-    int k[3];
-};
-
-ColorMatrix toFixed(const std::array<double, 9> &m, const std::array<double, 3> &k)
-{
-    ColorMatrix f{};
-    for (int i = 0; i < 9; ++i)
-        f.m[i] = int(std::lround(m[size_t(i)] * 4096.0));
-    for (int i = 0; i < 3; ++i)
-        f.k[i] = int(std::lround(k[size_t(i)] * 4096.0));
-    return f;
-}
-
-ORVANE_HOT void matrixRow(const u32 *__restrict in, u32 *__restrict out, int n, ColorMatrix cm)
-{
-    for (int x = 0; x < n; ++x) {
-        const u32 p = in[x];
-        const int a = int(p >> 24), r = int((p >> 16) & 0xff), g = int((p >> 8) & 0xff), b = int(p & 0xff);
-        int nr = (cm.m[0] * r + cm.m[1] * g + cm.m[2] * b + cm.k[0] * a + 2048) >> 12;
-        int ng = (cm.m[3] * r + cm.m[4] * g + cm.m[5] * b + cm.k[1] * a + 2048) >> 12;
-        int nb = (cm.m[6] * r + cm.m[7] * g + cm.m[8] * b + cm.k[2] * a + 2048) >> 12;
-        nr = std::min(std::max(nr, 0), a);
-        ng = std::min(std::max(ng, 0), a);
-        nb = std::min(std::max(nb, 0), a);
-        out[x] = (u32(a) << 24) | (u32(nr) << 16) | (u32(ng) << 8) | u32(nb);
-    }
-}
-
-QImage applyMatrix(const QImage &src, const ColorMatrix &cm)
-{
-    QImage out = newImage(src.width(), src.height());
-    if (out.isNull())
-        return out;
-    const int w = src.width();
-    parallelFor(src.height(), [&](int y0, int y1) {
-        for (int y = y0; y < y1; ++y)
-            matrixRow(rowOf(src, y), rowOf(out, y), w, cm);
-    }, 32);
-    return out;
-}
 
 constexpr std::array<double, 9> kIdentity{1, 0, 0, 0, 1, 0, 0, 0, 1};
 
@@ -122,12 +78,12 @@ QImage bloomOrGloom(const Args &a, bool gloom)
 
 QImage kernelInvert(const Args &a)
 {
-    return applyMatrix(a.img("Input"), toFixed({-1, 0, 0, 0, -1, 0, 0, 0, -1}, {1, 1, 1}));
+    return applyColorMatrix(a.raw("Input"), toFixed({-1, 0, 0, 0, -1, 0, 0, 0, -1}, {1, 1, 1}));
 }
 
 QImage kernelMonochrome(const Args &a)
 {
-    return applyMatrix(a.img("Input"), toFixed(saturationMatrix(0.0), {0, 0, 0}));
+    return applyColorMatrix(a.raw("Input"), toFixed(saturationMatrix(0.0), {0, 0, 0}));
 }
 
 QImage kernelSepia(const Args &a)
@@ -137,7 +93,7 @@ QImage kernelSepia(const Args &a)
     std::array<double, 9> m{};
     for (size_t i = 0; i < 9; ++i)
         m[i] = kIdentity[i] * (1 - t) + sepia[i] * t;
-    return applyMatrix(a.img("Input"), toFixed(m, {0, 0, 0}));
+    return applyColorMatrix(a.raw("Input"), toFixed(m, {0, 0, 0}));
 }
 
 QImage kernelContrast(const Args &a)
@@ -145,19 +101,18 @@ QImage kernelContrast(const Args &a)
     // On straight colour in [0, 1]: c' = (c - 0.5) * contrast + 0.5 + brightness.
     const double k = a.f("Contrast"), b = a.f("Brightness");
     const double off = 0.5 * (1.0 - k) + b;
-    return applyMatrix(a.img("Input"), toFixed({k, 0, 0, 0, k, 0, 0, 0, k}, {off, off, off}));
+    return applyColorMatrix(a.raw("Input"), toFixed({k, 0, 0, 0, k, 0, 0, 0, k}, {off, off, off}));
 }
 
 QImage kernelHueAdjust(const Args &a)
 {
-    const QImage in = a.img("Input");
     const double hue = a.f("Hue");
     if (hue == 0.0)
-        return copyImage(in);
+        return copyImage(a.img("Input"));
     // Rotation about the grey axis of the RGB cube by hue * 180 degrees.
     const double th = hue * kPi, c = std::cos(th), s = std::sin(th);
     const double t = (1 - c) / 3.0, q = std::sqrt(1.0 / 3.0) * s;
-    return applyMatrix(in, toFixed({c + t, t - q, t + q, t + q, c + t, t - q, t - q, t + q, c + t}, {0, 0, 0}));
+    return applyColorMatrix(a.raw("Input"), toFixed({c + t, t - q, t + q, t + q, c + t, t - q, t - q, t + q, c + t}, {0, 0, 0}));
 }
 
 QImage kernelBloom(const Args &a) { return bloomOrGloom(a, false); }
@@ -244,7 +199,7 @@ QImage kernelNormalBlend(const Args &a)
 
 QImage saturated(const QImage &in, double s)
 {
-    return applyMatrix(in, toFixed(saturationMatrix(s), {0, 0, 0}));
+    return applyColorMatrix(in, toFixed(saturationMatrix(s), {0, 0, 0}));
 }
 
 } // namespace orvane::filters::detail

@@ -1,6 +1,7 @@
 // Tests of the filter engine: catalogue, every filter on a small picture,
 // transitions' end points, determinism across thread counts, blur edges,
 // geometric edits, and bad names and values.
+#include "engines/filters/ColorRows.h"
 #include "engines/filters/FilterEngine.h"
 #include "engines/filters/Internal.h"
 #include "engines/filters/Rows.h"
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QSet>
 
+#include <array>
 #include <cmath>
 #include <map>
 #include <random>
@@ -471,6 +473,116 @@ TEST(RowKernels, MatchTheOnePixelFunctions)
                 ASSERT_EQ(cs[size_t(i)], ec) << level << " cos " << x[size_t(i)];
             }
         }
+    }
+}
+
+// The colour maps' own row kernels against the general matrix kernel, for
+// the matrices the catalogue builds: the kernel chosen for each shape, and the
+// same bytes on rows whose widths leave partial vectors, from premultiplied
+// rows and from RGB32 rows with any top byte. The random pixels include
+// invalid ones (colour above alpha) that the clamps must treat alike.
+struct ColorRowCase {
+    const char *what;
+    std::array<double, 9> m;
+    std::array<double, 3> k;
+    detail::ColorRow expected;
+};
+
+TEST(ColorRows, EachShapeGivesTheBytesOfTheGeneralKernel)
+{
+    const double g = 0.299, gg = 0.587, gb = 0.114;
+    const std::vector<ColorRowCase> cases = {
+        {"invert", {-1, 0, 0, 0, -1, 0, 0, 0, -1}, {1, 1, 1}, &detail::invertRow},
+        {"identity", {1, 0, 0, 0, 1, 0, 0, 0, 1}, {0, 0, 0}, &detail::scaleRow},
+        {"contrast 1.5 brightness 0.1", {1.5, 0, 0, 0, 1.5, 0, 0, 0, 1.5}, {-0.15, -0.15, -0.15}, &detail::scaleRow},
+        {"contrast 2 brightness 1", {2, 0, 0, 0, 2, 0, 0, 0, 2}, {0.5, 0.5, 0.5}, &detail::scaleRow},
+        {"contrast 0 brightness -1", {0, 0, 0, 0, 0, 0, 0, 0, 0}, {-0.5, -0.5, -0.5}, &detail::scaleRow},
+        {"grey", {g, gg, gb, g, gg, gb, g, gg, gb}, {0, 0, 0}, &detail::greyRow},
+        {"grey with offset", {0.5, 0.3, 0.4, 0.5, 0.3, 0.4, 0.5, 0.3, 0.4}, {-0.2, -0.2, -0.2}, &detail::greyRow},
+        {"sepia", {0.393, 0.769, 0.189, 0.349, 0.686, 0.168, 0.272, 0.534, 0.131}, {0, 0, 0}, &detail::matrixRow},
+        {"hue turn", {0.6, -0.3, 0.7, 0.7, 0.6, -0.3, -0.3, 0.7, 0.6}, {0, 0, 0}, &detail::matrixRow},
+        {"unequal offsets", {1, 0, 0, 0, 1, 0, 0, 0, 1}, {0.1, 0, 0}, &detail::matrixRow},
+    };
+    std::mt19937 rng(11);
+    constexpr quint32 kUntouched = 0x12345678u;
+    std::vector<quint32> in(200), want(200);
+    for (quint32 &p : in) {
+        p = rng();
+        if (p % 3 == 0) // a valid premultiplied pixel
+            p = qPremultiply(p);
+    }
+    in[0] = 0u;
+    in[1] = 0xffffffffu;
+    in[2] = 0x00ffffffu;
+    for (const ColorRowCase &c : cases) {
+        const detail::ColorMatrix cm = detail::toFixed(c.m, c.k);
+        const detail::ColorRow row = detail::colorRowFor(cm);
+        EXPECT_EQ(row, c.expected) << c.what;
+        for (int width : {1, 2, 3, 5, 7, 8, 9, 15, 16, 17, 31, 33, 67, 200}) {
+            for (quint32 orMask : {0u, 0xff000000u}) {
+                std::vector<quint32> got(size_t(width) + 8, kUntouched);
+                detail::matrixRow(in.data(), want.data(), width, orMask, cm);
+                row(in.data(), got.data(), width, orMask, cm);
+                for (int x = 0; x < width; ++x)
+                    ASSERT_EQ(got[size_t(x)], want[size_t(x)])
+                        << c.what << ", width " << width << ", pixel " << x << std::hex << " of " << in[size_t(x)];
+                for (size_t x = size_t(width); x < got.size(); ++x)
+                    ASSERT_EQ(got[x], kUntouched) << c.what << ": wrote past the row of " << width;
+            }
+        }
+    }
+}
+
+// A picture given as RGB32 (with and without a set top byte), as ARGB32 (with
+// alpha and opaque) or as RGB888 gives every filter the same bytes as the
+// premultiplied picture it stands for: whether the engine converts it, reads
+// it through as it is, or converts row by row. The result is a picture of its
+// own, never the caller's pixels.
+QImage asPremultiplied(const QImage &img)
+{
+    if (img.format() != QImage::Format_RGB32 && img.format() != QImage::Format_ARGB32)
+        return img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage out(img.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < img.height(); ++y) {
+        const quint32 *in = reinterpret_cast<const quint32 *>(img.constScanLine(y));
+        quint32 *o = reinterpret_cast<quint32 *>(out.scanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            o[x] = img.format() == QImage::Format_RGB32 ? (in[x] | 0xff000000u) : qPremultiply(in[x]);
+    }
+    return out;
+}
+
+QImage rgb32WithLooseTopByte(int w, int h)
+{
+    QImage img = testPicture(w, h).convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        quint32 *row = reinterpret_cast<quint32 *>(img.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            row[x] = (row[x] & 0xffffffu) | (quint32((x * 7 + y * 3) & 0xff) << 24);
+    }
+    return img;
+}
+
+TEST_P(EveryFilter, GivesTheSameBytesForEveryPictureFormat)
+{
+    const int w = 67, h = 45;
+    const QImage target = targetPicture(w, h);
+    const QImage withAlpha = testPicture(w, h).convertToFormat(QImage::Format_ARGB32);
+    const QImage opaque = premul(testPicture(w, h)).convertToFormat(QImage::Format_RGB32);
+    const std::vector<std::pair<const char *, QImage>> inputs = {
+        {"RGB32", opaque},
+        {"RGB32 with a loose top byte", rgb32WithLooseTopByte(w, h)},
+        {"ARGB32 with alpha", withAlpha},
+        {"ARGB32 opaque", opaque.convertToFormat(QImage::Format_ARGB32)},
+        {"RGB888", opaque.convertToFormat(QImage::Format_RGB888)},
+    };
+    for (const auto &[what, input] : inputs) {
+        const QImage expected = run(GetParam(), asPremultiplied(input), target, {{"Progress", 45}});
+        const QImage out = run(GetParam(), input, target, {{"Progress", 45}});
+        ASSERT_FALSE(out.isNull()) << what;
+        EXPECT_EQ(out.format(), QImage::Format_ARGB32_Premultiplied) << what;
+        EXPECT_TRUE(sameBytes(out, expected)) << what;
+        EXPECT_NE(out.constBits(), input.constBits()) << what;
     }
 }
 

@@ -1,0 +1,122 @@
+// Row kernels of the colour maps (see ColorRows.h). The loops are plain
+// integer code on 32-bit lanes that the compiler vectorises, built twice
+// (AVX2 and plain x86-64) and chosen at load time.
+#include "engines/filters/ColorRows.h"
+
+namespace orvane::filters::detail {
+
+ColorMatrix toFixed(const std::array<double, 9> &m, const std::array<double, 3> &k)
+{
+    ColorMatrix f{};
+    for (int i = 0; i < 9; ++i)
+        f.m[i] = int(std::lround(m[size_t(i)] * 4096.0));
+    for (int i = 0; i < 3; ++i)
+        f.k[i] = int(std::lround(k[size_t(i)] * 4096.0));
+    return f;
+}
+
+ORVANE_HOT void matrixRow(const u32 *__restrict in, u32 *__restrict out, int n, u32 orMask, const ColorMatrix &matrix)
+{
+    const ColorMatrix cm = matrix;
+    for (int x = 0; x < n; ++x) {
+        const u32 p = in[x] | orMask;
+        const int a = int(p >> 24), r = int((p >> 16) & 0xff), g = int((p >> 8) & 0xff), b = int(p & 0xff);
+        int nr = (cm.m[0] * r + cm.m[1] * g + cm.m[2] * b + cm.k[0] * a + 2048) >> 12;
+        int ng = (cm.m[3] * r + cm.m[4] * g + cm.m[5] * b + cm.k[1] * a + 2048) >> 12;
+        int nb = (cm.m[6] * r + cm.m[7] * g + cm.m[8] * b + cm.k[2] * a + 2048) >> 12;
+        nr = std::min(std::max(nr, 0), a);
+        ng = std::min(std::max(ng, 0), a);
+        nb = std::min(std::max(nb, 0), a);
+        out[x] = (u32(a) << 24) | (u32(nr) << 16) | (u32(ng) << 8) | u32(nb);
+    }
+}
+
+// (-4096 * c + 4096 * a + 2048) >> 12 is exactly a - c; only the clamp at 0
+// is left (for colour above alpha, which a valid pixel never has).
+ORVANE_HOT void invertRow(const u32 *__restrict in, u32 *__restrict out, int n, u32 orMask, const ColorMatrix &)
+{
+    for (int x = 0; x < n; ++x) {
+        const u32 p = in[x] | orMask;
+        const int a = int(p >> 24), r = int((p >> 16) & 0xff), g = int((p >> 8) & 0xff), b = int(p & 0xff);
+        const int nr = std::max(a - r, 0), ng = std::max(a - g, 0), nb = std::max(a - b, 0);
+        out[x] = (p & 0xff000000u) | (u32(nr) << 16) | (u32(ng) << 8) | u32(nb);
+    }
+}
+
+ORVANE_HOT void scaleRow(const u32 *__restrict in, u32 *__restrict out, int n, u32 orMask, const ColorMatrix &cm)
+{
+    const int f = cm.m[0], k = cm.k[0];
+    for (int x = 0; x < n; ++x) {
+        const u32 p = in[x] | orMask;
+        const int a = int(p >> 24), r = int((p >> 16) & 0xff), g = int((p >> 8) & 0xff), b = int(p & 0xff);
+        const int ka = k * a + 2048;
+        const int nr = std::min(std::max((f * r + ka) >> 12, 0), a);
+        const int ng = std::min(std::max((f * g + ka) >> 12, 0), a);
+        const int nb = std::min(std::max((f * b + ka) >> 12, 0), a);
+        out[x] = (p & 0xff000000u) | (u32(nr) << 16) | (u32(ng) << 8) | u32(nb);
+    }
+}
+
+ORVANE_HOT void greyRow(const u32 *__restrict in, u32 *__restrict out, int n, u32 orMask, const ColorMatrix &cm)
+{
+    const int wr = cm.m[0], wg = cm.m[1], wb = cm.m[2], k = cm.k[0];
+    for (int x = 0; x < n; ++x) {
+        const u32 p = in[x] | orMask;
+        const int a = int(p >> 24), r = int((p >> 16) & 0xff), g = int((p >> 8) & 0xff), b = int(p & 0xff);
+        const int v = std::min(std::max((wr * r + wg * g + wb * b + k * a + 2048) >> 12, 0), a);
+        out[x] = (p & 0xff000000u) | (u32(v) * 0x010101u);
+    }
+}
+
+ColorRow colorRowFor(const ColorMatrix &cm)
+{
+    const int *m = cm.m, *k = cm.k;
+    const bool sameK = k[0] == k[1] && k[1] == k[2];
+    const bool diagonal = m[1] == 0 && m[2] == 0 && m[3] == 0 && m[5] == 0 && m[6] == 0 && m[7] == 0;
+    if (sameK && diagonal && m[0] == m[4] && m[4] == m[8]) {
+        if (m[0] == -4096 && k[0] == 4096)
+            return &invertRow;
+        return &scaleRow;
+    }
+    const bool equalRows = m[0] == m[3] && m[3] == m[6] && m[1] == m[4] && m[4] == m[7] && m[2] == m[5] && m[5] == m[8];
+    if (sameK && equalRows)
+        return &greyRow;
+    return &matrixRow;
+}
+
+QImage applyColorMatrix(const QImage &picture, const ColorMatrix &cm)
+{
+    if (picture.isNull())
+        return QImage();
+    const QImage::Format format = picture.format();
+    const bool straight = format == QImage::Format_ARGB32;
+    const QImage src = format == QImage::Format_RGB32 || straight ? picture : premultipliedCopy(picture);
+    const u32 orMask = format == QImage::Format_RGB32 ? 0xff000000u : 0u;
+    QImage out = newImage(src.width(), src.height());
+    if (out.isNull())
+        return out;
+    const ColorRow row = colorRowFor(cm);
+    const int w = src.width();
+    parallelFor(src.height(), [&](int y0, int y1) {
+        constexpr int kChunk = 512;
+        u32 chunk[kChunk];
+        for (int y = y0; y < y1; ++y) {
+            const u32 *in = rowOf(src, y);
+            u32 *o = rowOf(out, y);
+            if (!straight) {
+                row(in, o, w, orMask, cm);
+                continue;
+            }
+            // Straight alpha: premultiplied a piece at a time, in cache.
+            for (int x0 = 0; x0 < w; x0 += kChunk) {
+                const int n = std::min(kChunk, w - x0);
+                for (int i = 0; i < n; ++i)
+                    chunk[i] = qPremultiply(in[x0 + i]);
+                row(chunk, o + x0, n, 0u, cm);
+            }
+        }
+    }, 32);
+    return out;
+}
+
+} // namespace orvane::filters::detail
