@@ -26,6 +26,9 @@
 //   TLS connection of their own (DataChannel), from the sender's file straight
 //   into a temporary file on the receiving side, in blocks, on a thread per
 //   transfer: no stream sits in memory and the engine's thread stays free.
+// - How a pairing, a session or a stream ended is an Outcome (kind and
+//   details, TransferOutcome.h); the windows word it. A refusal still carries
+//   its reason text to the other computer, as every version sends it.
 // No widgets. All calls and signals on the engine's own thread.
 #include "engines/lan/LanIdentity.h"
 #include "engines/lan/LanProtocol.h"
@@ -166,10 +169,12 @@ signals:
     void resourceReceived(const QString &managerId, const QString &description, const QString &filePath);
     void receiveStarted(const QString &managerId, const QString &description, qint64 size);
     void receiveProgress(const QString &managerId, qint64 done, qint64 total);
+    // A stream from the manager was refused or broke; nothing was kept.
     void receiveRefused(const QString &managerId, const orvane::lan::Outcome &outcome);
     // The sender gave up a stream this side was receiving; nothing was kept.
     void receiveCancelled(const QString &managerId, const QString &description);
     void sendProgress(int transfer, qint64 done, qint64 total);
+    // ok: the receiver stored the stream (outcome Done); otherwise why not.
     void sendFinished(int transfer, bool ok, const orvane::lan::Outcome &outcome);
 
 private:
