@@ -3,6 +3,7 @@
 #include "ToolCommands.h"
 
 #include "engines/codec/Codec.h"
+#include "engines/metadata/Metadata.h"
 
 using namespace orvane;
 
@@ -42,6 +43,18 @@ int convert(const QString &in, const QString &out)
     if (!codec::encodeFile(decoded.image, out, &error)) {
         tool::err("orvane-tool image convert: " + out + ": " + error);
         return 1;
+    }
+    // The source's EXIF, IPTC, XMP and colour profile go along; the decoder
+    // turned JPEG and TIFF pixels upright, so their orientation becomes 1.
+    metadata::CopyOptions keep;
+    keep.orientationReset = decoded.format == codec::Format::Jpeg || decoded.format == codec::Format::Tiff;
+    keep.newSize = decoded.image.size();
+    const metadata::CopyResult carried = metadata::copyMetadata(in, out, keep);
+    if (!carried.ok) {
+        tool::err("orvane-tool image convert: " + out + ": the picture was written without its metadata: " +
+                  carried.error);
+    } else if (!carried.note().isEmpty()) {
+        tool::err("orvane-tool image convert: " + out + ": " + carried.note());
     }
     tool::out(QStringLiteral("%1 (%2 x %3) -> %4")
                   .arg(in)

@@ -66,8 +66,8 @@ FileRunResult runBatchFiles(FileMode mode, const std::vector<FileJob> &jobs, con
                             const FileProgress &progress = {}, const std::atomic<bool> *cancel = nullptr,
                             int threads = 0);
 
-// Carries source's EXIF, IPTC and XMP into the encoded bytes of a picture
-// (when their format holds them). resetOrientation: the pixels were turned
+// Carries source's EXIF, IPTC, XMP and colour profile into the encoded bytes
+// of a picture (when their format holds them; engines/metadata). resetOrientation: the pixels were turned
 // upright, so the orientation tag becomes 1. size: the new picture's size,
 // written into the pixel-dimension tags. Returns the bytes unchanged when
 // there is nothing to carry or the format holds none of it.

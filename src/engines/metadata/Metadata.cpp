@@ -1,0 +1,874 @@
+// EXIF, IPTC, XMP and ICC profiles carried between pictures, the summary of
+// a picture, and caption and keywords written back (exiv2).
+#include "engines/metadata/Metadata.h"
+
+#include "engines/codec/Codec.h"
+#include "engines/files/AtomicFile.h"
+
+#include <QColorSpace>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include <exiv2/exiv2.hpp>
+#include <exiv2/webpimage.hpp>
+
+#include <cmath>
+#include <mutex>
+
+namespace orvane::metadata {
+
+namespace {
+
+// exiv2's XMP toolkit must be set up once, before threads use it.
+void initExiv2()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        Exiv2::XmpParser::initialize();
+        Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
+    });
+}
+
+std::string nativeName(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    return std::string(name.constData(), size_t(name.size()));
+}
+
+Exiv2::Image::AutoPtr openFile(const QString &path)
+{
+    Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(nativeName(path));
+    if (image.get())
+        image->readMetadata();
+    return image;
+}
+
+Exiv2::Image::AutoPtr openBytes(const QByteArray &bytes)
+{
+    Exiv2::Image::AutoPtr image =
+        Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte *>(bytes.constData()), long(bytes.size()));
+    if (image.get())
+        image->readMetadata();
+    return image;
+}
+
+// The bytes of an image held in memory, after writeMetadata.
+QByteArray bytesOf(Exiv2::Image &image)
+{
+    Exiv2::BasicIo &io = image.io();
+    io.open();
+    const long n = long(io.size());
+    QByteArray out(n, Qt::Uninitialized);
+    io.seek(0, Exiv2::BasicIo::beg);
+    const long got = io.read(reinterpret_cast<Exiv2::byte *>(out.data()), n);
+    io.close();
+    return got == n ? out : QByteArray();
+}
+
+bool holds(int type, Exiv2::MetadataId what)
+{
+    if (what == Exiv2::mdIccProfile) {
+        // exiv2 writes colour profiles into these; WebP's is written here
+        // (withWebpIcc), as exiv2 0.27 writes it under a wrong chunk name.
+        return type == Exiv2::ImageType::jpeg || type == Exiv2::ImageType::png ||
+               type == Exiv2::ImageType::tiff || type == Exiv2::ImageType::webp;
+    }
+    try {
+        const Exiv2::AccessMode mode = Exiv2::ImageFactory::checkMode(type, what);
+        return mode == Exiv2::amWrite || mode == Exiv2::amReadWrite;
+    } catch (const Exiv2::AnyError &) {
+        return false;
+    }
+}
+
+qsizetype exifBytes(const Exiv2::ExifData &exif)
+{
+    qsizetype n = 0;
+    for (const Exiv2::Exifdatum &d : exif)
+        n += qsizetype(d.size()) + 12;
+    return n;
+}
+
+bool has(const Exiv2::ExifData &exif, const char *key)
+{
+    return exif.findKey(Exiv2::ExifKey(key)) != exif.end();
+}
+
+bool has(const Exiv2::XmpData &xmp, const char *key)
+{
+    return xmp.findKey(Exiv2::XmpKey(key)) != xmp.end();
+}
+
+void eraseKey(Exiv2::ExifData &exif, const char *key)
+{
+    auto it = exif.findKey(Exiv2::ExifKey(key));
+    while (it != exif.end()) {
+        exif.erase(it);
+        it = exif.findKey(Exiv2::ExifKey(key));
+    }
+}
+
+// Tags that describe how a TIFF stores its pixels: they belong to the file
+// that holds them, never to a new one.
+void dropStorageTags(Exiv2::ExifData &exif)
+{
+    for (const char *key :
+         {"Exif.Image.StripOffsets", "Exif.Image.StripByteCounts", "Exif.Image.RowsPerStrip",
+          "Exif.Image.TileOffsets", "Exif.Image.TileByteCounts", "Exif.Image.TileWidth", "Exif.Image.TileLength",
+          "Exif.Image.Compression", "Exif.Image.BitsPerSample", "Exif.Image.SamplesPerPixel",
+          "Exif.Image.PhotometricInterpretation", "Exif.Image.PlanarConfiguration", "Exif.Image.Predictor",
+          "Exif.Image.ExtraSamples", "Exif.Image.SampleFormat", "Exif.Image.SubIFDs",
+          "Exif.Image.JPEGInterchangeFormat", "Exif.Image.JPEGInterchangeFormatLength",
+          "Exif.Image.NewSubfileType", "Exif.Image.SubfileType"})
+        eraseKey(exif, key);
+}
+
+QString exifTime(const QDateTime &t) { return t.toString(QStringLiteral("yyyy:MM:dd HH:mm:ss")); }
+
+QString offsetText(const QDateTime &t)
+{
+    const int seconds = t.offsetFromUtc();
+    const int minutes = std::abs(seconds) / 60;
+    return QStringLiteral("%1%2:%3")
+        .arg(seconds < 0 ? '-' : '+')
+        .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+        .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+QByteArray srgbProfile()
+{
+    static const QByteArray profile = QColorSpace(QColorSpace::SRgb).iccProfile();
+    return profile;
+}
+
+// Text of an IPTC or EXIF field: UTF-8 when it is valid UTF-8, else Latin-1
+// (what older programs wrote).
+QString decodeText(const std::string &s)
+{
+    const QByteArray bytes = QByteArray::fromStdString(s);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(bytes);
+    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+}
+
+quint32 le32(const QByteArray &b, qsizetype at)
+{
+    return quint32(quint8(b[at])) | quint32(quint8(b[at + 1])) << 8 | quint32(quint8(b[at + 2])) << 16 |
+           quint32(quint8(b[at + 3])) << 24;
+}
+
+QByteArray le32Bytes(quint32 v)
+{
+    QByteArray b(4, Qt::Uninitialized);
+    for (int i = 0; i < 4; ++i)
+        b[i] = char((v >> (8 * i)) & 0xff);
+    return b;
+}
+
+// An extended WebP file with its colour profile: an ICCP chunk right after
+// the VP8X header (where the format wants it), the profile flag set, any
+// earlier ICCP chunk replaced. Empty when the file is not an extended WebP
+// (a simple one has no room for a profile without re-describing its canvas).
+QByteArray withWebpIcc(const QByteArray &webp, const QByteArray &icc)
+{
+    if (webp.size() < 30 || !webp.startsWith("RIFF") || webp.mid(8, 4) != "WEBP" || webp.mid(12, 4) != "VP8X")
+        return QByteArray();
+    const quint32 vp8xSize = le32(webp, 16);
+    if (vp8xSize < 10 || 20 + qsizetype(vp8xSize) > webp.size())
+        return QByteArray();
+    QByteArray out = webp.left(20 + qsizetype(vp8xSize));
+    out[20] = char(quint8(out[20]) | 0x20); // the ICC profile flag
+    out += "ICCP" + le32Bytes(quint32(icc.size())) + icc;
+    if (icc.size() % 2)
+        out += char(0);
+    qsizetype at = 20 + qsizetype(vp8xSize) + (vp8xSize % 2);
+    while (at + 8 <= webp.size()) {
+        const quint32 size = le32(webp, at + 4);
+        const qsizetype next = at + 8 + qsizetype(size) + (size % 2);
+        if (next > webp.size() + 1)
+            return QByteArray(); // a chunk runs past the end: leave the file alone
+        if (webp.mid(at, 4) != "ICCP")
+            out += webp.mid(at, next - at);
+        at = next;
+    }
+    const QByteArray riffSize = le32Bytes(quint32(out.size() - 8));
+    out.replace(4, 4, riffSize);
+    return out;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- snapshot
+
+struct Snapshot::Data {
+    Exiv2::ExifData exif;
+    Exiv2::IptcData iptc;
+    Exiv2::XmpData xmp;
+    QByteArray icc;
+    QStringList tooLarge;
+    bool any() const { return !exif.empty() || !iptc.empty() || !xmp.empty() || !icc.isEmpty(); }
+};
+
+Snapshot::Snapshot() = default;
+Snapshot::~Snapshot() = default;
+Snapshot::Snapshot(const Snapshot &) = default;
+Snapshot &Snapshot::operator=(const Snapshot &) = default;
+
+bool Snapshot::empty() const { return !d || !d->any(); }
+
+QByteArray Snapshot::icc() const { return d ? d->icc : QByteArray(); }
+
+QStringList Snapshot::tooLarge() const { return d ? d->tooLarge : QStringList(); }
+
+Snapshot Snapshot::read(const QString &path)
+{
+    Snapshot s;
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return s;
+    initExiv2();
+    try {
+        Exiv2::Image::AutoPtr image = openFile(path);
+        if (!image.get())
+            return s;
+        auto data = std::make_shared<Data>();
+        if (exifBytes(image->exifData()) <= kMaxExifBytes)
+            data->exif = image->exifData();
+        else
+            data->tooLarge << QStringLiteral("EXIF");
+        if (qsizetype(image->iptcData().size()) <= kMaxIptcBytes)
+            data->iptc = image->iptcData();
+        else
+            data->tooLarge << QStringLiteral("IPTC");
+        if (qsizetype(image->xmpPacket().size()) <= kMaxXmpBytes)
+            data->xmp = image->xmpData();
+        else
+            data->tooLarge << QStringLiteral("XMP");
+        if (image->iccProfileDefined()) {
+            const Exiv2::DataBuf *icc = image->iccProfile();
+            if (icc->size_ > 0 && icc->size_ <= kMaxIccBytes)
+                data->icc = QByteArray(reinterpret_cast<const char *>(icc->pData_), int(icc->size_));
+            else
+                data->tooLarge << QStringLiteral("ICC");
+        }
+        // A TIFF keeps its profile as an EXIF tag.
+        if (data->icc.isEmpty()) {
+            const auto tag = data->exif.findKey(Exiv2::ExifKey("Exif.Image.InterColorProfile"));
+            if (tag != data->exif.end() && tag->size() > 0 && qsizetype(tag->size()) <= kMaxIccBytes) {
+                QByteArray icc(int(tag->size()), Qt::Uninitialized);
+                tag->copy(reinterpret_cast<Exiv2::byte *>(icc.data()), Exiv2::invalidByteOrder);
+                data->icc = icc;
+            }
+        }
+        s.d = std::move(data);
+    } catch (const Exiv2::AnyError &) {
+    } catch (const std::exception &) {
+    }
+    return s;
+}
+
+QByteArray Snapshot::applyTo(const QByteArray &encoded, const CopyOptions &options, CopyResult *result) const
+{
+    CopyResult local;
+    CopyResult &r = result ? *result : local;
+    r = CopyResult();
+    if (d)
+        r.tooLarge = d->tooLarge;
+    const bool carry = d && d->any();
+    if (!carry && !options.dateTaken && options.icc != IccPolicy::Srgb)
+        return encoded;
+    initExiv2();
+    try {
+        Exiv2::Image::AutoPtr to = openBytes(encoded);
+        if (!to.get())
+            return encoded;
+        const int type = to->imageType();
+        const bool isTiff = type == Exiv2::ImageType::tiff;
+        const bool isWebp = type == Exiv2::ImageType::webp;
+        bool changed = false;
+        // exiv2 must not write a WebP's profile itself (see withWebpIcc).
+        QByteArray webpIcc;
+        if (isWebp && to->iccProfileDefined()) {
+            const Exiv2::DataBuf *own = to->iccProfile();
+            webpIcc = QByteArray(reinterpret_cast<const char *>(own->pData_), int(own->size_));
+            to->clearIccProfile();
+            changed = true;
+        }
+
+        Exiv2::ExifData exif = carry ? d->exif : to->exifData();
+        if ((carry && !d->exif.empty()) || options.dateTaken) {
+            if (!holds(type, Exiv2::mdExif)) {
+                if (carry && !d->exif.empty())
+                    r.notHeld << QStringLiteral("EXIF");
+            } else {
+                dropStorageTags(exif);
+                eraseKey(exif, "Exif.Image.InterColorProfile"); // written below by the ICC policy
+                if (options.orientationReset && has(exif, "Exif.Image.Orientation"))
+                    exif["Exif.Image.Orientation"] = uint16_t(1);
+                if (options.newSize.isValid()) {
+                    // The pixel-size tags follow the new picture.
+                    if (has(exif, "Exif.Photo.PixelXDimension"))
+                        exif["Exif.Photo.PixelXDimension"] = uint32_t(options.newSize.width());
+                    if (has(exif, "Exif.Photo.PixelYDimension"))
+                        exif["Exif.Photo.PixelYDimension"] = uint32_t(options.newSize.height());
+                    if (!isTiff) {
+                        if (has(exif, "Exif.Image.ImageWidth"))
+                            exif["Exif.Image.ImageWidth"] = uint32_t(options.newSize.width());
+                        if (has(exif, "Exif.Image.ImageLength"))
+                            exif["Exif.Image.ImageLength"] = uint32_t(options.newSize.height());
+                    } else {
+                        eraseKey(exif, "Exif.Image.ImageWidth");
+                        eraseKey(exif, "Exif.Image.ImageLength");
+                    }
+                }
+                if (options.dateTaken) {
+                    const std::string when = exifTime(*options.dateTaken).toStdString();
+                    exif["Exif.Photo.DateTimeOriginal"] = when;
+                    exif["Exif.Photo.DateTimeDigitized"] = when;
+                    exif["Exif.Image.DateTime"] = when;
+                    try {
+                        exif["Exif.Photo.OffsetTimeOriginal"] = offsetText(*options.dateTaken).toStdString();
+                    } catch (const Exiv2::AnyError &) {
+                    }
+                }
+                // The embedded thumbnail shows the old pixels: it goes.
+                Exiv2::ExifThumb(exif).erase();
+                if (isTiff) {
+                    // A TIFF's own tags say how its pixels are stored: the
+                    // carried tags join them instead of replacing them.
+                    Exiv2::ExifData merged = to->exifData();
+                    for (const Exiv2::Exifdatum &datum : exif)
+                        eraseKey(merged, datum.key().c_str());
+                    for (const Exiv2::Exifdatum &datum : exif)
+                        merged.add(datum);
+                    exif = merged;
+                }
+                to->setExifData(exif);
+                changed = true;
+                if (carry && !d->exif.empty())
+                    r.kept << QStringLiteral("EXIF");
+            }
+        }
+        if (carry && !d->iptc.empty()) {
+            if (holds(type, Exiv2::mdIptc)) {
+                to->setIptcData(d->iptc);
+                changed = true;
+                r.kept << QStringLiteral("IPTC");
+            } else {
+                r.notHeld << QStringLiteral("IPTC");
+            }
+        }
+        if (carry && !d->xmp.empty()) {
+            if (holds(type, Exiv2::mdXmp)) {
+                Exiv2::XmpData xmp = d->xmp;
+                if (options.orientationReset && has(xmp, "Xmp.tiff.Orientation"))
+                    xmp["Xmp.tiff.Orientation"] = "1";
+                if (options.newSize.isValid()) {
+                    const std::string w = std::to_string(options.newSize.width());
+                    const std::string h = std::to_string(options.newSize.height());
+                    if (has(xmp, "Xmp.exif.PixelXDimension"))
+                        xmp["Xmp.exif.PixelXDimension"] = w;
+                    if (has(xmp, "Xmp.exif.PixelYDimension"))
+                        xmp["Xmp.exif.PixelYDimension"] = h;
+                    if (has(xmp, "Xmp.tiff.ImageWidth"))
+                        xmp["Xmp.tiff.ImageWidth"] = w;
+                    if (has(xmp, "Xmp.tiff.ImageLength"))
+                        xmp["Xmp.tiff.ImageLength"] = h;
+                }
+                to->setXmpData(xmp);
+                changed = true;
+                r.kept << QStringLiteral("XMP");
+            } else {
+                r.notHeld << QStringLiteral("XMP");
+            }
+        }
+        // The colour profile: the source's while the pixels are in its
+        // colours, sRGB once they were converted.
+        QByteArray icc;
+        if (options.icc == IccPolicy::Keep && carry)
+            icc = d->icc;
+        else if (options.icc == IccPolicy::Srgb)
+            icc = srgbProfile();
+        const bool dropIcc = options.icc == IccPolicy::Drop;
+        if (!icc.isEmpty() || dropIcc) {
+            if (holds(type, Exiv2::mdIccProfile)) {
+                if (isWebp) {
+                    webpIcc = dropIcc ? QByteArray() : icc;
+                } else if (dropIcc) {
+                    to->clearIccProfile();
+                } else {
+                    Exiv2::DataBuf buf(reinterpret_cast<const Exiv2::byte *>(icc.constData()), long(icc.size()));
+                    to->setIccProfile(buf, false);
+                }
+                changed = true;
+                if (!dropIcc && options.icc == IccPolicy::Keep)
+                    r.kept << QStringLiteral("ICC");
+            } else if (options.icc == IccPolicy::Keep) {
+                r.notHeld << QStringLiteral("ICC");
+            }
+        }
+        if (!changed)
+            return encoded;
+        to->writeMetadata();
+        QByteArray out = bytesOf(*to);
+        if (out.isEmpty()) {
+            r.kept.clear();
+            return encoded;
+        }
+        if (!webpIcc.isEmpty()) {
+            const QByteArray withIcc = withWebpIcc(out, webpIcc);
+            if (!withIcc.isEmpty()) {
+                out = withIcc;
+            } else if (r.kept.removeAll(QStringLiteral("ICC")) > 0) {
+                r.notHeld << QStringLiteral("ICC");
+            }
+        }
+        return out;
+    } catch (const Exiv2::AnyError &) {
+        r.kept.clear();
+        return encoded; // metadata that cannot be carried never stops the picture
+    } catch (const std::exception &) {
+        r.kept.clear();
+        return encoded;
+    }
+}
+
+QString CopyResult::note() const
+{
+    if (!ok)
+        return error;
+    QStringList parts;
+    if (!notHeld.isEmpty())
+        parts << QStringLiteral("The file's format cannot hold %1; it was left out.").arg(notHeld.join(QStringLiteral(", ")));
+    if (!tooLarge.isEmpty())
+        parts << QStringLiteral("The picture's %1 was too large to carry over.").arg(tooLarge.join(QStringLiteral(", ")));
+    return parts.join(u' ');
+}
+
+QByteArray carryMetadata(const QString &sourcePath, const QByteArray &encoded, const CopyOptions &options,
+                         CopyResult *result)
+{
+    return Snapshot::read(sourcePath).applyTo(encoded, options, result);
+}
+
+CopyResult copyMetadata(const QString &sourcePath, const QString &targetPath, const CopyOptions &options)
+{
+    CopyResult r;
+    const Snapshot source = Snapshot::read(sourcePath);
+    if (source.empty() && !options.dateTaken && options.icc != IccPolicy::Srgb) {
+        r.tooLarge = source.tooLarge();
+        return r;
+    }
+    QFile file(targetPath);
+    if (file.size() > kMaxRewriteFileBytes) {
+        r.notHeld << QStringLiteral("EXIF") << QStringLiteral("IPTC") << QStringLiteral("XMP");
+        return r;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        r.ok = false;
+        r.error = QStringLiteral("Cannot read \"%1\": %2").arg(targetPath, file.errorString());
+        return r;
+    }
+    const QByteArray encoded = file.readAll();
+    file.close();
+    const QByteArray out = source.applyTo(encoded, options, &r);
+    if (out.constData() == encoded.constData() || out == encoded)
+        return r;
+    QString why;
+    if (!WriteFileAtomically(targetPath, out, FileAccess::Shared, &why)) {
+        r.ok = false;
+        r.kept.clear();
+        r.error = QStringLiteral("Cannot write \"%1\": %2").arg(targetPath, why);
+    }
+    return r;
+}
+
+int exifOrientation(const QString &path)
+{
+    initExiv2();
+    try {
+        Exiv2::Image::AutoPtr image = openFile(path);
+        if (!image.get())
+            return 1;
+        Exiv2::ExifData &exif = image->exifData();
+        const auto it = exif.findKey(Exiv2::ExifKey("Exif.Image.Orientation"));
+        if (it == exif.end() || it->count() == 0)
+            return 1;
+        const long value = it->toLong();
+        return value >= 1 && value <= 8 ? int(value) : 1;
+    } catch (const Exiv2::AnyError &) {
+        return 1;
+    } catch (const std::exception &) {
+        return 1;
+    }
+}
+
+QByteArray iccProfile(const QString &path)
+{
+    return Snapshot::read(path).icc();
+}
+
+bool canWriteMetadata(const QString &upperExtension)
+{
+    static const QStringList writable = {QStringLiteral("JPG"), QStringLiteral("JPEG"), QStringLiteral("JPE"),
+                                         QStringLiteral("PNG"), QStringLiteral("TIF"),  QStringLiteral("TIFF"),
+                                         QStringLiteral("WEBP"), QStringLiteral("JP2")};
+    return writable.contains(upperExtension);
+}
+
+// ---------------------------------------------------------------- summary
+
+namespace {
+
+std::optional<double> rationalAt(const Exiv2::Exifdatum &d, long n)
+{
+    if (n >= d.count())
+        return std::nullopt;
+    const Exiv2::Rational r = d.toRational(n);
+    if (r.second == 0)
+        return std::nullopt;
+    return double(r.first) / double(r.second);
+}
+
+const Exiv2::Exifdatum *find(const Exiv2::ExifData &exif, const char *key)
+{
+    const auto it = exif.findKey(Exiv2::ExifKey(key));
+    return it == exif.end() || it->count() == 0 ? nullptr : &*it;
+}
+
+QString exifText(const Exiv2::ExifData &exif, const char *key)
+{
+    const Exiv2::Exifdatum *d = find(exif, key);
+    if (!d)
+        return QString();
+    QString text = decodeText(d->toString());
+    // Cameras pad fixed-size fields with NULs and blanks.
+    const qsizetype nul = text.indexOf(QChar(0));
+    if (nul >= 0)
+        text.truncate(nul);
+    return text.trimmed();
+}
+
+// Degrees, minutes and seconds (three rationals) as decimal degrees.
+std::optional<double> degrees(const Exiv2::ExifData &exif, const char *key, const char *refKey, char negative)
+{
+    const Exiv2::Exifdatum *d = find(exif, key);
+    if (!d || d->count() < 3)
+        return std::nullopt;
+    const auto deg = rationalAt(*d, 0), min = rationalAt(*d, 1), sec = rationalAt(*d, 2);
+    if (!deg || !min || !sec)
+        return std::nullopt;
+    double value = *deg + *min / 60.0 + *sec / 3600.0;
+    const QString ref = exifText(exif, refKey).toUpper();
+    if (!ref.isEmpty() && ref.at(0) == QLatin1Char(negative))
+        value = -value;
+    if (!std::isfinite(value) || std::fabs(value) > 180.0)
+        return std::nullopt;
+    return value;
+}
+
+QDateTime parseExifTime(const QString &text)
+{
+    QDateTime t = QDateTime::fromString(text.left(19), QStringLiteral("yyyy:MM:dd HH:mm:ss"));
+    if (!t.isValid())
+        t = QDateTime::fromString(text.left(19), Qt::ISODate);
+    if (!t.isValid())
+        t = QDateTime::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+    return t;
+}
+
+QString number(double v) { return QString::number(v, 'g', 4); }
+
+} // namespace
+
+QString Summary::camera() const
+{
+    if (model.isEmpty())
+        return make;
+    // "Canon" + "Canon EOS 5D" reads "Canon EOS 5D".
+    if (make.isEmpty() || model.startsWith(make.section(u' ', 0, 0), Qt::CaseInsensitive))
+        return model;
+    return make + u' ' + model;
+}
+
+QString Summary::positionText() const
+{
+    if (!hasPosition())
+        return QString();
+    return QStringLiteral("%1, %2").arg(*latitude, 0, 'f', 6).arg(*longitude, 0, 'f', 6);
+}
+
+QString Summary::exposureText() const
+{
+    QStringList parts;
+    for (const QString &p : {exposureTime, aperture, iso, focalLength})
+        if (!p.isEmpty())
+            parts << p;
+    return parts.join(QStringLiteral(", "));
+}
+
+QString Summary::mapAddress() const
+{
+    if (!hasPosition())
+        return QString();
+    const QString lat = QString::number(*latitude, 'f', 6), lon = QString::number(*longitude, 'f', 6);
+    return QStringLiteral("https://www.openstreetmap.org/?mlat=%1&mlon=%2#map=15/%1/%2").arg(lat, lon);
+}
+
+Summary readSummary(const QString &path)
+{
+    Summary s;
+    const QFileInfo info(path);
+    s.fileName = info.fileName();
+    if (!info.isFile()) {
+        s.error = QStringLiteral("The file does not exist.");
+        return s;
+    }
+    s.fileSize = info.size();
+    const codec::PictureInfo header = codec::readInfo(path);
+    if (header.ok()) {
+        s.format = codec::formatName(header.format);
+        s.dimensions = header.size;
+    }
+    initExiv2();
+    try {
+        Exiv2::Image::AutoPtr image = openFile(path);
+        if (!image.get())
+            return s;
+        if (s.format.isEmpty()) {
+            s.format = QString::fromStdString(image->mimeType()).section(u'/', 1).toUpper();
+            s.dimensions = QSize(image->pixelWidth(), image->pixelHeight());
+        }
+        const Exiv2::ExifData &exif = image->exifData();
+        const Exiv2::XmpData &xmp = image->xmpData();
+        const Exiv2::IptcData &iptc = image->iptcData();
+
+        // Shown upright: JPEG and TIFF pictures are turned by their orientation
+        // tag (the header read may already give the turned size).
+        if (const Exiv2::Exifdatum *o = find(exif, "Exif.Image.Orientation")) {
+            const long v = o->toLong();
+            const QSize stored(image->pixelWidth(), image->pixelHeight());
+            if (v >= 5 && v <= 8 && (header.format == codec::Format::Jpeg || header.format == codec::Format::Tiff) &&
+                s.dimensions == stored && stored.width() != stored.height())
+                s.dimensions.transpose();
+        }
+
+        for (const char *key : {"Exif.Photo.DateTimeOriginal", "Exif.Photo.DateTimeDigitized", "Exif.Image.DateTime"}) {
+            s.dateTaken = parseExifTime(exifText(exif, key));
+            if (s.dateTaken.isValid())
+                break;
+        }
+        if (!s.dateTaken.isValid()) {
+            for (const char *key : {"Xmp.exif.DateTimeOriginal", "Xmp.photoshop.DateCreated", "Xmp.xmp.CreateDate"}) {
+                const auto it = xmp.findKey(Exiv2::XmpKey(key));
+                if (it != xmp.end()) {
+                    s.dateTaken = parseExifTime(QString::fromStdString(it->toString()));
+                    if (s.dateTaken.isValid())
+                        break;
+                }
+            }
+        }
+        s.make = exifText(exif, "Exif.Image.Make");
+        s.model = exifText(exif, "Exif.Image.Model");
+        s.lens = exifText(exif, "Exif.Photo.LensModel");
+        if (s.lens.isEmpty()) {
+            const auto it = xmp.findKey(Exiv2::XmpKey("Xmp.aux.Lens"));
+            if (it != xmp.end())
+                s.lens = QString::fromStdString(it->toString()).trimmed();
+        }
+        if (const Exiv2::Exifdatum *d = find(exif, "Exif.Photo.ExposureTime")) {
+            if (const auto t = rationalAt(*d, 0); t && *t > 0) {
+                s.exposureTime = *t < 1.0 ? QStringLiteral("1/%1 s").arg(std::lround(1.0 / *t))
+                                          : QStringLiteral("%1 s").arg(number(*t));
+            }
+        }
+        if (const Exiv2::Exifdatum *d = find(exif, "Exif.Photo.FNumber")) {
+            if (const auto f = rationalAt(*d, 0); f && *f > 0)
+                s.aperture = QStringLiteral("f/%1").arg(QString::number(*f, 'g', 3));
+        }
+        if (const Exiv2::Exifdatum *d = find(exif, "Exif.Photo.ISOSpeedRatings"))
+            if (d->toLong() > 0)
+                s.iso = QStringLiteral("ISO %1").arg(d->toLong());
+        if (const Exiv2::Exifdatum *d = find(exif, "Exif.Photo.FocalLength")) {
+            if (const auto f = rationalAt(*d, 0); f && *f > 0) {
+                s.focalLength = QStringLiteral("%1 mm").arg(number(*f));
+                if (const Exiv2::Exifdatum *e = find(exif, "Exif.Photo.FocalLengthIn35mmFilm"))
+                    if (e->toLong() > 0 && std::lround(*f) != e->toLong())
+                        s.focalLength += QStringLiteral(" (%1 mm in 35 mm film)").arg(e->toLong());
+            }
+        }
+        s.latitude = degrees(exif, "Exif.GPSInfo.GPSLatitude", "Exif.GPSInfo.GPSLatitudeRef", 'S');
+        s.longitude = degrees(exif, "Exif.GPSInfo.GPSLongitude", "Exif.GPSInfo.GPSLongitudeRef", 'W');
+        if (s.latitude && std::fabs(*s.latitude) > 90.0)
+            s.latitude.reset();
+        if (!s.hasPosition()) {
+            s.latitude.reset();
+            s.longitude.reset();
+        }
+        if (const Exiv2::Exifdatum *d = find(exif, "Exif.GPSInfo.GPSAltitude")) {
+            if (const auto a = rationalAt(*d, 0)) {
+                const Exiv2::Exifdatum *ref = find(exif, "Exif.GPSInfo.GPSAltitudeRef");
+                s.altitude = ref && ref->toLong() == 1 ? -*a : *a;
+            }
+        }
+
+        // Keywords: XMP's subject, else IPTC's keywords.
+        constexpr int kMaxKeywords = 1000;
+        const auto subject = xmp.findKey(Exiv2::XmpKey("Xmp.dc.subject"));
+        if (subject != xmp.end()) {
+            for (long i = 0; i < subject->count() && s.keywords.size() < kMaxKeywords; ++i) {
+                const QString k = QString::fromStdString(subject->toString(i)).trimmed();
+                if (!k.isEmpty())
+                    s.keywords << k;
+            }
+        }
+        if (s.keywords.isEmpty()) {
+            for (const Exiv2::Iptcdatum &d : iptc) {
+                if (d.key() == "Iptc.Application2.Keywords" && s.keywords.size() < kMaxKeywords) {
+                    const QString k = decodeText(d.toString()).trimmed();
+                    if (!k.isEmpty())
+                        s.keywords << k;
+                }
+            }
+        }
+        // Caption: XMP's description, else IPTC's caption, else EXIF's description.
+        const auto description = xmp.findKey(Exiv2::XmpKey("Xmp.dc.description"));
+        if (description != xmp.end()) {
+            if (const auto *alt = dynamic_cast<const Exiv2::LangAltValue *>(&description->value())) {
+                s.caption = QString::fromStdString(alt->toString("x-default"));
+                if (s.caption.isEmpty() && !alt->value_.empty())
+                    s.caption = QString::fromStdString(alt->value_.begin()->second);
+            } else {
+                s.caption = QString::fromStdString(description->toString());
+            }
+        }
+        if (s.caption.isEmpty()) {
+            const auto it = iptc.findKey(Exiv2::IptcKey("Iptc.Application2.Caption"));
+            if (it != iptc.end())
+                s.caption = decodeText(it->toString());
+        }
+        if (s.caption.isEmpty())
+            s.caption = exifText(exif, "Exif.Image.ImageDescription");
+        s.caption = s.caption.trimmed();
+    } catch (const Exiv2::AnyError &) {
+        // A picture whose metadata cannot be read still has its name and size.
+    } catch (const std::exception &) {
+    }
+    return s;
+}
+
+// ---------------------------------------------------------------- caption and keywords
+
+bool writeCaptionAndKeywords(const QString &path, const QString &caption, const QStringList &keywords, QString *error)
+{
+    QString local;
+    QString &why = error ? *error : local;
+    QFile file(path);
+    if (!file.exists()) {
+        why = QStringLiteral("The file does not exist.");
+        return false;
+    }
+    if (file.size() > kMaxRewriteFileBytes) {
+        why = QStringLiteral("The file is too large to change its caption.");
+        return false;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        why = file.errorString();
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    QStringList words;
+    for (const QString &k : keywords) {
+        const QString t = k.trimmed();
+        if (!t.isEmpty() && !words.contains(t))
+            words << t;
+    }
+    const QString text = caption.trimmed();
+    initExiv2();
+    try {
+        Exiv2::Image::AutoPtr image = openBytes(bytes);
+        if (!image.get()) {
+            why = QStringLiteral("The file is not a picture that can hold a caption.");
+            return false;
+        }
+        const int type = image->imageType();
+        if (!holds(type, Exiv2::mdXmp) && !holds(type, Exiv2::mdIptc) && !holds(type, Exiv2::mdExif)) {
+            why = QStringLiteral("Pictures of this type cannot hold a caption or keywords.");
+            return false;
+        }
+        if (holds(type, Exiv2::mdXmp)) {
+            Exiv2::XmpData xmp = image->xmpData();
+            for (const char *key : {"Xmp.dc.description", "Xmp.dc.subject"}) {
+                auto it = xmp.findKey(Exiv2::XmpKey(key));
+                if (it != xmp.end())
+                    xmp.erase(it);
+            }
+            if (!text.isEmpty()) {
+                Exiv2::LangAltValue value;
+                value.value_["x-default"] = text.toStdString();
+                xmp.add(Exiv2::XmpKey("Xmp.dc.description"), &value);
+            }
+            if (!words.isEmpty()) {
+                Exiv2::XmpArrayValue value(Exiv2::xmpBag);
+                for (const QString &w : words)
+                    value.read(w.toStdString());
+                xmp.add(Exiv2::XmpKey("Xmp.dc.subject"), &value);
+            }
+            image->setXmpData(xmp);
+            // Without this, exiv2 writes a WebP's packet as it was read when
+            // no XMP is left (a TIFF drops it by itself, and keeps it with this).
+            if (xmp.empty() && type != Exiv2::ImageType::tiff)
+                image->clearXmpPacket();
+        }
+        if (holds(type, Exiv2::mdIptc)) {
+            Exiv2::IptcData iptc = image->iptcData();
+            for (const char *key : {"Iptc.Application2.Caption", "Iptc.Application2.Keywords"}) {
+                auto it = iptc.findKey(Exiv2::IptcKey(key));
+                while (it != iptc.end()) {
+                    iptc.erase(it);
+                    it = iptc.findKey(Exiv2::IptcKey(key));
+                }
+            }
+            // IPTC fields have fixed limits (2000 bytes, 64 per keyword):
+            // longer texts live in XMP only.
+            const QByteArray captionBytes = text.toUtf8();
+            if (!text.isEmpty() && captionBytes.size() <= 2000)
+                iptc["Iptc.Application2.Caption"] = captionBytes.toStdString();
+            for (const QString &w : words) {
+                const QByteArray k = w.toUtf8();
+                if (k.size() > 64)
+                    continue;
+                Exiv2::StringValue value(k.toStdString());
+                iptc.add(Exiv2::IptcKey("Iptc.Application2.Keywords"), &value);
+            }
+            if (!iptc.empty())
+                iptc["Iptc.Envelope.CharacterSet"] = "\x1b%G"; // UTF-8
+            image->setIptcData(iptc);
+        }
+        if (holds(type, Exiv2::mdExif)) {
+            Exiv2::ExifData exif = image->exifData();
+            eraseKey(exif, "Exif.Image.ImageDescription");
+            if (!text.isEmpty())
+                exif["Exif.Image.ImageDescription"] = text.toStdString();
+            image->setExifData(exif);
+        }
+        image->writeMetadata();
+        const QByteArray out = bytesOf(*image);
+        if (out.isEmpty()) {
+            why = QStringLiteral("The caption could not be written.");
+            return false;
+        }
+        if (!WriteFileAtomically(path, out, FileAccess::Shared, &why))
+            return false;
+        return true;
+    } catch (const Exiv2::AnyError &e) {
+        why = QStringLiteral("The caption could not be written: %1").arg(QString::fromStdString(e.what()));
+        return false;
+    } catch (const std::exception &) {
+        why = QStringLiteral("The caption could not be written: out of memory.");
+        return false;
+    }
+}
+
+} // namespace orvane::metadata

@@ -1,0 +1,652 @@
+// The metadata engine: what every writing path keeps of a photo's metadata
+// in every written format (read back by exiftool), the summary of a photo,
+// caption and keywords written back, lossless JPEG turns against jpegtran,
+// and pictures with a colour profile shown in sRGB.
+#include "engines/batch/BatchFiles.h"
+#include "engines/codec/Codec.h"
+#include "engines/metadata/DisplayColours.h"
+#include "engines/metadata/LosslessJpeg.h"
+#include "engines/metadata/Metadata.h"
+#include "engines/packages/Packages.h"
+
+#include <gtest/gtest.h>
+
+#include <QColorSpace>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <functional>
+#include <map>
+
+using namespace orvane;
+using namespace orvane::metadata;
+
+namespace {
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// Runs a program and returns its standard output (empty when it failed).
+QByteArray run(const QString &program, const QStringList &args, int *exitCode = nullptr)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(60000))
+        return QByteArray();
+    if (exitCode)
+        *exitCode = p.exitCode();
+    return p.readAllStandardOutput();
+}
+
+bool have(const char *program) { return !QStandardPaths::findExecutable(program).isEmpty(); }
+
+// exiftool's reading of files: one object per file, by file name.
+std::map<QString, QJsonObject> exiftool(const QStringList &files)
+{
+    std::map<QString, QJsonObject> out;
+    const QJsonArray all = QJsonDocument::fromJson(run("exiftool", QStringList{"-j", "-n"} + files)).array();
+    for (const QJsonValue &v : all) {
+        const QJsonObject o = v.toObject();
+        out[o.value("SourceFile").toString()] = o;
+    }
+    return out;
+}
+
+QJsonObject exiftool(const QString &file) { return exiftool(QStringList{file})[file]; }
+
+// A picture whose pixels show which way up they are: a gradient across, a
+// second one down, a red corner at the top left.
+QImage testPicture(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb(40 + 200 * x / size.width(), 30 + 200 * y / size.height(), 120));
+    for (int y = 0; y < qMin(6, size.height()); ++y)
+        for (int x = 0; x < qMin(6, size.width()); ++x)
+            image.setPixel(x, y, qRgb(255, 0, 0));
+    return image;
+}
+
+QString adobeRgbProfile(const QTemporaryDir &dir)
+{
+    const QString path = dir.filePath("adobe.icc");
+    EXPECT_TRUE(writeBytes(path, QColorSpace(QColorSpace::AdobeRgb).iccProfile()));
+    return path;
+}
+
+// The photo of the tests: a 64 x 48 JPEG stored sideways (Orientation 6,
+// shown 48 x 64) with a date, a camera, a position, keywords, a caption, an
+// Adobe RGB profile and an embedded thumbnail, as a camera and a
+// cataloguing program leave it.
+QString makePhoto(const QTemporaryDir &dir, const QString &name = "photo.jpg")
+{
+    const QString path = dir.filePath(name);
+    EXPECT_TRUE(testPicture({64, 48}).save(path, "JPEG", 95));
+    const QString thumb = dir.filePath("thumb-src.jpg");
+    EXPECT_TRUE(testPicture({16, 12}).save(thumb, "JPEG"));
+    int code = -1;
+    run("exiftool", {"-q", "-overwrite_original", "-DateTimeOriginal=2025:06:01 12:34:56", "-Make=Canon",
+                     "-Model=Canon EOS 5D", "-LensModel=EF 50mm f/1.8", "-ExposureTime=0.004", "-FNumber=2.8",
+                     "-ISO=200", "-FocalLength=50", "-GPSLatitude=48.8566", "-GPSLatitudeRef=N",
+                     "-GPSLongitude=2.3522", "-GPSLongitudeRef=W", "-XMP-dc:Subject=holiday",
+                     "-XMP-dc:Subject=paris", "-IPTC:Caption-Abstract=At the river", "-Orientation#=6",
+                     "-ExifImageWidth=64", "-ExifImageHeight=48", "-ThumbnailImage<=" + thumb,
+                     "-ICC_Profile<=" + adobeRgbProfile(dir), path},
+        &code);
+    EXPECT_EQ(code, 0);
+    return path;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- every writing path, every format
+
+namespace {
+
+struct Format {
+    const char *ext;
+    bool iptc; // the format holds IPTC (exiv2 writes none into WebP)
+};
+
+const Format kFormats[] = {{"jpg", true}, {"png", true}, {"tif", true}, {"webp", false}};
+
+bool codecWrites(const QString &ext) { return codec::writableExtensions().contains(ext.toUpper()); }
+
+// Encodes a picture for a format (WebP through Qt's plugin while the codec
+// layer has no WebP writer of its own).
+bool encodeFor(const QImage &picture, const QString &path, QString *error)
+{
+    if (codecWrites(QFileInfo(path).suffix()))
+        return codec::encodeFile(picture, path, error);
+    return picture.save(path, QFileInfo(path).suffix().toUpper().toLatin1().constData());
+}
+
+// The writing paths: each makes `out` from the photo `in`.
+struct WritingPath {
+    const char *name;
+    std::function<bool(const QString &in, const QString &out, QString *why)> write;
+    bool needsCodecWriter; // skipped for formats the codec layer does not write yet
+};
+
+QString toolPath() { return QStringLiteral(ORVANE_TOOL_PATH); }
+
+const WritingPath kPaths[] = {
+    {"engine: encode, then copyMetadata",
+     [](const QString &in, const QString &out, QString *why) {
+         const codec::DecodeResult d = codec::decodeFile(in);
+         if (!d.ok() || !encodeFor(d.image, out, why))
+             return false;
+         CopyOptions o;
+         o.orientationReset = true;
+         o.newSize = d.image.size();
+         const CopyResult r = copyMetadata(in, out, o);
+         *why = r.error;
+         return r.ok;
+     },
+     false},
+    {"engine: save over the source (snapshot read first)",
+     [](const QString &in, const QString &out, QString *why) {
+         // The Edit tab's save over the picture's own file: the metadata is
+         // read before the file is replaced.
+         if (!QFile::copy(in, out + ".src"))
+             return false;
+         const Snapshot before = Snapshot::read(out + ".src");
+         const codec::DecodeResult d = codec::decodeFile(out + ".src");
+         QFile::remove(out + ".src");
+         if (!d.ok() || !encodeFor(d.image, out, why))
+             return false;
+         CopyOptions o;
+         o.orientationReset = true;
+         o.newSize = d.image.size();
+         return writeBytes(out, before.applyTo(bytesOf(out), o));
+     },
+     false},
+    {"batch: an adjusted copy",
+     [](const QString &in, const QString &out, QString *why) {
+         batch::Adjustments brighter;
+         brighter.brightness = true;
+         brighter.brightnessValue = 0.1;
+         return batch::writeBatchFile({in, out}, brighter, why);
+     },
+     true},
+    {"orvane-tool image convert",
+     [](const QString &in, const QString &out, QString *why) {
+         int code = -1;
+         run(toolPath(), {"image", "convert", in, out}, &code);
+         *why = QStringLiteral("exit code %1").arg(code);
+         return code == 0;
+     },
+     true},
+};
+
+} // namespace
+
+TEST(MetadataPaths, EveryWritingPathKeepsTheTagsTheFormatHoldsTurnsUprightAndDropsTheThumbnail)
+{
+    if (!have("exiftool"))
+        GTEST_SKIP() << "exiftool (libimage-exiftool-perl) is not installed";
+    QTemporaryDir dir;
+    const QString photo = makePhoto(dir);
+    const QJsonObject source = exiftool(photo);
+    ASSERT_EQ(source.value("Orientation").toInt(), 6);
+    ASSERT_FALSE(source.value("ProfileDescription").toString().isEmpty());
+    ASSERT_TRUE(source.contains("ThumbnailImage"));
+
+    struct Written {
+        QString path, row;
+        Format format;
+    };
+    std::vector<Written> written;
+    int pathIndex = 0;
+    for (const WritingPath &p : kPaths) {
+        ++pathIndex;
+        for (const Format &f : kFormats) {
+            if (p.needsCodecWriter && !codecWrites(f.ext))
+                continue; // this path writes only what the codec layer writes
+            const QString out = dir.filePath(QStringLiteral("out%1.%2").arg(pathIndex).arg(f.ext));
+            QString why;
+            const QString row = QStringLiteral("%1 -> %2").arg(p.name, f.ext);
+            EXPECT_TRUE(p.write(photo, out, &why)) << row.toStdString() << ": " << why.toStdString();
+            written.push_back({out, row, f});
+        }
+    }
+    QStringList files;
+    for (const Written &w : written)
+        files << w.path;
+    const auto read = exiftool(files);
+    for (const Written &w : written) {
+        SCOPED_TRACE(w.row.toStdString());
+        const QJsonObject t = read.at(w.path);
+        EXPECT_EQ(t.value("DateTimeOriginal").toString(), "2025:06:01 12:34:56");
+        EXPECT_EQ(t.value("Make").toString(), "Canon");
+        EXPECT_EQ(t.value("Model").toString(), "Canon EOS 5D");
+        EXPECT_NEAR(t.value("GPSLatitude").toDouble(), 48.8566, 1e-4);
+        EXPECT_NEAR(t.value("GPSLongitude").toDouble(), -2.3522, 1e-4);
+        EXPECT_EQ(t.value("Subject").toArray(), (QJsonArray{"holiday", "paris"}));
+        if (w.format.iptc) {
+            EXPECT_EQ(t.value("Caption-Abstract").toString(), "At the river");
+        }
+        EXPECT_EQ(t.value("ProfileDescription").toString(), source.value("ProfileDescription").toString());
+        // Turned upright: the pixels stand, the tags say so.
+        EXPECT_EQ(t.value("Orientation").toInt(), 1);
+        EXPECT_EQ(t.value("ImageWidth").toInt(), 48);
+        EXPECT_EQ(t.value("ImageHeight").toInt(), 64);
+        EXPECT_EQ(t.value("ExifImageWidth").toInt(), 48);
+        EXPECT_EQ(t.value("ExifImageHeight").toInt(), 64);
+        EXPECT_FALSE(t.contains("ThumbnailImage")) << "the old embedded thumbnail is gone";
+        // The pixels are the upright photo (the red corner at the top left).
+        const codec::DecodeResult d = codec::decodeFile(w.path);
+        if (d.ok()) {
+            EXPECT_EQ(d.image.size(), QSize(48, 64));
+            EXPECT_GT(qRed(d.image.pixel(46, 1)), 200); // the stored top left, turned to the top right
+        }
+    }
+}
+
+TEST(MetadataPaths, AFormatThatHoldsNoMetadataIsStillWrittenAndTheResultSaysWhat)
+{
+    QTemporaryDir dir;
+    const QString photo = makePhoto(dir);
+    const QString bmp = dir.filePath("out.bmp");
+    ASSERT_TRUE(codec::encodeFile(codec::decodeFile(photo).image, bmp));
+    const QByteArray before = bytesOf(bmp);
+    const CopyResult r = copyMetadata(photo, bmp, {});
+    EXPECT_TRUE(r.ok);
+    EXPECT_TRUE(r.kept.isEmpty());
+    EXPECT_TRUE(r.notHeld.contains("EXIF") || r.notHeld.isEmpty()) << r.notHeld.join(',').toStdString();
+    EXPECT_EQ(bytesOf(bmp), before);
+
+    // A source that is no picture, or missing, leaves the target alone.
+    const QString text = dir.filePath("notes.jpg");
+    ASSERT_TRUE(writeBytes(text, "just some words"));
+    const QString jpg = dir.filePath("plain.jpg");
+    ASSERT_TRUE(codec::encodeFile(testPicture({32, 32}), jpg));
+    const QByteArray plain = bytesOf(jpg);
+    EXPECT_TRUE(copyMetadata(text, jpg, {}).ok);
+    EXPECT_TRUE(copyMetadata(dir.filePath("missing.jpg"), jpg, {}).ok);
+    EXPECT_EQ(bytesOf(jpg), plain);
+
+    // A damaged target is not written over.
+    const QString damaged = dir.filePath("damaged.png");
+    ASSERT_TRUE(writeBytes(damaged, QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(40, 'x')));
+    const QByteArray junk = bytesOf(damaged);
+    copyMetadata(photo, damaged, {});
+    EXPECT_EQ(bytesOf(damaged), junk);
+}
+
+TEST(MetadataPaths, OversizedBlocksAreLeftBehind)
+{
+    if (!have("exiftool"))
+        GTEST_SKIP() << "exiftool is not installed";
+    QTemporaryDir dir;
+    const QString png = dir.filePath("big.png");
+    ASSERT_TRUE(testPicture({16, 16}).save(png, "PNG"));
+    const QString text = dir.filePath("long.txt");
+    ASSERT_TRUE(writeBytes(text, QByteArray(int(kMaxXmpBytes) + 1000, 'a')));
+    int code = -1;
+    run("exiftool", {"-q", "-overwrite_original", "-Make=Canon", "-XMP-dc:Description<=" + text, png}, &code);
+    ASSERT_EQ(code, 0);
+    const QString out = dir.filePath("out.png");
+    ASSERT_TRUE(testPicture({16, 16}).save(out, "PNG"));
+    const CopyResult r = copyMetadata(png, out, {});
+    EXPECT_TRUE(r.ok);
+    EXPECT_TRUE(r.tooLarge.contains("XMP"));
+    EXPECT_FALSE(r.kept.contains("XMP"));
+    EXPECT_FALSE(r.note().isEmpty());
+    EXPECT_LT(QFileInfo(out).size(), kMaxXmpBytes);
+}
+
+TEST(MetadataPaths, ACameraSnapshotIsDatedNow)
+{
+    if (!have("exiftool"))
+        GTEST_SKIP() << "exiftool is not installed";
+    QTemporaryDir dir;
+    const QDateTime now(QDate(2026, 3, 9), QTime(8, 5, 7), Qt::OffsetFromUTC, 3600);
+    for (const char *ext : {"jpg", "png", "tif"}) {
+        SCOPED_TRACE(ext);
+        const QString path = dir.filePath(QStringLiteral("snap.%1").arg(ext));
+        QString error;
+        const QByteArray encoded = codec::encode(testPicture({40, 30}), codec::formatForExtension(QString(ext).toUpper()), &error);
+        ASSERT_FALSE(encoded.isEmpty()) << error.toStdString();
+        CopyOptions o;
+        o.dateTaken = now;
+        ASSERT_TRUE(writeBytes(path, carryMetadata(QString(), encoded, o)));
+        const QJsonObject t = exiftool(path);
+        EXPECT_EQ(t.value("DateTimeOriginal").toString(), "2026:03:09 08:05:07");
+        EXPECT_EQ(readSummary(path).dateTaken, QDateTime(QDate(2026, 3, 9), QTime(8, 5, 7)));
+        EXPECT_EQ(codec::decodeFile(path).image.size(), QSize(40, 30));
+    }
+}
+
+TEST(MetadataPaths, APackageForAnotherComputerOrAMailCarriesThePhotoByteForByte)
+{
+    if (!have("exiftool"))
+        GTEST_SKIP() << "exiftool is not installed";
+    QTemporaryDir dir, sender, receiver;
+    const QString photo = makePhoto(dir);
+    ASSERT_TRUE(writeBytes(QDir(sender.path()).filePath("Transfer.cds"), "<DATAPACKET/>"));
+    const QString zipPath = QDir(sender.path()).filePath("Transfer.Zip");
+    const packages::BuildResult built = packages::WritePackageZip(zipPath, sender.path(), {{photo, "photo.jpg"}});
+    ASSERT_TRUE(built.ok) << built.error.toStdString();
+    QDir(receiver.path()).mkpath("Pictures");
+    const packages::ExtractResult got = packages::ExtractPackage(zipPath, receiver.path());
+    ASSERT_TRUE(got.ok) << got.error.toStdString();
+    const QString received = QDir(receiver.path()).filePath("Pictures/photo.jpg");
+    EXPECT_EQ(bytesOf(received), bytesOf(photo));
+    const QJsonObject t = exiftool(received);
+    EXPECT_EQ(t.value("DateTimeOriginal").toString(), "2025:06:01 12:34:56");
+    EXPECT_EQ(t.value("Subject").toArray(), (QJsonArray{"holiday", "paris"}));
+    EXPECT_EQ(t.value("Caption-Abstract").toString(), "At the river");
+    EXPECT_EQ(t.value("Orientation").toInt(), 6);
+}
+
+// ---------------------------------------------------------------- summary
+
+TEST(MetadataSummary, WhatTheInformationPanelShowsOfAPhoto)
+{
+    if (!have("exiftool"))
+        GTEST_SKIP() << "exiftool is not installed";
+    QTemporaryDir dir;
+    const QString photo = makePhoto(dir);
+    const Summary s = readSummary(photo);
+    EXPECT_TRUE(s.error.isEmpty());
+    EXPECT_EQ(s.fileName, "photo.jpg");
+    EXPECT_EQ(s.fileSize, QFileInfo(photo).size());
+    EXPECT_EQ(s.format, "JPEG");
+    EXPECT_EQ(s.dimensions, QSize(48, 64)); // shown upright
+    EXPECT_EQ(s.dateTaken, QDateTime(QDate(2025, 6, 1), QTime(12, 34, 56)));
+    EXPECT_EQ(s.camera(), "Canon EOS 5D");
+    EXPECT_EQ(s.lens, "EF 50mm f/1.8");
+    EXPECT_EQ(s.exposureTime, "1/250 s");
+    EXPECT_EQ(s.aperture, "f/2.8");
+    EXPECT_EQ(s.iso, "ISO 200");
+    EXPECT_EQ(s.focalLength, "50 mm");
+    EXPECT_EQ(s.exposureText(), "1/250 s, f/2.8, ISO 200, 50 mm");
+    ASSERT_TRUE(s.hasPosition());
+    EXPECT_NEAR(*s.latitude, 48.8566, 1e-6);
+    EXPECT_NEAR(*s.longitude, -2.3522, 1e-6); // west is negative
+    EXPECT_EQ(s.positionText(), "48.856600, -2.352200");
+    EXPECT_EQ(s.mapAddress(), "https://www.openstreetmap.org/?mlat=48.856600&mlon=-2.352200#map=15/48.856600/-2.352200");
+    EXPECT_EQ(s.keywords, (QStringList{"holiday", "paris"}));
+    EXPECT_EQ(s.caption, "At the river");
+
+    // Without metadata: name, size and dimensions only; a missing file says so.
+    const QString plain = dir.filePath("plain.png");
+    ASSERT_TRUE(testPicture({30, 20}).save(plain, "PNG"));
+    const Summary p = readSummary(plain);
+    EXPECT_EQ(p.dimensions, QSize(30, 20));
+    EXPECT_FALSE(p.dateTaken.isValid());
+    EXPECT_FALSE(p.hasPosition());
+    EXPECT_TRUE(p.camera().isEmpty());
+    EXPECT_TRUE(p.mapAddress().isEmpty());
+    EXPECT_FALSE(readSummary(dir.filePath("gone.jpg")).error.isEmpty());
+    const QString text = dir.filePath("notes.jpg");
+    ASSERT_TRUE(writeBytes(text, "not a picture"));
+    EXPECT_EQ(readSummary(text).fileSize, 13); // no crash, what is known
+}
+
+TEST(MetadataSummary, CameraNamesAndPositionsFromOtherWriters)
+{
+    Summary s;
+    s.make = "NIKON CORPORATION";
+    s.model = "NIKON D750";
+    EXPECT_EQ(s.camera(), "NIKON D750");
+    s.make = "Apple";
+    s.model = "iPhone 12";
+    EXPECT_EQ(s.camera(), "Apple iPhone 12");
+    s.model.clear();
+    EXPECT_EQ(s.camera(), "Apple");
+    s.latitude = -33.8688;
+    EXPECT_FALSE(s.hasPosition()); // half a position is none
+    s.longitude = 151.2093;
+    EXPECT_EQ(s.positionText(), "-33.868800, 151.209300");
+}
+
+// ---------------------------------------------------------------- caption and keywords
+
+TEST(MetadataCaption, CaptionAndKeywordsAreWrittenBackWithoutTouchingThePixels)
+{
+    if (!have("exiftool"))
+        GTEST_SKIP() << "exiftool is not installed";
+    QTemporaryDir dir;
+    const QString photo = makePhoto(dir);
+    const QImage pixels = testPicture({40, 30});
+    const QString caption = QStringLiteral("Caf\u00e9 by the Seine \u2013 evening");
+    const QStringList keywords = {QStringLiteral("holiday"), QStringLiteral("Fran\u00e7e"), QStringLiteral("river")};
+    for (const Format &f : kFormats) {
+        SCOPED_TRACE(f.ext);
+        const QString path = dir.filePath(QStringLiteral("tagged.%1").arg(f.ext));
+        // Start from a copy carrying the photo's metadata.
+        ASSERT_TRUE(encodeFor(pixels, path, nullptr));
+        ASSERT_TRUE(copyMetadata(photo, path, {}).ok);
+        const QImage before = codec::decodeFile(path).image.isNull() ? QImage(path) : codec::decodeFile(path).image;
+        QString error;
+        ASSERT_TRUE(writeCaptionAndKeywords(path, caption, keywords, &error)) << error.toStdString();
+        const QJsonObject t = exiftool(path);
+        EXPECT_EQ(t.value("Description").toString(), caption);
+        EXPECT_EQ(t.value("Subject").toArray(), (QJsonArray{"holiday", QStringLiteral("Fran\u00e7e"), "river"}));
+        if (f.iptc) {
+            EXPECT_EQ(t.value("Caption-Abstract").toString(), caption);
+            EXPECT_EQ(t.value("Keywords").toArray().size(), 3);
+        }
+        EXPECT_EQ(t.value("Make").toString(), "Canon"); // the rest stays
+        const Summary s = readSummary(path);
+        EXPECT_EQ(s.caption, caption);
+        EXPECT_EQ(s.keywords, keywords);
+        const QImage after = codec::decodeFile(path).image.isNull() ? QImage(path) : codec::decodeFile(path).image;
+        EXPECT_EQ(after, before) << "the pixels are untouched";
+        // Emptied, they are gone.
+        ASSERT_TRUE(writeCaptionAndKeywords(path, QString(), {}, &error)) << error.toStdString();
+        const Summary e = readSummary(path);
+        EXPECT_TRUE(e.caption.isEmpty());
+        EXPECT_TRUE(e.keywords.isEmpty());
+    }
+    // No temporary left beside the pictures.
+    for (const QString &name : QDir(dir.path()).entryList(QDir::Files))
+        EXPECT_FALSE(name.startsWith("tagged.") && name.count('.') > 1) << name.toStdString();
+}
+
+TEST(MetadataCaption, RefusalsLeaveTheFileAsItWas)
+{
+    QTemporaryDir dir;
+    const QString bmp = dir.filePath("p.bmp");
+    ASSERT_TRUE(codec::encodeFile(testPicture({8, 8}), bmp));
+    const QByteArray before = bytesOf(bmp);
+    QString error;
+    EXPECT_FALSE(writeCaptionAndKeywords(bmp, "x", {"y"}, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(bytesOf(bmp), before);
+    EXPECT_FALSE(writeCaptionAndKeywords(dir.filePath("missing.jpg"), "x", {}, &error));
+    EXPECT_FALSE(error.isEmpty());
+    const QString text = dir.filePath("text.jpg");
+    ASSERT_TRUE(writeBytes(text, "plain words"));
+    EXPECT_FALSE(writeCaptionAndKeywords(text, "x", {}, &error));
+    EXPECT_EQ(bytesOf(text), QByteArray("plain words"));
+}
+
+// ---------------------------------------------------------------- lossless turns
+
+namespace {
+
+const std::pair<Turn, QStringList> kJpegtran[] = {
+    {Turn::FlipLeftRight, {"-flip", "horizontal"}}, {Turn::FlipTopBottom, {"-flip", "vertical"}},
+    {Turn::Transpose, {"-transpose"}},               {Turn::Transverse, {"-transverse"}},
+    {Turn::Rotate90, {"-rotate", "90"}},             {Turn::Rotate180, {"-rotate", "180"}},
+    {Turn::Rotate270, {"-rotate", "270"}},
+};
+
+int largestDifference(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return 256;
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q))});
+        }
+    return worst;
+}
+
+} // namespace
+
+TEST(LosslessJpeg, EveryTurnGivesJpegtransFileByteForByte)
+{
+    if (!have("jpegtran"))
+        GTEST_SKIP() << "jpegtran (libjpeg-turbo-progs) is not installed";
+    QTemporaryDir dir;
+    const QString in = dir.filePath("in.jpg");
+    ASSERT_TRUE(testPicture({64, 48}).save(in, "JPEG", 90)); // 4:2:0, a whole number of 16 x 16 blocks
+    const QByteArray jpeg = bytesOf(in);
+    for (const auto &[turn, args] : kJpegtran) {
+        SCOPED_TRACE(turnName(turn).toStdString());
+        const TurnResult r = turnJpeg(jpeg, turn, Edges::Perfect, false);
+        ASSERT_TRUE(r.ok()) << r.error.toStdString();
+        const QByteArray reference = run("jpegtran", QStringList{"-copy", "none", "-perfect"} + args + QStringList{in});
+        ASSERT_FALSE(reference.isEmpty());
+        EXPECT_EQ(r.jpeg, reference);
+        // The same pixels as decoding and turning, within the IDCT's rounding.
+        const QImage turned = QImage::fromData(r.jpeg);
+        EXPECT_LE(largestDifference(turned, applyTurn(QImage::fromData(jpeg), turn)), 12);
+    }
+}
+
+TEST(LosslessJpeg, APartialEdgeBlockIsRefusedOrTrimmedLikeJpegtran)
+{
+    if (!have("jpegtran"))
+        GTEST_SKIP() << "jpegtran is not installed";
+    QTemporaryDir dir;
+    const QString in = dir.filePath("odd.jpg");
+    ASSERT_TRUE(testPicture({70, 53}).save(in, "JPEG", 90)); // 4:2:0: blocks of 16 x 16
+    const QByteArray jpeg = bytesOf(in);
+    const TurnResult refused = turnJpeg(jpeg, Turn::Rotate90, Edges::Perfect);
+    EXPECT_FALSE(refused.ok());
+    EXPECT_TRUE(refused.imperfect);
+    EXPECT_EQ(refused.block, QSize(16, 16));
+    EXPECT_EQ(refused.trimRows, 5); // 53 = 3 x 16 + 5: the bottom edge moves to the left
+    EXPECT_EQ(refused.trimColumns, 0);
+    EXPECT_TRUE(refused.imperfectText().contains("70 x 53")) << refused.imperfectText().toStdString();
+    EXPECT_TRUE(refused.imperfectText().contains("5 pixel rows at the bottom edge"));
+    // A transpose moves no partial block: always exact.
+    EXPECT_TRUE(turnJpeg(jpeg, Turn::Transpose, Edges::Perfect).ok());
+    const TurnResult half = turnJpeg(jpeg, Turn::Rotate180, Edges::Perfect);
+    EXPECT_EQ(half.trimColumns, 6);
+    EXPECT_EQ(half.trimRows, 5);
+
+    const TurnResult trimmed = turnJpeg(jpeg, Turn::Rotate90, Edges::Trim, false);
+    ASSERT_TRUE(trimmed.ok()) << trimmed.error.toStdString();
+    EXPECT_EQ(trimmed.size, QSize(48, 70));
+    EXPECT_EQ(trimmed.jpeg, run("jpegtran", {"-copy", "none", "-trim", "-rotate", "90", in}));
+
+    EXPECT_FALSE(turnJpeg("not a jpeg", Turn::Rotate90, Edges::Perfect).ok());
+    EXPECT_FALSE(turnJpeg(QByteArray(), Turn::Rotate90, Edges::Perfect).ok());
+    EXPECT_FALSE(turnJpeg(jpeg.left(200), Turn::Rotate90, Edges::Perfect).ok());
+}
+
+TEST(LosslessJpeg, TurnsComposeAndMatchPixelForPixel)
+{
+    const QImage p = testPicture({7, 5});
+    for (int a = 0; a < 8; ++a)
+        for (int b = 0; b < 8; ++b) {
+            const Turn first = Turn(a), then = Turn(b);
+            EXPECT_EQ(applyTurn(applyTurn(p, first), then), applyTurn(p, compose(first, then))) << a << " then " << b;
+        }
+    for (int a = 0; a < 8; ++a) {
+        const std::optional<Turn> m = matchTurn(p, applyTurn(p, Turn(a)));
+        ASSERT_TRUE(m.has_value());
+        EXPECT_EQ(*m, Turn(a));
+        // The same pixels in another 32-bit format still match.
+        EXPECT_TRUE(matchTurn(p, applyTurn(p, Turn(a)).convertToFormat(QImage::Format_ARGB32_Premultiplied)));
+    }
+    QImage touched = applyTurn(p, Turn::Rotate90);
+    touched.setPixel(3, 3, qRgb(1, 2, 3));
+    EXPECT_FALSE(matchTurn(p, touched).has_value()); // one changed pixel: not only turned
+    EXPECT_FALSE(matchTurn(p, p.scaled(14, 10)).has_value());
+    EXPECT_FALSE(matchTurn(QImage(), p).has_value());
+}
+
+TEST(LosslessJpeg, EachOrientationTagTurnsTheStoredPixelsTheWayTheDecoderShowsThem)
+{
+    if (!have("exiftool"))
+        GTEST_SKIP() << "exiftool is not installed";
+    QTemporaryDir dir;
+    const QString plain = dir.filePath("plain.jpg");
+    ASSERT_TRUE(testPicture({64, 48}).save(plain, "JPEG", 95));
+    const QImage stored = QImage::fromData(bytesOf(plain));
+    for (int o = 1; o <= 8; ++o) {
+        SCOPED_TRACE(o);
+        const QString tagged = dir.filePath(QStringLiteral("o%1.jpg").arg(o));
+        QFile::copy(plain, tagged);
+        int code = -1;
+        run("exiftool", {"-q", "-overwrite_original", QStringLiteral("-Orientation#=%1").arg(o), tagged}, &code);
+        ASSERT_EQ(code, 0);
+        EXPECT_EQ(exifOrientation(tagged), o);
+        const QImage shown = codec::decodeFile(tagged).image;
+        EXPECT_EQ(largestDifference(shown, applyTurn(stored, turnForOrientation(o))), 0);
+    }
+}
+
+// ---------------------------------------------------------------- colours
+
+TEST(DisplayColours, AnAdobeRgbPictureShowsTheSameSrgbPixelsAsImageMagicksConversion)
+{
+    const QString convert = QStandardPaths::findExecutable("convert-im6.q16");
+    if (convert.isEmpty())
+        GTEST_SKIP() << "ImageMagick is not installed";
+    QTemporaryDir dir;
+    QImage picture(64, 8, QImage::Format_RGB32);
+    for (int x = 0; x < 64; ++x)
+        for (int y = 0; y < 8; ++y)
+            picture.setPixel(x, y, y < 4 ? qRgb(x * 4, 255 - x * 4, 30 + y * 40) : qRgb(0, 200, x * 4));
+    const QString plain = dir.filePath("plain.png");
+    ASSERT_TRUE(picture.save(plain, "PNG"));
+    const QString srgb = dir.filePath("srgb.icc");
+    ASSERT_TRUE(writeBytes(srgb, QColorSpace(QColorSpace::SRgb).iccProfile()));
+    const QString adobe = adobeRgbProfile(dir);
+    for (const char *ext : {"png", "tif"}) {
+        SCOPED_TRACE(ext);
+        // Tagged with the profile (the pixels unchanged), and ImageMagick's
+        // conversion of that file to sRGB.
+        const QString tagged = dir.filePath(QStringLiteral("adobe.%1").arg(ext));
+        const QString reference = dir.filePath(QStringLiteral("reference-%1.png").arg(ext));
+        int code = -1;
+        run(convert, {plain, "-profile", adobe, tagged}, &code);
+        ASSERT_EQ(code, 0);
+        run(convert, {tagged, "-profile", srgb, reference}, &code);
+        ASSERT_EQ(code, 0);
+        ASSERT_FALSE(iccProfile(tagged).isEmpty());
+        bool converted = false;
+        const QImage shown = displayInSrgb(codec::decodeFile(tagged).image, tagged, &converted);
+        EXPECT_TRUE(converted);
+        const QImage expected = codec::decodeFile(reference).image;
+        EXPECT_LE(largestDifference(shown, expected), 2);
+        EXPECT_GT(largestDifference(shown, codec::decodeFile(tagged).image), 10) << "the colours did change";
+    }
+    // Untagged and sRGB-tagged pictures keep their exact pixels.
+    bool converted = true;
+    EXPECT_EQ(displayInSrgb(picture, plain, &converted), picture);
+    EXPECT_FALSE(converted);
+    EXPECT_EQ(convertToSrgb(picture, QColorSpace(QColorSpace::SRgb).iccProfile(), &converted), picture);
+    EXPECT_FALSE(converted);
+    EXPECT_EQ(convertToSrgb(picture, "not a profile", &converted), picture);
+    EXPECT_FALSE(converted);
+}
