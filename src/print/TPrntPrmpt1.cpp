@@ -110,19 +110,10 @@ void TPrntPrmpt1::PrintBtnClick(TOrvane1 &main, Page page)
         w->show();
     w->raise();
     w->activateWindow();
-    switch (page) {
-    case Page::Pictures:
-        w->TabControl1->setCurrentWidget(w->TabItem1);
-        break;
-    case Page::SlideShows:
-        w->TabControl1->setCurrentWidget(w->TabItem3);
-        break;
-    case Page::Favorites:
-        w->TabControl1->setCurrentWidget(w->TabItem2);
-        break;
-    case Page::AsItWas:
-        break;
-    }
+    // The page the area asked for (its print hook); AsItWas leaves the tab.
+    const auto tab = w->m_pageTabs.find(page);
+    if (tab != w->m_pageTabs.end())
+        w->TabControl1->setCurrentWidget(tab->second);
 }
 
 void TPrntPrmpt1::build()
@@ -191,6 +182,7 @@ void TPrntPrmpt1::build()
     }
     // ---- Slide Show Selections: the show to list.
     TabItem3 = addTabPage(TabControl1, "TabItem3", "Slide Show Selections");
+    m_pageTabs = {{Page::Pictures, TabItem1}, {Page::Favorites, TabItem2}, {Page::SlideShows, TabItem3}};
     {
         auto *v = new QVBoxLayout(TabItem3);
         CMBSLS = makeControl<QComboBox>(TabItem3, "CMBSLS", {}, "The slide show whose pictures and music are listed");

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
 
 class QComboBox;
@@ -122,6 +123,8 @@ private:
     bool m_running = false;
     orvane::print::JobResult m_result;
     QFutureWatcher<orvane::print::JobResult> m_watcher;
+    // The window's tab of each page an area asks for (AsItWas has none).
+    std::map<Page, QWidget *> m_pageTabs;
 };
 
 extern TPrntPrmpt1 *PrntPrmpt1;
