@@ -346,7 +346,8 @@ INSTANTIATE_TEST_SUITE_P(Boxes, FontStyleTest,
 TEST_F(DrawingTest, AllFourStylesDrawMoreInkThanPlainText)
 {
     auto inkOf = [this](bool styled) {
-        for (QCheckBox *box : {w->Editor->Text->CHKFONTBOLD, w->Editor->Text->CHKFONTITALIC, w->Editor->Text->CHKFONTUNDRL, w->Editor->Text->CHKFONTSTRKE})
+        for (QCheckBox *box : {w->Editor->Text->CHKFONTBOLD, w->Editor->Text->CHKFONTITALIC,
+                               w->Editor->Text->CHKFONTUNDRL, w->Editor->Text->CHKFONTSTRKE})
             box->setChecked(styled);
         w->Editor->Image1->setBitmap(w->Editor->Image2->Bitmap());
         w->Editor->Image6->setBitmap(w->Editor->Image2->Bitmap());
@@ -407,8 +408,10 @@ TEST_F(DrawingTest, RightClickSwitchesEveryModeOffIncludingAreaSelection)
     ASSERT_TRUE(w->Editor->Merge->DRAW3_FLG && w->Editor->Draw->DRAW2_FLG && w->Editor->Draw->DRAW_FLG);
     ASSERT_TRUE(lampOn(w->Editor->Merge->ImageOnOff5) && lampOn(w->Editor->Merge->ImageOnOff4));
     press(100, 100, Qt::RightButton);
-    EXPECT_FALSE(w->Editor->Draw->DRAW_FLG || w->Editor->Draw->DRAW2_FLG || w->Editor->Merge->DRAW3_FLG || w->Editor->Draw->DRAW4_FLG);
-    for (TImage *lamp : {w->Editor->Draw->ImageOnOff, w->Editor->Shapes->ImageOnOff2, w->Editor->Text->ImageOnOff3, w->Editor->Merge->ImageOnOff4, w->Editor->Merge->ImageOnOff5}) {
+    EXPECT_FALSE(w->Editor->Draw->DRAW_FLG || w->Editor->Draw->DRAW2_FLG || w->Editor->Merge->DRAW3_FLG ||
+                 w->Editor->Draw->DRAW4_FLG);
+    for (TImage *lamp : {w->Editor->Draw->ImageOnOff, w->Editor->Shapes->ImageOnOff2, w->Editor->Text->ImageOnOff3,
+                         w->Editor->Merge->ImageOnOff4, w->Editor->Merge->ImageOnOff5}) {
         EXPECT_FALSE(lampOn(lamp)) << lamp->objectName().toStdString();
         EXPECT_EQ(lamp->Bitmap(), w->Editor->ImageList1[0]);
     }
@@ -588,7 +591,8 @@ TEST_F(ShapesTabTest, ListHoldsTheSixtyEightShapes)
     EXPECT_EQ(w->Editor->Shapes->ListBox8->item(67)->text(), "TRIANGLE RIGHT RT");
     EXPECT_EQ(w->Editor->Shapes->Edit2->text(), "-2");
     EXPECT_EQ(w->Editor->Shapes->Edit3->text(), "4");
-    EXPECT_TRUE(w->Editor->Shapes->RDINN1->isChecked() && w->Editor->Shapes->RDOUT1->isChecked() && w->Editor->Shapes->RDSHAPFILL->isChecked());
+    EXPECT_TRUE(w->Editor->Shapes->RDINN1->isChecked() && w->Editor->Shapes->RDOUT1->isChecked() &&
+                w->Editor->Shapes->RDSHAPFILL->isChecked());
     EXPECT_EQ(w->Editor->Shapes->TrackBar5->minimum(), 1);
     EXPECT_EQ(w->Editor->Shapes->TrackBar5->maximum(), 20);
 }
@@ -603,8 +607,9 @@ class FrameControlsTest : public ShapesTabTest, public ::testing::WithParamInter
 TEST_P(FrameControlsTest, CirclesAndArcsDisableTheFrameControls)
 {
     chooseShape(GetParam().index);
-    for (QWidget *c : {static_cast<QWidget *>(w->Editor->Shapes->GRPSHPINN), static_cast<QWidget *>(w->Editor->Shapes->GRPSHPOUT),
-                       static_cast<QWidget *>(w->Editor->Shapes->Edit2), static_cast<QWidget *>(w->Editor->Shapes->Edit3)})
+    const ShapesSubTab &shapes = *w->Editor->Shapes;
+    for (QWidget *c : {static_cast<QWidget *>(shapes.GRPSHPINN), static_cast<QWidget *>(shapes.GRPSHPOUT),
+                       static_cast<QWidget *>(shapes.Edit2), static_cast<QWidget *>(shapes.Edit3)})
         EXPECT_EQ(c->isEnabled(), GetParam().enabled) << c->objectName().toStdString();
     EXPECT_FALSE(w->Editor->Shapes->Image7->isEmpty());
     EXPECT_EQ(w->Editor->Shapes->HLDLIST8_INDEX, GetParam().index);
@@ -679,5 +684,6 @@ TEST_F(ShapesTabTest, InnerButtonDrawsShiftedCopiesIntoThePreview)
     w->Editor->Shapes->TDrwOnOffBtnClick();
     press(0, 0);
     release(0, 0);
-    EXPECT_TRUE(w->Editor->Shapes->WkPathData.toText().startsWith("M28,28 ")) << w->Editor->Shapes->WkPathData.toText().toStdString();
+    EXPECT_TRUE(w->Editor->Shapes->WkPathData.toText().startsWith("M28,28 "))
+        << w->Editor->Shapes->WkPathData.toText().toStdString();
 }

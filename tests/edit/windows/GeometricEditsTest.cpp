@@ -116,7 +116,8 @@ TEST_F(GeometricEditsTest, RotateButtonTogglesTheSliderAndDisarmsResize)
     EXPECT_EQ(w->Editor->EditTab->Label26->text(), "0         360");
     EXPECT_EQ(w->Editor->EditTab->TrackBar1->minimum(), 0);
     EXPECT_EQ(w->Editor->EditTab->TrackBar1->maximum(), 360);
-    for (QWidget *hidden : std::initializer_list<QWidget *>{w->Editor->EditTab->RSzeHBtn, w->Editor->EditTab->RSzeWBtn, w->Editor->EditTab->CHKASPK, w->Editor->EditTab->Switch1})
+    for (QWidget *hidden : std::initializer_list<QWidget *>{w->Editor->EditTab->RSzeHBtn, w->Editor->EditTab->RSzeWBtn,
+                                                            w->Editor->EditTab->CHKASPK, w->Editor->EditTab->Switch1})
         EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
     EXPECT_FALSE(w->Editor->EditTab->RESIZEON_FLG);
     w->Editor->EditTab->RotateBtnClick();
