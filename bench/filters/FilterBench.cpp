@@ -4,12 +4,22 @@
 // 1920 x 1080 at several progress values against OpenCV operations of the same
 // kind and size.
 //
-//   filters_bench [--quick] [--transitions]   (fewer repetitions; only the transition frames)
+// First, on the benchmarks' shared photos (decoded as the program reads a
+// JPEG, enlarged to 24 megapixels): the colour maps against OpenCV's nearest
+// operation round by round, and the first run of a filter in fresh memory
+// against its later runs, beside OpenCV's first and later runs.
+//
+//   filters_bench [--quick] [--transitions] [--photos]
+//   (fewer repetitions; only the transition frames; only the photo cases)
 #include "engines/filters/FilterEngine.h"
 #include "engines/filters/Rows.h"
 
-#include <QCoreApplication>
+#include "support/BenchPhotos.h"
+#include "support/BenchReport.h"
+
+#include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
@@ -207,6 +217,157 @@ void transitionFrames(int reps, bool quick)
                 int(transitions.size()) - missed, transitions.size());
 }
 
+// --- Photo cases ----------------------------------------------------------------------
+
+double msSince(std::chrono::steady_clock::time_point t0)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+template <class Fn>
+double timeMs(Fn &&fn)
+{
+    const auto t0 = std::chrono::steady_clock::now();
+    fn();
+    return msSince(t0);
+}
+
+// The shared photos the way the program opens them (QImageReader: RGB32),
+// enlarged to 6000 x 4000.
+std::vector<QImage> benchPhotos(int count)
+{
+    const QStringList paths = orvane::bench::photos(QString::fromUtf8(ORVANE_BENCH_DATA_DIR) + "/thumbs-12mp");
+    std::vector<QImage> out;
+    for (int i = 0; i < count && i < paths.size(); ++i) {
+        QImageReader reader(paths[i]);
+        const QImage photo = reader.read();
+        if (photo.isNull()) {
+            std::fprintf(stderr, "cannot read %s\n", qPrintable(paths[i]));
+            return {};
+        }
+        out.push_back(photo.scaled(6000, 4000, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                          .convertToFormat(QImage::Format_RGB32));
+    }
+    return out;
+}
+
+void printSpread(const char *what, const orvane::bench::Comparison &c, const char *refName, double goal)
+{
+    const auto o = c.oursSpread(), r = c.referenceSpread(), q = c.ratio();
+    std::printf("  %-12s %8.1f %8.1f  %8.1f %8.1f  %6.2fx %6.2fx  %-26s %s\n", what, o.median, o.worst, r.median, r.worst,
+                q.median, q.worst, refName,
+                goal <= 0 ? "-" : (q.median <= goal ? "ok" : "MISSED"));
+}
+
+// The colour maps on the photos, ours and OpenCV's one right after the other
+// in every round. OpenCV writes into the same output each round and ours into
+// the engine's reused buffers: both in their steady state.
+void colourMaps(const std::vector<QImage> &photos, int rounds)
+{
+    struct Case {
+        const char *filter;
+        std::map<QString, double> values;
+        const char *refName;
+        std::function<void(const cv::Mat &, cv::Mat &)> reference;
+        double goal;
+    };
+    const cv::Mat grey = (cv::Mat_<float>(4, 4) << 0.114, 0.587, 0.299, 0, 0.114, 0.587, 0.299, 0, 0.114, 0.587, 0.299,
+                          0, 0, 0, 0, 1);
+    const cv::Mat sepia = (cv::Mat_<float>(4, 4) << 0.131, 0.534, 0.272, 0, 0.168, 0.686, 0.349, 0, 0.189, 0.769,
+                           0.393, 0, 0, 0, 0, 1);
+    const double th = 0.3 * M_PI, c = std::cos(th), s = std::sin(th), t3 = (1 - c) / 3, q = std::sqrt(1.0 / 3) * s;
+    const cv::Mat hue = (cv::Mat_<float>(4, 4) << c + t3, t3 - q, t3 + q, 0, t3 + q, c + t3, t3 - q, 0, t3 - q,
+                         t3 + q, c + t3, 0, 0, 0, 0, 1);
+    const std::vector<Case> cases = {
+        {"Invert", {}, "cv::bitwise_not", [](const cv::Mat &in, cv::Mat &out) { cv::bitwise_not(in, out); }, 1.0},
+        {"Monochrome", {}, "cv::transform 4x4 (grey)", [&](const cv::Mat &in, cv::Mat &out) { cv::transform(in, out, grey); }, 1.0},
+        {"Contrast", {{"Contrast", 1.5}, {"Brightness", 0.1}}, "Mat::convertTo",
+         [](const cv::Mat &in, cv::Mat &out) { in.convertTo(out, -1, 1.5, -50); }, 1.0},
+        {"Sepia", {{"Amount", 1}}, "cv::transform 4x4", [&](const cv::Mat &in, cv::Mat &out) { cv::transform(in, out, sepia); }, 0},
+        {"HueAdjust", {{"Hue", 0.3}}, "cv::transform 4x4", [&](const cv::Mat &in, cv::Mat &out) { cv::transform(in, out, hue); }, 0},
+    };
+    std::printf("\nColour maps on %zu photos of 6000 x 4000 (RGB32 as decoded), %d rounds, %d threads, load %.1f\n",
+                photos.size(), rounds, threadCount(), orvane::bench::loadAverage());
+    std::printf("  %-12s %8s %8s  %8s %8s  %7s %7s  %-26s %s\n", "filter", "med ms", "worst", "ref med", "worst",
+                "ratio", "worst", "reference (same photo, same round)", "goal: median ratio");
+    for (const Case &k : cases) {
+        orvane::bench::Comparison cmp;
+        for (const QImage &photo : photos) {
+            auto f = createFilter(k.filter);
+            f->setBitmap("Input", photo);
+            for (const auto &[name, v] : k.values)
+                f->setFloat(name, v);
+            const cv::Mat in = matOf(photo);
+            cv::Mat out;
+            f->output(); // warm-up: both sides' buffers exist after it
+            k.reference(in, out);
+            for (int r = 0; r < rounds; ++r) {
+                const double ours = timeMs([&] { f->output(); });
+                const double ref = timeMs([&] { k.reference(in, out); });
+                cmp.add(ours, ref);
+            }
+        }
+        printSpread(k.filter, cmp, k.refName, k.goal);
+    }
+}
+
+// The first run of a filter in fresh memory (as in a program that has just
+// opened the picture) against the median of the runs after it, each result
+// kept until the next is made, as the editor and `orvane-tool filter apply
+// --repeat` do. OpenCV's bitwise_not into a new output and into a reused one
+// shows what fresh memory costs any program on this machine.
+void firstRuns(const std::vector<QImage> &photos)
+{
+    struct Case {
+        const char *filter;
+        std::map<QString, double> values;
+    };
+    const std::vector<Case> cases = {
+        {"Invert", {}}, {"Monochrome", {}}, {"Contrast", {{"Contrast", 1.5}}}, {"Sepia", {{"Amount", 1}}},
+        {"BoxBlur", {{"BlurAmount", 1}}}, {"GaussianBlur", {{"BlurAmount", 2}}}, {"Sharpen", {{"Amount", 0.5}}},
+        {"Swirl", {}},
+    };
+    constexpr int kRuns = 5;
+    std::printf("\nFirst run in fresh memory against the median of %d runs (results kept as the editor does), %zu photos "
+                "of 6000 x 4000, load %.1f\n",
+                kRuns, photos.size(), orvane::bench::loadAverage());
+    std::printf("  %-12s %9s %9s %9s  %12s %12s  %s\n", "filter", "first ms", "worst", "median ms", "first/median",
+                "worst ratio", "goal: first <= 2x median");
+    for (const Case &k : cases) {
+        std::vector<double> firsts, medians, ratios;
+        for (const QImage &photo : photos) {
+            releaseIdleMemory();
+            auto f = createFilter(k.filter);
+            f->setBitmap("Input", photo);
+            for (const auto &[name, v] : k.values)
+                f->setFloat(name, v);
+            std::vector<double> t;
+            QImage kept;
+            for (int i = 0; i < kRuns; ++i)
+                t.push_back(timeMs([&] { kept = f->output(); }));
+            const double first = t.front(), med = orvane::bench::median(t);
+            firsts.push_back(first);
+            medians.push_back(med);
+            ratios.push_back(first / med);
+        }
+        const auto r = orvane::bench::spread(ratios);
+        std::printf("  %-12s %9.1f %9.1f %9.1f  %11.2fx %11.2fx  %s\n", k.filter, orvane::bench::median(firsts),
+                    orvane::bench::largest(firsts), orvane::bench::median(medians), r.median, r.worst,
+                    r.median <= 2.0 ? "ok" : "MISSED");
+    }
+    std::vector<double> cvFirst, cvLater;
+    for (const QImage &photo : photos) {
+        const cv::Mat in = matOf(photo);
+        cv::Mat fresh;
+        cvFirst.push_back(timeMs([&] { cv::bitwise_not(in, fresh); }));
+        for (int i = 0; i < kRuns - 1; ++i)
+            cvLater.push_back(timeMs([&] { cv::bitwise_not(in, fresh); }));
+    }
+    std::printf("  %-12s %9.1f %9.1f %9.1f  %11.2fx %12s  reference: new output, then the same one again\n",
+                "cv::bitwise_not", orvane::bench::median(cvFirst), orvane::bench::largest(cvFirst),
+                orvane::bench::median(cvLater), orvane::bench::median(cvFirst) / orvane::bench::median(cvLater), "");
+}
+
 struct Row {
     const char *what;
     double ours, reference, copy1;
@@ -218,11 +379,14 @@ struct Row {
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    bool quick = false, onlyTransitions = false;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    bool quick = false, onlyTransitions = false, onlyPhotos = false;
     for (int i = 1; i < argc; ++i) {
         quick |= std::strcmp(argv[i], "--quick") == 0;
         onlyTransitions |= std::strcmp(argv[i], "--transitions") == 0;
+        onlyPhotos |= std::strcmp(argv[i], "--photos") == 0;
     }
     const int reps = quick ? 3 : 5;
     const int slowReps = quick ? 1 : 3;
@@ -230,6 +394,17 @@ int main(int argc, char **argv)
         transitionFrames(reps, quick);
         return 0;
     }
+    {
+        const std::vector<QImage> photos = benchPhotos(quick ? 2 : 3);
+        if (photos.empty())
+            return 1;
+        firstRuns(photos);
+        colourMaps(photos, quick ? 4 : 7);
+        std::printf("  load at the end %.1f\n", orvane::bench::loadAverage());
+    }
+    releaseIdleMemory();
+    if (onlyPhotos)
+        return 0;
 
     const int W = 6000, H = 4000;
     const QImage pic = makePicture(W, H, 1);
