@@ -193,7 +193,7 @@ void CloudServicePanel::ListAlbums()
 {
     if (!m_photos)
         return;
-    SKIP_FLG = true;
+    FBSKIP_FLG = true;
     m_area.run(
         QStringLiteral("Listing the %1 albums").arg(m_spec.name),
         [this](JobControl &c, CloudJobResult &r) {
@@ -205,7 +205,7 @@ void CloudServicePanel::ListAlbums()
             AlbumList->clear();
             for (int i = 0; i < m_albums.size(); ++i)
                 CloudArea::addRow(AlbumList, m_albums[i].columns, i);
-            SKIP_FLG = false;
+            FBSKIP_FLG = false;
             if (!r.text.isEmpty())
                 m_area.window().setStatus(QStringLiteral("%1: %2").arg(m_spec.name, r.text));
             if (!m_spec.selectsFirstAlbum)
@@ -218,14 +218,14 @@ void CloudServicePanel::ListAlbums()
             }
         },
         [this](const CloudError &e) {
-            SKIP_FLG = false;
+            FBSKIP_FLG = false;
             m_area.failed(e);
         });
 }
 
 void CloudServicePanel::AlbumListClick()
 {
-    if (!SKIP_FLG)
+    if (!FBSKIP_FLG)
         ShowAlbum();
 }
 
@@ -250,7 +250,7 @@ void CloudServicePanel::ShowAlbum()
     }
     const CloudAlbum album = m_albums[i];
     PhotoList->clear();
-    SKIP_FLG = true;
+    FBSKIP_FLG = true;
     const bool feedToo = FeedList && FeedList->topLevelItemCount() == 0;
     const int offset = FEEDOFFSET;
     m_area.run(
@@ -267,14 +267,14 @@ void CloudServicePanel::ShowAlbum()
             if (!album.coverId.isEmpty())
                 m_area.showCloudImage(r.picture);
             fillPhotos(r.photos);
-            SKIP_FLG = false;
+            FBSKIP_FLG = false;
             if (feedToo) {
                 FeedList->clear();
                 addFeedRows(r.rows, offset);
             }
         },
         [this](const CloudError &e) {
-            SKIP_FLG = false;
+            FBSKIP_FLG = false;
             m_area.failed(e);
         });
 }
@@ -282,7 +282,7 @@ void CloudServicePanel::ShowAlbum()
 void CloudServicePanel::PhotoListClick()
 {
     const int i = CloudArea::rowIndex(PhotoList);
-    if (SKIP_FLG || i < 0 || i >= m_shownPhotos.size())
+    if (FBSKIP_FLG || i < 0 || i >= m_shownPhotos.size())
         return;
     const CloudPhoto photo = m_shownPhotos[i];
     m_area.run(

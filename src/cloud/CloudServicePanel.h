@@ -126,7 +126,9 @@ public:
     QLabel *TitleLabel = nullptr;
 
     // ---- State ----
-    bool SKIP_FLG = false; // the lists are being filled: their clicks do nothing (FBSKIP_FLG)
+    // The lists are being filled (in the background on the Facebook page):
+    // their clicks do nothing meanwhile.
+    bool FBSKIP_FLG = false;
     int FEEDOFFSET = 0;    // the first feed item shown
 
 private:
