@@ -455,8 +455,7 @@ void ThumbsArea::connectAreas()
 void ThumbsArea::created()
 {
     CMBFILTER->clear();
-    // Every group: the older ones up to "All Picture Files", then today's formats.
-    for (int i = 0; i <= W.Types.LASTGROUP; ++i)
+    for (int i = 0; i <= W.Types.TOTAL_FILTERS; ++i)
         CMBFILTER->addItem(W.Types.FILELABEL_ARR[i]);
     CMBFILTER->setCurrentIndex(W.Types.TOTAL_FILTERS);
 }
