@@ -20,7 +20,6 @@
 #include "engines/albums/OrganizerStore.h"
 #include "transfer/PeerTransfers.h"
 #include "transfer/TTetherWin1.h"
-#include "transfer/TransferMessages.h"
 #include "transfer/TetherLink.h"
 #include "engines/shows/SlideShowStore.h"
 
