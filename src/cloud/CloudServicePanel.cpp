@@ -249,7 +249,9 @@ void CloudServicePanel::ShowAlbum()
         return;
     }
     const CloudAlbum album = m_albums[i];
-    PhotoList->clear();
+    // The previous album's photos go at once: a failed listing must not leave
+    // them under this album, where a download would file them.
+    fillPhotos({});
     FBSKIP_FLG = true;
     const bool feedToo = FeedList && FeedList->topLevelItemCount() == 0;
     const int offset = FEEDOFFSET;

@@ -347,6 +347,15 @@ TEST_F(CloudTabTest, FlickrAndFacebook)
     EXPECT_TRUE(QFileInfo::exists(Orvane1->WKDWNLD_PATH + "Facebook fbp2.jpg"));
     EXPECT_TRUE(QFileInfo::exists(Orvane1->WKDWNLD_PATH + "Picnic.jpg"));
     EXPECT_EQ(Orvane1->Organizer->Store.albumNames().count("Summer"), 1);
+
+    // Another album whose listing fails shows no photos, and its download
+    // files none of the album shown before under its name.
+    fake.fault("/facebook/v19.0/fba2/photos", "500", 10);
+    click(facebook->AlbumList, 1);
+    EXPECT_EQ(facebook->PhotoList->topLevelItemCount(), 0);
+    facebook->DownloadBtnClick();
+    cloud->waitForCloud();
+    EXPECT_TRUE(Orvane1->Organizer->albumPictures("Empty album").isEmpty());
 }
 
 TEST_F(CloudTabTest, AServiceFailureIsShownWithItsReason)
