@@ -276,8 +276,8 @@ void BatchArea::BuildHtmlOptions(QWidget *parent)
     CHKZIP = makeControl<QCheckBox>(Panel7, "CHKZIP", QString(), "Pack the pages, thumbnails and pictures into a zip file",
                                     "Create Zip File using Title as Name");
     form->addRow(CHKZIP);
-    Edit6->setText(W.HPWIDTH);
-    Edit5->setText(W.HPHEIGHT);
+    Edit6->setText(HPWIDTH);
+    Edit5->setText(HPHEIGHT);
     for (QRadioButton *use : {RDUSE1, RDUSE2})
         connect(use, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
@@ -293,7 +293,7 @@ void BatchArea::shown()
         const QSignalBlocker quiet(RDUSE1);
         RDUSE1->setChecked(true);
     }
-    setMode(W.DSTMODE);
+    setMode(DSTMODE);
 }
 
 void BatchArea::activated()
@@ -442,7 +442,7 @@ void BatchArea::MenuItem22Click()
 
 void BatchArea::setMode(const QString &mode)
 {
-    W.DSTMODE = mode;
+    DSTMODE = mode;
     Edit4->setEnabled(mode != "S");
     LocateBtn->setEnabled(mode != "S");
     // The quick adjustments are applied by Copy, Move, Rename and Edit, so
@@ -475,7 +475,7 @@ void BatchArea::Edit4DblClick()
 {
     if (!Edit4->isEnabled())
         return;
-    const QString mode = W.DSTMODE;
+    const QString mode = DSTMODE;
     W.SaveDialog1.title = "Select Folder to Move or Copy Files To, Enter Name for Rename";
     if (mode == "H") {
         W.WKFILTER = QString::fromLatin1(kHtmlFilter);
@@ -518,14 +518,14 @@ bool BatchArea::CheckBatch()
                   ListBox11);
         return false;
     }
-    if (W.DSTMODE == "S" || W.DSTMODE == "E")
+    if (DSTMODE == "S" || DSTMODE == "E")
         return true;
     const QString location = Edit4->text().trimmed();
     if (location.isEmpty()) {
         failCheck("Double Click the field below to locate the folder to copy, move or rename the files.", Edit4);
         return false;
     }
-    if (W.DSTMODE == "R") {
+    if (DSTMODE == "R") {
         const int cut = location.lastIndexOf(W.FILE_DELIM2);
         if (cut < 0 || cut == location.size() - 1) {
             failCheck("You must Enter a Name with path to copy to give the files to be renamed.", Edit4);
@@ -539,7 +539,7 @@ void BatchArea::BTOKBtnClick()
 {
     if (Running() || !CheckBatch())
         return;
-    const QString mode = W.DSTMODE;
+    const QString mode = DSTMODE;
     if (mode == "C")
         CopyBatchFiles(FileMode::Copy);
     else if (mode == "M")
@@ -778,8 +778,8 @@ bool BatchArea::CheckHtmlLocation()
 void BatchArea::BuildHtmlAlbum()
 {
     TOTAL_PICS = ListBox11->count();
-    W.HPHEIGHT = Edit5->text();
-    W.HPWIDTH = Edit6->text();
+    HPHEIGHT = Edit5->text();
+    HPWIDTH = Edit6->text();
     HBACKCOLOR = orvane::batch::colourText(colourOf(CMBCLRB));
     HTEXTCOLOR = orvane::batch::colourText(colourOf(CMBCLRT));
     PAGE_TITLE = Edit7->text();
@@ -791,8 +791,8 @@ void BatchArea::BuildHtmlAlbum()
     o.pictures = BatchFiles();
     o.pagePath = location.trimmed();
     o.title = PAGE_TITLE;
-    o.widthText = W.HPWIDTH;
-    o.heightText = W.HPHEIGHT;
+    o.widthText = HPWIDTH;
+    o.heightText = HPHEIGHT;
     o.perRow = PICSPERROW;
     o.perColumn = PICSPERCOL;
     o.keepAspect = CHKASPECTRATIO->isChecked();

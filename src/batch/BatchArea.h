@@ -133,6 +133,10 @@ public:
     TTrackBar *TrackBar6 = nullptr, *TrackBar7 = nullptr, *TrackBar8 = nullptr, *TrackBar9 = nullptr;
     QCheckBox *CHKBRIGHT = nullptr, *CHKCONTRAST = nullptr, *CHKHUE = nullptr, *CHKBLUR = nullptr;
 
+    // The HTML album's picture size and the mode chosen ("C" copy, "M" move,
+    // "R" rename, "S" send, "E" edit, "H" HTML album, "G" merge).
+    QString HPWIDTH = "100", HPHEIGHT = "80", DSTMODE = "C";
+
     // Fields of the runs.
     QString RENAME_FILE, HTML_PATH, HBACKCOLOR, HTEXTCOLOR, TOPATH, PAGE_TITLE;
     int TOTAL_PICS = 0, PICSPERROW = 0, PICSPERCOL = 0, LAST_PAGE = 0;

@@ -1,9 +1,11 @@
 #pragma once
-// The program's shared state: the public fields every window reads and sets
-// through the main window (Orvane1->CURRENT_PATH, ...), with their start
-// values. The start values are written here and nowhere else: the window
-// starts from them, and SetDefaults reads the option defaults back from a
-// fresh OrvaneState. No widgets: areas and windows keep their controls.
+// The program's shared state: the public fields that two or more subsystems
+// read and set through the main window (Orvane1->CURRENT_PATH, ...) and the
+// options the options store keeps, with their start values; a field one
+// subsystem alone uses is a member of its area or window. The start values
+// are written here and nowhere else: the window starts from them, and
+// SetDefaults reads the option defaults back from a fresh OrvaneState. No
+// widgets: areas and windows keep their controls.
 #include "engines/core/FileTypes.h"
 #include "engines/core/MainWindowRules.h"
 #include "engines/filters/FilterEngine.h"
@@ -27,7 +29,6 @@ struct OrvaneState {
     QString FILE_DELIM;
     QChar FILE_DELIM2;
     bool MAC_FLG = false;
-    QString MACAPP_PATH;
     QString HELPPATH;
     QString STYLE_PATH;
     QString BMP_PATH;
@@ -50,7 +51,6 @@ struct OrvaneState {
     QString CURRENT_PHOTOALBUMFILE = "Favorites.cds";
     QString CURR_PHOTOALBUM;
     QString CURR_TYPE = "DA";
-    QString CURR_ALBPHOFILE;
     int WKALBCOUNT = 1, WKVIDCOUNT = 1, WKMUSCOUNT = 1;
 
     // ---- Slide shows ----
@@ -58,10 +58,6 @@ struct OrvaneState {
     QString CURRENT_SLIDESHOWAUDFILE = "SlideShowsAUD.cds";
     QString CURRENT_SLIDESHOWHDRFILE = "SlideShowsHDR.cds";
     QString CURRENT_SLIDESHOW = "New Slide Show";
-    QString CURRENT_SLIDESHOWAUD = "New Slide Show";
-    QString CURRENT_SSPICTURE, CURRENT_SSAUDIO;
-    bool SAVESSPICT_FLG = false; // a file of the show is selected: Save rewrites its time and transition
-    AlphaColor BACKGRND_CLR = 0xFF000000, INNERFRAM_CLR = 0xFF8A2BE2, OUTERFRAM_CLR = 0xFF2E8B57;
 
     // ---- Start choices and options ----
     QString START_THUMBNAILS, START_SLIDESHOW, START_FAVORITES;
@@ -76,8 +72,7 @@ struct OrvaneState {
     QVariant MULTPLYFONT = 1;
 
     // ---- Window "exists" flags and help origins ----
-    bool OPTIONS_FLG = false, SLIDESHOW_FLG = false, SLIDESHOW2_FLG = false, PRNTPRMPT_FLG = false,
-         EMSETUP_FLG = false, HELPWIN_FLG = false;
+    bool OPTIONS_FLG = false;
     bool FRMOPTIONS_FLG = false, FRMPRINT_FLG = false, FRMCAM_FLG = false, FRMTETH_FLG = false,
          FRMCLOUD_FLG = false;
 
@@ -85,18 +80,6 @@ struct OrvaneState {
     bool CANCEL_FLG = false;
     QString MESSAGEWIN_MSG;
     QString FRMSAVE_FLG = "O";
-
-    // ---- Mail ----
-    QString EMAIL_MODE = "R";
-    QString FROM_EMAIL;
-    QString REPLYFORWRD_FLG; // "R" a reply, "F" a forward is being composed
-    // The mail account in use (chosen on the Cloud / EMail tab or by the
-    // setup window's OK); passwords here are plain, the table keeps them converted.
-    QString POP_SERVER, POP_ACCOUNT, POP_PASSWORD;
-    int POP_PORT = 0;
-    QString SMTP_SERVER, SMTP_ACCOUNT, SMTP_PASSWORD;
-    int SMTP_PORT = 0;
-    int SMTP_AUTHTYPE = 0; // 0 no login, 1 user name and password
 
     // ---- File types (EXT_PICT_ARR, FILETYPE_ARR, ... and their routines) ----
     orvane::FileTypes Types;
@@ -115,9 +98,6 @@ struct OrvaneState {
     // adjustment of the Batch tab, and its description as it was when chosen.
     std::shared_ptr<orvane::filters::Filter> Filter;
     orvane::filters::TFilterRec Rec;
-
-    // ---- Batch ----
-    QString HPWIDTH = "100", HPHEIGHT = "80", DSTMODE = "C";
 
     // ---- Opened-pictures history ----
     QStringList OpenedPictures;

@@ -93,8 +93,8 @@ THelpWin1::THelpWin1(QWidget *parent) : QDialog(parent, Qt::Window)
     });
 
     // Create handler.
+    HELPWIN_FLG = true;
     if (Orvane1) {
-        Orvane1->HELPWIN_FLG = true;
         move(Orvane1->geometry().topLeft());
     }
     ListBox1->setCurrentRow(0);
@@ -104,8 +104,7 @@ THelpWin1::~THelpWin1()
 {
     if (HelpWin1 == this)
         HelpWin1 = nullptr;
-    if (Orvane1)
-        Orvane1->HELPWIN_FLG = false;
+    HELPWIN_FLG = false;
 }
 
 void THelpWin1::LoadHelpText()
@@ -278,7 +277,7 @@ void THelpWin1::SetTextSize(int points)
 
 void TOrvane1::ShowHelpWin()
 {
-    if (!HELPWIN_FLG || !HelpWin1)
+    if (!THelpWin1::HELPWIN_FLG || !HelpWin1)
         new THelpWin1(this); // owned by the main window, closed with it
     if (HelpWin1->isVisible())
         HelpWin1->FormShow(); // asked again while open: the topic follows the new place

@@ -18,6 +18,8 @@ class THelpWin1 : public QDialog {
 public:
     explicit THelpWin1(QWidget *parent = nullptr);
     ~THelpWin1() override;
+    // The window exists (ShowHelpWin makes it once, the main window owns it).
+    static inline bool HELPWIN_FLG = false;
 
     QToolBar *ToolBar1 = nullptr;
     QToolButton *PreviousBtn = nullptr, *NextBtn = nullptr, *ContentBtn = nullptr;

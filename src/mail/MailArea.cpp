@@ -390,18 +390,18 @@ void MailArea::LoadEMailAccount()
     MailAccountValues v = ReadMailAccount(ClientDataSet4);
     ReadKeyringPasswords(orvane::services().secrets.get(), W.ROOTPATH,
                          ClientDataSet4.Value(macAccountName).toString(), v);
-    W.SMTP_AUTHTYPE = v.smtpAuthType;
-    W.POP_SERVER = v.popServer;
-    W.POP_PORT = v.popPort;
-    W.POP_ACCOUNT = v.popAccount;
+    SMTP_AUTHTYPE = v.smtpAuthType;
+    POP_SERVER = v.popServer;
+    POP_PORT = v.popPort;
+    POP_ACCOUNT = v.popAccount;
     if (v.hasPopPassword)
-        W.POP_PASSWORD = v.popPassword;
-    W.SMTP_SERVER = v.smtpServer;
-    W.SMTP_PORT = v.smtpPort;
-    W.SMTP_ACCOUNT = v.smtpAccount;
+        POP_PASSWORD = v.popPassword;
+    SMTP_SERVER = v.smtpServer;
+    SMTP_PORT = v.smtpPort;
+    SMTP_ACCOUNT = v.smtpAccount;
     if (v.hasSmtpPassword)
-        W.SMTP_PASSWORD = v.smtpPassword;
-    W.FROM_EMAIL = v.emailAddress;
+        SMTP_PASSWORD = v.smtpPassword;
+    FROM_EMAIL = v.emailAddress;
     FAllowPlainLogin = v.allowPlainLogin;
 }
 
@@ -422,7 +422,7 @@ void MailArea::CMBEMACCNTChange()
 
 void MailArea::MSetUpBtnClick()
 {
-    if (!W.EMSETUP_FLG || !EMailSet1)
+    if (!EMSETUP_FLG || !EMailSet1)
         new TEMailSet1(&W);
     EMailSet1->show();
     EMailSet1->raise();
@@ -495,7 +495,7 @@ void MailArea::mailFailed(const QString &error) { orvane::services().dialogs->er
 
 ServerAccount MailArea::popAccount() const
 {
-    return {W.POP_SERVER, quint16(qBound(0, W.POP_PORT, 65535)), W.POP_ACCOUNT, W.POP_PASSWORD, FAllowPlainLogin};
+    return {POP_SERVER, quint16(qBound(0, POP_PORT, 65535)), POP_ACCOUNT, POP_PASSWORD, FAllowPlainLogin};
 }
 
 void MailArea::print() { TPrntPrmpt1::PrintBtnClick(W); }

@@ -106,6 +106,19 @@ public:
     void setAllowPlainLogin(bool allow) { FAllowPlainLogin = allow; }
     QString FAttachPath;           // the folder received attachments are saved into
 
+    // ---- The mail in the panel and the account in use ----
+    QString EMAIL_MODE = "R";        // "R" reading, "N" a new mail, "S" sending
+    QString FROM_EMAIL;
+    QString REPLYFORWRD_FLG;         // "R" a reply, "F" a forward is being composed
+    // The mail account in use (chosen on the Cloud / EMail tab or by the
+    // setup window's OK); passwords here are plain, the table keeps them converted.
+    QString POP_SERVER, POP_ACCOUNT, POP_PASSWORD;
+    int POP_PORT = 0;
+    QString SMTP_SERVER, SMTP_ACCOUNT, SMTP_PASSWORD;
+    int SMTP_PORT = 0;
+    int SMTP_AUTHTYPE = 0;           // 0 no login, 1 user name and password
+    bool EMSETUP_FLG = false;        // the EMail Setup window was made
+
     QWidget *PanelEM = nullptr, *Panel3 = nullptr;
     QToolBar *ToolBar3 = nullptr;
     QComboBox *CMBEMACCNT = nullptr;

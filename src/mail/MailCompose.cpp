@@ -54,13 +54,13 @@ QDateTime clockNow()
 
 void MailArea::MSendBtnClick()
 {
-    if (W.EMAIL_MODE == QLatin1String("R")) {
-        W.REPLYFORWRD_FLG.clear();
+    if (EMAIL_MODE == QLatin1String("R")) {
+        REPLYFORWRD_FLG.clear();
         MSendBtn->setText("Send");
         AttachBtn->setEnabled(true);
         DellAttBtn->setEnabled(true);
         Label25->setText(" - Compose New - ");
-        Edit15->setText(W.FROM_EMAIL);
+        Edit15->setText(FROM_EMAIL);
         Edit18->clear();
         Edit16->clear();
         Edit17->clear();
@@ -71,11 +71,11 @@ void MailArea::MSendBtnClick()
         // not go with the new one; its listed files do.
         std::erase_if(Msg.parts, [](const MailPart &p) { return p.kind == MailPart::Kind::Text; });
         Msg.body.clear();
-        W.EMAIL_MODE = "N";
+        EMAIL_MODE = "N";
         Edit18->setFocus();
         return;
     }
-    if (W.EMAIL_MODE == QLatin1String("N")) {
+    if (EMAIL_MODE == QLatin1String("N")) {
         if (m_sending)
             return;
         MSendBtn->setText("Send");
@@ -83,23 +83,23 @@ void MailArea::MSendBtnClick()
         return;
     }
     // "S": back to receiving.
-    W.REPLYFORWRD_FLG.clear();
+    REPLYFORWRD_FLG.clear();
     MSendBtn->setText("New");
     Label25->setText(" - Receive Mode - ");
     Label24->setText(QLocale().toString(clockNow().date(), QLocale::ShortFormat));
     Label25->repaint();
-    W.EMAIL_MODE = "R";
+    EMAIL_MODE = "R";
 }
 
 void MailArea::SendMail()
 {
-    if (W.FROM_EMAIL.trimmed().isEmpty()) {
+    if (FROM_EMAIL.trimmed().isEmpty()) {
         mailFailed(QStringLiteral("There is no sender address: choose an EMail account, or set one up with SetUp."));
         return;
     }
     Msg.body = SplitLines(Memo4->toPlainText());
-    Msg.from = W.FROM_EMAIL;
-    Msg.replyTo = W.FROM_EMAIL;
+    Msg.from = FROM_EMAIL;
+    Msg.replyTo = FROM_EMAIL;
     Msg.recipients = Edit18->text();
     Msg.subject = Edit17->text();
     Msg.cc = Edit16->text();
@@ -115,11 +115,11 @@ void MailArea::SendMail()
         return;
 
     SmtpAccount account;
-    account.host = W.SMTP_SERVER;
-    account.port = quint16(qBound(0, W.SMTP_PORT, 65535));
-    account.user = W.SMTP_ACCOUNT;
-    account.password = W.SMTP_PASSWORD;
-    account.auth = W.SMTP_AUTHTYPE == 0 ? SmtpAuth::None : SmtpAuth::Login;
+    account.host = SMTP_SERVER;
+    account.port = quint16(qBound(0, SMTP_PORT, 65535));
+    account.user = SMTP_ACCOUNT;
+    account.password = SMTP_PASSWORD;
+    account.auth = SMTP_AUTHTYPE == 0 ? SmtpAuth::None : SmtpAuth::Login;
     account.allowPlainLogin = FAllowPlainLogin;
     const MailMessage message = Msg;
     m_sending = true;
@@ -144,13 +144,13 @@ void MailArea::SendMail()
                 mailFailed(r.error); // still composing: the message can be sent again
                 return;
             }
-            W.EMAIL_MODE = "S";
-            if (W.REPLYFORWRD_FLG == QLatin1String("R")) {
+            EMAIL_MODE = "S";
+            if (REPLYFORWRD_FLG == QLatin1String("R")) {
                 Label25->setText(" - Reply Message Sent - ");
-                W.EMAIL_MODE = "R";
-            } else if (W.REPLYFORWRD_FLG == QLatin1String("F")) {
+                EMAIL_MODE = "R";
+            } else if (REPLYFORWRD_FLG == QLatin1String("F")) {
                 Label25->setText(" - Forward Message Sent - ");
-                W.EMAIL_MODE = "R";
+                EMAIL_MODE = "R";
             } else {
                 Label25->setText(" - New Message Sent - ");
             }
@@ -161,25 +161,25 @@ void MailArea::MReplyBtnClick()
 {
     Edit15->setText(Msg.recipients);
     Edit18->setText(Msg.from);
-    if (W.EMAIL_MODE != QLatin1String("R"))
+    if (EMAIL_MODE != QLatin1String("R"))
         return;
     MSendBtn->setText("Send");
-    W.EMAIL_MODE = "N";
+    EMAIL_MODE = "N";
     Label25->setText(" - Compose Reply - ");
-    W.REPLYFORWRD_FLG = "R";
+    REPLYFORWRD_FLG = "R";
     Msg.clearBody();
     Memo4->setFocus();
 }
 
 void MailArea::MFrwdBtnClick()
 {
-    if (W.EMAIL_MODE != QLatin1String("R"))
+    if (EMAIL_MODE != QLatin1String("R"))
         return;
     Edit18->setText(Msg.from);
     MSendBtn->setText("Send");
-    W.EMAIL_MODE = "N";
+    EMAIL_MODE = "N";
     Label25->setText(" - Forward Message - ");
-    W.REPLYFORWRD_FLG = "F";
+    REPLYFORWRD_FLG = "F";
     Edit18->setFocus();
     Msg.body.clear();
 }

@@ -38,7 +38,7 @@ using namespace orvane::mail;
 
 void MailArea::MRecvBtnClick()
 {
-    W.REPLYFORWRD_FLG.clear();
+    REPLYFORWRD_FLG.clear();
     ReceiveMail();
 }
 

@@ -125,7 +125,7 @@ TEMailSet1::TEMailSet1(QWidget *parent) : QDialog(parent)
     cboAuthType->addItems({kSmtpTypeNone, kSmtpTypeSimple});
     cboAuthType->setCurrentIndex(1);
     if (Orvane1)
-        Orvane1->EMSETUP_FLG = true;
+        Orvane1->Mail->EMSETUP_FLG = true;
 }
 
 TEMailSet1::~TEMailSet1()
@@ -307,9 +307,9 @@ void TEMailSet1::FillUnboundEdits()
     ReadKeyringPasswords(orvane::services().secrets.get(), Orvane1->ROOTPATH,
                          ClientDataSet4.Value(macAccountName).toString(), v);
     POPAccount->setText(v.popAccount);
-    POPPassword->setText(v.hasPopPassword ? v.popPassword : Orvane1->POP_PASSWORD);
+    POPPassword->setText(v.hasPopPassword ? v.popPassword : Orvane1->Mail->POP_PASSWORD);
     SMTPAccount->setText(v.smtpAccount);
-    SMTPPassword->setText(v.hasSmtpPassword ? v.smtpPassword : Orvane1->SMTP_PASSWORD);
+    SMTPPassword->setText(v.hasSmtpPassword ? v.smtpPassword : Orvane1->Mail->SMTP_PASSWORD);
 }
 
 // ---- window ----
@@ -452,8 +452,8 @@ void TEMailSet1::FormClose()
 
 void TEMailSet1::EmailChange()
 {
-    POPAccount->setText(Orvane1->POP_ACCOUNT);
-    SMTPAccount->setText(Orvane1->SMTP_ACCOUNT);
+    POPAccount->setText(Orvane1->Mail->POP_ACCOUNT);
+    SMTPAccount->setText(Orvane1->Mail->SMTP_ACCOUNT);
 }
 
 void TEMailSet1::EMailBtnClick()
@@ -559,8 +559,8 @@ void TEMailSet1::EditBtnClick()
 
 void TEMailSet1::SaveBtnClick()
 {
-    Orvane1->POP_PASSWORD = POPPassword->text();
-    Orvane1->SMTP_PASSWORD = SMTPPassword->text();
+    Orvane1->Mail->POP_PASSWORD = POPPassword->text();
+    Orvane1->Mail->SMTP_PASSWORD = SMTPPassword->text();
     if (!tableReady())
         return;
     try {
@@ -665,8 +665,8 @@ void TEMailSet1::ClientDataSet4BeforePost()
 {
     // Only Save stores the typed passwords (into the current settings first);
     // a record posted by moving to another keeps the passwords it has.
-    QString pop = m_saving ? Orvane1->POP_PASSWORD : QString();
-    QString smtp = m_saving ? Orvane1->SMTP_PASSWORD : QString();
+    QString pop = m_saving ? Orvane1->Mail->POP_PASSWORD : QString();
+    QString smtp = m_saving ? Orvane1->Mail->SMTP_PASSWORD : QString();
     // Where the user keeps passwords in the keyring and one runs, the table's
     // fields stay empty; otherwise they hold the converted form.
     const bool popInKeyring = m_saving && m_popInKeyring, smtpInKeyring = m_saving && m_smtpInKeyring;
@@ -752,16 +752,16 @@ void TEMailSet1::OKBtnClick()
     if (!ValidateAccount())
         return;
     TOrvane1 &w = *Orvane1;
-    w.POP_SERVER = POPServer->text();
-    w.POP_PORT = PortFromText(POPPort->text(), 110);
-    w.POP_ACCOUNT = POPAccount->text();
-    w.POP_PASSWORD = POPPassword->text();
-    w.SMTP_SERVER = SMTPServer->text();
-    w.SMTP_PORT = PortFromText(SMTPPort->text(), 25);
-    w.SMTP_ACCOUNT = SMTPAccount->text();
-    w.SMTP_PASSWORD = SMTPPassword->text();
-    w.FROM_EMAIL = Email->text();
-    w.SMTP_AUTHTYPE = cboAuthType->currentIndex();
+    w.Mail->POP_SERVER = POPServer->text();
+    w.Mail->POP_PORT = PortFromText(POPPort->text(), 110);
+    w.Mail->POP_ACCOUNT = POPAccount->text();
+    w.Mail->POP_PASSWORD = POPPassword->text();
+    w.Mail->SMTP_SERVER = SMTPServer->text();
+    w.Mail->SMTP_PORT = PortFromText(SMTPPort->text(), 25);
+    w.Mail->SMTP_ACCOUNT = SMTPAccount->text();
+    w.Mail->SMTP_PASSWORD = SMTPPassword->text();
+    w.Mail->FROM_EMAIL = Email->text();
+    w.Mail->SMTP_AUTHTYPE = cboAuthType->currentIndex();
     if (w.Mail)
         w.Mail->setAllowPlainLogin(CHKPLAIN->isChecked());
     close();

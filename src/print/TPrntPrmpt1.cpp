@@ -91,17 +91,18 @@ TPrntPrmpt1::~TPrntPrmpt1()
     m_watcher.waitForFinished();
     if (PrntPrmpt1 == this)
         PrntPrmpt1 = nullptr;
+    PRNTPRMPT_FLG = false;
 }
 
 void TPrntPrmpt1::FormCreate()
 {
     move(W.pos());
-    W.PRNTPRMPT_FLG = true;
+    PRNTPRMPT_FLG = true;
 }
 
 void TPrntPrmpt1::PrintBtnClick(TOrvane1 &main, Page page)
 {
-    if (!main.PRNTPRMPT_FLG || !PrntPrmpt1)
+    if (!PRNTPRMPT_FLG || !PrntPrmpt1)
         new TPrntPrmpt1(main); // owned by the main window, closed with it
     TPrntPrmpt1 *w = PrntPrmpt1;
     if (w->isVisible())

@@ -34,6 +34,8 @@ class TPrntPrmpt1 : public QDialog {
 public:
     explicit TPrntPrmpt1(TOrvane1 &main);
     ~TPrntPrmpt1() override;
+    // The window exists (PrintBtnClick makes it once, the main window owns it).
+    static inline bool PRNTPRMPT_FLG = false;
 
     // The window's tab the toolbar's Print shows: the Edit tab prints
     // pictures, the Organize tab favorites, the Slide Show tab slide show

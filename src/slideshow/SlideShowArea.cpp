@@ -457,9 +457,9 @@ orvane::slideshow::ShowSettings SlideShowArea::editorSettings() const
     for (int i = 0; i < 5; ++i)
         if (shapes[i]->isChecked())
             s.geometry = i;
-    s.backColor = W.BACKGRND_CLR;
-    s.innerColor = W.INNERFRAM_CLR;
-    s.outerColor = W.OUTERFRAM_CLR;
+    s.backColor = BACKGRND_CLR;
+    s.innerColor = INNERFRAM_CLR;
+    s.outerColor = OUTERFRAM_CLR;
     s.innerSize = SSINNSPINF->value();
     s.outerSize = SSOUTSPINF->value();
     s.stretch = CHKSTRETCH->isChecked();
@@ -476,17 +476,17 @@ void SlideShowArea::AddSlideShowFile(const QString &file)
 {
     const QString path = file; // the caller may pass CURRENT_SSPICTURE, cleared below
     // 1.
-    W.CURRENT_SSAUDIO.clear();
-    W.CURRENT_SSPICTURE.clear();
+    CURRENT_SSAUDIO.clear();
+    CURRENT_SSPICTURE.clear();
     if (isAudioFile(path))
-        W.CURRENT_SSAUDIO = path;
+        CURRENT_SSAUDIO = path;
     else
-        W.CURRENT_SSPICTURE = path;
+        CURRENT_SSPICTURE = path;
     // 2.-5.
     const QString effect = ListBox4->currentItem() ? ListBox4->currentItem()->text().trimmed() : QString();
     const QString now = orvane::services().clock->now().toString(QLocale().dateTimeFormat(QLocale::ShortFormat));
     Store.addFile(W.CURRENT_SLIDESHOW, path, timeText(CMBTIME->currentText()), effect, now);
-    W.SAVESSPICT_FLG = false;
+    SAVESSPICT_FLG = false;
 }
 
 // ---------------------------------------------------------------- choosing and selecting
@@ -495,7 +495,7 @@ bool SlideShowArea::naming() const { return SSNewBtn->text() == QLatin1String("O
 
 void SlideShowArea::SSNewBtnClick()
 {
-    W.SAVESSPICT_FLG = false;
+    SAVESSPICT_FLG = false;
     if (!naming()) {
         CMBSLS->hide();
         Label37->hide();
@@ -545,9 +545,9 @@ void SlideShowArea::loadSettings(const ShowHeader &h)
     QRadioButton *sizes[] = {RDSSSIZE0, RDSSSIZE1, RDSSSIZE2, RDSSSIZE3};
     if (s.pcntScreen >= 0 && s.pcntScreen < 4)
         sizes[s.pcntScreen]->setChecked(true);
-    W.BACKGRND_CLR = s.backColor;
-    W.INNERFRAM_CLR = s.innerColor;
-    W.OUTERFRAM_CLR = s.outerColor;
+    BACKGRND_CLR = s.backColor;
+    INNERFRAM_CLR = s.innerColor;
+    OUTERFRAM_CLR = s.outerColor;
     SSINNSPINF->setValue(s.innerSize);
     SSOUTSPINF->setValue(s.outerSize);
     QRadioButton *shapes[] = {RD2D, RDCUBE, RDSPHERE, RDTRIANGLE, RDCYLNDR};
@@ -583,10 +583,10 @@ void SlideShowArea::TreeView2Click(const QModelIndex &index)
         // 1.
         Edit11->setText(node->link);
         Edit12->setText(hasHeader ? header.settings.description : QString());
-        W.SAVESSPICT_FLG = false;
+        SAVESSPICT_FLG = false;
     } else {
         // 2.
-        W.CURRENT_SSPICTURE = node->key;
+        CURRENT_SSPICTURE = node->key;
         Edit11->setText(W.CURRENT_SLIDESHOW);
         if (hasHeader)
             Edit12->setText(header.settings.description);
@@ -603,7 +603,7 @@ void SlideShowArea::TreeView2Click(const QModelIndex &index)
             if (Image4->isHidden() && !Image4->isEmpty())
                 Image4->show();
         }
-        W.SAVESSPICT_FLG = true;
+        SAVESSPICT_FLG = true;
         // 3. The picture's transition and time, from its record.
         if (node->kind == 0) {
             for (const ShowFile &f : Store.picturesOf(node->link)) {
@@ -642,7 +642,7 @@ void SlideShowArea::TreeView2DblClick(const QModelIndex &index)
     }
     W.ChkSaveEdits();
     W.CURRENT_SLIDESHOW = node->link;
-    W.CURRENT_SSPICTURE = W.CURRENT_PATH = node->key;
+    CURRENT_SSPICTURE = W.CURRENT_PATH = node->key;
     QImage picture;
     try {
         picture = orvane::LoadPictureFile(node->key);
@@ -770,10 +770,10 @@ void SlideShowArea::SSSaveBtnClick()
         SaveSlideShowHeader();
         m_settingsOf = W.CURRENT_SLIDESHOW;
         // 3.
-        if (!W.SAVESSPICT_FLG)
+        if (!SAVESSPICT_FLG)
             FillSlideShowChoices();
         else
-            AddSlideShowFile(W.CURRENT_SSPICTURE);
+            AddSlideShowFile(CURRENT_SSPICTURE);
     } catch (const std::exception &e) {
         orvane::services().dialogs->error(QString::fromUtf8(e.what()));
         return;
@@ -869,11 +869,11 @@ void SlideShowArea::ColorPicker1Click(const QColor &colour)
 {
     const orvane::AlphaColor c = colour.rgba();
     if (RDFRAME1->isChecked())
-        W.BACKGRND_CLR = c;
+        BACKGRND_CLR = c;
     else if (RDFRAME2->isChecked())
-        W.INNERFRAM_CLR = c;
+        INNERFRAM_CLR = c;
     else if (RDFRAME3->isChecked())
-        W.OUTERFRAM_CLR = c;
+        OUTERFRAM_CLR = c;
 }
 
 void SlideShowArea::RD2DChange()
@@ -893,9 +893,9 @@ orvane::slideshow::PlayerSettings SlideShowArea::playerSettings() const
     for (int i = 0; i < 4; ++i)
         if (sizes[i]->isChecked())
             p.sizeCode = i;
-    p.back = W.BACKGRND_CLR;
-    p.inner = W.INNERFRAM_CLR;
-    p.outer = W.OUTERFRAM_CLR;
+    p.back = BACKGRND_CLR;
+    p.inner = INNERFRAM_CLR;
+    p.outer = OUTERFRAM_CLR;
     p.innerSize = SSINNSPINF->value();
     p.outerSize = SSOUTSPINF->value();
     p.stretch = CHKSTRETCH->isChecked();

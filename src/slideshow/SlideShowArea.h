@@ -89,6 +89,13 @@ public:
 
     orvane::slideshow::SlideShowStore Store;
 
+    // ---- State of the tab and its players ----
+    QString CURRENT_SLIDESHOWAUD = "New Slide Show";
+    QString CURRENT_SSPICTURE, CURRENT_SSAUDIO; // the picture or music file selected in the tree
+    bool SAVESSPICT_FLG = false; // a file of the show is selected: Save rewrites its time and transition
+    AlphaColor BACKGRND_CLR = 0xFF000000, INNERFRAM_CLR = 0xFF8A2BE2, OUTERFRAM_CLR = 0xFF2E8B57;
+    bool SLIDESHOW_FLG = false, SLIDESHOW2_FLG = false; // the 2D, the 3D player is open
+
     QTreeView *TreeView2 = nullptr;
     OrganizerTreeModel *TreeModel = nullptr;
     QWidget *Panel1 = nullptr;

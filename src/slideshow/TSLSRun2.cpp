@@ -2,6 +2,7 @@
 
 #include "core/Services.h"
 #include "core/TOrvane1.h"
+#include "slideshow/SlideShowArea.h"
 #include "widgets/Controls.h"
 #include "engines/codec/Codec.h"
 #include "engines/filters/FilterEngine.h"
@@ -90,8 +91,8 @@ TSLSRun2::TSLSRun2(const Player3DSettings &settings, SlideShowStore &store, QWid
       m_settings(settings), m_store(store), m_pacer(new ShowPacer(this))
 {
     SLSRun2 = this;
-    if (Orvane1)
-        Orvane1->SLIDESHOW2_FLG = true;
+    if (Orvane1 && Orvane1->SlideShows)
+        Orvane1->SlideShows->SLIDESHOW2_FLG = true;
     setObjectName("SLSRun2");
     setWindowTitle("Slide Show 3D");
     setAccessibleName("Slide Show 3D " + settings.show);
@@ -131,15 +132,15 @@ TSLSRun2::~TSLSRun2()
     m_closed = true;
     m_pictures->stop();
     m_audioList.stop();
-    if (Orvane1)
-        Orvane1->SLIDESHOW2_FLG = false;
+    if (Orvane1 && Orvane1->SlideShows)
+        Orvane1->SlideShows->SLIDESHOW2_FLG = false;
     if (SLSRun2 == this)
         SLSRun2 = nullptr;
 }
 
 void TSLSRun2::Run(const Player3DSettings &settings, SlideShowStore &store, QWidget *parent)
 {
-    if (Orvane1 && Orvane1->SLIDESHOW2_FLG)
+    if (Orvane1 && Orvane1->SlideShows && Orvane1->SlideShows->SLIDESHOW2_FLG)
         return;
     TSLSRun2 player(settings, store, parent);
     orvane::services().dialogs->execModal(player);
@@ -168,8 +169,8 @@ void TSLSRun2::FormShow()
 
     MEDIACOUNT = 0;
     CLOSE_FLG = false;
-    if (Orvane1)
-        Orvane1->SLIDESHOW2_FLG = true;
+    if (Orvane1 && Orvane1->SlideShows)
+        Orvane1->SlideShows->SLIDESHOW2_FLG = true;
     const QColor colour = QColor::fromRgba(m_settings.colour);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, colour);
@@ -301,8 +302,8 @@ void TSLSRun2::closeEvent(QCloseEvent *event)
         m_pacer->stop();
         Scene->setTurning(false);
         m_audioList.stop();
-        if (Orvane1)
-            Orvane1->SLIDESHOW2_FLG = false;
+        if (Orvane1 && Orvane1->SlideShows)
+            Orvane1->SlideShows->SLIDESHOW2_FLG = false;
         emit showClosed();
     }
     QDialog::closeEvent(event);

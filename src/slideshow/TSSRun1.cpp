@@ -2,6 +2,7 @@
 
 #include "core/Services.h"
 #include "core/TOrvane1.h"
+#include "slideshow/SlideShowArea.h"
 #include "widgets/Controls.h"
 #include "engines/codec/Codec.h"
 #include "engines/filters/FilterEngine.h"
@@ -117,8 +118,8 @@ TSSRun1::TSSRun1(const PlayerSettings &settings, SlideShowStore &store, QWidget 
       m_pacer(new ShowPacer(this))
 {
     SSRun1 = this;
-    if (Orvane1)
-        Orvane1->SLIDESHOW_FLG = true;
+    if (Orvane1 && Orvane1->SlideShows)
+        Orvane1->SlideShows->SLIDESHOW_FLG = true;
     setObjectName("SSRun1");
     setWindowTitle("Slide Show - " + settings.show);
     setAccessibleName("Slide Show " + settings.show);
@@ -166,15 +167,15 @@ TSSRun1::~TSSRun1()
     m_closed = true;
     m_pictures->stop();
     m_audioList.stop();
-    if (Orvane1)
-        Orvane1->SLIDESHOW_FLG = false;
+    if (Orvane1 && Orvane1->SlideShows)
+        Orvane1->SlideShows->SLIDESHOW_FLG = false;
     if (SSRun1 == this)
         SSRun1 = nullptr;
 }
 
 void TSSRun1::Run(const PlayerSettings &settings, SlideShowStore &store, QWidget *parent)
 {
-    if (Orvane1 && Orvane1->SLIDESHOW_FLG)
+    if (Orvane1 && Orvane1->SlideShows && Orvane1->SlideShows->SLIDESHOW_FLG)
         return;
     TSSRun1 player(settings, store, parent);
     orvane::services().dialogs->execModal(player);
@@ -349,8 +350,8 @@ void TSSRun1::closeEvent(QCloseEvent *event)
         m_closed = true;
         m_pacer->stop();
         m_audioList.stop();
-        if (Orvane1)
-            Orvane1->SLIDESHOW_FLG = false;
+        if (Orvane1 && Orvane1->SlideShows)
+            Orvane1->SlideShows->SLIDESHOW_FLG = false;
         emit showClosed();
     }
     QDialog::closeEvent(event);

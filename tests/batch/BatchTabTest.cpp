@@ -7,6 +7,8 @@
 #include "widgets/ImageControl.h"
 #include "widgets/TrackBar.h"
 #include "engines/codec/Codec.h"
+#include "batch/BatchArea.h"
+#include "mail/MailArea.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -82,7 +84,7 @@ TEST_F(BatchTabTest, EachModeShowsItsFieldsAndPanels)
                           {&BatchArea::RDBMERG, "V", true, false, false}};
     for (const Case &c : cases) {
         (b->*c.button)->click();
-        EXPECT_EQ(Orvane1->DSTMODE, c.mode);
+        EXPECT_EQ(Orvane1->Batch->DSTMODE, c.mode);
         EXPECT_EQ(b->Edit4->isEnabled(), c.location) << c.mode;
         EXPECT_EQ(b->Panel6->isVisible(), c.adjustments) << c.mode;
         EXPECT_EQ(b->Panel7->isVisible(), c.html) << c.mode;
@@ -101,7 +103,7 @@ TEST_F(BatchTabTest, EachModeShowsItsFieldsAndPanels)
     // Choosing a use re-runs the HTML set-up.
     b->RDBTCOPY->click();
     b->RDUSE2->click();
-    EXPECT_EQ(Orvane1->DSTMODE, "H");
+    EXPECT_EQ(Orvane1->Batch->DSTMODE, "H");
 }
 
 TEST_F(BatchTabTest, ChecksStopTheRunWithTheirMessages)
@@ -125,7 +127,7 @@ TEST_F(BatchTabTest, ChecksStopTheRunWithTheirMessages)
         b->ListBox11->clear();
         if (c.files)
             addFiles({"a.png"});
-        Orvane1->DSTMODE = c.mode;
+        Orvane1->Batch->DSTMODE = c.mode;
         b->Edit4->setText(c.location);
         Orvane1->MESSAGEWIN_MSG.clear();
         EXPECT_EQ(b->CheckBatch(), QString(c.message).isEmpty()) << c.mode << c.location;
@@ -350,7 +352,7 @@ TEST_F(BatchTabTest, TheCheckedModeIsTheOneThatRuns)
     b->RDBTMOVE->click();
     b->Edit4->setText(rootFile("out"));
     b->RDBTCOPY->setChecked(true);
-    EXPECT_EQ(Orvane1->DSTMODE, "C");
+    EXPECT_EQ(Orvane1->Batch->DSTMODE, "C");
     run();
     EXPECT_TRUE(Orvane1->statusText().startsWith("2 files of 2 copied")) << Orvane1->statusText().toStdString();
     for (const QString &f : files) {
@@ -360,11 +362,11 @@ TEST_F(BatchTabTest, TheCheckedModeIsTheOneThatRuns)
 
     // Choosing a use of the HTML pages chooses the HTML mode, and shows it.
     b->RDUSE2->setChecked(true);
-    EXPECT_EQ(Orvane1->DSTMODE, "H");
+    EXPECT_EQ(Orvane1->Batch->DSTMODE, "H");
     EXPECT_TRUE(b->RDBTHTML->isChecked());
     EXPECT_TRUE(b->Panel7->isVisible());
     b->RDBTEDIT->setChecked(true);
-    EXPECT_EQ(Orvane1->DSTMODE, "E");
+    EXPECT_EQ(Orvane1->Batch->DSTMODE, "E");
     EXPECT_TRUE(b->Panel6->isVisible());
     EXPECT_FALSE(b->Panel7->isVisible());
 
@@ -375,7 +377,7 @@ TEST_F(BatchTabTest, TheCheckedModeIsTheOneThatRuns)
     ASSERT_TRUE(move->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
     move->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     EXPECT_TRUE(b->RDBTMOVE->isChecked());
-    EXPECT_EQ(Orvane1->DSTMODE, "M");
+    EXPECT_EQ(Orvane1->Batch->DSTMODE, "M");
 }
 
 // Merge 12 never writes over a listed picture, and asks before it replaces

@@ -58,7 +58,7 @@ TEST_F(HelpWindowTest, EachWindowsFlagPicksItsTopicAndIsCleared)
 {
     start();
     TOrvane1 &m = *Orvane1;
-    EXPECT_FALSE(m.HELPWIN_FLG);
+    EXPECT_FALSE(THelpWin1::HELPWIN_FLG);
     EXPECT_EQ(HelpWin1, nullptr) << "made on first use only";
     const struct {
         bool TOrvane1::*flag;
@@ -122,7 +122,7 @@ TEST_F(HelpWindowTest, TheWindowIsMadeOnceAndPlacedAtTheMainWindow)
     m.THelpBtn->click();
     THelpWin1 *first = HelpWin1;
     ASSERT_TRUE(first);
-    EXPECT_TRUE(m.HELPWIN_FLG);
+    EXPECT_TRUE(THelpWin1::HELPWIN_FLG);
     EXPECT_EQ(first->windowTitle(), "Orvane Help");
     EXPECT_EQ(first->pos(), m.geometry().topLeft());
     EXPECT_FALSE(first->isModal());

@@ -11,6 +11,7 @@
 #include "edit/EditPanels.h"
 #include "widgets/ImageControl.h"
 #include "engines/mail/MailMessage.h"
+#include "mail/MailArea.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,16 +79,16 @@ protected:
         o.pop3TlsPort = pop3().tlsPort();
         mail->setConnectionOptions(o);
         TOrvane1 &w = *Orvane1;
-        w.POP_SERVER = "127.0.0.1";
-        w.POP_PORT = pop3().tlsPort();
-        w.POP_ACCOUNT = pop3().user();
-        w.POP_PASSWORD = pop3().password();
-        w.SMTP_SERVER = "127.0.0.1";
-        w.SMTP_PORT = smtp().port();
-        w.SMTP_ACCOUNT = "user";
-        w.SMTP_PASSWORD = "secret";
-        w.SMTP_AUTHTYPE = 1;
-        w.FROM_EMAIL = "user@example.com";
+        w.Mail->POP_SERVER = "127.0.0.1";
+        w.Mail->POP_PORT = pop3().tlsPort();
+        w.Mail->POP_ACCOUNT = pop3().user();
+        w.Mail->POP_PASSWORD = pop3().password();
+        w.Mail->SMTP_SERVER = "127.0.0.1";
+        w.Mail->SMTP_PORT = smtp().port();
+        w.Mail->SMTP_ACCOUNT = "user";
+        w.Mail->SMTP_PASSWORD = "secret";
+        w.Mail->SMTP_AUTHTYPE = 1;
+        w.Mail->FROM_EMAIL = "user@example.com";
         Orvane1->setActiveTab(MainTab::CloudEMail);
         sentBefore = int(smtp().waitForMessages(0, 0).size());
     }
@@ -259,9 +260,9 @@ TEST_F(MailPanelTest, NewMessagesWithAttachmentsArriveIntactAndTheModesFollow)
     Orvane1->CURRENT_PATH = photoPath;
     Orvane1->Editor->EditTab->SendBtn->click(); // the Edit tab's Send
     EXPECT_EQ(Orvane1->activeTab(), MainTab::CloudEMail);
-    EXPECT_EQ(Orvane1->EMAIL_MODE, "R");
+    EXPECT_EQ(Orvane1->Mail->EMAIL_MODE, "R");
     mail->MSendBtnClick();
-    EXPECT_EQ(Orvane1->EMAIL_MODE, "N");
+    EXPECT_EQ(Orvane1->Mail->EMAIL_MODE, "N");
     EXPECT_EQ(mail->MSendBtn->text(), "Send");
     EXPECT_EQ(mail->Label25->text(), " - Compose New - ");
     EXPECT_EQ(mail->Edit15->text(), "user@example.com");
@@ -280,7 +281,7 @@ TEST_F(MailPanelTest, NewMessagesWithAttachmentsArriveIntactAndTheModesFollow)
     mail->MSendBtnClick();
     settle();
     ASSERT_EQ(dialogs->count("error"), 0) << dialogs->last("error")->text.toStdString();
-    EXPECT_EQ(Orvane1->EMAIL_MODE, "S");
+    EXPECT_EQ(Orvane1->Mail->EMAIL_MODE, "S");
     EXPECT_EQ(mail->Label25->text(), " - New Message Sent - ");
     EXPECT_EQ(mail->MSendBtn->text(), "Send");
 
@@ -300,7 +301,7 @@ TEST_F(MailPanelTest, NewMessagesWithAttachmentsArriveIntactAndTheModesFollow)
     EXPECT_EQ(m.parts[2].data, notes);
 
     mail->MSendBtnClick(); // back to receiving
-    EXPECT_EQ(Orvane1->EMAIL_MODE, "R");
+    EXPECT_EQ(Orvane1->Mail->EMAIL_MODE, "R");
     EXPECT_EQ(mail->MSendBtn->text(), "New");
     EXPECT_EQ(mail->Label25->text(), " - Receive Mode - ");
 }
@@ -317,14 +318,14 @@ TEST_F(MailPanelTest, ReplyDropsTheFilesAndForwardSendsThemAlong)
     EXPECT_EQ(mail->Edit15->text(), "user@example.com");
     EXPECT_EQ(mail->Edit17->text(), "Party");
     EXPECT_EQ(mail->Label25->text(), " - Compose Reply - ");
-    EXPECT_EQ(Orvane1->REPLYFORWRD_FLG, "R");
+    EXPECT_EQ(Orvane1->Mail->REPLYFORWRD_FLG, "R");
     EXPECT_EQ(attachmentLines(), QStringList{"invite.pdf"}); // still listed
     mail->Memo4->setPlainText("Count me in");
     mail->MSendBtnClick();
     settle();
     ASSERT_EQ(dialogs->count("error"), 0) << dialogs->last("error")->text.toStdString();
     EXPECT_EQ(mail->Label25->text(), " - Reply Message Sent - ");
-    EXPECT_EQ(Orvane1->EMAIL_MODE, "R");
+    EXPECT_EQ(Orvane1->Mail->EMAIL_MODE, "R");
     EXPECT_EQ(mail->MSendBtn->text(), "Send");
     auto got = sent(1);
     ASSERT_EQ(got.size(), 1u);
@@ -336,20 +337,20 @@ TEST_F(MailPanelTest, ReplyDropsTheFilesAndForwardSendsThemAlong)
 
     // The next press of the button starts a new message.
     mail->MSendBtnClick();
-    EXPECT_EQ(Orvane1->EMAIL_MODE, "N");
+    EXPECT_EQ(Orvane1->Mail->EMAIL_MODE, "N");
     EXPECT_EQ(mail->Label25->text(), " - Compose New - ");
     mail->MSendBtnClick(); // sends the empty new message (To is empty): refused with a reason
     settle();
     EXPECT_EQ(dialogs->count("error"), 1);
-    EXPECT_EQ(Orvane1->EMAIL_MODE, "N");
+    EXPECT_EQ(Orvane1->Mail->EMAIL_MODE, "N");
 
     // Forward from receive mode: the shown message's file goes along.
-    Orvane1->EMAIL_MODE = "R";
+    Orvane1->Mail->EMAIL_MODE = "R";
     showRow(0);
     mail->MFrwdBtnClick();
     EXPECT_EQ(mail->Label25->text(), " - Forward Message - ");
     EXPECT_EQ(mail->Edit18->text(), "Ana <ana@example.com>");
-    EXPECT_EQ(Orvane1->REPLYFORWRD_FLG, "F");
+    EXPECT_EQ(Orvane1->Mail->REPLYFORWRD_FLG, "F");
     mail->MSendBtnClick();
     settle();
     EXPECT_EQ(mail->Label25->text(), " - Forward Message Sent - ");
@@ -395,7 +396,7 @@ TEST_F(MailPanelTest, LargeAttachmentsAskFirst)
     settle();
     ASSERT_EQ(dialogs->count("yesNo"), 1);
     EXPECT_TRUE(dialogs->last("yesNo")->text.contains("26 MB"));
-    EXPECT_EQ(Orvane1->EMAIL_MODE, "N");
+    EXPECT_EQ(Orvane1->Mail->EMAIL_MODE, "N");
     EXPECT_TRUE(sent(0).empty());
 }
 
@@ -422,7 +423,7 @@ TEST_F(MailPanelTest, UntrustedAndDeadServersAreReportedClearly)
         o.extraCaCertificates = testCa().caCertificates();
         o.useSystemCaCertificates = false;
         mail->setConnectionOptions(o);
-        Orvane1->POP_PORT = c.port;
+        Orvane1->Mail->POP_PORT = c.port;
         const int before = dialogs->count("error");
         receive();
         ASSERT_EQ(dialogs->count("error"), before + 1);
@@ -449,7 +450,7 @@ TEST_F(MailPanelTest, AfterAReconnectARowStillMeansItsOwnMessage)
     settle();
     ASSERT_EQ(dialogs->count("error"), 0) << dialogs->last("error")->text.toStdString();
     EXPECT_EQ(pop3().messageCount(), 7);
-    Orvane1->EMAIL_MODE = "R";
+    Orvane1->Mail->EMAIL_MODE = "R";
 
     showRow(5); // listed as message 6
     EXPECT_EQ(mail->Edit17->text(), "Message 6");
@@ -484,7 +485,7 @@ TEST_F(MailPanelTest, CancelFreesThePanelFromASilentServer)
     EXPECT_FALSE(mail->MCancelBtn->toolTip().isEmpty());
 
     // Receive.
-    Orvane1->POP_PORT = silent.port();
+    Orvane1->Mail->POP_PORT = silent.port();
     mail->MRecvBtnClick();
     ASSERT_TRUE(mail->MCancelBtn->isEnabled());
     EXPECT_FALSE(mail->AniIndicator1->isHidden());
@@ -496,7 +497,7 @@ TEST_F(MailPanelTest, CancelFreesThePanelFromASilentServer)
     EXPECT_EQ(dialogs->count("error"), 0);
 
     // Send: still composing afterwards, the message can be sent again.
-    Orvane1->SMTP_PORT = silent.port();
+    Orvane1->Mail->SMTP_PORT = silent.port();
     mail->MSendBtnClick();
     mail->Edit18->setText("friend@example.org");
     mail->Edit17->setText("Patience");
@@ -505,7 +506,7 @@ TEST_F(MailPanelTest, CancelFreesThePanelFromASilentServer)
     mail->MCancelBtn->click();
     EXPECT_EQ(Orvane1->statusText(), "Cancelled");
     EXPECT_TRUE(mail->MSendBtn->isEnabled());
-    EXPECT_EQ(Orvane1->EMAIL_MODE, "N");
+    EXPECT_EQ(Orvane1->Mail->EMAIL_MODE, "N");
     settle();
     EXPECT_EQ(dialogs->count("error"), 0);
 
@@ -515,8 +516,8 @@ TEST_F(MailPanelTest, CancelFreesThePanelFromASilentServer)
     real.readTimeoutMs = 3000;
     real.pop3TlsPort = pop3().tlsPort();
     mail->setConnectionOptions(real);
-    Orvane1->POP_PORT = pop3().tlsPort();
-    Orvane1->SMTP_PORT = smtp().port();
+    Orvane1->Mail->POP_PORT = pop3().tlsPort();
+    Orvane1->Mail->SMTP_PORT = smtp().port();
     mail->MSendBtnClick();
     settle();
     ASSERT_EQ(dialogs->count("error"), 0) << dialogs->last("error")->text.toStdString();
@@ -548,7 +549,7 @@ TEST_F(MailPanelTest, AServerWithoutTlsGetsNoPasswordUnlessTheAccountAllowsIt)
     DovecotServer plain(false);
     ASSERT_TRUE(plain.running()) << plain.error().toStdString();
     plain.setMailbox(2);
-    Orvane1->POP_PORT = plain.plainPort();
+    Orvane1->Mail->POP_PORT = plain.plainPort();
     receive();
     ASSERT_EQ(dialogs->count("error"), 1);
     EXPECT_TRUE(dialogs->last("error")->text.contains("does not offer a secure connection"))

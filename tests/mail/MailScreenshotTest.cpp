@@ -10,6 +10,7 @@
 #include "core/TOrvane1.h"
 #include "mail/TEMailSet1.h"
 #include "engines/mail/MailMessage.h"
+#include "mail/MailArea.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -87,10 +88,10 @@ TEST_F(MailScreenshotTest, MailPanelWithAMessageOpen)
     c.extraCaCertificates = testCa().caCertificates();
     c.pop3TlsPort = pop.tlsPort();
     mail.setConnectionOptions(c);
-    Orvane1->POP_SERVER = "127.0.0.1";
-    Orvane1->POP_PORT = pop.tlsPort();
-    Orvane1->POP_ACCOUNT = pop.user();
-    Orvane1->POP_PASSWORD = pop.password();
+    Orvane1->Mail->POP_SERVER = "127.0.0.1";
+    Orvane1->Mail->POP_PORT = pop.tlsPort();
+    Orvane1->Mail->POP_ACCOUNT = pop.user();
+    Orvane1->Mail->POP_PASSWORD = pop.password();
     Orvane1->setActiveTab(MainTab::CloudEMail);
     mail.MRecvBtnClick();
     ASSERT_TRUE(waitUntil([&] { return !mail.mailBusy(); }, 20000));

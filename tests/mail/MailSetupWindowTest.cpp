@@ -191,16 +191,16 @@ TEST_F(MailSetupTest, OkTakesTheEditsIntoTheSettingsInUseWithoutWritingTheTable)
     EXPECT_EQ(dialogs->count("modal"), 0);
     EXPECT_FALSE(setup().isVisible());
     TOrvane1 &w = *Orvane1;
-    EXPECT_EQ(w.POP_SERVER, "pop.example.com");
-    EXPECT_EQ(w.POP_PORT, 110);
-    EXPECT_EQ(w.SMTP_PORT, 25);
-    EXPECT_EQ(w.POP_ACCOUNT, "me");
-    EXPECT_EQ(w.POP_PASSWORD, "pop-pw");
-    EXPECT_EQ(w.SMTP_SERVER, "smtp.example.com");
-    EXPECT_EQ(w.SMTP_ACCOUNT, "me-smtp");
-    EXPECT_EQ(w.SMTP_PASSWORD, "smtp-pw");
-    EXPECT_EQ(w.FROM_EMAIL, "me@example.com");
-    EXPECT_EQ(w.SMTP_AUTHTYPE, 0);
+    EXPECT_EQ(w.Mail->POP_SERVER, "pop.example.com");
+    EXPECT_EQ(w.Mail->POP_PORT, 110);
+    EXPECT_EQ(w.Mail->SMTP_PORT, 25);
+    EXPECT_EQ(w.Mail->POP_ACCOUNT, "me");
+    EXPECT_EQ(w.Mail->POP_PASSWORD, "pop-pw");
+    EXPECT_EQ(w.Mail->SMTP_SERVER, "smtp.example.com");
+    EXPECT_EQ(w.Mail->SMTP_ACCOUNT, "me-smtp");
+    EXPECT_EQ(w.Mail->SMTP_PASSWORD, "smtp-pw");
+    EXPECT_EQ(w.Mail->FROM_EMAIL, "me@example.com");
+    EXPECT_EQ(w.Mail->SMTP_AUTHTYPE, 0);
     // OK posts nothing: the table written at the first show has no account.
     EXPECT_TRUE(readAccounts(table()).empty());
 }
@@ -305,7 +305,7 @@ TEST_F(MailSetupTest, AccountsAreAddedSavedWalkedAndDeletedWithPasswordsStoredCo
     // The main window's list follows what was saved.
     EXPECT_EQ(items(Orvane1->Mail->CMBEMACCNT), (QStringList{"Work", "Home"}));
     // Save leaves the passwords in use equal to the saved account's.
-    EXPECT_EQ(Orvane1->POP_PASSWORD, "home-pw");
+    EXPECT_EQ(Orvane1->Mail->POP_PASSWORD, "home-pw");
 
     // In name order: Home, Work. Prior stays at the first.
     setup().PriorBtnClick();
@@ -339,7 +339,7 @@ TEST_F(MailSetupTest, MovingToAnotherAccountNeverGivesItThePasswordsInUse)
     // The account in use is Work; the setup window shows Home first.
     Orvane1->Mail->CMBEMACCNT->setCurrentIndex(1);
     Orvane1->Mail->CMBEMACCNTChange();
-    ASSERT_EQ(Orvane1->POP_PASSWORD, "work-pw");
+    ASSERT_EQ(Orvane1->Mail->POP_PASSWORD, "work-pw");
     showSetup();
     EXPECT_EQ(setup().AccountName->text(), "Home");
     EXPECT_EQ(setup().POPPassword->text(), "home-pw");
@@ -368,7 +368,7 @@ TEST_F(MailSetupTest, SaveRefusesBrowseStateAndPasswordsTheTableCannotHold)
     setup().SaveBtnClick();
     EXPECT_EQ(dialogs->count("error"), 1);
     EXPECT_TRUE(dialogs->last("error")->text.contains("not in edit or insert mode"));
-    EXPECT_EQ(Orvane1->POP_PASSWORD, "newer-pw");
+    EXPECT_EQ(Orvane1->Mail->POP_PASSWORD, "newer-pw");
     EXPECT_EQ(readAccounts(table())[0].popPassword, ConvertPassword("home-pw"));
     // Edit first, then Save: the new password is stored.
     setup().EditBtnClick();
@@ -492,7 +492,7 @@ TEST_F(MailSetupTest, ARestoreIsNotUndoneByTheOpenSetupWindowAndThePanelFollowsI
     EXPECT_EQ(stored[0].popServer, "pop.home.example");
     // The panel lists the restored accounts and uses the first.
     EXPECT_EQ(items(Orvane1->Mail->CMBEMACCNT), QStringList{"Home"});
-    EXPECT_EQ(Orvane1->POP_SERVER, "pop.home.example");
+    EXPECT_EQ(Orvane1->Mail->POP_SERVER, "pop.home.example");
 }
 
 TEST_F(MailSetupTest, ARestoreNamesTheMailAccountsItCouldNotRestore)
@@ -529,16 +529,16 @@ TEST_F(MailSetupTest, AccountListAtStartUp)
     EXPECT_EQ(items(mail.CMBEMACCNT), (QStringList{"Home", "Home"}));
     EXPECT_EQ(mail.CMBEMACCNT->currentIndex(), -1);
     // The first account is loaded although none is chosen.
-    EXPECT_EQ(Orvane1->POP_SERVER, "pop.home.example");
-    EXPECT_EQ(Orvane1->POP_PORT, 995);
-    EXPECT_EQ(Orvane1->POP_PASSWORD, "home-pw");
-    EXPECT_EQ(Orvane1->FROM_EMAIL, "me@home.example");
-    EXPECT_EQ(Orvane1->SMTP_AUTHTYPE, 1);
+    EXPECT_EQ(Orvane1->Mail->POP_SERVER, "pop.home.example");
+    EXPECT_EQ(Orvane1->Mail->POP_PORT, 995);
+    EXPECT_EQ(Orvane1->Mail->POP_PASSWORD, "home-pw");
+    EXPECT_EQ(Orvane1->Mail->FROM_EMAIL, "me@home.example");
+    EXPECT_EQ(Orvane1->Mail->SMTP_AUTHTYPE, 1);
     // Either "Home" loads the first of them.
-    Orvane1->POP_SERVER.clear();
+    Orvane1->Mail->POP_SERVER.clear();
     mail.CMBEMACCNT->setCurrentIndex(1);
     mail.CMBEMACCNTChange();
-    EXPECT_EQ(Orvane1->POP_SERVER, "pop.home.example");
+    EXPECT_EQ(Orvane1->Mail->POP_SERVER, "pop.home.example");
 }
 
 TEST_F(MailSetupTest, LoginKindNoneAndMissingPasswordsWhenAnAccountIsChosen)
@@ -550,11 +550,11 @@ TEST_F(MailSetupTest, LoginKindNoneAndMissingPasswordsWhenAnAccountIsChosen)
     MailArea &mail = *Orvane1->Mail;
     mail.CMBEMACCNT->setCurrentIndex(1);
     mail.CMBEMACCNTChange();
-    EXPECT_EQ(Orvane1->SMTP_AUTHTYPE, 0);
-    EXPECT_EQ(Orvane1->POP_SERVER, "pop3.work.example");
+    EXPECT_EQ(Orvane1->Mail->SMTP_AUTHTYPE, 0);
+    EXPECT_EQ(Orvane1->Mail->POP_SERVER, "pop3.work.example");
     // No stored POP password: the one in use stays.
-    EXPECT_EQ(Orvane1->POP_PASSWORD, "home-pw");
-    EXPECT_EQ(Orvane1->SMTP_PASSWORD, "work-smtp");
+    EXPECT_EQ(Orvane1->Mail->POP_PASSWORD, "home-pw");
+    EXPECT_EQ(Orvane1->Mail->SMTP_PASSWORD, "work-smtp");
 }
 
 TEST_F(MailSetupTest, AnUnreadableAccountFileIsKeptAside)
@@ -667,15 +667,15 @@ TEST_P(MailKeyringTest, PasswordsAreKeptInTheKeyringOnlyWhenItRunsAndTheUserWant
     }
 
     // The main window reads them back when the account is chosen.
-    Orvane1->POP_PASSWORD.clear();
-    Orvane1->SMTP_PASSWORD.clear();
+    Orvane1->Mail->POP_PASSWORD.clear();
+    Orvane1->Mail->SMTP_PASSWORD.clear();
     Orvane1->Mail->CMBEMACCNT->setCurrentIndex(0);
     Orvane1->Mail->CMBEMACCNTChange();
-    EXPECT_EQ(Orvane1->POP_PASSWORD, "home-pw");
-    EXPECT_EQ(Orvane1->SMTP_PASSWORD, "home-smtp");
+    EXPECT_EQ(Orvane1->Mail->POP_PASSWORD, "home-pw");
+    EXPECT_EQ(Orvane1->Mail->SMTP_PASSWORD, "home-smtp");
     // So does the setup window, with other passwords in use.
-    Orvane1->POP_PASSWORD = "other";
-    Orvane1->SMTP_PASSWORD = "other";
+    Orvane1->Mail->POP_PASSWORD = "other";
+    Orvane1->Mail->SMTP_PASSWORD = "other";
     setup().PriorBtnClick(); // shows the record again
     EXPECT_EQ(setup().POPPassword->text(), "home-pw");
     EXPECT_EQ(setup().SMTPPassword->text(), "home-smtp");
@@ -734,15 +734,15 @@ TEST_P(MailKeyringTest, PasswordsAreKeptInTheKeyringOnlyWhenItRunsAndTheUserWant
 
     // The account has its passwords in the main window and in the setup
     // window shown again.
-    Orvane1->POP_PASSWORD.clear();
-    Orvane1->SMTP_PASSWORD.clear();
+    Orvane1->Mail->POP_PASSWORD.clear();
+    Orvane1->Mail->SMTP_PASSWORD.clear();
     ASSERT_EQ(items(Orvane1->Mail->CMBEMACCNT), QStringList{name});
     Orvane1->Mail->CMBEMACCNT->setCurrentIndex(0);
     Orvane1->Mail->CMBEMACCNTChange();
-    EXPECT_EQ(Orvane1->POP_PASSWORD, "home-pw");
-    EXPECT_EQ(Orvane1->SMTP_PASSWORD, "home-smtp");
-    Orvane1->POP_PASSWORD = "other";
-    Orvane1->SMTP_PASSWORD = "other";
+    EXPECT_EQ(Orvane1->Mail->POP_PASSWORD, "home-pw");
+    EXPECT_EQ(Orvane1->Mail->SMTP_PASSWORD, "home-smtp");
+    Orvane1->Mail->POP_PASSWORD = "other";
+    Orvane1->Mail->SMTP_PASSWORD = "other";
     showSetup();
     EXPECT_EQ(setup().AccountName->text(), name);
     EXPECT_EQ(setup().POPPassword->text(), "home-pw");

@@ -108,7 +108,7 @@ TEST_F(PrintWindowTest, PrintButtonChoosesTheTabByTheActiveTab)
         EXPECT_TRUE(win().isVisible()) << int(c.tab);
         EXPECT_EQ(win().TabControl1->currentWidget()->objectName(), c.page);
     }
-    EXPECT_TRUE(Orvane1->PRNTPRMPT_FLG);
+    EXPECT_TRUE(TPrntPrmpt1::PRNTPRMPT_FLG);
     EXPECT_EQ(win().windowTitle(), "Print Pictures, Favorites, and Slide Show Selections");
     // Cancel hides it; it stays made.
     TPrntPrmpt1 *made = PrntPrmpt1;

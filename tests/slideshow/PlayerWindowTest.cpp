@@ -6,6 +6,7 @@
 #include "PlayerFixture.h"
 
 #include "core/TOrvane1.h"
+#include "slideshow/SlideShowArea.h"
 
 #include <QPushButton>
 #include <QScreen>
@@ -166,7 +167,7 @@ TEST_F(PlayerWindowTest, ShowsStepAsScheduled)
             addAudio(folder + a.name, a.seconds);
         start();
         recordSteps();
-        EXPECT_TRUE(Orvane1->SLIDESHOW_FLG);
+        EXPECT_TRUE(Orvane1->SlideShows->SLIDESHOW_FLG);
         EXPECT_EQ(QFileInfo(player->shownPath()).fileName(), c.pictures.empty() ? "" : "a.png");
         runToEnd();
         ASSERT_EQ(steps.size(), c.steps.size());
@@ -177,7 +178,7 @@ TEST_F(PlayerWindowTest, ShowsStepAsScheduled)
         // The show's length is the sum of its intervals, to the millisecond.
         EXPECT_EQ(closedAt, c.closeAt);
         EXPECT_FALSE(player->isVisible());
-        EXPECT_FALSE(Orvane1->SLIDESHOW_FLG);
+        EXPECT_FALSE(Orvane1->SlideShows->SLIDESHOW_FLG);
         ASSERT_EQ(audio->started.size(), c.audioStarts.size());
         for (size_t i = 0; i < audio->started.size(); ++i) {
             EXPECT_EQ(audio->started[i].file, c.audioStarts[i].first);
@@ -380,13 +381,13 @@ TEST_F(PlayerWindowTest, EscapeClosesAtAnyTimeOtherInputOnlyAfterTheEnd)
             break;
         }
         EXPECT_EQ(!player->isVisible(), c.closes);
-        EXPECT_EQ(Orvane1->SLIDESHOW_FLG, !c.closes);
+        EXPECT_EQ(Orvane1->SlideShows->SLIDESHOW_FLG, !c.closes);
         if (c.closes) {
             EXPECT_FALSE(audio->playing()) << "closing stops the audio";
             EXPECT_EQ(player->nextWakeMs(), LLONG_MAX) << "nothing runs after the close";
         }
         player.reset();
-        EXPECT_FALSE(Orvane1->SLIDESHOW_FLG);
+        EXPECT_FALSE(Orvane1->SlideShows->SLIDESHOW_FLG);
     }
 }
 
@@ -488,7 +489,7 @@ TEST_F(PlayerWindowTest, RunShowPlaysModallyOnceAtATime)
     dialogs->modalActions.push_back([&seen](QDialog &w) {
         seen = true;
         EXPECT_EQ(SSRun1, &w);
-        EXPECT_TRUE(Orvane1->SLIDESHOW_FLG);
+        EXPECT_TRUE(Orvane1->SlideShows->SLIDESHOW_FLG);
         EXPECT_TRUE(w.isVisible());
         QTest::keyClick(&w, Qt::Key_Escape);
         EXPECT_FALSE(w.isVisible());
@@ -496,13 +497,13 @@ TEST_F(PlayerWindowTest, RunShowPlaysModallyOnceAtATime)
     TSSRun1::Run(s, store);
     EXPECT_TRUE(seen);
     EXPECT_EQ(dialogs->count("modal"), 1);
-    EXPECT_FALSE(Orvane1->SLIDESHOW_FLG);
+    EXPECT_FALSE(Orvane1->SlideShows->SLIDESHOW_FLG);
     EXPECT_EQ(SSRun1, nullptr) << "the window is released on close";
 
-    Orvane1->SLIDESHOW_FLG = true; // a player is open
+    Orvane1->SlideShows->SLIDESHOW_FLG = true; // a player is open
     TSSRun1::Run(s, store);
     EXPECT_EQ(dialogs->count("modal"), 1);
-    Orvane1->SLIDESHOW_FLG = false;
+    Orvane1->SlideShows->SLIDESHOW_FLG = false;
 }
 
 // --- In real time, with the real media player -----------------------------------

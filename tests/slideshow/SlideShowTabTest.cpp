@@ -7,6 +7,7 @@
 #include "core/TSetOptn1.h"
 #include "widgets/ImageControl.h"
 #include "organizer/OrganizerTreeModel.h"
+#include "slideshow/SlideShowArea.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -156,7 +157,7 @@ TEST_F(SlideShowTabTest, NewShowIsNamedSavedAndFilledWithTimesAndTransitions)
     click(child("Beach", a));
     EXPECT_EQ(ss().ListBox4->currentItem()->text(), QString("SwirlTransition"));
     EXPECT_EQ(ss().CMBTIME->currentText(), QString(" 8 Seconds"));
-    EXPECT_TRUE(Orvane1->SAVESSPICT_FLG);
+    EXPECT_TRUE(Orvane1->SlideShows->SAVESSPICT_FLG);
     ss().CMBTIME->setCurrentIndex(ss().CMBTIME->findText("12 Seconds"));
     chooseTransition("RippleTransition");
     ss().SSSaveBtnClick();
@@ -303,7 +304,7 @@ TEST_F(SlideShowTabTest, RunShowPlaysTheChosenShowWithTheEditorsSettings)
     EXPECT_EQ(seen.sizeCode, 2);
     EXPECT_TRUE(seen.stretch);
     EXPECT_EQ(seen.outerSize, 6);
-    EXPECT_FALSE(Orvane1->SLIDESHOW_FLG); // released on close
+    EXPECT_FALSE(Orvane1->SlideShows->SLIDESHOW_FLG); // released on close
 }
 
 TEST_F(SlideShowTabTest, ARestoreOfTheTablesIsReadAgainAndNotWrittenOver)

@@ -11,6 +11,9 @@
 #include "cloud/CloudArea.h"
 #include "widgets/ImageControl.h"
 #include "organizer/OrganizerTreeModel.h"
+#include "slideshow/SlideShowArea.h"
+#include "batch/BatchArea.h"
+#include "mail/MailArea.h"
 
 #include <QLineEdit>
 #include <QApplication>
@@ -88,22 +91,22 @@ TEST_F(MainWindowTest, StartValuesOfTheSharedState)
     EXPECT_EQ(m.CURRENT_PHOTOALBUMFILE, "Favorites.cds");
     EXPECT_EQ(m.CURR_TYPE, "DA");
     EXPECT_EQ(m.CURRENT_SLIDESHOW, "New Slide Show");
-    EXPECT_EQ(m.CURRENT_SLIDESHOWAUD, "New Slide Show");
+    EXPECT_EQ(m.SlideShows->CURRENT_SLIDESHOWAUD, "New Slide Show");
     EXPECT_EQ(m.CURRENT_SLIDESHOWHDRFILE, "SlideShowsHDR.cds");
-    EXPECT_EQ(m.INNERFRAM_CLR, 0xFF8A2BE2u);
-    EXPECT_EQ(m.OUTERFRAM_CLR, 0xFF2E8B57u);
+    EXPECT_EQ(m.SlideShows->INNERFRAM_CLR, 0xFF8A2BE2u);
+    EXPECT_EQ(m.SlideShows->OUTERFRAM_CLR, 0xFF2E8B57u);
     EXPECT_EQ(m.SAVETOTRAN_FOLDER, m.ROOTPATH + sep + "Pictures" + sep);
     EXPECT_EQ(m.PICTFOLDER, m.ROOTPATH + sep + "Temp" + sep);
     EXPECT_EQ(m.WKDWNLD_PATH, m.ROOTPATH + sep + "Pictures" + sep);
     EXPECT_EQ(m.FRMSAVE_FLG, "O");
-    EXPECT_EQ(m.EMAIL_MODE, "R");
+    EXPECT_EQ(m.Mail->EMAIL_MODE, "R");
     EXPECT_EQ(m.Editor->Draw->DRAW_MODE, "LINE");
     EXPECT_EQ(m.Editor->Shapes->PATHFILL_CLR, 0xFF008000u);
     EXPECT_EQ(m.Editor->Shapes->HLDLIST8_INDEX, -1);
     EXPECT_TRUE(m.Editor->Shapes->DRWFIL_FLG);
-    EXPECT_EQ(m.HPWIDTH, "100");
-    EXPECT_EQ(m.HPHEIGHT, "80");
-    EXPECT_EQ(m.DSTMODE, "C");
+    EXPECT_EQ(m.Batch->HPWIDTH, "100");
+    EXPECT_EQ(m.Batch->HPHEIGHT, "80");
+    EXPECT_EQ(m.Batch->DSTMODE, "C");
     EXPECT_EQ(m.SELEXT, "jpg");
     EXPECT_FALSE(m.SKIP_FLG);
     EXPECT_EQ(m.SETFOLDER, m.ROOTPATH + sep + "Pictures"); // the test's home has no pictures folder

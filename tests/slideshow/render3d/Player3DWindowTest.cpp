@@ -10,6 +10,7 @@
 #include "organizer/OrganizerTreeModel.h"
 #include "slideshow/TSLSRun2.h"
 #include "slideshow/TurningObjectView.h"
+#include "slideshow/SlideShowArea.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -205,7 +206,7 @@ TEST_F(Player3DWindowTest, ShowsStepAsScheduled)
             EXPECT_EQ(audio->started[i].file, c.audioStarts[i].first);
             EXPECT_EQ(audio->started[i].at - startedAt, c.audioStarts[i].second);
         }
-        EXPECT_FALSE(Orvane1->SLIDESHOW2_FLG);
+        EXPECT_FALSE(Orvane1->SlideShows->SLIDESHOW2_FLG);
         player.reset();
     }
 }
@@ -372,20 +373,20 @@ TEST_F(Player3DWindowTest, EscapeClosesAtAnyTimeOtherKeysOnlyAfterTheEnd)
         SCOPED_TRACE(c.title);
         audio->lengths.insert(rootFile("m1.mp3"), c.playFor > 10000 ? 5 : 100);
         start();
-        EXPECT_TRUE(Orvane1->SLIDESHOW2_FLG);
+        EXPECT_TRUE(Orvane1->SlideShows->SLIDESHOW2_FLG);
         advance(c.playFor);
         ASSERT_TRUE(player->isVisible());
         EXPECT_EQ(player->CLOSE_FLG, c.playFor > 10000);
         QTest::keyClick(player.get(), c.key);
         EXPECT_EQ(!player->isVisible(), c.closes);
-        EXPECT_EQ(Orvane1->SLIDESHOW2_FLG, !c.closes);
+        EXPECT_EQ(Orvane1->SlideShows->SLIDESHOW2_FLG, !c.closes);
         if (c.closes) {
             EXPECT_FALSE(audio->playing()) << "closing stops the audio";
             EXPECT_EQ(player->nextWakeMs(), LLONG_MAX);
             EXPECT_FALSE(player->Scene->turning());
         }
         player.reset();
-        EXPECT_FALSE(Orvane1->SLIDESHOW2_FLG);
+        EXPECT_FALSE(Orvane1->SlideShows->SLIDESHOW2_FLG);
     }
 }
 
@@ -402,7 +403,7 @@ TEST_F(Player3DWindowTest, AWindowWithASystemMenuAndNoExitButton)
     EXPECT_EQ(player->TrackBar1->minimum(), 0);
     EXPECT_EQ(player->TrackBar1->maximum(), 100);
     player->close(); // the close box
-    EXPECT_FALSE(Orvane1->SLIDESHOW2_FLG);
+    EXPECT_FALSE(Orvane1->SlideShows->SLIDESHOW2_FLG);
 }
 
 TEST_F(Player3DWindowTest, RunShowFromTheTabPlaysModallyOnceAtATime)
@@ -414,7 +415,7 @@ TEST_F(Player3DWindowTest, RunShowFromTheTabPlaysModallyOnceAtATime)
     dialogs->modalActions.push_back([&seen](QDialog &w) {
         seen = true;
         EXPECT_EQ(SLSRun2, &w);
-        EXPECT_TRUE(Orvane1->SLIDESHOW2_FLG);
+        EXPECT_TRUE(Orvane1->SlideShows->SLIDESHOW2_FLG);
         EXPECT_EQ(SLSRun2->object(), ShowObject::Sphere);
         QTest::keyClick(&w, Qt::Key_Escape);
         EXPECT_FALSE(w.isVisible());
@@ -422,13 +423,13 @@ TEST_F(Player3DWindowTest, RunShowFromTheTabPlaysModallyOnceAtATime)
     TSLSRun2::Run(s, store);
     EXPECT_TRUE(seen);
     EXPECT_EQ(dialogs->count("modal"), 1);
-    EXPECT_FALSE(Orvane1->SLIDESHOW2_FLG);
+    EXPECT_FALSE(Orvane1->SlideShows->SLIDESHOW2_FLG);
     EXPECT_EQ(SLSRun2, nullptr) << "the window is released on close";
 
-    Orvane1->SLIDESHOW2_FLG = true; // a 3D player is open
+    Orvane1->SlideShows->SLIDESHOW2_FLG = true; // a 3D player is open
     TSLSRun2::Run(s, store);
     EXPECT_EQ(dialogs->count("modal"), 1);
-    Orvane1->SLIDESHOW2_FLG = false;
+    Orvane1->SlideShows->SLIDESHOW2_FLG = false;
 
     // The tab's object buttons pick the object.
     EXPECT_EQ(slideshow::objectOfButtons(false, false, false), ShowObject::Cube);
@@ -479,5 +480,5 @@ TEST_F(Player3DWindowTest, RunShowOnTheTabWithAnObjectChosenPlaysTheShowIn3D)
     EXPECT_EQ(seen.sizeCode, 1);
     EXPECT_TRUE(seen.stretch);
     EXPECT_EQ(seen.colour, 0xFF1E90FFu);
-    EXPECT_FALSE(Orvane1->SLIDESHOW2_FLG);
+    EXPECT_FALSE(Orvane1->SlideShows->SLIDESHOW2_FLG);
 }
