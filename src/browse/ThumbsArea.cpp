@@ -14,7 +14,9 @@
 #include "core/PictureFiles.h"
 #include "browse/ThumbsArea.h"
 #include "browse/ThumbMark.h"
+#include "browse/InfoPanel.h"
 #include "edit/EditArea.h"
+#include "edit/SaveWithMetadata.h"
 #include "organizer/OrganizeArea.h"
 #include "slideshow/SlideShowArea.h"
 #include "engines/core/FileTypes.h"
@@ -31,6 +33,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolButton>
@@ -85,7 +88,16 @@ void ThumbsArea::build()
     ListBox7->setUniformItemSizes(true);
     ListBox7->setSpacing(0);
     ListBox7->setGridSize(QSize(150, kItemHeight));
-    layout->addWidget(ListBox7, 1);
+    // The information panel beside the list follows the chosen thumbnail; the
+    // splitter lets the user narrow or close it.
+    auto *split = new QSplitter(Qt::Horizontal, page());
+    split->setObjectName(QStringLiteral("ThumbsSplitter"));
+    split->addWidget(ListBox7);
+    Info = new InfoPanel(split);
+    split->addWidget(Info);
+    split->setStretchFactor(0, 1);
+    split->setCollapsible(0, false);
+    layout->addWidget(split, 1);
 
     // The cells share the list's width between the columns that the window's
     // width gives (ThumbColumns); they follow the list's own size, which the
@@ -108,6 +120,11 @@ void ThumbsArea::build()
     connect(CMBSLSTHM, &QComboBox::activated, this, [this] { CMBSLSTHMChange(); });
     connect(ListBox7, &QListWidget::itemClicked, this, &ThumbsArea::ListBox7Click);
     connect(ListBox7, &QListWidget::itemDoubleClicked, this, [this] { ListBox7DblClick(); });
+    connect(ListBox7, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) {
+        // A thumbnail added as a bitmap has no file yet: nothing to show.
+        const bool file = item && !item->data(kBitmapRole).isValid();
+        Info->showPicture(file ? item->data(Qt::UserRole).toString() : QString());
+    });
 
     ThumbLoader = new orvane::thumbs::ThumbnailLoader(this);
     orvane::thumbs::ThumbOptions options;
@@ -506,7 +523,8 @@ void ThumbsArea::save()
     // The whole picture of the thumbnail's file, not the small thumbnail; a
     // thumbnail added as a bitmap writes its own picture.
     const QImage picture = bitmap.isValid() ? bitmap.value<QImage>() : orvane::LoadPictureFile(source);
-    orvane::SavePictureFile(picture, chosen.files.first());
+    // The file's metadata goes along (a JPEG saved as JPEG is copied without re-encoding).
+    orvane::SaveEditedPicture(picture, bitmap.isValid() ? QString() : source, chosen.files.first());
 }
 
 void ThumbsArea::relayout(int windowWidth)

@@ -9,6 +9,7 @@ class QComboBox;
 class QListWidget;
 class QListWidgetItem;
 class QProgressBar;
+class InfoPanel;
 namespace orvane::thumbs {
 class ThumbnailLoader;
 struct ThumbResult;
@@ -55,6 +56,7 @@ public:
     QComboBox *CMBFILTER = nullptr, *CMBFAVORITES = nullptr, *CMBSLSTHM = nullptr;
     int ThumbColumns = 0;
     QProgressBar *ThumbProgress = nullptr; // in the status bar while a folder is listed
+    InfoPanel *Info = nullptr; // the chosen picture's details, beside the list
     orvane::thumbs::ThumbnailLoader *ThumbLoader = nullptr;
 
 signals:

@@ -2,6 +2,7 @@
 
 #include "core/Errors.h"
 #include "engines/codec/Codec.h"
+#include "engines/metadata/DisplayColours.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -18,6 +19,16 @@ std::function<void(bool)> &busyIndicator()
     return indicator;
 }
 
+// Decodes the file and converts a picture with a colour profile of its own
+// (Adobe RGB, ...) to the sRGB colours the screen shows.
+codec::DecodeResult decodeForDisplay(const QString &path)
+{
+    codec::DecodeResult result = codec::decodeFile(path);
+    if (result.ok())
+        result.image = metadata::displayInSrgb(result.image, path);
+    return result;
+}
+
 // Decodes the file; on the GUI thread on a worker thread of its own (not a
 // shared pool, where a folder of thumbnails may be queued), while a local
 // event loop keeps painting and timers going and holds user input back until
@@ -25,10 +36,10 @@ std::function<void(bool)> &busyIndicator()
 codec::DecodeResult decodeAwayFromTheGuiThread(const QString &path)
 {
     if (!qApp || QThread::currentThread() != qApp->thread())
-        return codec::decodeFile(path);
+        return decodeForDisplay(path);
     codec::DecodeResult result;
     QEventLoop wait;
-    std::unique_ptr<QThread> worker(QThread::create([&result, path] { result = codec::decodeFile(path); }));
+    std::unique_ptr<QThread> worker(QThread::create([&result, path] { result = decodeForDisplay(path); }));
     QObject::connect(worker.get(), &QThread::finished, &wait, &QEventLoop::quit, Qt::QueuedConnection);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (busyIndicator())

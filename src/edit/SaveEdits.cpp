@@ -2,6 +2,7 @@
 // is replaced, and the toolbar's Save button on the Edit tab. Pictures are written through the codec layer by the chosen
 // file's extension, atomically, so a failed save keeps the old file.
 #include "core/PictureFiles.h"
+#include "edit/SaveWithMetadata.h"
 #include "widgets/ImageControl.h"
 #include "edit/EditArea.h"
 
@@ -45,7 +46,7 @@ void EditArea::ChkSaveEdits()
             // A failed write raises before the unsaved mark is cleared, so the
             // edits stay in the editor.
             if (!W.CANCEL_FLG)
-                orvane::SavePictureFile(Image1->Bitmap(), W.CURRENT_PHOTOPATH);
+                orvane::SaveEditedPicture(Image1->Bitmap(), W.CURRENT_PHOTOPATH, W.CURRENT_PHOTOPATH);
         }
     }
     W.NEEDSAVE_FLG = false;
@@ -77,7 +78,8 @@ void EditArea::save()
     if (!chosen.accepted || chosen.files.isEmpty())
         return;
     const QString file = chosen.files.first();
-    orvane::SavePictureFile(Image1->Bitmap(), file);
+    // The picture's file keeps lending its metadata (a captured picture has none).
+    orvane::SaveEditedPicture(Image1->Bitmap(), UnnamedPicture ? QString() : W.CURRENT_PHOTOPATH, file);
     if (UnnamedPicture) {
         // Saved, the new picture is that file from now on.
         UnnamedPicture = false;

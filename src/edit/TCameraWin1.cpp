@@ -8,6 +8,8 @@
 #include "engines/camera/FrameSource.h"
 #include "engines/camera/QtCameraSource.h"
 #include "engines/codec/Codec.h"
+#include "engines/files/AtomicFile.h"
+#include "engines/metadata/Metadata.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -471,13 +473,21 @@ void TCameraWin1::startSaving(QList<QPair<QImage, QString>> pictures)
     SaveProgress->setValue(0);
     SaveProgress->setVisible(pictures.size() > 1);
     QPointer<QProgressBar> progress(SaveProgress);
+    // The snapshots are dated now: their files say when they were taken.
+    const QDateTime taken = orvane::services().clock->now();
     // Encoding and writing run on a worker; each file is written atomically.
-    m_writer.setFuture(QtConcurrent::run([pictures, progress] {
+    m_writer.setFuture(QtConcurrent::run([pictures, progress, taken] {
         Written w;
         int done = 0;
         for (const auto &[picture, path] : pictures) {
             QString error;
-            if (orvane::codec::encodeFile(picture, path, &error))
+            const QByteArray encoded =
+                orvane::codec::encode(picture, orvane::codec::formatForExtension(orvane::codec::upperExtension(path)), &error);
+            orvane::metadata::CopyOptions dated;
+            dated.dateTaken = taken;
+            if (!encoded.isEmpty() &&
+                orvane::WriteFileAtomically(path, orvane::metadata::carryMetadata(QString(), encoded, dated),
+                                            orvane::FileAccess::Shared, &error))
                 w.written << path;
             else
                 w.failed << path + ": " + error;

@@ -1,6 +1,7 @@
 #include "engines/thumbs/ThumbnailLoader.h"
 
 #include "engines/codec/Codec.h"
+#include "engines/metadata/DisplayColours.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -160,6 +161,8 @@ ThumbResult makeThumbnail(const QString &path, const ThumbOptions &options)
         result.damaged = decoded.damaged;
         result.warning = decoded.warning;
     }
+    // A picture with a colour profile of its own shows in sRGB, as the viewer shows it.
+    made = metadata::displayInSrgb(made, path);
     // Pictures that already fit the box are cheap to decode and not cached.
     const bool reduced = result.originalSize.width() > made.width() || result.originalSize.height() > made.height();
     if (cached && reduced && !result.damaged)

@@ -10,6 +10,7 @@
 #include "engines/camera/FrameSource.h"
 #include "help/THelpWin1.h"
 #include "engines/core/HelpTopics.h"
+#include "engines/metadata/Metadata.h"
 
 #include <cmath>
 
@@ -224,6 +225,8 @@ TEST_F(CameraWindowTest, SaveOneSnapshotAndCancelledDialogsWriteNothing)
         << "PNG keeps the picture exactly";
     EXPECT_EQ(win().Label1->text(), target + " Successfully Saved.");
     EXPECT_EQ(TCameraWin1::snapshotPicture(win().ListBox1->item(0)), a);
+    // The file says when it was taken: the moment it was saved.
+    EXPECT_EQ(orvane::metadata::readSummary(target).dateTaken, clock->when);
 
     // A folder that cannot be written: a clear message, the snapshot kept.
     dialogs->saveAnswers.push_back({true, {rootFile("no/such/folder/x.jpg")}, 3});
