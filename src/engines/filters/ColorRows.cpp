@@ -2,6 +2,12 @@
 // integer code on 32-bit lanes that the compiler vectorises, built twice
 // (AVX2 and plain x86-64) and chosen at load time.
 #include "engines/filters/ColorRows.h"
+#include "engines/filters/Rows.h"
+
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
+#include <immintrin.h>
+#define ORVANE_HAVE_AVX2_INVERT 1
+#endif
 
 namespace orvane::filters::detail {
 
@@ -32,15 +38,71 @@ ORVANE_HOT void matrixRow(const u32 *__restrict in, u32 *__restrict out, int n, 
 }
 
 // (-4096 * c + 4096 * a + 2048) >> 12 is exactly a - c; only the clamp at 0
-// is left (for colour above alpha, which a valid pixel never has).
-ORVANE_HOT void invertRow(const u32 *__restrict in, u32 *__restrict out, int n, u32 orMask, const ColorMatrix &)
+// is left (for colour above alpha, which a valid pixel never has). So every
+// byte becomes alpha minus itself, saturated at 0, and alpha stays: a
+// byte-wise saturating subtraction, 16 or 32 bytes at a time.
+namespace {
+
+void invertTail(const u32 *__restrict in, u32 *__restrict out, int x, int n, u32 orMask)
 {
-    for (int x = 0; x < n; ++x) {
+    for (; x < n; ++x) {
         const u32 p = in[x] | orMask;
         const int a = int(p >> 24), r = int((p >> 16) & 0xff), g = int((p >> 8) & 0xff), b = int(p & 0xff);
         const int nr = std::max(a - r, 0), ng = std::max(a - g, 0), nb = std::max(a - b, 0);
         out[x] = (p & 0xff000000u) | (u32(nr) << 16) | (u32(ng) << 8) | u32(nb);
     }
+}
+
+#if defined(__SSE2__)
+void invertSse2(const u32 *__restrict in, u32 *__restrict out, int n, u32 orMask)
+{
+    const __m128i set = _mm_set1_epi32(int(orMask)), alpha = _mm_set1_epi32(int(0xff000000u));
+    int x = 0;
+    for (; x + 4 <= n; x += 4) {
+        const __m128i p = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(in + x)), set);
+        __m128i a = _mm_srli_epi32(p, 24);
+        a = _mm_or_si128(a, _mm_slli_epi32(a, 8));
+        a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+        const __m128i v = _mm_or_si128(_mm_subs_epu8(a, p), _mm_and_si128(p, alpha));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + x), v);
+    }
+    invertTail(in, out, x, n, orMask);
+}
+#endif
+
+#if defined(ORVANE_HAVE_AVX2_INVERT)
+__attribute__((target("avx2"))) void invertAvx2(const u32 *__restrict in, u32 *__restrict out, int n, u32 orMask)
+{
+    const __m256i set = _mm256_set1_epi32(int(orMask)), alpha = _mm256_set1_epi32(int(0xff000000u));
+    int x = 0;
+    for (; x + 8 <= n; x += 8) {
+        const __m256i p = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(in + x)), set);
+        __m256i a = _mm256_srli_epi32(p, 24);
+        a = _mm256_or_si256(a, _mm256_slli_epi32(a, 8));
+        a = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
+        const __m256i v = _mm256_or_si256(_mm256_subs_epu8(a, p), _mm256_and_si256(p, alpha));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + x), v);
+    }
+    invertTail(in, out, x, n, orMask);
+}
+#endif
+
+} // namespace
+
+void invertRow(const u32 *in, u32 *out, int n, u32 orMask, const ColorMatrix &)
+{
+#if defined(ORVANE_HAVE_AVX2_INVERT)
+    // The same build as the warps' row kernels (tests switch both).
+    if (rowOpsLevel() == 1) {
+        invertAvx2(in, out, n, orMask);
+        return;
+    }
+#endif
+#if defined(__SSE2__)
+    invertSse2(in, out, n, orMask);
+#else
+    invertTail(in, out, 0, n, orMask);
+#endif
 }
 
 ORVANE_HOT void scaleRow(const u32 *__restrict in, u32 *__restrict out, int n, u32 orMask, const ColorMatrix &cm)

@@ -478,8 +478,8 @@ TEST(RowKernels, MatchTheOnePixelFunctions)
 
 // The colour maps' own row kernels against the general matrix kernel, for
 // the matrices the catalogue builds: the kernel chosen for each shape, and the
-// same bytes on rows whose widths leave partial vectors, from premultiplied
-// rows and from RGB32 rows with any top byte. The random pixels include
+// same bytes in both vector builds on rows whose widths leave partial vectors,
+// from premultiplied rows and from RGB32 rows with any top byte. The random pixels include
 // invalid ones (colour above alpha) that the clamps must treat alike.
 struct ColorRowCase {
     const char *what;
@@ -514,20 +514,25 @@ TEST(ColorRows, EachShapeGivesTheBytesOfTheGeneralKernel)
     in[0] = 0u;
     in[1] = 0xffffffffu;
     in[2] = 0x00ffffffu;
-    for (const ColorRowCase &c : cases) {
-        const detail::ColorMatrix cm = detail::toFixed(c.m, c.k);
-        const detail::ColorRow row = detail::colorRowFor(cm);
-        EXPECT_EQ(row, c.expected) << c.what;
-        for (int width : {1, 2, 3, 5, 7, 8, 9, 15, 16, 17, 31, 33, 67, 200}) {
-            for (quint32 orMask : {0u, 0xff000000u}) {
-                std::vector<quint32> got(size_t(width) + 8, kUntouched);
-                detail::matrixRow(in.data(), want.data(), width, orMask, cm);
-                row(in.data(), got.data(), width, orMask, cm);
-                for (int x = 0; x < width; ++x)
-                    ASSERT_EQ(got[size_t(x)], want[size_t(x)])
-                        << c.what << ", width " << width << ", pixel " << x << std::hex << " of " << in[size_t(x)];
-                for (size_t x = size_t(width); x < got.size(); ++x)
-                    ASSERT_EQ(got[x], kUntouched) << c.what << ": wrote past the row of " << width;
+    for (int level : {0, 1}) {
+        RowOpsLevel build(level);
+        if (!build.ok())
+            continue; // no AVX2 on this processor
+        for (const ColorRowCase &c : cases) {
+            const detail::ColorMatrix cm = detail::toFixed(c.m, c.k);
+            const detail::ColorRow row = detail::colorRowFor(cm);
+            EXPECT_EQ(row, c.expected) << c.what;
+            for (int width : {1, 2, 3, 5, 7, 8, 9, 15, 16, 17, 31, 33, 67, 200}) {
+                for (quint32 orMask : {0u, 0xff000000u}) {
+                    std::vector<quint32> got(size_t(width) + 8, kUntouched);
+                    detail::matrixRow(in.data(), want.data(), width, orMask, cm);
+                    row(in.data(), got.data(), width, orMask, cm);
+                    for (int x = 0; x < width; ++x)
+                        ASSERT_EQ(got[size_t(x)], want[size_t(x)]) << c.what << ", build " << level << ", width " << width
+                                                                   << ", pixel " << x << std::hex << " of " << in[size_t(x)];
+                    for (size_t x = size_t(width); x < got.size(); ++x)
+                        ASSERT_EQ(got[x], kUntouched) << c.what << ": wrote past the row of " << width;
+                }
             }
         }
     }
