@@ -18,6 +18,7 @@
 #include "organizer/OrganizerTreeModel.h"
 #include "print/TPrntPrmpt1.h"
 #include "slideshow/TSLSRun2.h"
+#include "slideshow/ShowVideoPanel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -208,6 +209,9 @@ void SlideShowArea::build()
     button(SSRunBtn, "SSRunBtn", "Run Show", "Play the Slide Show");
     button(SSStopBtn, "SSStopBtn", "All", "Show All Slide Shows, Stop the Music");
     panel->addLayout(buttons);
+    VideoPanel = new ShowVideoPanel(Store, content);
+    panel->addWidget(VideoPanel);
+    connect(VideoPanel, &ShowVideoPanel::timesChanged, this, [this] { LoadSlideShowTree(); });
 
     QLabel *timeLabel = nullptr;
     label(timeLabel, "Label41", "Select Seconds to Show Picture:");
@@ -423,6 +427,8 @@ void SlideShowArea::LoadSlideShowTree()
     TreeModel->setNodes(std::move(roots));
     TreeView2->expandToDepth(0);
     TreeView2->setUpdatesEnabled(true);
+    if (VideoPanel)
+        VideoPanel->refreshLength();
     QApplication::restoreOverrideCursor();
 }
 
@@ -535,6 +541,7 @@ void SlideShowArea::CMBSLSChange()
     ShowHeader h;
     if (Store.findHeader(W.CURRENT_SLIDESHOW, &h))
         loadSettings(h);
+    VideoPanel->setShow(W.CURRENT_SLIDESHOW);
 }
 
 void SlideShowArea::loadSettings(const ShowHeader &h)
@@ -625,6 +632,12 @@ void SlideShowArea::TreeView2Click(const QModelIndex &index)
     if (i >= 0)
         CMBSLS->setCurrentIndex(i);
     W.SKIP_FLG = false;
+    // The video panel works on the show, and on the picture when one is selected.
+    VideoPanel->setShow(W.CURRENT_SLIDESHOW);
+    if (!node->header && node->kind == 0)
+        VideoPanel->setPicture(node->id, node->key);
+    else
+        VideoPanel->setPicture(0, QString());
 }
 
 void SlideShowArea::TreeView2DblClick(const QModelIndex &index)

@@ -22,6 +22,7 @@ class QTreeView;
 class OrganizerTreeModel;
 class TImage;
 class ColorSwatches;
+class ShowVideoPanel;
 
 class SlideShowArea : public TabArea {
     Q_OBJECT
@@ -111,6 +112,8 @@ public:
     QSpinBox *SSINNSPINF = nullptr, *SSOUTSPINF = nullptr;
     QCheckBox *CHKSTRETCH = nullptr;
     TImage *Image4 = nullptr;
+    // Show length, Fit to Music, Export Video and the pictures' Ken Burns motion.
+    ShowVideoPanel *VideoPanel = nullptr;
     QMenu *PopupMenu2 = nullptr, *PopupMenu3 = nullptr;
     QAction *MenuItem16 = nullptr, *MenuItem1 = nullptr, *MenuItem2 = nullptr;
     QAction *MenuItem11 = nullptr, *MenuItem12 = nullptr, *MenuItem13 = nullptr, *MenuItem14 = nullptr;

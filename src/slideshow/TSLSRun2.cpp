@@ -101,6 +101,12 @@ TSLSRun2::TSLSRun2(const Player3DSettings &settings, SlideShowStore &store, QWid
     setModal(true);
     setFocusPolicy(Qt::StrongFocus);
     m_pictures = new ShowPictures(decodeForTexture, this);
+    m_motion = new ShowMotion([this] { return m_pacer->now(); },
+                              [this](const QImage &frame) {
+                                  if (!m_closed)
+                                      Scene->showPicture(frame);
+                              },
+                              this);
     connect(m_pictures, &ShowPictures::decoded, this, [this] { applyDisplay(); });
 
     Scene = new TurningObjectView(this);
@@ -226,8 +232,9 @@ void TSLSRun2::LoadShowPictures()
     const ShowFile &first = m_records.first();
     NUM_SECS = timeSeconds(first.time);
     setTimer1Interval(firstStep3DInterval(NUM_SECS));
+    m_stepDue = m_pacer->now() + firstStep3DInterval(NUM_SECS);
     if (QFileInfo(first.path).isFile()) {
-        m_display = Display{true, true, first.path, QString()};
+        m_display = Display{true, true, first.path, QString(), first.motion};
         requestPicture(first.path);
     }
     HLDPATH = first.path;
@@ -251,14 +258,17 @@ void TSLSRun2::NextSlide()
     if (isTransition(effect))
         m_tranFilter = effect.trimmed();
     if (record) {
-        m_display = Display{true, false, path, effect};
+        m_display = Display{true, false, path, effect, record->motion};
         requestPicture(path);
     }
     setCaption(path);
+    m_stepStart = m_pacer->stepTime();
     startAnimation();
+    m_motion->stop();
 
     NUM_SECS = record ? timeSeconds(record->time) : 0;
     setTimer1Interval(stepInterval(NUM_SECS));
+    m_stepDue = m_pacer->stepTime() + stepInterval(NUM_SECS);
     HLDPATH = path;
     if (atEnd)
         CLOSE_FLG = true;
@@ -300,6 +310,7 @@ void TSLSRun2::closeEvent(QCloseEvent *event)
     if (!m_closed) {
         m_closed = true;
         m_pacer->stop();
+        m_motion->stop();
         Scene->setTurning(false);
         m_audioList.stop();
         if (Orvane1 && Orvane1->SlideShows)
@@ -364,24 +375,34 @@ void TSLSRun2::applyDisplay()
         return;
     }
     m_shownPath = d.to;
+    // The texture moves over the picture as the 2D player's view does: in at
+    // the motion's start, out (the next transition's input) at its end.
+    const QImage start = motionFrame(next, d.motion, 0.0, m_textureSize);
+    const QImage end = motionFrame(next, d.motion, 1.0, m_textureSize);
+    const qint64 now = m_pacer->now();
     if (d.first) {
-        TextureMaterialSource2 = next;
-        m_onScreen = next;
+        TextureMaterialSource2 = start;
+        m_onScreen = end;
         m_transitionShown = false;
-        Scene->showPicture(next);
+        Scene->showPicture(start);
+        m_motion->start(next, d.motion, m_textureSize, now, m_stepDue);
         return;
     }
     TextureMaterialSource2 = m_onScreen;
-    TextureMaterialSource3 = next;
-    m_onScreen = next;
+    TextureMaterialSource3 = start;
+    m_onScreen = end;
     if (m_tranFilter.isEmpty()) {
         m_transitionShown = false;
-        Scene->showPicture(next);
+        Scene->showPicture(start);
+        m_motion->start(next, d.motion, m_textureSize, now, m_stepDue);
         return;
     }
     Scene->startTransition(TextureMaterialSource2, TextureMaterialSource3, m_tranFilter);
     m_transitionShown = true;
     TrackBar1Change();
+    // The animation counts from the step; the motion starts once it is over.
+    m_motion->start(next, d.motion, m_textureSize, qMax(now, m_stepStart + kTransitionAnimationMs),
+                    m_stepDue);
 }
 
 bool TSLSRun2::waitForPictures(int timeoutMs)

@@ -126,6 +126,7 @@ private:
         bool active = false;
         bool first = false;
         QString to, effect;
+        orvane::slideshow::KenBurns motion;
     };
     void LoadShowPictures();
     void LoadShowAudio();
@@ -157,6 +158,9 @@ private:
     orvane::slideshow::ShowPictures *m_pictures = nullptr; // decoded ahead on worker threads
     Display m_display;
     QImage m_onScreen;
+    // The Ken Burns motion of the picture on the object, until the next step.
+    orvane::slideshow::ShowMotion *m_motion = nullptr;
+    qint64 m_stepDue = 0, m_stepStart = 0;
 
     bool m_shown = false;
     bool m_closed = false;

@@ -7,6 +7,7 @@
 #include "engines/codec/Codec.h"
 #include "engines/filters/FilterEngine.h"
 #include "engines/render/TransitionRenderer.h"
+#include "engines/video/ShowFrames.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -40,24 +41,6 @@ bool isTransition(const QString &effect)
 {
     const QString name = effect.trimmed();
     return !name.isEmpty() && filters::categoryOf(name) == QLatin1String("Transition");
-}
-
-// A picture decoded on a worker thread at the size it is shown: fitted into
-// the window with its proportions kept (reduced decoding for large JPEG and
-// JPEG 2000 files, enlarged when smaller than the window). Null when the file
-// cannot be read.
-QImage decodeForDisplay(const QString &path, QSize box)
-{
-    if (box.isEmpty())
-        return {};
-    const codec::DecodeResult decoded = codec::decodeThumbnail(path, box);
-    if (!decoded.ok())
-        return {};
-    QImage image = decoded.image;
-    const QSize fitted = image.size().scaled(box, Qt::KeepAspectRatio);
-    if (!fitted.isEmpty() && fitted != image.size())
-        image = image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 // The Exit button's picture: a white cross on a red disc, readable over any
@@ -127,7 +110,22 @@ TSSRun1::TSSRun1(const PlayerSettings &settings, SlideShowStore &store, QWidget 
                              "shown, any key or a click ends it.");
     setModal(true);
     setFocusPolicy(Qt::StrongFocus);
-    m_pictures = new ShowPictures(decodeForDisplay, this);
+    // Pictures are decoded at the size they are shown, as the video export
+    // decodes them.
+    m_pictures = new ShowPictures(orvane::video::decodeShowPicture, this);
+    m_motion = new ShowMotion([this] { return m_pacer->now(); },
+                              [this](const QImage &frame) {
+                                  if (m_closed)
+                                      return;
+                                  QImage shown = frame;
+                                  if (m_framedHold) {
+                                      shown = frame.copy();
+                                      drawFrames(shown, QColor::fromRgba(m_settings.inner), m_settings.innerSize,
+                                                 QColor::fromRgba(m_settings.outer), m_settings.outerSize);
+                                  }
+                                  m_surface->showPicture(shown);
+                              },
+                              this);
     connect(m_pictures, &ShowPictures::decoded, this, [this] { applyDisplay(); });
 
     m_surface = makeSlideSurface(this);
@@ -244,8 +242,9 @@ void TSSRun1::LoadShowPictures()
     const ShowFile &first = m_records.first();
     NUM_SECS = timeSeconds(first.time);
     setTimer1Interval(firstStepInterval(NUM_SECS));
+    m_stepDue = m_pacer->now() + firstStepInterval(NUM_SECS);
     if (QFileInfo(first.path).isFile()) {
-        m_display = Display{true, true, first.path, QString()};
+        m_display = Display{true, true, first.path, QString(), first.motion};
         requestPicture(first.path);
     }
     HLDPATH = first.path;
@@ -264,11 +263,14 @@ void TSSRun1::NextSlide()
     const ShowFile *record = m_records.isEmpty() ? nullptr : &m_records.at(m_cursor);
     const QString path = record ? record->path : QString();
     const QString effect = record ? record->effect : QString();
-    m_display = Display{true, false, path, effect};
+    m_display = Display{true, false, path, effect, record ? record->motion : KenBurns{}};
     requestPicture(path);
+    // The picture held so far stops where its motion is (it ends there).
+    m_motion->stop();
 
     NUM_SECS = record ? timeSeconds(record->time) : 0;
     setTimer1Interval(stepInterval(NUM_SECS));
+    m_stepDue = m_pacer->stepTime() + stepInterval(NUM_SECS);
     HLDPATH = path;
     if (atEnd)
         CLOSE_FLG = true;
@@ -349,6 +351,7 @@ void TSSRun1::closeEvent(QCloseEvent *event)
     if (!m_closed) {
         m_closed = true;
         m_pacer->stop();
+        m_motion->stop();
         m_audioList.stop();
         if (Orvane1 && Orvane1->SlideShows)
             Orvane1->SlideShows->SLIDESHOW_FLG = false;
@@ -417,23 +420,37 @@ void TSSRun1::applyDisplay()
     if (next.isNull())
         return;
     m_shownPath = d.to;
+    // With a Ken Burns motion the picture comes in at its start view and
+    // leaves at its end view (the next transition's input).
+    const QImage start = motionFrame(next, d.motion, 0.0, m_displaySize);
+    const QImage end = motionFrame(next, d.motion, 1.0, m_displaySize);
+    const qint64 now = m_pacer->now();
     if (d.first) {
-        Image2 = next;
-        m_onScreen = next;
+        Image2 = start;
+        m_onScreen = end;
         m_tranFilter.clear();
-        m_surface->showPicture(next);
+        m_surface->showPicture(start);
+        startMotion(next, d.motion, now, false);
         return;
     }
     Image2 = m_onScreen;
-    Image3 = next;
-    m_onScreen = next;
+    Image3 = start;
+    m_onScreen = end;
     if (isTransition(d.effect)) {
         startTransition(d.effect);
+        startMotion(next, d.motion, now + kTransitionAnimationMs, true);
         return;
     }
     m_tranFilter.clear();
     m_pacer->stopAnimation();
-    m_surface->showPicture(next);
+    m_surface->showPicture(start);
+    startMotion(next, d.motion, now, false);
+}
+
+void TSSRun1::startMotion(const QImage &picture, const KenBurns &kb, qint64 fromMs, bool framed)
+{
+    m_framedHold = framed;
+    m_motion->start(picture, kb, m_displaySize, fromMs, m_stepDue);
 }
 
 bool TSSRun1::waitForPictures(int timeoutMs)

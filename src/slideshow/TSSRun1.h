@@ -17,6 +17,7 @@
 // Pictures are decoded on worker threads at the size they are shown and put
 // on screen on the GUI thread.
 #include "slideshow/ShowAudioList.h"
+#include "slideshow/ShowMotion.h"
 #include "slideshow/ShowPacer.h"
 #include "slideshow/ShowPictures.h"
 #include "widgets/SlideSurface.h"
@@ -118,6 +119,8 @@ public:
     int pictureCount() const { return m_records.size(); }
     int audioCount() const { return m_audioList.size(); }
     orvane::slideshow::SlideSurface &surface() { return *m_surface; }
+    // Whether the picture on screen is moving (its Ken Burns motion).
+    bool moving() const { return m_motion->active(); }
 
     // Runs what is due at the clock's time (a step, a frame of the
     // transition); the window's timers call it. nextWakeMs: the clock time of
@@ -146,7 +149,11 @@ private:
         bool active = false;
         bool first = false;
         QString to, effect;
+        orvane::slideshow::KenBurns motion;
     };
+    // Moves the picture on screen from fromMs to the next step; framed: it
+    // came by its transition, whose frames stay drawn over it.
+    void startMotion(const QImage &picture, const orvane::slideshow::KenBurns &kb, qint64 fromMs, bool framed);
     void LoadShowPictures();
     void LoadShowAudio();
     void placeWindow();
@@ -178,6 +185,11 @@ private:
     orvane::slideshow::ShowPictures *m_pictures = nullptr; // decoded ahead on worker threads
     Display m_display;
     QImage m_onScreen; // the last picture put on screen (a transition's input)
+    // The Ken Burns motion of the picture held on screen, until the step due
+    // at m_stepDue.
+    orvane::slideshow::ShowMotion *m_motion = nullptr;
+    qint64 m_stepDue = 0;
+    bool m_framedHold = false;
 
     bool m_shown = false;
     bool m_closed = false;

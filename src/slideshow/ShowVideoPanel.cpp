@@ -1,0 +1,254 @@
+#include "slideshow/ShowVideoPanel.h"
+
+#include "core/Services.h"
+#include "slideshow/ExportVideoDialog.h"
+#include "slideshow/MotionEditor.h"
+#include "widgets/Controls.h"
+#include "engines/video/AudioTrack.h"
+#include "engines/video/ShowExport.h"
+#include "engines/video/ShowTimeline.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace orvane::slideshow;
+
+ShowVideoPanel::ShowVideoPanel(SlideShowStore &store, QWidget *parent) : QWidget(parent), m_store(store)
+{
+    setObjectName("ShowVideoPanel");
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(3);
+
+    SSLengthLbl = makeControl<QLabel>(this, "SSLengthLbl", "Show length", QString());
+    SSLengthLbl->setWordWrap(true);
+    SSLengthLbl->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    layout->addWidget(SSLengthLbl);
+    auto *buttons = new QHBoxLayout;
+    auto button = [this, buttons](QToolButton *&slot, const char *name, const QString &caption, const QString &hint) {
+        slot = makeControl<QToolButton>(this, name, caption, hint);
+        slot->setText(caption);
+        slot->setAccessibleDescription(hint);
+        buttons->addWidget(slot);
+    };
+    button(SSFitBtn, "SSFitBtn", "Fit to Music",
+           "Give every picture the same time so that the show ends with its music");
+    button(SSExportBtn, "SSExportBtn", "Export Video...", "Save the slide show as a video file (MP4, WebM or MKV)");
+    buttons->addStretch();
+    layout->addLayout(buttons);
+
+    auto *box = makeControl<QGroupBox>(this, "MotionBox", "Ken Burns Motion",
+                                       "The selected picture's motion while it is shown", "Ken Burns Motion");
+    auto *boxLayout = new QVBoxLayout(box);
+    boxLayout->setContentsMargins(4, 2, 4, 4);
+    auto *row = new QHBoxLayout;
+    CMBMOTION = makeControl<QComboBox>(box, "CMBMOTION", "Ken Burns motion of the picture",
+                                       "How the view moves over the selected picture while it is shown");
+    for (Motion m : {Motion::None, Motion::GentleZoomIn, Motion::Random, Motion::Custom})
+        CMBMOTION->addItem(motionName(m), int(m));
+    CMBMOTION->setAccessibleDescription(CMBMOTION->toolTip());
+    row->addWidget(CMBMOTION, 1);
+    SSMotionAllBtn = makeControl<QToolButton>(box, "SSMotionAllBtn", "For Every Picture",
+                                              "Give every picture of the show this motion (Random: each its own)");
+    SSMotionAllBtn->setText("For Every Picture");
+    SSMotionAllBtn->setAccessibleDescription(SSMotionAllBtn->toolTip());
+    row->addWidget(SSMotionAllBtn);
+    boxLayout->addLayout(row);
+    MotionEdit = new MotionEditor(box);
+    MotionEdit->setObjectName("MotionEdit");
+    MotionEdit->setFixedHeight(180);
+    MotionEdit->hide();
+    boxLayout->addWidget(MotionEdit);
+    layout->addWidget(box);
+
+    connect(SSFitBtn, &QToolButton::clicked, this, &ShowVideoPanel::SSFitBtnClick);
+    connect(SSExportBtn, &QToolButton::clicked, this, &ShowVideoPanel::SSExportBtnClick);
+    connect(CMBMOTION, &QComboBox::activated, this, [this] { CMBMOTIONChange(); });
+    connect(SSMotionAllBtn, &QToolButton::clicked, this, &ShowVideoPanel::SSMotionAllBtnClick);
+    connect(MotionEdit, &MotionEditor::changed, this, [this] { customChanged(); });
+    setShow(QString());
+}
+
+void ShowVideoPanel::setShow(const QString &show)
+{
+    if (show != m_show)
+        setPicture(0, QString());
+    m_show = show;
+    refreshLength();
+    const bool any = !show.isEmpty();
+    SSFitBtn->setEnabled(any);
+    SSExportBtn->setEnabled(any);
+    SSMotionAllBtn->setEnabled(any);
+}
+
+void ShowVideoPanel::setPicture(int id, const QString &path)
+{
+    m_pictureId = id;
+    m_picturePath = path;
+    loadPictureMotion();
+}
+
+qint64 ShowVideoPanel::audioMs(const QStringList &paths)
+{
+    // Lengths are read once per file (and again when the file changes).
+    qint64 total = 0;
+    for (const QString &p : paths) {
+        const qint64 modified = QFileInfo(p).lastModified().toMSecsSinceEpoch();
+        auto it = m_audioLengths.find(p);
+        if (it == m_audioLengths.end() || it->first != modified)
+            it = m_audioLengths.insert(p, {modified, orvane::video::audioFileLengthMs(p)});
+        total += it->second;
+    }
+    return total;
+}
+
+void ShowVideoPanel::refreshLength()
+{
+    if (m_show.isEmpty()) {
+        SSLengthLbl->setText("Show length: select a slide show");
+        SSLengthLbl->setAccessibleDescription(SSLengthLbl->text());
+        return;
+    }
+    QStringList audio;
+    for (const ShowFile &f : m_store.audioOf(m_show))
+        audio << f.path.trimmed();
+    const qint64 pictures = orvane::video::showTimeline(m_store.picturesOf(m_show)).lengthMs;
+    SSLengthLbl->setText("Show length: " + orvane::video::showLengthLine(pictures, audioMs(audio)));
+    SSLengthLbl->setAccessibleDescription(SSLengthLbl->text());
+}
+
+void ShowVideoPanel::SSFitBtnClick()
+{
+    auto &dialogs = *orvane::services().dialogs;
+    const QList<ShowFile> pictures = m_store.picturesOf(m_show);
+    QStringList audio;
+    for (const ShowFile &f : m_store.audioOf(m_show))
+        audio << f.path.trimmed();
+    const qint64 music = audioMs(audio);
+    if (pictures.isEmpty() || music <= 0) {
+        dialogs.warning("Fit to Music", pictures.isEmpty()
+                                            ? "The slide show \"" + m_show + "\" has no pictures to fit to its music."
+                                            : "The slide show \"" + m_show +
+                                                  "\" has no music that can be read. Add a sound file to it with "
+                                                  "the Open button first.");
+        return;
+    }
+    const int seconds = orvane::video::fitSecondsToMusic(int(pictures.size()), music);
+    QList<QPair<int, QString>> times;
+    for (const ShowFile &f : pictures)
+        times.append({f.id, orvane::video::timeTextOf(seconds)});
+    if (!m_store.setTimes(times)) {
+        dialogs.warning("Fit to Music", "The pictures' times could not all be set.");
+        return;
+    }
+    refreshLength();
+    emit timesChanged();
+}
+
+void ShowVideoPanel::SSExportBtnClick()
+{
+    orvane::video::ExportShow show;
+    if (m_show.isEmpty() || !orvane::video::loadExportShow(m_store, m_show, &show) ||
+        show.timeline.slides.isEmpty()) {
+        orvane::services().dialogs->warning(
+            "Export Video", m_show.isEmpty() ? "Choose the slide show to export first."
+                                             : "The slide show \"" + m_show + "\" has no pictures to export.");
+        return;
+    }
+    ExportVideoDialog dialog(show, window());
+    orvane::services().dialogs->execModal(dialog);
+}
+
+KenBurns ShowVideoPanel::chosenMotion() const
+{
+    KenBurns kb;
+    kb.motion = Motion(CMBMOTION->currentData().toInt());
+    if (kb.motion == Motion::Random)
+        kb.seed = newMotionSeed();
+    if (kb.motion == Motion::Custom) {
+        kb.start = MotionEdit->startRect();
+        kb.end = MotionEdit->endRect();
+    }
+    return kb;
+}
+
+void ShowVideoPanel::loadPictureMotion()
+{
+    m_loading = true;
+    KenBurns kb;
+    bool found = false;
+    if (m_pictureId > 0) {
+        for (const ShowFile &f : m_store.picturesOf(m_show)) {
+            if (f.id == m_pictureId) {
+                kb = f.motion;
+                found = true;
+            }
+        }
+    }
+    CMBMOTION->setCurrentIndex(CMBMOTION->findData(int(kb.motion)));
+    const MotionPath path = motionPath(kb);
+    MotionEdit->setRects(kb.motion == Motion::Custom ? kb.start : path.start,
+                         kb.motion == Motion::Custom ? kb.end : path.end);
+    if (found) {
+        // A small copy of the picture is enough to place the rectangles on.
+        MotionEdit->setPicture(orvane::video::decodeShowPicture(m_picturePath, QSize(640, 400)));
+    } else {
+        MotionEdit->setPicture(QImage());
+    }
+    MotionEdit->setVisible(found && kb.motion == Motion::Custom);
+    CMBMOTION->setEnabled(found || !m_show.isEmpty());
+    m_loading = false;
+}
+
+void ShowVideoPanel::CMBMOTIONChange()
+{
+    if (m_loading)
+        return;
+    const Motion m = Motion(CMBMOTION->currentData().toInt());
+    if (m_pictureId <= 0) {
+        MotionEdit->hide();
+        return; // the choice waits for "For Every Picture" or a picture
+    }
+    if (m == Motion::Custom) {
+        // Custom starts from the rectangles of the picture's motion so far
+        // (those of the gentle zoom when it had none), ready to be dragged.
+        KenBurns current;
+        for (const ShowFile &f : m_store.picturesOf(m_show))
+            if (f.id == m_pictureId)
+                current = f.motion;
+        if (current.motion != Motion::Custom) {
+            if (current.isNone())
+                current.motion = Motion::GentleZoomIn;
+            const MotionPath path = motionPath(current);
+            MotionEdit->setRects(path.start, path.end);
+        }
+        MotionEdit->show();
+    } else {
+        MotionEdit->hide();
+    }
+    m_store.setMotion(m_pictureId, chosenMotion());
+}
+
+void ShowVideoPanel::customChanged()
+{
+    if (m_loading || m_pictureId <= 0 || Motion(CMBMOTION->currentData().toInt()) != Motion::Custom)
+        return;
+    m_store.setMotion(m_pictureId, chosenMotion());
+}
+
+void ShowVideoPanel::SSMotionAllBtnClick()
+{
+    if (m_show.isEmpty())
+        return;
+    QList<QPair<int, KenBurns>> motions;
+    for (const ShowFile &f : m_store.picturesOf(m_show))
+        motions.append({f.id, chosenMotion()}); // Random: a seed of its own each
+    if (!m_store.setMotions(motions))
+        orvane::services().dialogs->warning("Ken Burns Motion", "The motion could not be given to every picture.");
+}
