@@ -32,7 +32,7 @@ int info(const QString &path)
     return 1;
 }
 
-int convert(const QString &in, const QString &out)
+int convert(const QString &in, const QString &out, const codec::EncodeOptions &options)
 {
     const codec::DecodeResult decoded = codec::decodeFile(in);
     if (!decoded.ok()) {
@@ -40,7 +40,7 @@ int convert(const QString &in, const QString &out)
         return 1;
     }
     QString error;
-    if (!codec::encodeFile(decoded.image, out, &error)) {
+    if (!codec::encodeFile(decoded.image, out, options, &error)) {
         tool::err("orvane-tool image convert: " + out + ": " + error);
         return 1;
     }
@@ -69,20 +69,38 @@ int run(const QStringList &args)
     if (args.size() == 2 && args[0] == "info")
         return info(args[1]);
     if (args.size() == 3 && args[0] == "convert")
-        return convert(args[1], args[2]);
+        return convert(args[1], args[2], {});
+    if (args.size() == 5 && args[0] == "convert" && args[1] == "--quality") {
+        bool number = false;
+        const int quality = args[2].toInt(&number);
+        if (!number || quality < 1 || quality > 100) {
+            tool::err("orvane-tool image convert: the quality is a number from 1 to 100");
+            return 2;
+        }
+        return convert(args[3], args[4], codec::EncodeOptions{quality});
+    }
     if (args.size() == 1 && args[0] == "formats") {
         tool::out("reads: " + codec::readableExtensions().join(' '));
         tool::out("writes: " + codec::writableExtensions().join(' '));
+        QStringList qualities;
+        for (const QString &ext : codec::writableExtensions()) {
+            const codec::Format f = codec::formatForExtension(ext);
+            if (codec::hasQuality(f))
+                qualities << QStringLiteral("%1 %2").arg(ext).arg(codec::defaultQuality(f));
+        }
+        tool::out("default quality: " + qualities.join(", "));
         return 0;
     }
-    tool::err("usage: orvane-tool image info FILE | convert IN OUT | formats");
+    tool::err("usage: orvane-tool image info FILE | convert [--quality 1..100] IN OUT | formats");
     return 2;
 }
 
 const bool registered = tool::registerCommand(
     {"image",
      "image info FILE        format and size of a picture\n"
-     "  image convert IN OUT   write IN in the format of OUT's extension\n"
+     "  image convert [--quality Q] IN OUT\n"
+     "                         write IN in the format of OUT's extension (Q 1..100 for\n"
+     "                         WebP, AVIF, HEIC, JPEG XL; their default otherwise)\n"
      "  image formats          extensions read and written",
      &run});
 

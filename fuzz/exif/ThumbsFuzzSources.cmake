@@ -2,12 +2,7 @@
 # fuzz target (the libraries behind them are Debian's, uninstrumented).
 #   orvane_thumbs_fuzzer(<target> <harness.cpp>)
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui)
-find_package(PkgConfig REQUIRED)
-pkg_check_modules(FUZZ_MAGICK REQUIRED Magick++)
-pkg_check_modules(FUZZ_JP2 REQUIRED libopenjp2)
-pkg_check_modules(FUZZ_JXR REQUIRED libjxr)
-pkg_check_modules(FUZZ_JPEG REQUIRED libjpeg)
-pkg_check_modules(FUZZ_PNG REQUIRED libpng)
+include(${CMAKE_CURRENT_LIST_DIR}/../codec/CodecLibraries.cmake)
 if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   message(FATAL_ERROR "the thumbnail fuzzers need clang (libFuzzer)")
 endif()
@@ -19,17 +14,11 @@ set(FUZZ_THUMBS_SOURCES ${ORVANE_SRC}/engines/thumbs/ThumbnailCache.cpp ${ORVANE
 
 function(orvane_thumbs_fuzzer target harness)
   add_executable(${target} ${harness} ${FUZZ_CODEC_SOURCES} ${FUZZ_THUMBS_SOURCES})
-  target_include_directories(${target} PRIVATE ${ORVANE_SRC} ${FUZZ_MAGICK_INCLUDE_DIRS}
-                             ${FUZZ_JP2_INCLUDE_DIRS} ${FUZZ_JXR_INCLUDE_DIRS} ${FUZZ_JPEG_INCLUDE_DIRS}
-                             ${FUZZ_PNG_INCLUDE_DIRS})
-  # Magick++'s defines without its -fopenmp; jxrlib's -D__ANSI__.
-  target_compile_definitions(${target} PRIVATE MAGICKCORE_HDRI_ENABLE=0 MAGICKCORE_QUANTUM_DEPTH=16
-                             __ANSI__ DISABLE_PERF_MEASUREMENT)
+  target_include_directories(${target} PRIVATE ${ORVANE_SRC} ${FUZZ_CODEC_INCLUDE_DIRS})
+  target_compile_definitions(${target} PRIVATE ${FUZZ_CODEC_DEFINITIONS})
   target_compile_options(${target} PRIVATE -g -O1 -fno-omit-frame-pointer -fsanitize=fuzzer,address,undefined
                          -fno-sanitize-recover=undefined)
   target_link_options(${target} PRIVATE -fsanitize=fuzzer,address,undefined)
-  target_link_libraries(${target} PRIVATE Qt6::Gui ${FUZZ_MAGICK_LINK_LIBRARIES}
-                        ${FUZZ_JP2_LINK_LIBRARIES} ${FUZZ_JXR_LINK_LIBRARIES} ${FUZZ_JPEG_LINK_LIBRARIES}
-                        ${FUZZ_PNG_LINK_LIBRARIES})
+  target_link_libraries(${target} PRIVATE Qt6::Gui ${FUZZ_CODEC_LIBRARIES})
   set_target_properties(${target} PROPERTIES AUTOMOC ON)
 endfunction()

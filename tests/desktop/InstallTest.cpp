@@ -234,7 +234,7 @@ TEST_F(InstallTest, EveryExtensionTheProgramOpensHasAMimeAssociation)
         extensions << types.EXT_PICT_ARR[i];
     for (int i = 0; i <= types.LASTMEDIA; ++i)
         extensions << types.EXT_MULT_ARR[i];
-    ASSERT_EQ(extensions.size(), 28);
+    ASSERT_EQ(extensions.size(), 52); // 18 + 15 picture, 10 + 9 multimedia extensions
 
     QMimeDatabase db;
     QSet<QString> used;

@@ -1,14 +1,27 @@
 #include "engines/core/FileTypes.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace orvane {
 
 namespace {
 
+// The older extensions first, in their table order; today's formats after
+// them, so every older index keeps its extension.
 const char *const kPictureExts[] = {"JPG", "JPE", "JPEG", "JP2", "J2K", "TIFF", "TIF", "BMP", "ICO",
-                                    "TGA", "PSD", "PNG", "GIF", "WMF", "HDP", "JXR", "WDP", "ICNS"};
-const char *const kMediaExts[] = {"WAV", "WMA", "MP3", "AVI", "WMV", "MP4", "MOV", "M4V", "MPG", "FLV"};
+                                    "TGA", "PSD", "PNG", "GIF", "WMF", "HDP", "JXR", "WDP", "ICNS",
+                                    // web, phones and cameras
+                                    "WEBP", "AVIF", "HEIC", "HEIF", "JXL",
+                                    "DNG", "CR2", "CR3", "NEF", "ARW", "ORF", "RAF", "RW2", "PEF", "SRW"};
+const char *const kMediaExts[] = {"WAV", "WMA", "MP3", "AVI", "WMV", "MP4", "MOV", "M4V", "MPG", "FLV",
+                                  // Matroska, WebM, FLAC, Ogg, Opus, AAC and 3GPP (FFmpeg plays them)
+                                  "MKV", "WEBM", "FLAC", "OGG", "OGA", "OPUS", "M4A", "AAC", "3GP"};
+// Sound only; every other multimedia extension is video.
+const char *const kAudioExts[] = {"WAV", "WMA", "MP3", "FLAC", "OGG", "OGA", "OPUS", "M4A", "AAC"};
+const char *const kNewerAudioExts[] = {"flac", "ogg", "oga", "opus", "m4a", "aac"};
+const char *const kNewerVideoExts[] = {"mkv", "webm", "3gp"};
+
 
 struct Group {
     const char *label;
@@ -26,9 +39,18 @@ const Group kGroupTable[] = {
     {"Microsoft Media Format (WMF)", "*.WMF", {"WMF"}},
     {"Graphic Interchange Format (GIF)", "*.GIF", {"GIF"}},
     {"All Picture Files",
-     "*.JPG;*.JPE;*.JPEG;*.J2K;*.JP2;*.TIFF;*.TIF;*.BMP;*.ICO;*.ICNS;*.PNG;*.PSD;*.WMF;*.GIF;*.TGA",
+     "*.JPG;*.JPE;*.JPEG;*.J2K;*.JP2;*.TIFF;*.TIF;*.BMP;*.ICO;*.ICNS;*.PNG;*.PSD;*.WMF;*.GIF;*.TGA"
+     ";*.WEBP;*.AVIF;*.HEIC;*.HEIF;*.JXL;*.DNG;*.CR2;*.CR3;*.NEF;*.ARW;*.ORF;*.RAF;*.RW2;*.PEF;*.SRW",
      {}},
+    // Today's formats, after the older groups.
+    {"WebP Format", "*.WEBP", {"WEBP"}},
+    {"AVIF, HEIC and JPEG XL", "*.AVIF;*.HEIC;*.HEIF;*.JXL", {"AVIF", "HEIC", "HEIF", "JXL"}},
+    {"Camera RAW (DNG, CR2, CR3, NEF, ARW, ORF, RAF, RW2, PEF, SRW)",
+     "*.DNG;*.CR2;*.CR3;*.NEF;*.ARW;*.ORF;*.RAF;*.RW2;*.PEF;*.SRW",
+     {"DNG", "CR2", "CR3", "NEF", "ARW", "ORF", "RAF", "RW2", "PEF", "SRW"}},
 };
+static_assert(std::size(kGroupTable) == FileTypes::kGroups);
+constexpr int kAllPictures = 8;
 
 } // namespace
 
@@ -50,9 +72,10 @@ void FileTypes::InitFileTypes()
         FILEFILTR_ARR[i] = QString::fromLatin1(g.pattern);
         ++i;
     }
-    LASTPICTRE = 17;
-    LASTMEDIA = 9;
-    TOTAL_FILTERS = 8;
+    LASTPICTRE = int(std::size(kPictureExts)) - 1;
+    LASTMEDIA = int(std::size(kMediaExts)) - 1;
+    TOTAL_FILTERS = kAllPictures;
+    LASTGROUP = FileTypes::kGroups - 1;
     IMAGEFILE_FLG = MEDIAFILE_FLG = TEXTFILE_FLG = ARCHIVE_FLG = false;
 }
 
@@ -67,7 +90,7 @@ void FileTypes::SelectFileTypeGroup(int group)
     FILETYPE_ARR.fill(QString());
     if (group < 0 || group >= kGroups)
         return;
-    if (group == 8) {
+    if (group == kAllPictures) {
         SelectAllPictureTypes();
         return;
     }
@@ -98,6 +121,50 @@ bool FileTypes::IsMediaExt(const QString &ext) const
         if (!ext.isEmpty() && EXT_MULT_ARR[i] == ext)
             return true;
     return false;
+}
+
+bool FileTypes::IsAudioExt(const QString &ext)
+{
+    return !ext.isEmpty() && std::any_of(std::begin(kAudioExts), std::end(kAudioExts),
+                                         [&](const char *e) { return ext == QLatin1String(e); });
+}
+
+namespace {
+QStringList listOf(const char *const *begin, const char *const *end)
+{
+    QStringList list;
+    for (auto e = begin; e != end; ++e)
+        list << QString::fromLatin1(*e);
+    return list;
+}
+} // namespace
+
+QStringList MusicExtensions()
+{
+    QStringList list;
+    for (const char *e : kMediaExts)
+        if (FileTypes::IsAudioExt(QLatin1String(e)))
+            list << QString::fromLatin1(e);
+    return list;
+}
+
+QStringList VideoExtensions()
+{
+    QStringList list;
+    for (const char *e : kMediaExts)
+        if (!FileTypes::IsAudioExt(QLatin1String(e)))
+            list << QString::fromLatin1(e);
+    return list;
+}
+
+QStringList NewerMusicExtensions()
+{
+    return listOf(std::begin(kNewerAudioExts), std::end(kNewerAudioExts));
+}
+
+QStringList NewerVideoExtensions()
+{
+    return listOf(std::begin(kNewerVideoExts), std::end(kNewerVideoExts));
 }
 
 QString UpperFileExt(const QString &fileName)

@@ -153,17 +153,25 @@ namespace DialogFilters {
 QString Pictures()
 {
     return QStringLiteral("Bitmap | *.bmp;|Icon | *.ico;|Jpg | *.jpg;|Jpeg | *.jpeg;|Png | *.png;|Gif | *.gif;|"
-                          "Tif | *.tif;|Wmf | *.wmf;|All Files | *.bmp;*.ico;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.wmf");
+                          "Tif | *.tif;|Wmf | *.wmf;|All Files | *.bmp;*.ico;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.wmf"
+                          // Today's formats: added to "All Files" and as rows after it, so
+                          // the indexes of the older rows stay as they were.
+                          ";*.webp;*.avif;*.heic;*.heif;*.jxl;*.dng;*.cr2;*.cr3;*.nef;*.arw;*.orf;*.raf;*.rw2;"
+                          "*.pef;*.srw;|WebP, AVIF, HEIC, JPEG XL | *.webp;*.avif;*.heic;*.heif;*.jxl;|"
+                          "Camera RAW | *.dng;*.cr2;*.cr3;*.nef;*.arw;*.orf;*.raf;*.rw2;*.pef;*.srw");
 }
 QString Audio()
 {
     return QStringLiteral("MP3 | *.mp3;|WMA | *.wma;|WMV | *.wmv;|MPG | *.mpg;|WAV | *.wav;|"
-                          "All Audio Files | *.wma;*.mid;*.rmi;*.wav;*.mp3");
+                          "All Audio Files | *.wma;*.mid;*.rmi;*.wav;*.mp3"
+                          ";*.flac;*.ogg;*.oga;*.opus;*.m4a;*.aac;|FLAC | *.flac;|Ogg, Opus | *.ogg;*.oga;*.opus;|"
+                          "M4A, AAC | *.m4a;*.aac");
 }
 QString Video()
 {
     return QStringLiteral("MP4 | *.mp4;|WMV | *.wmv;|MPG | *.mpg;|AVI | *.avi;|FLV | *.flv;|"
-                          "All Video Files | *.avi;*.wmv;*.mpg;*.mp4;*.flv");
+                          "All Video Files | *.avi;*.wmv;*.mpg;*.mp4;*.flv"
+                          ";*.mkv;*.webm;*.3gp;|MKV, WebM | *.mkv;*.webm;|3GP | *.3gp");
 }
 } // namespace DialogFilters
 

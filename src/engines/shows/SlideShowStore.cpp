@@ -143,7 +143,8 @@ QString fileType(const QString &path)
 
 bool isAudioFile(const QString &path)
 {
-    static const QStringList audio = {"wav", "mp3", "wma", "mid", "rmi"};
+    // The older kinds, then today's (FLAC, Ogg, Opus, M4A, AAC).
+    static const QStringList audio = {"wav", "mp3", "wma", "mid", "rmi", "flac", "ogg", "oga", "opus", "m4a", "aac"};
     return audio.contains(fileType(path));
 }
 

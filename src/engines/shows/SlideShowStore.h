@@ -56,7 +56,8 @@ void writeMotion(table::ClientDataSet &t, const KenBurns &kb);
 
 // The extension of a path (text after the last "."), lower-cased and trimmed.
 QString fileType(const QString &path);
-// Audio files are "wav", "mp3", "wma", "mid" and "rmi"; every other file is a picture.
+// Audio files are "wav", "mp3", "wma", "mid" and "rmi", and today's "flac", "ogg", "oga",
+// "opus", "m4a" and "aac"; every other file is a picture.
 bool isAudioFile(const QString &path);
 // The time text of a time item: the text before " Seconds" (" 5" from
 // " 5 Seconds", "" from the blank item).

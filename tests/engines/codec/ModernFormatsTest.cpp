@@ -3,6 +3,7 @@
 // reference tool (cwebp, img2webp, avifenc, heif-enc, cjxl) and, for RAW, by
 // a small DNG this file writes itself (a TIFF with the DNG tags and an
 // uncompressed colour-filter mosaic, optionally with an embedded preview).
+// exiftool and ImageMagick make a turned JPEG for the JPEG XL case.
 #include "engines/codec/Codec.h"
 
 #include <gtest/gtest.h>
@@ -310,6 +311,14 @@ public:
             made = runTool("cjxl", {"--quiet", "-d", "0", reference(), path});
         else if (name == "jxl-lossy")
             made = runTool("cjxl", {"--quiet", "-d", "1", reference(), path});
+        else if (name == "jxl-turned") {
+            // A JPEG with EXIF orientation 6 recompressed: cjxl moves the
+            // orientation into the code stream's header.
+            const QString jpeg = m_dir.filePath("turned.jpg");
+            made = runTool("convert-im6.q16", {reference(), jpeg})
+                   && runTool("exiftool", {"-q", "-n", "-Orientation=6", "-overwrite_original", jpeg})
+                   && runTool("cjxl", {"--quiet", jpeg, path});
+        }
         else if (name == "dng")
             made = writeBytes(path, makeDng(quadrants(), {}));
         else if (name == "dng-turned")
@@ -339,6 +348,7 @@ const ReadCase kReadCases[] = {
     {"heic-thumb", "HEIC", Format::Heif, 40, {640, 480}, &kQuadrants},
     {"jxl", "JXL", Format::JpegXl, 2, {64, 48}, &kQuadrants},
     {"jxl-lossy", "JXL", Format::JpegXl, 40, {64, 48}, &kQuadrants},
+    {"jxl-turned", "JXL", Format::JpegXl, 40, {48, 64}, &kTurnedClockwise},
     {"dng", "DNG", Format::Raw, -1, {64, 48}, &kQuadrants},
     {"dng-turned", "DNG", Format::Raw, -1, {48, 64}, &kTurnedClockwise},
     {"dng-preview", "DNG", Format::Raw, -1, {64, 48}, &kQuadrants},

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace orvane;
 
 struct InStrRevCase {
@@ -76,17 +78,35 @@ TEST(FileTypesTest, AllPicturesGroupPassesEveryPictureExtension)
     FileTypes t;
     t.InitFileTypes();
     t.SelectAllPictureTypes();
-    EXPECT_EQ(t.LASTPICTRE, 17);
-    EXPECT_EQ(t.LASTMEDIA, 9);
-    EXPECT_EQ(t.TOTAL_FILTERS, 8);
-    for (const char *ext : {"JPG", "JPE", "JPEG", "JP2", "J2K", "TIFF", "TIF", "BMP", "ICO", "TGA", "PSD", "PNG",
-                            "GIF", "WMF", "HDP", "JXR", "WDP", "ICNS"})
-        EXPECT_TRUE(t.ExtInFilter(ext)) << ext;
+    EXPECT_EQ(t.LASTPICTRE, 32);
+    EXPECT_EQ(t.LASTMEDIA, 18);
+    EXPECT_EQ(t.TOTAL_FILTERS, 8); // still the group chosen at start-up
+    EXPECT_EQ(t.LASTGROUP, 11);
+    const QStringList older = {"JPG", "JPE", "JPEG", "JP2", "J2K", "TIFF", "TIF", "BMP", "ICO",
+                               "TGA", "PSD", "PNG", "GIF", "WMF", "HDP", "JXR", "WDP", "ICNS"};
+    const QStringList newer = {"WEBP", "AVIF", "HEIC", "HEIF", "JXL", "DNG", "CR2", "CR3",
+                               "NEF",  "ARW",  "ORF",  "RAF",  "RW2", "PEF", "SRW"};
+    for (const QString &ext : older + newer)
+        EXPECT_TRUE(t.ExtInFilter(ext)) << ext.toStdString();
+    // The older table keeps its order and indexes; the newer rows follow it.
+    for (int i = 0; i < older.size(); ++i)
+        EXPECT_EQ(t.EXT_PICT_ARR[i], older[i]);
+    EXPECT_EQ(t.EXT_PICT_ARR[18], "WEBP");
+    EXPECT_TRUE(t.EXT_PICT_ARR[33].isEmpty());
     EXPECT_FALSE(t.ExtInFilter(""));
     EXPECT_FALSE(t.ExtInFilter("jpg")); // callers pass upper case
     EXPECT_FALSE(t.ExtInFilter("MP3"));
+    EXPECT_FALSE(t.ExtInFilter("FLAC"));
     EXPECT_EQ(t.FILELABEL_ARR[8], "All Picture Files");
-    EXPECT_TRUE(t.FILELABEL_ARR[9].isEmpty());
+    // The older pattern text is kept as it was, the newer extensions appended.
+    EXPECT_TRUE(t.FILEFILTR_ARR[8].startsWith(
+        "*.JPG;*.JPE;*.JPEG;*.J2K;*.JP2;*.TIFF;*.TIF;*.BMP;*.ICO;*.ICNS;*.PNG;*.PSD;*.WMF;*.GIF;*.TGA;"));
+    for (const QString &ext : newer)
+        EXPECT_TRUE(t.FILEFILTR_ARR[8].contains("*." + ext + ";") || t.FILEFILTR_ARR[8].endsWith("*." + ext))
+            << ext.toStdString();
+    EXPECT_EQ(t.FILELABEL_ARR[9], "WebP Format");
+    EXPECT_EQ(t.FILELABEL_ARR[11], "Camera RAW (DNG, CR2, CR3, NEF, ARW, ORF, RAF, RW2, PEF, SRW)");
+    EXPECT_TRUE(t.FILELABEL_ARR[12].isEmpty());
 }
 
 TEST(FileTypesTest, GroupsReplaceTheFilter)
@@ -101,7 +121,11 @@ TEST(FileTypesTest, GroupsReplaceTheFilter)
         {2, {"BMP"}, {"JPG"}},
         {3, {"ICO", "ICNS"}, {"PNG"}},
         {5, {"TGA", "PSD"}, {"GIF"}},
-        {8, {"JPG", "HDP", "WDP"}, {"WAV"}},
+        {8, {"JPG", "HDP", "WDP", "WEBP", "HEIC", "NEF"}, {"WAV", "MKV"}},
+        {9, {"WEBP"}, {"JPG", "AVIF"}},
+        {10, {"AVIF", "HEIC", "HEIF", "JXL"}, {"JXR", "WEBP", "PNG"}},
+        {11, {"DNG", "CR2", "CR3", "NEF", "ARW", "ORF", "RAF", "RW2", "PEF", "SRW"}, {"TIFF", "JPG"}},
+        {12, {}, {"JPG", "WEBP"}}, // past the last group: an empty filter
     };
     for (const auto &c : cases) {
         FileTypes t;
@@ -124,6 +148,39 @@ TEST(FileTypesTest, PictureAndMediaKinds)
     EXPECT_TRUE(t.IsMediaExt("FLV"));
     EXPECT_FALSE(t.IsMediaExt("JPG"));
     EXPECT_FALSE(t.IsMediaExt(""));
+    // Today's pictures go into photo albums, today's media into video and music lists.
+    for (const char *ext : {"WEBP", "AVIF", "HEIC", "HEIF", "JXL", "DNG", "CR3", "NEF"}) {
+        EXPECT_TRUE(t.IsPictureExt(ext)) << ext;
+        EXPECT_FALSE(t.IsMediaExt(ext)) << ext;
+    }
+    for (const char *ext : {"MKV", "WEBM", "FLAC", "OGG", "OGA", "OPUS", "M4A", "AAC", "3GP"}) {
+        EXPECT_TRUE(t.IsMediaExt(ext)) << ext;
+        EXPECT_FALSE(t.IsPictureExt(ext)) << ext;
+    }
+}
+
+TEST(FileTypesTest, MusicAndVideoSplitTheMultimediaTable)
+{
+    FileTypes t;
+    t.InitFileTypes();
+    EXPECT_EQ(MusicExtensions(), QStringList({"WAV", "WMA", "MP3", "FLAC", "OGG", "OGA", "OPUS", "M4A", "AAC"}));
+    EXPECT_EQ(VideoExtensions(),
+              QStringList({"AVI", "WMV", "MP4", "MOV", "M4V", "MPG", "FLV", "MKV", "WEBM", "3GP"}));
+    // Together they are the multimedia table, each extension once.
+    QStringList all;
+    for (int i = 0; i <= t.LASTMEDIA; ++i)
+        all << t.EXT_MULT_ARR[i];
+    QStringList both = MusicExtensions() + VideoExtensions();
+    std::sort(all.begin(), all.end());
+    std::sort(both.begin(), both.end());
+    EXPECT_EQ(all, both);
+    EXPECT_TRUE(FileTypes::IsAudioExt("OPUS"));
+    EXPECT_FALSE(FileTypes::IsAudioExt("WEBM"));
+    EXPECT_FALSE(FileTypes::IsAudioExt("opus")); // callers pass upper case
+    for (const QString &e : NewerMusicExtensions())
+        EXPECT_TRUE(MusicExtensions().contains(e.toUpper())) << e.toStdString();
+    for (const QString &e : NewerVideoExtensions())
+        EXPECT_TRUE(VideoExtensions().contains(e.toUpper())) << e.toStdString();
 }
 
 TEST(StyleRulesTest, ColoursByListPosition)
@@ -296,7 +353,15 @@ TEST(DialogFilterTest, EachTabGetsItsFilterAndIndex)
         }
     }
     EXPECT_TRUE(Pictures().startsWith("Bitmap | *.bmp;|Icon | *.ico;|"));
-    EXPECT_TRUE(Audio().endsWith("All Audio Files | *.wma;*.mid;*.rmi;*.wav;*.mp3"));
+    // The older rows keep their text and places; today's formats join the
+    // "All" rows and follow them as rows of their own.
+    EXPECT_TRUE(Audio().contains("|WAV | *.wav;|All Audio Files | *.wma;*.mid;*.rmi;*.wav;*.mp3;*.flac;"));
+    EXPECT_TRUE(Video().contains("|FLV | *.flv;|All Video Files | *.avi;*.wmv;*.mpg;*.mp4;*.flv;*.mkv;"));
+    EXPECT_TRUE(Pictures().contains("|All Files | *.bmp;*.ico;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.wmf;*.webp;"));
+    for (const QString &e : NewerMusicExtensions())
+        EXPECT_TRUE(Audio().contains("*." + e)) << e.toStdString();
+    for (const QString &e : NewerVideoExtensions())
+        EXPECT_TRUE(Video().contains("*." + e)) << e.toStdString();
 }
 
 // The options table's binding layout: positions, names and types that files
