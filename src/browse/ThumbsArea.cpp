@@ -472,7 +472,8 @@ void ThumbsArea::connectAreas()
 void ThumbsArea::created()
 {
     CMBFILTER->clear();
-    for (int i = 0; i <= W.Types.TOTAL_FILTERS; ++i)
+    // Every group: the older ones up to "All Picture Files", then today's formats.
+    for (int i = 0; i <= W.Types.LASTGROUP; ++i)
         CMBFILTER->addItem(W.Types.FILELABEL_ARR[i]);
     CMBFILTER->setCurrentIndex(W.Types.TOTAL_FILTERS);
 }

@@ -646,7 +646,8 @@ void SlideShowArea::TreeView2DblClick(const QModelIndex &index)
     if (!node || node->header)
         return;
     static const QStringList played = {"WAV", "MP3", "WMA", "MID", "RMI", "MP4"};
-    if (played.contains(orvane::UpperFileExt(node->key))) {
+    const QString ext = orvane::UpperFileExt(node->key);
+    if (played.contains(ext) || orvane::FileTypes::IsAudioExt(ext)) {
         // Music and video play on the MultiMedia tab.
         W.Media->PlayMediaFile(node->key.trimmed());
         W.setCaption(node->key.trimmed());
