@@ -127,10 +127,3 @@ function(orvane_area_sources)
   endforeach()
   target_sources(${area} PRIVATE ${all})
 endfunction()
-
-# The name the window sources were added with before there was one library
-# per subsystem: adds them to the folder's library (orvane_area_sources).
-function(orvane_gui_sources)
-  message(DEPRECATION "orvane_gui_sources: use orvane_area_sources (cmake/Orvane.cmake)")
-  orvane_area_sources(${ARGN})
-endfunction()
