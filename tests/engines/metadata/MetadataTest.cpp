@@ -8,6 +8,7 @@
 #include "engines/metadata/LosslessJpeg.h"
 #include "engines/metadata/Metadata.h"
 #include "engines/packages/Packages.h"
+#include "engines/thumbs/ThumbnailLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -640,6 +641,11 @@ TEST(DisplayColours, AnAdobeRgbPictureShowsTheSameSrgbPixelsAsImageMagicksConver
         const QImage expected = codec::decodeFile(reference).image;
         EXPECT_LE(largestDifference(shown, expected), 2);
         EXPECT_GT(largestDifference(shown, codec::decodeFile(tagged).image), 10) << "the colours did change";
+        // Its thumbnail shows the same colours.
+        thumbs::ThumbOptions small;
+        small.box = 64;
+        small.useCache = false;
+        EXPECT_LE(largestDifference(thumbs::makeThumbnail(tagged, small).image, expected), 2);
     }
     // Untagged and sRGB-tagged pictures keep their exact pixels.
     bool converted = true;
