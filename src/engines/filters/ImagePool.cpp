@@ -4,8 +4,9 @@
 // and maps 24 000 pages) than most filters spend computing it. Large buffers
 // are therefore kept when their last QImage goes away and handed out again
 // for the next picture of a similar size; they are allocated on 2 MB
-// boundaries and marked for huge pages, so a new one needs few faults. The
-// pool keeps at most kMaxPooledBytes of idle buffers.
+// boundaries and marked for huge pages, so a new one needs few faults, and
+// faulted in as a whole when made. The pool keeps at most kMaxPooledBytes of
+// idle buffers.
 #include "engines/filters/Internal.h"
 
 #include <atomic>
@@ -29,6 +30,29 @@ constexpr size_t kMinPooled = size_t(1) << 20;   // smaller pictures use ordinar
 constexpr size_t kMaxPooledBytes = size_t(640) << 20;
 constexpr size_t kMaxPooledBuffers = 8;
 
+// Faults a new buffer in before a kernel writes it: a slice per thread, in
+// one call per slice. On these machines (virtual ones above all) this costs
+// less, and far less unevenly, than taking the page faults one at a time
+// inside a kernel's loop. Kernels older than Linux 5.14 refuse the call and
+// the pages come as the kernel writes them.
+void faultIn(void *p, size_t bytes)
+{
+#if defined(__linux__)
+#if !defined(MADV_POPULATE_WRITE)
+#define MADV_POPULATE_WRITE 23
+#endif
+    constexpr size_t kSlice = size_t(16) << 20;
+    const int slices = int((bytes + kSlice - 1) / kSlice);
+    parallelFor(slices, [&](int s0, int s1) {
+        const size_t begin = size_t(s0) * kSlice, end = std::min(bytes, size_t(s1) * kSlice);
+        madvise(static_cast<char *>(p) + begin, end - begin, MADV_POPULATE_WRITE);
+    }, 1);
+#else
+    (void)p;
+    (void)bytes;
+#endif
+}
+
 void *allocateAligned(size_t bytes)
 {
 #if defined(_WIN32)
@@ -40,6 +64,7 @@ void *allocateAligned(size_t bytes)
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
     madvise(p, bytes, MADV_HUGEPAGE);
 #endif
+    faultIn(p, bytes);
     return p;
 #endif
 }
