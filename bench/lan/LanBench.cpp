@@ -91,7 +91,8 @@ int Receive(const QString &runtime, quint16 base)
     QTemporaryDir root;
     TetherEngine engine(Config(root.path(), runtime, base, "GalveryApp1:Receiver 1"));
     if (!engine.start()) {
-        std::printf("ERROR %s\n", qPrintable(engine.errorString()));
+        const orvane::lan::Outcome failure = engine.startFailure();
+        std::printf("ERROR start failed (%d) %s %s\n", int(failure.kind), qPrintable(failure.file), qPrintable(failure.reason));
         return 1;
     }
     std::printf("READY\n");
