@@ -69,6 +69,11 @@ leak:swrast_dri.so
 leak:libLLVM
 leak:libicui18n.so
 leak:libicuuc.so
+# Qt keeps the event points of its pointing devices (and the guarded
+# pointers to their targets) until the process ends.
+leak:QMutableEventPoint::detach
+leak:QEventPoint::QEventPoint
+leak:QtSharedPointer::ExternalRefCountData::getAndRef
 EOF
   cat > "$dir/tsan.supp" <<'EOF'
 # Qt, FFmpeg and SDL are not built with the thread sanitizer: it cannot see
@@ -139,7 +144,9 @@ run_address() {
   local launcher="" asan dri
   asan="$(readlink -f "$(gcc -print-file-name=libasan.so)")"
   dri="/usr/lib/$(gcc -print-multiarch)/dri/swrast_dri.so"
-  [ -f "$dri" ] && launcher="env;LD_PRELOAD=$asan:$dri"
+  # The test programs take the preload out of their environment at start
+  # (ORVANE_TEST_DROP_PRELOAD), so the programs they start run unsanitized.
+  [ -f "$dri" ] && launcher="env;LD_PRELOAD=$asan:$dri;ORVANE_TEST_DROP_PRELOAD=1"
   configure_and_build "$dir" "-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
     "$launcher"
   ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1:strict_init_order=1" \

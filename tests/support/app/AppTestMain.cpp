@@ -2,15 +2,13 @@
 // (errors reaching the event loop are shown, not fatal) on the offscreen
 // platform unless another platform was asked for.
 #include "core/OrvaneApplication.h"
+#include "TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
-        qputenv("SDL_AUDIODRIVER", "dummy");
+    PrepareTestEnvironment();
     ::testing::InitGoogleTest(&argc, argv);
     OrvaneApplication app(argc, argv);
     return RUN_ALL_TESTS();
