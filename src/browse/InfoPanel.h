@@ -18,6 +18,9 @@ class InfoPanel : public QWidget {
     Q_OBJECT
 public:
     explicit InfoPanel(QWidget *parent = nullptr);
+    // The room the panel takes beside the thumbnails (its own width, the
+    // splitter's handle and margins).
+    static constexpr int kWidthWanted = 260;
     ~InfoPanel() override;
 
     // Shows the picture file's information (read in the background); an

@@ -530,6 +530,11 @@ void ThumbsArea::save()
 
 void ThumbsArea::relayout(int windowWidth)
 {
+    // The information panel stays only where the columns this width gives
+    // still fit beside it.
+    if (Info)
+        Info->setVisible(windowWidth - InfoPanel::kWidthWanted >=
+                         orvane::ThumbnailColumns(windowWidth) * (kPictureSide + 10) + 40);
     const int columns = orvane::ThumbnailColumns(windowWidth);
     if (columns == ThumbColumns)
         return;
