@@ -43,7 +43,7 @@ struct Opened {
 
 // Reads the container's boxes (no image data is decoded) and finds the
 // primary image and its size.
-Opened open(const QByteArray &data)
+Opened open(const QByteArray &data, int maxSide = kMaxPictureSide)
 {
     initialise();
     Opened o;
@@ -52,10 +52,10 @@ Opened open(const QByteArray &data)
         o.error = QStringLiteral("cannot start the HEIF decoder");
         return o;
     }
-    // libheif's own guard on the sides it accepts, above the program's
-    // limit: sizes between the two are refused by the caller, which names
-    // the size; larger ones by libheif, as a size refusal too.
-    heif_context_set_maximum_image_size_limit(o.context.get(), 65535);
+    // libheif's own guard on the sides it accepts: the caller's largest
+    // side. It also holds for the coded stream, whose size may disagree with
+    // the one the container declares.
+    heif_context_set_maximum_image_size_limit(o.context.get(), maxSide);
     heif_context_set_max_decoding_threads(o.context.get(), qBound(1, QThread::idealThreadCount(), 4));
     heif_error e = heif_context_read_from_memory_without_copy(o.context.get(), data.constData(), size_t(data.size()),
                                                             nullptr);
@@ -87,7 +87,11 @@ QImage decodeHandle(heif_image_handle *handle, QString *error)
                                            options.get());
     const Image image(raw);
     if (e.code != heif_error_Ok || !raw) {
-        *error = QStringLiteral("the HEIF picture is damaged (%1)").arg(message(e));
+        // libheif refuses a coded picture over its size limit before decoding it.
+        if (e.subcode == heif_suberror_Security_limit_exceeded)
+            *error = QStringLiteral("the picture is too large (%1)").arg(message(e).trimmed());
+        else
+            *error = QStringLiteral("the HEIF picture is damaged (%1)").arg(message(e).trimmed());
         return {};
     }
     int stride = 0;
@@ -152,7 +156,7 @@ DecodeResult heifDecode(const QByteArray &data, const Limits &limits)
 {
     DecodeResult result;
     result.format = Format::Heif;
-    Opened o = open(data);
+    Opened o = open(data, qMax(limits.maxWidth, limits.maxHeight));
     if (!o.primary) {
         result.error = o.error;
         return result;
@@ -169,9 +173,13 @@ DecodeResult heifDecode(const QByteArray &data, const Limits &limits)
         }
     }
     result.image = decodeHandle(o.primary.get(), &result.error);
-    if (!result.image.isNull() && !pictureSizeAllowed(result.image.size())) {
-        result.error = checkSize(result.image.size(), Limits());
-        result.image = QImage();
+    // The coded picture can be larger than the container's declared size
+    // (a damaged or forged file): the caller's limits hold for what is given.
+    if (!result.image.isNull() && result.image.size() != o.size) {
+        result.originalSize = result.image.size();
+        result.error = checkSize(result.image.size(), limits);
+        if (!result.error.isEmpty())
+            result.image = QImage();
     }
     return result;
 }

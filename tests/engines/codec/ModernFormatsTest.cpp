@@ -561,6 +561,28 @@ TEST(ModernHostileHeaders, SizesOverTheLimitsAreRefusedBeforeDecoding)
     }
 }
 
+// Found by the HEIF fuzzer: the container declares 24 x 16, the coded
+// stream holds 8472 x 232. The caller's limits hold for the decoded picture.
+TEST(ModernHostileHeaders, HeifCodedLargerThanDeclaredKeepsTheCallersLimits)
+{
+    const QString path = QString::fromUtf8(ORVANE_SOURCE_DIR)
+                         + "/tests/engines/codec/data/heic-coded-larger-than-declared.heic";
+    ASSERT_TRUE(QFile::exists(path));
+    const DecodeResult limited = decodeFile(path, PictureLimits::within({1024, 1024}));
+    EXPECT_FALSE(limited.ok());
+    EXPECT_TRUE(limited.refusedForSize()) << limited.error.toStdString();
+    const DecodeResult thumb = decodeThumbnail(path, {32, 32}, PictureLimits::within({1024, 1024}));
+    if (thumb.ok()) {
+        EXPECT_TRUE(thumb.image.width() <= 32 && thumb.image.height() <= 32);
+    }
+    const DecodeResult whole = decodeFile(path);
+    if (whole.ok()) {
+        EXPECT_EQ(whole.originalSize, whole.image.size());
+    } else {
+        EXPECT_FALSE(whole.error.isEmpty());
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Writing.
 
