@@ -112,7 +112,8 @@ TEST_F(MainWindowTest, StartValuesOfTheSharedState)
     EXPECT_EQ(m.SETFOLDER, m.ROOTPATH + sep + "Pictures"); // the test's home has no pictures folder
     EXPECT_EQ(QList<int>({m.HLDFILTER_INDEX, m.HLDFILTER_INDEX2, m.HLDFILTER_INDEX3, m.HLDFILTER_INDEX4}),
               QList<int>({3, 3, 6, 12}));
-    EXPECT_EQ(m.Thumbs->CMBFILTER->count(), 9);
+    // The eight kinds, "All Picture Files", then WebP, AVIF/HEIC/JPEG XL and Camera RAW.
+    EXPECT_EQ(m.Thumbs->CMBFILTER->count(), 12);
     EXPECT_EQ(m.Thumbs->CMBFILTER->currentText(), "All Picture Files");
     EXPECT_EQ(m.TabControl1->currentWidget(), m.Editor->page());
     EXPECT_EQ(m.Editor->TabControl2->currentWidget(), m.Editor->TabItem6);
@@ -340,7 +341,8 @@ TEST(FilterTextTest, ConvertsToQtNameFilters)
 {
     EXPECT_EQ(QtFilterList("Bitmap | *.bmp;|All Files | *.bmp;*.ico"),
               QStringList({"Bitmap (*.bmp)", "All Files (*.bmp *.ico)"}));
-    EXPECT_EQ(QtFilterList(DialogFilters::Pictures() + ";|" + DialogFilters::Audio()).size(), 15);
+    // Eleven picture rows (the nine of old, WebP/AVIF/HEIC/JPEG XL, Camera RAW) and nine audio rows.
+    EXPECT_EQ(QtFilterList(DialogFilters::Pictures() + ";|" + DialogFilters::Audio()).size(), 20);
 }
 
 TEST_F(MainWindowTest, ThumbnailColumnsFollowTheWindowWidth)
