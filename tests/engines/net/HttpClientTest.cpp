@@ -364,6 +364,15 @@ qint64 peakGrowthMb(const std::function<void()> &work)
     return (peak - start) / 1024;
 }
 
+// Under AddressSanitizer the process keeps freed blocks in its quarantine
+// and a shadow of every allocation, so the resident size grows by more than
+// the client holds; the endless answer still ends far beyond this.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 kSanitizerSlackMb = 64;
+#else
+constexpr qint64 kSanitizerSlackMb = 0;
+#endif
+
 TEST_F(HttpClientTest, MemoryStaysWithinTheLimitWhateverTheServerSends)
 {
     const HttpClient client(quick());
@@ -390,7 +399,7 @@ TEST_F(HttpClientTest, MemoryStaysWithinTheLimitWhateverTheServerSends)
         const qint64 growth = peakGrowthMb([&] { answer = client.send(r); });
         EXPECT_EQ(answer.error, ErrorKind::TooLarge) << answer.errorText.toStdString();
         EXPECT_TRUE(answer.errorText.contains("larger than the limit")) << answer.errorText.toStdString();
-        EXPECT_LT(growth, c.maxGrowthMb);
+        EXPECT_LT(growth, c.maxGrowthMb + kSanitizerSlackMb);
         EXPECT_FALSE(QFile::exists(out.filePath("flood.jpg")));
     }
 }
