@@ -74,6 +74,13 @@ leak:libicuuc.so
 leak:QMutableEventPoint::detach
 leak:QEventPoint::QEventPoint
 leak:QtSharedPointer::ExternalRefCountData::getAndRef
+# ... and the strings of the mouse events QApplication makes when it passes
+# a click on to a widget (QSinglePointEvent). Qt is built without frame
+# pointers, so the stack of such a string ends at QArrayData::allocate; a
+# string buffer alone is never ours to leak (a leaked object of ours is
+# reported at its own allocation, its strings under it).
+leak:QSinglePointEvent::QSinglePointEvent
+leak:QArrayData::allocate
 EOF
   cat > "$dir/tsan.supp" <<'EOF'
 # Qt, FFmpeg and SDL are not built with the thread sanitizer: it cannot see
