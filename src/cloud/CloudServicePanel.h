@@ -119,7 +119,7 @@ public:
     // Runs next once connected (at once when connected; else Connect first).
     void afterConnect(std::function<void()> next);
 
-    // ---- Controls (object names from the spec) ----
+    // ---- Controls (object names are the design names tests and help refer to) ----
     QWidget *Page = nullptr;
     QToolButton *ConnectBtn = nullptr, *UploadBtn = nullptr, *DownloadBtn = nullptr, *ExtraBtn = nullptr;
     QTreeWidget *AlbumList = nullptr, *PhotoList = nullptr, *FeedList = nullptr;
