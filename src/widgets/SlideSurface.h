@@ -9,6 +9,8 @@
 #include <QThreadPool>
 #include <QWidget>
 
+#include "engines/render/TransitionInput.h"
+
 #include <memory>
 
 namespace orvane::filters {
@@ -27,10 +29,6 @@ constexpr double kInnerFrameRadius = 5.0;
 // Draws both frames on the picture (the outer first); a size <= 0 draws none.
 void drawFrames(QImage &bitmap, QColor inner, int innerSize, QColor outer, int outerSize);
 
-// The previous picture as a transition's input: placed, with its proportions
-// kept, in the middle of a picture of the next one's size filled with the
-// background colour (the background alone when there is no previous picture).
-QImage transitionInput(const QImage &previous, QSize nextSize, QColor background);
 
 // The surface the player draws on: a picture, or a transition between two
 // pictures at a progress of 0 to 100 with the frames over it, on the

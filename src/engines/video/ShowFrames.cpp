@@ -1,4 +1,5 @@
 #include "engines/video/ShowFrames.h"
+#include "engines/render/TransitionInput.h"
 
 #include "engines/codec/Codec.h"
 #include "engines/filters/FilterEngine.h"
@@ -81,28 +82,6 @@ void drawFrames(QImage &bitmap, const QColor &inner, int innerSize, const QColor
     }
 }
 
-// The previous picture placed, proportions kept, in the middle of a picture of
-// the next one's size on the background (the transition's input).
-QImage transitionInput(const QImage &previous, QSize nextSize, const QColor &background)
-{
-    if (nextSize.isEmpty())
-        return previous;
-    if (previous.size() == nextSize)
-        return previous.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QImage input(nextSize, QImage::Format_ARGB32_Premultiplied);
-    input.fill(background);
-    if (!previous.isNull()) {
-        const QSizeF placed = QSizeF(previous.size()).scaled(QSizeF(nextSize), Qt::KeepAspectRatio);
-        const QRectF target(QPointF((nextSize.width() - placed.width()) / 2.0,
-                                    (nextSize.height() - placed.height()) / 2.0),
-                            placed);
-        QPainter p(&input);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(target, previous);
-    }
-    return input;
-}
-
 } // namespace
 
 std::unique_ptr<TransitionKernel> cpuTransitionKernel() { return std::make_unique<CpuKernel>(); }
@@ -158,7 +137,7 @@ QImage ShowFrames::composeContent(const TimelinePoint &p)
         // Both pictures of a transition are made once for all its frames.
         if (m_transitionOf != p.slide) {
             m_transitionTo = moved(p.slide, 0.0);
-            m_transitionFrom = transitionInput(p.slide > 0 ? endContent(p.slide - 1) : QImage(),
+            m_transitionFrom = slideshow::transitionInput(p.slide > 0 ? endContent(p.slide - 1) : QImage(),
                                                m_transitionTo.size(), m_style.background);
             m_transitionOf = p.slide;
         }
