@@ -69,6 +69,13 @@ protected:
         ASSERT_TRUE(testCa().ok);
         ASSERT_TRUE(pop3().running()) << pop3().error().toStdString();
         ASSERT_TRUE(smtp().running());
+        openWindows();
+        sentBefore = int(smtp().waitForMessages(0, 0).size());
+    }
+
+    // Opens the program set up for the two servers.
+    void openWindows()
+    {
         createWindows();
         mail = Orvane1->Mail;
         ConnectionOptions o;
@@ -90,7 +97,16 @@ protected:
         w.Mail->SMTP_AUTHTYPE = 1;
         w.Mail->FROM_EMAIL = "user@example.com";
         Orvane1->setActiveTab(MainTab::CloudEMail);
-        sentBefore = int(smtp().waitForMessages(0, 0).size());
+    }
+    // Replaces the server's mailbox. The program is closed first: closing
+    // ends its session with QUIT, and a session still open on the old
+    // mailbox would write its view of it (messages read, index) into the
+    // new one.
+    void replaceMailbox(int count)
+    {
+        closeWindows();
+        pop3().setMailbox(count);
+        openWindows();
     }
 
     // Waits until the mail work asked for so far is applied.
@@ -148,7 +164,7 @@ TEST_F(MailPanelTest, TheNewestMessagesAreListedOldestFirstWithTheirNumbers)
     // smaller one shows all its messages.
     for (const Case c : {Case{25, 11, 15}, Case{3, 3, 1}, Case{11, 11, 1}, Case{0, 0, 0}}) {
         SCOPED_TRACE(c.box);
-        pop3().setMailbox(c.box);
+        replaceMailbox(c.box);
         receive();
         EXPECT_EQ(dialogs->count("error"), 0) << (dialogs->last("error") ? dialogs->last("error")->text.toStdString() : "");
         EXPECT_EQ(mail->FMsgCount, c.box);
