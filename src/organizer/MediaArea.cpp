@@ -11,6 +11,7 @@
 #include "widgets/ImageControl.h"
 #include "edit/EditArea.h"
 #include "engines/codec/Codec.h"
+#include "engines/metadata/DisplayColours.h"
 #include "engines/filters/FilterEngine.h"
 #include "organizer/OrganizeArea.h"
 #include "organizer/OrganizerTreeModel.h"
@@ -772,7 +773,8 @@ void MediaArea::ShowAlbumBtnClick()
         const QSize box = QSize(1920, 1080).expandedTo(Image11->size());
         QPointer<MediaArea> self(this);
         (void)QtConcurrent::run([self, generation, first, box] {
-            const auto r = orvane::codec::decodeThumbnail(first, box);
+            auto r = orvane::codec::decodeThumbnail(first, box);
+            r.image = orvane::metadata::displayInSrgb(r.image, first);
             QMetaObject::invokeMethod(qApp, [self, generation, first, r] {
                 if (self)
                     self->albumPictureReady(generation, first, r.image, r.error);
@@ -795,7 +797,8 @@ void MediaArea::ShowNextAlbumPicture()
     const QString path = step.to;
     QPointer<MediaArea> self(this);
     (void)QtConcurrent::run([self, generation, path, box] {
-        const auto r = orvane::codec::decodeThumbnail(path, box);
+        auto r = orvane::codec::decodeThumbnail(path, box);
+        r.image = orvane::metadata::displayInSrgb(r.image, path);
         QMetaObject::invokeMethod(qApp, [self, generation, path, r] {
             if (self)
                 self->albumPictureReady(generation, path, r.image, r.error);

@@ -5,6 +5,7 @@
 #include "slideshow/SlideShowArea.h"
 #include "widgets/Controls.h"
 #include "engines/codec/Codec.h"
+#include "engines/metadata/DisplayColours.h"
 #include "engines/filters/FilterEngine.h"
 #include "slideshow/TurningObjectView.h"
 
@@ -44,7 +45,7 @@ QImage decodeForTexture(const QString &path, QSize texture)
     const codec::DecodeResult decoded = codec::decodeThumbnail(path, texture);
     if (!decoded.ok())
         return {};
-    QImage image = decoded.image;
+    QImage image = metadata::displayInSrgb(decoded.image, path);
     if (image.size() != texture)
         image = image.scaled(texture, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);

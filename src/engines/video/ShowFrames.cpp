@@ -2,6 +2,7 @@
 #include "engines/render/TransitionInput.h"
 
 #include "engines/codec/Codec.h"
+#include "engines/metadata/DisplayColours.h"
 #include "engines/filters/FilterEngine.h"
 
 #include <QPainter>
@@ -18,7 +19,7 @@ QImage decodeShowPicture(const QString &path, QSize box)
     const codec::DecodeResult decoded = codec::decodeThumbnail(path, box);
     if (!decoded.ok())
         return {};
-    QImage image = decoded.image;
+    QImage image = metadata::displayInSrgb(decoded.image, path);
     const QSize fitted = image.size().scaled(box, Qt::KeepAspectRatio);
     if (!fitted.isEmpty() && fitted != image.size())
         image = image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

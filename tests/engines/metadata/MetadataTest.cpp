@@ -9,6 +9,7 @@
 #include "engines/metadata/Metadata.h"
 #include "engines/packages/Packages.h"
 #include "engines/thumbs/ThumbnailLoader.h"
+#include "engines/video/ShowFrames.h"
 
 #include <gtest/gtest.h>
 
@@ -646,6 +647,8 @@ TEST(DisplayColours, AnAdobeRgbPictureShowsTheSameSrgbPixelsAsImageMagicksConver
         small.box = 64;
         small.useCache = false;
         EXPECT_LE(largestDifference(thumbs::makeThumbnail(tagged, small).image, expected), 2);
+        // And so does the picture a slide show (or its video) shows.
+        EXPECT_LE(largestDifference(video::decodeShowPicture(tagged, picture.size()), expected), 2);
     }
     // Untagged and sRGB-tagged pictures keep their exact pixels.
     bool converted = true;
