@@ -48,8 +48,6 @@ namespace {
 
 constexpr int kBatchItemHeight = 60;
 
-const char kPictureFilter[] = "Bitmap | *.bmp;|Icon | *.ico;|Jpg | *.jpg;|Jpeg | *.jpeg;|Png | *.png;|Gif | *.gif;|"
-                              "Tif | *.tif;|Wmf | *.wmf;|All Files | *.bmp;*.ico;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.wmf";
 const char kHtmlFilter[] = "Html Page|*.htm;*.html";
 
 // The colour boxes: the sixteen basic colours, each with a swatch.
@@ -481,7 +479,7 @@ void BatchArea::Edit4DblClick()
         W.WKFILTER = QString::fromLatin1(kHtmlFilter);
         W.SaveDialog1.fileName = "a.htm";
     } else {
-        W.WKFILTER = QString::fromLatin1(kPictureFilter);
+        W.WKFILTER = orvane::PictureDialogFilter();
         W.SaveDialog1.fileName = "a";
     }
     W.SaveDialog1.filter = W.WKFILTER;

@@ -2,6 +2,7 @@
 
 #include "core/Errors.h"
 #include "engines/codec/Codec.h"
+#include "engines/core/MainWindowRules.h"
 #include "engines/metadata/DisplayColours.h"
 
 #include <QApplication>
@@ -53,7 +54,22 @@ codec::DecodeResult decodeAwayFromTheGuiThread(const QString &path)
     return result;
 }
 
+// The extensions of the older "All Files" row, the last ones of every older
+// picture filter; today's formats follow them.
+const QLatin1String kOlderAllFiles("*.bmp;*.ico;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.wmf");
+
 } // namespace
+
+QString PictureDialogFilter() { return DialogFilters::Pictures(); }
+
+QString WithNewerPictureRows(const QString &olderFilter)
+{
+    const QString shared = PictureDialogFilter();
+    const qsizetype end = shared.indexOf(kOlderAllFiles);
+    if (end < 0 || !olderFilter.endsWith(kOlderAllFiles))
+        return olderFilter;
+    return olderFilter + shared.mid(end + kOlderAllFiles.size());
+}
 
 QString DamagedPictureWarning()
 {

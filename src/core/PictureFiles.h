@@ -32,6 +32,17 @@ void SavePictureFile(const QImage &image, const QString &path);
 // wait and false after it.
 void SetPictureBusyIndicator(std::function<void(bool busy)> indicator);
 
+// The picture filter of the program's open and save dialogs: the older rows
+// ("Bitmap | *.bmp;|...|All Files | ..."), then today's formats (WebP, AVIF,
+// HEIC/HEIF, JPEG XL, camera RAW) taken into "All Files" and as rows of their
+// own after it, so a filter index stored with the older rows keeps its row.
+QString PictureDialogFilter();
+// A window's own older picture filter (rows in the same order, ending with
+// its "All Files" row of the older extensions) with today's formats added the
+// same way: into its last row and as rows after it. A filter that does not end
+// with the older "All Files" extensions comes back unchanged.
+QString WithNewerPictureRows(const QString &olderFilter);
+
 // The text that tells the user a picture's file is damaged.
 QString DamagedPictureWarning();
 

@@ -1,6 +1,7 @@
 #include "core/TSetOptn1.h"
 
 #include "core/Errors.h"
+#include "core/PictureFiles.h"
 #include "core/Resources.h"
 #include "core/Services.h"
 #include "core/TOrvane1.h"
@@ -45,10 +46,11 @@ namespace {
 
 const QString kTitle = QStringLiteral("Orvane Options");
 
-// The options picture filter and the favorites filter of the folder dialogs.
-const QString kPictureFilter = QStringLiteral(
+// The options picture filter (today's formats added after the older rows)
+// and the favorites filter of the folder dialogs.
+const QString kPictureFilter = orvane::WithNewerPictureRows(QStringLiteral(
     "Bitmap | *.bmp;|Icon | *.ico;|Jpg | *.jpg;|Jpeg | *.jpeg;|Png | *.png;|Gif | *.gif;|Tif | *.tif;|Wmf | "
-    "*.wmf;|All Picture Files | *.bmp;*.ico;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.wmf");
+    "*.wmf;|All Picture Files | *.bmp;*.ico;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.wmf"));
 const QString kFavoritesFilter = QStringLiteral("Favorites | *.cds");
 
 constexpr CloudService kServices[orvane::kCloudServiceCount] = {CloudService::GooglePhotos, CloudService::Flickr,

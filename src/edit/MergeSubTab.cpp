@@ -85,10 +85,11 @@ void MergeSubTab::TDMergeOpnBtnClick()
 {
     orvane::FileDialogRequest request;
     request.title = "Open Pictures To Merge with Picture Above";
-    request.filter = "Bitmap Format Files | *.bmp;|Icon Files| *.ico;|Jpg Files| *.jpg;|Jpeg Files| *.jpeg;|"
-                     "Portable Network Graphics Format Files| *.png;|Graphic Interchange Format Files| *.gif;|"
-                     "TIFF Format Files| *.tif;|Windows Media Format Files| *.wmf;|"
-                     "All Files | *.bmp;*.ico;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.wmf";
+    request.filter = orvane::WithNewerPictureRows(
+        "Bitmap Format Files | *.bmp;|Icon Files| *.ico;|Jpg Files| *.jpg;|Jpeg Files| *.jpeg;|"
+        "Portable Network Graphics Format Files| *.png;|Graphic Interchange Format Files| *.gif;|"
+        "TIFF Format Files| *.tif;|Windows Media Format Files| *.wmf;|"
+        "All Files | *.bmp;*.ico;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.wmf");
     request.fileName = W.HLDPATH2;
     request.filterIndex = W.HLDFILTER_INDEX2;
     const orvane::FileDialogResult chosen = orvane::services().dialogs->openFile(request);

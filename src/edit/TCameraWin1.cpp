@@ -1,5 +1,6 @@
 #include "edit/TCameraWin1.h"
 
+#include "core/PictureFiles.h"
 #include "core/TOrvane1.h"
 #include "widgets/Controls.h"
 #include "widgets/EventHook.h"
@@ -44,9 +45,6 @@ constexpr int kNameRole = Qt::UserRole + 2;
 constexpr int kItemHeight = 102;
 constexpr int kPictureSide = 85;
 
-const char kFilter[] = "Bitmap | *.bmp;|Icon | *.ico;|Jpg | *.jpg;|Jpeg | *.jpeg;|Png | *.png;|Gif | *.gif;|Tif | "
-                       "*.tif;|Wmf | *.wmf;|All Files | *.bmp;*.ico;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.wmf";
-
 // The name under the picture: 180 wide (the cell's width when narrower), centred.
 QRect nameGeometry(int cellWidth)
 {
@@ -80,7 +78,7 @@ TCameraWin1::~TCameraWin1()
 void TCameraWin1::FormCreate()
 {
     WKTHMBNAME = orvane::camera::snapshotName(orvane::services().clock->now());
-    WKFILTER = QString::fromLatin1(kFilter);
+    WKFILTER = orvane::PictureDialogFilter();
 }
 
 void TCameraWin1::CameraBtnClick()

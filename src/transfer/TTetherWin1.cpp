@@ -3,9 +3,11 @@
 #include "transfer/PeerTransfers.h"
 #include "transfer/TransferMessages.h"
 
+#include "core/PictureFiles.h"
 #include "core/Services.h"
 #include "core/TOrvane1.h"
 #include "core/TSetOptn1.h"
+#include "engines/codec/Codec.h"
 #include "engines/core/ProgramSettings.h"
 #include "widgets/Controls.h"
 #include "widgets/ImageControl.h"
@@ -58,6 +60,19 @@ QToolButton *ToolButton(QToolBar *bar, const char *name, const QString &caption,
 // Saves a picture through a temporary file; the format follows the extension.
 bool SavePicture(const QImage &picture, const QString &path, QString *error)
 {
+    // Today's formats go through the codec engine, which writes WebP, AVIF,
+    // HEIC and JPEG XL and refuses camera RAW (read only) with a message,
+    // instead of PNG data under their names.
+    switch (codec::formatForExtension(codec::upperExtension(path))) {
+    case codec::Format::Webp:
+    case codec::Format::Avif:
+    case codec::Format::Heif:
+    case codec::Format::JpegXl:
+    case codec::Format::Raw:
+        return codec::encodeFile(picture, path, error);
+    default:
+        break;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         *error = file.errorString();
@@ -612,7 +627,7 @@ void TTetherWin1::FormCreate()
 {
     const QDateTime now = services().clock ? services().clock->now() : QDateTime::currentDateTime();
     WKTHMBNAME = MakeThumbName("CAM" + QLocale().toString(now, QLocale::ShortFormat));
-    WKFILTER = "Bitmap | *.bmp;|Icon | *.ico;|Jpg | *.jpg;|Jpeg | *.jpeg;|Png | *.png;|Gif | *.gif;|Tif | *.tif;|Wmf | *.wmf;|All Files | *.bmp;*.ico;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.wmf";
+    WKFILTER = PictureDialogFilter();
 }
 
 void TTetherWin1::showEvent(QShowEvent *event)

@@ -327,6 +327,11 @@ TEST_F(BatchTabTest, TheLocationDialogFillsTheFieldByMode)
     EXPECT_EQ(Orvane1->COPYMOVETO_FOLDER, rootFile("Pics"));
     EXPECT_EQ(dialogs->last("save")->title, "Select Folder to Move or Copy Files To, Enter Name for Rename");
     EXPECT_EQ(dialogs->last("save")->fileName, "a");
+    // The picture filter lists today's formats after the older rows.
+    const QString filter = dialogs->last("save")->filter;
+    EXPECT_TRUE(filter.startsWith("Bitmap | *.bmp;|Icon | *.ico;|Jpg | *.jpg;")) << filter.toStdString();
+    EXPECT_TRUE(filter.contains("All Files | *.bmp;*.ico;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.wmf;*.webp;*.avif;*.heic;"))
+        << filter.toStdString();
 
     b->RDBTHTML->click();
     b->Edit7->clear();

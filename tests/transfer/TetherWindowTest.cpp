@@ -11,6 +11,7 @@
 #include "core/TOrvane1.h"
 #include "widgets/ImageControl.h"
 #include "engines/albums/OrganizerStore.h"
+#include "engines/codec/Codec.h"
 #include "transfer/PeerTransfers.h"
 #include "transfer/TTetherWin1.h"
 #include "transfer/TransferMessages.h"
@@ -389,6 +390,23 @@ TEST_F(TetherWindowTest, FindsACopyListsItsProfileAndReceivesAPictureAndAnAlbum)
     EXPECT_EQ(dialogs->last("save")->filterIndex, 3);
     EXPECT_EQ(QImage(rootFile("saved.png")).size(), QSize(64, 48));
     EXPECT_EQ(TetherWin1->Label1->text(), rootFile("saved.png") + " Successfully Saved.");
+    // Today's formats: offered after the older rows; a HEIC is written as
+    // HEIC (not PNG data under its name), a RAW name is refused with a message.
+    const QString filter = dialogs->last("save")->filter;
+    EXPECT_TRUE(filter.startsWith("Bitmap | *.bmp;|Icon | *.ico;|")) << filter.toStdString();
+    EXPECT_TRUE(filter.contains("*.wmf;*.webp;*.avif;*.heic;")) << filter.toStdString();
+    dialogs->saveAnswers.push_back({true, {rootFile("saved.heic")}, 10});
+    TetherWin1->SaveBtnClick();
+    const codec::DecodeResult heic = codec::decodeFile(rootFile("saved.heic"));
+    ASSERT_TRUE(heic.ok()) << heic.error.toStdString();
+    EXPECT_EQ(heic.format, codec::Format::Heif);
+    EXPECT_EQ(heic.image.size(), QSize(64, 48));
+    const int warnings = dialogs->count("warning");
+    dialogs->saveAnswers.push_back({true, {rootFile("saved.dng")}, 11});
+    TetherWin1->SaveBtnClick();
+    EXPECT_FALSE(QFileInfo::exists(rootFile("saved.dng")));
+    ASSERT_EQ(dialogs->count("warning"), warnings + 1);
+    EXPECT_TRUE(dialogs->last("warning")->text.contains("cannot be written")) << dialogs->last("warning")->text.toStdString();
 
     // An album package from the other copy, added after the question.
     organizer::OrganizerStore store;

@@ -8,6 +8,7 @@
 #include "edit/EditArea.h"
 #include "edit/TCameraWin1.h"
 #include "engines/camera/FrameSource.h"
+#include "engines/codec/Codec.h"
 #include "help/THelpWin1.h"
 #include "engines/core/HelpTopics.h"
 #include "engines/metadata/Metadata.h"
@@ -113,6 +114,8 @@ TEST_F(CameraWindowTest, ShowStartStopAndResolutions)
     EXPECT_EQ(win().CMBRES->itemText(1), "80 x 60 x 30");
     EXPECT_EQ(win().CMBRES->currentIndex(), 0);
     EXPECT_EQ(win().SaveDialog1.filterIndex, 3);
+    EXPECT_TRUE(win().SaveDialog1.filter.startsWith("Bitmap | *.bmp;|Icon | *.ico;|"));
+    EXPECT_TRUE(win().SaveDialog1.filter.contains("*.wmf;*.webp;*.avif;*.heic;"));
     EXPECT_EQ(win().SaveDialog1.title, "Save Photo in ThumbNail to Folder");
     EXPECT_EQ(win().SaveDialog1.fileName, Orvane1->SAVETOTRAN_FOLDER + "any name");
     EXPECT_EQ(win().LiveArea->currentWidget(), win().Image1);
@@ -227,6 +230,16 @@ TEST_F(CameraWindowTest, SaveOneSnapshotAndCancelledDialogsWriteNothing)
     EXPECT_EQ(TCameraWin1::snapshotPicture(win().ListBox1->item(0)), a);
     // The file says when it was taken: the moment it was saved.
     EXPECT_EQ(orvane::metadata::readSummary(target).dateTaken, clock->when);
+
+    // Today's formats are written as themselves.
+    const QString webp = rootFile("Pictures/mine.webp");
+    dialogs->saveAnswers.push_back({true, {webp}, 10});
+    win().SaveBtnClick();
+    win().waitForSaving();
+    const orvane::codec::DecodeResult webpBack = orvane::codec::decodeFile(webp);
+    ASSERT_TRUE(webpBack.ok()) << webpBack.error.toStdString();
+    EXPECT_EQ(webpBack.format, orvane::codec::Format::Webp);
+    EXPECT_EQ(webpBack.image.size(), a.size());
 
     // A folder that cannot be written: a clear message, the snapshot kept.
     dialogs->saveAnswers.push_back({true, {rootFile("no/such/folder/x.jpg")}, 3});

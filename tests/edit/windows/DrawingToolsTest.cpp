@@ -3,6 +3,7 @@
 // stroke snapshot during a drag, arcs, text, the merge source, and the
 // Shapes sub-tab.
 #include "app/AppFixture.h"
+#include "engines/codec/Codec.h"
 
 #include "core/TOrvane1.h"
 #include "edit/EditPanels.h"
@@ -500,6 +501,41 @@ TEST_F(DrawingTest, PenSettingsReachTheCanvasAndTheStatusLabel)
 }
 
 // ---------------------------------------------------------------- merge
+
+// The merge dialog offers today's formats (in "All Files" and in rows after
+// it, the older rows as they were) and opens them as merge sources.
+TEST_F(DrawingTest, MergeOffersAndOpensWebpAndHeicSources)
+{
+    const QString olderRows = "Bitmap Format Files | *.bmp;|Icon Files| *.ico;|Jpg Files| *.jpg;|Jpeg Files| *.jpeg;|"
+                              "Portable Network Graphics Format Files| *.png;|Graphic Interchange Format Files| *.gif;|"
+                              "TIFF Format Files| *.tif;|Windows Media Format Files| *.wmf;|"
+                              "All Files | *.bmp;*.ico;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.wmf";
+    for (const char *ext : {"webp", "heic"}) {
+        SCOPED_TRACE(ext);
+        QImage source(120, 80, QImage::Format_RGB32);
+        source.fill(kGreen);
+        const QString path = rootFile(QStringLiteral("Pictures/source.%1").arg(QLatin1String(ext)));
+        QString error;
+        ASSERT_TRUE(orvane::codec::encodeFile(source, path, &error)) << error.toStdString();
+        dialogs->openNext({path}, 10);
+        w->Editor->Merge->TDMergeOpnBtnClick();
+        const Asked *asked = dialogs->last("open");
+        ASSERT_NE(asked, nullptr);
+        ASSERT_TRUE(asked->filter.startsWith(olderRows)) << asked->filter.toStdString();
+        // Label and pattern alternate; the ninth row is "All Files", the newer rows follow.
+        const QStringList parts = asked->filter.split(u'|');
+        ASSERT_GE(parts.size(), 22);
+        const QString star = QStringLiteral("*.%1;").arg(QLatin1String(ext));
+        EXPECT_TRUE(parts[17].contains(star)) << parts[17].toStdString();
+        bool ownRow = false;
+        for (qsizetype i = 19; i < parts.size(); i += 2)
+            ownRow = ownRow || (parts[i] + ";").contains(star);
+        EXPECT_TRUE(ownRow);
+        EXPECT_EQ(w->HLDFILTER_INDEX2, 10);
+        EXPECT_EQ(w->Editor->Merge->Image8->Bitmap().size(), QSize(120, 80));
+        EXPECT_EQ(w->Editor->Merge->Image9->Bitmap().size(), QSize(120, 80));
+    }
+}
 
 TEST_F(DrawingTest, MergeStretchesTheSelectedAreaIntoThePressRectangle)
 {
