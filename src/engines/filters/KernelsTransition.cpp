@@ -137,17 +137,37 @@ QImage rowWarpMix(const Pair &t, int gridW, WeightRow weightRow, MapIn mapIn, Ma
     return out;
 }
 
-// The same grid map for both pictures, mixed by a constant weight.
+// Both pictures moved by the same map and mixed by a constant weight. Mixing
+// and bilinear sampling are both linear, so the mix is made first, once per
+// pixel, and sampled once: half the sampling of moving both pictures and
+// mixing after (the results differ by rounding only).
+template <class MapRow>
+QImage warpMixed(const Pair &t, int gridW, MapRow mapRow)
+{
+    const int wgt = int(weight256(t.p));
+    if (wgt <= 0 || wgt >= 256)
+        return rowWarpMix(t, gridW, [wgt](int, RowScratch &) { return wgt; }, mapRow, mapRow, true);
+    Pair mixed;
+    mixed.in = crossFade(t.in, t.target, t.p);
+    if (mixed.in.isNull())
+        return QImage();
+    mixed.target = mixed.in;
+    mixed.p = t.p;
+    mixed.w = t.w;
+    mixed.h = t.h;
+    return rowWarpMix(mixed, gridW, [](int, RowScratch &) { return 0; }, mapRow, mapRow, true);
+}
+
+// The same grid map for both pictures, mixed by the progress.
 template <class Map>
-QImage gridWarpBoth(const Pair &t, Map map, double mix)
+QImage gridWarpBoth(const Pair &t, Map map)
 {
     MapGrid g;
     g.build(t.w, t.h, map);
-    const int wgt = int(weight256(mix));
     auto gridRow = [&g, n = t.w](int y, RowScratch &r, float *sx, float *sy) {
         g.row(y, n, r.gx.data(), r.gy.data(), sx, sy);
     };
-    return rowWarpMix(t, g.gw, [wgt](int, RowScratch &) { return wgt; }, gridRow, gridRow, true);
+    return warpMixed(t, g.gw, gridRow);
 }
 
 // A map that is affine along a row: the source of pixel centre fx = x + 0.5 is
@@ -426,7 +446,7 @@ QImage kernelSwirlTransition(const Args &a)
     return gridWarpBoth(t, swirlMap(a.pt("Center"), [=](float d) {
         const float f = std::max(0.f, 1.f - d / R);
         return s * f * f;
-    }), t.p);
+    }));
 }
 
 QImage kernelBandedSwirlTransition(const Args &a)
@@ -437,7 +457,7 @@ QImage kernelBandedSwirlTransition(const Args &a)
     const float freq = float(a.f("Frequency"));
     return gridWarpBoth(t, swirlMap(a.pt("Center"), [=](float d) {
         return s * fastSin(2.f * float(kPi) * freq * d / R) * std::max(0.f, 1.f - d / R);
-    }), t.p);
+    }));
 }
 
 QImage kernelRippleTransition(const Args &a)
@@ -467,8 +487,7 @@ QImage kernelRippleTransition(const Args &a)
             sy[x] = cy + dy * s;
         }
     };
-    const int wgt = int(weight256(t.p));
-    return rowWarpMix(t, 0, [wgt](int, RowScratch &) { return wgt; }, map, map, true);
+    return warpMixed(t, 0, map);
 }
 
 QImage kernelMagnifyTransition(const Args &a)
@@ -499,7 +518,7 @@ QImage kernelCrumpleTransition(const Args &a)
     const Pair t = pairOf(a);
     const float amp = float(a.f("Strength") * std::sin(kPi * t.p)) * float(std::min(t.w, t.h)) * 0.15f;
     const CrumpleMap crumple(seedOf(a.f("RandomSeed")), amp, std::max(8.f, float(std::min(t.w, t.h)) / 8.f), t.w, t.h);
-    return gridWarpBoth(t, crumple, t.p);
+    return gridWarpBoth(t, crumple);
 }
 
 QImage kernelRotateCrumpleTransition(const Args &a)
@@ -740,8 +759,7 @@ QImage kernelWiggleTransition(const Args &a)
             sy[x] = fy + amp * arg[x];
         }
     };
-    const int wgt = int(weight256(t.p));
-    return rowWarpMix(t, 0, [wgt](int, RowScratch &) { return wgt; }, map, map, true);
+    return warpMixed(t, 0, map);
 }
 
 } // namespace orvane::filters::detail
