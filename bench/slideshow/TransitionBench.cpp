@@ -4,7 +4,11 @@
 // a plain shader that mixes two textures (the renderer's own limit), all in
 // the same run. Without a display it runs itself again under xvfb-run.
 //
-//   transition_bench [frames per transition, default 40] [names,comma-separated]
+//   transition_bench [frames per transition, default 40] [names,comma-separated] [cpu|gl]
+//
+// The CPU kernels are timed frame by frame at 1920 x 1080 over the whole
+// transition (the first frame of each included, as the player draws it): a
+// show runs smoothly only when the worst frame fits in 33 ms.
 #include "engines/filters/FilterEngine.h"
 #include "engines/render/TransitionRenderer.h"
 #include "support/BenchReport.h"
@@ -174,11 +178,86 @@ void timeFrames(QOpenGLExtraFunctions *f, int frames, Draw draw, Reference ref, 
     }
 }
 
+
+// Frame times in ms of the CPU kernel over the whole transition at the
+// pictures' size, each frame followed by the reference (Qt's raster engine
+// drawing the new picture over the old one with an opacity: a plain
+// cross-fade) so both meet the same load. The first frame is timed too: the
+// player's first frame of a transition pays the same.
+void timeCpuFrames(const QString &name, const QImage &a, const QImage &b, int frames, std::vector<double> &ms,
+                   std::vector<double> &cpuMs, std::vector<double> &refMs)
+{
+    auto filter = filters::createFilter(name);
+    filter->setBitmap(QStringLiteral("Input"), a);
+    filter->setBitmap(QStringLiteral("Target"), b);
+    const auto params = paramsFor(name, a.width(), a.height());
+    for (auto it = params.begin(); it != params.end(); ++it) {
+        if (it->typeId() == QMetaType::QPointF)
+            filter->setPoint(it.key(), it->toPointF());
+        else
+            filter->setFloat(it.key(), it->toDouble());
+    }
+    QImage mixed(a.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int k = 0; k < frames; ++k) {
+        const double progress = 100.0 * (k + 0.5) / frames;
+        filter->setFloat(QStringLiteral("Progress"), progress);
+        const double cpu0 = bench::processCpuMs();
+        QElapsedTimer t;
+        t.start();
+        const QImage out = filter->output();
+        ms.push_back(double(t.nsecsElapsed()) / 1e6);
+        cpuMs.push_back(bench::processCpuMs() - cpu0);
+        if (out.isNull())
+            std::printf("%s: the CPU kernel gave no picture\n", qPrintable(name));
+        t.restart();
+        {
+            QPainter p(&mixed);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(0, 0, a);
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            p.setOpacity(progress / 100.0);
+            p.drawImage(0, 0, b);
+        }
+        refMs.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+}
+
+// The CPU kernels at 1920 x 1080: median and worst frame of each transition.
+int cpuReport(const QStringList &names, int frames, QMap<QString, double> &medians)
+{
+    const QImage a = picture(1920, 1080, 0);
+    // The next picture as the player has it: decoded, opaque RGB32.
+    const QImage b = picture(1920, 1080, 1).convertToFormat(QImage::Format_RGB32);
+    std::printf("CPU kernels at 1920x1080, %d frames each, %d threads, load %.2f\n", frames, filters::threadCount(),
+                bench::loadAverage());
+    std::printf("%-24s %9s %9s %9s %9s %12s %10s\n", "transition", "median ms", "worst ms", "CPU med", "CPU worst",
+                "ref* median", "ref worst");
+    std::vector<double> worsts;
+    int over = 0;
+    for (const QString &name : names) {
+        std::vector<double> ms, cpuMs, refMs;
+        timeCpuFrames(name, a, b, frames, ms, cpuMs, refMs);
+        worsts.push_back(largest(ms));
+        medians[name] = median(ms);
+        over += largest(ms) > 33.0;
+        std::printf("%-24s %9.1f %9.1f %9.1f %9.1f %12.1f %10.1f\n", qPrintable(name), median(ms), largest(ms),
+                    median(cpuMs), largest(cpuMs), median(refMs), largest(refMs));
+        std::fflush(stdout);
+    }
+    std::printf("CPU: processor time of the frame on all threads (what it costs a machine without other load)\n");
+    std::printf("* reference: QPainter cross-fade of the same pictures, drawn after each frame\n");
+    std::printf("CPU worst frame at 1920x1080: median over transitions %.1f ms, worst %.1f ms (target <= 33; %d above)\n\n",
+                median(worsts), largest(worsts), over);
+    return over;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("ORVANE_BENCH_XVFB") &&
+    const QString mode = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    const bool cpuOnly = mode == QLatin1String("cpu"), glOnly = mode == QLatin1String("gl");
+    if (!cpuOnly && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("ORVANE_BENCH_XVFB") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         // No display: the same program under Xvfb, where Mesa draws.
         setenv("ORVANE_BENCH_XVFB", "1", 1);
@@ -191,11 +270,30 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "xvfb-run is missing: no display to draw on\n");
         return 0;
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (cpuOnly)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     QGuiApplication app(argc, argv);
     const int frames = argc > 1 ? std::max(4, std::atoi(argv[1])) : 40;
-    const int cpuFrames = std::max(3, frames / 8);
+    // Every CPU frame counts towards the worst: as many as a 3 s transition
+    // has at the player's pace would take long, 24 cover its shape.
+    const int cpuFrames = std::max(8, std::min(frames, 24));
+
+    QStringList names = filters::filtersInCategory(QStringLiteral("Transition"));
+    if (argc > 2 && qstrlen(argv[2]) > 0 && qstrcmp(argv[2], "all") != 0) {
+        const QStringList only = QString::fromLocal8Bit(argv[2]).split(QLatin1Char(','));
+        names.erase(std::remove_if(names.begin(), names.end(), [&](const QString &n) { return !only.contains(n); }), names.end());
+        if (names.isEmpty()) {
+            std::printf("no such transition\n");
+            return 1;
+        }
+    }
+    QMap<QString, double> cpuMedian;
+    if (!glOnly)
+        cpuReport(names, cpuFrames, cpuMedian);
+    if (cpuOnly)
+        return 0;
 
     QOpenGLContext ctx;
     QOffscreenSurface surface;
@@ -210,21 +308,13 @@ int main(int argc, char **argv)
         return 0;
     }
     QOpenGLExtraFunctions *f = ctx.extraFunctions();
-    std::printf("GL_RENDERER: %s\nGL_VERSION: %s\ncores: %d, frames per transition: %d (CPU %d)\n\n",
+    std::printf("GL_RENDERER: %s\nGL_VERSION: %s\ncores: %d, frames per transition: %d, load %.2f\n\n",
                 reinterpret_cast<const char *>(f->glGetString(GL_RENDERER)),
-                reinterpret_cast<const char *>(f->glGetString(GL_VERSION)), QThread::idealThreadCount(), frames, cpuFrames);
+                reinterpret_cast<const char *>(f->glGetString(GL_VERSION)), QThread::idealThreadCount(), frames,
+                bench::loadAverage());
     const QByteArray version = ctx.isOpenGLES() ? QByteArray("#version 300 es\nprecision highp float;\n")
                                                 : QByteArray("#version 330\n");
 
-    QStringList names = filters::filtersInCategory(QStringLiteral("Transition"));
-    if (argc > 2) {
-        const QStringList only = QString::fromLocal8Bit(argv[2]).split(QLatin1Char(','));
-        names.erase(std::remove_if(names.begin(), names.end(), [&](const QString &n) { return !only.contains(n); }), names.end());
-        if (names.isEmpty()) {
-            std::printf("no such transition\n");
-            return 1;
-        }
-    }
     struct Row {
         QString name;
         double gpuMed = 0, gpuWorst = 0, ratio = 0, cpuMed = 0, smallMed = 0, smallWorst = 0;
@@ -266,31 +356,10 @@ int main(int argc, char **argv)
             Row &row = rows[i];
             row.name = name;
             if (full) {
+                row.cpuMed = cpuMedian.value(name);
                 row.gpuMed = 1000.0 / median(ms);
                 row.gpuWorst = 1000.0 / largest(ms);
                 row.ratio = median(refMs) / median(ms);
-                // The CPU kernel of the same transition, same pictures.
-                auto filter = filters::createFilter(name);
-                filter->setBitmap(QStringLiteral("Input"), a);
-                filter->setBitmap(QStringLiteral("Target"), b);
-                const auto params = paramsFor(name, size.width(), size.height());
-                for (auto it = params.begin(); it != params.end(); ++it) {
-                    if (it->typeId() == QMetaType::QPointF)
-                        filter->setPoint(it.key(), it->toPointF());
-                    else
-                        filter->setFloat(it.key(), it->toDouble());
-                }
-                std::vector<double> cpu;
-                for (int k = 0; k < cpuFrames; ++k) {
-                    filter->setFloat(QStringLiteral("Progress"), 100.0 * (k + 0.5) / cpuFrames);
-                    QElapsedTimer t;
-                    t.start();
-                    const QImage out = filter->output();
-                    cpu.push_back(double(t.nsecsElapsed()) / 1e6);
-                    if (out.isNull())
-                        std::printf("%s: the CPU kernel gave no picture\n", qPrintable(name));
-                }
-                row.cpuMed = median(cpu);
             } else {
                 row.smallMed = 1000.0 / median(ms);
                 row.smallWorst = 1000.0 / largest(ms);
