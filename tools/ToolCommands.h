@@ -12,6 +12,10 @@ struct Command {
     QString name;     // first argument, e.g. "table"
     QString usage;    // one or more lines shown by --help
     std::function<int(const QStringList &args)> run;
+    // False for commands that only read and write files: they run under a
+    // plain core application, without the platform plugin, fonts or GPU
+    // libraries.
+    bool gui = true;
 };
 
 bool registerCommand(Command command);

@@ -102,6 +102,6 @@ const bool registered = tool::registerCommand(
      "                         write IN in the format of OUT's extension (Q 1..100 for\n"
      "                         WebP, AVIF, HEIC, JPEG XL; their default otherwise)\n"
      "  image formats          extensions read and written",
-     &run});
+     &run, false});
 
 } // namespace

@@ -1,12 +1,36 @@
 // orvane-tool: small command-line programs over Orvane's engines.
+//
+// Built twice from the same commands: orvane-tool-full holds every command;
+// orvane-tool holds the commands over pictures and tables only, so that
+// `orvane-tool image info` does not load the video, sound and mail
+// libraries, and hands every other command line (and --help) on to
+// orvane-tool-full unchanged.
 #include "ToolCommands.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <algorithm>
+#include <memory>
+
+#ifndef ORVANE_TOOL_FULL
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+#else
+#include <QProcess>
+#endif
+#endif
 
 using namespace orvane::tool;
 
-static void printHelp()
+namespace {
+
+void printHelp()
 {
     out("Usage: orvane-tool COMMAND [ARGUMENTS...]\n");
     out("Commands:");
@@ -17,22 +41,84 @@ static void printHelp()
     out("\n  --help    this text");
 }
 
+const Command *findCommand(const QString &name)
+{
+    for (const Command &c : commands()) {
+        if (c.name == name)
+            return &c;
+    }
+    return nullptr;
+}
+
+#ifndef ORVANE_TOOL_FULL
+// Runs orvane-tool-full with the same arguments: in place of this process
+// where the system allows it, else as a child whose exit status is ours.
+int runFullTool(int argc, char **argv)
+{
+    const std::vector<char *> original(argv, argv + argc);
+    QCoreApplication app(argc, argv);
+    const QString file = QStringLiteral("orvane-tool-full" ORVANE_TOOL_SUFFIX);
+    const QString here = QCoreApplication::applicationDirPath();
+    // Beside this program in the build tree; in the library folder once installed.
+    const QStringList candidates{here + QLatin1Char('/') + file,
+                                 QDir::cleanPath(here + QStringLiteral("/" ORVANE_TOOL_FULL_RELATIVE "/") + file)};
+    QString path;
+    for (const QString &candidate : candidates) {
+        if (QFileInfo(candidate).isFile()) {
+            path = candidate;
+            break;
+        }
+    }
+    if (path.isEmpty()) {
+        err("orvane-tool: the commands for video, sound, mail and slide shows are in " + file +
+            ", which is missing (looked in " + QDir::toNativeSeparators(candidates.join(", ")) + ")");
+        return 2;
+    }
+#ifdef Q_OS_UNIX
+    const QByteArray program = QFile::encodeName(path);
+    std::vector<char *> arguments = original;
+    arguments[0] = const_cast<char *>(program.constData());
+    arguments.push_back(nullptr);
+    std::fflush(stdout);
+    execv(program.constData(), arguments.data());
+    err("orvane-tool: cannot start " + path + ": " + QString::fromLocal8Bit(std::strerror(errno)));
+    return 2;
+#else
+    const int status = QProcess::execute(path, app.arguments().mid(1));
+    if (status == -2)
+        err("orvane-tool: cannot start " + QDir::toNativeSeparators(path));
+    return status < 0 ? 2 : status;
+#endif
+}
+#endif
+
+} // namespace
+
 int main(int argc, char **argv)
 {
+    const QString name = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const Command *command = findCommand(name);
+#ifndef ORVANE_TOOL_FULL
+    if (!command)
+        return runFullTool(argc, argv);
+#endif
     // Pictures and fonts need a Gui application; no window is ever shown.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
+    std::unique_ptr<QCoreApplication> app;
+    if (command && !command->gui)
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    else
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty() || args.first() == "--help" || args.first() == "-h") {
         printHelp();
         return args.isEmpty() ? 2 : 0;
     }
-    const QString name = args.takeFirst();
-    for (const Command &c : commands()) {
-        if (c.name == name)
-            return c.run(args);
-    }
-    err("orvane-tool: unknown command '" + name + "' (see --help)");
+    // Qt took its own options (-platform ...) out of the arguments.
+    const QString given = args.takeFirst();
+    if (const Command *c = findCommand(given))
+        return c->run(args);
+    err("orvane-tool: unknown command '" + given + "' (see --help)");
     return 2;
 }

@@ -137,6 +137,6 @@ const bool registered = orvane::tool::registerCommand(
     {QStringLiteral("table"),
      QStringLiteral("table dump FILE     fields and rows of a table file as JSON\n"
                     "  table check FILE    whether a table file is sound (exit status 0) or not (1)"),
-     &run});
+     &run, false});
 
 } // namespace

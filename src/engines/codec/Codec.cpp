@@ -1,45 +1,17 @@
 // Dispatch by extension, content sniffing, size limits and atomic writes.
-#include "engines/codec/Backends.h"
+#include "engines/codec/CodecModule.h"
 
 #include "engines/files/AtomicFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
-#include <QtEndian>
 
 namespace orvane::codec {
-namespace detail {
 
-QString checkSize(QSize size, const Limits &limits)
-{
-    return pictureSizeError(size.width(), size.height(), limits);
-}
-
-QString nothingReadError()
-{
-    return QStringLiteral("the picture is damaged: nothing of it could be read");
-}
-
-void markDamaged(DecodeResult &result)
-{
-    result.damaged = true;
-    result.warning = QString::fromLatin1(kDamagedWarning);
-}
-
-QImage normalized(QImage image)
-{
-    if (image.isNull())
-        return image;
-    const QImage::Format wanted = image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
-    if (image.format() != wanted)
-        image.convertTo(wanted);
-    return image;
-}
-
-} // namespace detail
-
+using detail::Backend;
 using detail::Limits;
+using detail::ModuleEntry;
 
 namespace {
 
@@ -85,19 +57,28 @@ QString rawIsReadOnly()
                           "picture format");
 }
 
-// Reads a picture's size from its bytes, for the formats decoded from memory.
-QSize sizeFromBytes(const QByteArray &data, Format f)
+// The library that reads a format from memory: its own for the formats of
+// its own, ImageMagick for the others.
+Backend libraryFor(Format f)
 {
     switch (f) {
-    case Format::Jp2: case Format::J2k: return detail::jp2ReadSize(data);
-    case Format::Jxr: return detail::jxrReadSize(data);
-    case Format::Webp: return detail::webpReadSize(data);
-    case Format::Avif: return detail::avifReadSize(data);
-    case Format::Heif: return detail::heifReadSize(data);
-    case Format::JpegXl: return detail::jxlReadSize(data);
-    case Format::Raw: return detail::rawReadSize(data);
-    default: return detail::magickReadSize(data, f);
+    case Format::Jp2: case Format::J2k: return Backend::Jp2;
+    case Format::Jxr: return Backend::Jxr;
+    case Format::Webp: return Backend::Webp;
+    case Format::Avif: return Backend::Avif;
+    case Format::Heif: return Backend::Heif;
+    case Format::JpegXl: return Backend::Jxl;
+    case Format::Raw: return Backend::Raw;
+    default: return Backend::Magick;
     }
+}
+
+// Reads a picture's size from its bytes, for the formats decoded from memory;
+// invalid with *error set when the format's library cannot be loaded.
+QSize sizeFromBytes(const QByteArray &data, Format f, QString *error)
+{
+    const ModuleEntry *library = detail::backend(libraryFor(f), error);
+    return library ? library->readSize(data, f) : QSize();
 }
 
 bool readFromBytes(Format f)
@@ -232,27 +213,15 @@ DecodeResult decodeAs(const QString &path, Format format, LazyBytes &bytes, cons
     const QByteArray *data = bytes.get(&error);
     if (!data)
         return failed(error);
-    switch (format) {
-    case Format::Jp2:
-    case Format::J2k:
-        return detail::jp2Decode(*data, limits);
-    case Format::Jxr:
-        return detail::jxrDecode(*data, limits);
-    case Format::Webp:
-        return detail::webpDecode(*data, limits);
-    case Format::Avif:
-        return detail::avifDecode(*data, limits);
-    case Format::Heif:
-        return detail::heifDecode(*data, limits);
-    case Format::JpegXl:
-        return detail::jxlDecode(*data, limits);
-    case Format::Raw:
-        return detail::rawDecode(*data, limits);
-    default:
-        break;
+    if (readFromBytes(format)) {
+        const ModuleEntry *library = detail::backend(libraryFor(format), &error);
+        return library ? library->decode(*data, format, limits) : failed(error);
     }
     if (isMagickReadable(format)) {
-        DecodeResult viaMagick = detail::magickDecode(*data, format, limits);
+        const ModuleEntry *magick = detail::backend(Backend::Magick, &error);
+        if (!magick)
+            return result.error.isEmpty() ? failed(error) : result;
+        DecodeResult viaMagick = magick->decode(*data, format, limits);
         if (viaMagick.ok() || result.error.isEmpty())
             return viaMagick;
         return result; // keep Qt's message, which names the first problem
@@ -291,44 +260,7 @@ DecodeResult decodeWithLimits(const QString &path, const Limits &limits)
     return first;
 }
 
-bool startsWith(const QByteArray &head, const char *magic, int length)
-{
-    return head.size() >= length && memcmp(head.constData(), magic, size_t(length)) == 0;
-}
-
-// The picture format an ISO base media file ("ftyp" box: major and
-// compatible brands) holds: AVIF, HEIF or a Canon CR3; Unknown for video
-// and sound (MP4, MOV, 3GP, M4A share the box).
-Format isoBrandFormat(const QByteArray &head)
-{
-    if (head.size() < 16 || head.mid(4, 4) != "ftyp")
-        return Format::Unknown;
-    const quint32 boxSize = qFromBigEndian<quint32>(head.constData());
-    const qsizetype end = qMin<qsizetype>(head.size(), boxSize < 16 ? 16 : qsizetype(boxSize));
-    QList<QByteArray> brands{head.mid(8, 4)};
-    for (qsizetype at = 16; at + 4 <= end; at += 4)
-        brands << head.mid(at, 4);
-    if (brands.contains("crx "))
-        return Format::Raw;
-    if (brands.contains("avif") || brands.contains("avis"))
-        return Format::Avif;
-    for (const char *b : {"heic", "heix", "heim", "heis", "hevc", "hevx", "mif1", "msf1"})
-        if (brands.contains(b))
-            return Format::Heif;
-    return Format::Unknown;
-}
-
 } // namespace
-
-bool DecodeResult::refusedForSize() const
-{
-    return !ok() && error.startsWith(QLatin1String("the picture is too large"));
-}
-
-bool DecodeResult::refusedAsDamaged() const
-{
-    return !ok() && error == detail::nothingReadError();
-}
 
 QString upperExtension(const QString &path)
 {
@@ -346,88 +278,6 @@ Format formatForExtension(const QString &upperExt)
             return e.format;
     }
     return Format::Unknown;
-}
-
-Format sniffFormat(const QByteArray &head)
-{
-    if (startsWith(head, "RIFF", 4) && head.size() >= 12 && head.mid(8, 4) == "WEBP")
-        return Format::Webp;
-    if (const Format iso = isoBrandFormat(head); iso != Format::Unknown)
-        return iso;
-    if (startsWith(head, "\xFF\x0A", 2) || startsWith(head, "\0\0\0\x0CJXL \r\n\x87\n", 12))
-        return Format::JpegXl;
-    // RAW files with a signature of their own; the others (DNG, NEF, ARW,
-    // PEF, SRW) are TIFF files and read by name.
-    if (startsWith(head, "FUJIFILMCCD-RAW", 15) || startsWith(head, "IIRO", 4) || startsWith(head, "IIRS", 4)
-        || startsWith(head, "MMOR", 4) || startsWith(head, "IIU\0", 4)
-        || (startsWith(head, "II*\0", 4) && head.size() >= 10 && head.mid(8, 2) == "CR"))
-        return Format::Raw;
-    if (startsWith(head, "\xFF\xD8\xFF", 3))
-        return Format::Jpeg;
-    if (startsWith(head, "\x89PNG\r\n\x1A\n", 8))
-        return Format::Png;
-    if (startsWith(head, "GIF87a", 6) || startsWith(head, "GIF89a", 6))
-        return Format::Gif;
-    if (startsWith(head, "II*\0", 4) || startsWith(head, "MM\0*", 4))
-        return Format::Tiff;
-    if (startsWith(head, "II\xBC", 3))
-        return Format::Jxr;
-    if (startsWith(head, "8BPS", 4))
-        return Format::Psd;
-    if (startsWith(head, "icns", 4))
-        return Format::Icns;
-    if (startsWith(head, "\0\0\0\x0CjP  \r\n\x87\n", 12))
-        return Format::Jp2;
-    if (startsWith(head, "\xFF\x4F\xFF\x51", 4))
-        return Format::J2k;
-    if (startsWith(head, "\xD7\xCD\xC6\x9A", 4))
-        return Format::Wmf;
-    // Metafile without the placeable header: type 1 or 2, header of 9 words.
-    if ((startsWith(head, "\x01\0\x09\0", 4) || startsWith(head, "\x02\0\x09\0", 4)) && head.size() >= 6
-        && (head[5] == '\x03' || head[5] == '\x01'))
-        return Format::Wmf;
-    if (startsWith(head, "BM", 2) && head.size() >= 18)
-        return Format::Bmp;
-    // Icon directory: reserved 0, type 1, at least one picture.
-    if (startsWith(head, "\0\0\x01\0", 4) && head.size() >= 6 && (head[4] != 0 || head[5] != 0))
-        return Format::Ico;
-    return Format::Unknown;
-}
-
-QString formatName(Format format)
-{
-    switch (format) {
-    case Format::Jpeg: return QStringLiteral("JPEG");
-    case Format::Jp2: return QStringLiteral("JPEG 2000");
-    case Format::J2k: return QStringLiteral("JPEG 2000 code stream");
-    case Format::Tiff: return QStringLiteral("TIFF");
-    case Format::Bmp: return QStringLiteral("BMP");
-    case Format::Ico: return QStringLiteral("ICO");
-    case Format::Tga: return QStringLiteral("TGA");
-    case Format::Psd: return QStringLiteral("PSD");
-    case Format::Png: return QStringLiteral("PNG");
-    case Format::Gif: return QStringLiteral("GIF");
-    case Format::Wmf: return QStringLiteral("WMF");
-    case Format::Jxr: return QStringLiteral("JPEG XR");
-    case Format::Icns: return QStringLiteral("ICNS");
-    case Format::Webp: return QStringLiteral("WebP");
-    case Format::Avif: return QStringLiteral("AVIF");
-    case Format::Heif: return QStringLiteral("HEIF");
-    case Format::JpegXl: return QStringLiteral("JPEG XL");
-    case Format::Raw: return QStringLiteral("camera RAW");
-    case Format::Unknown: break;
-    }
-    return QStringLiteral("unknown");
-}
-
-QSize fitInside(QSize size, QSize box)
-{
-    if (size.isEmpty() || box.isEmpty())
-        return size;
-    if (size.width() <= box.width() && size.height() <= box.height())
-        return size;
-    QSize fitted = size.scaled(box, Qt::KeepAspectRatio);
-    return fitted.expandedTo(QSize(1, 1));
 }
 
 DecodeResult decodeFile(const QString &path, QSize maxSize)
@@ -473,13 +323,17 @@ PictureInfo readInfo(const QString &path)
     if (sniffed != Format::Unknown && sniffed != byExtension)
         candidates << sniffed;
     QByteArray data;
+    QString libraryError;
     for (Format f : candidates) {
         QSize size = isQtFormat(f) ? detail::qtReadSize(path, f) : QSize();
         const bool fromBytes = readFromBytes(f) || isMagickReadable(f);
         if (!size.isValid() && fromBytes) {
             if (data.isEmpty() && !readBounded(path, &data, &info.error))
                 return info;
-            size = sizeFromBytes(data, f);
+            QString error;
+            size = sizeFromBytes(data, f, &error);
+            if (libraryError.isEmpty())
+                libraryError = error;
         }
         if (size.isValid()) {
             info.format = f;
@@ -487,7 +341,8 @@ PictureInfo readInfo(const QString &path)
             return info;
         }
     }
-    info.error = QStringLiteral("not a readable picture");
+    // A library that could not be loaded says so rather than calling the file unreadable.
+    info.error = libraryError.isEmpty() ? QStringLiteral("not a readable picture") : libraryError;
     return info;
 }
 
@@ -511,8 +366,10 @@ QByteArray encode(const QImage &image, Format format, const EncodeOptions &optio
     // Nothing is written that the program could not open again.
     err = pictureSizeError(image.width(), image.height());
     // WMF is read back through ImageMagick: write only what it will open.
-    if (err.isEmpty() && format == Format::Wmf)
-        err = detail::magickSizeError(image.size());
+    if (err.isEmpty() && format == Format::Wmf) {
+        if (const ModuleEntry *magick = detail::backend(Backend::Magick, &err))
+            err = magick->sizeError(image.size());
+    }
     if (!err.isEmpty())
         return {};
     QImage source = detail::normalized(image);
@@ -529,22 +386,15 @@ QByteArray encode(const QImage &image, Format format, const EncodeOptions &optio
     case Format::Jpeg: case Format::Tiff: case Format::Bmp: case Format::Ico:
     case Format::Png: case Format::Icns:
         return detail::qtEncode(source, format, &err);
-    case Format::Gif: case Format::Tga: case Format::Psd:
-        return detail::magickEncode(source, format, &err);
-    case Format::Jp2: case Format::J2k:
-        return detail::jp2Encode(source, format, &err);
-    case Format::Jxr:
-        return detail::jxrEncode(source, &err);
     case Format::Wmf:
         return detail::wmfEncode(source, &err);
-    case Format::Webp:
-        return detail::webpEncode(source, qualityFor(format, options), &err);
-    case Format::Avif:
-        return detail::avifEncode(source, qualityFor(format, options), &err);
-    case Format::Heif:
-        return detail::heifEncode(source, qualityFor(format, options), &err);
-    case Format::JpegXl:
-        return detail::jxlEncode(source, qualityFor(format, options), &err);
+    case Format::Gif: case Format::Tga: case Format::Psd: case Format::Jp2: case Format::J2k:
+    case Format::Jxr: case Format::Webp: case Format::Avif: case Format::Heif: case Format::JpegXl: {
+        const ModuleEntry *library = detail::backend(libraryFor(format), &err);
+        if (!library)
+            return {};
+        return library->encode(source, format, qualityFor(format, options), &err);
+    }
     case Format::Raw:
     case Format::Unknown:
         break;
