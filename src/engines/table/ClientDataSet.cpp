@@ -5,6 +5,12 @@
 // storage is compacted now and then), so a row number identifies a row. The
 // order compares the index fields and then the row number, which makes every
 // sort stable and lets a row be found in the order by binary search.
+//
+// The orders of the last few index field lists stay sorted beside the current
+// one and follow every insert, edit and delete, so a caller that switches
+// between a few orders (a list sorted by name, then one album's entries by
+// path, then a record by ID) pays a binary search instead of a sort of the
+// whole table each time.
 #include "ClientDataSet.h"
 #include "TableData.h"
 
@@ -119,6 +125,18 @@ struct ClientDataSet::Data {
     bool filterOn = false;
 
     std::vector<std::uint32_t> order; // live rows, sorted
+
+    // Orders of earlier index field lists, kept sorted, most recently used
+    // first. Each follows a bounded number of changes while unused; then it
+    // is dropped, so a long run of edits never costs more than a new sort.
+    struct KeptOrder {
+        std::vector<int> fields;
+        std::vector<std::uint32_t> rows;
+        int changesLeft = 0;
+    };
+    std::vector<KeptOrder> kept;
+    static constexpr std::size_t MaxKeptOrders = 6;
+    static constexpr int KeptOrderChanges = 4096;
     std::vector<std::uint32_t> view;  // the rows passing the filter, sorted (when filterOn)
     int pos = -1;
     bool bof = true;
@@ -140,18 +158,28 @@ struct ClientDataSet::Data {
     const std::vector<std::uint32_t> &rowsInView() const { return filterOn ? view : order; }
     bool editing() const { return state == DataSetState::Edit || state == DataSetState::Insert; }
 
-    bool less(std::uint32_t a, std::uint32_t b) const
+    bool less(const std::vector<int> &fields, std::uint32_t a, std::uint32_t b) const
     {
-        for (int f : indexFields) {
+        for (int f : fields) {
             const int c = compareCells(cell(a, f), cell(b, f));
             if (c != 0)
                 return c < 0;
         }
         return a < b;
     }
+    bool less(std::uint32_t a, std::uint32_t b) const { return less(indexFields, a, b); }
     auto lessFn() const
     {
         return [this](std::uint32_t a, std::uint32_t b) { return less(a, b); };
+    }
+    // Whether the row's values of these fields differ from the edit buffer's.
+    bool bufferMoves(std::uint32_t row, const std::vector<int> &fields) const
+    {
+        for (int f : fields) {
+            if (compareCells(cell(row, f), buffer[std::size_t(f)]) != 0)
+                return true;
+        }
+        return false;
     }
     // Compares a row with a key over the first key.size() index fields.
     int compareKey(std::uint32_t row, const std::vector<Cell> &key) const
@@ -329,8 +357,49 @@ struct ClientDataSet::Data {
         }
     }
 
+    // Switches the order to these fields: a kept order when there is one,
+    // else a new sort. The order left is kept for a later switch back.
+    void useOrder(std::vector<int> fields)
+    {
+        if (!indexFields.empty())
+            kept.insert(kept.begin(), KeptOrder{std::move(indexFields), std::move(order), KeptOrderChanges});
+        indexFields = std::move(fields);
+        const auto found = std::find_if(kept.begin(), kept.end(), [&](const KeptOrder &k) { return k.fields == indexFields; });
+        if (found != kept.end() && !indexFields.empty()) {
+            order = std::move(found->rows);
+            kept.erase(found);
+        } else {
+            order.clear();
+            rebuildOrder();
+        }
+        if (kept.size() > MaxKeptOrders)
+            kept.resize(MaxKeptOrders);
+    }
+    // A kept order has followed one more change; it goes when it has used up its share.
+    void keptOrderChanged()
+    {
+        for (KeptOrder &k : kept)
+            --k.changesLeft;
+        kept.erase(std::remove_if(kept.begin(), kept.end(), [](const KeptOrder &k) { return k.changesLeft < 0; }), kept.end());
+    }
+    void removeFromKept(KeptOrder &k, std::uint32_t row)
+    {
+        auto it = std::lower_bound(k.rows.begin(), k.rows.end(), row,
+                                   [&](std::uint32_t a, std::uint32_t b) { return less(k.fields, a, b); });
+        if (it != k.rows.end() && *it == row)
+            k.rows.erase(it);
+    }
+    void insertIntoKept(KeptOrder &k, std::uint32_t row)
+    {
+        k.rows.insert(std::lower_bound(k.rows.begin(), k.rows.end(), row,
+                                       [&](std::uint32_t a, std::uint32_t b) { return less(k.fields, a, b); }),
+                      row);
+    }
+
     void removeFromViews(std::uint32_t row)
     {
+        for (KeptOrder &k : kept)
+            removeFromKept(k, row);
         auto it = std::lower_bound(order.begin(), order.end(), row, lessFn());
         if (it != order.end() && *it == row)
             order.erase(it);
@@ -342,6 +411,8 @@ struct ClientDataSet::Data {
     }
     void insertIntoViews(std::uint32_t row)
     {
+        for (KeptOrder &k : kept)
+            insertIntoKept(k, row);
         order.insert(std::lower_bound(order.begin(), order.end(), row, lessFn()), row);
         if (filterOn && passes(row))
             view.insert(std::lower_bound(view.begin(), view.end(), row, lessFn()), row);
@@ -385,6 +456,10 @@ struct ClientDataSet::Data {
             r = newIndex[r];
         for (auto &r : view)
             r = newIndex[r];
+        // Row numbers keep their relative order, so every kept order stays sorted.
+        for (KeptOrder &k : kept)
+            for (auto &r : k.rows)
+                r = newIndex[r];
     }
 
     std::vector<std::uint32_t> liveRows() const
@@ -637,6 +712,7 @@ struct Installer {
                 d.autoIncField = i;
         }
         d.indexFields = std::move(index);
+        d.kept.clear();
         d.filterTerms = std::move(filter);
         d.filterTexts = std::move(filterTexts);
         d.locateNames.clear();
@@ -725,6 +801,7 @@ void ClientDataSet::Close()
     d->texts.reset();
     d->deleted = {};
     d->order = {};
+    d->kept = {};
     d->view = {};
     d->rows = d->deletedCount = 0;
     d->pos = -1;
@@ -817,6 +894,7 @@ void ClientDataSet::EmptyDataSet()
     d->deleted.clear();
     d->rows = d->deletedCount = 0;
     d->order.clear();
+    d->kept.clear();
     d->view.clear();
     d->pos = -1;
     d->bof = d->eof = true;
@@ -850,8 +928,7 @@ void ClientDataSet::setIndexFieldNames(const QString &names)
     const std::uint32_t current = hadRecord ? d->rowsInView()[std::size_t(d->pos)] : 0;
     d->indexNames = names;
     if (fields != d->indexFields) {
-        d->indexFields = std::move(fields);
-        d->rebuildOrder();
+        d->useOrder(std::move(fields));
         d->rebuildView();
     }
     if (hadRecord) {
@@ -1095,20 +1172,43 @@ void ClientDataSet::Post()
         d->deleted.push_back(0);
         ++d->rows;
         d->insertIntoViews(row);
+        d->keptOrderChanged();
         d->moveTo(row);
         d->dirty = true;
     } else if (d->modified) {
         const std::uint32_t row = d->editRow;
-        bool placeChanges = false;
-        for (int f : d->indexFields)
-            placeChanges = placeChanges || compareCells(d->cell(row, f), d->buffer[std::size_t(f)]) != 0;
+        bool placeChanges = d->bufferMoves(row, d->indexFields);
         for (const auto &t : d->filterTerms)
             placeChanges = placeChanges || compareCells(d->cell(row, t.first), d->buffer[std::size_t(t.first)]) != 0;
-        if (placeChanges)
-            d->removeFromViews(row);
+        if (placeChanges) {
+            auto it = std::lower_bound(d->order.begin(), d->order.end(), row, d->lessFn());
+            if (it != d->order.end() && *it == row)
+                d->order.erase(it);
+            if (d->filterOn) {
+                auto v = std::lower_bound(d->view.begin(), d->view.end(), row, d->lessFn());
+                if (v != d->view.end() && *v == row)
+                    d->view.erase(v);
+            }
+        }
+        // The kept orders whose fields the edit changes take the row out
+        // under its old values and back in under the new ones.
+        std::vector<Data::KeptOrder *> keptMoves;
+        for (Data::KeptOrder &k : d->kept) {
+            if (d->bufferMoves(row, k.fields)) {
+                d->removeFromKept(k, row);
+                keptMoves.push_back(&k);
+            }
+        }
         std::move(d->buffer.begin(), d->buffer.end(), d->cells.begin() + std::ptrdiff_t(std::size_t(row) * n));
-        if (placeChanges)
-            d->insertIntoViews(row);
+        for (Data::KeptOrder *k : keptMoves)
+            d->insertIntoKept(*k, row);
+        if (placeChanges) {
+            d->order.insert(std::lower_bound(d->order.begin(), d->order.end(), row, d->lessFn()), row);
+            if (d->filterOn && d->passes(row))
+                d->view.insert(std::lower_bound(d->view.begin(), d->view.end(), row, d->lessFn()), row);
+        }
+        if (!keptMoves.empty())
+            d->keptOrderChanged();
         d->moveTo(row);
         d->dirty = true;
     }
@@ -1141,6 +1241,7 @@ void ClientDataSet::Delete()
     Cancel();
     const std::uint32_t row = list[std::size_t(d->pos)];
     d->removeFromViews(row);
+    d->keptOrderChanged();
     const std::size_t n = std::size_t(d->nf());
     for (std::size_t f = 0; f < n; ++f)
         d->cells[std::size_t(row) * n + f] = Cell{};

@@ -6,7 +6,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -370,3 +374,211 @@ TEST_F(StoreTest, QueriesOfOtherWindowsAnswerForOneListAndLeaveTheTableAlone)
     EXPECT_EQ(t.RecordCount(), 2);
     EXPECT_EQ(t.Fields(colPath).AsString(), current);
 }
+
+// --- Finding an album's pictures after changes
+//
+// A click on an album reads its pictures through the table's kept orders
+// (one per order the store uses), which every change has to follow. Each
+// case changes a large store the way a user does, after the store's queries
+// have made every order it uses; then every album's picture list must equal
+// what a fresh copy of the table, sorted anew, holds.
+namespace {
+
+struct IndexCase {
+    const char *name;
+    std::function<void(OrganizerStore &)> change;
+};
+
+int entryId(OrganizerStore &s, const QString &album, int nth)
+{
+    return s.albumPictures(album, {}).at(nth).id;
+}
+
+int headerId(OrganizerStore &s, const QString &album)
+{
+    RecordView v;
+    if (!s.findByPath(" A", QString("/c/%1.jpg").arg(album), &v))
+        return -1;
+    return v.id;
+}
+
+RecordDetails detailsOf(OrganizerStore &s, int id)
+{
+    RecordView v;
+    s.findRecord(id, &v);
+    return {v.recordType, v.name, v.description, v.path, v.linkName, v.priority, v.group, v.searchWord, v.comments,
+            v.lastUpdated};
+}
+
+// Album name -> (ID, path) of its pictures in path order, read from a fresh
+// copy of the table (no kept order), sorted as the store's list is.
+QMap<QString, QList<QPair<int, QString>>> expectedPictures(OrganizerStore &s)
+{
+    orvane::table::ClientDataSet fresh;
+    fresh.setXMLData(s.table().XMLData());
+    fresh.setIndexFieldNames("ID");
+    QMap<QString, QList<QPair<int, QString>>> albums;
+    for (int row = 0; row < fresh.RecordCount(); ++row) {
+        const QString code = fresh.ViewValue(row, colRecordType).toString();
+        if (code == " A")
+            albums[fresh.ViewValue(row, colName).toString()];
+        else if (code == "DA")
+            albums[fresh.ViewValue(row, colLinkName).toString()] << qMakePair(fresh.ViewValue(row, colID).toInt(),
+                                                                             fresh.ViewValue(row, colPath).toString());
+    }
+    for (auto &list : albums)
+        std::stable_sort(list.begin(), list.end(), [](const auto &a, const auto &b) { return a.second < b.second; });
+    return albums;
+}
+
+class AlbumIndex : public ::testing::TestWithParam<IndexCase> {};
+
+} // namespace
+
+TEST_P(AlbumIndex, EveryAlbumsPicturesAreFoundAfterTheChange)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    OrganizerStore store;
+    store.open(dir.filePath("Favorites.cds"));
+    auto &t = store.table();
+    // 12 albums of 400 pictures: more records than the table sorts directly.
+    for (int a = 0; a < 12; ++a) {
+        const QString album = QString("Album %1").arg(a);
+        t.Append();
+        t.setValue(colRecordType, " A");
+        t.setValue(colName, album);
+        t.setValue(colPath, QString("/c/%1.jpg").arg(album));
+        t.Post();
+        for (int p = 0; p < 400; ++p) {
+            t.Append();
+            t.setValue(colRecordType, "DA");
+            t.setValue(colName, QString("%1.jpg").arg(a % 3));
+            t.setValue(colPath, QString("/p/%1/%2.jpg").arg((p * 7919) % 400).arg(a % 3));
+            t.setValue(colLinkName, album);
+            t.Post();
+        }
+    }
+    store.write();
+    // The queries of a click, of the album choices and of the user's sort: every order they use is made.
+    auto query = [&store] {
+        store.albumNames();
+        store.albumPictures("Album 1", {});
+        RecordView v;
+        store.findRecord(3, &v);
+        store.findByPath("DA", "/p/1/0.jpg", &v);
+        store.listEntryPaths(kMusicList, "Album 1");
+        store.recordExists(" A", "Album 2");
+    };
+    query();
+    store.sortBy("Name");
+    query();
+
+    GetParam().change(store);
+    query(); // the same queries after the change
+
+    const auto expected = expectedPictures(store);
+    QStringList names = store.albumNames();
+    names.sort();
+    EXPECT_EQ(QStringList(expected.keys()), names);
+    for (auto it = expected.begin(); it != expected.end(); ++it) {
+        QList<QPair<int, QString>> got;
+        for (const AlbumPicture &p : store.albumPictures(it.key(), {}))
+            got << qMakePair(p.id, p.path);
+        EXPECT_EQ(got, it.value()) << it.key().toStdString();
+    }
+    // Every record is found by its ID.
+    for (const auto &list : expected)
+        for (const auto &[id, path] : list) {
+            RecordView v;
+            ASSERT_TRUE(store.findRecord(id, &v)) << id;
+            ASSERT_EQ(v.path, path);
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StoreChanges, AlbumIndex,
+    ::testing::Values(
+        IndexCase{"NothingChanged", [](OrganizerStore &) {}},
+        IndexCase{"PicturesAdded",
+                  [](OrganizerStore &s) {
+                      for (int i = 0; i < 30; ++i)
+                          s.addEntry("DA", QString("/new/%1.jpg").arg(i), QString("Album %1").arg(i % 4), {}, {}, {}, "2");
+                  }},
+        IndexCase{"PicturesDeleted",
+                  [](OrganizerStore &s) {
+                      for (int i = 0; i < 25; ++i)
+                          s.deleteRecord(entryId(s, QString("Album %1").arg(i % 5), i));
+                  }},
+        IndexCase{"AlbumRenamedTakesItsPictures",
+                  [](OrganizerStore &s) {
+                      const int id = headerId(s, "Album 3");
+                      RecordDetails d = detailsOf(s, id);
+                      d.name = "Album 3 (Seaside)";
+                      ASSERT_TRUE(s.updateRecord(id, d));
+                  }},
+        IndexCase{"AlbumRenamedToAnotherAlbumsEarlierName",
+                  [](OrganizerStore &s) {
+                      s.deleteList(" A", "Album 0");
+                      const int id = headerId(s, "Album 7");
+                      RecordDetails d = detailsOf(s, id);
+                      d.name = "Album 0";
+                      ASSERT_TRUE(s.updateRecord(id, d));
+                  }},
+        IndexCase{"AlbumDeletedWithItsPictures", [](OrganizerStore &s) { s.deleteList(" A", "Album 5"); }},
+        IndexCase{"PicturesMovedToAnotherAlbum",
+                  [](OrganizerStore &s) {
+                      // As a transfer or a drop between lists does: the entry's list changes.
+                      for (int i = 0; i < 40; ++i) {
+                          const int id = entryId(s, "Album 2", 0);
+                          ASSERT_TRUE(s.findRecord(id, nullptr));
+                          s.table().Edit();
+                          s.table().setValue(colLinkName, i % 2 ? "Album 9" : "Album 10");
+                          s.table().Post();
+                      }
+                      s.write();
+                  }},
+        IndexCase{"PictureGetsAnotherFile",
+                  [](OrganizerStore &s) {
+                      for (int i = 0; i < 10; ++i) {
+                          const int id = entryId(s, "Album 4", 0);
+                          RecordDetails d = detailsOf(s, id);
+                          d.path = QString("/zz/%1.jpg").arg(i);
+                          ASSERT_TRUE(s.updateRecord(id, d));
+                      }
+                  }},
+        IndexCase{"NewAlbumSavedAndFilled",
+                  [](OrganizerStore &s) {
+                      RecordDetails d;
+                      d.recordType = " A";
+                      d.name = "Album 12";
+                      d.path = "/c/Album 12.jpg";
+                      EXPECT_FALSE(s.saveRecord("Album 12", d));
+                      for (int i = 0; i < 20; ++i)
+                          s.addEntry("DA", QString("/n/%1.jpg").arg(19 - i), "Album 12", {}, {}, {}, "3");
+                  }},
+        IndexCase{"MostPicturesDeleted",
+                  [](OrganizerStore &s) {
+                      // Enough deletions for the table to compact its storage.
+                      for (int a = 0; a < 9; ++a)
+                          s.deleteList(" A", QString("Album %1").arg(a));
+                  }},
+        IndexCase{"EverythingDeletedThenOneAlbum",
+                  [](OrganizerStore &s) {
+                      s.deleteAll();
+                      RecordDetails d;
+                      d.recordType = " A";
+                      d.name = "Fresh";
+                      d.path = "/c/Fresh.jpg";
+                      s.saveRecord("Fresh", d);
+                      s.addEntry("DA", "/f/b.jpg", "Fresh", {}, {}, {}, "4");
+                      s.addEntry("DA", "/f/a.jpg", "Fresh", {}, {}, {}, "4");
+                  }},
+        IndexCase{"ReopenedFromItsFile",
+                  [](OrganizerStore &s) {
+                      s.addEntry("DA", "/r/x.jpg", "Album 1", {}, {}, {}, "5");
+                      const QString file = s.table().FileName();
+                      s.close();
+                      s.open(file);
+                  }}),
+    [](const ::testing::TestParamInfo<IndexCase> &info) { return std::string(info.param.name); });

@@ -777,4 +777,110 @@ TEST(TableLargeSort, OrderEqualsAStableSortByValue)
     }
 }
 
+// Switching back to an earlier order takes it as it was kept; it must be the
+// order a new sort would give after any mix of inserts, edits of the key
+// fields (records moving between lists), deletes, the compaction that many
+// deletes start, and more changes than an unused order follows.
+TEST(TableKeptOrders, EveryOrderSwitchedBackToEqualsAFreshSort)
+{
+    struct Rec {
+        int id;
+        QString type, link, path, name;
+    };
+    const QStringList orders = {"RecordType;LinkName;Path", "Name", "ID", "LinkName;Name", "Path", "RecordType"};
+    const char *types[] = {" A", "DA", "DM"};
+    QRandomGenerator rng(7);
+    ClientDataSet ds(organizerDefs());
+    ds.CreateDataSet();
+    std::vector<Rec> live; // by ID
+    auto append = [&] {
+        Rec r{0, types[rng.bounded(3)], QString("L%1").arg(rng.bounded(40)), QString("/p/%1.jpg").arg(rng.bounded(500)),
+              QString("n%1").arg(rng.bounded(800))};
+        addRecord(ds, {{"RecordType", r.type}, {"LinkName", r.link}, {"Path", r.path}, {"Name", r.name}});
+        r.id = ds.FieldByName("ID").AsInteger();
+        live.push_back(r);
+    };
+    const auto field = [](const Rec &r, const QString &name) -> QVariant {
+        if (name == "RecordType") return r.type;
+        if (name == "LinkName") return r.link;
+        if (name == "Path") return r.path;
+        if (name == "Name") return r.name;
+        return r.id;
+    };
+    // The view in the current order against a stable sort of the model (ties by ID, the insertion order).
+    auto checkOrder = [&](const QString &index) {
+        std::vector<Rec> expected = live;
+        const QStringList fields = index.split(';');
+        std::stable_sort(expected.begin(), expected.end(), [&](const Rec &a, const Rec &b) {
+            for (const QString &f : fields) {
+                const QVariant x = field(a, f), y = field(b, f);
+                if (x != y)
+                    return x.typeId() == QMetaType::Int ? x.toInt() < y.toInt() : x.toString() < y.toString();
+            }
+            return a.id < b.id;
+        });
+        ASSERT_EQ(ds.RecordCount(), int(expected.size())) << index.toStdString();
+        for (int row = 0; row < ds.RecordCount(); ++row)
+            ASSERT_EQ(ds.ViewValue(row, 0).toInt(), expected[std::size_t(row)].id) << index.toStdString() << " row " << row;
+    };
+    auto locate = [&](const Rec &r) {
+        ds.setFilter(QString());
+        ASSERT_TRUE(ds.Locate("ID", {r.id}));
+    };
+
+    for (int i = 0; i < 6000; ++i) // large enough for the ranked sort
+        append();
+    for (const QString &index : orders) { // every order made once and kept
+        ds.setIndexFieldNames(index);
+        checkOrder(index);
+    }
+    // Half the records go: the storage is compacted under the kept orders.
+    for (int i = 0; i < 3000; ++i) {
+        const std::size_t at = rng.bounded(quint32(live.size()));
+        locate(live[at]);
+        ds.Delete();
+        live.erase(live.begin() + std::ptrdiff_t(at));
+    }
+    for (const QString &index : orders) {
+        ds.setIndexFieldNames(index);
+        checkOrder(index);
+    }
+    for (int step = 0; step < 60; ++step) {
+        const int changes = step == 30 ? 5000 : int(rng.bounded(200)); // once more than an unused order follows
+        for (int c = 0; c < changes; ++c) {
+            const int what = int(rng.bounded(10));
+            if (what < 3 || live.size() < 100) {
+                append();
+            } else if (what < 7) {
+                // A record moves to another list, is renamed or gets another file.
+                const std::size_t at = rng.bounded(quint32(live.size()));
+                Rec &r = live[at];
+                locate(r);
+                ds.Edit();
+                switch (rng.bounded(3)) {
+                case 0: r.link = QString("L%1").arg(rng.bounded(40)); ds.FieldByName("LinkName").setValue(r.link); break;
+                case 1: r.name = QString("n%1").arg(rng.bounded(800)); ds.FieldByName("Name").setValue(r.name); break;
+                default: r.path = QString("/q/%1.jpg").arg(rng.bounded(500)); ds.FieldByName("Path").setValue(r.path); break;
+                }
+                ds.Post();
+            } else {
+                const std::size_t at = rng.bounded(quint32(live.size()));
+                locate(live[at]);
+                ds.Delete();
+                live.erase(live.begin() + std::ptrdiff_t(at));
+            }
+        }
+        const QString index = orders[int(rng.bounded(orders.size()))];
+        ds.setIndexFieldNames(index);
+        checkOrder(index);
+        // A filter on the order's leading field finds its records by binary search.
+        if (index.startsWith("RecordType;LinkName")) {
+            ds.setFilter("[RecordType] = 'DA' AND [LinkName] = 'L7'");
+            const auto n = std::count_if(live.begin(), live.end(), [](const Rec &r) { return r.type == "DA" && r.link == "L7"; });
+            ASSERT_EQ(ds.RecordCount(), int(n));
+            ds.setFilter(QString());
+        }
+    }
+}
+
 } // namespace
