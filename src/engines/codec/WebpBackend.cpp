@@ -136,6 +136,9 @@ DecodeResult webpDecode(const QByteArray &data, const Limits &limits)
         return result;
     }
     config.output.colorspace = kQtOrder;
+    // libwebp's second thread runs the loop filter beside the decoding of
+    // the next rows (as dwebp -mt does).
+    config.options.use_threads = 1;
     config.output.is_external_memory = 1;
     config.output.u.RGBA.rgba = image.bits();
     config.output.u.RGBA.stride = int(image.bytesPerLine());
