@@ -109,7 +109,10 @@ configure_and_build() {
   local hook
   hook="$(write_vptr_hook "$dir")"
   write_suppressions "$dir"
+  # -O1 and line tables only: what the sanitizers' reports need, and a
+  # build of the whole tree in half the time of -O2 with full debug data.
   cmake -S "$REPO" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
     -DORVANE_BUILD_BENCH=OFF \
     "-DCMAKE_C_FLAGS=$flags" "-DCMAKE_CXX_FLAGS=$flags" \
     "-DCMAKE_EXE_LINKER_FLAGS=$flags" "-DCMAKE_SHARED_LINKER_FLAGS=$flags" \
