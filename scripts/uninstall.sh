@@ -29,13 +29,20 @@ while IFS= read -r path || [ -n "$path" ]; do
 done < "$manifest"
 
 # The icon size folders emptied by the removal (NNxNN/apps under the
-# hicolor theme); the standard folders of the prefix (bin, share/applications,
-# the theme itself, ...) stay, even when empty. rmdir never removes a folder
+# hicolor theme) and the program's own folder of the library directory; the
+# standard folders of the prefix (bin, share/applications, the theme itself,
+# ...) stay, even when empty. rmdir never removes a folder
 # that still holds anything.
 for dir in "${!parents[@]}"; do
   case "$dir" in
     */share/icons/hicolor/*/apps)
       rmdir -- "$dir" 2>/dev/null && rmdir -- "$(dirname -- "$dir")" 2>/dev/null || true ;;
+    # The program's own folder of the library directory (orvane-tool-full,
+    # the picture library modules in codecs/).
+    */lib/orvane/codecs | */lib/*/orvane/codecs)
+      rmdir -- "$dir" 2>/dev/null && rmdir -- "$(dirname -- "$dir")" 2>/dev/null || true ;;
+    */lib/orvane | */lib/*/orvane)
+      rmdir -- "$dir" 2>/dev/null || true ;;
   esac
 done
 
