@@ -13,6 +13,17 @@
 //     the tree each round, so every round decodes new files), against
 //     libjpeg-turbo's djpeg -scale 1/8 decoding the files ours decoded in the
 //     round, as many at a time as the thumbnail loader has threads;
+//   - the same pictures as 16 x 16 thumbnails by ImageMagick, two convert
+//     processes at a time (as the tree's icons are made on two cores): once
+//     with the JPEG size hint that lets it decode at reduced size, once
+//     plainly (convert file -thumbnail 16x16), with the tree sized to show
+//     16 nodes;
+//   - a click on an album node as the user makes it (a mouse click on the
+//     node, after a pause on the previous one whose pictures are still being
+//     made): until the detail panel is painted, and until the album's
+//     picture list is painted; a click on a picture node until the panel is
+//     painted; against SQLite reading the same record by ID and the album's
+//     pictures;
 //   - the Edit tab's Favorite (duplicate check, entry appended, file written,
 //     album list and trees rebuilt), against SQLite's duplicate check, INSERT
 //     committed to its file, the album's list and the tree read.
@@ -37,13 +48,17 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QTreeView>
 
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 #include <deque>
 #include <memory>
@@ -246,9 +261,11 @@ int nodeCount(const QList<OrganizerNode> &roots)
 
 // --- djpeg, the reference decoder
 
-// djpeg -scale 1/8 over the files, `parallel` processes at a time; the pixels
-// go to /dev/null. Wall time in ms, or -1 when djpeg failed.
-double djpegScaled(const QString &djpeg, const QStringList &files, int parallel)
+// A program run once per file, `parallel` processes at a time, with the
+// arguments argsFor gives for the file and its number. Wall time in ms, or
+// -1 when a run failed.
+double runEach(const QString &program, const QStringList &files, int parallel,
+               const std::function<QStringList(const QString &file, int n)> &argsFor)
 {
     QElapsedTimer clock;
     clock.start();
@@ -259,18 +276,39 @@ double djpegScaled(const QString &djpeg, const QStringList &files, int parallel)
         running.pop_front();
         return ok;
     };
-    for (const QString &f : files) {
+    for (int n = 0; n < files.size(); ++n) {
         if (int(running.size()) >= parallel && !finishOldest())
             return -1;
         auto p = std::make_unique<QProcess>();
         p->setStandardOutputFile(QProcess::nullDevice());
-        p->start(djpeg, {"-scale", "1/8", "-outfile", "/dev/null", f});
+        p->start(program, argsFor(files[n], n));
         running.push_back(std::move(p));
     }
     while (!running.empty())
         if (!finishOldest())
             return -1;
     return clock.nsecsElapsed() / 1e6;
+}
+
+// djpeg -scale 1/8 over the files; the pixels go to /dev/null.
+double djpegScaled(const QString &djpeg, const QStringList &files, int parallel)
+{
+    return runEach(djpeg, files, parallel, [](const QString &f, int) {
+        return QStringList{"-scale", "1/8", "-outfile", "/dev/null", f};
+    });
+}
+
+// ImageMagick's 16 x 16 thumbnails of the files, two processes at a time,
+// written as PNG files into outDir. hinted: with the JPEG size hint.
+double magickThumbnails(const QString &convert, const QStringList &files, const QString &outDir, bool hinted)
+{
+    return runEach(convert, files, 2, [&](const QString &f, int n) {
+        QStringList args;
+        if (hinted)
+            args << "-define" << "jpeg:size=32x32";
+        args << f << "-thumbnail" << "16x16" << QStringLiteral("%1/%2.png").arg(outDir).arg(n);
+        return args;
+    });
 }
 
 // Where a node is in the tree, across rebuilds: its list's row and its own
@@ -304,6 +342,16 @@ QStringList shownPictures(QTreeView &view, NodePlace *lastNode)
     return files;
 }
 
+// Waits for the GUI thread to be free of queued work for a while (a user's
+// pause between two clicks); the workers may still be making pictures.
+void pause(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+}
+
 void printCase(const char *what, const Comparison &c, const char *unit = "ms")
 {
     const Spread o = c.oursSpread(), r = c.referenceSpread(), q = c.ratio();
@@ -332,6 +380,14 @@ int main(int argc, char **argv)
     const QString djpeg = QStandardPaths::findExecutable("djpeg");
     if (djpeg.isEmpty()) {
         std::fprintf(stderr, "djpeg not found (package libjpeg-turbo-progs, see scripts/install-deps.sh)\n");
+        return 1;
+    }
+    // ImageMagick's own convert (Debian's name for it first).
+    QString convert = QStandardPaths::findExecutable("convert-im6.q16");
+    if (convert.isEmpty())
+        convert = QStandardPaths::findExecutable("convert");
+    if (convert.isEmpty()) {
+        std::fprintf(stderr, "convert not found (package imagemagick, see scripts/install-deps.sh)\n");
         return 1;
     }
 
@@ -400,6 +456,8 @@ int main(int argc, char **argv)
     Statement albumQuery(db, "SELECT ID, Path, Name, Description, SearchWord FROM t "
                              "WHERE RecordType = 'DA' AND LinkName = ? ORDER BY Path");
     Statement exists(db, "SELECT 1 FROM t WHERE RecordType = ? AND Path = ? AND LinkName = ? LIMIT 1");
+    Statement byId(db, "SELECT ID, RecordType, Name, Description, Path, LinkName, Priority, Type, SearchWord, "
+                       "Comments, LastUpdated FROM t WHERE ID = ?");
     Statement insert(db, kInsert);
 
     orvane::installServices(orvane::Services::real());
@@ -413,6 +471,12 @@ int main(int argc, char **argv)
     w.setActiveTab(orvane::MainTab::Organize);
     QCoreApplication::processEvents();
     OrganizeArea &org = *w.Organizer;
+    // The tree as high as 16 nodes: each round's new screen makes 16 icons.
+    {
+        const int rowHeight = org.TreeView1->sizeHintForRow(0) > 0 ? org.TreeView1->sizeHintForRow(0) : 30;
+        org.TreeView1->setFixedHeight(16 * rowHeight + 2 * org.TreeView1->frameWidth());
+        QCoreApplication::processEvents();
+    }
     const int threads = QThread::idealThreadCount();
     std::printf("store: %d albums x %d pictures = %d records, %.1f MB (SQLite's file %.1f MB); entries name %d "
                 "files (hard links of the shared 4000x3000 photos)\n",
@@ -427,7 +491,9 @@ int main(int argc, char **argv)
 
     // The rebuild's test of a node's picture is by extension; both sides use it.
     const PictureTest isPicture = [](const QString &p) { return p.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive); };
-    Comparison usable, readTrees, albumList, pictures, favorite;
+    Comparison usable, readTrees, albumList, pictures, magickHinted, magickPlain, favorite;
+    Comparison clickPanel, clickList, clickEntry;
+    QTemporaryDir magickOut;
     std::vector<double> icons, iconsAll; // from the rebuild on: all rounds, rounds with every picture decoded
     // The window's start-up work done first: the thumbnails it makes (the
     // album's picture list, the first screen of the tree) until the cache
@@ -493,6 +559,16 @@ int main(int argc, char **argv)
         }
         if (!decoded.isEmpty())
             pictures.add(picturesMs, djpegMs);
+        const double hintedMs = decoded.isEmpty() ? 0 : magickThumbnails(convert, decoded, magickOut.path(), true);
+        const double plainMs = decoded.isEmpty() ? 0 : magickThumbnails(convert, decoded, magickOut.path(), false);
+        if (!decoded.isEmpty() && (hintedMs <= 0 || plainMs <= 0)) {
+            std::fprintf(stderr, "convert failed\n");
+            return 1;
+        }
+        if (!decoded.isEmpty()) {
+            magickHinted.add(picturesMs, hintedMs);
+            magickPlain.add(picturesMs, plainMs);
+        }
         iconsAll.push_back(usableMs + picturesMs);
         if (decoded.size() == shown.size())
             icons.push_back(usableMs + picturesMs);
@@ -524,13 +600,75 @@ int main(int argc, char **argv)
         albumList.add(oursList / 20, sqliteList / 20);
 
         std::printf("round %d (load %.1f): tree usable %.0f ms / SQLite tree read %.0f ms; %d pictures shown, "
-                    "%d decoded in the round: %.0f ms / djpeg -scale 1/8 of those %.0f ms; store read into trees %.0f ms "
+                    "%d decoded in the round: %.0f ms / djpeg -scale 1/8 of those %.0f ms / ImageMagick 16x16 two at a "
+                    "time %.0f ms (size hint), %.0f ms (plain); store read into trees %.0f ms "
                     "/ SQLite %.0f ms; album list %.2f ms / SQLite %.2f ms\n",
                     round + 1, orvane::bench::loadAverage(), usableMs, sqliteTreeMs, int(shown.size()), int(decoded.size()),
-                    picturesMs, djpegMs, storeTreeMs,
+                    picturesMs, djpegMs, hintedMs, plainMs, storeTreeMs,
                     readTrees.reference.back(), albumList.ours.back(), albumList.reference.back());
         std::fflush(stdout);
     }
+
+    // Clicks as the user makes them: on an album node (the detail panel,
+    // then the album's picture list) and on one of its pictures, across the
+    // tree, each after a pause on the previous click while that album's
+    // pictures are still being made on the workers.
+    w.setActiveTab(orvane::MainTab::Organize);
+    QCoreApplication::processEvents();
+    const int clicks = std::max(10, 6 * rounds);
+    for (int c = 0; c < clicks; ++c) {
+        const int list = int((qint64(c) * 389 + 17) % org.TreeModel->rowCount());
+        const QModelIndex album = org.TreeModel->index(list, 0);
+        const QModelIndex picture = org.TreeModel->index(c % std::max(1, org.TreeModel->rowCount(album)), 0, album);
+        const bool pictureClick = c % 3 == 2 && picture.isValid();
+        const QModelIndex target = pictureClick ? picture : album;
+        org.TreeView1->scrollTo(target, QAbstractItemView::PositionAtCenter);
+        org.TreeView1->repaint();
+        pause(300);
+        const QPoint at = org.TreeView1->visualRect(target).center();
+        QElapsedTimer t;
+        t.start();
+        QTest::mouseClick(org.TreeView1->viewport(), Qt::LeftButton, {}, at);
+        org.Panel9->repaint();
+        const double panelMs = ms(t);
+        org.ListBox5->repaint();
+        const double listMs = ms(t);
+        const int id = target.data(OrganizerTreeModel::IdRole).toInt();
+        const QString name = target.data(OrganizerTreeModel::KeyRole).toString();
+        if (org.Edit8->text() != target.data(OrganizerTreeModel::NameRole).toString() ||
+            (!pictureClick && org.ListBox5->count() != perAlbum)) {
+            std::fprintf(stderr, "click %d did not show the node's record or its album's pictures\n", c + 1);
+            return 1;
+        }
+        // SQLite: the record by ID, and for an album its pictures.
+        QElapsedTimer sql;
+        sql.start();
+        byId.bind({QString::number(id)});
+        if (!byId.step()) {
+            std::fprintf(stderr, "SQLite has no record %d\n", id);
+            return 1;
+        }
+        RecordView view;
+        view.id = sqlite3_column_int(byId.st, 0);
+        view.name = byId.text(2);
+        view.description = byId.text(3);
+        view.comments = byId.text(9);
+        const double sqlRecordMs = ms(sql);
+        if (pictureClick) {
+            clickEntry.add(panelMs, sqlRecordMs);
+        } else {
+            const QList<AlbumPicture> listed = sqliteAlbumPictures(albumQuery, name, isPicture);
+            const double sqlListMs = ms(sql);
+            clickPanel.add(panelMs, sqlRecordMs);
+            clickList.add(listMs, sqlListMs);
+            same = same && int(listed.size()) == org.ListBox5->count();
+        }
+        std::printf("click %d on %s %s (load %.1f): panel %.1f ms, picture list %.1f ms / SQLite %.2f ms\n", c + 1,
+                    pictureClick ? "a picture of" : "album", qPrintable(pictureClick ? target.parent().data(OrganizerTreeModel::KeyRole).toString() : name),
+                    orvane::bench::loadAverage(), panelMs, listMs, ms(sql));
+        std::fflush(stdout);
+    }
+    pause(300);
 
     // Favorite from the Edit tab, after the rounds above (the album's picture
     // list it fills makes thumbnails of that album's pictures).
@@ -581,10 +719,25 @@ int main(int argc, char **argv)
     printCase("store read into trees / SQLite, same nodes", readTrees);
     printCase("album picture list / SQLite (per album)", albumList);
     printCase("shown nodes' pictures / djpeg -scale 1/8", pictures);
+    printCase("same / ImageMagick 16x16, hint, 2 at a time", magickHinted);
+    printCase("same / ImageMagick 16x16 plain, 2 at a time", magickPlain);
+    printCase("album click: panel / SQLite record by ID", clickPanel);
+    printCase("album click: picture list / SQLite + list", clickList);
+    printCase("picture click: panel / SQLite record by ID", clickEntry);
     printCase("Favorite / SQLite check, insert, lists", favorite);
     const Spread u = usable.oursSpread(), f = favorite.oursSpread(), i = orvane::bench::spread(icons),
                  ia = orvane::bench::spread(iconsAll);
-    std::printf("\ngoals: tree usable median %.0f ms, worst %.0f ms (target < 1000 ms: %s)\n"
+    const Spread cp = clickPanel.oursSpread(), cl = clickList.oursSpread(), ce = clickEntry.oursSpread(),
+                 mh = magickHinted.ratio(), mp = magickPlain.ratio();
+    const double clickWorst = std::max({cp.worst, cl.worst, ce.worst});
+    std::printf("\ngoals: every click answered within 50 ms: album panel median %.1f ms, worst %.1f ms; picture list "
+                "median %.1f ms, worst %.1f ms; picture panel median %.1f ms, worst %.1f ms (%s)\n"
+                "       the shown nodes' icons within 1x ImageMagick two at a time: ratio median %.2f, worst %.2f against "
+                "the size-hinted convert (%s); median %.2f, worst %.2f against plain convert -thumbnail 16x16\n",
+                cp.median, cp.worst, cl.median, cl.worst, ce.median, ce.worst, clickWorst <= 50 ? "met" : "NOT met",
+                mh.median, mh.worst, magickHinted.ours.empty() ? "not measured" : mh.worst <= 1 ? "met" : "NOT met",
+                mp.median, mp.worst);
+    std::printf("       tree usable median %.0f ms, worst %.0f ms (target < 1000 ms: %s)\n"
                 "       icons of the shown nodes, from the rebuild on: every round median %.0f ms, worst %.0f ms; the %d "
                 "rounds with every picture decoded (cold cache) median %.0f ms, worst %.0f ms (target < 2000 ms: %s)\n"
                 "       Favorite median %.0f ms, worst %.0f ms (target < 1000 ms: %s)\n",
