@@ -19,6 +19,7 @@
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
 #include <QOpenGLShaderProgram>
+#include <QSet>
 #include <QThread>
 #include <QVector2D>
 
@@ -48,6 +49,11 @@ struct Pass {
     QSize size;
     std::array<int, 4> ints{};
     GLenum format = GL_RGBA32F; // of the target
+    // When set, the target is made this large and the pass draws into its
+    // corner: a pass whose size changes every frame (whose shaders read
+    // whole texels, never through uAuxSize) then reuses one texture instead
+    // of allocating a new one per frame.
+    QSize capacity;
 };
 
 // What one frame of a transition needs: constants and passes.
@@ -292,8 +298,8 @@ Plan planFor(const QString &name, const filters::TFilterRec &rec, int w, int h, 
         const int rows = std::max(1, int(std::ceil(h / bs)));
         set4(pl, 0, bs, count, rows);
         pl.ints[0] = int(fd::weight256(p));
-        pl.passes.push_back({0, 0, -1, QSize(count, h), pl.ints});
-        pl.passes.push_back({1, 1, 0, QSize(count, rows), pl.ints});
+        pl.passes.push_back({0, 0, -1, QSize(count, h), pl.ints, GL_RGBA32F, QSize(w, h)});
+        pl.passes.push_back({1, 1, 0, QSize(count, rows), pl.ints, GL_RGBA32F, QSize(w, h)});
         pl.aux = 1;
     } else if (name == QLatin1String("BlurTransition")) {
         const double sigma = std::min(50.0, paramF(rec, "Strength") * mn / 20.0 * std::sin(kPi * p));
@@ -451,6 +457,11 @@ struct TransitionRenderer::Impl : QOpenGLExtraFunctions {
     filters::TFilterRec rec;
     double progress = 0;
     bool prepared = false; // the pre-passes are drawn for the current state
+    // The transition, picture size and program kind prime() last ran for.
+    QString primedFilter;
+    QSize primedSize;
+    int primedExact = -1;
+    GLuint primeTex = 0, primeFbo = 0; // a 1 x 1 target for priming
     Plan plan;
     QColor innerColour, outerColour;
     int innerSize = 0, outerSize = 0;
@@ -550,11 +561,15 @@ struct TransitionRenderer::Impl : QOpenGLExtraFunctions {
         }
     }
 
-    void ensureScratch(int index, const QSize &s, GLenum format)
+    void ensureScratch(int index, const QSize &needed, const QSize &capacity, GLenum format)
     {
         ++uses;
+        const bool grows = capacity.isValid() && capacity.width() >= needed.width() && capacity.height() >= needed.height();
+        const QSize s = grows ? capacity : needed;
         for (auto &p : pool) {
-            if (p->slot == index && p->size == s && p->format == format) {
+            const bool fits = grows ? p->size.width() >= needed.width() && p->size.height() >= needed.height()
+                                    : p->size == s;
+            if (p->slot == index && fits && p->format == format) {
                 p->lastUse = uses;
                 scratch[size_t(index)] = p.get();
                 return;
@@ -615,7 +630,7 @@ struct TransitionRenderer::Impl : QOpenGLExtraFunctions {
     {
         for (const Pass &ps : plan.passes) {
             const Program &pr = *progs[size_t(ps.program + 1)];
-            ensureScratch(ps.target, ps.size, ps.format);
+            ensureScratch(ps.target, ps.size, ps.capacity, ps.format);
             glBindFramebuffer(GL_FRAMEBUFFER, scratch[size_t(ps.target)]->fbo);
             glViewport(0, 0, ps.size.width(), ps.size.height());
             bindPictures();
@@ -625,6 +640,66 @@ struct TransitionRenderer::Impl : QOpenGLExtraFunctions {
                       ps.aux >= 0 ? scratch[size_t(ps.aux)]->size : QSize(1, 1));
             glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
         }
+    }
+
+    // Before the first frame of a transition: every scratch texture its
+    // passes need over the whole progress is made now, and every program is
+    // drawn once (one pixel) with each texture format it meets, so that the
+    // driver's shader compilation (llvmpipe compiles a variant per state on
+    // its first draw) and the allocations do not land on later frames.
+    void prime(const std::vector<std::shared_ptr<Program>> &progs, bool exact)
+    {
+        primedFilter = filter;
+        primedSize = size;
+        primedExact = exact ? 1 : 0;
+        if (!primeFbo) {
+            glGenTextures(1, &primeTex);
+            glBindTexture(GL_TEXTURE_2D, primeTex);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            glGenFramebuffers(1, &primeFbo);
+            glBindFramebuffer(GL_FRAMEBUFFER, primeFbo);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, primeTex, 0);
+        }
+        QSet<QString> drawn;
+        for (int step = 1; step < 100; step += 2) {
+            const Plan pl = planFor(filter, rec, size.width(), size.height(), step / 100.0);
+            for (const Pass &ps : pl.passes) {
+                ensureScratch(ps.target, ps.size, ps.capacity, ps.format);
+                const QString key = QStringLiteral("p%1:%2:%3")
+                                        .arg(ps.program)
+                                        .arg(ps.format)
+                                        .arg(ps.aux >= 0 && scratch[size_t(ps.aux)] ? scratch[size_t(ps.aux)]->format : 0);
+                if (drawn.contains(key))
+                    continue;
+                drawn.insert(key);
+                const Program &pr = *progs[size_t(ps.program + 1)];
+                glBindFramebuffer(GL_FRAMEBUFFER, scratch[size_t(ps.target)]->fbo);
+                glViewport(0, 0, 1, 1);
+                bindPictures();
+                bindAux(ps.aux);
+                pr.prog->bind();
+                setCommon(pr, QSizeF(ps.size), false, &pl, ps.ints, QSize(1, 1));
+                glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+            }
+            // The viewport pass with each format of the scratch it reads.
+            const GLenum auxFormat = pl.aux >= 0 && scratch[size_t(pl.aux)] ? scratch[size_t(pl.aux)]->format : 0;
+            const QString key = QStringLiteral("v:%1").arg(auxFormat);
+            if (drawn.contains(key))
+                continue;
+            drawn.insert(key);
+            const Program &pr = *progs[0];
+            glBindFramebuffer(GL_FRAMEBUFFER, primeFbo);
+            glViewport(0, 0, 1, 1);
+            bindPictures();
+            bindAux(pl.aux);
+            pr.prog->bind();
+            setCommon(pr, QSizeF(size), true, &pl, pl.ints, QSize(1, 1));
+            glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        }
+        // A pixel read waits for the draws: their cost stays in this frame.
+        glBindFramebuffer(GL_FRAMEBUFFER, primeFbo);
+        GLubyte px[4];
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
     }
 
     void upload(GLuint &tex, const QImage &img)
@@ -653,6 +728,13 @@ struct TransitionRenderer::Impl : QOpenGLExtraFunctions {
         }
         pool.clear();
         scratch = {};
+        if (primeFbo)
+            glDeleteFramebuffers(1, &primeFbo);
+        if (primeTex)
+            glDeleteTextures(1, &primeTex);
+        primeFbo = primeTex = 0;
+        primedFilter.clear();
+        primedExact = -1;
         if (texFrom)
             glDeleteTextures(1, &texFrom);
         if (texTo)
@@ -863,6 +945,19 @@ void TransitionRenderer::render(const QRect &viewport, const QSize &framebufferS
     const double p = g.progress / 100.0;
     const bool exact = viewport.size() == g.size;
     std::vector<std::shared_ptr<Program>> *progs = (p > 0 && p < 1) ? g.programsFor(exact) : nullptr;
+    if (progs && (g.primedFilter != g.filter || g.primedSize != g.size || g.primedExact != (exact ? 1 : 0))) {
+        g.glDisable(GL_BLEND);
+        g.glDisable(GL_SCISSOR_TEST);
+        g.glDisable(GL_DEPTH_TEST);
+        g.prime(*progs, exact);
+        g.prepared = false; // priming moved the scratch slots: the passes run again
+        if (blend)
+            g.glEnable(GL_BLEND);
+        if (scissor)
+            g.glEnable(GL_SCISSOR_TEST);
+        if (depth)
+            g.glEnable(GL_DEPTH_TEST);
+    }
     if (progs && !g.prepared) {
         g.plan = planFor(g.filter, g.rec, g.size.width(), g.size.height(), p);
         if (!g.plan.passes.empty()) {

@@ -7,6 +7,7 @@
 #include <QLinearGradient>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLExtraFunctions>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRandomGenerator>
@@ -195,6 +196,68 @@ TEST_F(TransitionRendererTest, MultiPassTransitionsHoldAtEveryStep)
             EXPECT_LT(d.worstMean(), 2.0);
         }
     }
+}
+
+// A show draws a transition frame after frame with one renderer, and the
+// window may change size on the way (the picture then drawn scaled): the
+// scratch textures made ahead before the first frame, and those reused while
+// the passes change size, give every frame the picture a renderer drawing
+// that frame alone gives.
+TEST_F(TransitionRendererTest, OneRendererStepsThroughAWholeTransition)
+{
+    QOpenGLContext ctx;
+    ASSERT_TRUE(ctx.create());
+    QOffscreenSurface surface;
+    surface.setFormat(ctx.format());
+    surface.create();
+    ASSERT_TRUE(ctx.makeCurrent(&surface));
+    QOpenGLExtraFunctions *f = ctx.extraFunctions();
+    const QSize size = s_from.size();
+    GLuint tex = 0, fbo = 0;
+    f->glGenTextures(1, &tex);
+    f->glBindTexture(GL_TEXTURE_2D, tex);
+    f->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width(), size.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    f->glGenFramebuffers(1, &fbo);
+    f->glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    f->glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex, 0);
+    {
+        slideshow::TransitionRenderer r;
+        ASSERT_TRUE(r.initialize()) << qPrintable(r.errorString());
+        r.setPictures(s_from, s_to);
+        for (const QString &name : {QStringLiteral("PixelateTransition"), QStringLiteral("BlurTransition"),
+                                    QStringLiteral("RotateCrumpleTransition")}) {
+            r.setTransition(name);
+            int step = 0;
+            for (double progress : {2.0, 9.0, 23.0, 47.0, 61.0, 78.0, 97.0}) {
+                SCOPED_TRACE(qPrintable(QStringLiteral("%1 at %2").arg(name).arg(progress)));
+                // Two frames at the picture's size, one scaled into a smaller
+                // viewport in between.
+                const bool scaled = step++ == 3;
+                const QRect viewport = scaled ? QRect(0, 0, size.width() / 2, size.height() / 2) : QRect(QPoint(0, 0), size);
+                f->glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+                f->glViewport(0, 0, size.width(), size.height());
+                f->glClearColor(0, 0, 0, 0);
+                f->glClear(GL_COLOR_BUFFER_BIT);
+                r.setProgress(progress);
+                r.render(viewport, size);
+                if (scaled)
+                    continue;
+                QImage out(size, QImage::Format_RGBA8888_Premultiplied);
+                f->glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+                f->glReadPixels(0, 0, size.width(), size.height(), GL_RGBA, GL_UNSIGNED_BYTE, out.bits());
+                const QImage drawn = out.mirrored(false, true).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                // The offscreen renderer draws on a context of its own.
+                const QImage alone = renderTransitionOffscreen(s_from, s_to, name, progress);
+                ASSERT_TRUE(ctx.makeCurrent(&surface));
+                ASSERT_EQ(alone.size(), drawn.size());
+                EXPECT_LT(compare(drawn, alone).worstMean(), 0.01);
+            }
+        }
+        ASSERT_TRUE(ctx.makeCurrent(&surface));
+    }
+    f->glDeleteFramebuffers(1, &fbo);
+    f->glDeleteTextures(1, &tex);
+    ctx.doneCurrent();
 }
 
 // The turning page may show a picture on its back (of any size: scaled to
