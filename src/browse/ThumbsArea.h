@@ -10,6 +10,7 @@ class QListWidget;
 class QListWidgetItem;
 class QProgressBar;
 class InfoPanel;
+class ThumbToolTips;
 namespace orvane::thumbs {
 class ThumbnailLoader;
 struct ThumbResult;
@@ -57,6 +58,7 @@ public:
     int ThumbColumns = 0;
     QProgressBar *ThumbProgress = nullptr; // in the status bar while a folder is listed
     InfoPanel *Info = nullptr; // the chosen picture's details, beside the list
+    ThumbToolTips *ToolTips = nullptr; // the details in the thumbnails' tool tips
     orvane::thumbs::ThumbnailLoader *ThumbLoader = nullptr;
 
 signals:
