@@ -15,6 +15,7 @@
 #include "browse/ThumbsArea.h"
 #include "browse/ThumbMark.h"
 #include "browse/InfoPanel.h"
+#include "browse/ThumbToolTips.h"
 #include "edit/EditArea.h"
 #include "edit/SaveWithMetadata.h"
 #include "organizer/OrganizeArea.h"
@@ -30,6 +31,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -95,6 +97,9 @@ void ThumbsArea::build()
     split->addWidget(ListBox7);
     Info = new InfoPanel(split);
     split->addWidget(Info);
+    ToolTips = new ThumbToolTips(this);
+    // A caption written from the panel shows in the tool tip from then on.
+    connect(Info, &InfoPanel::captionSaved, ToolTips, &ThumbToolTips::forget);
     split->setStretchFactor(0, 1);
     split->setCollapsible(0, false);
     layout->addWidget(split, 1);
@@ -145,8 +150,10 @@ void ThumbsArea::build()
 // One thumbnail: the item (its tag, the Qt::UserRole data, is the picture's
 // path or the given name), an 85 x 85 picture centred at the top and the name
 // below it. A click on the picture selects its item; a double click opens it.
+// Resting the pointer on a picture file's thumbnail shows its details.
 static QListWidgetItem *addThumbItem(ThumbsArea *area, const QImage &picture, const QString &tag,
-                                     const QString &name, int labelX, int labelWidth, bool fitCell = true)
+                                     const QString &name, int labelX, int labelWidth, bool fitCell = true,
+                                     bool fromFile = true)
 {
     QListWidget *list = area->ListBox7;
     auto *item = new QListWidgetItem(list);
@@ -198,6 +205,18 @@ static QListWidgetItem *addThumbItem(ThumbsArea *area, const QImage &picture, co
         list->setCurrentItem(item);
         area->ListBox7DblClick();
     });
+    if (fromFile) {
+        for (QWidget *over : {static_cast<QWidget *>(image), static_cast<QWidget *>(label)})
+            EventHook::install(over, [area, over, image, tag](QEvent *event) {
+                if (event->type() == QEvent::ToolTip)
+                    // A damaged file's reason (the picture's description) stays below the details.
+                    return area->ToolTips->toolTipEvent(over, static_cast<QHelpEvent *>(event), tag,
+                                                        image->accessibleDescription());
+                if (event->type() == QEvent::Leave)
+                    area->ToolTips->left(over);
+                return false;
+            });
+    }
     list->setItemWidget(item, cell);
     return item;
 }
@@ -222,7 +241,7 @@ static void markThumbItem(QListWidget *list, QListWidgetItem *item, ThumbMark::K
 void ThumbsArea::AddThumbNailBitmap(const QImage &bitmap, const QString &name)
 {
     // A thumbnail without a file keeps its whole picture, for opening and saving.
-    addThumbItem(this, bitmap, name, name, 42, 160, false)->setData(kBitmapRole, bitmap);
+    addThumbItem(this, bitmap, name, name, 42, 160, false, false)->setData(kBitmapRole, bitmap);
     ++W.TOTLTHMBDSP;
     if (ListBox7->count() > 0)
         W.SaveBtn->setEnabled(true);
@@ -255,6 +274,7 @@ void ThumbsArea::LoadThumbNails()
     // 4. The list starts again; a listing still in progress is replaced.
     ThumbLoader->cancel();
     ListBox7->clear();
+    ToolTips->clear(); // the files may have changed since they were last listed
     ListBox7->setGridSize(QSize(ListBox7->gridSize().width(), ThumbCellHeight()));
     m_thumbStatusAtStart = W.statusText();
     m_thumbTabAtStart = int(W.activeTab());
@@ -286,6 +306,7 @@ void ThumbsArea::ListThumbnailFiles(const QStringList &paths, const QString &tit
 {
     ThumbLoader->cancel();
     ListBox7->clear();
+    ToolTips->clear(); // the files may have changed since they were last listed
     ListBox7->setGridSize(QSize(ListBox7->gridSize().width(), ThumbCellHeight()));
     W.TOTLTHMBDSP = 1;
     m_thumbStatusAtStart = W.statusText();
@@ -451,6 +472,8 @@ void ThumbsArea::ListBox7DblClick()
     // 5. The opened picture is what rotation and filters start from, for both
     // kinds; a damaged file's warning shows in the status bar.
     W.Editor->OpenInEditor(picture.image, picture.warning);
+    if (!item->data(kBitmapRole).isValid())
+        W.Editor->OpenedFromFile(W.CURRENT_PATH);
     W.setActiveTab(orvane::MainTab::Edit);
 }
 

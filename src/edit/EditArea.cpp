@@ -226,6 +226,7 @@ void EditArea::shown()
         W.CURRENT_PATH = W.HLDPATH = W.LASTPICTURE;
         const orvane::PictureFile file = orvane::ReadPictureFile(W.LASTPICTURE);
         OpenInEditor(file.image, file.warning);
+        OpenedFromFile(W.LASTPICTURE);
     } catch (...) {
         W.LASTPICTURE.clear();
     }
@@ -278,6 +279,7 @@ void EditArea::open(const QStringList &files, int)
     W.SETFOLDER = delim > 0 ? W.CURRENT_PATH.left(delim) : QString();
     Image3->setBitmap(picture.image);
     OpenInEditor(picture.image, picture.warning);
+    OpenedFromFile(file);
 }
 
 QMenu *EditArea::menu() { return W.FOCUSEDCONTROL == "IMAGE1" ? PopupMenu4 : nullptr; }
@@ -332,12 +334,21 @@ void EditArea::OpenInEditor(const QImage &picture, const QString &warning)
     PictureWarning = warning;
     Image1->setBitmap(picture);
     Image2->setBitmap(picture);
+    Turns.forget(); // until the caller says it is a file's picture
     LoadPicture();
+}
+
+void EditArea::OpenedFromFile(const QString &path)
+{
+    // A damaged file's grey part is not in its blocks: such a picture is never taken as only turned.
+    if (PictureWarning.isEmpty())
+        Turns.opened(path, Image2->Bitmap());
 }
 
 void EditArea::OpenCapturedPicture(const QImage &frame)
 {
     PictureWarning.clear();
+    Turns.forget();
     Image1->setBitmap(frame);
     Image2->setBitmap(frame);
     // The stroke snapshot drawing restores from, so the first drag does not

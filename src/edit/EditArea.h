@@ -15,6 +15,7 @@
 // (workingPicture, setPreviousPicture, OpenInEditor, OpenCapturedPicture...).
 #include "core/TabArea.h"
 #include "core/TOrvane1.h"
+#include "edit/SaveWithMetadata.h"
 
 #include <QImage>
 #include <array>
@@ -62,6 +63,10 @@ public:
     // The picture becomes the working and opened picture; warning says what
     // is wrong with its file (damaged), shown with its path in the status bar.
     void OpenInEditor(const QImage &picture, const QString &warning = QString());
+    // The picture just opened is the file at path, read whole: its turns and
+    // flips are remembered, so a JPEG only turned saves without loss at once.
+    void OpenedFromFile(const QString &path);
+    orvane::TurnsSinceOpened Turns;
     QString PictureWarning; // the warning of the picture being edited
     // A captured video frame becomes the working and opened picture: a new
     // picture without a file (UnnamedPicture), which Save names in the save

@@ -158,6 +158,12 @@ void EditSubTab::TrackBar1Change()
     } else {
         A.WorkingPictureJobs->drop();
         A.Image1->setBitmap(turn());
+        // A quarter turn of the opened picture moves its pixels exactly.
+        static constexpr orvane::metadata::Turn kQuarters[] = {
+            orvane::metadata::Turn::None, orvane::metadata::Turn::Rotate90, orvane::metadata::Turn::Rotate180,
+            orvane::metadata::Turn::Rotate270};
+        if (angle % 90 == 0)
+            A.Turns.turned(A.Image2->Bitmap(), kQuarters[(angle / 90) % 4], A.Image1->Bitmap());
     }
     Label26->setText(QString::number(orvane::RoundHalfEven(angle)));
     // A turned picture differs from its file: closing it or opening another
@@ -267,7 +273,12 @@ void EditSubTab::FlipBtnClick()
     Label26->hide();
     A.WorkingPictureJobs->drop();
     // Off: left and right change places; on: top and bottom.
-    A.Image1->setBitmap(orvane::filters::flipped(A.Image1->Bitmap(), !Switch1->isChecked()));
+    const QImage before = A.Image1->Bitmap();
+    const bool leftRight = !Switch1->isChecked();
+    A.Image1->setBitmap(orvane::filters::flipped(before, leftRight));
+    A.Turns.turned(before,
+                   leftRight ? orvane::metadata::Turn::FlipLeftRight : orvane::metadata::Turn::FlipTopBottom,
+                   A.Image1->Bitmap());
     // A mirrored picture differs from its file: the save question comes.
     W.NEEDSAVE_FLG = true;
 }

@@ -45,8 +45,11 @@ void EditArea::ChkSaveEdits()
             W.ShowMessageWin();
             // A failed write raises before the unsaved mark is cleared, so the
             // edits stay in the editor.
-            if (!W.CANCEL_FLG)
-                orvane::SaveEditedPicture(Image1->Bitmap(), W.CURRENT_PHOTOPATH, W.CURRENT_PHOTOPATH);
+            if (!W.CANCEL_FLG) {
+                orvane::SaveEditedPicture(Image1->Bitmap(), W.CURRENT_PHOTOPATH, W.CURRENT_PHOTOPATH,
+                                          Turns.of(W.CURRENT_PHOTOPATH, Image1->Bitmap()));
+                Turns.forget(); // the file is the turned picture now
+            }
         }
     }
     W.NEEDSAVE_FLG = false;
@@ -79,7 +82,10 @@ void EditArea::save()
         return;
     const QString file = chosen.files.first();
     // The picture's file keeps lending its metadata (a captured picture has none).
-    orvane::SaveEditedPicture(Image1->Bitmap(), UnnamedPicture ? QString() : W.CURRENT_PHOTOPATH, file);
+    const QString source = UnnamedPicture ? QString() : W.CURRENT_PHOTOPATH;
+    orvane::SaveEditedPicture(Image1->Bitmap(), source, file, Turns.of(source, Image1->Bitmap()));
+    if (file == source)
+        Turns.forget(); // the file is the turned picture now
     if (UnnamedPicture) {
         // Saved, the new picture is that file from now on.
         UnnamedPicture = false;

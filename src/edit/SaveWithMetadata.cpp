@@ -1,11 +1,14 @@
 // Saving the editor's picture with its file's metadata, and JPEGs that were
 // only turned or flipped without re-encoding them.
 //
-// "Only turned" is told by the pixels, not by remembering the edits: the
-// working picture is compared with the eight turns of the file's own picture
-// as the editor shows it. Whatever way the user got there (rotate, flip,
-// flip back, undo), a match means the file's compressed blocks can simply be
-// moved, together with the turn its orientation tag asked for.
+// "Only turned" is known from the edits when the editor remembers them
+// (TurnsSinceOpened: the quarter turns and flips applied since the picture
+// was opened, with nothing else in between). Otherwise it is told by the
+// pixels: the working picture is compared with the eight turns of the file's
+// own picture as the editor shows it (a 12 MP picture takes about a third of
+// a second to decode and compare). Whatever way the user got there (rotate,
+// flip, flip back, undo), a match means the file's compressed blocks can
+// simply be moved, together with the turn its orientation tag asked for.
 #include "edit/SaveWithMetadata.h"
 
 #include "core/Errors.h"
@@ -84,7 +87,8 @@ struct Plan {
     md::TurnResult turned;         // the exact turn's result (or why it is not exact)
 };
 
-Plan planSave(const QImage &working, const QString &source, const QString &target)
+Plan planSave(const QImage &working, const QString &source, const QString &target,
+              std::optional<md::Turn> knownTurn)
 {
     Plan plan;
     if (source.isEmpty() || !QFileInfo(source).isFile())
@@ -100,11 +104,14 @@ Plan planSave(const QImage &working, const QString &source, const QString &targe
     const codec::PictureInfo info = codec::readInfo(source);
     if (!info.ok() || (info.size != working.size() && info.size.transposed() != working.size()))
         return plan;
-    const codec::DecodeResult decoded = codec::decodeFile(source);
-    if (!decoded.ok() || decoded.damaged)
-        return plan;
-    const QImage shown = plan.coloursConverted ? md::displayInSrgb(decoded.image, source) : decoded.image;
-    const std::optional<md::Turn> userTurn = md::matchTurn(shown, working);
+    std::optional<md::Turn> userTurn = knownTurn;
+    if (!userTurn) {
+        const codec::DecodeResult decoded = codec::decodeFile(source);
+        if (!decoded.ok() || decoded.damaged)
+            return plan;
+        const QImage shown = plan.coloursConverted ? md::displayInSrgb(decoded.image, source) : decoded.image;
+        userTurn = md::matchTurn(shown, working);
+    }
     if (!userTurn)
         return plan;
     // The stored blocks are turned by the orientation tag first (that is
@@ -125,14 +132,58 @@ void writeOrThrow(const QString &target, const QByteArray &bytes)
 
 } // namespace
 
-SavedPicture SaveEditedPicture(const QImage &working, const QString &source, const QString &target)
+void TurnsSinceOpened::opened(const QString &path, const QImage &shown)
+{
+    forget();
+    if (path.isEmpty() || shown.isNull())
+        return;
+    const QFileInfo file(path);
+    m_path = path;
+    m_modified = file.lastModified();
+    m_size = file.size();
+    m_known.insert(shown.cacheKey(), md::Turn::None);
+}
+
+void TurnsSinceOpened::forget()
+{
+    m_path.clear();
+    m_modified = QDateTime();
+    m_size = -1;
+    m_known.clear();
+}
+
+void TurnsSinceOpened::turned(const QImage &before, md::Turn turn, const QImage &after)
+{
+    const auto from = m_known.constFind(before.cacheKey());
+    // Each turn adds one picture; past a few dozen the save compares pixels.
+    if (from == m_known.constEnd() || after.isNull() || m_known.size() > 64)
+        return;
+    const md::Turn sinceOpened = md::compose(*from, turn);
+    m_known.insert(after.cacheKey(), sinceOpened);
+}
+
+std::optional<md::Turn> TurnsSinceOpened::of(const QString &path, const QImage &working) const
+{
+    if (path.isEmpty() || path != m_path || working.isNull())
+        return std::nullopt;
+    const auto known = m_known.constFind(working.cacheKey());
+    if (known == m_known.constEnd())
+        return std::nullopt;
+    const QFileInfo file(path);
+    if (file.lastModified() != m_modified || file.size() != m_size)
+        return std::nullopt;
+    return *known;
+}
+
+SavedPicture SaveEditedPicture(const QImage &working, const QString &source, const QString &target,
+                               std::optional<md::Turn> knownTurn)
 {
     if (working.isNull())
         throw Error(QStringLiteral("Cannot write \"%1\": there is no picture to save.").arg(target));
     if (target.trimmed().isEmpty())
         throw Error(QStringLiteral("Cannot write the picture: no file name was given."));
     // Everything is read before the target is written: it may be the source.
-    Plan plan = awayFromTheGuiThread([&] { return planSave(working, source, target); });
+    Plan plan = awayFromTheGuiThread([&] { return planSave(working, source, target, knownTurn); });
     SavedPicture saved;
 
     if (!plan.sourceJpeg.isEmpty()) {

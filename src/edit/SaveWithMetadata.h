@@ -4,14 +4,43 @@
 // and colour profile (engines/metadata). A JPEG that was only turned or
 // flipped since it was opened, saved as JPEG, is turned without re-encoding,
 // so it loses no quality.
+#include "engines/metadata/LosslessJpeg.h"
+
+#include <QDateTime>
+#include <QHash>
 #include <QImage>
 #include <QString>
+
+#include <optional>
 
 namespace orvane {
 
 struct SavedPicture {
     bool lossless = false; // turned without re-encoding
     QString note;          // what the target could not keep (empty: everything)
+};
+
+// What the editor knows of how its picture came from the picture opened from
+// a file: only turned and flipped, and how. Pictures are recognised by their
+// identity (QImage::cacheKey, which changes with every change of the pixels),
+// so any other edit (a filter, a stroke, an undo step) makes the turn unknown
+// again and the save compares pixels instead.
+class TurnsSinceOpened {
+public:
+    // `shown` is exactly the file at `path` as the editor shows it.
+    void opened(const QString &path, const QImage &shown);
+    void forget();
+    // `after` is `before` turned or flipped by `turn`.
+    void turned(const QImage &before, metadata::Turn turn, const QImage &after);
+    // The turn from the file at `path` to `working`, when known (and the
+    // file has not changed since it was opened).
+    std::optional<metadata::Turn> of(const QString &path, const QImage &working) const;
+
+private:
+    QString m_path;
+    QDateTime m_modified; // the file as it was when opened: a file changed since is compared
+    qint64 m_size = -1;
+    QHash<qint64, metadata::Turn> m_known; // picture identity -> its turn from the file
 };
 
 // Writes `working` (the editor's picture) to `target` atomically, carrying
@@ -21,6 +50,9 @@ struct SavedPicture {
 // the picture. When a lossless turn needs the picture's partial edge blocks
 // trimmed, the user is asked (Yes: trim, No: re-encode). Throws orvane::Error
 // when the picture could not be written; the old file then stays.
-SavedPicture SaveEditedPicture(const QImage &working, const QString &source, const QString &target);
+// `knownTurn`: how `working` came from the file at `source` when the editor
+// knows it (TurnsSinceOpened); without it the pixels are compared.
+SavedPicture SaveEditedPicture(const QImage &working, const QString &source, const QString &target,
+                               std::optional<metadata::Turn> knownTurn = std::nullopt);
 
 } // namespace orvane

@@ -10,6 +10,8 @@
 #include "core/PictureFiles.h"
 #include "core/TOrvane1.h"
 #include "edit/EditArea.h"
+#include "edit/EditControls.h"
+#include "edit/EditSubTab.h"
 #include "engines/codec/Codec.h"
 #include "engines/filters/FilterEngine.h"
 #include "engines/metadata/LosslessJpeg.h"
@@ -171,6 +173,59 @@ TEST_F(MetadataWindowTest, AFlipSavedOverItsOwnFileByTheSaveOfferIsLosslessToo)
     EXPECT_EQ(t.value("DateTimeOriginal").toString(), "2025:06:01 12:34:56");
     EXPECT_EQ(t.value("Caption-Abstract").toString(), "At the river");
     EXPECT_TRUE(QDir(rootFile("Pictures")).entryList({"flip.jpg.*"}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(MetadataWindowTest, TurnsMadeWithTheEditTabAreRememberedUntilAnyOtherChange)
+{
+    const QString photo = makePhoto(rootFile("Pictures/remembered.jpg"));
+    w->setActiveTab(MainTab::Edit);
+    w->Editor->open({photo}, 0);
+    ASSERT_EQ(w->CURRENT_PHOTOPATH, photo);
+    EditSubTab *edit = w->Editor->EditTab;
+    // A quarter turn by the slider, then a left-right flip.
+    edit->TrackBar1->setValue(90);
+    EXPECT_EQ(w->Editor->Turns.of(photo, working()), md::Turn::Rotate90);
+    edit->Switch1->setChecked(false);
+    edit->FlipBtnClick();
+    const std::optional<md::Turn> known = w->Editor->Turns.of(photo, working());
+    ASSERT_TRUE(known.has_value());
+    EXPECT_EQ(*known, md::compose(md::Turn::Rotate90, md::Turn::FlipLeftRight));
+    EXPECT_EQ(md::applyTurn(w->Editor->Image2->Bitmap(), *known).convertToFormat(QImage::Format_RGB32),
+              working().convertToFormat(QImage::Format_RGB32));
+
+    // Saved from what was remembered: the stored blocks turned by the tag's
+    // quarter turn, the user's quarter turn and the flip, i.e. flipped top to bottom.
+    const QString target = rootFile("Pictures/remembered-saved.jpg");
+    saveAs(target);
+    const QImage reference = jpegtran(photo, {"-flip", "vertical"}, rootFile("reference.jpg"));
+    EXPECT_EQ(QImage(target).convertToFormat(QImage::Format_RGB32), reference.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(exiftool(target).value("Orientation").toInt(), 1);
+
+    // Any other change of the picture, or of its file, and nothing is assumed.
+    QImage drawn = working();
+    drawn.setPixel(3, 3, qRgb(0, 255, 0));
+    EXPECT_FALSE(w->Editor->Turns.of(photo, drawn).has_value());
+    ASSERT_TRUE(md::writeCaptionAndKeywords(photo, "Changed elsewhere", {}));
+    EXPECT_FALSE(w->Editor->Turns.of(photo, working()).has_value());
+}
+
+TEST_F(MetadataWindowTest, ATurnSavedOverItsFileTwiceInARowIsTurnedOnce)
+{
+    const QString photo = makePhoto(rootFile("Pictures/twice.jpg"), {64, 48}, 1);
+    w->setActiveTab(MainTab::Edit);
+    w->Editor->open({photo}, 0);
+    w->Editor->EditTab->TrackBar1->setValue(90);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        w->NEEDSAVE_FLG = true;
+        dialogs->clickInNextModal("OKBtn");
+        w->Editor->ChkSaveEdits();
+        const QImage saved = codec::decodeFile(photo).image.convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(saved.size(), QSize(48, 64)) << "turned once, not twice";
+        // The red corner went from the top left to the top right.
+        EXPECT_GT(qRed(saved.pixel(45, 2)), 200);
+        EXPECT_LT(qRed(saved.pixel(2, 2)), 200);
+    }
 }
 
 TEST_F(MetadataWindowTest, ADrawnOnPictureIsReEncodedWithItsTagsInEveryFormat)
