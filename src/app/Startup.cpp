@@ -2,6 +2,7 @@
 
 #include "app/TabAreas.h"
 #include "core/TOrvane1.h"
+#include "core/StartupTrace.h"
 #include "core/TSetOptn1.h"
 #include "edit/TCameraWin1.h"
 #include "help/TMessageWin1.h"
@@ -38,16 +39,26 @@ Windows CreateWindows(const QStringList &arguments)
     Windows w;
     auto *main = new TOrvane1(arguments, MakeTabAreas);
     w.all.emplace_back(main);
+    StartupMark("TOrvane1 made");
     w.all.emplace_back(new TSetOptn1);
+    StartupMark("TSetOptn1 made");
     w.all.emplace_back(new TCameraWin1);
+    StartupMark("TCameraWin1 made");
     QObject::connect(main->CameraBtn, &QToolButton::clicked, [] { TCameraWin1::CameraBtnClick(); });
     w.all.emplace_back(new TEMailSet1);
+    StartupMark("TEMailSet1 made");
     w.all.emplace_back(new TGetUrl1);
+    StartupMark("TGetUrl1 made");
     w.all.emplace_back(new TGroup1);
+    StartupMark("TGroup1 made");
     w.all.emplace_back(new TMessageWin1);
+    StartupMark("TMessageWin1 made");
     w.all.emplace_back(new TQuikStart1);
+    StartupMark("TQuikStart1 made");
     w.all.emplace_back(new TSelectFile1);
+    StartupMark("TSelectFile1 made");
     w.all.emplace_back(new TTetherWin1);
+    StartupMark("TTetherWin1 made");
     return w;
 }
 

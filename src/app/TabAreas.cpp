@@ -1,5 +1,6 @@
 #include "app/TabAreas.h"
 
+#include "core/StartupTrace.h"
 #include "core/TOrvane1.h"
 #include "browse/ThumbsArea.h"
 #include "edit/EditArea.h"
@@ -22,6 +23,7 @@ Area *add(TOrvane1 &window)
     auto area = std::make_unique<Area>(window);
     Area *added = area.get();
     window.addArea(std::move(area));
+    StartupMark(added->metaObject()->className());
     return added;
 }
 

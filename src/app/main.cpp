@@ -2,14 +2,42 @@
 // command-line argument names a picture to open.
 #include "core/OrvaneApplication.h"
 #include "core/Services.h"
+#include "core/StartupTrace.h"
 #include "app/Startup.h"
 #include "core/TOrvane1.h"
 
+#include <QEvent>
+#include <QWindow>
+
+namespace {
+
+// Marks the first time the main window's surface is exposed (drawn on).
+class FirstExpose final : public QObject {
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose) {
+            orvane::StartupMark("main window exposed");
+            watched->removeEventFilter(this);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 int main(int argc, char **argv)
 {
+    orvane::StartupMark("main");
     OrvaneApplication app(argc, argv);
+    orvane::StartupMark("application made");
     orvane::installServices(orvane::Services::real());
     orvane::Windows windows = orvane::CreateWindows(app.arguments());
+    orvane::StartupMark("windows made");
+    FirstExpose exposed;
     Orvane1->show();
+    if (QWindow *surface = Orvane1->windowHandle())
+        surface->installEventFilter(&exposed);
+    orvane::StartupMark("main window shown");
     return app.exec();
 }

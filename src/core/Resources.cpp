@@ -87,22 +87,27 @@ bool ApplyStyleFile(const QString &path, QString *why)
         return false;
     }
     StyleSheetRead read = ReadStyleSheetFile(path);
-    if (read.ok()) {
-        const QString parseError = StyleSheetParseError(read.sheet);
-        if (parseError.isEmpty()) {
-            if (app)
-                app->setStyleSheet(read.sheet);
-            return true;
-        }
-        read.error = parseError;
-    }
-    // The built-in look: the shipped copy of this style, else no style sheet.
+    // The shipped copy of this style: the built-in look when the file cannot
+    // serve, and a sheet known to parse when the file is still that copy.
     const QString name = QFileInfo(path).fileName();
     QFile shipped(QStringLiteral(":/styles/") + name);
     StyleSheetRead builtIn;
     if (!name.isEmpty() && shipped.open(QIODevice::ReadOnly))
         builtIn = PrepareStyleSheet(shipped.readAll());
     const bool haveBuiltIn = shipped.isOpen() && builtIn.ok();
+    if (read.ok()) {
+        // Qt parses a sheet again for every widget it styles until the
+        // application holds it; a user's edited copy is parsed once more
+        // beforehand, on a probe, so that a broken one is never applied.
+        const bool knownGood = haveBuiltIn && read.sheet == builtIn.sheet;
+        const QString parseError = knownGood ? QString() : StyleSheetParseError(read.sheet);
+        if (parseError.isEmpty()) {
+            if (app && app->styleSheet() != read.sheet)
+                app->setStyleSheet(read.sheet);
+            return true;
+        }
+        read.error = parseError;
+    }
     if (app)
         app->setStyleSheet(haveBuiltIn ? builtIn.sheet : QString());
     if (why)

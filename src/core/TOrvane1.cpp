@@ -3,6 +3,7 @@
 #include "core/PictureFiles.h"
 #include "core/Resources.h"
 #include "core/Services.h"
+#include "core/StartupTrace.h"
 #include "core/TSetOptn1.h"
 #include "core/TabArea.h"
 #include "engines/core/ProgramSettings.h"
@@ -27,6 +28,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <utility>
 
 using orvane::MainTab;
 
@@ -70,8 +73,10 @@ TOrvane1::TOrvane1(const QStringList &arguments, const AreaFactory &makeAreas, Q
     BuildToolBar();
     BuildTabs();
     BuildStatusBar();
+    orvane::StartupMark("window controls built");
     makeAreas(*this);
     forEachArea([](TabArea &area) { area.connectAreas(); });
+    orvane::StartupMark("areas connected");
     if (layout())
         layout()->setSizeConstraint(QLayout::SetNoConstraint);
     FormCreate();
@@ -287,6 +292,7 @@ void TOrvane1::FormCreate()
     // running copy is writing), before anything reads the files.
     orvane::RemoveStaleTemporaries(ROOTPATH);
     orvane::WriteMissingResources(STYLE_PATH, BMP_PATH);
+    orvane::StartupMark("folders and resources");
 
     // 4. Derived folders.
     PICTFOLDER = ROOTPATH + FILE_DELIM + "Temp" + FILE_DELIM;
@@ -305,6 +311,7 @@ void TOrvane1::FormCreate()
     // 6. File types, then each area's tables and lists.
     Types.InitFileTypes();
     forEachArea([](TabArea &area) { area.created(); });
+    orvane::StartupMark("areas created");
 
     // 7. Defaults and options. The window takes the built-in bounds; the
     // options replace them when they hold a record. Bounds are those of the
@@ -312,6 +319,12 @@ void TOrvane1::FormCreate()
     SetDefaults();
     setGeometry(WINLEFT, WINTOP, WINWIDTH, WINHEIGHT);
     OpenOptions();
+    orvane::StartupMark("options read");
+    // The style goes in before the window is first shown: showing polishes
+    // every control once, with the style. Applied after the show (its place
+    // in the show handler), every control would be polished a second time.
+    applyStyle();
+    orvane::StartupMark("style applied");
     SELEXT = "jpg";
     Types.SelectAllPictureTypes();
 
@@ -321,6 +334,7 @@ void TOrvane1::FormCreate()
     // Pictures.
     SETFOLDER = START_THUMBNAILS.trimmed().isEmpty() ? firstStartFolder(ROOTPATH + FILE_DELIM + "Pictures") : START_THUMBNAILS;
     forEachArea([](TabArea &area) { area.started(); });
+    orvane::StartupMark("areas started");
     SKIP_FLG = false;
     WKFILTER = orvane::DialogFilters::Pictures();
 
@@ -358,20 +372,43 @@ void TOrvane1::FormShow()
     HLDFILTER_INDEX = 9;
     HLDFILTER_INDEX3 = 3;
     QStringList problems; // files that could not be used, told once the window is up
-    QString styleProblem;
-    if (!orvane::ApplyStyleFile(STYLE_PATH + STYLE_NAME, &styleProblem))
-        problems << styleProblem;
+    orvane::StartupMark("show handler");
+    // Applied at create; again when the style was changed since.
+    if (m_appliedStyle != STYLE_PATH + STYLE_NAME)
+        applyStyle();
+    if (!m_styleProblem.isEmpty())
+        problems << m_styleProblem;
     const orvane::SettingsRead settings = orvane::ReadProgramSettings(path(QString::fromLatin1(orvane::kSettingsFileName)));
     if (!settings.error.isEmpty())
         problems << QStringLiteral("The settings file \"%1\" was not read: %2. Orvane uses the default settings.")
                         .arg(path(QString::fromLatin1(orvane::kSettingsFileName)), settings.error);
     SetDialogFilter();
     SetColorOptions();
+    orvane::StartupMark("colours set");
+    // The rest reads files (the start picture), starts the search for other
+    // copies and may open the tour: it runs once the window is on the
+    // screen, from the event loop, so that the window shows first. A close
+    // before then runs it first, keeping the order of show and close.
+    m_startProblems = problems;
+    m_showRest = true;
+    QMetaObject::invokeMethod(this, [this] { FormShowRest(); }, Qt::QueuedConnection);
+}
+
+void TOrvane1::FormShowRest()
+{
+    if (!m_showRest)
+        return;
+    m_showRest = false;
+    const QStringList problems = std::exchange(m_startProblems, {});
     // 3. Each area's part: the start picture, the network profile, choices,
     // buttons and panels.
-    forEachArea([](TabArea &area) { area.shown(); });
+    forEachArea([](TabArea &area) {
+        area.shown();
+        orvane::StartupMark(area.metaObject()->className());
+    });
     if (Upcalls.findPeers)
         Upcalls.findPeers(); // other copies of the program (transfer/PeerTransfers.cpp)
+    orvane::StartupMark("peers looked for");
     // Shown over the status label for a minute, so the first listing's
     // status does not hide it at once.
     if (!problems.isEmpty())
@@ -380,6 +417,20 @@ void TOrvane1::FormShow()
     if (!QKSTRTNO_FLG)
         if (Upcalls.showTour)
             Upcalls.showTour();
+}
+
+void TOrvane1::applyStyle()
+{
+    auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+    if (m_appliedStyle.isEmpty() && app)
+        m_styleBeforeStart = app->styleSheet();
+    else if (app && !QFileInfo::exists(STYLE_PATH + STYLE_NAME))
+        // A style file that is missing leaves the style in force before the
+        // start, not the one applied at create for the name changed since.
+        app->setStyleSheet(m_styleBeforeStart);
+    m_appliedStyle = STYLE_PATH + STYLE_NAME;
+    m_styleProblem.clear();
+    orvane::ApplyStyleFile(m_appliedStyle, &m_styleProblem);
 }
 
 // ---------------------------------------------------------------- close
@@ -398,6 +449,7 @@ void TOrvane1::closeEvent(QCloseEvent *event)
 
 void TOrvane1::FormClose()
 {
+    FormShowRest();
     // 1.
     try {
         if (Upcalls.offerToSaveEdits)

@@ -174,11 +174,17 @@ protected:
 private:
     void FormCreate();
     void FormShow();
+    void FormShowRest(); // the show handler's part that waits for the window to be up
     void FormClose();
     void BuildToolBar();
     void BuildStatusBar();
     void BuildTabs();
     QString lastArgument() const;
+    // Applies the style file STYLE_NAME names; what went wrong is told at show.
+    void applyStyle();
+    QString m_appliedStyle, m_styleProblem, m_styleBeforeStart;
+    bool m_showRest = false;
+    QStringList m_startProblems;
 
     QStringList m_arguments;
     std::vector<std::unique_ptr<TabArea>> m_areas;
