@@ -112,7 +112,7 @@ void MediaArea::build()
     auto *imageLayout = new QVBoxLayout(Image11);
     imageLayout->setContentsMargins(0, 0, 0, 0);
     // The photo show's picture area over Image11, black around the pictures.
-    m_surface = orvane::slideshow::makeSlideSurface(Image11);
+    m_surface = orvane::slideshow::makeSlideSurfaceOnFirstUse(Image11);
     m_surface->setBackground(Qt::black);
     m_surface->widget()->setObjectName("AlbumShowView");
     m_surface->widget()->setAccessibleName("Photo show");

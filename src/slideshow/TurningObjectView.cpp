@@ -96,10 +96,23 @@ TurningObjectView::TurningObjectView(QWidget *parent) : QWidget(parent), m_clock
     m_frameTimer->setInterval(kFrameIntervalMs);
     m_frameTimer->setTimerType(Qt::PreciseTimer);
     connect(m_frameTimer, &QTimer::timeout, this, [this] { repaintView(); });
-    if (widgetOpenGLAvailable())
+}
+
+void TurningObjectView::ensureView()
+{
+    // Made at the first show (or the first question about it): finding out
+    // whether OpenGL works makes a context, which a window that never shows
+    // this view should not pay for at start-up.
+    if (m_gl || m_cpu)
+        return;
+    if (widgetOpenGLAvailable()) {
         m_gl = new ObjectGLWidget(this);
-    else
+        m_gl->setGeometry(rect());
+        m_gl->show();
+        syncTimer();
+    } else {
         useCpuView(QStringLiteral("no OpenGL for widgets on this platform"));
+    }
 }
 
 TurningObjectView::~TurningObjectView() = default;
@@ -224,12 +237,17 @@ double TurningObjectView::angle() const
     return m_turning ? turnAngle(m_clock->msecs() - m_turnOrigin) : m_frozenAngle;
 }
 
-bool TurningObjectView::usesOpenGL() const { return m_gl != nullptr; }
+bool TurningObjectView::usesOpenGL() const
+{
+    const_cast<TurningObjectView *>(this)->ensureView();
+    return m_gl != nullptr;
+}
 
 QString TurningObjectView::rendererName() const { return m_gl ? m_gl->rendererName() : QString(); }
 
 QImage TurningObjectView::grabFrame()
 {
+    ensureView();
     if (m_gl)
         return m_gl->grabFramebuffer();
     settle(10000);
@@ -238,6 +256,7 @@ QImage TurningObjectView::grabFrame()
 
 bool TurningObjectView::settle(int timeoutMs)
 {
+    ensureView();
     if (m_cpu)
         return m_cpu->waitForFrame(timeoutMs);
     QCoreApplication::processEvents();
@@ -270,6 +289,7 @@ void TurningObjectView::resizeEvent(QResizeEvent *event)
 void TurningObjectView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    ensureView();
     syncTimer();
 }
 

@@ -87,6 +87,7 @@ protected:
 private:
     friend class ObjectGLWidget;
     void useCpuView(const QString &reason);
+    void ensureView(); // the OpenGL or the CPU view, made once
     void repaintView();
     void syncTimer();
 

@@ -9,6 +9,7 @@
 #include <QFutureWatcher>
 #include <QPainter>
 #include <QThread>
+#include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
@@ -67,6 +68,90 @@ std::unique_ptr<SlideSurface> makeSlideSurface(QWidget *parent)
     if (widgetOpenGLAvailable())
         return std::make_unique<ViewSurface<TransitionView>>(parent);
     return std::make_unique<ViewSurface<CpuTransitionView>>(parent);
+}
+
+namespace {
+
+// Holds the place of a surface in its parent's layout; the surface's view
+// fills it once made.
+class FirstUseSurface final : public SlideSurface {
+public:
+    explicit FirstUseSurface(QWidget *parent) : m_holder(new QWidget(parent))
+    {
+        auto *layout = new QVBoxLayout(m_holder);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+    QWidget *widget() override { return m_holder; }
+    void setBackground(QColor colour) override
+    {
+        m_background = colour;
+        if (m_real)
+            m_real->setBackground(colour);
+    }
+    void setStretch(bool stretch) override
+    {
+        m_stretch = stretch;
+        if (m_real)
+            m_real->setStretch(stretch);
+    }
+    void setFrames(QColor inner, int innerSize, QColor outer, int outerSize) override
+    {
+        m_frames = Frames{inner, innerSize, outer, outerSize, true};
+        if (m_real)
+            m_real->setFrames(inner, innerSize, outer, outerSize);
+    }
+    void showPicture(const QImage &picture) override { real().showPicture(picture); }
+    void startTransition(const QImage &from, const QImage &to, const QString &filter) override
+    {
+        real().startTransition(from, to, filter);
+    }
+    void setProgress(double progress) override
+    {
+        if (m_real)
+            m_real->setProgress(progress);
+    }
+    bool settle(int timeoutMs) override
+    {
+        if (m_real)
+            return m_real->settle(timeoutMs);
+        QCoreApplication::processEvents();
+        return true;
+    }
+    QImage frame() const override { return m_real ? m_real->frame() : QImage(); }
+
+private:
+    struct Frames {
+        QColor inner;
+        int innerSize = 0;
+        QColor outer;
+        int outerSize = 0;
+        bool set = false;
+    };
+    SlideSurface &real()
+    {
+        if (!m_real) {
+            m_real = makeSlideSurface(m_holder);
+            m_real->setBackground(m_background);
+            m_real->setStretch(m_stretch);
+            if (m_frames.set)
+                m_real->setFrames(m_frames.inner, m_frames.innerSize, m_frames.outer, m_frames.outerSize);
+            m_holder->layout()->addWidget(m_real->widget());
+        }
+        return *m_real;
+    }
+
+    QWidget *m_holder;
+    std::unique_ptr<SlideSurface> m_real;
+    QColor m_background = Qt::black;
+    bool m_stretch = false;
+    Frames m_frames;
+};
+
+} // namespace
+
+std::unique_ptr<SlideSurface> makeSlideSurfaceOnFirstUse(QWidget *parent)
+{
+    return std::make_unique<FirstUseSurface>(parent);
 }
 
 QRectF outerFrameRect(QSize bitmap) { return QRectF(0, 0, bitmap.width(), bitmap.height()); }

@@ -57,6 +57,12 @@ public:
 // tab's photo show draws on one.
 std::unique_ptr<SlideSurface> makeSlideSurface(QWidget *parent);
 
+// The same surface made when it first shows a picture: until then a plain
+// widget stands in its place, and no OpenGL context is made (creating one
+// costs a start-up a noticeable time under a software renderer). The
+// settings given before are passed on to the surface when it is made.
+std::unique_ptr<SlideSurface> makeSlideSurfaceOnFirstUse(QWidget *parent);
+
 // The transitions drawn by the filter engine's CPU kernels, one frame at a
 // time on a worker thread (a newer progress replaces one still waiting), the
 // frames drawn over each output: the player's surface without OpenGL (the
