@@ -621,6 +621,58 @@ TEST_F(TwoAlbumsTest, RenamingAListTakesItsEntriesAlongAndABlankNameIsRefused)
     }
 }
 
+// A user's walk through the tree while the store changes under it: each
+// click on an album shows that album's pictures, in path order, whatever
+// order the user sorted the table in and whatever was added, deleted or
+// renamed since the last click.
+TEST_F(TwoAlbumsTest, EveryClickOnAnAlbumListsItsPicturesAsTheStoreNowHoldsThem)
+{
+    startWithTwoAlbums();
+    const QString a = writePicture(rootFile("a.png"));
+    const QString b = writePicture(rootFile("b.png"));
+    const QString c = writePicture(rootFile("c.png"));
+    const QString d = writePicture(rootFile("d.png"));
+    click(rootNamed("Zeta", kAlbum));
+    dialogs->openNext({c, a});
+    org().OrgAddBtnClick();
+    click(rootNamed("Alpha", kAlbum));
+    dialogs->openNext({b});
+    org().OrgAddBtnClick();
+
+    org().SortMenuClick("Path");
+    click(rootNamed("Zeta", kAlbum));
+    EXPECT_EQ(org().Edit8->text(), QString("Zeta"));
+    EXPECT_EQ(pictureList(), QStringList({a, c}));
+    click(rootNamed("Alpha", kAlbum));
+    EXPECT_EQ(pictureList(), QStringList({b}));
+
+    // A picture of Zeta clicked fills the panel with that picture; deleted,
+    // it is gone from Zeta's list at the next click on Zeta.
+    click(entryOf("Zeta", a));
+    EXPECT_EQ(org().Edit8->text(), QString("a.png"));
+    EXPECT_EQ(org().Edit10->text(), a);
+    dialogs->yesNoAnswers.push_back(true);
+    org().OrgDelBtnClick();
+    click(rootNamed("Zeta", kAlbum));
+    EXPECT_EQ(pictureList(), QStringList({c}));
+
+    // Renamed, the album keeps its pictures and takes new ones.
+    org().Edit8->setText("Beach");
+    org().OrgSavBtnClick();
+    click(rootNamed("Beach", kAlbum));
+    dialogs->openNext({d});
+    org().OrgAddBtnClick();
+    EXPECT_EQ(pictureList(), QStringList({c, d}));
+
+    org().SortMenuClick("Name");
+    click(rootNamed("Alpha", kAlbum));
+    EXPECT_EQ(pictureList(), QStringList({b}));
+    click(rootNamed("Beach", kAlbum));
+    EXPECT_EQ(pictureList(), QStringList({c, d}));
+    EXPECT_EQ(org().Edit8->text(), QString("Beach"));
+    EXPECT_EQ(records(albumPicturesFilter("Zeta")), 0);
+}
+
 TEST_F(TwoAlbumsTest, AddMediaOffersEveryPictureTypeAndNamesTheFileItRefuses)
 {
     startWithTwoAlbums();
