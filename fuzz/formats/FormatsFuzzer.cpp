@@ -68,8 +68,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const DecodeResult thumb = decodeThumbnail(path, {32, 32}, kFuzzLimits);
     if (thumb.ok() && (thumb.image.width() > 32 || thumb.image.height() > 32))
         std::abort();
-    if (thumb.ok() && full.refusedForSize())
-        std::abort(); // a thumbnail is never made of a picture refused for its size
+    // A thumbnail is never made of a picture refused for its declared size.
+    // (A file whose coded picture is larger than it declares is refused whole
+    // once decoded; its stored thumbnail, made without decoding it, may show.)
+    const bool declaredTooLarge = !full.originalSize.isValid() || !kFuzzLimits.allows(full.originalSize);
+    if (thumb.ok() && full.refusedForSize() && declaredTooLarge)
+        std::abort();
     readInfo(path);
     return 0;
 }

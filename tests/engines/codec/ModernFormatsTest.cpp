@@ -583,6 +583,29 @@ TEST(ModernHostileHeaders, HeifCodedLargerThanDeclaredKeepsTheCallersLimits)
     }
 }
 
+// Found by the HEIF fuzzer: a grid that declares 24 x 16 but whose tiles make
+// 1048 x 232, with a stored 24 x 16 thumbnail. The thumbnail comes from the
+// stored one (the declared size passes the limits; the grid is not decoded for
+// it); the whole picture is refused for the size it decodes to.
+TEST(ModernHostileHeaders, HeifGridLargerThanDeclaredGivesOnlyItsStoredThumbnail)
+{
+    const QString path = QString::fromUtf8(ORVANE_SOURCE_DIR)
+                         + "/tests/engines/codec/data/heic-grid-larger-than-declared-with-thumbnail.heic";
+    ASSERT_TRUE(QFile::exists(path));
+    const PictureLimits limits = PictureLimits::within({1024, 1024}, qint64(1) << 20);
+    const DecodeResult limited = decodeFile(path, limits);
+    EXPECT_FALSE(limited.ok());
+    EXPECT_TRUE(limited.refusedForSize()) << limited.error.toStdString();
+    EXPECT_TRUE(limited.image.isNull());
+    const DecodeResult thumb = decodeThumbnail(path, {32, 32}, limits);
+    ASSERT_TRUE(thumb.ok()) << thumb.error.toStdString();
+    EXPECT_EQ(thumb.originalSize, QSize(24, 16));
+    EXPECT_LE(thumb.image.width(), 32);
+    EXPECT_LE(thumb.image.height(), 32);
+    // The refusal came from decoding the grid, not from the declared size.
+    EXPECT_TRUE(limits.allows(limited.originalSize));
+}
+
 // ---------------------------------------------------------------------------
 // Writing.
 
