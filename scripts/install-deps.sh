@@ -22,7 +22,7 @@ PACKAGES=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libopencv-dev libjpeg-turbo-progs
   webp libavif-bin libheif-examples libjxl-tools libimage-exiftool-perl
-  xvfb xauth xdotool dovecot-pop3d python3-aiosmtpd python3-pil curl
+  xvfb xauth xdotool libxcb1-dev ristretto dovecot-pop3d python3-aiosmtpd python3-pil curl
   # a private keyring for the keyring tests
   dbus-daemon dbus-bin gnome-keyring
   # reading printed PDF files in the print tests (pdftotext, pdfinfo, pdftoppm)

@@ -7,6 +7,8 @@
 //   drawing_window_bench [releases=40] [pause-ms=300]
 // The pause between releases is the user's pace; it is not counted.
 #include "core/Services.h"
+#include "support/BenchIsolation.h"
+#include "support/BenchServices.h"
 #include "app/Startup.h"
 #include "core/TOrvane1.h"
 #include "edit/EditPanels.h"
@@ -80,7 +82,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "no temporary root folder\n");
         return 1;
     }
-    orvane::installServices(orvane::Services::real());
+    orvane::bench::isolateFromOtherCopies();
+    orvane::installServices(orvane::bench::benchServices());
     orvane::Windows windows = orvane::CreateWindows({"orvane"});
     TOrvane1 &w = *Orvane1;
 

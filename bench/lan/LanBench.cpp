@@ -18,6 +18,7 @@
 // and deletes a scratch file of the same size, and both receivers write into
 // memory in the same state, as on a desktop.
 // ORVANE_BENCH_ROUNDS (default 3) and ORVANE_BENCH_MB (default 500).
+#include "support/BenchIsolation.h"
 #include "engines/lan/TetherEngine.h"
 
 #include <QCoreApplication>
@@ -166,6 +167,10 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     if (args.size() == 4 && args[1] == "--receive")
         return Receive(args[2], quint16(args[3].toUInt()));
+    // The two processes find each other on a block of ports of the sender's
+    // own, four ports a round: no other copy of the program on the machine
+    // (its default ports, a test's, another benchmark's) takes part.
+    const int portBlock = orvane::bench::isolateFromOtherCopies();
 
     const int rounds = qEnvironmentVariableIntValue("ORVANE_BENCH_ROUNDS") > 0 ? qEnvironmentVariableIntValue("ORVANE_BENCH_ROUNDS") : 3;
     const qint64 megabytes = qEnvironmentVariableIntValue("ORVANE_BENCH_MB") > 0 ? qEnvironmentVariableIntValue("ORVANE_BENCH_MB") : 500;
@@ -184,7 +189,7 @@ int main(int argc, char **argv)
     std::printf("package of %lld MB on loopback, %d rounds\n", megabytes, rounds);
     std::vector<double> ratios, rss, oursMBs, refMBs;
     for (int round = 0; round < rounds; ++round) {
-        const quint16 base = quint16(30000 + QRandomGenerator::global()->bounded(30000));
+        const quint16 base = quint16(portBlock + (round % 4) * 4);
         QProcess receiver;
         receiver.start(args[0], {"--receive", runtime.path(), QString::number(base)});
         if (!receiver.waitForReadyRead(20000)) {

@@ -8,6 +8,8 @@
 //   mediatab_bench [ROUNDS]       (3 by default; the clip is made once)
 #include "app/Startup.h"
 #include "core/Services.h"
+#include "support/BenchIsolation.h"
+#include "support/BenchServices.h"
 #include "core/TOrvane1.h"
 #include "organizer/MediaArea.h"
 #include "support/BenchReport.h"
@@ -137,7 +139,8 @@ int main(int argc, char **argv)
     }
     if (!QDir::setCurrent(root.path()))
         return 1;
-    orvane::installServices(orvane::Services::real());
+    orvane::bench::isolateFromOtherCopies();
+    orvane::installServices(orvane::bench::benchServices());
     orvane::Windows windows = orvane::CreateWindows({"orvane"});
     Orvane1->QKSTRTNO_FLG = true;
     Orvane1->show();
