@@ -102,15 +102,16 @@ const ModuleEntry *load(Backend which, QString *error)
         const QString path = folder + QLatin1Char('/') + file;
         if (!QFileInfo(path).isFile())
             continue;
-        // Never unloaded: pictures and threads of the library may outlive any owner.
-        auto *library = new QLibrary(path);
-        if (!library->load()) {
-            *error = cannot + " does not load (" + library->errorString() + ")";
-            delete library;
+        // The module stays loaded when this object goes (QLibrary unloads
+        // only on request): pictures and threads of the library may outlive
+        // any owner.
+        QLibrary library(path);
+        if (!library.load()) {
+            *error = cannot + " does not load (" + library.errorString() + ")";
             return nullptr;
         }
         using EntryFunction = const ModuleEntry *(*)();
-        const auto function = reinterpret_cast<EntryFunction>(library->resolve("orvane_codec_module"));
+        const auto function = reinterpret_cast<EntryFunction>(library.resolve("orvane_codec_module"));
         const ModuleEntry *entry = function ? function() : nullptr;
         if (!entry || entry->abi != kModuleAbi || qstrcmp(entry->name, backendName(which)) != 0
             || !entry->decode || !entry->readSize) {
