@@ -5,9 +5,57 @@
 
 #include <QColorSpace>
 
+#include <lcms2.h>
+
+#include <memory>
+
 namespace orvane::metadata {
 
 namespace {
+
+struct ProfileCloser {
+    void operator()(void *profile) const { cmsCloseProfile(profile); }
+};
+struct TransformDeleter {
+    void operator()(void *transform) const { cmsDeleteTransform(transform); }
+};
+using Profile = std::unique_ptr<void, ProfileCloser>;
+using Transform = std::unique_ptr<void, TransformDeleter>;
+
+// Profiles Qt cannot use (those built from lookup tables, as many camera,
+// scanner and printer profiles are) go through LittleCMS: the picture's RGB
+// to sRGB, perceptual, alpha carried over. Only RGB profiles apply: the
+// decoder has already made RGB pixels of anything else.
+QImage convertByLittleCms(const QImage &decoded, const QByteArray &icc, bool *converted)
+{
+    const Profile from(cmsOpenProfileFromMem(icc.constData(), cmsUInt32Number(icc.size())));
+    if (!from || cmsGetColorSpace(from.get()) != cmsSigRgbData)
+        return decoded;
+    const Profile to(cmsCreate_sRGBProfile());
+    if (!to)
+        return decoded;
+    const bool alpha = decoded.hasAlphaChannel();
+    // 0xAARRGGBB words: B, G, R, A bytes in memory on little-endian machines.
+    const cmsUInt32Number format = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? TYPE_BGRA_8 : TYPE_ARGB_8;
+    const Transform transform(cmsCreateTransform(from.get(), format, to.get(), format, INTENT_PERCEPTUAL,
+                                                 cmsFLAGS_COPY_ALPHA));
+    if (!transform)
+        return decoded;
+    QImage out = decoded.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (out.isNull())
+        return decoded;
+    const int width = out.width();
+    for (int y = 0; y < out.height(); ++y) {
+        uchar *row = out.scanLine(y);
+        cmsDoTransform(transform.get(), row, row, cmsUInt32Number(width));
+    }
+    if (!alpha)
+        out = std::move(out).convertToFormat(QImage::Format_RGB32); // the unused byte stays 0xff
+    out.setColorSpace(QColorSpace(QColorSpace::SRgb));
+    if (converted)
+        *converted = true;
+    return out;
+}
 
 QImage convertBy(const QImage &decoded, const QColorSpace &space, bool *converted)
 {
@@ -32,7 +80,10 @@ QImage convertToSrgb(const QImage &decoded, const QByteArray &icc, bool *convert
         *converted = false;
     if (decoded.isNull() || icc.isEmpty())
         return decoded;
-    return convertBy(decoded, QColorSpace::fromIccProfile(icc), converted);
+    const QColorSpace space = QColorSpace::fromIccProfile(icc);
+    if (space.isValid())
+        return convertBy(decoded, space, converted);
+    return convertByLittleCms(decoded, icc, converted);
 }
 
 QImage displayInSrgb(const QImage &decoded, const QString &path, bool *converted)

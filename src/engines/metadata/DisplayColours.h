@@ -10,8 +10,10 @@
 namespace orvane::metadata {
 
 // The decoded picture in sRGB by the given ICC profile. *converted (when
-// given) tells whether any pixel was converted. A profile that cannot be
-// used (damaged, or of a kind not handled) leaves the picture as it is.
+// given) tells whether any pixel was converted. Qt converts profiles made of
+// primaries and curves; those made of lookup tables go through LittleCMS. A
+// profile that cannot be used (damaged, or not an RGB profile) leaves the
+// picture as it is.
 QImage convertToSrgb(const QImage &decoded, const QByteArray &icc, bool *converted = nullptr);
 
 // The same with the profile embedded in the picture's file.

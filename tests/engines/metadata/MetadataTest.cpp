@@ -12,6 +12,7 @@
 #include "engines/video/ShowFrames.h"
 
 #include <gtest/gtest.h>
+#include <lcms2.h>
 
 #include <QColorSpace>
 #include <QDir>
@@ -657,5 +658,109 @@ TEST(DisplayColours, AnAdobeRgbPictureShowsTheSameSrgbPixelsAsImageMagicksConver
     EXPECT_EQ(convertToSrgb(picture, QColorSpace(QColorSpace::SRgb).iccProfile(), &converted), picture);
     EXPECT_FALSE(converted);
     EXPECT_EQ(convertToSrgb(picture, "not a profile", &converted), picture);
+    EXPECT_FALSE(converted);
+}
+
+namespace {
+
+// An RGB input profile made of a lookup table (as camera and scanner
+// profiles often are): a 17-point grid from a wide-gamut RGB (Adobe RGB's
+// primaries, gamma 2.2, and a slight warm cast, so no matrix stands for it)
+// to Lab. Qt cannot use such profiles.
+QByteArray lookupTableProfile()
+{
+    cmsCIExyY white;
+    cmsWhitePointFromTemp(&white, 6504);
+    const cmsCIExyYTRIPLE primaries = {{0.64, 0.33, 1}, {0.21, 0.71, 1}, {0.15, 0.06, 1}};
+    cmsToneCurve *gamma = cmsBuildGamma(nullptr, 2.2);
+    cmsToneCurve *curves[3] = {gamma, gamma, gamma};
+    cmsHPROFILE wide = cmsCreateRGBProfile(&white, &primaries, curves);
+    cmsFreeToneCurve(gamma);
+    cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
+    cmsHTRANSFORM toLab = cmsCreateTransform(wide, TYPE_RGB_16, lab, TYPE_Lab_16, INTENT_RELATIVE_COLORIMETRIC, 0);
+    cmsPipeline *table = cmsPipelineAlloc(nullptr, 3, 3);
+    cmsStage *grid = cmsStageAllocCLut16bit(nullptr, 17, 3, 3, nullptr);
+    cmsStageSampleCLut16bit(
+        grid,
+        [](const cmsUInt16Number in[], cmsUInt16Number out[], void *cargo) -> cmsInt32Number {
+            cmsUInt16Number warm[3] = {cmsUInt16Number(std::min(65535, in[0] + in[0] / 20)), in[1],
+                                       cmsUInt16Number(in[2] - in[2] / 20)};
+            cmsDoTransform(static_cast<cmsHTRANSFORM>(cargo), warm, out, 1);
+            return TRUE;
+        },
+        toLab, 0);
+    // The table type's layout: input curves, the grid, output curves (here straight).
+    cmsPipelineInsertStage(table, cmsAT_END, cmsStageAllocToneCurves(nullptr, 3, nullptr));
+    cmsPipelineInsertStage(table, cmsAT_END, grid);
+    cmsPipelineInsertStage(table, cmsAT_END, cmsStageAllocToneCurves(nullptr, 3, nullptr));
+    cmsHPROFILE profile = cmsCreateProfilePlaceholder(nullptr);
+    cmsSetProfileVersion(profile, 4.3);
+    cmsSetDeviceClass(profile, cmsSigInputClass);
+    cmsSetColorSpace(profile, cmsSigRgbData);
+    cmsSetPCS(profile, cmsSigLabData);
+    cmsWriteTag(profile, cmsSigMediaWhitePointTag, cmsD50_XYZ());
+    cmsMLU *name = cmsMLUalloc(nullptr, 1);
+    cmsMLUsetASCII(name, "en", "US", "Orvane test lookup-table RGB");
+    cmsWriteTag(profile, cmsSigProfileDescriptionTag, name);
+    cmsMLUfree(name);
+    cmsWriteTag(profile, cmsSigAToB0Tag, table);
+    cmsUInt32Number bytes = 0;
+    QByteArray icc;
+    if (cmsSaveProfileToMem(profile, nullptr, &bytes)) {
+        icc.resize(bytes);
+        cmsSaveProfileToMem(profile, icc.data(), &bytes);
+    }
+    cmsPipelineFree(table);
+    cmsDeleteTransform(toLab);
+    cmsCloseProfile(profile);
+    cmsCloseProfile(lab);
+    cmsCloseProfile(wide);
+    return icc;
+}
+
+} // namespace
+
+TEST(DisplayColours, ALookupTableProfileQtCannotUseShowsTheSameSrgbPixelsAsTificc)
+{
+    const QString convert = QStandardPaths::findExecutable("convert-im6.q16");
+    const QString tificc = QStandardPaths::findExecutable("tificc");
+    if (convert.isEmpty() || tificc.isEmpty())
+        GTEST_SKIP() << "ImageMagick and tificc (liblcms2-utils) are needed";
+    QTemporaryDir dir;
+    const QByteArray icc = lookupTableProfile();
+    ASSERT_FALSE(icc.isEmpty());
+    ASSERT_FALSE(QColorSpace::fromIccProfile(icc).isValid()) << "a profile Qt can use tests nothing here";
+    const QString profile = dir.filePath("table.icc");
+    ASSERT_TRUE(writeBytes(profile, icc));
+    QImage picture(64, 8, QImage::Format_RGB32);
+    for (int x = 0; x < 64; ++x)
+        for (int y = 0; y < 8; ++y)
+            picture.setPixel(x, y, y < 4 ? qRgb(x * 4, 255 - x * 4, 30 + y * 40) : qRgb(0, 200, x * 4));
+    const QString plain = dir.filePath("plain.png");
+    ASSERT_TRUE(picture.save(plain, "PNG"));
+    const QString tagged = dir.filePath("table.tif"), reference = dir.filePath("reference.tif");
+    int code = -1;
+    run(convert, {plain, "-profile", profile, tagged}, &code);
+    ASSERT_EQ(code, 0);
+    ASSERT_EQ(iccProfile(tagged), icc);
+    run(tificc, {"-i" + profile, "-o*sRGB", "-t0", tagged, reference}, &code);
+    ASSERT_EQ(code, 0);
+
+    bool converted = false;
+    const QImage shown = displayInSrgb(codec::decodeFile(tagged).image, tagged, &converted);
+    EXPECT_TRUE(converted);
+    const QImage expected = QImage(reference).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(expected.isNull());
+    EXPECT_LE(largestDifference(shown, expected), 2);
+    EXPECT_GT(largestDifference(shown, picture), 10) << "the colours did change";
+
+    // A picture with an alpha channel keeps it; a damaged profile changes nothing.
+    QImage clear = picture.convertToFormat(QImage::Format_ARGB32);
+    clear.setPixel(0, 0, qRgba(200, 100, 50, 40));
+    const QImage clearShown = convertToSrgb(clear, icc).convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(qAlpha(clearShown.pixel(0, 0)), 40);
+    EXPECT_EQ(qAlpha(clearShown.pixel(5, 5)), 255);
+    converted = true;
+    EXPECT_EQ(convertToSrgb(picture, icc.left(icc.size() / 2), &converted), picture);
     EXPECT_FALSE(converted);
 }
