@@ -21,4 +21,11 @@ QImage photo(int seed, QSize size = kPhotoSize);
 // when any is missing; empty when one cannot be written.
 QStringList photos(const QString &folder);
 
+// Real photographs: the photographs of Debian's plasma-workspace-wallpapers
+// package, cut to 4:3, scaled to 12 megapixels with a camera sensor's grain
+// and written as JPEG files of 3-5 MB, as a camera writes them; one file per
+// photograph, hard-linked under kPhotoFiles names (photo000.jpg ...) in
+// `folder`. Empty when the package is missing or a file cannot be written.
+QStringList realPhotos(const QString &folder);
+
 } // namespace orvane::bench
