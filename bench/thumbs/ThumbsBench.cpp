@@ -1,16 +1,22 @@
-// Thumbnail listing of a folder of 200 JPEG photos of 12 megapixels,
-// measured against libjpeg-turbo's djpeg decoding the same files in full, one
-// file after the other on one thread (the way a simple viewer lists a folder).
-// Each round lists the folder with an empty cache and runs djpeg over it right
-// after, so both meet the same load; the ratios of the rounds are reported as
-// median and worst. ORVANE_BENCH_ROUNDS (default 3) sets the rounds.
+// Thumbnail listing of a folder of 200 JPEG photographs of 12 megapixels
+// (3-5 MB each, as a camera writes them), measured against libjpeg-turbo's
+// djpeg decoding the same files one after the other on one thread: in full,
+// and at 1/8 scale (the least a thumbnail of a JPEG can cost: the decoder
+// skips most of the work). The listing runs once with one worker thread and
+// once with all of them, so the work per file and the use of the cores show
+// separately. Each round lists the folder with an empty cache and runs djpeg
+// right after, so both meet the same load; the ratios of the rounds are
+// reported as median and worst. ORVANE_BENCH_ROUNDS (default 3) sets the
+// rounds.
 //
-// Prints: time to the first thumbnail, time to all thumbnails (cold cache),
-// time of a second listing (warm cache), peak memory of the listing, each as
-// a ratio to the reference where it applies.
+// Prints: time to the first thumbnail, time to all thumbnails (cold cache)
+// on one and on all threads, time of a second listing (warm cache), peak
+// memory of the listing, each as a ratio to the reference where it applies.
 //
-// The photos are generated once into the build folder (10 distinct pictures,
-// hard-linked under 200 names to keep the disk use small).
+// The photographs are made once into the build folder from Debian's
+// plasma-workspace-wallpapers (11 distinct photographs, hard-linked under 200
+// names to keep the disk use small); without that package, generated
+// pictures stand in and the output says so.
 #include "engines/thumbs/ThumbnailLoader.h"
 #include "support/BenchPhotos.h"
 #include "support/BenchReport.h"
@@ -66,10 +72,11 @@ struct Listing {
     long processPeakKb = 0;
 };
 
-Listing listFolder(const QStringList &paths)
+Listing listFolder(const QStringList &paths, int threads)
 {
     Listing result;
     thumbs::ThumbnailLoader loader;
+    loader.setMaxThreads(threads);
     QElapsedTimer clock;
     QObject::connect(&loader, &thumbs::ThumbnailLoader::thumbnailReady, [&](const thumbs::ThumbResult &r) {
         if (r.index == 0)
@@ -90,9 +97,10 @@ Listing listFolder(const QStringList &paths)
     return result;
 }
 
-// djpeg decoding every file in full, one after the other; the decoded pixels
-// go to /dev/null. Returns the wall time in ms, or -1 when djpeg failed.
-double referenceDjpeg(const QString &djpeg, const QStringList &paths, double *cpu)
+// djpeg decoding every file (in full, or at `scale` such as "1/8"), one after
+// the other; the decoded pixels go to /dev/null. Returns the wall time in ms,
+// or -1 when djpeg failed.
+double referenceDjpeg(const QString &djpeg, const QStringList &paths, const QString &scale, double *cpu)
 {
     const double cpuBefore = bench::childrenCpuMs();
     QElapsedTimer clock;
@@ -100,7 +108,11 @@ double referenceDjpeg(const QString &djpeg, const QStringList &paths, double *cp
     for (const QString &p : paths) {
         QProcess process;
         process.setStandardOutputFile(QProcess::nullDevice());
-        process.start(djpeg, {QStringLiteral("-outfile"), QStringLiteral("/dev/null"), p});
+        QStringList args;
+        if (!scale.isEmpty())
+            args << QStringLiteral("-scale") << scale;
+        args << QStringLiteral("-outfile") << QStringLiteral("/dev/null") << p;
+        process.start(djpeg, args);
         if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
             std::fprintf(stderr, "djpeg failed on %s\n", qPrintable(p));
             return -1;
@@ -122,8 +134,13 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QString data = QString::fromUtf8(ORVANE_BENCH_DATA_DIR) + "/thumbs-12mp";
-    const QStringList paths = bench::photos(data);
+    QStringList paths = bench::realPhotos(QString::fromUtf8(ORVANE_BENCH_DATA_DIR) + "/thumbs-real-12mp");
+    const bool real = !paths.isEmpty();
+    if (!real) {
+        std::printf("plasma-workspace-wallpapers is missing (see scripts/install-deps.sh): generated pictures instead "
+                    "of photographs\n");
+        paths = bench::photos(QString::fromUtf8(ORVANE_BENCH_DATA_DIR) + "/thumbs-12mp");
+    }
     if (paths.isEmpty())
         return 1;
     const QString djpeg = QStandardPaths::findExecutable(QStringLiteral("djpeg"));
@@ -132,55 +149,74 @@ int main(int argc, char **argv)
         return 1;
     }
     // Touch every file once so both sides read from the page cache.
+    qint64 bytes = 0;
     for (const QString &p : paths) {
         QFile f(p);
         if (f.open(QIODevice::ReadOnly))
-            f.readAll();
+            bytes += f.readAll().size();
     }
 
     const int kRounds = qEnvironmentVariableIntValue("ORVANE_BENCH_ROUNDS") > 0 ? qEnvironmentVariableIntValue("ORVANE_BENCH_ROUNDS") : 3;
-    std::vector<double> coldRatio, cpuRatio, firstMs, coldMs, refMs, warmRatio;
-    Listing cold, warm;
+    const int threads = QThread::idealThreadCount();
+    // ours / reference per round: one thread and all threads against djpeg
+    // at 1/8 and in full, processor time against djpeg 1/8's.
+    std::vector<double> oneSmall, allSmall, oneFull, allFull, oneCpu, allCpu, firstMs, smallMs, fullMs, warmRatio;
+    Listing one, all, warm;
     bool allMade = true;
     for (int round = 0; round < kRounds; ++round) {
-        // A private, empty thumbnail cache per round: never the user's own.
-        QTemporaryDir cacheHome(QString::fromUtf8(ORVANE_BENCH_DATA_DIR) + "/thumbs-cache-XXXXXX");
-        qputenv("XDG_CACHE_HOME", cacheHome.path().toUtf8());
-        cold = listFolder(paths);
-        warm = listFolder(paths);
-        double refCpu = 0;
-        const double ref = referenceDjpeg(djpeg, paths, &refCpu);
-        if (ref <= 0)
+        // A private, empty thumbnail cache per listing: never the user's own.
+        QTemporaryDir cacheOne(QString::fromUtf8(ORVANE_BENCH_DATA_DIR) + "/thumbs-cache-XXXXXX");
+        qputenv("XDG_CACHE_HOME", cacheOne.path().toUtf8());
+        one = listFolder(paths, 1);
+        double smallCpu = 0, fullCpu = 0;
+        const double small = referenceDjpeg(djpeg, paths, QStringLiteral("1/8"), &smallCpu);
+        QTemporaryDir cacheAll(QString::fromUtf8(ORVANE_BENCH_DATA_DIR) + "/thumbs-cache-XXXXXX");
+        qputenv("XDG_CACHE_HOME", cacheAll.path().toUtf8());
+        all = listFolder(paths, threads);
+        warm = listFolder(paths, threads);
+        const double full = referenceDjpeg(djpeg, paths, QString(), &fullCpu);
+        if (small <= 0 || full <= 0)
             return 1;
-        allMade = allMade && cold.ok == kFiles && warm.fromCache == kFiles;
-        firstMs.push_back(cold.firstMs);
-        coldMs.push_back(cold.allMs);
-        refMs.push_back(ref);
-        coldRatio.push_back(cold.allMs / ref);
-        cpuRatio.push_back(cold.cpuMs / refCpu);
-        warmRatio.push_back(warm.allMs / ref);
-        std::printf("  round %d: listing %6.0f ms (cpu %6.0f ms), djpeg %6.0f ms (cpu %6.0f ms), ratio %.3f\n", round + 1,
-                    cold.allMs, cold.cpuMs, ref, refCpu, cold.allMs / ref);
+        allMade = allMade && one.ok == kFiles && all.ok == kFiles && warm.fromCache == kFiles;
+        firstMs.push_back(all.firstMs);
+        smallMs.push_back(small);
+        fullMs.push_back(full);
+        oneSmall.push_back(one.allMs / small);
+        allSmall.push_back(all.allMs / small);
+        oneFull.push_back(one.allMs / full);
+        allFull.push_back(all.allMs / full);
+        oneCpu.push_back(one.cpuMs / smallCpu);
+        allCpu.push_back(all.cpuMs / smallCpu);
+        warmRatio.push_back(warm.allMs / full);
+        std::printf("  round %d: 1 thread %6.0f ms, %d threads %6.0f ms; djpeg 1/8 %6.0f ms, full %6.0f ms; load %.1f\n",
+                    round + 1, one.allMs, threads, all.allMs, small, full, bench::loadAverage());
         std::fflush(stdout);
     }
-    const int threads = QThread::idealThreadCount();
 
-    std::printf("\nthumbnail listing of %d JPEG photos, %dx%d, %d worker threads, load average %.1f, %d rounds\n", kFiles,
-                kPhotoSize.width(), kPhotoSize.height(), threads, bench::loadAverage(), kRounds);
-    std::printf("  reference: djpeg (libjpeg-turbo) full decode, one file after the other: wall median %.0f ms, "
-                "worst %.0f ms\n",
-                median(refMs), bench::largest(refMs));
-    std::printf("  first thumbnail                        wall median %7.1f ms, worst %7.1f ms   target <= 300 ms: %s\n",
+    std::printf("\nthumbnail listing of %d JPEG %s, %dx%d, %.1f MB each on average, load average %.1f, %d rounds\n", kFiles,
+                real ? "photographs" : "generated pictures", kPhotoSize.width(), kPhotoSize.height(),
+                double(bytes) / kFiles / 1e6, bench::loadAverage(), kRounds);
+    std::printf("  references, one file after the other on one thread: djpeg -scale 1/8 median %.0f ms (worst %.0f), "
+                "djpeg full median %.0f ms (worst %.0f)\n",
+                median(smallMs), bench::largest(smallMs), median(fullMs), bench::largest(fullMs));
+    std::printf("  first thumbnail                          wall median %7.1f ms, worst %7.1f ms   target <= 300 ms: %s\n",
                 median(firstMs), bench::largest(firstMs), verdict(bench::largest(firstMs) <= 300));
-    std::printf("  all thumbnails, empty cache / djpeg    wall ratio median %.3f, worst %.3f     target <= 0.3: %s\n",
-                median(coldRatio), bench::largest(coldRatio), verdict(bench::largest(coldRatio) <= 0.3));
-    std::printf("                                         cpu  ratio median %.3f, worst %.3f\n", median(cpuRatio),
-                bench::largest(cpuRatio));
-    std::printf("  second listing (cache) / djpeg         wall ratio median %.4f, worst %.4f   target <= 0.05: %s\n",
+    std::printf("  1 thread,   empty cache / djpeg 1/8      wall ratio median %.3f, worst %.3f     target <= 0.8: %s\n",
+                median(oneSmall), bench::largest(oneSmall), verdict(bench::largest(oneSmall) <= 0.8));
+    std::printf("  %d threads,  empty cache / djpeg 1/8      wall ratio median %.3f, worst %.3f     target <= 0.6: %s\n",
+                threads, median(allSmall), bench::largest(allSmall), verdict(bench::largest(allSmall) <= 0.6));
+    std::printf("  1 thread,   empty cache / djpeg full     wall ratio median %.3f, worst %.3f\n", median(oneFull),
+                bench::largest(oneFull));
+    std::printf("  %d threads,  empty cache / djpeg full     wall ratio median %.3f, worst %.3f\n", threads,
+                median(allFull), bench::largest(allFull));
+    std::printf("  processor time / djpeg 1/8's             1 thread median %.3f (worst %.3f), %d threads median %.3f "
+                "(worst %.3f)\n",
+                median(oneCpu), bench::largest(oneCpu), threads, median(allCpu), bench::largest(allCpu));
+    std::printf("  second listing (cache) / djpeg full      wall ratio median %.4f, worst %.4f   target <= 0.05: %s\n",
                 median(warmRatio), bench::largest(warmRatio), verdict(bench::largest(warmRatio) <= 0.05));
     std::printf("  peak memory of the last listing      +%7ld MB (process peak %ld MB)  target < 100 MB: %s\n",
-                cold.peakKb / 1024, cold.processPeakKb / 1024, verdict(cold.processPeakKb < 100 * 1024));
-    std::printf("  thumbnails made %d/%d, second listing from cache %d/%d (last round)\n", cold.ok, kFiles, warm.fromCache,
-                kFiles);
+                all.peakKb / 1024, all.processPeakKb / 1024, verdict(all.processPeakKb < 100 * 1024));
+    std::printf("  thumbnails made %d/%d (1 thread), %d/%d (%d threads), second listing from cache %d/%d (last round)\n",
+                one.ok, kFiles, all.ok, kFiles, threads, warm.fromCache, kFiles);
     return allMade ? 0 : 1;
 }
