@@ -21,10 +21,10 @@ PACKAGES=(
   libzip-dev zlib1g-dev libcurl4-openssl-dev libgmime-3.0-dev libssl-dev libpugixml-dev openssl unzip
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libopencv-dev libjpeg-turbo-progs
-  # real photographs for the benchmarks (bench/support/BenchPhotos.cpp)
-  plasma-workspace-wallpapers
   webp libavif-bin libheif-examples libjxl-tools libraw-bin libimage-exiftool-perl liblcms2-utils
   xvfb xauth xdotool libxcb1-dev ristretto dovecot-pop3d python3-aiosmtpd python3-pil curl
+  # real photographs for the benchmarks (bench/support/BenchPhotos.cpp)
+  plasma-workspace-wallpapers
   # a private keyring for the keyring tests
   dbus-daemon dbus-bin gnome-keyring
   # reading printed PDF files in the print tests (pdftotext, pdfinfo, pdftoppm)
