@@ -111,6 +111,30 @@ QImage rowWarpMix(const Pair &t, int gridW, WeightRow weightRow, MapIn mapIn, Ma
             const bool needIn = lo < 256, needTarget = hi > 0;
             if (needIn || sameMap)
                 mapIn(y, r, r.sx.data(), r.sy.data());
+            if (c < 0 && needIn && needTarget && sameMap) {
+                // A front across the row: each run of pixels samples only
+                // the picture it shows, both only where they mix.
+                const float *sx = r.sx.data(), *sy = r.sy.data();
+                const u16 *w = r.w.data();
+                auto kind = [](u16 v) { return v == 0 ? 0 : (v >= 256 ? 2 : 1); };
+                for (int x = 0; x < n;) {
+                    const int k = kind(w[x]);
+                    int e = x + 1;
+                    while (e < n && kind(w[e]) == k)
+                        ++e;
+                    const int len = e - x;
+                    if (k == 0) {
+                        ops.sampleClamped(si, sx + x, sy + x, len, o + x);
+                    } else if (k == 2) {
+                        ops.sampleClamped(st, sx + x, sy + x, len, o + x);
+                    } else {
+                        ops.sampleClamped2(si, st, sx + x, sy + x, len, r.a.data() + x, r.b.data() + x);
+                        ops.lerpWeights(r.a.data() + x, r.b.data() + x, w + x, len, o + x);
+                    }
+                    x = e;
+                }
+                continue;
+            }
             if (needIn && needTarget && sameMap) {
                 ops.sampleClamped2(si, st, r.sx.data(), r.sy.data(), n, r.a.data(), r.b.data());
                 if (c >= 0)
