@@ -197,6 +197,135 @@ QByteArray withWebpIcc(const QByteArray &webp, const QByteArray &icc)
     return out;
 }
 
+
+// The carried EXIF made true of the new picture: storage tags of the old
+// file gone, Orientation 1 once the pixels are turned, the pixel size, the
+// date taken of a snapshot, and no stale embedded thumbnail.
+void adjustExif(Exiv2::ExifData &exif, const CopyOptions &options, bool isTiff)
+{
+    dropStorageTags(exif);
+    eraseKey(exif, "Exif.Image.InterColorProfile"); // written below by the ICC policy
+    if (options.orientationReset && has(exif, "Exif.Image.Orientation"))
+        exif["Exif.Image.Orientation"] = uint16_t(1);
+    if (options.newSize.isValid()) {
+        // The pixel-size tags follow the new picture.
+        if (has(exif, "Exif.Photo.PixelXDimension"))
+            exif["Exif.Photo.PixelXDimension"] = uint32_t(options.newSize.width());
+        if (has(exif, "Exif.Photo.PixelYDimension"))
+            exif["Exif.Photo.PixelYDimension"] = uint32_t(options.newSize.height());
+        if (!isTiff) {
+            if (has(exif, "Exif.Image.ImageWidth"))
+                exif["Exif.Image.ImageWidth"] = uint32_t(options.newSize.width());
+            if (has(exif, "Exif.Image.ImageLength"))
+                exif["Exif.Image.ImageLength"] = uint32_t(options.newSize.height());
+        } else {
+            eraseKey(exif, "Exif.Image.ImageWidth");
+            eraseKey(exif, "Exif.Image.ImageLength");
+        }
+    }
+    if (options.dateTaken) {
+        const std::string when = exifTime(*options.dateTaken).toStdString();
+        exif["Exif.Photo.DateTimeOriginal"] = when;
+        exif["Exif.Photo.DateTimeDigitized"] = when;
+        exif["Exif.Image.DateTime"] = when;
+        try {
+            exif["Exif.Photo.OffsetTimeOriginal"] = offsetText(*options.dateTaken).toStdString();
+        } catch (const Exiv2::AnyError &) {
+        }
+    }
+    // The embedded thumbnail shows the old pixels: it goes.
+    Exiv2::ExifThumb(exif).erase();
+}
+
+void adjustXmp(Exiv2::XmpData &xmp, const CopyOptions &options)
+{
+    if (options.orientationReset && has(xmp, "Xmp.tiff.Orientation"))
+        xmp["Xmp.tiff.Orientation"] = "1";
+    if (options.newSize.isValid()) {
+        const std::string w = std::to_string(options.newSize.width());
+        const std::string h = std::to_string(options.newSize.height());
+        if (has(xmp, "Xmp.exif.PixelXDimension"))
+            xmp["Xmp.exif.PixelXDimension"] = w;
+        if (has(xmp, "Xmp.exif.PixelYDimension"))
+            xmp["Xmp.exif.PixelYDimension"] = h;
+        if (has(xmp, "Xmp.tiff.ImageWidth"))
+            xmp["Xmp.tiff.ImageWidth"] = w;
+        if (has(xmp, "Xmp.tiff.ImageLength"))
+            xmp["Xmp.tiff.ImageLength"] = h;
+    }
+}
+
+quint32 be32(const QByteArray &b, qsizetype at)
+{
+    return quint32(quint8(b[at])) << 24 | quint32(quint8(b[at + 1])) << 16 | quint32(quint8(b[at + 2])) << 8 |
+           quint32(quint8(b[at + 3]));
+}
+
+QByteArray box(const char type[4], const QByteArray &payload)
+{
+    const quint32 size = quint32(8 + payload.size());
+    QByteArray b;
+    b.reserve(qsizetype(size));
+    for (int shift = 24; shift >= 0; shift -= 8)
+        b += char((size >> shift) & 0xff);
+    b += QByteArray(type, 4);
+    b += payload;
+    return b;
+}
+
+const QByteArray kJxlSignatureBox("\0\0\0\x0cJXL \r\n\x87\n", 12);
+
+bool isJxl(const QByteArray &bytes)
+{
+    return bytes.startsWith("\xff\x0a") || bytes.startsWith(kJxlSignatureBox);
+}
+
+// A JPEG XL file with EXIF and XMP boxes: a bare codestream goes into the
+// box format (signature, file type, the metadata, then the codestream in a
+// jxlc box); a file already in boxes gets them after its file type (and
+// level) boxes, any older Exif and xml boxes replaced. Empty when the boxes
+// do not add up (the file is left alone then).
+QByteArray withJxlBoxes(const QByteArray &jxl, const QByteArray &exifTiff, const QByteArray &xmpPacket)
+{
+    QByteArray metadata;
+    if (!exifTiff.isEmpty())
+        metadata += box("Exif", QByteArray(4, '\0') + exifTiff); // no offset to the TIFF header
+    if (!xmpPacket.isEmpty())
+        metadata += box("xml ", xmpPacket);
+    const QByteArray fileType = box("ftyp", QByteArray("jxl \0\0\0\0jxl ", 12));
+    if (jxl.startsWith("\xff\x0a"))
+        return kJxlSignatureBox + fileType + metadata + box("jxlc", jxl);
+    QByteArray head, rest;
+    qsizetype at = 0;
+    bool placed = false;
+    while (at < jxl.size()) {
+        if (at + 8 > jxl.size())
+            return QByteArray();
+        quint64 size = be32(jxl, at);
+        const QByteArray type = jxl.mid(at + 4, 4);
+        if (size == 1) {
+            if (at + 16 > jxl.size())
+                return QByteArray();
+            size = quint64(be32(jxl, at + 8)) << 32 | be32(jxl, at + 12);
+        } else if (size == 0) {
+            size = quint64(jxl.size() - at); // to the end of the file
+        }
+        if (size < 8 || size > quint64(jxl.size() - at))
+            return QByteArray();
+        const QByteArray whole = jxl.mid(at, qsizetype(size));
+        at += qsizetype(size);
+        if (type == "Exif" || type == "xml ")
+            continue;
+        if (!placed && (type == "JXL " || type == "ftyp" || type == "jxll")) {
+            head += whole;
+            continue;
+        }
+        placed = true;
+        rest += whole;
+    }
+    return head + metadata + rest;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- snapshot
@@ -209,6 +338,57 @@ struct Snapshot::Data {
     QStringList tooLarge;
     bool any() const { return !exif.empty() || !iptc.empty() || !xmp.empty() || !icc.isEmpty(); }
 };
+
+namespace {
+
+// What a target that cannot hold some kinds loses of them.
+void leftOut(const Snapshot::Data &d, const CopyOptions &options, CopyResult &r, bool holdsExif, bool holdsXmp)
+{
+    if (!d.exif.empty() && !holdsExif)
+        r.notHeld << QStringLiteral("EXIF");
+    if (!d.iptc.empty())
+        r.notHeld << QStringLiteral("IPTC");
+    if (!d.xmp.empty() && !holdsXmp)
+        r.notHeld << QStringLiteral("XMP");
+    if (!d.icc.isEmpty() && options.icc == IccPolicy::Keep)
+        r.notHeld << QStringLiteral("ICC");
+}
+
+// JPEG XL: exiv2 0.27 cannot write it, but its box format holds EXIF and XMP
+// as boxes beside the codestream (the colour profile lives inside the
+// codestream, which the encoder writes; IPTC has no place).
+QByteArray jxlWithMetadata(const QByteArray &encoded, const Snapshot::Data *d, const CopyOptions &options,
+                           CopyResult &r)
+{
+    QByteArray tiff, packet;
+    Exiv2::ExifData exif = d ? d->exif : Exiv2::ExifData();
+    if (!exif.empty() || options.dateTaken) {
+        adjustExif(exif, options, false);
+        Exiv2::Blob blob;
+        Exiv2::ExifParser::encode(blob, Exiv2::littleEndian, exif);
+        tiff = QByteArray(reinterpret_cast<const char *>(blob.data()), qsizetype(blob.size()));
+    }
+    if (d && !d->xmp.empty()) {
+        Exiv2::XmpData xmp = d->xmp;
+        adjustXmp(xmp, options);
+        std::string text;
+        if (Exiv2::XmpParser::encode(text, xmp) == 0)
+            packet = QByteArray::fromStdString(text);
+    }
+    const QByteArray out = tiff.isEmpty() && packet.isEmpty() ? encoded : withJxlBoxes(encoded, tiff, packet);
+    const bool placed = !out.isEmpty();
+    if (d)
+        leftOut(*d, options, r, placed && !tiff.isEmpty(), placed && !packet.isEmpty());
+    if (!placed)
+        return encoded;
+    if (d && !d->exif.empty() && !tiff.isEmpty())
+        r.kept << QStringLiteral("EXIF");
+    if (!packet.isEmpty())
+        r.kept << QStringLiteral("XMP");
+    return out;
+}
+
+} // namespace
 
 Snapshot::Snapshot() = default;
 Snapshot::~Snapshot() = default;
@@ -279,9 +459,20 @@ QByteArray Snapshot::applyTo(const QByteArray &encoded, const CopyOptions &optio
         return encoded;
     initExiv2();
     try {
-        Exiv2::Image::AutoPtr to = openBytes(encoded);
-        if (!to.get())
+        if (isJxl(encoded))
+            return jxlWithMetadata(encoded, carry ? d.get() : nullptr, options, r);
+        Exiv2::Image::AutoPtr to;
+        try {
+            to = openBytes(encoded);
+        } catch (const Exiv2::AnyError &) {
+        }
+        if (!to.get()) {
+            // A format exiv2 cannot write (AVIF, HEIC): the picture is written
+            // without it, and the result says so.
+            if (carry)
+                leftOut(*d, options, r, false, false);
             return encoded;
+        }
         const int type = to->imageType();
         const bool isTiff = type == Exiv2::ImageType::tiff;
         const bool isWebp = type == Exiv2::ImageType::webp;
@@ -301,38 +492,7 @@ QByteArray Snapshot::applyTo(const QByteArray &encoded, const CopyOptions &optio
                 if (carry && !d->exif.empty())
                     r.notHeld << QStringLiteral("EXIF");
             } else {
-                dropStorageTags(exif);
-                eraseKey(exif, "Exif.Image.InterColorProfile"); // written below by the ICC policy
-                if (options.orientationReset && has(exif, "Exif.Image.Orientation"))
-                    exif["Exif.Image.Orientation"] = uint16_t(1);
-                if (options.newSize.isValid()) {
-                    // The pixel-size tags follow the new picture.
-                    if (has(exif, "Exif.Photo.PixelXDimension"))
-                        exif["Exif.Photo.PixelXDimension"] = uint32_t(options.newSize.width());
-                    if (has(exif, "Exif.Photo.PixelYDimension"))
-                        exif["Exif.Photo.PixelYDimension"] = uint32_t(options.newSize.height());
-                    if (!isTiff) {
-                        if (has(exif, "Exif.Image.ImageWidth"))
-                            exif["Exif.Image.ImageWidth"] = uint32_t(options.newSize.width());
-                        if (has(exif, "Exif.Image.ImageLength"))
-                            exif["Exif.Image.ImageLength"] = uint32_t(options.newSize.height());
-                    } else {
-                        eraseKey(exif, "Exif.Image.ImageWidth");
-                        eraseKey(exif, "Exif.Image.ImageLength");
-                    }
-                }
-                if (options.dateTaken) {
-                    const std::string when = exifTime(*options.dateTaken).toStdString();
-                    exif["Exif.Photo.DateTimeOriginal"] = when;
-                    exif["Exif.Photo.DateTimeDigitized"] = when;
-                    exif["Exif.Image.DateTime"] = when;
-                    try {
-                        exif["Exif.Photo.OffsetTimeOriginal"] = offsetText(*options.dateTaken).toStdString();
-                    } catch (const Exiv2::AnyError &) {
-                    }
-                }
-                // The embedded thumbnail shows the old pixels: it goes.
-                Exiv2::ExifThumb(exif).erase();
+                adjustExif(exif, options, isTiff);
                 if (isTiff) {
                     // A TIFF's own tags say how its pixels are stored: the
                     // carried tags join them instead of replacing them.
@@ -361,20 +521,7 @@ QByteArray Snapshot::applyTo(const QByteArray &encoded, const CopyOptions &optio
         if (carry && !d->xmp.empty()) {
             if (holds(type, Exiv2::mdXmp)) {
                 Exiv2::XmpData xmp = d->xmp;
-                if (options.orientationReset && has(xmp, "Xmp.tiff.Orientation"))
-                    xmp["Xmp.tiff.Orientation"] = "1";
-                if (options.newSize.isValid()) {
-                    const std::string w = std::to_string(options.newSize.width());
-                    const std::string h = std::to_string(options.newSize.height());
-                    if (has(xmp, "Xmp.exif.PixelXDimension"))
-                        xmp["Xmp.exif.PixelXDimension"] = w;
-                    if (has(xmp, "Xmp.exif.PixelYDimension"))
-                        xmp["Xmp.exif.PixelYDimension"] = h;
-                    if (has(xmp, "Xmp.tiff.ImageWidth"))
-                        xmp["Xmp.tiff.ImageWidth"] = w;
-                    if (has(xmp, "Xmp.tiff.ImageLength"))
-                        xmp["Xmp.tiff.ImageLength"] = h;
-                }
+                adjustXmp(xmp, options);
                 to->setXmpData(xmp);
                 changed = true;
                 r.kept << QStringLiteral("XMP");

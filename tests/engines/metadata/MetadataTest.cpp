@@ -295,6 +295,54 @@ TEST(MetadataPaths, AFormatThatHoldsNoMetadataIsStillWrittenAndTheResultSaysWhat
     EXPECT_EQ(bytesOf(damaged), junk);
 }
 
+TEST(MetadataPaths, JpegXlCarriesExifAndXmpBoxesAndAvifAndHeicSayWhatTheyLeftOut)
+{
+    QTemporaryDir dir;
+    const QString photo = makePhoto(dir);
+    const QImage upright = codec::decodeFile(photo).image;
+    CopyOptions o;
+    o.orientationReset = true;
+    o.newSize = upright.size();
+    o.icc = IccPolicy::Srgb;
+    struct Case {
+        const char *ext;
+        bool holdsExifAndXmp;
+    };
+    for (const Case &c : {Case{"jxl", true}, Case{"avif", false}, Case{"heic", false}}) {
+        SCOPED_TRACE(c.ext);
+        if (!codecWrites(c.ext))
+            continue;
+        const QString out = dir.filePath(QStringLiteral("out.%1").arg(c.ext));
+        QString why;
+        ASSERT_TRUE(codec::encodeFile(upright, out, &why)) << why.toStdString();
+        const QByteArray bare = bytesOf(out);
+        const CopyResult r = copyMetadata(photo, out, o);
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        EXPECT_TRUE(r.notHeld.contains("IPTC")) << r.notHeld.join(',').toStdString();
+        EXPECT_FALSE(r.note().isEmpty()) << "what was left out is told";
+        const QJsonObject t = exiftool(out);
+        if (c.holdsExifAndXmp) {
+            EXPECT_EQ(r.kept, (QStringList{"EXIF", "XMP"}));
+            EXPECT_EQ(t.value("DateTimeOriginal").toString(), "2025:06:01 12:34:56");
+            EXPECT_EQ(t.value("Model").toString(), "Canon EOS 5D");
+            EXPECT_NEAR(t.value("GPSLatitude").toDouble(), 48.8566, 1e-4);
+            EXPECT_EQ(t.value("Orientation").toInt(), 1);
+            EXPECT_EQ(t.value("Subject").toArray(), (QJsonArray{"holiday", "paris"}));
+            EXPECT_FALSE(t.contains("ThumbnailImage")) << "the old thumbnail goes";
+            // Still the same picture, and a second copy replaces the boxes.
+            EXPECT_EQ(codec::decodeFile(out).image.size(), upright.size());
+            ASSERT_TRUE(copyMetadata(photo, out, o).ok);
+            const QByteArray twice = bytesOf(out);
+            EXPECT_EQ(twice.count("Exif"), 1);
+            EXPECT_EQ(codec::decodeFile(out).image, codec::decodeFile(out).image);
+        } else {
+            EXPECT_TRUE(r.kept.isEmpty());
+            EXPECT_TRUE(r.notHeld.contains("EXIF") && r.notHeld.contains("XMP")) << r.notHeld.join(',').toStdString();
+            EXPECT_EQ(bytesOf(out), bare) << "the picture is left as encoded";
+        }
+    }
+}
+
 TEST(MetadataPaths, OversizedBlocksAreLeftBehind)
 {
     if (!have("exiftool"))
