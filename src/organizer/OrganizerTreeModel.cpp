@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QSize>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
@@ -81,18 +82,17 @@ QPixmap drawKindIcon(int kind, qreal ratio)
 } // namespace
 
 OrganizerTreeModel::OrganizerTreeModel(bool mediaTree, QObject *parent)
-    : QAbstractItemModel(parent), m_media(mediaTree), m_textColour(QColor::fromRgba(0xFF0000FF)), m_loader(new orvane::thumbs::ThumbnailLoader(this))
+    : QAbstractItemModel(parent), m_media(mediaTree), m_textColour(QColor::fromRgba(0xFF0000FF))
 {
-    orvane::thumbs::ThumbOptions options;
-    options.box = 128; // the desktop cache's normal size: shared with every other viewer
-    m_loader->setOptions(options);
-    connect(m_loader, &orvane::thumbs::ThumbnailLoader::thumbnailReady, this, &OrganizerTreeModel::iconReady);
-    connect(m_loader, &orvane::thumbs::ThumbnailLoader::finished, this, [this] { startIconBatch(); });
+    qRegisterMetaType<orvane::thumbs::ThumbResult>();
+    m_pool.setMaxThreadCount(qMax(1, QThread::idealThreadCount()));
 }
 
 OrganizerTreeModel::~OrganizerTreeModel()
 {
-    m_loader->cancel();
+    m_alive->store(false);
+    m_pool.clear();
+    m_pool.waitForDone();
 }
 
 void OrganizerTreeModel::setTextColour(const QColor &colour)
@@ -116,10 +116,10 @@ QIcon OrganizerTreeModel::kindIcon(int kind)
 void OrganizerTreeModel::setNodes(QList<OrganizerNode> roots)
 {
     beginResetModel();
-    m_loader->cancel();
+    // Pictures being made still arrive (icons are kept by path); the ones
+    // not started are asked for again by the new nodes that show them.
     m_waiting.clear();
     m_queue.clear();
-    m_batch.clear();
     m_roots = std::move(roots);
     endResetModel();
 }
@@ -306,35 +306,50 @@ bool OrganizerTreeModel::dropMimeData(const QMimeData *data, Qt::DropAction acti
 void OrganizerTreeModel::requestIcon(const QString &path, const QModelIndex &index) const
 {
     auto &waiters = m_waiting[path];
-    if (waiters.isEmpty())
+    if (waiters.isEmpty()) {
         m_queue << path;
-    waiters << QPersistentModelIndex(index);
-    if (!m_batchScheduled) {
-        m_batchScheduled = true;
-        // Collects the requests of one paint into one batch.
+        // Nodes scrolled past long ago wait no more: they ask again when
+        // they are painted again.
+        while (m_queue.size() > kMaxQueuedIcons)
+            m_waiting.remove(m_queue.takeFirst());
+    }
+    if (!waiters.contains(index)) // a node painted again while its picture is being made
+        waiters << QPersistentModelIndex(index);
+    if (!m_startScheduled) {
+        m_startScheduled = true;
+        // Starts after the paint that asks, so the whole screen's requests
+        // are queued and the newest go first.
         QTimer::singleShot(0, const_cast<OrganizerTreeModel *>(this), [this] {
-            const_cast<OrganizerTreeModel *>(this)->m_batchScheduled = false;
-            const_cast<OrganizerTreeModel *>(this)->startIconBatch();
+            auto *self = const_cast<OrganizerTreeModel *>(this);
+            self->m_startScheduled = false;
+            self->startIcons();
         });
     }
 }
 
-void OrganizerTreeModel::startIconBatch()
+void OrganizerTreeModel::startIcons()
 {
-    if (m_loader->isRunning())
-        return;
-    m_batch.clear();
-    if (m_queue.isEmpty()) {
-        emit iconsIdle();
-        return;
+    orvane::thumbs::ThumbOptions options;
+    options.box = 128; // the desktop cache's normal size: shared with every other viewer
+    while (m_inFlight < m_pool.maxThreadCount() && !m_queue.isEmpty()) {
+        const QString path = m_queue.takeLast();
+        ++m_inFlight;
+        const std::shared_ptr<std::atomic<bool>> alive = m_alive;
+        m_pool.start([this, path, options, alive] {
+            if (!alive->load())
+                return;
+            const orvane::thumbs::ThumbResult result = orvane::thumbs::makeThumbnail(path, options);
+            if (alive->load())
+                QMetaObject::invokeMethod(this, [this, result] { iconReady(result); }, Qt::QueuedConnection);
+        });
     }
-    m_batch = m_queue;
-    m_queue.clear();
-    m_loader->load(m_batch);
+    if (m_inFlight == 0 && m_queue.isEmpty())
+        emit iconsIdle();
 }
 
 void OrganizerTreeModel::iconReady(const orvane::thumbs::ThumbResult &result)
 {
+    --m_inFlight;
     QPixmap icon;
     if (result.ok()) {
         const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
@@ -348,4 +363,5 @@ void OrganizerTreeModel::iconReady(const orvane::thumbs::ThumbResult &result)
     for (const QPersistentModelIndex &i : waiters)
         if (i.isValid())
             emit dataChanged(i, i, {Qt::DecorationRole});
+    startIcons();
 }

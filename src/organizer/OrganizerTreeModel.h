@@ -2,7 +2,10 @@
 // The organizer and media trees as a model: lists as roots, their entries as
 // children, built from the store's trees in one reset. Node icons are the
 // built-in bitmap of the list's kind until the node's picture, decoded on
-// worker threads for the nodes a view actually shows, arrives.
+// worker threads for the nodes a view actually shows, arrives. The pictures
+// asked for last are made first, so the screen the user scrolled to fills
+// before the nodes scrolled past; requests beyond the newest few are dropped
+// (a node asks again when it is painted again).
 #include "engines/albums/OrganizerStore.h"
 
 #include <QAbstractItemModel>
@@ -13,9 +16,12 @@
 #include <QPixmap>
 #include <QSet>
 #include <QStringList>
+#include <QThreadPool>
+
+#include <atomic>
+#include <memory>
 
 namespace orvane::thumbs {
-class ThumbnailLoader;
 struct ThumbResult;
 }
 
@@ -47,6 +53,8 @@ public:
     QModelIndex indexOfId(int id) const;
     // Icon decodes requested and not delivered yet (for tests and benchmarks).
     int pendingIcons() const { return int(m_waiting.size()); }
+    // Requests kept waiting at most; older ones are dropped.
+    static constexpr int kMaxQueuedIcons = 64;
     // Node pictures decoded so far (kept across rebuilds).
     int decodedIcons() const { return int(m_icons.size()); }
     // The captions' colour (organizer tree only; opaque blue at first).
@@ -77,7 +85,7 @@ signals:
 
 private:
     void requestIcon(const QString &path, const QModelIndex &index) const;
-    void startIconBatch();
+    void startIcons();
     void iconReady(const orvane::thumbs::ThumbResult &result);
 
     bool m_media;
@@ -87,8 +95,11 @@ private:
     QHash<QString, QPixmap> m_icons;
     // Nodes shown with the built-in icon until their picture arrives.
     mutable QHash<QString, QList<QPersistentModelIndex>> m_waiting;
+    // Pictures not started yet, the newest last; the newest start first.
     mutable QStringList m_queue;
-    mutable bool m_batchScheduled = false;
-    QStringList m_batch;
-    orvane::thumbs::ThumbnailLoader *m_loader = nullptr;
+    mutable bool m_startScheduled = false;
+    int m_inFlight = 0;
+    QThreadPool m_pool;
+    // Cleared when the model goes: work still running posts nothing then.
+    std::shared_ptr<std::atomic<bool>> m_alive = std::make_shared<std::atomic<bool>>(true);
 };
