@@ -5,11 +5,12 @@
 // every file with ours and right after with the reference tool, so both meet
 // the same load; the figures are the median and the worst of the rounds.
 //
-// The files are made once into the build folder from the benchmarks' photos
-// (12 megapixels of soft light, shapes and sensor-like noise) with each
-// format's own encoder (cwebp, avifenc, heif-enc, cjxl); the DNG is written
-// here: a 16-bit RGGB mosaic of the photo with an 8-bit RGB preview of a
-// quarter of its sides, as cameras embed one.
+// The files are made once into the build folder from the benchmarks' real
+// photographs (Debian's plasma-workspace-wallpapers at 12 megapixels with a
+// sensor's grain, shared with the thumbnail benchmark) with each format's own
+// encoder (cwebp, avifenc, heif-enc, cjxl); the DNG is written here: a 16-bit
+// RGGB mosaic of the photograph with an 8-bit RGB preview of a quarter of its
+// sides, as cameras embed one.
 //
 // Ours is the codec engine's decodeFile (file read, decoded, converted to the
 // 32-bit picture the program shows) and, for RAW, decodeThumbnail of a
@@ -181,7 +182,13 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QString data = QString::fromUtf8(ORVANE_BENCH_DATA_DIR) + "/codec-12mp";
+    const QString data = QString::fromUtf8(ORVANE_BENCH_DATA_DIR) + "/codec-real-12mp";
+    const QStringList photographs = bench::realPhotos(QString::fromUtf8(ORVANE_BENCH_DATA_DIR) + "/thumbs-real-12mp");
+    if (photographs.size() < kDistinct) {
+        std::fprintf(stderr, "the real photographs could not be made (package plasma-workspace-wallpapers, see "
+                             "scripts/install-deps.sh)\n");
+        return 1;
+    }
     QDir().mkpath(data);
     const QString scratch = QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
     QTemporaryDir outputs(scratch + "/orvane-codec-bench-XXXXXX");
@@ -231,8 +238,8 @@ int main(int argc, char **argv)
             if (photo.isNull()) {
                 std::printf("making photo %d in %s ...\n", p, qPrintable(data));
                 std::fflush(stdout);
-                photo = bench::photo(p + 1);
-                if (!photo.save(png, "PNG", 90))
+                photo = QImage(photographs[p]).convertToFormat(QImage::Format_RGB32);
+                if (photo.isNull() || !photo.save(png, "PNG", 90))
                     return 1;
             }
             const QString partial = path + ".part";
@@ -292,7 +299,7 @@ int main(int argc, char **argv)
         std::fflush(stdout);
     }
 
-    std::printf("\ndecoding today's formats, %d photos of %dx%d each, %d rounds, load average %.1f\n", kDistinct,
+    std::printf("\ndecoding today's formats, %d real photographs of %dx%d each, %d rounds, load average %.1f\n", kDistinct,
                 bench::kPhotoSize.width(), bench::kPhotoSize.height(), rounds, bench::loadAverage());
     std::printf("  %-10s %-16s %21s %21s %23s\n", "format", "reference", "ours ms (med/worst)", "ref ms (med/worst)",
                 "ratio (median/worst)");
