@@ -9,6 +9,9 @@
 #include "browse/InfoPanel.h"
 #include "core/PictureFiles.h"
 #include "core/TOrvane1.h"
+#include "core/TSetOptn1.h"
+#include "mail/MailArea.h"
+#include "mail/TEMailSet1.h"
 #include "edit/EditArea.h"
 #include "edit/EditControls.h"
 #include "edit/EditSubTab.h"
@@ -406,4 +409,99 @@ TEST_F(MetadataWindowTest, CaptionAndKeywordsTypedInThePanelAreWrittenIntoTheFil
     ASSERT_TRUE(info->waitUntilRead());
     EXPECT_FALSE(info->InfoCaption->isEnabled());
     EXPECT_FALSE(info->InfoStatus->text().isEmpty());
+}
+
+// ---------------------------------------------------------------- paths users walk
+
+TEST_F(MetadataWindowTest, CaptionAndKeywordsSavedTwiceInARowWithoutChoosingThePhotoAgain)
+{
+    const QString pictures = folder("Pictures");
+    const QString photo = makePhoto(in(pictures, "photo.jpg"));
+    list(pictures);
+    InfoPanel *info = w->Thumbs->Info;
+    w->Thumbs->ListBox7->setCurrentRow(0);
+    ASSERT_TRUE(info->waitUntilRead());
+    const QImage pixels = codec::decodeFile(photo).image;
+    const struct {
+        const char *caption, *keywords;
+        QJsonArray subject;
+    } rounds[] = {{"First caption", "one, two", {"one", "two"}}, {"Second caption", "three", {"three"}}};
+    for (const auto &round : rounds) {
+        SCOPED_TRACE(round.caption);
+        info->InfoCaption->setPlainText(QString::fromUtf8(round.caption));
+        info->InfoKeywords->setText(QString::fromUtf8(round.keywords));
+        ASSERT_TRUE(info->SaveInfoBtn->isEnabled());
+        ASSERT_TRUE(info->SaveInfoBtnClick());
+        EXPECT_FALSE(info->SaveInfoBtn->isEnabled());
+        EXPECT_FALSE(info->hasUnsavedChanges());
+        const QJsonObject t = exiftool(photo);
+        EXPECT_EQ(t.value("Caption-Abstract").toString(), round.caption);
+        EXPECT_EQ(t.value("Description").toString(), round.caption);
+        // exiftool lists one keyword as a plain value.
+        const QJsonValue subject = t.value("Subject");
+        EXPECT_EQ(subject.isArray() ? subject.toArray() : QJsonArray{subject}, round.subject);
+        EXPECT_EQ(t.value("DateTimeOriginal").toString(), "2025:06:01 12:34:56");
+        EXPECT_EQ(codec::decodeFile(photo).image, pixels) << "the pixels stay as they were";
+    }
+    // Choosing another thumbnail and back asks nothing: everything was saved.
+    w->Thumbs->ListBox7->setCurrentRow(-1);
+    w->Thumbs->ListBox7->setCurrentRow(0);
+    ASSERT_TRUE(info->waitUntilRead());
+    EXPECT_EQ(dialogs->count("yesNo"), 0);
+    EXPECT_EQ(info->InfoCaption->toPlainText(), "Second caption");
+}
+
+TEST_F(MetadataWindowTest, TwoAlbumsWithAPhotoOfTheSameNameKeepTheirCaptionsApart)
+{
+    // Two cameras' folders, each with an IMG_0001.jpg, listed as two albums.
+    const QString first = makePhoto(in(folder("Trip"), "IMG_0001.jpg"));
+    const QString second = makePhoto(in(folder("Home"), "IMG_0001.jpg"));
+    ASSERT_TRUE(md::writeCaptionAndKeywords(second, "At home", {"home"}));
+    InfoPanel *info = w->Thumbs->Info;
+    w->Thumbs->ListThumbnailFiles({first}, "Trip");
+    ASSERT_TRUE(w->Thumbs->waitForThumbnails());
+    w->Thumbs->ListBox7->setCurrentRow(0);
+    ASSERT_TRUE(info->waitUntilRead());
+    info->InfoCaption->setPlainText("On the trip");
+    ASSERT_TRUE(info->SaveInfoBtnClick());
+
+    w->Thumbs->ListThumbnailFiles({second}, "Home");
+    ASSERT_TRUE(w->Thumbs->waitForThumbnails());
+    w->Thumbs->ListBox7->setCurrentRow(0);
+    ASSERT_TRUE(info->waitUntilRead());
+    EXPECT_EQ(info->picture(), second);
+    EXPECT_EQ(info->InfoCaption->toPlainText(), "At home");
+    EXPECT_EQ(exiftool(first).value("Caption-Abstract").toString(), "On the trip");
+    EXPECT_EQ(exiftool(second).value("Caption-Abstract").toString(), "At home");
+    EXPECT_EQ(exiftool(second).value("Subject").toString(), "home");
+}
+
+TEST_F(MetadataWindowTest, SavingWhileTheOptionsOrEMailSetupWindowIsOpenKeepsThePhotosTags)
+{
+    const QString photo = makePhoto(rootFile("Pictures/photo.jpg"));
+    w->Mail->MSetUpBtnClick();
+    ASSERT_NE(EMailSet1, nullptr);
+    ASSERT_TRUE(EMailSet1->isVisible());
+    ASSERT_NE(SetOptn1, nullptr);
+    SetOptn1->show();
+    openInEditor(photo);
+    QImage drawn = working();
+    drawn.setPixel(2, 2, qRgb(0, 0, 255));
+    setWorking(drawn);
+    for (const char *name : {"Pictures/while-open.jpg", "Pictures/while-open.png"}) {
+        SCOPED_TRACE(name);
+        const QString target = rootFile(name);
+        saveAs(target);
+        ASSERT_TRUE(QFileInfo::exists(target));
+        const QJsonObject t = exiftool(target);
+        EXPECT_EQ(t.value("DateTimeOriginal").toString(), "2025:06:01 12:34:56");
+        EXPECT_EQ(t.value("Model").toString(), "Canon EOS 5D");
+        EXPECT_EQ(t.value("Subject").toArray(), (QJsonArray{"holiday", "paris"}));
+    }
+    // The windows are still there and nothing of theirs was written as a picture.
+    EXPECT_TRUE(EMailSet1->isVisible());
+    EXPECT_TRUE(SetOptn1->isVisible());
+    EXPECT_EQ(QDir(rootFile("Pictures")).entryList(QDir::Files).size(), 3);
+    SetOptn1->hide();
+    EMailSet1->close();
 }
