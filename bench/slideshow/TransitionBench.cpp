@@ -381,16 +381,19 @@ int main(int argc, char **argv)
                 mixSmallFps);
     std::printf("%-24s %9s %9s %8s %10s %8s %9s %9s\n", "transition", "1080 fps", "worst", "x mix*", "CPU ms", "GPU/CPU",
                 "720 fps", "worst");
-    std::vector<double> ratios, small, gains;
-    int belowMix = 0, below30 = 0;
+    std::vector<double> ratios, small, smallWorst, gains;
+    int belowMix = 0, below30 = 0, framesBelow30 = 0;
     for (const Row &row : rows) {
         const double ratio = row.ratio;
         const double gain = row.cpuMed * row.gpuMed / 1000.0;
         ratios.push_back(ratio);
         small.push_back(row.smallMed);
-        gains.push_back(gain);
+        smallWorst.push_back(row.smallWorst);
+        if (row.cpuMed > 0)
+            gains.push_back(gain);
         belowMix += ratio < 0.6;
         below30 += row.smallMed < 30;
+        framesBelow30 += row.smallWorst < 30;
         std::printf("%-24s %9.1f %9.1f %8.2f %10.1f %8.1f %9.1f %9.1f\n", qPrintable(row.name), row.gpuMed, row.gpuWorst, ratio,
                     row.cpuMed, gain, row.smallMed, row.smallWorst);
     }
@@ -399,8 +402,11 @@ int main(int argc, char **argv)
                 smallest(ratios), belowMix);
     std::printf("fps at 1280x720: median %.1f, worst %.1f (target >= 30; %d below)\n", median(small),
                 smallest(small), below30);
-    std::printf("GPU over CPU kernel at 1920x1080: median %.1fx, worst %.1fx\n", median(gains),
-                smallest(gains));
+    std::printf("worst single frame at 1280x720 (after the first): median over transitions %.1f fps, worst %.1f "
+                "(target >= 30; %d transitions below; the plain mix's own worst frame: %.1f fps at 1920x1080)\n",
+                median(smallWorst), smallest(smallWorst), framesBelow30, mixWorstFps);
+    if (!gains.empty())
+        std::printf("GPU over CPU kernel at 1920x1080: median %.1fx, worst %.1fx\n", median(gains), smallest(gains));
     ctx.doneCurrent();
     return 0;
 }
