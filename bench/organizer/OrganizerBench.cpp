@@ -64,6 +64,7 @@
 #include <memory>
 #include <numeric>
 #include <vector>
+#include <time.h>
 #include <unistd.h>
 
 using namespace orvane::organizer;
@@ -73,6 +74,14 @@ using orvane::bench::Spread;
 namespace {
 
 double ms(const QElapsedTimer &t) { return t.nsecsElapsed() / 1e6; }
+
+// Processor time of the calling thread, in ms.
+double threadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
 
 // Nodes left out between the screens of the tree shown one round after the
 // other, so no round shows a picture an earlier one had decoded.
@@ -493,6 +502,7 @@ int main(int argc, char **argv)
     const PictureTest isPicture = [](const QString &p) { return p.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive); };
     Comparison usable, readTrees, albumList, pictures, magickHinted, magickPlain, favorite;
     Comparison clickPanel, clickList, clickEntry;
+    std::vector<double> clickCpu; // the GUI thread's processor time per click, to the painted list
     QTemporaryDir magickOut;
     std::vector<double> icons, iconsAll; // from the rebuild on: all rounds, rounds with every picture decoded
     // The window's start-up work done first: the thumbnails it makes (the
@@ -627,12 +637,14 @@ int main(int argc, char **argv)
         pause(300);
         const QPoint at = org.TreeView1->visualRect(target).center();
         QElapsedTimer t;
+        const double cpuBefore = threadCpuMs();
         t.start();
         QTest::mouseClick(org.TreeView1->viewport(), Qt::LeftButton, {}, at);
         org.Panel9->repaint();
         const double panelMs = ms(t);
         org.ListBox5->repaint();
         const double listMs = ms(t);
+        clickCpu.push_back(threadCpuMs() - cpuBefore);
         const int id = target.data(OrganizerTreeModel::IdRole).toInt();
         const QString name = target.data(OrganizerTreeModel::KeyRole).toString();
         if (org.Edit8->text() != target.data(OrganizerTreeModel::NameRole).toString() ||
@@ -663,9 +675,10 @@ int main(int argc, char **argv)
             clickList.add(listMs, sqlListMs);
             same = same && int(listed.size()) == org.ListBox5->count();
         }
-        std::printf("click %d on %s %s (load %.1f): panel %.1f ms, picture list %.1f ms / SQLite %.2f ms\n", c + 1,
+        std::printf("click %d on %s %s (load %.1f): panel %.1f ms, picture list %.1f ms (GUI thread's processor time "
+                    "%.1f ms) / SQLite %.2f ms\n", c + 1,
                     pictureClick ? "a picture of" : "album", qPrintable(pictureClick ? target.parent().data(OrganizerTreeModel::KeyRole).toString() : name),
-                    orvane::bench::loadAverage(), panelMs, listMs, ms(sql));
+                    orvane::bench::loadAverage(), panelMs, listMs, clickCpu.back(), ms(sql));
         std::fflush(stdout);
     }
     pause(300);
@@ -732,9 +745,12 @@ int main(int argc, char **argv)
     const double clickWorst = std::max({cp.worst, cl.worst, ce.worst});
     std::printf("\ngoals: every click answered within 50 ms: album panel median %.1f ms, worst %.1f ms; picture list "
                 "median %.1f ms, worst %.1f ms; picture panel median %.1f ms, worst %.1f ms (%s)\n"
+                "       the GUI thread's processor time per click (the rest is waiting for a core): median %.1f ms, "
+                "worst %.1f ms\n"
                 "       the shown nodes' icons within 1x ImageMagick two at a time: ratio median %.2f, worst %.2f against "
                 "the size-hinted convert (%s); median %.2f, worst %.2f against plain convert -thumbnail 16x16\n",
                 cp.median, cp.worst, cl.median, cl.worst, ce.median, ce.worst, clickWorst <= 50 ? "met" : "NOT met",
+                orvane::bench::spread(clickCpu).median, orvane::bench::spread(clickCpu).worst,
                 mh.median, mh.worst, magickHinted.ours.empty() ? "not measured" : mh.worst <= 1 ? "met" : "NOT met",
                 mp.median, mp.worst);
     std::printf("       tree usable median %.0f ms, worst %.0f ms (target < 1000 ms: %s)\n"
