@@ -191,7 +191,9 @@ public:
 
     // --- Sort order and filter
     // Field names joined by ";" ("ID", "RecordType;LinkName;Path"); empty: the
-    // order of insertion. The current record stays current.
+    // order of insertion. The current record stays current. The last few
+    // orders used stay sorted while the table changes, so switching back to
+    // one costs no sort (a filter on its leading fields is a binary search).
     void setIndexFieldNames(const QString &names);
     QString IndexFieldNames() const;
     // "[Field] = 'text'" terms joined by " AND "; a value is a quoted string
