@@ -36,6 +36,8 @@
 #include "app/Startup.h"
 #include "engines/thumbs/ThumbnailCache.h"
 #include "core/Services.h"
+#include "support/BenchIsolation.h"
+#include "support/BenchServices.h"
 #include "core/TOrvane1.h"
 #include "edit/EditArea.h"
 #include "organizer/OrganizeArea.h"
@@ -469,7 +471,8 @@ int main(int argc, char **argv)
                        "Comments, LastUpdated FROM t WHERE ID = ?");
     Statement insert(db, kInsert);
 
-    orvane::installServices(orvane::Services::real());
+    orvane::bench::isolateFromOtherCopies();
+    orvane::installServices(orvane::bench::benchServices());
     QElapsedTimer startUp;
     startUp.start();
     orvane::Windows windows = orvane::CreateWindows({"orvane"});
