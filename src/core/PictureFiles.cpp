@@ -55,8 +55,12 @@ codec::DecodeResult decodeAwayFromTheGuiThread(const QString &path)
 }
 
 // The extensions of the older "All Files" row, the last ones of every older
-// picture filter; today's formats follow them.
-const QLatin1String kOlderAllFiles("*.bmp;*.ico;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.wmf");
+// picture filter; today's formats follow them. A function, not a global:
+// filters of other files are made while the program's globals are set up.
+QLatin1String olderAllFiles()
+{
+    return QLatin1String("*.bmp;*.ico;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.wmf");
+}
 
 } // namespace
 
@@ -64,11 +68,12 @@ QString PictureDialogFilter() { return DialogFilters::Pictures(); }
 
 QString WithNewerPictureRows(const QString &olderFilter)
 {
+    const QLatin1String older = olderAllFiles();
     const QString shared = PictureDialogFilter();
-    const qsizetype end = shared.indexOf(kOlderAllFiles);
-    if (end < 0 || !olderFilter.endsWith(kOlderAllFiles))
+    const qsizetype end = shared.indexOf(older);
+    if (end < 0 || !olderFilter.endsWith(older))
         return olderFilter;
-    return olderFilter + shared.mid(end + kOlderAllFiles.size());
+    return olderFilter + shared.mid(end + older.size());
 }
 
 QString DamagedPictureWarning()

@@ -395,6 +395,10 @@ TEST_F(OptionsWindowTest, TheFolderFieldsOpenTheirDialogs)
         EXPECT_EQ(asked->title, "Select ThumbNail Startup Folder");
         EXPECT_EQ(asked->fileName, "a");
         EXPECT_TRUE(asked->filter.startsWith("Bitmap | *.bmp;|Icon | *.ico;"));
+        // Today's formats in "All Picture Files" and in rows after it.
+        EXPECT_TRUE(asked->filter.contains(
+            "All Picture Files | *.bmp;*.ico;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.wmf;*.webp;*.avif;*.heic;"))
+            << asked->filter.toStdString();
 
         dialogs->openAnswers.push_back(chose(photos + sep() + "a"));
         QTest::mouseDClick(o.Edit14, Qt::LeftButton);
