@@ -36,15 +36,26 @@ Windows &Windows::operator=(Windows &&other)
 
 Windows CreateWindows(const QStringList &arguments)
 {
+    Windows w = CreateMainWindows(arguments);
+    CreateOtherWindows(w);
+    return w;
+}
+
+Windows CreateMainWindows(const QStringList &arguments)
+{
     Windows w;
-    auto *main = new TOrvane1(arguments, MakeTabAreas);
-    w.all.emplace_back(main);
+    w.all.emplace_back(new TOrvane1(arguments, MakeTabAreas));
     StartupMark("TOrvane1 made");
     w.all.emplace_back(new TSetOptn1);
     StartupMark("TSetOptn1 made");
+    return w;
+}
+
+void CreateOtherWindows(Windows &w)
+{
     w.all.emplace_back(new TCameraWin1);
     StartupMark("TCameraWin1 made");
-    QObject::connect(main->CameraBtn, &QToolButton::clicked, [] { TCameraWin1::CameraBtnClick(); });
+    QObject::connect(Orvane1->CameraBtn, &QToolButton::clicked, [] { TCameraWin1::CameraBtnClick(); });
     w.all.emplace_back(new TEMailSet1);
     StartupMark("TEMailSet1 made");
     w.all.emplace_back(new TGetUrl1);
@@ -59,7 +70,6 @@ Windows CreateWindows(const QStringList &arguments)
     StartupMark("TSelectFile1 made");
     w.all.emplace_back(new TTetherWin1);
     StartupMark("TTetherWin1 made");
-    return w;
 }
 
 } // namespace orvane

@@ -32,12 +32,16 @@ int main(int argc, char **argv)
     OrvaneApplication app(argc, argv);
     orvane::StartupMark("application made");
     orvane::installServices(orvane::Services::real());
-    orvane::Windows windows = orvane::CreateWindows(app.arguments());
-    orvane::StartupMark("windows made");
+    // The main window is shown before the other start-up windows are made:
+    // what its show handler leaves to the event loop runs after both.
+    orvane::Windows windows = orvane::CreateMainWindows(app.arguments());
+    orvane::StartupMark("main windows made");
     FirstExpose exposed;
     Orvane1->show();
     if (QWindow *surface = Orvane1->windowHandle())
         surface->installEventFilter(&exposed);
     orvane::StartupMark("main window shown");
+    orvane::CreateOtherWindows(windows);
+    orvane::StartupMark("other windows made");
     return app.exec();
 }
