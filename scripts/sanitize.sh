@@ -100,6 +100,13 @@ race:libswscale.so
 race:libswresample.so
 race:libSDL2-2.0.so
 called_from_lib:libfontconfig.so
+# GLib's main loop (Qt's event dispatcher on Linux) wakes a thread's loop
+# through an eventfd made by that thread; the hand-over is under GLib's own
+# locks, which the sanitizer cannot see either.
+race:libglib-2.0.so
+# The C library sets up the time zone under an internal lock of its own
+# (not a pthread mutex) when two threads first ask for local time.
+race:tzset_internal
 EOF
 }
 
