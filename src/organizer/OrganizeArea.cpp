@@ -37,6 +37,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QTreeView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace orvane::organizer;
@@ -64,13 +65,21 @@ public:
                         item->setIcon(QIcon(QPixmap::fromImage(r.image)));
                 });
     }
+    // The pictures start once the list is shown: the click that filled it is
+    // painted first, without the workers competing for the cores.
     void load(const QList<QListWidgetItem *> &items, const QStringList &paths)
     {
-        m_items = items;
-        m_loader->load(paths);
+        const int request = ++m_request;
+        QTimer::singleShot(0, this, [this, request, items, paths] {
+            if (request != m_request)
+                return; // cancelled, or another list came first
+            m_items = items;
+            m_loader->load(paths);
+        });
     }
     void cancel()
     {
+        ++m_request;
         m_loader->cancel();
         m_items.clear();
     }
@@ -80,6 +89,7 @@ private:
     QListWidget *m_list;
     orvane::thumbs::ThumbnailLoader *m_loader;
     QList<QListWidgetItem *> m_items;
+    int m_request = 0; // the newest list asked for
 };
 
 OrganizeArea::OrganizeArea(TOrvane1 &window) : TabArea(window, orvane::MainTab::Organize) {}
