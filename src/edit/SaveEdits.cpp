@@ -11,12 +11,16 @@
 
 namespace {
 
-// Filter entries of the picture filter, by extension.
+// Filter entries of the picture filter, by extension: the older formats'
+// rows, then (after "All Files") the row of today's writable formats.
 int filterIndexForExtension(const QString &ext)
 {
     static const QStringList order = {"bmp", "ico", "jpg", "jpeg", "png", "gif", "tif", "wmf"};
+    static const QStringList today = {"webp", "avif", "heic", "heif", "jxl"};
     const qsizetype i = order.indexOf(ext.toLower());
-    return i < 0 ? 0 : int(i) + 1;
+    if (i >= 0)
+        return int(i) + 1;
+    return today.contains(ext.toLower()) ? int(order.size()) + 2 : 0;
 }
 
 // The upper-case extension of a path, without its dot ("" without one).

@@ -111,7 +111,8 @@ QImage composeMergeSheetFromFiles(const QStringList &files, QStringList *unreada
 
 bool mergeSheetWritable(const QString &path)
 {
-    static const char *const kinds[] = {"jpg", "bmp", "ico", "tif", "gif", "png", "psd", "jpeg", "j2k"};
+    static const char *const kinds[] = {"jpg", "bmp", "ico", "tif", "gif", "png", "psd", "jpeg", "j2k",
+                                        "webp", "avif", "heic", "heif", "jxl"};
     const QString ext = QFileInfo(path).suffix().toLower();
     for (const char *k : kinds)
         if (ext == QLatin1String(k))

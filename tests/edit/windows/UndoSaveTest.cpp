@@ -304,7 +304,9 @@ TEST_P(EditSaveTest, SaveProposesThePictureWithItsFilterEntry)
 INSTANTIATE_TEST_SUITE_P(Extensions, EditSaveTest,
                          ::testing::Values(EditSaveCase{"x.png", 5, "PNG"}, EditSaveCase{"a.bmp", 1, "BMP"},
                                            EditSaveCase{"c.JPEG", 4, "JPEG"}, EditSaveCase{"d.tif", 7, "TIF"},
-                                           EditSaveCase{"e.wmf", 8, "WMF"}, EditSaveCase{"f.psd", 2, "PSD"}),
+                                           EditSaveCase{"e.wmf", 8, "WMF"}, EditSaveCase{"f.psd", 2, "PSD"},
+                                           // Today's formats: the row after "All Files".
+                                           EditSaveCase{"g.webp", 10, "WEBP"}, EditSaveCase{"h.HEIC", 10, "HEIC"}),
                          [](const auto &info) {
                              std::string n = info.param.name;
                              return n.substr(n.find('.') + 1);

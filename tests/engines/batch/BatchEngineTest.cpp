@@ -509,6 +509,9 @@ TEST(MergeSheet, SheetFromFiles)
     EXPECT_EQ(sheet.pixel(700, 400), 0xFFF0F8FFu);
     EXPECT_TRUE(mergeSheetWritable("/x/s.JPG"));
     EXPECT_TRUE(mergeSheetWritable("/x/s.j2k"));
+    for (const char *today : {"/x/s.webp", "/x/s.AVIF", "/x/s.heic", "/x/s.jxl"})
+        EXPECT_TRUE(mergeSheetWritable(today)) << today;
+    EXPECT_FALSE(mergeSheetWritable("/x/s.dng")); // camera RAW is read only
     EXPECT_FALSE(mergeSheetWritable("/x/s.wmf"));
     EXPECT_FALSE(mergeSheetWritable("/x/s"));
 }
