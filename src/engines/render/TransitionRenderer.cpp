@@ -457,10 +457,10 @@ struct TransitionRenderer::Impl : QOpenGLExtraFunctions {
     filters::TFilterRec rec;
     double progress = 0;
     bool prepared = false; // the pre-passes are drawn for the current state
-    // The transition, picture size and program kind prime() last ran for.
-    QString primedFilter;
-    QSize primedSize;
-    int primedExact = -1;
+    // The transitions, picture sizes and program kinds prime() ran for (the
+    // driver keeps the shader variants of a program it drew once).
+    QSet<QString> primed;
+    TransitionRenderer::SetupCounts counts;
     GLuint primeTex = 0, primeFbo = 0; // a 1 x 1 target for priming
     Plan plan;
     QColor innerColour, outerColour;
@@ -480,6 +480,7 @@ struct TransitionRenderer::Impl : QOpenGLExtraFunctions {
                 *log = p->log();
             return nullptr;
         }
+        ++counts.programsLinked;
         return p;
     }
 
@@ -589,6 +590,7 @@ struct TransitionRenderer::Impl : QOpenGLExtraFunctions {
                 pool.erase(victim);
             }
         }
+        ++counts.texturesMade;
         pool.push_back(std::make_unique<Scratch>());
         Scratch &sc = *pool.back();
         sc.slot = index;
@@ -647,12 +649,19 @@ struct TransitionRenderer::Impl : QOpenGLExtraFunctions {
     // drawn once (one pixel) with each texture format it meets, so that the
     // driver's shader compilation (llvmpipe compiles a variant per state on
     // its first draw) and the allocations do not land on later frames.
-    void prime(const std::vector<std::shared_ptr<Program>> &progs, bool exact)
+    static QString primeKey(const QString &filter, const QSize &size, bool exact)
     {
-        primedFilter = filter;
-        primedSize = size;
-        primedExact = exact ? 1 : 0;
+        return QStringLiteral("%1:%2x%3:%4").arg(filter).arg(size.width()).arg(size.height()).arg(exact ? 1 : 0);
+    }
+
+    // viewportBlend: the viewport pass is drawn with blending on (as the
+    // caller's frames will be: the driver's variant depends on it).
+    void prime(const std::vector<std::shared_ptr<Program>> &progs, bool exact, bool viewportBlend)
+    {
+        ++counts.primings;
+        primed.insert(primeKey(filter, size, exact));
         if (!primeFbo) {
+            ++counts.texturesMade;
             glGenTextures(1, &primeTex);
             glBindTexture(GL_TEXTURE_2D, primeTex);
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -694,7 +703,27 @@ struct TransitionRenderer::Impl : QOpenGLExtraFunctions {
             bindAux(pl.aux);
             pr.prog->bind();
             setCommon(pr, QSizeF(size), true, &pl, pl.ints, QSize(1, 1));
+            if (viewportBlend)
+                glEnable(GL_BLEND);
             glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+            glDisable(GL_BLEND);
+        }
+        // The frames over the picture, drawn blended during a transition.
+        {
+            const Program &fr = frames[exact];
+            GLint src = 0, dst = 0, srcA = 0, dstA = 0;
+            glGetIntegerv(GL_BLEND_SRC_RGB, &src);
+            glGetIntegerv(GL_BLEND_DST_RGB, &dst);
+            glGetIntegerv(GL_BLEND_SRC_ALPHA, &srcA);
+            glGetIntegerv(GL_BLEND_DST_ALPHA, &dstA);
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            Plan fp;
+            fr.prog->bind();
+            setCommon(fr, QSizeF(size), true, &fp, {0, 0, 0, 0}, QSize(1, 1));
+            glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+            glBlendFuncSeparate(GLenum(src), GLenum(dst), GLenum(srcA), GLenum(dstA));
+            glDisable(GL_BLEND);
         }
         // A pixel read waits for the draws: their cost stays in this frame.
         glBindFramebuffer(GL_FRAMEBUFFER, primeFbo);
@@ -704,8 +733,10 @@ struct TransitionRenderer::Impl : QOpenGLExtraFunctions {
 
     void upload(GLuint &tex, const QImage &img)
     {
-        if (!tex)
+        if (!tex) {
+            ++counts.texturesMade;
             glGenTextures(1, &tex);
+        }
         glBindTexture(GL_TEXTURE_2D, tex);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -733,8 +764,7 @@ struct TransitionRenderer::Impl : QOpenGLExtraFunctions {
         if (primeTex)
             glDeleteTextures(1, &primeTex);
         primeFbo = primeTex = 0;
-        primedFilter.clear();
-        primedExact = -1;
+        primed.clear();
         if (texFrom)
             glDeleteTextures(1, &texFrom);
         if (texTo)
@@ -945,11 +975,11 @@ void TransitionRenderer::render(const QRect &viewport, const QSize &framebufferS
     const double p = g.progress / 100.0;
     const bool exact = viewport.size() == g.size;
     std::vector<std::shared_ptr<Program>> *progs = (p > 0 && p < 1) ? g.programsFor(exact) : nullptr;
-    if (progs && (g.primedFilter != g.filter || g.primedSize != g.size || g.primedExact != (exact ? 1 : 0))) {
+    if (progs && !g.primed.contains(Impl::primeKey(g.filter, g.size, exact))) {
         g.glDisable(GL_BLEND);
         g.glDisable(GL_SCISSOR_TEST);
         g.glDisable(GL_DEPTH_TEST);
-        g.prime(*progs, exact);
+        g.prime(*progs, exact, blend);
         g.prepared = false; // priming moved the scratch slots: the passes run again
         if (blend)
             g.glEnable(GL_BLEND);
@@ -1048,6 +1078,69 @@ void TransitionRenderer::render(const QRect &viewport, const QSize &framebufferS
     g.glActiveTexture(GLenum(prevActive));
     g.glViewport(prevVp[0], prevVp[1], prevVp[2], prevVp[3]);
 }
+
+void TransitionRenderer::prepare(const QString &filterName, const QSize &pictureSize, bool exact, bool blend)
+{
+    if (!d->initialized || pictureSize.isEmpty())
+        return;
+    Impl &g = *d;
+    const shaders::Source *source = shaders::find(filterName);
+    filters::TFilterRec rec;
+    if (!source || !filters::filterRec(filterName, &rec) || g.primed.contains(Impl::primeKey(filterName, pictureSize, exact)))
+        return;
+    GLint prevFbo = 0, prevVp[4] = {0, 0, 0, 0}, prevProgram = 0, prevActive = 0;
+    g.glGetIntegerv(GL_FRAMEBUFFER_BINDING, &prevFbo);
+    g.glGetIntegerv(GL_VIEWPORT, prevVp);
+    g.glGetIntegerv(GL_CURRENT_PROGRAM, &prevProgram);
+    g.glGetIntegerv(GL_ACTIVE_TEXTURE, &prevActive);
+    const bool wasBlend = g.glIsEnabled(GL_BLEND), scissor = g.glIsEnabled(GL_SCISSOR_TEST),
+               depth = g.glIsEnabled(GL_DEPTH_TEST);
+    // The transition set stays: its state is put back after priming.
+    const QString keptFilter = g.filter;
+    const shaders::Source *keptSource = g.source;
+    const filters::TFilterRec keptRec = g.rec;
+    const QSize keptSize = g.size;
+    g.filter = filterName;
+    g.source = source;
+    g.rec = rec;
+    g.size = pictureSize;
+    g.glBindVertexArray(g.vao);
+    if (!g.texFrom || !g.texTo) {
+        // Stand-ins until the pictures come, with the pictures' texture
+        // format and sampling (not a power of two in size, as photos are).
+        QImage blank(3, 3, QImage::Format_ARGB32_Premultiplied);
+        blank.fill(0);
+        g.glActiveTexture(GL_TEXTURE0);
+        if (!g.texFrom)
+            g.upload(g.texFrom, blank);
+        if (!g.texTo)
+            g.upload(g.texTo, blank);
+    }
+    if (std::vector<std::shared_ptr<Program>> *progs = g.programsFor(exact)) {
+        g.glDisable(GL_BLEND);
+        g.glDisable(GL_SCISSOR_TEST);
+        g.glDisable(GL_DEPTH_TEST);
+        g.prime(*progs, exact, blend);
+    }
+    g.filter = keptFilter;
+    g.source = keptSource;
+    g.rec = keptRec;
+    g.size = keptSize;
+    g.prepared = false; // priming moved the scratch slots: the passes run again
+    if (wasBlend)
+        g.glEnable(GL_BLEND);
+    if (scissor)
+        g.glEnable(GL_SCISSOR_TEST);
+    if (depth)
+        g.glEnable(GL_DEPTH_TEST);
+    g.glBindVertexArray(0);
+    g.glBindFramebuffer(GL_FRAMEBUFFER, GLuint(prevFbo));
+    g.glUseProgram(GLuint(prevProgram));
+    g.glActiveTexture(GLenum(prevActive));
+    g.glViewport(prevVp[0], prevVp[1], prevVp[2], prevVp[3]);
+}
+
+TransitionRenderer::SetupCounts TransitionRenderer::setupCounts() const { return d->counts; }
 
 QImage renderTransitionOffscreen(const QImage &from, const QImage &to, const QString &filter, double progress,
                                  const QMap<QString, QVariant> &params)

@@ -87,6 +87,22 @@ public:
     // The same with the framebuffer's size given.
     void render(const QRect &viewport, const QSize &framebufferSize);
 
+    // Does ahead the set-up the first frame of a transition would otherwise
+    // carry: compiles its programs, makes the scratch textures its passes
+    // need for pictures of the given size and draws every program once (a
+    // software renderer compiles a shader variant on first draw). exact: the
+    // picture will be drawn at its own size (else scaled into the viewport).
+    // Blending is set as the frames will have it (the blend function is left
+    // as the caller set it). The transition, pictures and progress set stay.
+    // An unknown name does nothing.
+    void prepare(const QString &filterName, const QSize &pictureSize, bool exact, bool blend = true);
+    // Set-up work done so far, for tests and benchmarks: programs linked,
+    // textures made (scratch and placeholder), priming runs.
+    struct SetupCounts {
+        quint64 programsLinked = 0, texturesMade = 0, primings = 0;
+    };
+    SetupCounts setupCounts() const;
+
 private:
     struct Impl;
     std::unique_ptr<Impl> d;
