@@ -1,5 +1,7 @@
 #include "widgets/ImageControl.h"
 
+#include "widgets/ScreenProfile.h"
+
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -16,6 +18,8 @@ TImage::TImage(QWidget *parent) : QWidget(parent)
 void TImage::setBitmap(const QImage &image)
 {
     m_bitmap = image;
+    m_shown = QImage();
+    m_shownTransform.reset();
     update();
     emit bitmapChanged();
 }
@@ -66,7 +70,23 @@ void TImage::paintEvent(QPaintEvent *)
         return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(targetRect(), m_bitmap);
+    p.drawImage(targetRect(), shownBitmap());
+}
+
+const QImage &TImage::shownBitmap()
+{
+    std::shared_ptr<const orvane::metadata::ScreenTransform> transform = orvane::screenTransform(screen());
+    if (!transform) {
+        m_shown = QImage();
+        m_shownTransform.reset();
+        return m_bitmap;
+    }
+    if (transform != m_shownTransform || m_shownKey != m_bitmap.cacheKey() || m_shown.isNull()) {
+        m_shown = transform->apply(m_bitmap);
+        m_shownKey = m_bitmap.cacheKey();
+        m_shownTransform = std::move(transform);
+    }
+    return m_shown;
 }
 
 void TImage::mousePressEvent(QMouseEvent *e)

@@ -7,6 +7,10 @@
 #include <QPointF>
 #include <QWidget>
 
+#include <memory>
+
+namespace orvane::metadata { class ScreenTransform; }
+
 class TImage : public QWidget {
     Q_OBJECT
 public:
@@ -51,8 +55,14 @@ protected:
 
 private:
     QRectF targetRect() const;
+    // The bitmap as painted: in the screen's colour profile where the desktop
+    // publishes one (converted once per bitmap and screen), else the bitmap.
+    const QImage &shownBitmap();
 
     QImage m_bitmap;
+    QImage m_shown;
+    qint64 m_shownKey = 0;
+    std::shared_ptr<const orvane::metadata::ScreenTransform> m_shownTransform;
     WrapMode m_wrap = WrapMode::Fit;
     QPointF m_scale{1.0, 1.0};
 };

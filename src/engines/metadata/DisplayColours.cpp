@@ -4,6 +4,7 @@
 #include "engines/metadata/Metadata.h"
 
 #include <QColorSpace>
+#include <QColorTransform>
 
 #include <lcms2.h>
 
@@ -96,6 +97,64 @@ QImage displayInSrgb(const QImage &decoded, const QString &path, bool *converted
     // make up from a PNG's gamma chunk are left alone, so untagged pictures
     // keep their exact pixels.
     return convertToSrgb(decoded, iccProfile(path), converted);
+}
+
+struct ScreenTransform::Data {
+    QColorTransform qt;     // valid where Qt can use the profile
+    Transform lcms;         // otherwise LittleCMS's sRGB to the profile
+};
+
+ScreenTransform::ScreenTransform(const QByteArray &icc) : d(std::make_unique<Data>())
+{
+    if (icc.isEmpty() || icc.size() > MaxProfileBytes)
+        return;
+    const QColorSpace srgb(QColorSpace::SRgb);
+    const QColorSpace space = QColorSpace::fromIccProfile(icc);
+    if (space.isValid()) {
+        if (space != srgb)
+            d->qt = srgb.transformationToColorSpace(space);
+        return;
+    }
+    const Profile to(cmsOpenProfileFromMem(icc.constData(), cmsUInt32Number(icc.size())));
+    if (!to || cmsGetColorSpace(to.get()) != cmsSigRgbData
+        || !cmsIsIntentSupported(to.get(), INTENT_PERCEPTUAL, LCMS_USED_AS_OUTPUT))
+        return;
+    const Profile from(cmsCreate_sRGBProfile());
+    if (!from)
+        return;
+    const cmsUInt32Number format = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? TYPE_BGRA_8 : TYPE_ARGB_8;
+    d->lcms.reset(cmsCreateTransform(from.get(), format, to.get(), format, INTENT_PERCEPTUAL, cmsFLAGS_COPY_ALPHA));
+}
+
+ScreenTransform::~ScreenTransform() = default;
+
+bool ScreenTransform::isValid() const
+{
+    return !d->qt.isIdentity() || d->lcms != nullptr;
+}
+
+QImage ScreenTransform::apply(const QImage &srgb) const
+{
+    if (srgb.isNull() || !isValid())
+        return srgb;
+    // Straight (not premultiplied) 8-bit pixels, which both converters take.
+    const bool alpha = srgb.hasAlphaChannel();
+    QImage out = srgb.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (out.isNull())
+        return srgb;
+    out.setColorSpace(QColorSpace());
+    if (!d->qt.isIdentity()) {
+        out.applyColorTransform(d->qt);
+    } else {
+        const int width = out.width();
+        for (int y = 0; y < out.height(); ++y) {
+            uchar *row = out.scanLine(y);
+            cmsDoTransform(d->lcms.get(), row, row, cmsUInt32Number(width));
+        }
+        if (!alpha)
+            out = std::move(out).convertToFormat(QImage::Format_RGB32);
+    }
+    return out;
 }
 
 } // namespace orvane::metadata

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QString>
 
+#include <memory>
+
 namespace orvane::metadata {
 
 // The decoded picture in sRGB by the given ICC profile. *converted (when
@@ -18,5 +20,30 @@ QImage convertToSrgb(const QImage &decoded, const QByteArray &icc, bool *convert
 
 // The same with the profile embedded in the picture's file.
 QImage displayInSrgb(const QImage &decoded, const QString &path, bool *converted = nullptr);
+
+// sRGB pictures converted to a screen's colour profile for painting, the
+// transform made once and kept. A profile that cannot be used (damaged,
+// larger than 4 MB, not an RGB profile) or that is sRGB itself makes an
+// invalid transform: the caller then paints the sRGB pixels as they are.
+// Qt converts profiles made of primaries and curves; lookup-table profiles go
+// through LittleCMS.
+class ScreenTransform {
+public:
+    static constexpr qsizetype MaxProfileBytes = 4 * 1024 * 1024;
+
+    explicit ScreenTransform(const QByteArray &icc);
+    ~ScreenTransform();
+    ScreenTransform(const ScreenTransform &) = delete;
+    ScreenTransform &operator=(const ScreenTransform &) = delete;
+
+    bool isValid() const;
+    // The sRGB picture in the screen's colours (alpha kept); the picture as
+    // it is when the transform is invalid.
+    QImage apply(const QImage &srgb) const;
+
+private:
+    struct Data;
+    std::unique_ptr<Data> d;
+};
 
 } // namespace orvane::metadata

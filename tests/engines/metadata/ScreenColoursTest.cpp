@@ -1,0 +1,191 @@
+// Pictures painted in the screen's colour profile under a real X server: the
+// profile is published on the root window as colour managers do it, and the
+// painted pixels of an sRGB picture are compared with ImageMagick's
+// conversion of it to that profile. Without a usable profile the pixels are
+// painted exactly as they are.
+#include "widgets/ImageControl.h"
+#include "widgets/ScreenProfile.h"
+
+#include <QColorSpace>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+using namespace orvane;
+
+namespace {
+
+xcb_connection_t *x11()
+{
+    auto *native = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return native ? native->connection() : nullptr;
+}
+
+// Sets (or with an empty value removes) the profile property of the root
+// window, as a colour manager would, and waits until the server has it.
+void publishProfile(const QByteArray &name, const QByteArray &icc)
+{
+    xcb_connection_t *c = x11();
+    ASSERT_NE(c, nullptr);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_intern_atom_reply_t *atom =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(name.size()), name.constData()), nullptr);
+    ASSERT_NE(atom, nullptr);
+    if (icc.isEmpty())
+        xcb_delete_property(c, root, atom->atom);
+    else
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, root, atom->atom, XCB_ATOM_CARDINAL, 8, uint32_t(icc.size()),
+                            icc.constData());
+    std::free(atom);
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); // a round trip
+    forgetScreenProfiles();
+}
+
+// The picture as a TImage paints it, one picture pixel per screen pixel.
+QImage painted(const QImage &picture)
+{
+    TImage control;
+    control.setWrapMode(TImage::WrapMode::Original);
+    control.resize(picture.size());
+    control.setBitmap(picture);
+    return control.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+int largestDifference(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return 256;
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q))});
+        }
+    return worst;
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QImage gradients()
+{
+    QImage picture(64, 8, QImage::Format_RGB32);
+    for (int x = 0; x < 64; ++x)
+        for (int y = 0; y < 8; ++y)
+            picture.setPixel(x, y, y < 4 ? qRgb(x * 4, 255 - x * 4, 30 + y * 40) : qRgb(0, 200, x * 4));
+    return picture;
+}
+
+class ScreenColours : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!x11())
+            GTEST_SKIP() << "needs the X11 platform (runs under Xvfb)";
+    }
+    void TearDown() override
+    {
+        if (x11()) {
+            publishProfile("_ICC_PROFILE", {});
+            publishProfile("_ICC_PROFILE_1", {});
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(ScreenColours, AnAdobeRgbScreenShowsSrgbPicturesAsImageMagicksConversion)
+{
+    const QString convert = QStandardPaths::findExecutable("convert-im6.q16");
+    if (convert.isEmpty())
+        GTEST_SKIP() << "ImageMagick is not installed";
+    QTemporaryDir dir;
+    const QImage picture = gradients();
+    const QString plain = dir.filePath("plain.png"), reference = dir.filePath("reference.png");
+    const QString srgb = dir.filePath("srgb.icc"), adobe = dir.filePath("adobe.icc");
+    const QByteArray adobeIcc = QColorSpace(QColorSpace::AdobeRgb).iccProfile();
+    ASSERT_TRUE(picture.save(plain, "PNG"));
+    ASSERT_TRUE(writeBytes(srgb, QColorSpace(QColorSpace::SRgb).iccProfile()));
+    ASSERT_TRUE(writeBytes(adobe, adobeIcc));
+    // The first profile names the untagged picture's colours, the second converts.
+    QProcess magick;
+    magick.start(convert, {plain, "-profile", srgb, "-profile", adobe, reference});
+    ASSERT_TRUE(magick.waitForFinished(60000));
+    ASSERT_EQ(magick.exitCode(), 0) << magick.readAllStandardError().toStdString();
+    const QImage expected = QImage(reference).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(expected.isNull());
+    ASSERT_GT(largestDifference(expected, picture), 10) << "the reference must differ from the picture";
+
+    // Nothing published: today's pixels, exactly.
+    publishProfile("_ICC_PROFILE", {});
+    EXPECT_EQ(screenTransform(QGuiApplication::primaryScreen()), nullptr);
+    EXPECT_EQ(painted(picture), picture);
+
+    publishProfile("_ICC_PROFILE", adobeIcc);
+    EXPECT_EQ(screenIccProfile(QGuiApplication::primaryScreen()), adobeIcc);
+    EXPECT_LE(largestDifference(painted(picture), expected), 2);
+    // A picture with transparency keeps it.
+    QImage clear = picture.convertToFormat(QImage::Format_ARGB32);
+    clear.setPixel(0, 0, qRgba(200, 100, 50, 40));
+    const auto transform = screenTransform(QGuiApplication::primaryScreen());
+    ASSERT_NE(transform, nullptr);
+    EXPECT_EQ(qAlpha(transform->apply(clear).pixel(0, 0)), 40);
+
+    // The profile is read once: a change shows only once profiles are read again.
+    publishProfile("_ICC_PROFILE", adobeIcc);
+    EXPECT_LE(largestDifference(painted(picture), expected), 2);
+    xcb_connection_t *c = x11();
+    {
+        const QByteArray name = "_ICC_PROFILE";
+        xcb_intern_atom_reply_t *atom =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(name.size()), name.constData()), nullptr);
+        ASSERT_NE(atom, nullptr);
+        xcb_delete_property(c, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root, atom->atom);
+        std::free(atom);
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    }
+    EXPECT_LE(largestDifference(painted(picture), expected), 2) << "kept, not read at every paint";
+    forgetScreenProfiles();
+    EXPECT_EQ(painted(picture), picture);
+
+    // Another screen's profile is not this screen's.
+    publishProfile("_ICC_PROFILE_1", adobeIcc);
+    EXPECT_EQ(painted(picture), picture);
+}
+
+TEST_F(ScreenColours, AProfileThatCannotBeUsedLeavesThePixelsAsTheyAre)
+{
+    const QImage picture = gradients();
+    const QByteArray adobe = QColorSpace(QColorSpace::AdobeRgb).iccProfile();
+    QByteArray tooLarge = adobe;
+    tooLarge.append(QByteArray(metadata::ScreenTransform::MaxProfileBytes, '\0'));
+    const struct {
+        const char *what;
+        QByteArray icc;
+    } cases[] = {
+        {"sRGB itself", QColorSpace(QColorSpace::SRgb).iccProfile()},
+        {"a damaged profile", adobe.left(adobe.size() / 2)},
+        {"not a profile", QByteArray("not a colour profile at all")},
+        {"larger than 4 MB", tooLarge},
+    };
+    for (const auto &one : cases) {
+        SCOPED_TRACE(one.what);
+        publishProfile("_ICC_PROFILE", one.icc);
+        EXPECT_EQ(screenTransform(QGuiApplication::primaryScreen()), nullptr);
+        EXPECT_EQ(painted(picture), picture);
+    }
+    EXPECT_TRUE(screenIccProfile(QGuiApplication::primaryScreen()).isEmpty()) << "an oversized property is not read";
+}
