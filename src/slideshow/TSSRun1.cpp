@@ -216,6 +216,13 @@ void TSSRun1::FormShow()
     applyWrapMode();
     placeExitBtn();
     prefetch();
+    // The show's transitions are prepared while its first picture shows, so
+    // that their first frames carry no shader compilation.
+    QStringList transitions;
+    for (const ShowFile &f : m_records)
+        if (isTransition(f.effect))
+            transitions << f.effect.trimmed();
+    m_surface->prepareTransitions(transitions, m_displaySize);
     m_pacer->schedule();
 }
 

@@ -39,6 +39,11 @@ public:
         m_view->startTransition(from, to, filter);
     }
     void setProgress(double progress) override { m_view->setProgress(progress); }
+    void prepareTransitions(const QStringList &filters, QSize pictureSize) override
+    {
+        if constexpr (requires(View *v) { v->prepareTransitions(filters, pictureSize); })
+            m_view->prepareTransitions(filters, pictureSize);
+    }
     QImage frame() const override
     {
         if constexpr (requires(View *v) { v->frame(); })
@@ -109,6 +114,11 @@ public:
     {
         if (m_real)
             m_real->setProgress(progress);
+    }
+    void prepareTransitions(const QStringList &filters, QSize pictureSize) override
+    {
+        if (m_real)
+            m_real->prepareTransitions(filters, pictureSize);
     }
     bool settle(int timeoutMs) override
     {

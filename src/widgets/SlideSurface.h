@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QRectF>
 #include <QSize>
+#include <QStringList>
 #include <QThreadPool>
 #include <QWidget>
 
@@ -46,6 +47,14 @@ public:
     virtual void showPicture(const QImage &picture) = 0;
     virtual void startTransition(const QImage &from, const QImage &to, const QString &filter) = 0;
     virtual void setProgress(double progress) = 0;
+    // The transitions the show will use, to prepare ahead where the surface
+    // has set-up to do for them (the OpenGL view); pictureSize: the size its
+    // pictures are drawn at.
+    virtual void prepareTransitions(const QStringList &filters, QSize pictureSize)
+    {
+        Q_UNUSED(filters);
+        Q_UNUSED(pictureSize);
+    }
     // Waits until the last requested frame is on screen (tests, screenshots).
     virtual bool settle(int timeoutMs) = 0;
     // The frame drawn last, where the view keeps one (the CPU view); else empty.

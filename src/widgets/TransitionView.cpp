@@ -8,6 +8,7 @@
 #include <QOpenGLFunctions>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 
 #include <cmath>
 
@@ -91,6 +92,47 @@ void TransitionView::setProgress(double percent)
     update();
 }
 
+void TransitionView::prepareTransitions(const QStringList &filters, const QSize &pictureSize)
+{
+    m_toPrepare.clear();
+    for (const QString &f : filters) {
+        const QString name = f.trimmed();
+        if (!name.isEmpty() && !m_toPrepare.contains(name))
+            m_toPrepare.append(name);
+    }
+    m_prepareSize = pictureSize;
+    schedulePreparing();
+}
+
+// One transition per turn of the event loop, so that input, pictures
+// arriving and the show's clock are served in between.
+void TransitionView::schedulePreparing()
+{
+    if (m_prepareScheduled || m_toPrepare.isEmpty() || !m_renderer || m_from.isNull() || m_inTransition)
+        return;
+    m_prepareScheduled = true;
+    QTimer::singleShot(0, this, [this] { prepareNext(); });
+}
+
+void TransitionView::prepareNext()
+{
+    m_prepareScheduled = false;
+    if (m_toPrepare.isEmpty() || !m_renderer || m_inTransition || !context())
+        return;
+    const QString name = m_toPrepare.takeFirst();
+    makeCurrent();
+    // A fitted picture is drawn at its own size, a stretched one scaled;
+    // the view draws blended over its background.
+    m_renderer->prepare(name, m_prepareSize, !m_stretch, true);
+    doneCurrent();
+    schedulePreparing();
+}
+
+TransitionRenderer::SetupCounts TransitionView::setupCounts() const
+{
+    return m_renderer ? m_renderer->setupCounts() : TransitionRenderer::SetupCounts{};
+}
+
 void TransitionView::forceFallback(bool on)
 {
     m_forceFallback = on;
@@ -121,6 +163,8 @@ void TransitionView::initializeGL()
         qWarning("Slide show: drawing without OpenGL (%s)", qPrintable(m_fallbackReason));
     }
     m_picturesDirty = m_transitionDirty = true;
+    if (m_fallback)
+        m_toPrepare.clear();
 }
 
 void TransitionView::resizeGL(int, int) {}
@@ -167,6 +211,8 @@ void TransitionView::paintGL()
     f->glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     m_renderer->render(deviceRect, device);
     f->glDisable(GL_BLEND);
+    // With a picture on screen, the transitions to come are prepared.
+    schedulePreparing();
 }
 
 // Frames over the picture's border as the renderer draws them: the outer

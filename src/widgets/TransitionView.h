@@ -12,7 +12,10 @@
 #include <QImage>
 #include <QMap>
 #include <QOpenGLWidget>
+#include <QStringList>
 #include <QVariant>
+
+#include "engines/render/TransitionRenderer.h"
 
 #include <memory>
 
@@ -21,8 +24,6 @@ class Filter;
 }
 
 namespace orvane::slideshow {
-
-class TransitionRenderer;
 
 class TransitionView : public QOpenGLWidget {
     Q_OBJECT
@@ -50,6 +51,17 @@ public:
     void setProgress(double percent);
     double progress() const { return m_progress; }
     bool inTransition() const { return m_inTransition; }
+
+    // The transitions a show will use, prepared ahead (shaders compiled and
+    // drawn once, scratch textures made) so that their first frames carry
+    // no set-up: one at a time while the view is idle, after a picture is on
+    // screen and never during a running transition. pictureSize: the size
+    // the show's pictures are drawn at (device pixels).
+    void prepareTransitions(const QStringList &filters, const QSize &pictureSize);
+    // How many of them wait to be prepared (tests).
+    int transitionsToPrepare() const { return int(m_toPrepare.size()); }
+    // The renderer's set-up work so far (zero before OpenGL is set up).
+    TransitionRenderer::SetupCounts setupCounts() const;
 
     // True once initializeGL() found OpenGL wanting and the view draws with
     // the CPU kernels.
@@ -79,6 +91,8 @@ private:
     QImage fallbackFrame();
     void uploadIfNeeded();
     void drawFramesCpu(QImage &img) const;
+    void schedulePreparing();
+    void prepareNext();
 
     std::unique_ptr<TransitionRenderer> m_renderer;
     QColor m_background = Qt::black;
@@ -95,6 +109,9 @@ private:
     bool m_fallback = false;
     bool m_forceFallback = false;
     QString m_fallbackReason;
+    QStringList m_toPrepare;
+    QSize m_prepareSize;
+    bool m_prepareScheduled = false;
     // CPU fallback: the filter object and the last frame it gave.
     std::unique_ptr<filters::Filter> m_cpuFilter;
     QImage m_cpuFrame;

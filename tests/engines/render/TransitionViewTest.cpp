@@ -5,6 +5,7 @@
 #include "engines/render/TransitionRenderer.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -183,3 +184,64 @@ TEST_F(TransitionViewTest, EveryTransitionDrawsInTheViewAtAnyProgress)
 }
 
 } // namespace
+
+namespace {
+
+// Waits (events served) until the view has prepared what it was given.
+bool preparedAll(TransitionView &view, int timeoutMs = 20000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (view.transitionsToPrepare() > 0 && t.elapsed() < timeoutMs)
+        QTest::qWait(5);
+    return view.transitionsToPrepare() == 0;
+}
+
+} // namespace
+
+// A show's transitions are prepared once a picture is on screen, one at a
+// time and never during a running transition; afterwards their frames (the
+// frames over the picture included) do no set-up: no program linked, no
+// texture made, nothing primed.
+TEST_F(TransitionViewTest, PreparedTransitionsRunWithoutSetUp)
+{
+    const QImage a = quarters(400, 300), b = solid(400, 300, QColor(250, 250, 250));
+    const QStringList show = {QStringLiteral("BlurTransition"), QStringLiteral(" PixelateTransition "),
+                              QStringLiteral("RippleTransition"), QStringLiteral("BlurTransition")};
+    view->setFrames(Qt::white, 3, Qt::black, 5);
+    view->prepareTransitions(show, view->size() * view->devicePixelRatioF());
+    QTest::qWait(50);
+    EXPECT_EQ(view->transitionsToPrepare(), 3) << "nothing before a picture shows, names made unique";
+
+    view->showPicture(a);
+    grab();
+    ASSERT_TRUE(preparedAll(*view));
+    const auto prepared = view->setupCounts();
+    EXPECT_GE(prepared.primings, 3u);
+
+    for (const QString &name : {QStringLiteral("PixelateTransition"), QStringLiteral("RippleTransition"),
+                                QStringLiteral("BlurTransition")}) {
+        SCOPED_TRACE(qPrintable(name));
+        view->startTransition(a, b, name);
+        for (double progress : {1.0, 30.0, 70.0, 99.0}) {
+            view->setProgress(progress);
+            grab();
+        }
+        view->showPicture(b);
+        grab();
+        EXPECT_EQ(view->setupCounts().programsLinked, prepared.programsLinked);
+        EXPECT_EQ(view->setupCounts().texturesMade, prepared.texturesMade);
+        EXPECT_EQ(view->setupCounts().primings, prepared.primings);
+    }
+
+    // Given during a transition, the list waits for its end.
+    view->startTransition(a, b, QStringLiteral("BlurTransition"));
+    view->setProgress(40);
+    grab();
+    view->prepareTransitions({QStringLiteral("WaterTransition")}, view->size());
+    QTest::qWait(50);
+    EXPECT_EQ(view->transitionsToPrepare(), 1);
+    view->showPicture(b);
+    grab();
+    EXPECT_TRUE(preparedAll(*view));
+}
