@@ -12,6 +12,7 @@
 #include "edit/TextSubTab.h"
 #include "edit/UndoSteps.h"
 
+#include "core/Errors.h"
 #include "core/PictureFiles.h"
 #include "core/Services.h"
 #include "widgets/Controls.h"
@@ -32,6 +33,9 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QThread>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
@@ -39,7 +43,11 @@
 
 EditArea::EditArea(TOrvane1 &window) : TabArea(window, orvane::MainTab::Edit) {}
 
-EditArea::~EditArea() = default;
+EditArea::~EditArea()
+{
+    if (StartReader)
+        StartReader->wait();
+}
 
 void EditArea::build()
 {
@@ -217,23 +225,126 @@ void EditArea::started()
     connect(TabControl2, &QTabWidget::currentChanged, this, [this] { TabControl2Change(); });
 }
 
+// A read of the start picture: what it read, for the GUI thread to put into
+// the editor if nothing else was put there meanwhile.
+struct EditArea::StartRead {
+    QString path;
+    qint64 workingKey = 0; // the working picture when the read began
+    orvane::PictureFile file;
+    QString error; // why the file could not be read; empty when it was
+};
+
 void EditArea::shown()
 {
-    // The start picture: the command line's, else the last one opened.
-    if (W.LASTPICTURE.isEmpty() || !QFileInfo(W.LASTPICTURE).isFile())
+    // The start picture: the command line's, else the last one opened. A
+    // file named on the command line that is not there is said; the last
+    // picture of an earlier session that is gone is left quietly.
+    if (W.LASTPICTURE.isEmpty())
         return;
-    try {
-        W.CURRENT_PATH = W.HLDPATH = W.LASTPICTURE;
-        const orvane::PictureFile file = orvane::ReadPictureFile(W.LASTPICTURE);
-        OpenInEditor(file.image, file.warning);
-        OpenedFromFile(W.LASTPICTURE);
-    } catch (...) {
-        W.LASTPICTURE.clear();
+    if (!QFileInfo(W.LASTPICTURE).isFile()) {
+        // After the start's other problems are put up, so as not to be hidden by them.
+        if (W.LASTPICTURE == W.PARM_FILE)
+            QMetaObject::invokeMethod(this, [this, path = W.LASTPICTURE] {
+                ShowStartMessage(QStringLiteral("Cannot open file \"%1\". The file does not exist.").arg(path));
+            }, Qt::QueuedConnection);
+        return;
     }
+    W.CURRENT_PATH = W.HLDPATH = W.LASTPICTURE;
+    ReadStartPicture(W.LASTPICTURE);
+}
+
+void EditArea::ReadStartPicture(const QString &path)
+{
+    ForgetStartPicture();
+    if (StartReader)
+        StartReader->wait();
+    auto read = std::make_shared<StartRead>();
+    read->path = path;
+    read->workingKey = Image1->Bitmap().cacheKey();
+    StartReading = read;
+    // A thread of its own, not a shared pool where a folder of thumbnails
+    // may be queued; off the GUI thread the codec decodes in place.
+    StartReader.reset(QThread::create([read] {
+        try {
+            read->file = orvane::ReadPictureFile(read->path);
+        } catch (const orvane::Error &e) {
+            read->error = e.message();
+        } catch (const std::exception &e) {
+            read->error = QString::fromUtf8(e.what());
+        } catch (...) {
+            read->error = QStringLiteral("Cannot load \"%1\".").arg(read->path);
+        }
+        if (read->error.isEmpty() && read->file.image.isNull())
+            read->error = QStringLiteral("Cannot load \"%1\": not a picture").arg(read->path);
+    }));
+    connect(StartReader.get(), &QThread::finished, this, [this, read] {
+        if (StartReading == read)
+            StartPictureRead();
+    }, Qt::QueuedConnection);
+    ShowStartBusy(true);
+    StartReader->start();
+}
+
+void EditArea::StartPictureRead()
+{
+    const std::shared_ptr<StartRead> read = std::exchange(StartReading, {});
+    ShowStartBusy(false);
+    if (!read)
+        return;
+    // Another picture put into the editor, or another file chosen, since the
+    // read began: that one stays.
+    if (Image1->Bitmap().cacheKey() != read->workingKey || W.CURRENT_PATH != read->path)
+        return;
+    if (!read->error.isEmpty()) {
+        // Not a picture (any more): not offered again at the next start.
+        W.LASTPICTURE.clear();
+        ShowStartMessage(read->error);
+        return;
+    }
+    OpenInEditor(read->file.image, read->file.warning);
+    OpenedFromFile(read->path);
+}
+
+void EditArea::ForgetStartPicture()
+{
+    if (!StartReading)
+        return;
+    StartReading.reset();
+    ShowStartBusy(false);
+}
+
+bool EditArea::startPictureReading() const { return StartReading != nullptr; }
+
+void EditArea::waitForStartPicture()
+{
+    if (!StartReading)
+        return;
+    StartReader->wait();
+    // The result comes through the event loop, as it does without waiting.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    if (StartReading)
+        StartPictureRead();
+}
+
+void EditArea::ShowStartBusy(bool on)
+{
+    // The status bar's reading indicator, also shown while a picture is read
+    // for an open; the window stays usable meanwhile.
+    if (auto *busy = W.StatusBar1 ? W.StatusBar1->findChild<QProgressBar *>(QStringLiteral("PictureBusy")) : nullptr)
+        busy->setVisible(on);
+}
+
+void EditArea::ShowStartMessage(const QString &message)
+{
+    // Beside the start's other problems, for as long as they are shown.
+    const QString shown = W.StatusBar1->currentMessage();
+    W.StatusBar1->showMessage(shown.isEmpty() ? message : shown + QLatin1Char(' ') + message, kStartMessageMs);
 }
 
 void EditArea::closing()
 {
+    // A start picture still being read is not put into a closing window.
+    ForgetStartPicture();
     W.IMAGE1_HEIGHT = Image1->height();
     Undo->FinishUndoWrites();
 }
@@ -331,6 +442,7 @@ QString EditArea::PictureStatus(const QString &path, const QString &warning)
 
 void EditArea::OpenInEditor(const QImage &picture, const QString &warning)
 {
+    ForgetStartPicture();
     PictureWarning = warning;
     Image1->setBitmap(picture);
     Image2->setBitmap(picture);
@@ -347,6 +459,7 @@ void EditArea::OpenedFromFile(const QString &path)
 
 void EditArea::OpenCapturedPicture(const QImage &frame)
 {
+    ForgetStartPicture();
     PictureWarning.clear();
     Turns.forget();
     Image1->setBitmap(frame);
@@ -458,6 +571,7 @@ void EditArea::Image1FileDropped(const QString &path)
     // the current file and the history stay. A file that does not load is ignored.
     try {
         const QImage picture = orvane::LoadPictureFile(path);
+        ForgetStartPicture();
         Image1->setBitmap(picture);
         Image2->setBitmap(picture);
         Image3->setBitmap(picture);

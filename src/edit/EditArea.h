@@ -27,6 +27,7 @@ class QFrame;
 class QMenu;
 class QScrollArea;
 class QTabWidget;
+class QThread;
 class TImage;
 class PictureJobs;
 class EditSubTab;
@@ -59,6 +60,13 @@ public:
     void relayout(int windowWidth) override;
 
     // ---- Opening pictures ----
+    // The start picture (the command line's, else the last one opened) is
+    // read on a worker thread of its own after the window is on the screen,
+    // and put into the editor when it is there, unless a picture was put
+    // there since or the window closed. Waits until it is there or dropped
+    // (tests and callers that need the start state settled).
+    bool startPictureReading() const;
+    void waitForStartPicture();
     void LoadPicture();
     // The picture becomes the working and opened picture; warning says what
     // is wrong with its file (damaged), shown with its path in the status bar.
@@ -130,6 +138,19 @@ protected:
     void build() override;
 
 private:
+    struct StartRead;
+    // The start picture's read on its worker, while one is under way.
+    std::unique_ptr<QThread> StartReader;
+    std::shared_ptr<StartRead> StartReading;
+    void ReadStartPicture(const QString &path);
+    void StartPictureRead();
+    // A picture put into the editor (or the window closing) wins over a
+    // start picture still being read: its result is dropped.
+    void ForgetStartPicture();
+    void ShowStartBusy(bool on);
+    // A start picture that could not be opened, said in the status bar.
+    void ShowStartMessage(const QString &message);
+    static constexpr int kStartMessageMs = 60000;
     void BuildPictureMenu();
     void RefreshScrollBox();
     // Pressing, dragging and releasing the splitter of the Edit tab.

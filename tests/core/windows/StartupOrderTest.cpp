@@ -64,6 +64,7 @@ TEST_F(StartupOrderTest, TheWindowIsUpBeforeTheStartPictureIsRead)
     EXPECT_TRUE(Orvane1->isVisible());
     EXPECT_TRUE(Orvane1->Editor->Image1->isEmpty());
     QApplication::processEvents();
+    Orvane1->Editor->waitForStartPicture();
     EXPECT_EQ(Orvane1->Editor->Image1->Bitmap().size(), QSize(64, 48));
     EXPECT_EQ(Orvane1->CURRENT_PATH, picture);
 }
@@ -78,9 +79,10 @@ TEST_F(StartupOrderTest, ACloseBeforeTheEventLoopRanRunsTheShowHandlerFirst)
     Orvane1->show();
     Orvane1->close();
     EXPECT_EQ(Orvane1->LASTPICTURE, picture);
-    EXPECT_EQ(Orvane1->Editor->Image1->Bitmap().size(), QSize(64, 48));
-    // The part ran once: the loop that follows finds nothing left to do.
-    Orvane1->Editor->Image1->setBitmap(QImage());
+    EXPECT_EQ(Orvane1->CURRENT_PATH, picture);
+    // The part ran once, and the start picture it began to read is not put
+    // into the closed window: the loop that follows finds nothing to do.
+    Orvane1->Editor->waitForStartPicture();
     QApplication::processEvents();
     EXPECT_TRUE(Orvane1->Editor->Image1->isEmpty());
 }

@@ -56,6 +56,9 @@ void AppFixture::showMain()
     Orvane1->resize(Orvane1->WINWIDTH, Orvane1->WINHEIGHT);
     Orvane1->show();
     QApplication::processEvents();
+    // The start picture is read on a worker: the window is set once it is in.
+    if (Orvane1->Editor)
+        Orvane1->Editor->waitForStartPicture();
 }
 
 void AppFixture::closeWindows()
