@@ -1,7 +1,7 @@
 // Pictures painted in the screen's colour profile under a real X server: the
 // profile is published on the root window as colour managers do it, and the
-// painted pixels of an sRGB picture are compared with ImageMagick's
-// conversion of it to that profile. Without a usable profile the pixels are
+// painted pixels of an sRGB picture are compared with ImageMagick's (matrix
+// profile) or LittleCMS's transicc (lookup-table profile) conversion of it. Without a usable profile the pixels are
 // painted exactly as they are.
 #include "widgets/ImageControl.h"
 #include "widgets/ScreenProfile.h"
@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
+
+#include <lcms2.h>
 
 #include <cstdlib>
 
@@ -87,6 +89,63 @@ QImage gradients()
         for (int y = 0; y < 8; ++y)
             picture.setPixel(x, y, y < 4 ? qRgb(x * 4, 255 - x * 4, 30 + y * 40) : qRgb(0, 200, x * 4));
     return picture;
+}
+
+// A display profile made of lookup tables, as measured screen profiles often
+// are: a 17-point grid each way between a wide-gamut RGB (Adobe RGB's
+// primaries, gamma 2.2) and Lab. Qt cannot use such profiles.
+QByteArray lookupTableDisplayProfile()
+{
+    cmsCIExyY white;
+    cmsWhitePointFromTemp(&white, 6504);
+    const cmsCIExyYTRIPLE primaries = {{0.64, 0.33, 1}, {0.21, 0.71, 1}, {0.15, 0.06, 1}};
+    cmsToneCurve *gamma = cmsBuildGamma(nullptr, 2.2);
+    cmsToneCurve *curves[3] = {gamma, gamma, gamma};
+    cmsHPROFILE wide = cmsCreateRGBProfile(&white, &primaries, curves);
+    cmsFreeToneCurve(gamma);
+    cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
+    cmsHTRANSFORM toLab = cmsCreateTransform(wide, TYPE_RGB_16, lab, TYPE_Lab_16, INTENT_RELATIVE_COLORIMETRIC, 0);
+    cmsHTRANSFORM fromLab = cmsCreateTransform(lab, TYPE_Lab_16, wide, TYPE_RGB_16, INTENT_RELATIVE_COLORIMETRIC, 0);
+    const auto sampler = [](const cmsUInt16Number in[], cmsUInt16Number out[], void *cargo) -> cmsInt32Number {
+        cmsDoTransform(static_cast<cmsHTRANSFORM>(cargo), in, out, 1);
+        return TRUE;
+    };
+    const auto table = [&](cmsHTRANSFORM through) {
+        cmsPipeline *pipeline = cmsPipelineAlloc(nullptr, 3, 3);
+        cmsStage *grid = cmsStageAllocCLut16bit(nullptr, 17, 3, 3, nullptr);
+        cmsStageSampleCLut16bit(grid, sampler, through, 0);
+        cmsPipelineInsertStage(pipeline, cmsAT_END, cmsStageAllocToneCurves(nullptr, 3, nullptr));
+        cmsPipelineInsertStage(pipeline, cmsAT_END, grid);
+        cmsPipelineInsertStage(pipeline, cmsAT_END, cmsStageAllocToneCurves(nullptr, 3, nullptr));
+        return pipeline;
+    };
+    cmsPipeline *forward = table(toLab), *backward = table(fromLab);
+    cmsHPROFILE profile = cmsCreateProfilePlaceholder(nullptr);
+    cmsSetProfileVersion(profile, 4.3);
+    cmsSetDeviceClass(profile, cmsSigDisplayClass);
+    cmsSetColorSpace(profile, cmsSigRgbData);
+    cmsSetPCS(profile, cmsSigLabData);
+    cmsWriteTag(profile, cmsSigMediaWhitePointTag, cmsD50_XYZ());
+    cmsMLU *name = cmsMLUalloc(nullptr, 1);
+    cmsMLUsetASCII(name, "en", "US", "Orvane test lookup-table display");
+    cmsWriteTag(profile, cmsSigProfileDescriptionTag, name);
+    cmsMLUfree(name);
+    cmsWriteTag(profile, cmsSigAToB0Tag, forward);
+    cmsWriteTag(profile, cmsSigBToA0Tag, backward);
+    cmsUInt32Number bytes = 0;
+    QByteArray icc;
+    if (cmsSaveProfileToMem(profile, nullptr, &bytes)) {
+        icc.resize(bytes);
+        cmsSaveProfileToMem(profile, icc.data(), &bytes);
+    }
+    cmsPipelineFree(forward);
+    cmsPipelineFree(backward);
+    cmsDeleteTransform(toLab);
+    cmsDeleteTransform(fromLab);
+    cmsCloseProfile(profile);
+    cmsCloseProfile(lab);
+    cmsCloseProfile(wide);
+    return icc;
 }
 
 class ScreenColours : public ::testing::Test {
@@ -188,4 +247,48 @@ TEST_F(ScreenColours, AProfileThatCannotBeUsedLeavesThePixelsAsTheyAre)
         EXPECT_EQ(painted(picture), picture);
     }
     EXPECT_TRUE(screenIccProfile(QGuiApplication::primaryScreen()).isEmpty()) << "an oversized property is not read";
+}
+
+// LittleCMS's own command-line converter (transicc, which works in floating
+// point) is the reference for profiles Qt cannot use.
+TEST_F(ScreenColours, ALookupTableScreenProfileShowsSrgbPicturesAsTransiccsConversion)
+{
+    const QString transicc = QStandardPaths::findExecutable("transicc");
+    if (transicc.isEmpty())
+        GTEST_SKIP() << "transicc (liblcms2-utils) is needed";
+    const QByteArray icc = lookupTableDisplayProfile();
+    ASSERT_FALSE(icc.isEmpty());
+    ASSERT_FALSE(QColorSpace::fromIccProfile(icc).isValid()) << "a profile Qt can use tests nothing here";
+    QTemporaryDir dir;
+    const QString profile = dir.filePath("screen.icc");
+    ASSERT_TRUE(writeBytes(profile, icc));
+    const QImage picture = gradients();
+    QByteArray input;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb c = picture.pixel(x, y);
+            input += QByteArray::number(qRed(c)) + ' ' + QByteArray::number(qGreen(c)) + ' '
+                     + QByteArray::number(qBlue(c)) + '\n';
+        }
+    QProcess lcms;
+    lcms.start(transicc, {"-i*sRGB", "-o" + profile, "-t0", "-n"});
+    ASSERT_TRUE(lcms.waitForStarted());
+    lcms.write(input);
+    lcms.closeWriteChannel();
+    ASSERT_TRUE(lcms.waitForFinished(60000));
+    ASSERT_EQ(lcms.exitCode(), 0);
+    const QList<QByteArray> lines = lcms.readAllStandardOutput().trimmed().split('\n');
+    ASSERT_EQ(lines.size(), picture.width() * picture.height());
+    QImage expected(picture.size(), QImage::Format_RGB32);
+    for (int i = 0; i < lines.size(); ++i) {
+        const QList<QByteArray> v = lines[i].simplified().split(' ');
+        ASSERT_EQ(v.size(), 3) << lines[i].toStdString();
+        expected.setPixel(i % picture.width(), i / picture.width(),
+                          qRgb(qRound(v[0].toDouble()), qRound(v[1].toDouble()), qRound(v[2].toDouble())));
+    }
+    ASSERT_GT(largestDifference(expected, picture), 10) << "the reference must differ from the picture";
+
+    publishProfile("_ICC_PROFILE", icc);
+    ASSERT_NE(screenTransform(QGuiApplication::primaryScreen()), nullptr);
+    EXPECT_LE(largestDifference(painted(picture), expected), 2);
 }
