@@ -15,6 +15,7 @@
 #include "core/Errors.h"
 #include "core/PictureFiles.h"
 #include "core/Services.h"
+#include "core/StartupTrace.h"
 #include "widgets/Controls.h"
 #include "widgets/EventHook.h"
 #include "widgets/ImageControl.h"
@@ -303,6 +304,7 @@ void EditArea::StartPictureRead()
     }
     OpenInEditor(read->file.image, read->file.warning);
     OpenedFromFile(read->path);
+    orvane::StartupMark("start picture in the editor");
 }
 
 void EditArea::ForgetStartPicture()
