@@ -193,6 +193,13 @@ void TSLSRun2::FormShow()
     placeObject();
     setCaption(m_records.isEmpty() ? QString() : m_records.first().path);
     prefetch();
+    // The show's transitions are prepared while its first picture shows, so
+    // that their first frames carry no shader compilation.
+    QStringList transitions;
+    for (const ShowFile &f : m_records)
+        if (isTransition(f.effect))
+            transitions << f.effect.trimmed();
+    Scene->prepareTransitions(transitions, m_textureSize);
     m_pacer->schedule();
 }
 

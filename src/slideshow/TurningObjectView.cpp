@@ -48,6 +48,30 @@ public:
         }
     }
     QString rendererName() const { return m_renderer ? m_renderer->rendererName() : QString(); }
+    TransitionRenderer::SetupCounts setupCounts() const
+    {
+        return m_renderer ? m_renderer->transitionSetupCounts() : TransitionRenderer::SetupCounts{};
+    }
+    // One of the owner's transitions to prepare per turn of the event loop,
+    // while a picture (not a transition) is on the object.
+    void schedulePreparing()
+    {
+        const TurningObjectView &o = *m_owner;
+        if (m_prepareScheduled || !m_renderer || o.m_toPrepare.isEmpty() || o.m_picture.isNull() || !o.m_to.isNull())
+            return;
+        m_prepareScheduled = true;
+        QTimer::singleShot(0, this, [this] {
+            m_prepareScheduled = false;
+            TurningObjectView &o = *m_owner;
+            if (!m_renderer || o.m_toPrepare.isEmpty() || !o.m_to.isNull() || !context())
+                return;
+            const QString name = o.m_toPrepare.takeFirst();
+            makeCurrent();
+            m_renderer->prepareTransition(name, o.m_prepareSize);
+            doneCurrent();
+            schedulePreparing();
+        });
+    }
 
 protected:
     void initializeGL() override
@@ -79,12 +103,14 @@ protected:
         const qreal dpr = devicePixelRatioF();
         m_renderer->render(QSize(int(std::lround(width() * dpr)), int(std::lround(height() * dpr))), o.angle(),
                            o.m_background);
+        schedulePreparing();
     }
 
 private:
     TurningObjectView *m_owner;
     std::unique_ptr<TurningObjectRenderer> m_renderer;
     quint64 m_applied = quint64(-1);
+    bool m_prepareScheduled = false;
 };
 
 TurningObjectView::TurningObjectView(QWidget *parent) : QWidget(parent), m_clock(steadyPlayerClock())
@@ -127,6 +153,7 @@ void TurningObjectView::useCpuView(const QString &reason)
         m_gl->deleteLater();
         m_gl = nullptr;
     }
+    m_toPrepare.clear(); // the CPU kernels have nothing to set up
     m_cpu = new CpuTransitionView(this);
     m_cpu->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_cpu->setGeometry(rect());
@@ -139,6 +166,26 @@ void TurningObjectView::useCpuView(const QString &reason)
     }
     m_cpu->show();
     syncTimer();
+}
+
+void TurningObjectView::prepareTransitions(const QStringList &filters, const QSize &pictureSize)
+{
+    m_toPrepare.clear();
+    for (const QString &f : filters) {
+        const QString name = f.trimmed();
+        if (!name.isEmpty() && !m_toPrepare.contains(name))
+            m_toPrepare.append(name);
+    }
+    m_prepareSize = pictureSize;
+    if (m_cpu)
+        m_toPrepare.clear(); // the CPU kernels have nothing to set up
+    if (m_gl)
+        m_gl->schedulePreparing();
+}
+
+TransitionRenderer::SetupCounts TurningObjectView::transitionSetupCounts() const
+{
+    return m_gl ? m_gl->setupCounts() : TransitionRenderer::SetupCounts{};
 }
 
 void TurningObjectView::setObject(ShowObject object)

@@ -14,9 +14,11 @@
 // with the filter engine's CPU kernels, so the view can be used anywhere
 // without checking first.
 #include "engines/render/ShowObjects.h"
+#include "engines/render/TransitionRenderer.h"
 
 #include <QColor>
 #include <QImage>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -72,6 +74,15 @@ public:
     // Processes events until the last change is drawn.
     bool settle(int timeoutMs);
 
+    // The transitions a show will use, prepared ahead through OpenGL (one
+    // per turn of the event loop once a picture is on the object, never
+    // during a transition) so that their first frames carry no shader
+    // compilation; pictureSize: the size the pictures are given at.
+    void prepareTransitions(const QStringList &filters, const QSize &pictureSize);
+    int transitionsToPrepare() const { return int(m_toPrepare.size()); }
+    // The OpenGL transitions' set-up work so far (zero without OpenGL).
+    TransitionRenderer::SetupCounts transitionSetupCounts() const;
+
     // The size pictures are best given at for the view's current size.
     QSize textureSize() const { return textureSizeFor(size()); }
 
@@ -97,6 +108,8 @@ private:
     // What the texture shows: a picture, or a transition from m_picture to m_to.
     QImage m_picture, m_to;
     QString m_filter;
+    QStringList m_toPrepare;
+    QSize m_prepareSize;
     double m_progress = 0;
     quint64 m_generation = 0; // changes with each new picture or transition
 

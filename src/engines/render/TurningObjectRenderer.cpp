@@ -308,6 +308,16 @@ void TurningObjectRenderer::setProgress(double percent)
 }
 
 double TurningObjectRenderer::progress() const { return d->progress; }
+
+void TurningObjectRenderer::prepareTransition(const QString &filter, const QSize &pictureSize)
+{
+    if (!d->initialized)
+        return;
+    // Drawn into the object's texture at the picture's own size, unblended.
+    d->transition.prepare(filter.trimmed(), pictureSize, true, false);
+}
+
+TransitionRenderer::SetupCounts TurningObjectRenderer::transitionSetupCounts() const { return d->transition.setupCounts(); }
 bool TurningObjectRenderer::hasPicture() const { return d->hasPicture; }
 QSize TurningObjectRenderer::textureSize() const { return d->texSize; }
 

@@ -10,6 +10,7 @@
 // Works on the OpenGL context current when its functions are called (the one
 // it was initialised on), like TransitionRenderer.
 #include "engines/render/ShowObjects.h"
+#include "engines/render/TransitionRenderer.h"
 
 #include <QColor>
 #include <QImage>
@@ -48,6 +49,11 @@ public:
     void startTransition(const QImage &from, const QImage &to, const QString &filter);
     void setProgress(double percent);
     double progress() const;
+    // Prepares a transition ahead for pictures of the given size (see
+    // TransitionRenderer::prepare), so that its first frame on the object
+    // carries no shader compilation; its set-up work so far.
+    void prepareTransition(const QString &filter, const QSize &pictureSize);
+    TransitionRenderer::SetupCounts transitionSetupCounts() const;
     bool hasPicture() const;
     QSize textureSize() const;
 
