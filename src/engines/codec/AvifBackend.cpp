@@ -148,8 +148,9 @@ DecodeResult avifDecode(const QByteArray &data, const Limits &limits)
     return result;
 }
 
-QByteArray avifEncode(const QImage &source, int quality, QString *error)
+QByteArray avifEncode(const QImage &source, const EncodeOptions &options, QString *error)
 {
+    const int quality = options.quality;
     const QImage image = normalized(source);
     const bool alpha = image.hasAlphaChannel();
     // 4:4:4 at the top qualities keeps sharp colour edges; 4:2:0 otherwise,
@@ -165,6 +166,22 @@ QByteArray avifEncode(const QImage &source, int quality, QString *error)
     avif->transferCharacteristics = AVIF_TRANSFER_CHARACTERISTICS_SRGB;
     avif->matrixCoefficients = AVIF_MATRIX_COEFFICIENTS_BT601;
     avif->yuvRange = AVIF_RANGE_FULL;
+    // The photo's metadata. libavif wants the EXIF block from its TIFF header
+    // on and reads the orientation from it; the pixels given here are already
+    // upright, so no turn is recorded whatever the tag says.
+    if (!options.icc.isEmpty())
+        avifImageSetProfileICC(avif.get(), reinterpret_cast<const uint8_t *>(options.icc.constData()),
+                               size_t(options.icc.size()));
+    if (!options.exif.isEmpty()) {
+        avifImageSetMetadataExif(avif.get(), reinterpret_cast<const uint8_t *>(options.exif.constData()),
+                                 size_t(options.exif.size()));
+        avif->transformFlags &= ~avifTransformFlags(AVIF_TRANSFORM_IROT | AVIF_TRANSFORM_IMIR);
+        avif->irot.angle = 0;
+        avif->imir.mode = 0;
+    }
+    if (!options.xmp.isEmpty())
+        avifImageSetMetadataXMP(avif.get(), reinterpret_cast<const uint8_t *>(options.xmp.constData()),
+                                size_t(options.xmp.size()));
     avifRGBImage rgb;
     avifRGBImageSetDefaults(&rgb, avif.get());
     rgb.format = kQtOrder;
@@ -192,6 +209,12 @@ QByteArray avifEncode(const QImage &source, int quality, QString *error)
     if (r == AVIF_RESULT_OK)
         bytes = QByteArray(reinterpret_cast<const char *>(output.data), qsizetype(output.size));
     avifRWDataFree(&output);
+    if (bytes.isEmpty() && r == AVIF_RESULT_INVALID_EXIF_PAYLOAD && !options.exif.isEmpty()) {
+        // An EXIF block libavif cannot place never stops the picture.
+        EncodeOptions without = options;
+        without.exif.clear();
+        return avifEncode(source, without, error);
+    }
     if (bytes.isEmpty())
         *error = QStringLiteral("the AVIF encoder failed (%1)").arg(QString::fromUtf8(avifResultToString(r)));
     return bytes;

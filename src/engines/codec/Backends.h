@@ -72,17 +72,20 @@ QByteArray webpEncode(const QImage &image, int quality, QString *error);
 // libavif (AVIF; rotation and mirroring applied).
 DecodeResult avifDecode(const QByteArray &data, const Limits &limits);
 QSize avifReadSize(const QByteArray &data);
-QByteArray avifEncode(const QImage &image, int quality, QString *error);
+// options.quality is 1..100; the metadata blocks of options are embedded.
+QByteArray avifEncode(const QImage &image, const EncodeOptions &options, QString *error);
 
 // libheif (HEIC, HEIF: the primary image, grids whole, transformations applied).
 DecodeResult heifDecode(const QByteArray &data, const Limits &limits);
 QSize heifReadSize(const QByteArray &data);
-QByteArray heifEncode(const QImage &image, int quality, QString *error);
+// options.quality is 1..100; the metadata blocks of options are embedded.
+QByteArray heifEncode(const QImage &image, const EncodeOptions &options, QString *error);
 
 // libjxl (JXL; orientation applied, animations give their first frame).
 DecodeResult jxlDecode(const QByteArray &data, const Limits &limits);
 QSize jxlReadSize(const QByteArray &data);
-QByteArray jxlEncode(const QImage &image, int quality, QString *error);
+// options.quality is 1..100; the metadata blocks of options are embedded.
+QByteArray jxlEncode(const QImage &image, const EncodeOptions &options, QString *error);
 
 // LibRaw (camera RAW, read only). Thumbnails come from the embedded preview
 // when it is large enough; whole pictures are developed with camera white

@@ -393,7 +393,13 @@ QByteArray encode(const QImage &image, Format format, const EncodeOptions &optio
         const ModuleEntry *library = detail::backend(libraryFor(format), &err);
         if (!library)
             return {};
-        return library->encode(source, format, qualityFor(format, options), &err);
+        EncodeOptions resolved = options;
+        resolved.quality = qualityFor(format, options);
+        for (QByteArray *block : {&resolved.exif, &resolved.xmp, &resolved.icc}) {
+            if (block->size() > kMaxEmbeddedBytes)
+                block->clear();
+        }
+        return library->encode(source, format, resolved, &err);
     }
     case Format::Raw:
     case Format::Unknown:

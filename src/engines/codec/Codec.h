@@ -50,7 +50,19 @@ enum class Format {
 // default (defaultQuality). The other formats have no setting and ignore it.
 struct EncodeOptions {
     int quality = 0;
+    // Metadata that the AVIF and HEIC writers embed in the file (the others
+    // ignore it; exiv2 writes theirs into the encoded bytes afterwards):
+    // exif is the EXIF block from its TIFF header ("II*\0" / "MM\0*") on,
+    // without the "Exif\0\0" prefix of JPEG; xmp the XMP packet. icc, the
+    // picture's colour profile, is embedded by the AVIF, HEIC and JPEG XL
+    // writers (JPEG XL in place of its sRGB colour description); the pixels
+    // are written unchanged, in that profile's colours. Blocks larger than
+    // kMaxEmbeddedBytes are left out.
+    QByteArray exif{};
+    QByteArray xmp{};
+    QByteArray icc{};
 };
+constexpr qsizetype kMaxEmbeddedBytes = 16 << 20;
 
 // Files larger than this are not read at all.
 constexpr qint64 kMaxFileBytes = qint64(1) << 31;

@@ -12,7 +12,7 @@ namespace orvane::codec::detail {
 
 // Raised whenever ModuleEntry or the types passed through it change: a
 // module of another build is then refused instead of called.
-constexpr int kModuleAbi = 1;
+constexpr int kModuleAbi = 2;
 
 enum class Backend { Magick, Jp2, Jxr, Webp, Avif, Heif, Jxl, Raw };
 constexpr int kBackendCount = 8;
@@ -22,8 +22,9 @@ struct ModuleEntry {
     const char *name; // "webp": the module's file is orvane-codec-webp
     DecodeResult (*decode)(const QByteArray &data, Format format, const Limits &limits);
     QSize (*readSize)(const QByteArray &data, Format format);
-    // Null for a library that only reads.
-    QByteArray (*encode)(const QImage &image, Format format, int quality, QString *error);
+    // Null for a library that only reads. options.quality is already
+    // resolved (1..100); the metadata blocks are within kMaxEmbeddedBytes.
+    QByteArray (*encode)(const QImage &image, Format format, const EncodeOptions &options, QString *error);
     // ImageMagick only: its policy's size limit (else null).
     QString (*sizeError)(QSize size);
 };

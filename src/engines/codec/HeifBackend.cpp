@@ -184,8 +184,9 @@ DecodeResult heifDecode(const QByteArray &data, const Limits &limits)
     return result;
 }
 
-QByteArray heifEncode(const QImage &source, int quality, QString *error)
+QByteArray heifEncode(const QImage &source, const EncodeOptions &options, QString *error)
 {
+    const int quality = options.quality;
     initialise();
     const QImage image = normalized(source);
     const bool alpha = image.hasAlphaChannel();
@@ -224,6 +225,10 @@ QByteArray heifEncode(const QImage &source, int quality, QString *error)
                 *out++ = uint8_t(qAlpha(in[x]));
         }
     }
+    // The colour profile travels with the picture; a profile libheif refuses
+    // leaves the picture in its default colours rather than unwritten.
+    if (!options.icc.isEmpty())
+        heif_image_set_raw_color_profile(rawImage, "prof", options.icc.constData(), size_t(options.icc.size()));
     heif_image_handle *handle = nullptr;
     e = heif_context_encode_image(context.get(), rawImage, encoder.get(), nullptr, &handle);
     const Handle encoded(handle);
@@ -237,6 +242,13 @@ QByteArray heifEncode(const QImage &source, int quality, QString *error)
             *error = QStringLiteral("the HEIC encoder failed (%1)").arg(message(e));
         return {};
     }
+    // EXIF (libheif finds the TIFF header in the block and records its
+    // offset) and XMP as metadata items of the picture; a block libheif
+    // refuses is left out, never the picture.
+    if (!options.exif.isEmpty())
+        heif_context_add_exif_metadata(context.get(), handle, options.exif.constData(), int(options.exif.size()));
+    if (!options.xmp.isEmpty())
+        heif_context_add_XMP_metadata(context.get(), handle, options.xmp.constData(), int(options.xmp.size()));
     QByteArray bytes;
     heif_writer writer;
     writer.writer_api_version = 1;

@@ -179,8 +179,9 @@ DecodeResult jxlDecode(const QByteArray &data, const Limits &limits)
     return result;
 }
 
-QByteArray jxlEncode(const QImage &source, int quality, QString *error)
+QByteArray jxlEncode(const QImage &source, const EncodeOptions &options, QString *error)
 {
+    const int quality = options.quality;
     const QImage image = normalized(source);
     const bool alpha = image.hasAlphaChannel();
     const bool lossless = quality >= 100;
@@ -201,13 +202,28 @@ QByteArray jxlEncode(const QImage &source, int quality, QString *error)
     info.num_color_channels = 3;
     info.alpha_bits = alpha ? 8 : 0;
     info.num_extra_channels = alpha ? 1 : 0;
-    info.uses_original_profile = lossless ? JXL_TRUE : JXL_FALSE;
+    // A picture with a colour profile of its own is coded in that profile's
+    // colours: libjxl's decoder cannot turn its internal colours back into an
+    // arbitrary profile, so it would give other pixels (linear sRGB) than the
+    // ones written.
+    info.uses_original_profile = lossless || !options.icc.isEmpty() ? JXL_TRUE : JXL_FALSE;
     if (JxlEncoderSetBasicInfo(encoder.get(), &info) != JXL_ENC_SUCCESS)
         return fail("basic information");
-    JxlColorEncoding colour;
-    JxlColorEncodingSetToSRGB(&colour, JXL_FALSE);
-    if (JxlEncoderSetColorEncoding(encoder.get(), &colour) != JXL_ENC_SUCCESS)
-        return fail("colour encoding");
+    // The picture's own colour profile when it has one (a profile libjxl
+    // refuses falls back to sRGB), else sRGB.
+    if (!options.icc.isEmpty()) {
+        if (JxlEncoderSetICCProfile(encoder.get(), reinterpret_cast<const uint8_t *>(options.icc.constData()),
+                                    size_t(options.icc.size())) != JXL_ENC_SUCCESS) {
+            EncodeOptions without = options;
+            without.icc.clear();
+            return jxlEncode(source, without, error);
+        }
+    } else {
+        JxlColorEncoding colour;
+        JxlColorEncodingSetToSRGB(&colour, JXL_FALSE);
+        if (JxlEncoderSetColorEncoding(encoder.get(), &colour) != JXL_ENC_SUCCESS)
+            return fail("colour encoding");
+    }
     JxlEncoderFrameSettings *settings = JxlEncoderFrameSettingsCreate(encoder.get(), nullptr);
     if (!settings)
         return fail("frame settings");

@@ -60,7 +60,7 @@ const ModuleEntry kMagick = {
     kModuleAbi, "magick",
     [](const QByteArray &data, Format format, const Limits &limits) { return magickDecode(data, format, limits); },
     [](const QByteArray &data, Format format) { return magickReadSize(data, format); },
-    [](const QImage &image, Format format, int, QString *error) { return magickEncode(image, format, error); },
+    [](const QImage &image, Format format, const EncodeOptions &, QString *error) { return magickEncode(image, format, error); },
     [](QSize size) { return magickSizeError(size); },
 };
 #endif
@@ -70,7 +70,7 @@ const ModuleEntry kJp2 = {
     kModuleAbi, "jp2",
     [](const QByteArray &data, Format, const Limits &limits) { return jp2Decode(data, limits); },
     [](const QByteArray &data, Format) { return jp2ReadSize(data); },
-    [](const QImage &image, Format format, int, QString *error) { return jp2Encode(image, format, error); },
+    [](const QImage &image, Format format, const EncodeOptions &, QString *error) { return jp2Encode(image, format, error); },
     nullptr,
 };
 #endif
@@ -80,7 +80,7 @@ const ModuleEntry kJxr = {
     kModuleAbi, "jxr",
     [](const QByteArray &data, Format, const Limits &limits) { return jxrDecode(data, limits); },
     [](const QByteArray &data, Format) { return jxrReadSize(data); },
-    [](const QImage &image, Format, int, QString *error) { return jxrEncode(image, error); },
+    [](const QImage &image, Format, const EncodeOptions &, QString *error) { return jxrEncode(image, error); },
     nullptr,
 };
 #endif
@@ -90,7 +90,7 @@ const ModuleEntry kWebp = {
     kModuleAbi, "webp",
     [](const QByteArray &data, Format, const Limits &limits) { return webpDecode(data, limits); },
     [](const QByteArray &data, Format) { return webpReadSize(data); },
-    [](const QImage &image, Format, int quality, QString *error) { return webpEncode(image, quality, error); },
+    [](const QImage &image, Format, const EncodeOptions &options, QString *error) { return webpEncode(image, options.quality, error); },
     nullptr,
 };
 #endif
@@ -100,7 +100,7 @@ const ModuleEntry kAvif = {
     kModuleAbi, "avif",
     [](const QByteArray &data, Format, const Limits &limits) { return avifDecode(data, limits); },
     [](const QByteArray &data, Format) { return avifReadSize(data); },
-    [](const QImage &image, Format, int quality, QString *error) { return avifEncode(image, quality, error); },
+    [](const QImage &image, Format, const EncodeOptions &options, QString *error) { return avifEncode(image, options, error); },
     nullptr,
 };
 #endif
@@ -110,7 +110,7 @@ const ModuleEntry kHeif = {
     kModuleAbi, "heif",
     [](const QByteArray &data, Format, const Limits &limits) { return heifDecode(data, limits); },
     [](const QByteArray &data, Format) { return heifReadSize(data); },
-    [](const QImage &image, Format, int quality, QString *error) { return heifEncode(image, quality, error); },
+    [](const QImage &image, Format, const EncodeOptions &options, QString *error) { return heifEncode(image, options, error); },
     nullptr,
 };
 #endif
@@ -120,7 +120,7 @@ const ModuleEntry kJxl = {
     kModuleAbi, "jxl",
     [](const QByteArray &data, Format, const Limits &limits) { return jxlDecode(data, limits); },
     [](const QByteArray &data, Format) { return jxlReadSize(data); },
-    [](const QImage &image, Format, int quality, QString *error) { return jxlEncode(image, quality, error); },
+    [](const QImage &image, Format, const EncodeOptions &options, QString *error) { return jxlEncode(image, options, error); },
     nullptr,
 };
 #endif

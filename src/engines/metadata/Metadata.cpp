@@ -354,27 +354,40 @@ void leftOut(const Snapshot::Data &d, const CopyOptions &options, CopyResult &r,
         r.notHeld << QStringLiteral("ICC");
 }
 
+// The carried EXIF made true of the new picture, from its TIFF header on
+// (empty when there is none to write).
+QByteArray exifBlock(const Snapshot::Data *d, const CopyOptions &options)
+{
+    Exiv2::ExifData exif = d ? d->exif : Exiv2::ExifData();
+    if (exif.empty() && !options.dateTaken)
+        return QByteArray();
+    adjustExif(exif, options, false);
+    Exiv2::Blob blob;
+    Exiv2::ExifParser::encode(blob, Exiv2::littleEndian, exif);
+    return QByteArray(reinterpret_cast<const char *>(blob.data()), qsizetype(blob.size()));
+}
+
+// The carried XMP packet made true of the new picture (empty when none).
+QByteArray xmpPacket(const Snapshot::Data *d, const CopyOptions &options)
+{
+    if (!d || d->xmp.empty())
+        return QByteArray();
+    Exiv2::XmpData xmp = d->xmp;
+    adjustXmp(xmp, options);
+    std::string text;
+    if (Exiv2::XmpParser::encode(text, xmp) != 0)
+        return QByteArray();
+    return QByteArray::fromStdString(text);
+}
+
 // JPEG XL: exiv2 0.27 cannot write it, but its box format holds EXIF and XMP
 // as boxes beside the codestream (the colour profile lives inside the
 // codestream, which the encoder writes; IPTC has no place).
 QByteArray jxlWithMetadata(const QByteArray &encoded, const Snapshot::Data *d, const CopyOptions &options,
                            CopyResult &r)
 {
-    QByteArray tiff, packet;
-    Exiv2::ExifData exif = d ? d->exif : Exiv2::ExifData();
-    if (!exif.empty() || options.dateTaken) {
-        adjustExif(exif, options, false);
-        Exiv2::Blob blob;
-        Exiv2::ExifParser::encode(blob, Exiv2::littleEndian, exif);
-        tiff = QByteArray(reinterpret_cast<const char *>(blob.data()), qsizetype(blob.size()));
-    }
-    if (d && !d->xmp.empty()) {
-        Exiv2::XmpData xmp = d->xmp;
-        adjustXmp(xmp, options);
-        std::string text;
-        if (Exiv2::XmpParser::encode(text, xmp) == 0)
-            packet = QByteArray::fromStdString(text);
-    }
+    const QByteArray tiff = exifBlock(d, options);
+    const QByteArray packet = xmpPacket(d, options);
     const QByteArray out = tiff.isEmpty() && packet.isEmpty() ? encoded : withJxlBoxes(encoded, tiff, packet);
     const bool placed = !out.isEmpty();
     if (d)
@@ -467,8 +480,9 @@ QByteArray Snapshot::applyTo(const QByteArray &encoded, const CopyOptions &optio
         } catch (const Exiv2::AnyError &) {
         }
         if (!to.get()) {
-            // A format exiv2 cannot write (AVIF, HEIC): the picture is written
-            // without it, and the result says so.
+            // A format exiv2 cannot write (AVIF, HEIC, already encoded: only
+            // Snapshot::encode gives them their metadata): the picture is
+            // written without it, and the result says so.
             if (carry)
                 leftOut(*d, options, r, false, false);
             return encoded;
@@ -578,6 +592,84 @@ QByteArray Snapshot::applyTo(const QByteArray &encoded, const CopyOptions &optio
         r.kept.clear();
         return encoded;
     }
+}
+
+QByteArray Snapshot::encode(const QImage &image, codec::Format format, const codec::EncodeOptions &encodeOptions,
+                            const CopyOptions &options, CopyResult *result, QString *error) const
+{
+    CopyResult local;
+    CopyResult &r = result ? *result : local;
+    r = CopyResult();
+    QString why;
+    auto encoded = [&](const codec::EncodeOptions &with) {
+        QByteArray bytes = codec::encode(image, format, with, &why);
+        if (bytes.isEmpty()) {
+            r.ok = false;
+            r.error = why.isEmpty() ? QStringLiteral("the format cannot be written") : why;
+            if (error)
+                *error = r.error;
+        }
+        return bytes;
+    };
+    const bool embeds = format == codec::Format::Avif || format == codec::Format::Heif;
+    if (!embeds && format != codec::Format::JpegXl) {
+        const QByteArray bytes = encoded(encodeOptions);
+        return bytes.isEmpty() ? bytes : applyTo(bytes, options, &r);
+    }
+    // exiv2 cannot write these formats: their encoders embed the metadata
+    // (JPEG XL only the colour profile; its EXIF and XMP go into boxes).
+    // A profile for sRGB is not needed: the encoders describe their pixels
+    // as sRGB by default.
+    const bool carry = d && d->any();
+    codec::EncodeOptions with = encodeOptions;
+    if (carry && options.icc == IccPolicy::Keep)
+        with.icc = d->icc;
+    if (embeds) {
+        initExiv2();
+        try {
+            with.exif = exifBlock(carry ? d.get() : nullptr, options);
+            with.xmp = xmpPacket(carry ? d.get() : nullptr, options);
+        } catch (const Exiv2::AnyError &) {
+            with.exif.clear();
+            with.xmp.clear();
+        } catch (const std::exception &) {
+            with.exif.clear();
+            with.xmp.clear();
+        }
+    }
+    QByteArray bytes = encoded(with);
+    if (bytes.isEmpty())
+        return bytes;
+    if (!embeds) {
+        bytes = applyTo(bytes, options, &r);
+        if (!with.icc.isEmpty() && r.notHeld.removeAll(QStringLiteral("ICC")) > 0)
+            r.kept << QStringLiteral("ICC");
+        return bytes;
+    }
+    if (d)
+        r.tooLarge = d->tooLarge;
+    if (!carry)
+        return bytes;
+    if (!d->exif.empty())
+        (with.exif.isEmpty() ? r.notHeld : r.kept) << QStringLiteral("EXIF");
+    if (!d->iptc.empty())
+        r.notHeld << QStringLiteral("IPTC");
+    if (!d->xmp.empty()) {
+        if (!with.xmp.isEmpty())
+            r.kept << QStringLiteral("XMP");
+        else
+            r.notHeld << QStringLiteral("XMP");
+    }
+    if (!with.icc.isEmpty())
+        r.kept << QStringLiteral("ICC");
+    return bytes;
+}
+
+QByteArray encodeWithMetadata(const QString &sourcePath, const QImage &image, codec::Format format,
+                              const codec::EncodeOptions &encodeOptions, const CopyOptions &options,
+                              CopyResult *result, QString *error)
+{
+    return Snapshot::read(sourcePath).encode(image, format, encodeOptions, options, result, error);
 }
 
 QString CopyResult::note() const

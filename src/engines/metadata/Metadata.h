@@ -12,6 +12,8 @@
 // file) are not carried.
 //
 // Every function is safe to call from several threads at once.
+#include "engines/codec/Codec.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QSize>
@@ -73,6 +75,13 @@ CopyResult copyMetadata(const QString &sourcePath, const QString &targetPath, co
 QByteArray carryMetadata(const QString &sourcePath, const QByteArray &encoded, const CopyOptions &options,
                          CopyResult *result = nullptr);
 
+// Encodes image as format with sourcePath's metadata (Snapshot::encode).
+// The way to write a picture made from another into any format: AVIF and
+// HEIC can only be given their metadata while they are encoded.
+QByteArray encodeWithMetadata(const QString &sourcePath, const QImage &image, codec::Format format,
+                              const codec::EncodeOptions &encodeOptions, const CopyOptions &options,
+                              CopyResult *result = nullptr, QString *error = nullptr);
+
 // A source's metadata read once and kept in memory, for a save that writes
 // over its own source (read before, applied after).
 class Snapshot {
@@ -87,6 +96,13 @@ public:
     QStringList tooLarge() const; // the kinds left behind for their size
     // The snapshot's metadata into encoded bytes (see carryMetadata).
     QByteArray applyTo(const QByteArray &encoded, const CopyOptions &options, CopyResult *result = nullptr) const;
+    // Encodes image as format (codec::encode) with the snapshot's metadata.
+    // AVIF and HEIC, which exiv2 cannot write, get EXIF, XMP and the colour
+    // profile from their encoders, JPEG XL its colour profile (EXIF and XMP
+    // as boxes); the other formats as applyTo gives them. Empty bytes, with
+    // result->ok false and *error set, when the picture cannot be encoded.
+    QByteArray encode(const QImage &image, codec::Format format, const codec::EncodeOptions &encodeOptions,
+                      const CopyOptions &options, CopyResult *result = nullptr, QString *error = nullptr) const;
     struct Data;
 
 private:

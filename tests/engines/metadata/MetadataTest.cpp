@@ -343,6 +343,126 @@ TEST(MetadataPaths, JpegXlCarriesExifAndXmpBoxesAndAvifAndHeicSayWhatTheyLeftOut
     }
 }
 
+namespace {
+
+// The mean difference of two pictures of one size, per channel, and the
+// mean of the signed differences (a colour conversion shows as a bias that
+// encoding noise does not give).
+struct Difference {
+    double meanAbsolute = 256, bias = 256;
+};
+
+Difference differenceOf(const QImage &a, const QImage &b)
+{
+    Difference d;
+    if (a.size() != b.size() || a.isNull())
+        return d;
+    double absolute = 0, signedSum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            for (const int diff : {qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q)}) {
+                absolute += std::abs(diff);
+                signedSum += diff;
+            }
+        }
+    const double n = 3.0 * a.width() * a.height();
+    d.meanAbsolute = absolute / n;
+    d.bias = std::abs(signedSum / n);
+    return d;
+}
+
+} // namespace
+
+TEST(MetadataPaths, AvifHeicAndJpegXlWrittenFromAPhotoKeepItsTagsProfileAndColours)
+{
+    if (!have("exiftool"))
+        GTEST_SKIP() << "exiftool is not installed";
+    QTemporaryDir dir;
+    const QString photo = makePhoto(dir);
+    const QJsonObject source = exiftool(photo);
+    const QImage upright = codec::decodeFile(photo).image;
+    ASSERT_EQ(upright.size(), QSize(48, 64));
+    CopyOptions o;
+    o.orientationReset = true;
+    o.newSize = upright.size();
+    struct Case {
+        const char *ext;
+        codec::Format format;
+        const char *decoder; // the format's reference decoder, into a PNG
+        // The profile sits inside the codestream, where exiftool does not
+        // look: the reference decoder's PNG shows it instead.
+        bool profileInCodestream;
+    };
+    const Case cases[] = {
+        {"avif", codec::Format::Avif, "avifdec", false},
+        {"heic", codec::Format::Heif, "heif-convert", false},
+        {"jxl", codec::Format::JpegXl, "djxl", true},
+    };
+    // The default quality (lossy) and the top one (lossless JPEG XL).
+    for (const Case &c : cases)
+    for (const int quality : {0, 100}) {
+        SCOPED_TRACE(QStringLiteral("%1 at quality %2").arg(c.ext).arg(quality).toStdString());
+        if (!codecWrites(c.ext))
+            continue;
+        const QString out = dir.filePath(QStringLiteral("kept%1.%2").arg(quality).arg(c.ext));
+        codec::EncodeOptions chosen;
+        chosen.quality = quality;
+        CopyResult r;
+        QString why;
+        const QByteArray bytes = encodeWithMetadata(photo, upright, c.format, chosen, o, &r, &why);
+        ASSERT_FALSE(bytes.isEmpty()) << why.toStdString();
+        ASSERT_TRUE(r.ok);
+        ASSERT_TRUE(writeBytes(out, bytes));
+        QStringList kept = r.kept;
+        kept.sort();
+        EXPECT_EQ(kept, (QStringList{"EXIF", "ICC", "XMP"}));
+        EXPECT_EQ(r.notHeld, QStringList{"IPTC"}) << "only IPTC has no place in the file";
+
+        const QJsonObject t = exiftool(out);
+        EXPECT_EQ(t.value("DateTimeOriginal").toString(), "2025:06:01 12:34:56");
+        EXPECT_EQ(t.value("Make").toString(), "Canon");
+        EXPECT_EQ(t.value("Model").toString(), "Canon EOS 5D");
+        EXPECT_NEAR(t.value("GPSLatitude").toDouble(), 48.8566, 1e-4);
+        EXPECT_NEAR(t.value("GPSLongitude").toDouble(), -2.3522, 1e-4);
+        EXPECT_EQ(t.value("Subject").toArray(), (QJsonArray{"holiday", "paris"}));
+        EXPECT_EQ(t.value("Orientation").toInt(), 1) << "the pixels were turned upright";
+        EXPECT_EQ(t.value("ExifImageWidth").toInt(), 48);
+        EXPECT_EQ(t.value("ExifImageHeight").toInt(), 64);
+        EXPECT_FALSE(t.contains("ThumbnailImage")) << "the old embedded thumbnail is gone";
+        if (!c.profileInCodestream) {
+            EXPECT_EQ(t.value("ProfileDescription").toString(), source.value("ProfileDescription").toString());
+        }
+
+        // The pixels are written as they are, in the photo's Adobe RGB
+        // colours (which the profile now says), upright: our decoder and the
+        // format's reference decoder both give them back.
+        std::vector<std::pair<QString, QImage>> decoded;
+        const codec::DecodeResult ours = codec::decodeFile(out);
+        ASSERT_TRUE(ours.ok()) << ours.error.toStdString();
+        decoded.emplace_back(QStringLiteral("our decoder"), ours.image);
+        if (have(c.decoder)) {
+            const QString png = dir.filePath(QStringLiteral("kept%1-%2.png").arg(quality).arg(c.ext));
+            int code = -1;
+            run(c.decoder, QStringList{out, png}, &code);
+            EXPECT_EQ(code, 0);
+            if (c.profileInCodestream) {
+                EXPECT_EQ(exiftool(png).value("ProfileDescription").toString(),
+                          source.value("ProfileDescription").toString());
+            }
+            decoded.emplace_back(QString::fromLatin1(c.decoder), QImage(png).convertToFormat(QImage::Format_RGB32));
+        }
+        for (const auto &[by, image] : decoded) {
+            SCOPED_TRACE(by.toStdString());
+            ASSERT_EQ(image.size(), upright.size());
+            EXPECT_GT(qRed(image.pixel(46, 1)), 200) << "the stored top left, turned to the top right";
+            const Difference d = differenceOf(image, upright);
+            EXPECT_LE(d.meanAbsolute, 2.0);
+            EXPECT_LE(d.bias, 1.0);
+        }
+    }
+}
+
 TEST(MetadataPaths, OversizedBlocksAreLeftBehind)
 {
     if (!have("exiftool"))
