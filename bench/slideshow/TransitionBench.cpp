@@ -4,7 +4,12 @@
 // a plain shader that mixes two textures (the renderer's own limit), all in
 // the same run. Without a display it runs itself again under xvfb-run.
 //
-//   transition_bench [frames per transition, default 40] [names,comma-separated] [cpu|gl]
+//   transition_bench [frames per transition, default 40] [names,comma-separated] [cpu|gl|first]
+//
+// "first": the first frame of each transition at 1280 x 720 on a renderer
+// that has not drawn it before, as a show starts it, without and after
+// TransitionRenderer::prepare() (Mesa's shader cache off, so each run
+// compiles what a first start of the program compiles).
 //
 // The CPU kernels are timed frame by frame at 1920 x 1080 over the whole
 // transition (the first frame of each included, as the player draws it): a
@@ -251,12 +256,100 @@ int cpuReport(const QStringList &names, int frames, QMap<QString, double> &media
     return over;
 }
 
+// The first frame of every transition at 1280 x 720, blended as the player's
+// view draws: a fresh renderer unprepared, and one prepared ahead (the
+// preparing timed apart: it happens while the slide before is on screen);
+// both followed by a second frame. Reference: the plain mix's first frame
+// on a fresh program, in the same run. The two renderers run in turns.
+int firstFrameReport(QOpenGLExtraFunctions *f, const QStringList &names, const QByteArray &version)
+{
+    const QSize size(1280, 720);
+    const QImage a = picture(size.width(), size.height(), 0), b = picture(size.width(), size.height(), 1);
+    Target target;
+    target.make(f, size);
+    std::printf("first frame of each transition at 1280x720 on a fresh renderer, load %.2f\n", bench::loadAverage());
+    std::printf("%-24s %11s %11s %10s %10s %11s\n", "transition", "unprepared", "prepared", "prepare", "2nd frame",
+                "mix first*");
+    std::vector<double> plain, ready, prep, mixFirst, second;
+    auto firstFrame = [&](const QString &name, bool prepare, double *prepareMs, double *secondMs) {
+        slideshow::TransitionRenderer r;
+        r.initialize();
+        r.setPictures(a, b);
+        f->glFinish();
+        QElapsedTimer t;
+        if (prepare) {
+            t.start();
+            r.prepare(name, size, true, true);
+            f->glFinish();
+            *prepareMs = double(t.nsecsElapsed()) / 1e6;
+        }
+        r.setTransition(name);
+        r.setParameters(paramsFor(name, size.width(), size.height()));
+        f->glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
+        f->glEnable(GL_BLEND);
+        f->glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        double ms = 0;
+        for (double p : {100.0 / 90, 200.0 / 90}) {
+            t.start();
+            r.setProgress(p);
+            r.render(QRect(QPoint(0, 0), size), size);
+            f->glFinish();
+            (ms == 0 ? ms : *secondMs) = double(t.nsecsElapsed()) / 1e6;
+        }
+        f->glDisable(GL_BLEND);
+        return ms;
+    };
+    for (int i = 0; i < names.size(); ++i) {
+        const QString &name = names[i];
+        double prepareMs = 0, second1 = 0, second2 = 0;
+        double unprepared = 0, prepared = 0;
+        if (i % 2 == 0) {
+            unprepared = firstFrame(name, false, &prepareMs, &second1);
+            prepared = firstFrame(name, true, &prepareMs, &second2);
+        } else {
+            prepared = firstFrame(name, true, &prepareMs, &second2);
+            unprepared = firstFrame(name, false, &prepareMs, &second1);
+        }
+        PlainMix mix;
+        QElapsedTimer t;
+        t.start();
+        mix.make(f, a, b, version);
+        f->glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
+        f->glViewport(0, 0, size.width(), size.height());
+        mix.draw(f, 0.01f);
+        f->glFinish();
+        const double mixMs = double(t.nsecsElapsed()) / 1e6;
+        f->glDeleteTextures(1, &mix.texA);
+        f->glDeleteTextures(1, &mix.texB);
+        f->glDeleteVertexArrays(1, &mix.vao);
+        plain.push_back(unprepared);
+        ready.push_back(prepared);
+        prep.push_back(prepareMs);
+        mixFirst.push_back(mixMs);
+        second.push_back(second2);
+        std::printf("%-24s %9.1fms %9.1fms %8.1fms %8.1fms %9.1fms\n", qPrintable(name), unprepared, prepared, prepareMs,
+                    second2, mixMs);
+        std::fflush(stdout);
+    }
+    std::printf("* reference: a plain two-texture mix compiled and drawn once (its upload included)\n");
+    std::printf("first frame unprepared: median %.1f ms, worst %.1f ms; prepared: median %.1f ms, worst %.1f ms "
+                "(%.1f / %.1f fps; target >= 30); second frame worst %.1f ms; preparing: median %.1f ms, worst %.1f ms; "
+                "the mix's first: median %.1f ms\n",
+                median(plain), largest(plain), median(ready), largest(ready), 1000.0 / median(ready),
+                1000.0 / largest(ready), largest(second), median(prep), largest(prep), median(mixFirst));
+    target.free();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     const QString mode = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
     const bool cpuOnly = mode == QLatin1String("cpu"), glOnly = mode == QLatin1String("gl");
+    const bool firstOnly = mode == QLatin1String("first");
+    if (firstOnly)
+        setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     if (!cpuOnly && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("ORVANE_BENCH_XVFB") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         // No display: the same program under Xvfb, where Mesa draws.
@@ -290,7 +383,7 @@ int main(int argc, char **argv)
         }
     }
     QMap<QString, double> cpuMedian;
-    if (!glOnly)
+    if (!glOnly && !firstOnly)
         cpuReport(names, cpuFrames, cpuMedian);
     if (cpuOnly)
         return 0;
@@ -314,6 +407,8 @@ int main(int argc, char **argv)
                 bench::loadAverage());
     const QByteArray version = ctx.isOpenGLES() ? QByteArray("#version 300 es\nprecision highp float;\n")
                                                 : QByteArray("#version 330\n");
+    if (firstOnly)
+        return firstFrameReport(f, names, version);
 
     struct Row {
         QString name;
