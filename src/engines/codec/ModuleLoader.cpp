@@ -102,10 +102,12 @@ const ModuleEntry *load(Backend which, QString *error)
         const QString path = folder + QLatin1Char('/') + file;
         if (!QFileInfo(path).isFile())
             continue;
-        // The module stays loaded when this object goes (QLibrary unloads
-        // only on request): pictures and threads of the library may outlive
-        // any owner.
-        QLibrary library(path);
+        // The module stays loaded until the process ends (it is never
+        // unloaded): pictures and threads of the library may outlive any
+        // owner. Its handle is kept for that whole time, not dropped.
+        static QLibrary handles[kBackendCount];
+        QLibrary &library = handles[int(which)];
+        library.setFileName(path);
         if (!library.load()) {
             *error = cannot + " does not load (" + library.errorString() + ")";
             return nullptr;

@@ -366,12 +366,17 @@ qint64 peakGrowthMb(const std::function<void()> &work)
 
 // Under AddressSanitizer the process keeps freed blocks in its quarantine
 // and a shadow of every allocation, so the resident size grows by more than
-// the client holds; the endless answer still ends far beyond this.
+// the client holds: a buffer that grew by doubling up to heldMb leaves about
+// as much again in the quarantine. An endless answer still ends far beyond.
+qint64 sanitizerSlackMb(qint64 heldMb)
+{
 #if defined(__SANITIZE_ADDRESS__)
-constexpr qint64 kSanitizerSlackMb = 64;
+    return 64 + 2 * heldMb;
 #else
-constexpr qint64 kSanitizerSlackMb = 0;
+    Q_UNUSED(heldMb);
+    return 0;
 #endif
+}
 
 TEST_F(HttpClientTest, MemoryStaysWithinTheLimitWhateverTheServerSends)
 {
@@ -399,7 +404,7 @@ TEST_F(HttpClientTest, MemoryStaysWithinTheLimitWhateverTheServerSends)
         const qint64 growth = peakGrowthMb([&] { answer = client.send(r); });
         EXPECT_EQ(answer.error, ErrorKind::TooLarge) << answer.errorText.toStdString();
         EXPECT_TRUE(answer.errorText.contains("larger than the limit")) << answer.errorText.toStdString();
-        EXPECT_LT(growth, c.maxGrowthMb + kSanitizerSlackMb);
+        EXPECT_LT(growth, c.maxGrowthMb + sanitizerSlackMb(c.toFile ? 0 : c.limit >> 20));
         EXPECT_FALSE(QFile::exists(out.filePath("flood.jpg")));
     }
 }
