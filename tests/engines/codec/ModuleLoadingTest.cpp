@@ -44,8 +44,10 @@ Probe probe(const QStringList &args, const QString &moduleFolder = {})
     result.crashed = process.exitStatus() != QProcess::NormalExit;
     result.exitCode = process.exitCode();
     result.lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    if (!process.readAllStandardError().isEmpty() && result.lines.isEmpty())
-        result.lines << QString::fromUtf8(process.readAllStandardError());
+    // A probe that ends early says why on its error output: shown in the failure.
+    const QByteArray errors = process.readAllStandardError();
+    if (result.exitCode != 0 && !errors.isEmpty())
+        result.lines << QString::fromUtf8(errors);
     return result;
 }
 
