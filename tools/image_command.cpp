@@ -3,6 +3,7 @@
 #include "ToolCommands.h"
 
 #include "engines/codec/Codec.h"
+#include "engines/files/AtomicFile.h"
 #include "engines/metadata/Metadata.h"
 
 using namespace orvane;
@@ -39,23 +40,26 @@ int convert(const QString &in, const QString &out, const codec::EncodeOptions &o
         tool::err("orvane-tool image convert: " + in + ": " + decoded.error);
         return 1;
     }
-    QString error;
-    if (!codec::encodeFile(decoded.image, out, options, &error)) {
-        tool::err("orvane-tool image convert: " + out + ": " + error);
-        return 1;
-    }
-    // The source's EXIF, IPTC, XMP and colour profile go along; the decoder
-    // turned JPEG and TIFF pixels upright, so their orientation becomes 1.
+    // The source's EXIF, IPTC, XMP and colour profile go along (AVIF and
+    // HEIC get theirs from their encoders); the decoder turned JPEG and TIFF
+    // pixels upright, so their orientation becomes 1.
     metadata::CopyOptions keep;
     keep.orientationReset = decoded.format == codec::Format::Jpeg || decoded.format == codec::Format::Tiff;
     keep.newSize = decoded.image.size();
-    const metadata::CopyResult carried = metadata::copyMetadata(in, out, keep);
-    if (!carried.ok) {
-        tool::err("orvane-tool image convert: " + out + ": the picture was written without its metadata: " +
-                  carried.error);
-    } else if (!carried.note().isEmpty()) {
-        tool::err("orvane-tool image convert: " + out + ": " + carried.note());
+    const QString ext = codec::upperExtension(out);
+    const codec::Format format = codec::formatForExtension(ext);
+    QString error = ext.isEmpty() ? QStringLiteral("the file name has no extension")
+                                  : "no codec writes the extension " + ext;
+    metadata::CopyResult carried;
+    const QByteArray bytes = format == codec::Format::Unknown
+        ? QByteArray()
+        : metadata::encodeWithMetadata(in, decoded.image, format, options, keep, &carried, &error);
+    if (bytes.isEmpty() || !WriteFileAtomically(out, bytes, FileAccess::Shared, &error)) {
+        tool::err("orvane-tool image convert: " + out + ": " + error);
+        return 1;
     }
+    if (!carried.note().isEmpty())
+        tool::err("orvane-tool image convert: " + out + ": " + carried.note());
     tool::out(QStringLiteral("%1 (%2 x %3) -> %4")
                   .arg(in)
                   .arg(decoded.image.width())

@@ -217,18 +217,18 @@ SavedPicture SaveEditedPicture(const QImage &working, const QString &source, con
 
     awayFromTheGuiThread([&] {
         const codec::Format format = codec::formatForExtension(codec::upperExtension(target));
-        QString error;
-        const QByteArray encoded = codec::encode(working, format, &error);
-        if (encoded.isEmpty())
-            throw Error(QStringLiteral("Cannot write \"%1\": %2")
-                            .arg(target, error.isEmpty() ? QStringLiteral("the format cannot be written") : error));
         md::CopyOptions keep;
         // The editor shows and writes the pixels upright.
         keep.orientationReset = true;
         keep.newSize = working.size();
         keep.icc = plan.coloursConverted ? md::IccPolicy::Srgb : md::IccPolicy::Keep;
         md::CopyResult carried;
-        writeOrThrow(target, plan.metadata.applyTo(encoded, keep, &carried));
+        QString error;
+        const QByteArray encoded = plan.metadata.encode(working, format, {}, keep, &carried, &error);
+        if (encoded.isEmpty())
+            throw Error(QStringLiteral("Cannot write \"%1\": %2")
+                            .arg(target, error.isEmpty() ? QStringLiteral("the format cannot be written") : error));
+        writeOrThrow(target, encoded);
         saved.note = carried.note();
         return true;
     });

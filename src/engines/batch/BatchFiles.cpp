@@ -180,16 +180,15 @@ bool writeBatchFile(const FileJob &job, const Adjustments &adjust, QString *erro
     }
     const QImage picture = adjust.apply(decoded.image);
     const codec::Format format = codec::formatForExtension(codec::upperExtension(job.destination));
+    // The decoder turns JPEG and TIFF pictures upright by their orientation tag.
+    const bool turned = (decoded.format == codec::Format::Jpeg || decoded.format == codec::Format::Tiff) &&
+                        exifOrientation(job.source) != 1;
     QString why;
-    QByteArray bytes = codec::encode(picture, format, &why);
+    const QByteArray bytes = encodeWithMetadata(job.source, picture, format, turned, &why);
     if (bytes.isEmpty()) {
         *error = QDir::toNativeSeparators(job.destination) + ": " + (why.isEmpty() ? QStringLiteral("cannot be written") : why);
         return false;
     }
-    // The decoder turns JPEG and TIFF pictures upright by their orientation tag.
-    const bool turned = (decoded.format == codec::Format::Jpeg || decoded.format == codec::Format::Tiff) &&
-                        exifOrientation(job.source) != 1;
-    bytes = carryMetadata(job.source, bytes, turned, picture.size());
     QSaveFile out(job.destination);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
         *error = QDir::toNativeSeparators(job.destination) + ": " + out.errorString();

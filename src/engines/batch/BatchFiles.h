@@ -9,6 +9,8 @@
 // "upright" when the decoder turned the pixels upright). Every file is written
 // under a temporary name in its folder and renamed over the destination, so a
 // failed or cancelled run never leaves a half-written file.
+#include "engines/codec/Codec.h"
+
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -66,12 +68,13 @@ FileRunResult runBatchFiles(FileMode mode, const std::vector<FileJob> &jobs, con
                             const FileProgress &progress = {}, const std::atomic<bool> *cancel = nullptr,
                             int threads = 0);
 
-// Carries source's EXIF, IPTC, XMP and colour profile into the encoded bytes
-// of a picture (when their format holds them; engines/metadata). resetOrientation: the pixels were turned
-// upright, so the orientation tag becomes 1. size: the new picture's size,
-// written into the pixel-dimension tags. Returns the bytes unchanged when
-// there is nothing to carry or the format holds none of it.
-QByteArray carryMetadata(const QString &source, const QByteArray &encoded, bool resetOrientation, QSize size);
+// Encodes picture as format with source's EXIF, IPTC, XMP and colour profile
+// (what the format holds of them; engines/metadata). resetOrientation: the
+// pixels were turned upright, so the orientation tag becomes 1; the pixel-
+// dimension tags take the picture's size. Empty bytes with *error set when
+// the picture cannot be encoded.
+QByteArray encodeWithMetadata(const QString &source, const QImage &picture, codec::Format format,
+                              bool resetOrientation, QString *error);
 
 // The source's EXIF orientation (1..8; 1 when absent or unreadable).
 int exifOrientation(const QString &path);

@@ -10,15 +10,16 @@ namespace orvane::batch {
 
 int exifOrientation(const QString &path) { return metadata::exifOrientation(path); }
 
-QByteArray carryMetadata(const QString &source, const QByteArray &encoded, bool resetOrientation, QSize size)
+QByteArray encodeWithMetadata(const QString &source, const QImage &picture, codec::Format format,
+                              bool resetOrientation, QString *error)
 {
     metadata::CopyOptions options;
     options.orientationReset = resetOrientation;
-    options.newSize = size;
+    options.newSize = picture.size();
     // The batch writes the decoded pixels as they are: the source's profile
     // still describes them.
     options.icc = metadata::IccPolicy::Keep;
-    return metadata::carryMetadata(source, encoded, options);
+    return metadata::encodeWithMetadata(source, picture, format, {}, options, nullptr, error);
 }
 
 } // namespace orvane::batch

@@ -127,9 +127,16 @@ namespace {
 struct Format {
     const char *ext;
     bool iptc; // the format holds IPTC (exiv2 writes none into WebP)
+    // The metadata can be added to the file once it is encoded (exiv2, or
+    // JPEG XL's boxes); AVIF and HEIC only take it from their encoders.
+    bool afterEncoding = true;
+    // exiftool reads the colour profile (JPEG XL keeps it in the codestream).
+    bool profileSeen = true;
 };
 
-const Format kFormats[] = {{"jpg", true}, {"png", true}, {"tif", true}, {"webp", false}};
+const Format kFormats[] = {{"jpg", true},         {"png", true},          {"tif", true},
+                           {"webp", false},       {"avif", false, false}, {"heic", false, false},
+                           {"jxl", false, true, false}};
 
 bool codecWrites(const QString &ext) { return codec::writableExtensions().contains(ext.toUpper()); }
 
@@ -147,6 +154,7 @@ struct WritingPath {
     const char *name;
     std::function<bool(const QString &in, const QString &out, QString *why)> write;
     bool needsCodecWriter; // skipped for formats the codec layer does not write yet
+    bool encodes;          // the path encodes the picture itself (every format)
 };
 
 QString toolPath() { return QStringLiteral(ORVANE_TOOL_PATH); }
@@ -164,7 +172,7 @@ const WritingPath kPaths[] = {
          *why = r.error;
          return r.ok;
      },
-     false},
+     false, false},
     {"engine: save over the source (snapshot read first)",
      [](const QString &in, const QString &out, QString *why) {
          // The Edit tab's save over the picture's own file: the metadata is
@@ -181,7 +189,22 @@ const WritingPath kPaths[] = {
          o.newSize = d.image.size();
          return writeBytes(out, before.applyTo(bytesOf(out), o));
      },
-     false},
+     false, false},
+    {"edit: save as (snapshot encodes)",
+     [](const QString &in, const QString &out, QString *why) {
+         const Snapshot before = Snapshot::read(in);
+         const codec::DecodeResult d = codec::decodeFile(in);
+         if (!d.ok())
+             return false;
+         CopyOptions o;
+         o.orientationReset = true;
+         o.newSize = d.image.size();
+         CopyResult r;
+         const QByteArray bytes = before.encode(d.image, codec::formatForExtension(QFileInfo(out).suffix().toUpper()),
+                                                {}, o, &r, why);
+         return !bytes.isEmpty() && writeBytes(out, bytes);
+     },
+     true, true},
     {"batch: an adjusted copy",
      [](const QString &in, const QString &out, QString *why) {
          batch::Adjustments brighter;
@@ -189,7 +212,7 @@ const WritingPath kPaths[] = {
          brighter.brightnessValue = 0.1;
          return batch::writeBatchFile({in, out}, brighter, why);
      },
-     true},
+     true, true},
     {"orvane-tool image convert",
      [](const QString &in, const QString &out, QString *why) {
          int code = -1;
@@ -197,7 +220,7 @@ const WritingPath kPaths[] = {
          *why = QStringLiteral("exit code %1").arg(code);
          return code == 0;
      },
-     true},
+     true, true},
 };
 
 } // namespace
@@ -224,6 +247,8 @@ TEST(MetadataPaths, EveryWritingPathKeepsTheTagsTheFormatHoldsTurnsUprightAndDro
         for (const Format &f : kFormats) {
             if (p.needsCodecWriter && !codecWrites(f.ext))
                 continue; // this path writes only what the codec layer writes
+            if (!p.encodes && !f.afterEncoding)
+                continue; // AVIF and HEIC files already written say what they left out (test below)
             const QString out = dir.filePath(QStringLiteral("out%1.%2").arg(pathIndex).arg(f.ext));
             QString why;
             const QString row = QStringLiteral("%1 -> %2").arg(p.name, f.ext);
@@ -247,7 +272,9 @@ TEST(MetadataPaths, EveryWritingPathKeepsTheTagsTheFormatHoldsTurnsUprightAndDro
         if (w.format.iptc) {
             EXPECT_EQ(t.value("Caption-Abstract").toString(), "At the river");
         }
-        EXPECT_EQ(t.value("ProfileDescription").toString(), source.value("ProfileDescription").toString());
+        if (w.format.profileSeen) {
+            EXPECT_EQ(t.value("ProfileDescription").toString(), source.value("ProfileDescription").toString());
+        }
         // Turned upright: the pixels stand, the tags say so.
         EXPECT_EQ(t.value("Orientation").toInt(), 1);
         EXPECT_EQ(t.value("ImageWidth").toInt(), 48);
@@ -604,6 +631,8 @@ TEST(MetadataCaption, CaptionAndKeywordsAreWrittenBackWithoutTouchingThePixels)
     const QStringList keywords = {QStringLiteral("holiday"), QStringLiteral("Fran\u00e7e"), QStringLiteral("river")};
     for (const Format &f : kFormats) {
         SCOPED_TRACE(f.ext);
+        if (!canWriteMetadata(QString::fromLatin1(f.ext).toUpper()))
+            continue; // exiv2 does not rewrite AVIF, HEIC or JPEG XL files
         const QString path = dir.filePath(QStringLiteral("tagged.%1").arg(f.ext));
         // Start from a copy carrying the photo's metadata.
         ASSERT_TRUE(encodeFor(pixels, path, nullptr));
