@@ -353,11 +353,13 @@ TEST_F(GroupWindowTest, ControlsHaveTheirCaptionsHintsAndAccessibleNames)
 
 TEST_F(GroupWindowTest, GridRowsAreReadableInEveryStyle)
 {
-    createWindows();
     const QFont previous = QApplication::font();
     QFont plain = previous;
     plain.setStyleStrategy(QFont::NoAntialias); // each text pixel has the text's colour
+    // Set before the windows are made: the style they get at creation is not
+    // applied again when a style of the same sheet is chosen.
     QApplication::setFont(plain);
+    createWindows();
     showGroups();
     QTableView *grid = Group1->Grid1;
     for (const QString &style : StyleNames()) {
