@@ -9,6 +9,8 @@ PACKAGES=(
   # Qt 6
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libqt6svg6-dev qt6-multimedia-dev
   qt6-image-formats-plugins libgl-dev libxkbcommon-dev qtkeychain-qt6-dev
+  # the screen's colour profile from the X server
+  libxcb1-dev
   # picture codecs
   libmagick++-dev libopenjp2-7-dev libjxr-dev libjxr-tools libexiv2-dev imagemagick
   libjpeg62-turbo-dev libpng-dev
@@ -22,7 +24,7 @@ PACKAGES=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libopencv-dev libjpeg-turbo-progs
   webp libavif-bin libheif-examples libjxl-tools libraw-bin libimage-exiftool-perl liblcms2-utils
-  xvfb xauth xdotool libxcb1-dev ristretto dovecot-pop3d python3-aiosmtpd python3-pil curl
+  xvfb xauth xdotool ristretto dovecot-pop3d python3-aiosmtpd python3-pil curl
   # real photographs for the benchmarks (bench/support/BenchPhotos.cpp)
   plasma-workspace-wallpapers
   # a private keyring for the keyring tests
