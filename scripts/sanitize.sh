@@ -99,6 +99,8 @@ race:libavfilter.so
 race:libswscale.so
 race:libswresample.so
 race:libSDL2-2.0.so
+# libjxl's decoder threads hand rows to each other through its own atomics.
+race:libjxl.so
 called_from_lib:libfontconfig.so
 # GLib's main loop (Qt's event dispatcher on Linux) wakes a thread's loop
 # through an eventfd made by that thread; the hand-over is under GLib's own

@@ -315,9 +315,10 @@ TEST(HtmlAlbumBuild, PagesForTheWebHoldTheirPicturesBesideThem)
 }
 
 // Names with characters that mean something in a link or in HTML: every
-// link and thumbnail resolves, for this computer and for the web (with the
-// zip file), and a local link names the picture's own file.
-TEST(HtmlAlbumBuild, NamesWithLinkCharactersResolve)
+// link and thumbnail resolves, for this computer (local) and for the web
+// (with the zip file), and a local link names the picture's own file. One
+// album per test, so each runs in a process that has started no checker yet.
+static void checkNamesWithLinkCharactersResolve(bool local)
 {
     QTemporaryDir pictures;
     const QStringList names = {"back\\slash.png", "hash#1.png", "what?.png", "100%.png", "tom&jerry.png",
@@ -325,7 +326,7 @@ TEST(HtmlAlbumBuild, NamesWithLinkCharactersResolve)
     QStringList files;
     for (const QString &n : names)
         files << writePicture(pictures.filePath(n), {80, 60});
-    for (const bool local : {true, false}) {
+    {
         QTemporaryDir out;
         AlbumOptions o;
         o.pictures = files;
@@ -353,6 +354,10 @@ TEST(HtmlAlbumBuild, NamesWithLinkCharactersResolve)
         }
     }
 }
+
+TEST(HtmlAlbumBuild, NamesWithLinkCharactersResolveOnThisComputer) { checkNamesWithLinkCharactersResolve(true); }
+
+TEST(HtmlAlbumBuild, NamesWithLinkCharactersResolveOnTheWeb) { checkNamesWithLinkCharactersResolve(false); }
 
 // A cancelled run leaves the earlier album of the folder whole; a finished
 // one replaces its thumbnails folder (folders a user put into it stay), and
