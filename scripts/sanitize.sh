@@ -189,7 +189,9 @@ TSAN_OWN_PROCESS_CASES='tests/engines/batch/share_batch_tests:HtmlAlbumBuild.*'
 
 run_thread() {
   local dir="$REPO/build-tsan"
-  local options="suppressions=$dir/tsan.supp:halt_on_error=1:second_deadlock_stack=1:report_signal_unsafe=0"
+  # die_after_fork=0: tests start helper programs (exiftool, ImageMagick)
+  # from processes that already run threads; the child only execs.
+  local options="suppressions=$dir/tsan.supp:halt_on_error=1:second_deadlock_stack=1:report_signal_unsafe=0:die_after_fork=0"
   echo "== thread sanitizer ($dir)"
   configure_and_build "$dir" "-fsanitize=thread -fno-omit-frame-pointer"
   local media="$dir/tests/engines/media/media_player_tests"
