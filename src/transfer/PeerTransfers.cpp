@@ -138,11 +138,10 @@ PeerTransfers::PeerTransfers(TOrvane1 &window) : QObject(&window), W(window)
     W.Transfers = this;
 }
 
-PeerTransfers::~PeerTransfers()
-{
-    if (W.Transfers == this)
-        W.Transfers = nullptr;
-}
+// A child of the main window, it goes in QWidget's destructor, after the
+// window's own members are gone: it must not touch them (W.Transfers
+// included), and nothing else deletes it.
+PeerTransfers::~PeerTransfers() = default;
 
 // The routines other areas call through the main window.
 void TOrvane1::FindList() { if (Transfers) Transfers->FindList(); }
