@@ -69,6 +69,8 @@ leak:swrast_dri.so
 leak:libLLVM
 leak:libicui18n.so
 leak:libicuuc.so
+# x265 (libheif's HEVC encoder) keeps its start-up tables until the process ends.
+leak:libx265.so
 # Qt keeps the event points of its pointing devices (and the guarded
 # pointers to their targets) until the process ends.
 leak:QMutableEventPoint::detach
