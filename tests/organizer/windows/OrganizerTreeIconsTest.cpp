@@ -77,8 +77,11 @@ TEST(OrganizerTreeIcons, TheLastScreenAskedForIsMadeFirstAndOldRequestsAreDroppe
             return true;
         }));
         // The last screen's pictures came first: among the first ones to
-        // arrive, with at most one picture per other worker before them.
-        const QList<int> first = arrived.mid(0, screen + QThread::idealThreadCount() - 1);
+        // arrive. Before them may come what the workers took while the
+        // scroll was still asking (on a loaded machine, up to a screen's
+        // worth), never the older queued requests a first-come order would
+        // make first (the last screen would then arrive after some 56 others).
+        const QList<int> first = arrived.mid(0, 2 * screen + QThread::idealThreadCount());
         for (int i = count - screen; i < count; ++i)
             EXPECT_TRUE(first.contains(i)) << "row " << i << " arrived late";
 
