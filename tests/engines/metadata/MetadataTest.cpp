@@ -2,6 +2,7 @@
 // in every written format (read back by exiftool), the summary of a photo,
 // caption and keywords written back, lossless JPEG turns against jpegtran,
 // and pictures with a colour profile shown in sRGB.
+#include "PixelCompare.h"
 #include "engines/batch/BatchFiles.h"
 #include "engines/codec/Codec.h"
 #include "engines/metadata/DisplayColours.h"
@@ -693,19 +694,7 @@ const std::pair<Turn, QStringList> kJpegtran[] = {
     {Turn::Rotate270, {"-rotate", "270"}},
 };
 
-int largestDifference(const QImage &a, const QImage &b)
-{
-    if (a.size() != b.size())
-        return 256;
-    int worst = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                              std::abs(qBlue(p) - qBlue(q))});
-        }
-    return worst;
-}
+using orvane::testing::largestDifference;
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // painted pixels of an sRGB picture are compared with ImageMagick's (matrix
 // profile) or LittleCMS's transicc (lookup-table profile) conversion of it. Without a usable profile the pixels are
 // painted exactly as they are.
+#include "PixelCompare.h"
 #include "widgets/ImageControl.h"
 #include "widgets/ScreenProfile.h"
 
@@ -62,19 +63,7 @@ QImage painted(const QImage &picture)
     return control.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-int largestDifference(const QImage &a, const QImage &b)
-{
-    if (a.size() != b.size())
-        return 256;
-    int worst = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                              std::abs(qBlue(p) - qBlue(q))});
-        }
-    return worst;
-}
+using orvane::testing::largestDifference;
 
 bool writeBytes(const QString &path, const QByteArray &bytes)
 {
