@@ -170,7 +170,11 @@ run_address() {
   [ -f "$dri" ] && launcher="env;LD_PRELOAD=$asan:$dri;ORVANE_TEST_DROP_PRELOAD=1"
   configure_and_build "$dir" "-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
     "$launcher"
-  ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1:strict_init_order=1" \
+  # intercept_tls_get_addr=0: GCC 12's runtime misreads the thread-local
+  # blocks of libraries opened with dlopen (our picture modules) on this
+  # glibc, and the leak checker's tracer then crashes at exit ("Tracer caught
+  # signal 11") after the program did its work.
+  ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1:strict_init_order=1:intercept_tls_get_addr=0" \
   LSAN_OPTIONS="suppressions=$dir/lsan.supp:print_suppressions=0" \
   UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
     run_tests "$dir" "$FILTER"

@@ -1136,6 +1136,15 @@ TEST(CodecThreads, ParallelDecodesAgree)
     QStringList paths;
     for (const ReadCase &c : kReadCases) {
         const QString p = Fixtures::get().file(c);
+#if defined(__SANITIZE_ADDRESS__)
+        // JPEG XR decodes in a forked child. GCC 12's AddressSanitizer does
+        // not lock its allocator across fork(), so a child forked while
+        // another thread allocates can hang on the allocator's lock until
+        // the time limit ends it. The plain C library's allocator is safe
+        // across fork(); the parallel JPEG XR case runs in the normal build.
+        if (p.endsWith(QLatin1String(".jxr")))
+            continue;
+#endif
         if (!p.isEmpty())
             paths << p;
     }
