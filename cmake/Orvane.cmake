@@ -127,3 +127,20 @@ function(orvane_area_sources)
   endforeach()
   target_sources(${area} PRIVATE ${all})
 endfunction()
+
+# A module the program opens with QLibrary on first use (the media stack):
+# named without the "lib" prefix, written to output_dir in the build tree and
+# installed in install_dir. Only symbols marked for export are shown; the
+# rest, with its copies of static libraries, stays inside, and every symbol
+# must resolve when it is linked.
+#   orvane_loadable_module(orvane-media ${PROJECT_BINARY_DIR}/modules lib/orvane/modules)
+function(orvane_loadable_module target output_dir install_dir)
+  set_target_properties(${target} PROPERTIES PREFIX "" AUTOMOC OFF
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
+    LIBRARY_OUTPUT_DIRECTORY ${output_dir})
+  if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    target_link_options(${target} PRIVATE -Wl,--exclude-libs,ALL -Wl,--no-undefined)
+  endif()
+  orvane_warnings(${target})
+  install(TARGETS ${target} LIBRARY DESTINATION ${install_dir})
+endfunction()

@@ -1,47 +1,58 @@
 #include "MediaPlayer.h"
 
-#include "PlaybackSession.h"
+#include "engines/media/MediaModule.h"
 
 #include <QMetaObject>
 
-namespace orvane::media {
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
-using detail::PlaybackSession;
+namespace orvane::media {
 
 namespace {
 
-void initialiseFfmpeg()
+// The module's entry points, or a failure saying why there are none.
+const detail::MediaModuleEntry *module(MediaResult *failure)
 {
-    static const bool done = [] {
-        av_log_set_level(AV_LOG_QUIET);
-        avformat_network_init();
-        return true;
-    }();
-    (void)done;
+    QString error;
+    const detail::MediaModuleEntry *entry = detail::mediaModule(&error);
+    if (!entry && failure)
+        *failure = MediaResult::failure(MediaStatus::Unavailable, error);
+    return entry;
+}
+
+// Source seconds per output second of a filter text; an empty text needs no
+// module.
+MediaResult measureScale(bool video, const QString &text, double *scale)
+{
+    *scale = 1;
+    if (text.trimmed().isEmpty())
+        return MediaResult::success();
+    MediaResult result;
+    const detail::MediaModuleEntry *entry = module(&result);
+    if (!entry)
+        return result;
+    QString error;
+    if (!entry->measureFilterScale(video, text, scale, &error))
+        return MediaResult::failure(MediaStatus::BadFilter,
+                                    QStringLiteral("%1 filter \"%2\": %3").arg(video ? "Video" : "Audio", text, error));
+    return MediaResult::success();
 }
 
 } // namespace
 
 MediaResult probeMedia(const QString &pathOrUrl, MediaInfo *info, const QStringList &options)
 {
-    initialiseFfmpeg();
-    // A stream that stops answering gives up after the same time as open().
-    struct Deadline {
-        double at;
-        static int expired(void *self) { return detail::Clock::now() > static_cast<Deadline *>(self)->at ? 1 : 0; }
-    } deadline{detail::Clock::now() + 20.0};
-    detail::FormatContextPtr ic;
-    const MediaResult result = detail::openInput(pathOrUrl, options, AVIOInterruptCB{&Deadline::expired, &deadline}, ic);
-    if (result && info)
-        *info = detail::describeInput(pathOrUrl, ic.get());
-    return result;
+    MediaResult result;
+    const detail::MediaModuleEntry *entry = module(&result);
+    return entry ? entry->probe(pathOrUrl, info, options) : result;
 }
 
 MediaPlayer::MediaPlayer(QObject *parent) : MediaPlayer(PlayerSettings{}, parent) {}
 
 MediaPlayer::MediaPlayer(const PlayerSettings &settings, QObject *parent) : QObject(parent), settings_(settings)
 {
-    initialiseFfmpeg();
     settings_.volume = std::clamp(settings_.volume, 0.0, 1.0);
 }
 
@@ -59,8 +70,12 @@ MediaResult MediaPlayer::open(const QString &pathOrUrl)
         [this, id] { QMetaObject::invokeMethod(this, [this, id] { deliverFrame(id); }, Qt::QueuedConnection); },
         [this, id] { QMetaObject::invokeMethod(this, [this, id] { deliverFinished(id); }, Qt::QueuedConnection); },
     };
-    auto session = std::make_unique<PlaybackSession>(std::move(config), std::move(callbacks));
-    MediaResult result = session->open(pathOrUrl);
+    MediaResult result;
+    const detail::MediaModuleEntry *entry = module(&result);
+    if (!entry)
+        return result;
+    std::unique_ptr<detail::Session> session(entry->createSession(std::move(config), std::move(callbacks)));
+    result = session->open(pathOrUrl);
     if (!result)
         return result;
     session_ = std::move(session);
@@ -140,9 +155,8 @@ void MediaPlayer::setVolume(double volume)
 MediaResult MediaPlayer::setVideoFilters(const QString &text)
 {
     double scale = 1;
-    QString error;
-    if (!detail::FilterChain::measureVideoScale(text, &scale, &error))
-        return MediaResult::failure(MediaStatus::BadFilter, QStringLiteral("Video filter \"%1\": %2").arg(text, error));
+    if (MediaResult measured = measureScale(true, text, &scale); !measured)
+        return measured;
     videoFilters_ = text;
     videoScale_ = scale;
     if (session_)
@@ -153,9 +167,8 @@ MediaResult MediaPlayer::setVideoFilters(const QString &text)
 MediaResult MediaPlayer::setAudioFilters(const QString &text)
 {
     double scale = 1;
-    QString error;
-    if (!detail::FilterChain::measureAudioScale(text, &scale, &error))
-        return MediaResult::failure(MediaStatus::BadFilter, QStringLiteral("Audio filter \"%1\": %2").arg(text, error));
+    if (MediaResult measured = measureScale(false, text, &scale); !measured)
+        return measured;
     audioFilters_ = text;
     audioScale_ = scale;
     if (session_)

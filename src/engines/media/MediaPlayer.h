@@ -1,6 +1,8 @@
 #pragma once
 // The media player engine: plays music and video files and http streams
-// through FFmpeg, with sound through SDL2.
+// through FFmpeg, with sound through SDL2. Both live in the media module
+// (MediaModule.h), opened by the first open(), probe or filter text: a
+// program that never plays anything never maps them.
 //
 // Call it from one thread (the GUI thread). Decoding runs on its own
 // threads: a demuxer, one decoder per stream, a video presenter that times
@@ -26,6 +28,7 @@ enum class MediaStatus {
     OpenFailed,       // input/output or network failure while opening
     BadOption,        // an option line is not "key=value"
     BadFilter,        // a filter text does not parse
+    Unavailable,      // the media module (FFmpeg, SDL2) is missing or of another build
 };
 
 // Outcome of an operation: a status and a message for the user.
@@ -85,7 +88,7 @@ struct PlaybackStatistics {
 };
 
 namespace detail {
-class PlaybackSession;
+class Session;
 }
 
 class MediaPlayer : public QObject {
@@ -170,7 +173,7 @@ private:
     double audioScale_ = 1.0;
     QSize displaySize_;
     QString url_;
-    std::unique_ptr<detail::PlaybackSession> session_;
+    std::unique_ptr<detail::Session> session_;
     quint64 sessionId_ = 0;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
-// One opened file or stream and the threads that play it. Created by
-// MediaPlayer::open() and destroyed by close(); every thread is joined in the
-// destructor, so callbacks never outlive the session.
+// One opened file or stream and the threads that play it: the media
+// module's Session. Created by MediaPlayer::open() and destroyed by close();
+// every thread is joined in the destructor, so callbacks never outlive it.
 //
 //   demuxer  --packets-->  video decoder --frames--> presenter (times pictures
 //            (PacketQueue)  audio decoder --frames--> audio output callback
@@ -11,8 +11,9 @@
 // when that clock reaches it and drops pictures that are late.
 #include "AudioOutput.h"
 #include "FilterChain.h"
-#include "MediaPlayer.h"
 #include "Queues.h"
+
+#include "engines/media/MediaModule.h"
 
 #include <QImage>
 #include <QSize>
@@ -24,54 +25,41 @@
 
 namespace orvane::media::detail {
 
-struct SessionConfig {
-    PlayerSettings settings;
-    QStringList options;
-    QString videoFilter, audioFilter;
-    double videoScale = 1, audioScale = 1; // source seconds per output second
-    QSize displaySize;
-};
-
-struct SessionCallbacks {
-    std::function<void()> frameReady; // any thread
-    std::function<void()> ended;      // any thread
-};
-
 // True for "scheme://..." addresses (streams), false for file paths.
 bool isUrl(const QString &s);
 // Opens the input (path or URL) and reads its stream information.
 MediaResult openInput(const QString &url, const QStringList &options, AVIOInterruptCB interrupt, FormatContextPtr &out);
 MediaInfo describeInput(const QString &url, AVFormatContext *ic);
 
-class PlaybackSession {
+class PlaybackSession final : public Session {
 public:
     PlaybackSession(SessionConfig config, SessionCallbacks callbacks);
     PlaybackSession(const PlaybackSession &) = delete;
     PlaybackSession &operator=(const PlaybackSession &) = delete;
-    ~PlaybackSession();
+    ~PlaybackSession() override;
 
-    MediaResult open(const QString &url);
+    MediaResult open(const QString &url) override;
 
-    void play();
-    void pause();
-    bool paused() const { return paused_; }
-    bool ended() const { return ended_; }
-    double position() const;
-    void seek(double seconds);
+    void play() override;
+    void pause() override;
+    bool paused() const override { return paused_; }
+    bool ended() const override { return ended_; }
+    double position() const override;
+    void seek(double seconds) override;
     // Repeats the last seek from further back (the demuxer landed past it).
     void seekEarlier(int serial);
-    double duration() const;
-    double framePosition() const;
-    void setVolume(double v) { volume_ = float(v); }
-    void setVideoFilter(const QString &text, double scale);
-    void setAudioFilter(const QString &text, double scale);
-    void step();
-    QImage currentFrame() const;
-    QString currentSubtitle() const;
-    void setDisplaySize(const QSize &size);
-    void frameDelivered() { framePending_ = false; }
-    MediaInfo info() const { return info_; }
-    PlaybackStatistics statistics() const;
+    double duration() const override;
+    double framePosition() const override;
+    void setVolume(double v) override { volume_ = float(v); }
+    void setVideoFilter(const QString &text, double scale) override;
+    void setAudioFilter(const QString &text, double scale) override;
+    void step() override;
+    QImage currentFrame() const override;
+    QString currentSubtitle() const override;
+    void setDisplaySize(const QSize &size) override;
+    void frameDelivered() override { framePending_ = false; }
+    MediaInfo info() const override { return info_; }
+    PlaybackStatistics statistics() const override;
 
 private:
     struct FilterSetting {

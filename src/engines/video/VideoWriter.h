@@ -2,11 +2,13 @@
 // Encoding a video file with FFmpeg's libraries: H.264 (libx264) or VP9
 // (libvpx-vp9) pictures, AAC or Opus sound, in MP4, WebM or Matroska. Frames
 // come as QImages of the video's size; sound as interleaved stereo float
-// samples at 48 kHz. No Qt widgets, no threads of its own.
+// samples at 48 kHz. No Qt widgets, no threads of its own. FFmpeg itself
+// is in the media module, opened by the first open().
 #include <QImage>
 #include <QSize>
 #include <QString>
 
+#include <cmath>
 #include <memory>
 
 namespace orvane::video {
@@ -15,8 +17,8 @@ enum class Container { Mp4, WebM, Matroska };
 enum class VideoCodec { H264, VP9 };
 
 // Quality 0..100 (more is better) to the encoders' constant rate factors.
-int h264Crf(int quality); // 0 -> 40, 100 -> 10
-int vp9Crf(int quality);  // 0 -> 50, 100 -> 10
+inline int h264Crf(int quality) { return int(std::lround(40.0 - 0.3 * qBound(0, quality, 100))); } // 0 -> 40, 100 -> 10
+inline int vp9Crf(int quality) { return int(std::lround(50.0 - 0.4 * qBound(0, quality, 100))); }  // 0 -> 50, 100 -> 10
 
 struct WriterSettings {
     Container container = Container::Mp4;
@@ -60,7 +62,8 @@ private:
 };
 
 // Which of the encoders a format needs are present in this FFmpeg
-// (empty when all are; else the missing names).
+// (empty when all are; else the missing names, and why when the media
+// module cannot be opened).
 QString missingEncoders(VideoCodec codec, bool audio);
 
 } // namespace orvane::video
