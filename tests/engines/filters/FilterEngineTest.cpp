@@ -411,8 +411,8 @@ TEST_P(EveryFilter, GivesTheSameBytesWithEveryVectorBuild)
 // builds: coordinates inside, on and beyond the edges, far away, and NaN.
 TEST(RowKernels, MatchTheOnePixelFunctions)
 {
-    const QImage pic = premul(testPicture(37, 23));
-    const detail::Sampler s(pic);
+    const QImage pic = premul(testPicture(37, 23)), pic2 = premul(targetPicture(37, 23));
+    const detail::Sampler s(pic), s2(pic2);
     std::mt19937 rng(7);
     std::uniform_real_distribution<float> coord(-3.f, 41.f);
     std::vector<float> sx(203), sy(203), x(203);
@@ -447,6 +447,13 @@ TEST(RowKernels, MatchTheOnePixelFunctions)
             ops.sampleClamped(s, sx.data(), sy.data(), n, out.data());
             for (int i = 0; i < n; ++i)
                 ASSERT_EQ(out[size_t(i)], a[size_t(i)]) << level << " clamped " << i;
+            // Two pictures at the same positions (the transitions' sampler).
+            std::vector<detail::u32> out2(sx.size());
+            ops.sampleClamped2(s, s2, sx.data(), sy.data(), n, out.data(), out2.data());
+            for (int i = 0; i < n; ++i) {
+                ASSERT_EQ(out[size_t(i)], a[size_t(i)]) << level << " clamped pair " << i;
+                ASSERT_EQ(out2[size_t(i)], s2.clamped(sx[size_t(i)], sy[size_t(i)])) << level << " clamped pair " << i;
+            }
             std::vector<float> tx(sx.size()), ty(sx.size());
             for (size_t i = 0; i < sx.size(); ++i) {
                 tx[i] = sy[i] * 1.3f;
