@@ -70,10 +70,12 @@ void TImage::paintEvent(QPaintEvent *)
         return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(targetRect(), shownBitmap());
+    const QRectF target = targetRect();
+    const qreal ratio = devicePixelRatioF();
+    p.drawImage(target, shownBitmap(QSize(qRound(target.width() * ratio), qRound(target.height() * ratio))));
 }
 
-const QImage &TImage::shownBitmap()
+const QImage &TImage::shownBitmap(QSize painted)
 {
     std::shared_ptr<const orvane::metadata::ScreenTransform> transform = orvane::screenTransform(screen());
     if (!transform) {
@@ -81,8 +83,17 @@ const QImage &TImage::shownBitmap()
         m_shownTransform.reset();
         return m_bitmap;
     }
-    if (transform != m_shownTransform || m_shownKey != m_bitmap.cacheKey() || m_shown.isNull()) {
-        m_shown = transform->apply(m_bitmap);
+    // A picture painted smaller than it is (a photo fitted into the window)
+    // is converted at the painted size: a fraction of the pixels to convert
+    // on the GUI thread, and a copy the size of the control instead of a
+    // second full-size picture.
+    QSize size = m_bitmap.size();
+    if (!painted.isEmpty() && painted.width() < size.width() && painted.height() < size.height())
+        size = painted;
+    if (transform != m_shownTransform || m_shownKey != m_bitmap.cacheKey() || m_shown.isNull() || m_shown.size() != size) {
+        const QImage source = size == m_bitmap.size() ? m_bitmap
+                                                      : m_bitmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_shown = transform->apply(source);
         m_shownKey = m_bitmap.cacheKey();
         m_shownTransform = std::move(transform);
     }

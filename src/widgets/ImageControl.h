@@ -55,9 +55,10 @@ protected:
 
 private:
     QRectF targetRect() const;
-    // The bitmap as painted: in the screen's colour profile where the desktop
-    // publishes one (converted once per bitmap and screen), else the bitmap.
-    const QImage &shownBitmap();
+    // The bitmap as painted over `painted` device pixels: in the screen's
+    // colour profile where the desktop publishes one (converted once per
+    // bitmap, screen and painted size), else the bitmap.
+    const QImage &shownBitmap(QSize painted);
 
     QImage m_bitmap;
     QImage m_shown;
