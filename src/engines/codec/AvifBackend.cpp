@@ -99,6 +99,23 @@ QSize avifReadSize(const QByteArray &data)
     return decoder ? uprightSize(decoder->image) : QSize();
 }
 
+ColourDescription avifReadColours(const QByteArray &data)
+{
+    ColourDescription colours;
+    QString error;
+    const Decoder decoder = parse(data, Limits(), &error);
+    if (!decoder)
+        return colours;
+    const avifImage *image = decoder->image;
+    // libavif converts YUV to RGB without colour management: the pixels are
+    // in the profile's colours, or in those the code points name.
+    if (image->icc.size > 0 && image->icc.size <= size_t(kMaxProfileBytes))
+        colours.icc = QByteArray(reinterpret_cast<const char *>(image->icc.data), qsizetype(image->icc.size));
+    colours.primaries = int(image->colorPrimaries);
+    colours.transfer = int(image->transferCharacteristics);
+    return colours;
+}
+
 DecodeResult avifDecode(const QByteArray &data, const Limits &limits)
 {
     DecodeResult result;

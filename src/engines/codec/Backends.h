@@ -30,6 +30,17 @@ DecodeResult jpegDecode(const QByteArray &data, const Limits &limits);
 // libpng, for the PNG files Qt refuses: reads the rows before the damage.
 DecodeResult pngSalvage(const QByteArray &data, const Limits &limits);
 
+// The colours a file says its decoded pixels are in: an embedded ICC profile,
+// or else the code points of an AVIF or HEIF colour description ('nclx',
+// ITU-T H.273 numbers; 0 when the file gives none). Profiles larger than
+// kMaxProfileBytes are left out.
+struct ColourDescription {
+    QByteArray icc;
+    int primaries = 0;
+    int transfer = 0;
+};
+constexpr qsizetype kMaxProfileBytes = 8 << 20;
+
 // Brings a decoded picture to Format_RGB32 / Format_ARGB32.
 QImage normalized(QImage image);
 
@@ -72,18 +83,28 @@ QByteArray webpEncode(const QImage &image, int quality, QString *error);
 // libavif (AVIF; rotation and mirroring applied).
 DecodeResult avifDecode(const QByteArray &data, const Limits &limits);
 QSize avifReadSize(const QByteArray &data);
+// The container's colour boxes (the AV1 data is not decoded).
+ColourDescription avifReadColours(const QByteArray &data);
 // options.quality is 1..100; the metadata blocks of options are embedded.
 QByteArray avifEncode(const QImage &image, const EncodeOptions &options, QString *error);
 
 // libheif (HEIC, HEIF: the primary image, grids whole, transformations applied).
 DecodeResult heifDecode(const QByteArray &data, const Limits &limits);
 QSize heifReadSize(const QByteArray &data);
+// The primary image's colour profile or description (nothing is decoded).
+ColourDescription heifReadColours(const QByteArray &data);
 // options.quality is 1..100; the metadata blocks of options are embedded.
 QByteArray heifEncode(const QImage &image, const EncodeOptions &options, QString *error);
 
-// libjxl (JXL; orientation applied, animations give their first frame).
+// libjxl (JXL; orientation applied, animations give their first frame;
+// pictures coded in libjxl's internal colours come out in sRGB, the others
+// in the colours of their own profile).
 DecodeResult jxlDecode(const QByteArray &data, const Limits &limits);
 QSize jxlReadSize(const QByteArray &data);
+// The profile of the pixels jxlDecode gives, from the codestream's header:
+// empty when they are sRGB (pictures coded in libjxl's internal colours are
+// turned into sRGB by the decoder itself), else the file's own profile.
+ColourDescription jxlReadColours(const QByteArray &data);
 // options.quality is 1..100; the metadata blocks of options are embedded.
 QByteArray jxlEncode(const QImage &image, const EncodeOptions &options, QString *error);
 

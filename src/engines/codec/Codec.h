@@ -157,6 +157,14 @@ QStringList writableExtensions();
 // never enlarging; each side at least 1.
 QSize fitInside(QSize size, QSize box);
 
+// The colour profile (ICC bytes) that the pixels decodeFile gives of an AVIF,
+// HEIF or JPEG XL file are in, where it lives inside the container or the
+// codestream: the file's own profile, or one made from an AVIF or HEIF
+// colour description naming primaries other than sRGB's (Display P3,
+// BT.2020...). Empty for sRGB pictures, for other formats, for HDR transfer
+// curves and for profiles over 8 MB. Reads only the file's headers.
+QByteArray readColourProfile(const QString &path);
+
 // Embedded EXIF thumbnail of a JPEG file (the JPEG bytes of IFD1) and the
 // main picture's EXIF orientation (1..8, 1 when absent). Bounded parsing.
 struct ExifThumbnail {

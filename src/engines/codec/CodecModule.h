@@ -12,7 +12,7 @@ namespace orvane::codec::detail {
 
 // Raised whenever ModuleEntry or the types passed through it change: a
 // module of another build is then refused instead of called.
-constexpr int kModuleAbi = 2;
+constexpr int kModuleAbi = 3;
 
 enum class Backend { Magick, Jp2, Jxr, Webp, Avif, Heif, Jxl, Raw };
 constexpr int kBackendCount = 8;
@@ -27,6 +27,9 @@ struct ModuleEntry {
     QByteArray (*encode)(const QImage &image, Format format, const EncodeOptions &options, QString *error);
     // ImageMagick only: its policy's size limit (else null).
     QString (*sizeError)(QSize size);
+    // The colour profile or description of the decoded pixels, read from the
+    // headers alone; null for the libraries whose formats exiv2 reads.
+    ColourDescription (*readColours)(const QByteArray &data, Format format);
 };
 
 // The library's module name ("magick", "jp2", ...).

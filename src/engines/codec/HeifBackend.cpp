@@ -184,6 +184,30 @@ DecodeResult heifDecode(const QByteArray &data, const Limits &limits)
     return result;
 }
 
+ColourDescription heifReadColours(const QByteArray &data)
+{
+    ColourDescription colours;
+    const Opened o = open(data);
+    if (!o.primary)
+        return colours;
+    heif_image_handle *handle = o.primary.get();
+    // libheif converts to RGB without colour management: the pixels are in
+    // the colours of the profile ('prof' or 'rICC'), else of the 'nclx' box.
+    const size_t size = heif_image_handle_get_raw_color_profile_size(handle);
+    if (size > 0 && size <= size_t(kMaxProfileBytes)) {
+        QByteArray icc(qsizetype(size), Qt::Uninitialized);
+        if (heif_image_handle_get_raw_color_profile(handle, icc.data()).code == heif_error_Ok)
+            colours.icc = icc;
+    }
+    heif_color_profile_nclx *nclx = nullptr;
+    if (heif_image_handle_get_nclx_color_profile(handle, &nclx).code == heif_error_Ok && nclx) {
+        colours.primaries = int(nclx->color_primaries);
+        colours.transfer = int(nclx->transfer_characteristics);
+    }
+    heif_nclx_color_profile_free(nclx);
+    return colours;
+}
+
 QByteArray heifEncode(const QImage &source, const EncodeOptions &options, QString *error)
 {
     const int quality = options.quality;

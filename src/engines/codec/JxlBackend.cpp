@@ -1,6 +1,10 @@
 // JPEG XL through libjxl. The decoder turns the picture upright by its
-// orientation field and gives 8-bit sRGB (libjxl converts from its internal
-// colour space); an animation gives its first frame.
+// orientation field; an animation gives its first frame. A picture coded in
+// libjxl's internal colours (XYB, what lossy files usually are) comes out
+// in 8-bit sRGB, converted by libjxl; one coded in its own profile's colours
+// (lossless files, and ours with a profile) comes out in those colours, and
+// jxlReadColours gives that profile for the display to convert, so every
+// picture is converted exactly once.
 #include "engines/codec/Backends.h"
 
 #include <jxl/decode.h>
@@ -88,7 +92,60 @@ float distance(int quality)
     return qMin(25.0f, 6.4f + float(std::pow(2.5, (30 - quality) / 5.0)) / 6.25f);
 }
 
+// For a picture coded in libjxl's internal colours the decoder may choose
+// the output colours; left alone it would give linear sRGB when the file
+// carries an ICC profile, which 8-bit pixels show far too dark and banded.
+// sRGB is asked for instead (grey for grey pictures). Called on the colour
+// encoding event; ignored by libjxl for pictures in their own profile.
+void preferSrgb(JxlDecoder *decoder, const JxlBasicInfo &info)
+{
+    if (info.uses_original_profile)
+        return;
+    JxlColorEncoding srgb;
+    JxlColorEncodingSetToSRGB(&srgb, info.num_color_channels == 1 ? JXL_TRUE : JXL_FALSE);
+    JxlDecoderSetPreferredColorProfile(decoder, &srgb);
+}
+
+bool isSrgb(const JxlColorEncoding &c)
+{
+    return (c.color_space == JXL_COLOR_SPACE_RGB || c.color_space == JXL_COLOR_SPACE_GRAY)
+           && c.white_point == JXL_WHITE_POINT_D65 && c.transfer_function == JXL_TRANSFER_FUNCTION_SRGB
+           && (c.color_space == JXL_COLOR_SPACE_GRAY || c.primaries == JXL_PRIMARIES_SRGB);
+}
+
 } // namespace
+
+ColourDescription jxlReadColours(const QByteArray &data)
+{
+    ColourDescription colours;
+    if (!hasSignature(data))
+        return colours;
+    const auto decoder = start(data, JXL_DEC_BASIC_INFO | JXL_DEC_COLOR_ENCODING);
+    JxlBasicInfo info;
+    QSize size;
+    QString error;
+    if (!decoder || !basicInfo(decoder.get(), &info, &size, &error))
+        return colours;
+    if (JxlDecoderProcessInput(decoder.get()) != JXL_DEC_COLOR_ENCODING)
+        return colours;
+    // The same choice as the decode, then the colours its pixels come in.
+    preferSrgb(decoder.get(), info);
+    JxlColorEncoding encoding;
+    if (JxlDecoderGetColorAsEncodedProfile(decoder.get(), nullptr, JXL_COLOR_PROFILE_TARGET_DATA, &encoding)
+            == JXL_DEC_SUCCESS
+        && isSrgb(encoding))
+        return colours;
+    size_t bytes = 0;
+    if (JxlDecoderGetICCProfileSize(decoder.get(), nullptr, JXL_COLOR_PROFILE_TARGET_DATA, &bytes) != JXL_DEC_SUCCESS
+        || bytes == 0 || bytes > size_t(kMaxProfileBytes))
+        return colours;
+    QByteArray icc(qsizetype(bytes), Qt::Uninitialized);
+    if (JxlDecoderGetColorAsICCProfile(decoder.get(), nullptr, JXL_COLOR_PROFILE_TARGET_DATA,
+                                       reinterpret_cast<uint8_t *>(icc.data()), bytes)
+        == JXL_DEC_SUCCESS)
+        colours.icc = icc;
+    return colours;
+}
 
 QSize jxlReadSize(const QByteArray &data)
 {
@@ -111,7 +168,7 @@ DecodeResult jxlDecode(const QByteArray &data, const Limits &limits)
         result.error = notJxl();
         return result;
     }
-    const auto decoder = start(data, JXL_DEC_BASIC_INFO | JXL_DEC_FULL_IMAGE);
+    const auto decoder = start(data, JXL_DEC_BASIC_INFO | JXL_DEC_COLOR_ENCODING | JXL_DEC_FULL_IMAGE);
     const Runner runner = makeRunner();
     if (!decoder || !runner
         || JxlDecoderSetParallelRunner(decoder.get(), JxlThreadParallelRunner, runner.get()) != JXL_DEC_SUCCESS) {
@@ -135,7 +192,9 @@ DecodeResult jxlDecode(const QByteArray &data, const Limits &limits)
     QByteArray pixels;
     for (;;) {
         const JxlDecoderStatus status = JxlDecoderProcessInput(decoder.get());
-        if (status == JXL_DEC_NEED_IMAGE_OUT_BUFFER) {
+        if (status == JXL_DEC_COLOR_ENCODING) {
+            preferSrgb(decoder.get(), info);
+        } else if (status == JXL_DEC_NEED_IMAGE_OUT_BUFFER) {
             size_t bytes = 0;
             if (JxlDecoderImageOutBufferSize(decoder.get(), &format, &bytes) != JXL_DEC_SUCCESS
                 || bytes != size_t(size.width()) * size_t(size.height()) * channels) {

@@ -62,6 +62,7 @@ const ModuleEntry kMagick = {
     [](const QByteArray &data, Format format) { return magickReadSize(data, format); },
     [](const QImage &image, Format format, const EncodeOptions &, QString *error) { return magickEncode(image, format, error); },
     [](QSize size) { return magickSizeError(size); },
+    nullptr,
 };
 #endif
 
@@ -71,6 +72,7 @@ const ModuleEntry kJp2 = {
     [](const QByteArray &data, Format, const Limits &limits) { return jp2Decode(data, limits); },
     [](const QByteArray &data, Format) { return jp2ReadSize(data); },
     [](const QImage &image, Format format, const EncodeOptions &, QString *error) { return jp2Encode(image, format, error); },
+    nullptr,
     nullptr,
 };
 #endif
@@ -82,6 +84,7 @@ const ModuleEntry kJxr = {
     [](const QByteArray &data, Format) { return jxrReadSize(data); },
     [](const QImage &image, Format, const EncodeOptions &, QString *error) { return jxrEncode(image, error); },
     nullptr,
+    nullptr,
 };
 #endif
 
@@ -91,6 +94,7 @@ const ModuleEntry kWebp = {
     [](const QByteArray &data, Format, const Limits &limits) { return webpDecode(data, limits); },
     [](const QByteArray &data, Format) { return webpReadSize(data); },
     [](const QImage &image, Format, const EncodeOptions &options, QString *error) { return webpEncode(image, options.quality, error); },
+    nullptr,
     nullptr,
 };
 #endif
@@ -102,6 +106,7 @@ const ModuleEntry kAvif = {
     [](const QByteArray &data, Format) { return avifReadSize(data); },
     [](const QImage &image, Format, const EncodeOptions &options, QString *error) { return avifEncode(image, options, error); },
     nullptr,
+    [](const QByteArray &data, Format) { return avifReadColours(data); },
 };
 #endif
 
@@ -112,6 +117,7 @@ const ModuleEntry kHeif = {
     [](const QByteArray &data, Format) { return heifReadSize(data); },
     [](const QImage &image, Format, const EncodeOptions &options, QString *error) { return heifEncode(image, options, error); },
     nullptr,
+    [](const QByteArray &data, Format) { return heifReadColours(data); },
 };
 #endif
 
@@ -122,6 +128,7 @@ const ModuleEntry kJxl = {
     [](const QByteArray &data, Format) { return jxlReadSize(data); },
     [](const QImage &image, Format, const EncodeOptions &options, QString *error) { return jxlEncode(image, options, error); },
     nullptr,
+    [](const QByteArray &data, Format) { return jxlReadColours(data); },
 };
 #endif
 
@@ -130,6 +137,7 @@ const ModuleEntry kRaw = {
     kModuleAbi, "raw",
     [](const QByteArray &data, Format, const Limits &limits) { return rawDecode(data, limits); },
     [](const QByteArray &data, Format) { return rawReadSize(data); },
+    nullptr,
     nullptr,
     nullptr,
 };

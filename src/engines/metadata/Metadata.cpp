@@ -414,51 +414,74 @@ QByteArray Snapshot::icc() const { return d ? d->icc : QByteArray(); }
 
 QStringList Snapshot::tooLarge() const { return d ? d->tooLarge : QStringList(); }
 
+namespace {
+
+// What exiv2 reads of a picture, each kind within its size limit (may throw).
+std::shared_ptr<Snapshot::Data> readData(Exiv2::Image &image)
+{
+    auto data = std::make_shared<Snapshot::Data>();
+    if (exifBytes(image.exifData()) <= kMaxExifBytes)
+        data->exif = image.exifData();
+    else
+        data->tooLarge << QStringLiteral("EXIF");
+    if (qsizetype(image.iptcData().size()) <= kMaxIptcBytes)
+        data->iptc = image.iptcData();
+    else
+        data->tooLarge << QStringLiteral("IPTC");
+    if (qsizetype(image.xmpPacket().size()) <= kMaxXmpBytes)
+        data->xmp = image.xmpData();
+    else
+        data->tooLarge << QStringLiteral("XMP");
+    if (image.iccProfileDefined()) {
+        const Exiv2::DataBuf *icc = image.iccProfile();
+        if (icc->size_ > 0 && icc->size_ <= kMaxIccBytes)
+            data->icc = QByteArray(reinterpret_cast<const char *>(icc->pData_), int(icc->size_));
+        else
+            data->tooLarge << QStringLiteral("ICC");
+    }
+    // A TIFF keeps its profile as an EXIF tag.
+    if (data->icc.isEmpty()) {
+        const auto tag = data->exif.findKey(Exiv2::ExifKey("Exif.Image.InterColorProfile"));
+        if (tag != data->exif.end() && tag->size() > 0 && qsizetype(tag->size()) <= kMaxIccBytes) {
+            QByteArray icc(int(tag->size()), Qt::Uninitialized);
+            tag->copy(reinterpret_cast<Exiv2::byte *>(icc.data()), Exiv2::invalidByteOrder);
+            data->icc = icc;
+        }
+    }
+    return data;
+}
+
+} // namespace
+
 Snapshot Snapshot::read(const QString &path)
 {
     Snapshot s;
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return s;
     initExiv2();
+    std::shared_ptr<Data> data;
     try {
         Exiv2::Image::AutoPtr image = openFile(path);
-        if (!image.get())
-            return s;
-        auto data = std::make_shared<Data>();
-        if (exifBytes(image->exifData()) <= kMaxExifBytes)
-            data->exif = image->exifData();
-        else
-            data->tooLarge << QStringLiteral("EXIF");
-        if (qsizetype(image->iptcData().size()) <= kMaxIptcBytes)
-            data->iptc = image->iptcData();
-        else
-            data->tooLarge << QStringLiteral("IPTC");
-        if (qsizetype(image->xmpPacket().size()) <= kMaxXmpBytes)
-            data->xmp = image->xmpData();
-        else
-            data->tooLarge << QStringLiteral("XMP");
-        if (image->iccProfileDefined()) {
-            const Exiv2::DataBuf *icc = image->iccProfile();
-            if (icc->size_ > 0 && icc->size_ <= kMaxIccBytes)
-                data->icc = QByteArray(reinterpret_cast<const char *>(icc->pData_), int(icc->size_));
-            else
-                data->tooLarge << QStringLiteral("ICC");
-        }
-        // A TIFF keeps its profile as an EXIF tag.
-        if (data->icc.isEmpty()) {
-            const auto tag = data->exif.findKey(Exiv2::ExifKey("Exif.Image.InterColorProfile"));
-            if (tag != data->exif.end() && tag->size() > 0 && qsizetype(tag->size()) <= kMaxIccBytes) {
-                QByteArray icc(int(tag->size()), Qt::Uninitialized);
-                tag->copy(reinterpret_cast<Exiv2::byte *>(icc.data()), Exiv2::invalidByteOrder);
-                data->icc = icc;
-            }
-        }
-        s.d = std::move(data);
+        if (image.get())
+            data = readData(*image);
     } catch (const Exiv2::AnyError &) {
     } catch (const std::exception &) {
     }
+    // AVIF, HEIF and JPEG XL keep their profile where exiv2 does not look
+    // (the container's colour boxes, the codestream's header): the libraries
+    // that decode them read it.
+    if (!data || (data->icc.isEmpty() && !data->tooLarge.contains(QStringLiteral("ICC")))) {
+        const QByteArray icc = codec::readColourProfile(path);
+        if (!icc.isEmpty()) {
+            if (!data)
+                data = std::make_shared<Data>();
+            data->icc = icc;
+        }
+    }
+    s.d = std::move(data);
     return s;
 }
+
 
 QByteArray Snapshot::applyTo(const QByteArray &encoded, const CopyOptions &options, CopyResult *result) const
 {

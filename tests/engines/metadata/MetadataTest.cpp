@@ -23,6 +23,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -845,6 +846,273 @@ TEST(DisplayColours, AnAdobeRgbPictureShowsTheSameSrgbPixelsAsImageMagicksConver
     EXPECT_FALSE(converted);
     EXPECT_EQ(convertToSrgb(picture, "not a profile", &converted), picture);
     EXPECT_FALSE(converted);
+}
+
+namespace {
+
+// The colour test picture: saturated ramps (where Adobe RGB and sRGB differ
+// most) over a few rows.
+QImage colourRamps()
+{
+    QImage picture(64, 16, QImage::Format_RGB32);
+    for (int x = 0; x < 64; ++x)
+        for (int y = 0; y < 16; ++y)
+            picture.setPixel(x, y, y < 8 ? qRgb(x * 4, 255 - x * 4, 30 + y * 25) : qRgb(0, 200, x * 4));
+    return picture;
+}
+
+// The picture as a program that honours profiles shows it: ImageMagick's
+// conversion to sRGB of a PNG holding `pixels` tagged with `profile`.
+QImage imageMagickShows(const QImage &pixels, const QString &profile, const QTemporaryDir &dir, const QString &name)
+{
+    const QString convert = QStandardPaths::findExecutable("convert-im6.q16");
+    const QString plain = dir.filePath(name + "-plain.png");
+    const QString shown = dir.filePath(name + "-shown.png");
+    const QString srgb = dir.filePath("srgb.icc");
+    if (!QFileInfo::exists(srgb)) {
+        EXPECT_TRUE(writeBytes(srgb, QColorSpace(QColorSpace::SRgb).iccProfile()));
+    }
+    EXPECT_TRUE(pixels.save(plain, "PNG"));
+    int code = -1;
+    run(convert, {plain, "-profile", profile, "-profile", srgb, shown}, &code);
+    EXPECT_EQ(code, 0);
+    return QImage(shown).convertToFormat(QImage::Format_RGB32);
+}
+
+// A tool's arguments with "IN" and "OUT" standing for the files.
+QStringList withFiles(QStringList arguments, const QString &in, const QString &out)
+{
+    arguments.replaceInStrings(QRegularExpression("^IN$"), in);
+    arguments.replaceInStrings(QRegularExpression("^OUT$"), out);
+    return arguments;
+}
+
+QString extensionOf(codec::Format format)
+{
+    return format == codec::Format::Avif ? "avif" : format == codec::Format::Heif ? "heic" : "jxl";
+}
+
+} // namespace
+
+// The formats whose profile lives in the container's colour boxes or in the
+// codestream (AVIF, HEIC, JPEG XL), written by our writers and by the
+// formats' own tools: shown in sRGB like ImageMagick shows the tagged PNG,
+// the profile applied exactly once (JPEG XL files coded in libjxl's own
+// colours are converted by libjxl itself).
+TEST(DisplayColours, AvifHeicAndJpegXlInAdobeRgbShowTheSameSrgbPixelsAsImageMagicksConversion)
+{
+    if (!have("convert-im6.q16"))
+        GTEST_SKIP() << "ImageMagick is not installed";
+    QTemporaryDir dir;
+    const QImage picture = colourRamps();
+    const QString adobe = adobeRgbProfile(dir);
+    const QByteArray adobeIcc = bytesOf(adobe);
+    const QString tagged = dir.filePath("tagged.png");
+    {
+        const QString plain = dir.filePath("plain.png");
+        ASSERT_TRUE(picture.save(plain, "PNG"));
+        int code = -1;
+        run(QStandardPaths::findExecutable("convert-im6.q16"), {plain, "-profile", adobe, tagged}, &code);
+        ASSERT_EQ(code, 0);
+    }
+    const QImage expected = imageMagickShows(picture, adobe, dir, "original");
+    ASSERT_GT(largestDifference(expected, picture), 10) << "the profile changes these colours";
+
+    struct Case {
+        const char *name;
+        const char *ext;
+        codec::Format format; // written by our writer at `quality`...
+        int quality;
+        const char *tool;     // ... or by this tool from the tagged PNG
+        QStringList arguments;
+        // The pixels stay in Adobe RGB for the display to convert (else
+        // libjxl gives them in sRGB already).
+        bool profileForTheDisplay;
+        bool lossless;
+    };
+    const Case cases[] = {
+        {"our AVIF writer", "avif", codec::Format::Avif, 100, nullptr, {}, true, false},
+        {"avifenc lossless", "avif", codec::Format::Unknown, 0, "avifenc", {"-l", "IN", "OUT"}, true, true},
+        {"our HEIC writer", "heic", codec::Format::Heif, 100, nullptr, {}, true, false},
+        {"heif-enc -L (within a level)", "heic", codec::Format::Unknown, 0, "heif-enc",
+         {"-L", "-p", "chroma=444", "--matrix_coefficients=0", "-o", "OUT", "IN"}, true, false},
+        {"our JPEG XL writer, lossless", "jxl", codec::Format::JpegXl, 100, nullptr, {}, true, true},
+        {"our JPEG XL writer, lossy", "jxl", codec::Format::JpegXl, 0, nullptr, {}, true, false},
+        {"cjxl lossless", "jxl", codec::Format::Unknown, 0, "cjxl", {"-d", "0", "IN", "OUT"}, true, true},
+        {"cjxl lossy (libjxl's own colours)", "jxl", codec::Format::Unknown, 0, "cjxl", {"-d", "1", "IN", "OUT"},
+         false, false},
+    };
+    int index = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = dir.filePath(QStringLiteral("case%1.%2").arg(index++).arg(c.ext));
+        if (c.tool) {
+            if (!have(c.tool))
+                continue;
+            int code = -1;
+            run(c.tool, withFiles(c.arguments, tagged, file), &code);
+            ASSERT_EQ(code, 0);
+        } else {
+            if (!codecWrites(c.ext))
+                continue;
+            codec::EncodeOptions options;
+            options.quality = c.quality;
+            options.icc = adobeIcc;
+            QString why;
+            const QByteArray bytes = codec::encode(picture, c.format, options, &why);
+            ASSERT_FALSE(bytes.isEmpty()) << why.toStdString();
+            ASSERT_TRUE(writeBytes(file, bytes));
+        }
+        const codec::DecodeResult decoded = codec::decodeFile(file);
+        ASSERT_TRUE(decoded.ok()) << decoded.error.toStdString();
+        const QByteArray profile = codec::readColourProfile(file);
+        EXPECT_EQ(iccProfile(file), profile);
+        bool converted = false;
+        const QImage shown = displayInSrgb(decoded.image, file, &converted);
+        EXPECT_EQ(converted, c.profileForTheDisplay);
+        if (c.profileForTheDisplay) {
+            ASSERT_TRUE(QColorSpace::fromIccProfile(profile).isValid());
+            EXPECT_EQ(QColorSpace::fromIccProfile(profile), QColorSpace(QColorSpace::AdobeRgb));
+            // Exactly what ImageMagick shows of the decoded pixels in Adobe RGB...
+            EXPECT_LE(largestDifference(shown, imageMagickShows(decoded.image, adobe, dir, c.name)), 2);
+        } else {
+            EXPECT_TRUE(profile.isEmpty()) << "libjxl gives sRGB: a profile now would convert twice";
+        }
+        // ... and what it shows of the original: within 2 levels when the
+        // coding is lossless, on average when it is not (unconverted pixels
+        // are 8 levels off on average, 4 levels darker or lighter).
+        if (c.lossless) {
+            EXPECT_LE(largestDifference(shown, expected), 2);
+        } else {
+            const Difference d = differenceOf(shown, expected);
+            EXPECT_LE(d.meanAbsolute, 4.0) << "unconverted, the mean is about 8 levels";
+            EXPECT_LE(d.bias, 1.0);
+        }
+        // The thumbnail and the slide show's picture show the same colours.
+        thumbs::ThumbOptions small;
+        small.box = 64;
+        small.useCache = false;
+        EXPECT_LE(largestDifference(thumbs::makeThumbnail(file, small).image, shown), 1);
+        EXPECT_LE(largestDifference(video::decodeShowPicture(file, picture.size()), shown), 1);
+    }
+}
+
+// A colour description (nclx) naming Display P3 primaries without an ICC
+// profile is shown like the same pixels tagged with a Display P3 profile; an
+// untagged picture keeps its exact decoded pixels. (heif-enc of this system
+// writes no colour description, so only AVIF has one here.)
+TEST(DisplayColours, AvifAndHeicColourDescriptionsAndUntaggedPictures)
+{
+    if (!have("convert-im6.q16") || !have("avifenc") || !have("heif-enc"))
+        GTEST_SKIP() << "ImageMagick, avifenc and heif-enc are needed";
+    QTemporaryDir dir;
+    const QImage picture = colourRamps();
+    const QString plain = dir.filePath("plain.png");
+    ASSERT_TRUE(picture.save(plain, "PNG"));
+    const QString p3 = dir.filePath("p3.icc");
+    ASSERT_TRUE(writeBytes(p3, QColorSpace(QColorSpace::DisplayP3).iccProfile()));
+    struct Case {
+        const char *name;
+        QString tool;
+        QStringList arguments;
+        const char *ext;
+        bool p3;
+    };
+    const Case cases[] = {
+        {"AVIF, Display P3 description", "avifenc", {"-l", "--cicp", "12/13/0", "IN", "OUT"}, "avif", true},
+        {"AVIF, sRGB description", "avifenc", {"-l", "--cicp", "1/13/0", "IN", "OUT"}, "avif", false},
+        {"HEIC, no description", "heif-enc", {"-L", "--matrix_coefficients=0", "-o", "OUT", "IN"}, "heic", false},
+        {"AVIF, HDR (PQ) description", "avifenc", {"-l", "--cicp", "9/16/0", "IN", "OUT"}, "avif", false},
+    };
+    int index = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = dir.filePath(QStringLiteral("case%1.%2").arg(index++).arg(c.ext));
+        int code = -1;
+        run(c.tool, withFiles(c.arguments, plain, file), &code);
+        ASSERT_EQ(code, 0);
+        const codec::DecodeResult decoded = codec::decodeFile(file);
+        ASSERT_TRUE(decoded.ok()) << decoded.error.toStdString();
+        bool converted = !c.p3;
+        const QImage shown = displayInSrgb(decoded.image, file, &converted);
+        EXPECT_EQ(converted, c.p3);
+        if (c.p3) {
+            EXPECT_LE(largestDifference(shown, imageMagickShows(decoded.image, p3, dir, c.ext)), 2);
+            EXPECT_GT(largestDifference(shown, decoded.image), 10) << "the colours did change";
+        } else {
+            EXPECT_TRUE(codec::readColourProfile(file).isEmpty());
+            EXPECT_EQ(shown, decoded.image) << "byte for byte as decoded";
+        }
+    }
+    // Our writers' untagged files, in every one of the three formats.
+    for (const codec::Format format : {codec::Format::Avif, codec::Format::Heif, codec::Format::JpegXl}) {
+        SCOPED_TRACE(codec::formatName(format).toStdString());
+        const QString file = dir.filePath("untagged." + extensionOf(format));
+        QString why;
+        const QByteArray bytes = codec::encode(picture, format, codec::EncodeOptions{}, &why);
+        ASSERT_FALSE(bytes.isEmpty()) << why.toStdString();
+        ASSERT_TRUE(writeBytes(file, bytes));
+        const QImage decoded = codec::decodeFile(file).image;
+        bool converted = true;
+        EXPECT_EQ(displayInSrgb(decoded, file, &converted), decoded);
+        EXPECT_FALSE(converted);
+        EXPECT_TRUE(iccProfile(file).isEmpty());
+    }
+}
+
+// A profile that is damaged, or larger than any real one, leaves the picture
+// as decoded; files cut short give no profile; none of it crashes.
+TEST(DisplayColours, DamagedOrOversizedProfilesInAvifHeicAndJpegXlAreIgnored)
+{
+    QTemporaryDir dir;
+    const QImage picture = colourRamps();
+    const QByteArray adobe = QColorSpace(QColorSpace::AdobeRgb).iccProfile();
+    QByteArray oversized(9 << 20, '\0');
+    oversized.replace(0, adobe.size(), adobe);
+    struct Case {
+        const char *name;
+        codec::Format format;
+        QByteArray icc;
+    };
+    const Case cases[] = {
+        {"AVIF, damaged", codec::Format::Avif, adobe.left(adobe.size() / 2)},
+        {"AVIF, oversized", codec::Format::Avif, oversized},
+        {"HEIC, damaged", codec::Format::Heif, adobe.left(adobe.size() / 2)},
+        {"HEIC, oversized", codec::Format::Heif, oversized},
+    };
+    int index = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = dir.filePath(QStringLiteral("case%1.%2").arg(index++).arg(extensionOf(c.format)));
+        codec::EncodeOptions options;
+        options.icc = c.icc;
+        QString why;
+        const QByteArray bytes = codec::encode(picture, c.format, options, &why);
+        ASSERT_FALSE(bytes.isEmpty()) << why.toStdString();
+        ASSERT_TRUE(writeBytes(file, bytes));
+        const QImage decoded = codec::decodeFile(file).image;
+        ASSERT_FALSE(decoded.isNull());
+        bool converted = true;
+        EXPECT_EQ(displayInSrgb(decoded, file, &converted), decoded);
+        EXPECT_FALSE(converted);
+        if (c.icc.size() > kMaxIccBytes) {
+            EXPECT_TRUE(codec::readColourProfile(file).isEmpty());
+        }
+    }
+    // Files with a profile, cut short at every few bytes of their headers.
+    for (const codec::Format format : {codec::Format::Avif, codec::Format::Heif, codec::Format::JpegXl}) {
+        SCOPED_TRACE(codec::formatName(format).toStdString());
+        codec::EncodeOptions options;
+        options.icc = adobe;
+        const QByteArray whole = codec::encode(picture, format, options);
+        ASSERT_FALSE(whole.isEmpty());
+        const QString file = dir.filePath("cut." + extensionOf(format));
+        for (qsizetype size = 0; size < qMin<qsizetype>(whole.size(), 1200); size += 7) {
+            ASSERT_TRUE(writeBytes(file, whole.left(size)));
+            const QByteArray profile = codec::readColourProfile(file);
+            EXPECT_TRUE(profile.isEmpty() || profile == adobe) << size;
+        }
+    }
 }
 
 namespace {
