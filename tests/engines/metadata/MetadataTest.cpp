@@ -142,6 +142,19 @@ const Format kFormats[] = {{"jpg", true},         {"png", true},          {"tif"
 
 bool codecWrites(const QString &ext) { return codec::writableExtensions().contains(ext.toUpper()); }
 
+// A file name extension of the formats these tests write.
+QString extensionOf(codec::Format format)
+{
+    switch (format) {
+    case codec::Format::Jpeg: return "jpg";
+    case codec::Format::Png: return "png";
+    case codec::Format::Avif: return "avif";
+    case codec::Format::Heif: return "heic";
+    case codec::Format::JpegXl: return "jxl";
+    default: return "bin";
+    }
+}
+
 // Encodes a picture for a format (WebP through Qt's plugin while the codec
 // layer has no WebP writer of its own).
 bool encodeFor(const QImage &picture, const QString &path, QString *error)
@@ -489,6 +502,61 @@ TEST(MetadataPaths, AvifHeicAndJpegXlWrittenFromAPhotoKeepItsTagsProfileAndColou
             EXPECT_LE(d.meanAbsolute, 2.0);
             EXPECT_LE(d.bias, 1.0);
         }
+    }
+}
+
+// An AVIF, HEIC or JPEG XL picture in Adobe RGB saved again (as itself, or
+// converted to another format) keeps its profile: its pixels are still in
+// those colours. A lossy JPEG XL that libjxl decodes to sRGB gets none.
+TEST(MetadataPaths, AvifHeicAndJpegXlPicturesKeepTheirOwnProfileWhenSaved)
+{
+    QTemporaryDir dir;
+    const QByteArray adobe = QColorSpace(QColorSpace::AdobeRgb).iccProfile();
+    const QImage picture = testPicture(QSize(40, 24));
+    int index = 0;
+    for (const codec::Format format : {codec::Format::Avif, codec::Format::Heif, codec::Format::JpegXl}) {
+        if (!codecWrites(extensionOf(format)))
+            continue;
+        codec::EncodeOptions tagged;
+        tagged.icc = adobe;
+        const QString in = dir.filePath("source." + extensionOf(format));
+        ASSERT_TRUE(writeBytes(in, codec::encode(picture, format, tagged)));
+        const QImage decoded = codec::decodeFile(in).image;
+        ASSERT_FALSE(decoded.isNull());
+        for (const codec::Format target : {codec::Format::Png, codec::Format::Jpeg, codec::Format::Avif,
+                                           codec::Format::Heif, codec::Format::JpegXl}) {
+            const QString row = QStringLiteral("%1 -> %2").arg(codec::formatName(format), codec::formatName(target));
+            SCOPED_TRACE(row.toStdString());
+            CopyResult r;
+            QString why;
+            const QByteArray bytes = encodeWithMetadata(in, decoded, target, {}, CopyOptions{}, &r, &why);
+            ASSERT_FALSE(bytes.isEmpty()) << why.toStdString();
+            EXPECT_TRUE(r.kept.contains("ICC")) << r.kept.join(',').toStdString();
+            const QString out = dir.filePath(QStringLiteral("saved%1.%2").arg(index++).arg(extensionOf(target)));
+            ASSERT_TRUE(writeBytes(out, bytes));
+            EXPECT_EQ(iccProfile(out), adobe);
+        }
+    }
+    // Lossy JPEG XL coded in libjxl's own colours (cjxl's default), its
+    // pixels given in sRGB: saved without a profile, shown the same.
+    if (have("cjxl")) {
+        const QString png = dir.filePath("tagged.png");
+        QImage withProfile = picture;
+        withProfile.setColorSpace(QColorSpace(QColorSpace::AdobeRgb));
+        ASSERT_TRUE(withProfile.save(png, "PNG"));
+        ASSERT_EQ(iccProfile(png), QColorSpace(QColorSpace::AdobeRgb).iccProfile());
+        const QString in = dir.filePath("xyb.jxl");
+        int code = -1;
+        run("cjxl", {"-d", "1", png, in}, &code);
+        ASSERT_EQ(code, 0);
+        const QImage decoded = codec::decodeFile(in).image;
+        CopyResult r;
+        const QByteArray bytes = encodeWithMetadata(in, decoded, codec::Format::Png, {}, CopyOptions{}, &r);
+        EXPECT_FALSE(r.kept.contains("ICC"));
+        const QString out = dir.filePath("xyb.png");
+        ASSERT_TRUE(writeBytes(out, bytes));
+        EXPECT_TRUE(iccProfile(out).isEmpty());
+        EXPECT_EQ(displayInSrgb(codec::decodeFile(out).image, out), displayInSrgb(decoded, in));
     }
 }
 
@@ -885,11 +953,6 @@ QStringList withFiles(QStringList arguments, const QString &in, const QString &o
     arguments.replaceInStrings(QRegularExpression("^IN$"), in);
     arguments.replaceInStrings(QRegularExpression("^OUT$"), out);
     return arguments;
-}
-
-QString extensionOf(codec::Format format)
-{
-    return format == codec::Format::Avif ? "avif" : format == codec::Format::Heif ? "heic" : "jxl";
 }
 
 } // namespace
