@@ -1,5 +1,6 @@
 // Dispatch by extension, content sniffing, size limits and atomic writes.
 #include "engines/codec/CodecModule.h"
+#include "engines/codec/JpegFile.h"
 
 #include "engines/files/AtomicFile.h"
 
@@ -188,11 +189,10 @@ DecodeResult decodeAs(const QString &path, Format format, LazyBytes &bytes, cons
     DecodeResult result;
     QString error;
     if (format == Format::Jpeg) {
-        const QByteArray *data = bytes.get(&error);
-        if (!data)
-            return failed(error);
-        result = detail::jpegDecode(*data, limits);
-        if (result.ok() || finalRefusal(result))
+        // Read from the file in pieces: a large JPEG costs its picture only.
+        bool ioError = false;
+        result = detail::jpegDecodeFile(path, limits, &ioError);
+        if (ioError || result.ok() || finalRefusal(result))
             return result;
     } else if (isQtFormat(format)) {
         result = detail::qtDecode(path, format, limits);

@@ -2,15 +2,23 @@
 // file ends early or its data is corrupt: such pictures come back marked as
 // damaged (with the part that could be read), and a file of which no row
 // could be read is refused. Header sizes are checked before libjpeg allocates
-// anything for the picture; thumbnails use libjpeg's DCT scaling.
+// anything for the picture; thumbnails use libjpeg's DCT scaling, and at
+// 1/8 scale a scan of our own that reads only each block's average (below).
+// Files are read in pieces, never held whole in memory.
 #include "engines/codec/Backends.h"
+#include "engines/codec/JpegFile.h"
 
 #include <QColorSpace>
+#include <QFile>
 #include <QTransform>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio> // jpeglib.h needs FILE
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -81,6 +89,690 @@ void emitMessage(j_common_ptr cinfo, int level)
         std::longjmp(err->jump, 1);
 }
 
+// ---------------------------------------------------------------- file input
+
+// The file read in pieces of this size: enough for libjpeg's fast Huffman
+// path, small beside any picture.
+constexpr qint64 kChunkBytes = 64 * 1024;
+
+// A libjpeg source reading a file piece by piece. At the end of the file it
+// does what libjpeg's memory source does: a warning (JWRN_JPEG_EOF) and an
+// end marker, so cut-short files are told apart the same way.
+struct FileSource {
+    jpeg_source_mgr pub{};
+    QFile *file = nullptr;
+    qint64 budget = kMaxFileBytes; // bytes that may still be read
+    bool started = false;
+    JOCTET buffer[kChunkBytes];
+};
+
+void sourceInit(j_decompress_ptr) {}
+void sourceTerm(j_decompress_ptr) {}
+
+boolean sourceFill(j_decompress_ptr cinfo)
+{
+    auto *src = static_cast<FileSource *>(cinfo->client_data);
+    qint64 n = 0;
+    if (src->budget > 0)
+        n = src->file->read(reinterpret_cast<char *>(src->buffer), qMin(kChunkBytes, src->budget));
+    if (n <= 0) {
+        if (!src->started)
+            ERREXIT(cinfo, JERR_INPUT_EMPTY);
+        WARNMS(cinfo, JWRN_JPEG_EOF);
+        src->buffer[0] = 0xFF;
+        src->buffer[1] = JPEG_EOI;
+        n = 2;
+    } else {
+        src->budget -= n;
+    }
+    src->started = true;
+    src->pub.next_input_byte = src->buffer;
+    src->pub.bytes_in_buffer = size_t(n);
+    return TRUE;
+}
+
+void sourceSkip(j_decompress_ptr cinfo, long count)
+{
+    jpeg_source_mgr &pub = *cinfo->src;
+    if (count <= 0)
+        return;
+    while (count > long(pub.bytes_in_buffer)) {
+        count -= long(pub.bytes_in_buffer);
+        (*pub.fill_input_buffer)(cinfo);
+    }
+    pub.next_input_byte += count;
+    pub.bytes_in_buffer -= size_t(count);
+}
+
+void useFileSource(j_decompress_ptr cinfo, FileSource &src)
+{
+    src.pub.init_source = sourceInit;
+    src.pub.fill_input_buffer = sourceFill;
+    src.pub.skip_input_data = sourceSkip;
+    src.pub.resync_to_restart = jpeg_resync_to_restart;
+    src.pub.term_source = sourceTerm;
+    src.pub.next_input_byte = nullptr;
+    src.pub.bytes_in_buffer = 0;
+    cinfo->client_data = &src;
+    cinfo->src = &src.pub;
+}
+
+// ---------------------------------------------------------------- block averages
+//
+// A thumbnail decoded at 1/8 scale needs one value per 8 x 8 block: its DC
+// coefficient, the block's average. libjpeg still decodes every other
+// coefficient's code one at a time to find where the next block starts. The
+// scan below skips them in bulk: a table indexed by the next kSkipBits bits
+// of the data tells how many bits the whole codes (with their value bits)
+// inside them take and how many coefficients they cover, so one look-up
+// passes over one or several coefficients. It takes baseline pictures of one
+// scan (what cameras, phones and most programs write) in grey or YCbCr with
+// the usual samplings; anything else, and any sign of damage (a code that is
+// no code, a marker or the file's end inside the data, restart markers out of
+// order), leaves the picture to libjpeg, which reports what it finds.
+//
+// The values are those of libjpeg's 1/8-scale output: its 1 x 1 inverse DCT
+// and its YCbCr conversion, exactly. In 4:2:0 pictures libjpeg gives each
+// colour block 2 x 2 values (the averages of its four quarters); the scan
+// computes the same averages from the coefficients that reach them, within
+// one level of libjpeg's fixed-point rounding.
+
+constexpr int kFastBits = 9;
+constexpr int kSkipBits = 14;
+
+// Coefficient positions in the order they are coded.
+constexpr uint8_t kZigzag[DCTSIZE2] = {
+    0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,  12, 19, 26, 33, 40, 48,
+    41, 34, 27, 20, 13, 6,  7,  14, 21, 28, 35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23,
+    30, 37, 44, 51, 58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
+
+struct Huffman {
+    int32_t maxcode[18];   // largest code of each length, -1 when none
+    int32_t valoffset[18]; // index of a code's symbol: code + valoffset
+    int count = 0;
+    uint8_t values[256];
+    uint16_t fast[1 << kFastBits]; // (length << 8) | symbol; 0 for longer codes
+    // Bulk skips: bits 0-7 the bits taken (0: decode one code at a time),
+    // 8-15 the coefficients covered (64 when the last code ends the block,
+    // which moves past its end), 16-23 the last position in the block the
+    // skip may start from (0 for none).
+    uint32_t skip[1 << kSkipBits];
+    // The table these were built from (bits, then values), to build once per
+    // thread for the many files that share their tables.
+    uint8_t key[17 + 256];
+    bool built = false;
+    bool skipBuilt = false;
+
+    // The symbol whose code starts the 16-bit window (*length its bits), -1
+    // when none does.
+    int decode(uint32_t window, int *length) const
+    {
+        const uint32_t f = fast[window >> (16 - kFastBits)];
+        if (f) {
+            *length = int(f >> 8);
+            return int(f & 0xFF);
+        }
+        for (int l = kFastBits + 1; l <= 16; ++l) {
+            const int32_t code = int32_t(window >> (16 - l));
+            if (code <= maxcode[l]) {
+                const int index = code + valoffset[l];
+                if (index < 0 || index >= count)
+                    return -1;
+                *length = l;
+                return values[index];
+            }
+        }
+        return -1;
+    }
+
+    // Builds the canonical code of a table; false for a table libjpeg would
+    // refuse too.
+    bool build(const JHUFF_TBL *table, bool dc)
+    {
+        if (!table)
+            return false;
+        uint8_t wanted[sizeof key];
+        std::memcpy(wanted, table->bits, 17);
+        std::memcpy(wanted + 17, table->huffval, 256);
+        if (built && std::memcmp(wanted, key, sizeof key) == 0)
+            return true;
+        built = skipBuilt = false;
+        if (!buildCode(table, dc))
+            return false;
+        std::memcpy(key, wanted, sizeof key);
+        built = true;
+        return true;
+    }
+
+    bool buildCode(const JHUFF_TBL *table, bool dc)
+    {
+        count = 0;
+        for (int l = 1; l <= 16; ++l)
+            count += table->bits[l];
+        if (count > 256)
+            return false;
+        for (int i = 0; i < count; ++i) {
+            values[i] = table->huffval[i];
+            if (dc && values[i] > 15)
+                return false;
+        }
+        std::memset(fast, 0, sizeof fast);
+        int32_t code = 0;
+        int k = 0;
+        for (int l = 1; l <= 16; ++l) {
+            valoffset[l] = k - code;
+            const int n = table->bits[l];
+            for (int i = 0; i < n; ++i, ++code, ++k) {
+                if (l > kFastBits || code >= (int32_t(1) << l))
+                    continue;
+                const int base = code << (kFastBits - l);
+                for (int j = 0; j < 1 << (kFastBits - l); ++j)
+                    fast[base + j] = uint16_t((l << 8) | values[k]);
+            }
+            if (code >= (int32_t(1) << l))
+                return false;
+            maxcode[l] = n ? code - 1 : -1;
+            code <<= 1;
+        }
+        maxcode[17] = INT32_MAX;
+        return true;
+    }
+
+    // The bulk-skip entries of an AC table.
+    void buildSkip()
+    {
+        if (skipBuilt)
+            return;
+        skipBuilt = true;
+        for (uint32_t w = 0; w < (1u << kSkipBits); ++w) {
+            int pos = 0, advance = 0;
+            bool eob = false;
+            while (pos < kSkipBits) {
+                const int available = kSkipBits - pos;
+                const uint32_t window = ((w << pos) & ((1u << kSkipBits) - 1)) << (16 - kSkipBits);
+                int length = 0;
+                const int symbol = decode(window, &length);
+                if (symbol < 0 || length > available)
+                    break;
+                const int run = symbol >> 4, size = symbol & 15;
+                if (length + size > available)
+                    break;
+                if (size == 0 && run != 15) { // end of block
+                    pos += length;
+                    eob = true;
+                    break;
+                }
+                const int step = size ? run + 1 : 16;
+                if (advance + step > 63)
+                    break;
+                pos += length + size;
+                advance += step;
+            }
+            const int lastStart = pos == 0 ? 0 : (eob ? DCTSIZE2 - 1 : DCTSIZE2) - advance;
+            skip[w] = uint32_t(pos) | uint32_t(eob ? DCTSIZE2 : advance) << 8 | uint32_t(lastStart) << 16;
+        }
+    }
+};
+
+// Reads the entropy-coded data through libjpeg's source, unstuffing 0xFF00
+// and stopping at the first marker, after which it gives zero bits and
+// counts them: data that needed them was cut short or damaged.
+struct BitReader {
+    j_decompress_ptr cinfo;
+    const JOCTET *p = nullptr;
+    size_t left = 0;
+    uint64_t bits = 0; // left-aligned
+    int count = 0;     // bits held
+    int fake = 0;      // zero bits given after the marker (at the low end)
+    bool marker = false;
+    int markerCode = 0;
+
+    explicit BitReader(j_decompress_ptr c) : cinfo(c), p(c->src->next_input_byte), left(c->src->bytes_in_buffer) {}
+
+    JOCTET nextByte()
+    {
+        if (left == 0) {
+            (*cinfo->src->fill_input_buffer)(cinfo);
+            p = cinfo->src->next_input_byte;
+            left = cinfo->src->bytes_in_buffer;
+            if (left == 0)
+                return 0xFF; // no data: reads as the start of a marker
+        }
+        --left;
+        return *p++;
+    }
+
+    // The code of the marker whose 0xFF was just read (fill bytes skipped).
+    int markerAfterFF()
+    {
+        JOCTET c = nextByte();
+        for (int guard = 0; c == 0xFF && guard < 1 << 16; ++guard)
+            c = nextByte();
+        return c;
+    }
+
+    // At least 32 bits held, so a code and its value bits can be taken.
+    void ensure()
+    {
+        if (Q_UNLIKELY(count < 32))
+            refill();
+    }
+
+    void refill()
+    {
+        while (count <= 56) {
+            if (marker) {
+                count += 8;
+                fake += 8;
+                continue;
+            }
+            if (left >= 8) {
+                uint64_t word;
+                std::memcpy(&word, p, 8);
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+                word = __builtin_bswap64(word);
+#endif
+                const uint64_t inverted = ~word;
+                if (((inverted - 0x0101010101010101ull) & ~inverted & 0x8080808080808080ull) == 0) {
+                    // No 0xFF among the next 8 bytes: take as many as fit.
+                    const int bytes = (64 - count) >> 3;
+                    const int keep = count + 8 * bytes;
+                    uint64_t add = word >> count;
+                    if (keep < 64)
+                        add &= ~((uint64_t(1) << (64 - keep)) - 1);
+                    bits |= add;
+                    count = keep;
+                    p += bytes;
+                    left -= size_t(bytes);
+                    continue;
+                }
+            }
+            const JOCTET b = nextByte();
+            if (b == 0xFF) {
+                const int c = markerAfterFF();
+                if (c != 0) {
+                    marker = true;
+                    markerCode = c;
+                    continue;
+                }
+            }
+            bits |= uint64_t(b) << (56 - count);
+            count += 8;
+        }
+    }
+
+    uint32_t peek16() const { return uint32_t(bits >> 48); }
+    uint32_t peek(int n) const { return uint32_t(bits >> (64 - n)); }
+    void consume(int n)
+    {
+        bits <<= n;
+        count -= n;
+    }
+    // The next n bits (n 1..16) as a signed coefficient value.
+    int take(int n)
+    {
+        const int v = int(peek(n));
+        consume(n);
+        return v < (1 << (n - 1)) ? v - (1 << n) + 1 : v;
+    }
+    bool readPastData() const { return fake > count; }
+
+    // Passes a restart marker, which must be the expected one after at
+    // most the padding bits of the last byte.
+    bool restart(int number)
+    {
+        if (readPastData() || count - fake >= 8)
+            return false;
+        if (!marker) {
+            if (nextByte() != 0xFF)
+                return false;
+            markerCode = markerAfterFF();
+        }
+        if (markerCode != JPEG_RST0 + (number & 7))
+            return false;
+        marker = false;
+        bits = 0;
+        count = 0;
+        fake = 0;
+        return true;
+    }
+};
+
+// The coefficients that reach the 2 x 2 quarter averages of a block: rows
+// and columns 0, 1, 3, 5 and 7 (the quarter sums of the other cosines are 0).
+constexpr int kQuarterTerms = 5;
+constexpr int8_t kQuarterIndex[DCTSIZE] = {0, 1, -1, 2, -1, 3, -1, 4};
+constexpr int kWeightBits = 14;
+
+struct DcScan {
+    Huffman dc[NUM_HUFF_TBLS];
+    Huffman ac[NUM_HUFF_TBLS];
+    std::vector<uint8_t> plane[3]; // the 1/8-scale values of each component
+    // weight[q][t]: the share of term t's cosine in the average of quarter q
+    // (0 the first half of the block, 1 the second) along one direction, in
+    // units of 2^-kWeightBits.
+    int64_t weight[2][kQuarterTerms];
+    // For each coded position: the term it is (row * kQuarterTerms + column)
+    // or -1 when it reaches no quarter average.
+    int8_t termAt[DCTSIZE2];
+};
+
+enum class ScanOutcome { NotTried, Done, Failed };
+
+// The 8-bit sample libjpeg's 1 x 1 inverse DCT gives for a dequantised DC
+// coefficient (its range table, wrapping as libjpeg's does for values no
+// real picture has).
+uint8_t dcSample(int dequantised)
+{
+    const int t = ((dequantised + 4) >> 3) & 1023;
+    if (t < 128)
+        return uint8_t(t + 128);
+    if (t < 512)
+        return 255;
+    if (t < 896)
+        return 0;
+    return uint8_t(t - 896);
+}
+
+uint8_t clampSample(int v)
+{
+    return uint8_t(v < 0 ? 0 : v > 255 ? 255 : v);
+}
+
+// True when the scan can decode this picture: one baseline Huffman scan of
+// all components, grey or YCbCr with the luma sampled 1 or 2 times each way
+// and the colour once per MCU.
+bool scanApplies(const jpeg_decompress_struct &cinfo)
+{
+    if (cinfo.progressive_mode || cinfo.arith_code || cinfo.data_precision != 8)
+        return false;
+    if (cinfo.Ss != 0 || cinfo.Se != DCTSIZE2 - 1 || cinfo.Ah != 0 || cinfo.Al != 0)
+        return false;
+    if (cinfo.comps_in_scan != cinfo.num_components)
+        return false;
+    if (cinfo.num_components == 1)
+        return cinfo.jpeg_color_space == JCS_GRAYSCALE && cinfo.cur_comp_info[0] == &cinfo.comp_info[0];
+    if (cinfo.num_components != 3 || cinfo.jpeg_color_space != JCS_YCbCr)
+        return false;
+    for (int i = 0; i < 3; ++i) {
+        if (cinfo.cur_comp_info[i] != &cinfo.comp_info[i])
+            return false;
+    }
+    const jpeg_component_info &y = cinfo.comp_info[0];
+    if (y.h_samp_factor < 1 || y.h_samp_factor > 2 || y.v_samp_factor < 1 || y.v_samp_factor > 2)
+        return false;
+    for (int i = 1; i < 3; ++i) {
+        if (cinfo.comp_info[i].h_samp_factor != 1 || cinfo.comp_info[i].v_samp_factor != 1)
+            return false;
+    }
+    return cinfo.max_h_samp_factor == y.h_samp_factor && cinfo.max_v_samp_factor == y.v_samp_factor;
+}
+
+// Reads a block's DC difference into *predictor.
+inline bool scanDc(BitReader &in, const Huffman &dc, int *predictor)
+{
+    in.ensure();
+    int length = 0;
+    const int size = dc.decode(in.peek16(), &length);
+    if (size < 0)
+        return false;
+    in.consume(length);
+    if (size)
+        *predictor = int(unsigned(*predictor) + unsigned(in.take(size)));
+    return true;
+}
+
+// Decodes one block: its DC difference added to *predictor, the rest skipped.
+inline bool scanBlock(BitReader &in, const Huffman &dc, const Huffman &ac, int *predictor)
+{
+    if (!scanDc(in, dc, predictor))
+        return false;
+    int k = 1;
+    while (k < DCTSIZE2) {
+        in.ensure();
+        const uint32_t e = ac.skip[in.peek(kSkipBits)];
+        if (k <= int(e >> 16)) {
+            in.consume(int(e & 0xFF));
+            k += int((e >> 8) & 0xFF);
+            continue;
+        }
+        int length = 0;
+        const int symbol = ac.decode(in.peek16(), &length);
+        if (symbol < 0)
+            return false;
+        const int run = symbol >> 4, bits = symbol & 15;
+        in.consume(length + bits);
+        if (bits)
+            k += run + 1;
+        else if (run == 15)
+            k += 16;
+        else
+            break;
+    }
+    return true;
+}
+
+// Decodes one block keeping the coefficients of rows and columns 0, 1, 3,
+// 5, 7 (dequantised, as terms[row][column] of kQuarterIndex).
+inline bool scanBlockTerms(BitReader &in, const Huffman &dc, const Huffman &ac, const int8_t *termAt,
+                           int *predictor, const UINT16 *quant, int terms[kQuarterTerms][kQuarterTerms],
+                           unsigned *rowsUsed)
+{
+    if (!scanDc(in, dc, predictor))
+        return false;
+    std::memset(terms, 0, sizeof(int) * kQuarterTerms * kQuarterTerms);
+    terms[0][0] = int(int16_t(*predictor)) * quant[0];
+    *rowsUsed = 1;
+    for (int k = 1; k < DCTSIZE2; ++k) {
+        in.ensure();
+        int length = 0;
+        const int symbol = ac.decode(in.peek16(), &length);
+        if (symbol < 0)
+            return false;
+        in.consume(length);
+        const int run = symbol >> 4, bits = symbol & 15;
+        if (bits) {
+            k += run;
+            const int value = in.take(bits);
+            // libjpeg puts a value past the block's end at its last coefficient.
+            const int position = k < DCTSIZE2 ? k : DCTSIZE2 - 1;
+            const int term = termAt[position];
+            if (term >= 0) {
+                terms[term / kQuarterTerms][term % kQuarterTerms] = int(int16_t(value)) * quant[kZigzag[position]];
+                *rowsUsed |= 1u << (term / kQuarterTerms);
+            }
+        } else if (run == 15) {
+            k += 15;
+        } else {
+            break;
+        }
+    }
+    return true;
+}
+
+// The block's four quarter averages as samples, at out[0], out[1] (first
+// row) and out[stride], out[stride + 1].
+void quarterSamples(const DcScan &scan, const int terms[kQuarterTerms][kQuarterTerms], unsigned rowsUsed,
+                    uint8_t *out, size_t stride)
+{
+    if (rowsUsed == 1) {
+        bool flat = true;
+        for (int u = 1; u < kQuarterTerms; ++u)
+            flat = flat && terms[0][u] == 0;
+        if (flat) { // the DC alone: all four quarters alike
+            const int v = ((terms[0][0] + 4) >> 3) + 128;
+            out[0] = out[1] = out[stride] = out[stride + 1] = clampSample(v);
+            return;
+        }
+    }
+    int64_t rows[2][kQuarterTerms] = {};
+    for (int v = 0; v < kQuarterTerms; ++v) {
+        if (!(rowsUsed & (1u << v)))
+            continue;
+        const int64_t w0 = scan.weight[0][v], w1 = scan.weight[1][v];
+        for (int u = 0; u < kQuarterTerms; ++u) {
+            rows[0][u] += w0 * terms[v][u];
+            rows[1][u] += w1 * terms[v][u];
+        }
+    }
+    constexpr int shift = 2 * kWeightBits;
+    for (int qy = 0; qy < 2; ++qy) {
+        for (int qx = 0; qx < 2; ++qx) {
+            int64_t sum = 0;
+            for (int u = 0; u < kQuarterTerms; ++u)
+                sum += scan.weight[qx][u] * rows[qy][u];
+            const int64_t value = ((sum + (int64_t(1) << (shift - 1))) >> shift) + 128;
+            out[size_t(qy) * stride + size_t(qx)] = uint8_t(value < 0 ? 0 : value > 255 ? 255 : value);
+        }
+    }
+}
+
+void setQuarterWeights(DcScan &scan)
+{
+    const int frequency[kQuarterTerms] = {0, 1, 3, 5, 7};
+    for (int q = 0; q < 2; ++q) {
+        for (int t = 0; t < kQuarterTerms; ++t) {
+            const int u = frequency[t];
+            const double scale = (u == 0 ? M_SQRT1_2 : 1.0) / 2;
+            double sum = 0;
+            for (int x = 4 * q; x < 4 * q + 4; ++x)
+                sum += scale * std::cos((2 * x + 1) * u * M_PI / 16);
+            scan.weight[q][t] = int64_t(std::lround(sum / 4 * (1 << kWeightBits)));
+        }
+    }
+    for (int k = 0; k < DCTSIZE2; ++k) {
+        const int row = kQuarterIndex[kZigzag[k] / DCTSIZE], column = kQuarterIndex[kZigzag[k] % DCTSIZE];
+        scan.termAt[k] = int8_t(row >= 0 && column >= 0 ? row * kQuarterTerms + column : -1);
+    }
+}
+
+// The picture at 1/8 scale from the block averages into image (already
+// made at libjpeg's 1/8 output size). Failed once it has read data that
+// libjpeg must then read again from the start.
+ScanOutcome scanAverages(jpeg_decompress_struct &cinfo, DcScan &scan, QImage &image)
+{
+    const int components = cinfo.num_components;
+    for (int i = 0; i < components; ++i) {
+        const jpeg_component_info &c = cinfo.comp_info[i];
+        if (c.dc_tbl_no < 0 || c.dc_tbl_no >= NUM_HUFF_TBLS || c.ac_tbl_no < 0 || c.ac_tbl_no >= NUM_HUFF_TBLS
+            || c.quant_tbl_no < 0 || c.quant_tbl_no >= NUM_QUANT_TBLS || !cinfo.quant_tbl_ptrs[c.quant_tbl_no])
+            return ScanOutcome::NotTried;
+    }
+    bool builtDc[NUM_HUFF_TBLS] = {}, builtAc[NUM_HUFF_TBLS] = {};
+    for (int i = 0; i < components; ++i) {
+        const jpeg_component_info &c = cinfo.comp_info[i];
+        if (!builtDc[c.dc_tbl_no]) {
+            if (!scan.dc[c.dc_tbl_no].build(cinfo.dc_huff_tbl_ptrs[c.dc_tbl_no], true))
+                return ScanOutcome::NotTried;
+            builtDc[c.dc_tbl_no] = true;
+        }
+        if (!builtAc[c.ac_tbl_no]) {
+            if (!scan.ac[c.ac_tbl_no].build(cinfo.ac_huff_tbl_ptrs[c.ac_tbl_no], false))
+                return ScanOutcome::NotTried;
+            builtAc[c.ac_tbl_no] = true;
+        }
+    }
+
+    const int width = int(cinfo.image_width), height = int(cinfo.image_height);
+    const int hY = components == 1 ? 1 : cinfo.comp_info[0].h_samp_factor;
+    const int vY = components == 1 ? 1 : cinfo.comp_info[0].v_samp_factor;
+    // 4:2:0 colour comes as 2 x 2 values per block, the others as one.
+    const bool quarters = hY == 2 && vY == 2;
+    const int mcusPerRow = (width + 8 * hY - 1) / (8 * hY);
+    const int mcuRows = (height + 8 * vY - 1) / (8 * vY);
+    const size_t lumaStride = size_t(mcusPerRow) * size_t(hY);
+    const size_t chromaStride = quarters ? lumaStride : size_t(mcusPerRow);
+    scan.plane[0].assign(lumaStride * size_t(mcuRows * vY), 0);
+    for (int i = 1; i < components; ++i)
+        scan.plane[i].assign(chromaStride * size_t(quarters ? mcuRows * 2 : mcuRows), 0);
+    if (quarters)
+        setQuarterWeights(scan);
+    for (int i = 0; i < (quarters ? 1 : components); ++i)
+        scan.ac[cinfo.comp_info[i].ac_tbl_no].buildSkip();
+
+    int quant0[3], predictor[3] = {0, 0, 0};
+    const UINT16 *quant[3];
+    const Huffman *dcTable[3], *acTable[3];
+    for (int i = 0; i < components; ++i) {
+        const jpeg_component_info &c = cinfo.comp_info[i];
+        quant[i] = cinfo.quant_tbl_ptrs[c.quant_tbl_no]->quantval;
+        quant0[i] = quant[i][0];
+        dcTable[i] = &scan.dc[c.dc_tbl_no];
+        acTable[i] = &scan.ac[c.ac_tbl_no];
+    }
+    const auto sample = [&](int i) { return dcSample(int(int16_t(predictor[i])) * quant0[i]); };
+
+    BitReader in(&cinfo);
+    const int restartInterval = int(cinfo.restart_interval);
+    int untilRestart = restartInterval, restartNumber = 0;
+    int terms[kQuarterTerms][kQuarterTerms];
+    unsigned rowsUsed = 0;
+    for (int my = 0; my < mcuRows; ++my) {
+        for (int mx = 0; mx < mcusPerRow; ++mx) {
+            if (restartInterval) {
+                if (untilRestart == 0) {
+                    if (!in.restart(restartNumber++))
+                        return ScanOutcome::Failed;
+                    untilRestart = restartInterval;
+                    predictor[0] = predictor[1] = predictor[2] = 0;
+                }
+                --untilRestart;
+            }
+            uint8_t *luma = scan.plane[0].data() + size_t(my * vY) * lumaStride + size_t(mx * hY);
+            for (int by = 0; by < vY; ++by) {
+                for (int bx = 0; bx < hY; ++bx) {
+                    if (!scanBlock(in, *dcTable[0], *acTable[0], &predictor[0]))
+                        return ScanOutcome::Failed;
+                    luma[size_t(by) * lumaStride + size_t(bx)] = sample(0);
+                }
+            }
+            for (int i = 1; i < components; ++i) {
+                if (quarters) {
+                    if (!scanBlockTerms(in, *dcTable[i], *acTable[i], scan.termAt, &predictor[i], quant[i], terms,
+                                        &rowsUsed))
+                        return ScanOutcome::Failed;
+                    quarterSamples(scan, terms, rowsUsed,
+                                   scan.plane[i].data() + size_t(2 * my) * chromaStride + size_t(2 * mx),
+                                   chromaStride);
+                } else {
+                    if (!scanBlock(in, *dcTable[i], *acTable[i], &predictor[i]))
+                        return ScanOutcome::Failed;
+                    scan.plane[i][size_t(my) * chromaStride + size_t(mx)] = sample(i);
+                }
+            }
+        }
+        if (in.readPastData())
+            return ScanOutcome::Failed;
+    }
+
+    // libjpeg's YCbCr to RGB tables (16-bit fixed point, rounded the same way).
+    const auto fix = [](double x) { return int32_t(x * 65536.0 + 0.5); };
+    const int32_t crR = fix(1.40200), cbB = fix(1.77200), cbG = fix(0.34414), crG = fix(0.71414);
+    const int w = image.width(), h = image.height();
+    const int chromaStepX = quarters ? 1 : hY, chromaStepY = quarters ? 1 : vY;
+    for (int y = 0; y < h; ++y) {
+        QRgb *out = reinterpret_cast<QRgb *>(image.scanLine(y));
+        const uint8_t *lumaRow = scan.plane[0].data() + size_t(y) * lumaStride;
+        if (components == 1) {
+            for (int x = 0; x < w; ++x)
+                out[x] = qRgb(lumaRow[x], lumaRow[x], lumaRow[x]);
+            continue;
+        }
+        const size_t chromaRow = size_t(y / chromaStepY) * chromaStride;
+        const uint8_t *cbRow = scan.plane[1].data() + chromaRow;
+        const uint8_t *crRow = scan.plane[2].data() + chromaRow;
+        for (int x = 0; x < w; ++x) {
+            const int luma = lumaRow[x];
+            const int cb = cbRow[x / chromaStepX] - 128, cr = crRow[x / chromaStepX] - 128;
+            const int r = luma + int((crR * cr + 32768) >> 16);
+            const int g = luma + int((-cbG * cb + 32768 - crG * cr) >> 16);
+            const int b = luma + int((cbB * cb + 32768) >> 16);
+            out[x] = qRgb(clampSample(r), clampSample(g), clampSample(b));
+        }
+    }
+    return ScanOutcome::Done;
+}
+
 // Everything the decode touches lives here, on the heap and allocated before
 // setjmp, so a longjmp from libjpeg leaves no C++ object half-made.
 struct State {
@@ -92,6 +784,9 @@ struct State {
     QByteArray icc;
     QByteArray exif;
     QSize storedSize;
+    std::unique_ptr<FileSource> file; // reading from a file, else from memory
+    bool scanAllowed = true;          // block averages may be read at 1/8 scale
+    ScanOutcome scan = ScanOutcome::NotTried;
     ~State()
     {
         if (created)
@@ -148,7 +843,11 @@ bool run(State &s, const QByteArray &data, const Limits &limits, QString *sizeEr
         return false;
     jpeg_create_decompress(&cinfo);
     s.created = true;
-    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char *>(data.constData()), static_cast<unsigned long>(data.size()));
+    if (s.file)
+        useFileSource(&cinfo, *s.file);
+    else
+        jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char *>(data.constData()),
+                     static_cast<unsigned long>(data.size()));
     jpeg_save_markers(&cinfo, JPEG_APP0 + 1, 0xFFFF); // EXIF
     jpeg_save_markers(&cinfo, JPEG_APP0 + 2, 0xFFFF); // ICC profile
     jpeg_read_header(&cinfo, TRUE);
@@ -196,6 +895,15 @@ bool run(State &s, const QByteArray &data, const Limits &limits, QString *sizeEr
     }
     if (cmyk)
         s.cmykRow.resize(size_t(w) * 4);
+    if (s.scanAllowed && cinfo.scale_num == 1 && cinfo.scale_denom == 8 && scanApplies(cinfo)) {
+        // Per thread, kept: the tables of the last pictures are built already.
+        thread_local std::unique_ptr<DcScan> scanData;
+        if (!scanData)
+            scanData = std::make_unique<DcScan>();
+        s.scan = scanAverages(cinfo, *scanData, s.image);
+        if (s.scan != ScanOutcome::NotTried)
+            return true;
+    }
 
     jpeg_start_decompress(&cinfo);
     while (cinfo.output_scanline < cinfo.output_height) {
@@ -218,15 +926,19 @@ bool run(State &s, const QByteArray &data, const Limits &limits, QString *sizeEr
     return true;
 }
 
-} // namespace
-
-DecodeResult jpegDecode(const QByteArray &data, const Limits &limits)
+// One decode of the data (or of state.file from its start). *retry is set
+// when the block-average scan gave up halfway: the caller decodes again
+// without it.
+DecodeResult decodeOnce(State &stateRef, const QByteArray &data, const Limits &limits, bool *retry)
 {
     DecodeResult result;
-    auto state = std::make_unique<State>();
+    State *state = &stateRef;
     QString sizeError;
     int orientation = 1;
     const bool finished = run(*state, data, limits, &sizeError, &orientation);
+    *retry = state->scan == ScanOutcome::Failed;
+    if (*retry)
+        return result;
     const ErrorManager &err = state->err;
     if (state->storedSize.isValid())
         result.originalSize = turnsSideways(orientation) ? state->storedSize.transposed() : state->storedSize;
@@ -235,7 +947,9 @@ DecodeResult jpegDecode(const QByteArray &data, const Limits &limits)
         return result;
     }
     const bool decoding = err.phase == Phase::Decoding && !state->image.isNull();
-    const int rowsRead = decoding ? int(state->cinfo.output_scanline) : 0;
+    const int rowsRead = !decoding ? 0
+        : state->scan == ScanOutcome::Done ? state->image.height()
+                                           : int(state->cinfo.output_scanline);
     if ((err.dataLost && (rowsRead == 0 || err.endAtStart)) || (!finished && err.phase == Phase::Header && err.endOfFile)) {
         // Cut short or corrupt before its first rows: there is nothing to show.
         result.error = nothingReadError();
@@ -260,6 +974,56 @@ DecodeResult jpegDecode(const QByteArray &data, const Limits &limits)
     result.image = upright(image, orientation);
     result.format = Format::Jpeg;
     return result;
+}
+
+// Decodes from memory or, with file set, from the file's start.
+DecodeResult decode(const QByteArray &data, QFile *file, const Limits &limits, bool allowScan)
+{
+    bool retry = false;
+    for (const bool scanAllowed : {allowScan, false}) {
+        auto state = std::make_unique<State>();
+        state->scanAllowed = scanAllowed;
+        if (file) {
+            if (!file->seek(0))
+                break;
+            state->file = std::make_unique<FileSource>();
+            state->file->file = file;
+        }
+        DecodeResult result = decodeOnce(*state, data, limits, &retry);
+        if (!retry)
+            return result;
+    }
+    DecodeResult failed;
+    failed.error = QStringLiteral("cannot read the file again");
+    return failed;
+}
+
+} // namespace
+
+DecodeResult jpegDecode(const QByteArray &data, const Limits &limits)
+{
+    return decode(data, nullptr, limits, true);
+}
+
+DecodeResult jpegDecodeFile(const QString &path, const Limits &limits, bool *ioError, bool allowScan)
+{
+    *ioError = true;
+    DecodeResult result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error = "cannot open the file: " + file.errorString();
+        return result;
+    }
+    if (file.size() > kMaxFileBytes) {
+        result.error = QStringLiteral("the file is too large");
+        return result;
+    }
+    if (file.size() == 0) {
+        result.error = QStringLiteral("the file is empty");
+        return result;
+    }
+    *ioError = false;
+    return decode(QByteArray(), &file, limits, allowScan);
 }
 
 } // namespace orvane::codec::detail
