@@ -1,7 +1,7 @@
 // Slide show transitions: frames per second of every transition drawn by the
 // OpenGL renderer into an offscreen 1920 x 1080 (and 1280 x 720) framebuffer,
 // against the filter engine's CPU kernel of the same transition, and against
-// a plain shader that mixes two textures (the renderer's own limit), all in
+// a plain shader that mixes two textures (the renderer's own floor), all in
 // the same run. Without a display it runs itself again under xvfb-run.
 //
 //   transition_bench [frames per transition, default 40] [names,comma-separated] [cpu|gl|first]
@@ -13,12 +13,19 @@
 //
 // The CPU kernels are timed frame by frame at 1920 x 1080 over the whole
 // transition (the first frame of each included, as the player draws it): a
-// show runs smoothly only when the worst frame fits in 33 ms.
+// show runs smoothly only when the worst frame fits in 33 ms. Reference:
+// ffmpeg's xfade filter drawing its nearest transition between the same two
+// pictures (planar RGB frames, its own threads), right after ours; for the
+// warps, which xfade has not, ffmpeg turning both pictures (bilinear rotate)
+// and fading them: two moved samples and a mix per pixel, as ours.
 #include "engines/filters/FilterEngine.h"
 #include "engines/render/TransitionRenderer.h"
 #include "support/BenchReport.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QOffscreenSurface>
@@ -185,12 +192,10 @@ void timeFrames(QOpenGLExtraFunctions *f, int frames, Draw draw, Reference ref, 
 
 
 // Frame times in ms of the CPU kernel over the whole transition at the
-// pictures' size, each frame followed by the reference (Qt's raster engine
-// drawing the new picture over the old one with an opacity: a plain
-// cross-fade) so both meet the same load. The first frame is timed too: the
-// player's first frame of a transition pays the same.
+// pictures' size: wall time and processor time on all threads. The first
+// frame is timed too: the player's first frame of a transition pays the same.
 void timeCpuFrames(const QString &name, const QImage &a, const QImage &b, int frames, std::vector<double> &ms,
-                   std::vector<double> &cpuMs, std::vector<double> &refMs)
+                   std::vector<double> &cpuMs)
 {
     auto filter = filters::createFilter(name);
     filter->setBitmap(QStringLiteral("Input"), a);
@@ -202,7 +207,6 @@ void timeCpuFrames(const QString &name, const QImage &a, const QImage &b, int fr
         else
             filter->setFloat(it.key(), it->toDouble());
     }
-    QImage mixed(a.size(), QImage::Format_ARGB32_Premultiplied);
     for (int k = 0; k < frames; ++k) {
         const double progress = 100.0 * (k + 0.5) / frames;
         filter->setFloat(QStringLiteral("Progress"), progress);
@@ -214,45 +218,186 @@ void timeCpuFrames(const QString &name, const QImage &a, const QImage &b, int fr
         cpuMs.push_back(bench::processCpuMs() - cpu0);
         if (out.isNull())
             std::printf("%s: the CPU kernel gave no picture\n", qPrintable(name));
-        t.restart();
-        {
-            QPainter p(&mixed);
-            p.setCompositionMode(QPainter::CompositionMode_Source);
-            p.drawImage(0, 0, a);
-            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            p.setOpacity(progress / 100.0);
-            p.drawImage(0, 0, b);
-        }
-        refMs.push_back(double(t.nsecsElapsed()) / 1e6);
     }
 }
 
-// The CPU kernels at 1920 x 1080: median and worst frame of each transition.
-int cpuReport(const QStringList &names, int frames, QMap<QString, double> &medians)
+// ffmpeg drawing a transition between the two pictures, `frames` frames of
+// 1920 x 1080 planar RGB (the format xfade works in, so nothing is converted
+// on the way), every frame a frame of the transition, thrown away at the end.
+class FfmpegReference {
+public:
+    bool make(const QImage &a, const QImage &b, int frames)
+    {
+        m_frames = frames;
+        m_seconds = double(frames) / kFps;
+        m_size = a.size();
+        if (!m_dir.isValid() || !writePlanar(a, m_dir.filePath("a.gbrp")) || !writePlanar(b, m_dir.filePath("b.gbrp")))
+            return false;
+        QProcess probe;
+        probe.start(QStringLiteral("ffmpeg"), {"-hide_banner", "-version"});
+        return probe.waitForFinished(10000) && probe.exitCode() == 0;
+    }
+
+    // The graph for one of our transitions and what it is, or empty when
+    // ffmpeg has nothing near it.
+    QString graphFor(const QString &name, QString *label) const
+    {
+        static const QMap<QString, QString> xfade{
+            {"FadeTransition", "fade"},          {"DissolveTransition", "dissolve"}, {"BlindTransition", "hlslice"},
+            {"BloodTransition", "smoothdown"},   {"BrightTransition", "fadewhite"},  {"CircleTransition", "circleopen"},
+            {"ShapeTransition", "circleopen"},   {"LineTransition", "smoothleft"},   {"SlideTransition", "slideleft"},
+            {"PixelateTransition", "pixelize"},  {"BlurTransition", "hblur"},        {"SaturateTransition", "fadegrays"},
+            {"MagnifyTransition", "zoomin"},
+        };
+        const QString duration = QString::number(m_seconds, 'f', 3);
+        if (xfade.contains(name)) {
+            *label = QStringLiteral("xfade ") + xfade.value(name);
+            return QStringLiteral("[0][1]xfade=transition=%1:duration=%2:offset=0[o]").arg(xfade.value(name), duration);
+        }
+        // Warps (and the falling strips and the page turn, which move the
+        // pictures by fractions of a pixel): both pictures moved (turned,
+        // bilinear) and mixed.
+        *label = QStringLiteral("rotate x2 + fade");
+        return QStringLiteral("[0]rotate=a=PI/2*t/%1:c=black[a];[1]rotate=a=PI/2*(t/%1-1):c=black[b];"
+                              "[a][b]xfade=transition=fade:duration=%1:offset=0[o]")
+            .arg(duration);
+    }
+
+    // Processor time (all of ffmpeg's threads) and wall time of one frame:
+    // a run of the graph less a run that only reads the same input. A graph
+    // is measured once per call; false when ffmpeg failed.
+    bool frameMs(const QString &graph, double *cpuMs, double *wallMs)
+    {
+        double cpu = 0, wall = 0, nullCpu = 0, nullWall = 0;
+        if (!run(graph, &cpu, &wall) || !run(QStringLiteral("[0]null[o];[1]nullsink"), &nullCpu, &nullWall))
+            return false;
+        *cpuMs = std::max(0.0, cpu - nullCpu) / m_frames;
+        *wallMs = std::max(0.0, wall - nullWall) / m_frames;
+        return true;
+    }
+
+private:
+    // The frames' times in the graph: 25 a second, the transition as long
+    // as the frames.
+    static constexpr int kFps = 25;
+
+    bool run(const QString &graph, double *cpuMs, double *wallMs)
+    {
+        QStringList args{"-v", "error", "-nostdin", "-threads", QString::number(filters::threadCount()),
+                         "-filter_threads", QString::number(filters::threadCount())};
+        for (const char *file : {"a.gbrp", "b.gbrp"})
+            args << "-f" << "rawvideo" << "-pix_fmt" << "gbrp" << "-s"
+                 << QStringLiteral("%1x%2").arg(m_size.width()).arg(m_size.height()) << "-framerate"
+                 << QString::number(kFps) << "-stream_loop" << QString::number(m_frames - 1) << "-i"
+                 << m_dir.filePath(QString::fromLatin1(file));
+        args << "-filter_complex" << graph << "-map" << "[o]" << "-frames:v" << QString::number(m_frames) << "-f"
+             << "null" << "-";
+        QProcess ff;
+        ff.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        const double cpu0 = bench::childrenCpuMs();
+        QElapsedTimer t;
+        t.start();
+        ff.start(QStringLiteral("ffmpeg"), args);
+        if (!ff.waitForFinished(300000) || ff.exitStatus() != QProcess::NormalExit || ff.exitCode() != 0)
+            return false;
+        *wallMs = double(t.nsecsElapsed()) / 1e6;
+        *cpuMs = bench::childrenCpuMs() - cpu0;
+        return true;
+    }
+
+    // G, B and R planes, one after the other (ffmpeg's gbrp).
+    static bool writePlanar(const QImage &img, const QString &path)
+    {
+        const QImage rgb = img.convertToFormat(QImage::Format_RGB32);
+        const qsizetype plane = qsizetype(rgb.width()) * rgb.height();
+        QByteArray bytes(plane * 3, Qt::Uninitialized);
+        for (int y = 0; y < rgb.height(); ++y) {
+            const auto *row = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+            for (int x = 0; x < rgb.width(); ++x) {
+                const qsizetype i = qsizetype(y) * rgb.width() + x;
+                bytes[i] = char(qGreen(row[x]));
+                bytes[plane + i] = char(qBlue(row[x]));
+                bytes[2 * plane + i] = char(qRed(row[x]));
+            }
+        }
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    }
+
+    QTemporaryDir m_dir;
+    QSize m_size;
+    int m_frames = 0;
+    double m_seconds = 0;
+};
+
+// The CPU kernels at 1920 x 1080: median and worst frame of each transition,
+// against ffmpeg's nearest transition drawn right after (`rounds` runs of
+// each graph; its figures are per-run averages of a frame).
+int cpuReport(const QStringList &names, int frames, int rounds, QMap<QString, double> &medians)
 {
     const QImage a = picture(1920, 1080, 0);
     // The next picture as the player has it: decoded, opaque RGB32.
     const QImage b = picture(1920, 1080, 1).convertToFormat(QImage::Format_RGB32);
+    FfmpegReference ff;
+    const bool haveFfmpeg = ff.make(a, b, frames);
     std::printf("CPU kernels at 1920x1080, %d frames each, %d threads, load %.2f\n", frames, filters::threadCount(),
                 bench::loadAverage());
-    std::printf("%-24s %9s %9s %9s %9s %12s %10s\n", "transition", "median ms", "worst ms", "CPU med", "CPU worst",
-                "ref* median", "ref worst");
-    std::vector<double> worsts;
+    if (!haveFfmpeg)
+        std::printf("ffmpeg is missing or failed: no outside reference\n");
+    std::printf("%-24s %8s %8s %8s %8s | %-18s %8s %8s %8s | %9s %9s\n", "transition", "wall med", "worst", "CPU med",
+                "worst", "reference*", "CPU med", "worst", "wall med", "ratio med", "worst");
+    std::vector<double> worsts, cpuWorsts, ratioMeds, ratioWorsts;
     int over = 0;
+    QMap<QString, std::pair<std::vector<double>, std::vector<double>>> reference; // a graph's CPU and wall ms per round
     for (const QString &name : names) {
-        std::vector<double> ms, cpuMs, refMs;
-        timeCpuFrames(name, a, b, frames, ms, cpuMs, refMs);
+        std::vector<double> ms, cpuMs;
+        timeCpuFrames(name, a, b, frames, ms, cpuMs);
         worsts.push_back(largest(ms));
+        cpuWorsts.push_back(largest(cpuMs));
         medians[name] = median(ms);
-        over += largest(ms) > 33.0;
-        std::printf("%-24s %9.1f %9.1f %9.1f %9.1f %12.1f %10.1f\n", qPrintable(name), median(ms), largest(ms),
-                    median(cpuMs), largest(cpuMs), median(refMs), largest(refMs));
+        over += largest(cpuMs) > 33.0;
+        QString label = QStringLiteral("-");
+        double refMed = 0, refWorst = 0, refWall = 0;
+        if (haveFfmpeg) {
+            const QString graph = ff.graphFor(name, &label);
+            // The warps share one graph: measured once, after the first of them.
+            auto &[cpu, wall] = reference[graph];
+            for (int r = int(cpu.size()); r < rounds; ++r) {
+                double c = 0, w = 0;
+                if (ff.frameMs(graph, &c, &w)) {
+                    cpu.push_back(c);
+                    wall.push_back(w);
+                }
+            }
+            if (cpu.empty()) {
+                label = QStringLiteral("(ffmpeg failed)");
+            } else {
+                refMed = median(cpu);
+                refWorst = largest(cpu);
+                refWall = median(wall);
+            }
+        }
+        const double rMed = refMed > 0 ? median(cpuMs) / refMed : 0, rWorst = refWorst > 0 ? largest(cpuMs) / refWorst : 0;
+        if (rMed > 0) {
+            ratioMeds.push_back(rMed);
+            ratioWorsts.push_back(rWorst);
+        }
+        std::printf("%-24s %8.1f %8.1f %8.1f %8.1f | %-18s %8.1f %8.1f %8.1f | %9.2f %9.2f\n", qPrintable(name), median(ms),
+                    largest(ms), median(cpuMs), largest(cpuMs), qPrintable(label), refMed, refWorst, refWall, rMed,
+                    rWorst);
         std::fflush(stdout);
     }
-    std::printf("CPU: processor time of the frame on all threads (what it costs a machine without other load)\n");
-    std::printf("* reference: QPainter cross-fade of the same pictures, drawn after each frame\n");
-    std::printf("CPU worst frame at 1920x1080: median over transitions %.1f ms, worst %.1f ms (target <= 33; %d above)\n\n",
-                median(worsts), largest(worsts), over);
+    std::printf("CPU: processor time of a frame on all threads (what it costs a machine without other load), ms\n");
+    std::printf("* reference: ffmpeg %d rounds of %d frames of the same two pictures, per frame: processor time of all its "
+                "threads less a run that only reads the input; worst = its slowest round\n",
+                rounds, frames);
+    std::printf("ratio = ours / ffmpeg in processor time (median frame / its median; worst frame / its slowest round)\n");
+    if (!ratioMeds.empty())
+        std::printf("ours / ffmpeg: median over transitions %.2f, worst %.2f (worst frames: median %.2f, worst %.2f)\n",
+                    median(ratioMeds), largest(ratioMeds), median(ratioWorsts), largest(ratioWorsts));
+    std::printf("CPU worst frame at 1920x1080: processor time median over transitions %.1f ms, worst %.1f ms (target <= 33; "
+                "%d above); wall time worst %.1f ms at load %.2f\n\n",
+                median(cpuWorsts), largest(cpuWorsts), over, largest(worsts), bench::loadAverage());
     return over;
 }
 
@@ -384,7 +529,7 @@ int main(int argc, char **argv)
     }
     QMap<QString, double> cpuMedian;
     if (!glOnly && !firstOnly)
-        cpuReport(names, cpuFrames, cpuMedian);
+        cpuReport(names, cpuFrames, cpuOnly ? 3 : 2, cpuMedian);
     if (cpuOnly)
         return 0;
 
