@@ -1,101 +1,76 @@
+// The computer's camera: forwards to the Qt Multimedia camera of the camera
+// module, opened when the first source is made.
 #include "engines/camera/QtCameraSource.h"
 
-#include <QCamera>
-#include <QMediaCaptureSession>
-#include <QMediaDevices>
-#include <QVideoFrame>
-#include <QVideoSink>
+#include "engines/camera/CameraModule.h"
+
+#include <QPointer>
 
 namespace orvane::camera {
 
 QtCameraSource::QtCameraSource(QObject *parent) : FrameSource(parent)
 {
-    m_session = std::make_unique<QMediaCaptureSession>();
-    m_sink = new QVideoSink(this);
-    // The sink may call this on the camera's thread: the frame becomes an
-    // image of its own there, and only that value crosses to the GUI thread.
-    connect(
-        m_sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame &frame) { deliver(frame.toImage()); },
-        Qt::DirectConnection);
-    m_session->setVideoSink(m_sink);
-    useDevice(QMediaDevices::defaultVideoInput());
+    const detail::CameraModuleEntry *module = detail::cameraModule(&m_unavailable);
+    if (!module)
+        return;
+    QPointer<QtCameraSource> self(this);
+    detail::CameraCallbacks callbacks{
+        [this](QImage frame) { deliver(std::move(frame)); },
+        [self](const QString &text) {
+            if (self)
+                emit self->errorOccurred(text);
+        },
+    };
+    m_backend.reset(module->create(std::move(callbacks)));
 }
 
-QtCameraSource::~QtCameraSource()
-{
-    if (m_camera)
-        m_camera->stop();
-    m_session->setCamera(nullptr);
-}
+// The backend stops the camera and its frames before this source goes.
+QtCameraSource::~QtCameraSource() = default;
 
 void QtCameraSource::install()
 {
     setSourceFactory([] { return std::make_unique<QtCameraSource>(); });
 }
 
-void QtCameraSource::useDevice(const QCameraDevice &device)
+bool QtCameraSource::available() const { return m_backend && m_backend->available(); }
+
+QString QtCameraSource::unavailableReason() const
 {
-    m_device = device;
-    m_session->setCamera(nullptr);
-    m_camera.reset();
-    if (device.isNull())
-        return;
-    m_camera = std::make_unique<QCamera>(device);
-    connect(m_camera.get(), &QCamera::errorOccurred, this, [this](QCamera::Error, const QString &text) {
-        emit errorOccurred(text.isEmpty() ? QStringLiteral("The camera stopped with an error.") : text);
-    });
-    m_session->setCamera(m_camera.get());
+    if (!m_backend)
+        return m_unavailable;
+    return available() ? QString() : noCameraMessage();
 }
-
-bool QtCameraSource::available() const { return !m_device.isNull(); }
-
-QString QtCameraSource::unavailableReason() const { return available() ? QString() : noCameraMessage(); }
 
 QList<CaptureSetting> QtCameraSource::captureSettings() const
 {
-    QList<CaptureSetting> settings;
-    if (!m_device.isNull())
-        for (const QCameraFormat &f : m_device.videoFormats())
-            settings << CaptureSetting{f.resolution(), f.maxFrameRate()};
-    return settings;
+    return m_backend ? m_backend->captureSettings() : QList<CaptureSetting>();
 }
 
 void QtCameraSource::setCaptureSetting(int index)
 {
-    const QList<QCameraFormat> formats = m_device.isNull() ? QList<QCameraFormat>() : m_device.videoFormats();
-    if (m_camera && index >= 0 && index < formats.size())
-        m_camera->setCameraFormat(formats.at(index));
+    if (m_backend)
+        m_backend->setCaptureSetting(index);
 }
 
 void QtCameraSource::setPosition(Position position)
 {
     m_position = position;
-    const QCameraDevice::Position wanted =
-        position == Position::Front ? QCameraDevice::FrontFace : QCameraDevice::BackFace;
-    for (const QCameraDevice &d : QMediaDevices::videoInputs())
-        if (d.position() == wanted) {
-            if (d != m_device)
-                useDevice(d);
-            return;
-        }
-    // A camera without a known side (most computer cameras) serves both.
+    if (m_backend)
+        m_backend->setPosition(position);
 }
 
 void QtCameraSource::start()
 {
-    if (!m_camera) {
-        emit errorOccurred(noCameraMessage());
-        return;
-    }
-    m_camera->start();
+    if (!m_backend || !m_backend->start())
+        emit errorOccurred(unavailableReason());
 }
 
 void QtCameraSource::stop()
 {
-    if (m_camera)
-        m_camera->stop();
+    if (m_backend)
+        m_backend->stop();
 }
 
-bool QtCameraSource::isActive() const { return m_camera && m_camera->isActive(); }
+bool QtCameraSource::isActive() const { return m_backend && m_backend->isActive(); }
 
 } // namespace orvane::camera

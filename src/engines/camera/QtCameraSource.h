@@ -1,17 +1,18 @@
 #pragma once
-// The computer's camera through Qt Multimedia: a QCamera in a capture session
-// whose video sink receives the frames on the camera's thread; each frame is
-// turned into a QImage there and handed to the GUI thread as a value.
+// The computer's camera through Qt Multimedia, which lives in the camera
+// module (CameraModule.h), opened when the first such source is made: the
+// module's camera hands each frame, a QImage of its own made on the camera's
+// thread, to this source, which delivers it to the GUI thread as a value.
+// Without the module the source has no camera and says why.
 #include "engines/camera/FrameSource.h"
 
-#include <QCameraDevice>
 #include <memory>
 
-class QCamera;
-class QMediaCaptureSession;
-class QVideoSink;
-
 namespace orvane::camera {
+
+namespace detail {
+class CameraBackend;
+}
 
 class QtCameraSource final : public FrameSource {
     Q_OBJECT
@@ -33,13 +34,9 @@ public:
     static void install();
 
 private:
-    void useDevice(const QCameraDevice &device);
-
     Position m_position = Position::Front;
-    QCameraDevice m_device;
-    std::unique_ptr<QMediaCaptureSession> m_session;
-    std::unique_ptr<QCamera> m_camera;
-    QVideoSink *m_sink = nullptr;
+    std::unique_ptr<detail::CameraBackend> m_backend; // null without the module
+    QString m_unavailable;                            // why there is no backend
 };
 
 } // namespace orvane::camera

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QCameraDevice>
 #include <QMediaDevices>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -142,6 +143,32 @@ TEST(Factory, InstalledFactoryMakesTheSource)
     EXPECT_TRUE(source->available());
     setSourceFactory({});
     EXPECT_EQ(makeFrameSource(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// Run by camera_module_missing_tests, with ORVANE_CAMERA_MODULES naming a
+// folder without the camera module: the camera says why it cannot be used.
+TEST(CameraModule, WithoutItTheCameraSaysWhy)
+{
+    if (qEnvironmentVariableIsEmpty("ORVANE_CAMERA_MODULES"))
+        GTEST_SKIP() << "run with ORVANE_CAMERA_MODULES set (camera_module_missing_tests)";
+    QtCameraSource camera;
+    EXPECT_FALSE(camera.available());
+    EXPECT_FALSE(camera.isActive());
+    EXPECT_TRUE(camera.captureSettings().isEmpty());
+    const QString reason = camera.unavailableReason();
+    EXPECT_TRUE(reason.startsWith("The camera cannot be used: the module orvane-camera")) << reason.toStdString();
+    EXPECT_TRUE(reason.contains("is missing")) << reason.toStdString();
+    QString error;
+    QObject::connect(&camera, &FrameSource::errorOccurred, [&](const QString &e) { error = e; });
+    camera.setPosition(Position::Back);
+    camera.setCaptureSetting(0);
+    camera.start();
+    EXPECT_EQ(error, reason);
+    camera.stop();
 }
 
 } // namespace
