@@ -1,9 +1,10 @@
 // Peak memory of `orvane-tool image info` against Python with PIL reading the
 // same file (Image.open(...).load(): the whole picture decoded), each run as
-// its own process one right after the other so both meet the same load. Two
-// files: a 16 x 16 PNG (what the program costs before any picture: libraries
-// loaded, start-up) and a 24 megapixel photo as JPEG (the decoded picture
-// held once). ORVANE_BENCH_ROUNDS (default 5) sets the rounds; the peak
+// its own process one right after the other so both meet the same load.
+// Three files: a 16 x 16 PNG (what the program costs before any picture:
+// libraries loaded, start-up), a 24 megapixel photo as JPEG (the decoded
+// picture held once) and 24 megapixels of noise as JPEG (a file of about
+// 17 MB, which costs its size again if it is read whole before decoding). ORVANE_BENCH_ROUNDS (default 5) sets the rounds; the peak
 // resident size of each run comes from the kernel (wait4, read by the small
 // program peak_rss_of).
 //
@@ -17,6 +18,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageWriter>
+#include <QRandomGenerator>
 
 #include <QProcess>
 
@@ -43,6 +46,24 @@ QString python()
 {
     // Debian's interpreter, where python3-pil is installed.
     return QFileInfo::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3");
+}
+
+// 24 megapixels of coloured noise at quality 85: nothing to compress, so
+// the file is about as large as a JPEG of this size gets in practice.
+bool makeNoiseJpeg(const QString &path)
+{
+    if (QFileInfo::exists(path))
+        return true;
+    QImage noise(6000, 4000, QImage::Format_RGB32);
+    QRandomGenerator random(24);
+    for (int y = 0; y < noise.height(); ++y) {
+        auto *row = reinterpret_cast<quint32 *>(noise.scanLine(y));
+        for (int x = 0; x < noise.width(); ++x)
+            row[x] = 0xff000000u | (random.generate() & 0xffffffu);
+    }
+    QImageWriter writer(path, "jpeg");
+    writer.setQuality(85);
+    return writer.write(noise);
 }
 
 bool makeFiles(const QString &folder, QString *png, QString *jpeg)
@@ -81,6 +102,11 @@ int main(int argc, char **argv)
     QString png, jpeg;
     if (!makeFiles(QStringLiteral(ORVANE_BENCH_DATA_DIR "/memory"), &png, &jpeg))
         return 1;
+    const QString noise = QStringLiteral(ORVANE_BENCH_DATA_DIR "/memory/noise24mp.jpg");
+    if (!makeNoiseJpeg(noise)) {
+        std::printf("cannot write %s\n", qPrintable(noise));
+        return 1;
+    }
     const QString pil = "import sys\nfrom PIL import Image\nImage.open(sys.argv[1]).load()\n";
     if (peakMb({python(), "-c", pil, png}) < 0) {
         std::printf("memory_bench: skipped, Python's PIL is missing (Debian package python3-pil)\n");
@@ -93,6 +119,7 @@ int main(int argc, char **argv)
     } cases[] = {
         {"16x16 PNG", png, 1.5},
         {"24 MP JPEG", jpeg, 1.15},
+        {"24 MP noise JPEG", noise, 1.15},
     };
     std::printf("memory_bench: peak resident size of `orvane-tool image info FILE` vs python3 PIL "
                 "Image.open(FILE).load(), %d rounds, load %.2f\n",
@@ -109,7 +136,7 @@ int main(int argc, char **argv)
             peak.add(ours, theirs);
         }
         const bench::Spread o = peak.oursSpread(), p = peak.referenceSpread(), ratio = peak.ratio();
-        std::printf("  %-10s (%.1f MB file): orvane-tool %.1f MB median, %.1f worst; reference PIL %.1f MB median, "
+        std::printf("  %-16s (%.1f MB file): orvane-tool %.1f MB median, %.1f worst; reference PIL %.1f MB median, "
                     "%.1f worst; ratio to PIL %.2f median, %.2f worst (target <= %.2f) %s\n",
                     c.what, QFileInfo(c.file).size() / 1048576.0, o.median, o.worst, p.median, p.worst,
                     ratio.median, ratio.worst, c.target, ratio.worst <= c.target ? "ok" : "OVER");
