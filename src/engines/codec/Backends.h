@@ -41,6 +41,13 @@ struct ColourDescription {
 };
 constexpr qsizetype kMaxProfileBytes = 8 << 20;
 
+// A picture's EXIF block (from its TIFF header on) and XMP packet, each left
+// out when larger than kMaxEmbeddedBytes.
+struct MetadataBlocks {
+    QByteArray exif;
+    QByteArray xmp;
+};
+
 // Brings a decoded picture to Format_RGB32 / Format_ARGB32.
 QImage normalized(QImage image);
 
@@ -93,6 +100,8 @@ DecodeResult heifDecode(const QByteArray &data, const Limits &limits);
 QSize heifReadSize(const QByteArray &data);
 // The primary image's colour profile or description (nothing is decoded).
 ColourDescription heifReadColours(const QByteArray &data);
+// The primary image's EXIF and XMP items (nothing is decoded).
+MetadataBlocks heifReadMetadata(const QByteArray &data);
 // options.quality is 1..100; the metadata blocks of options are embedded.
 QByteArray heifEncode(const QImage &image, const EncodeOptions &options, QString *error);
 

@@ -164,6 +164,10 @@ QSize fitInside(QSize size, QSize box);
 // BT.2020...). Empty for sRGB pictures, for other formats, for HDR transfer
 // curves and for profiles over 8 MB. Reads only the file's headers.
 QByteArray readColourProfile(const QString &path);
+// The EXIF block (from its TIFF header on) and the XMP packet of a HEIF
+// file's primary image, read by libheif from the file's items (nothing is
+// decoded); both empty for other formats or when the file has none.
+void readHeifMetadata(const QString &path, QByteArray *exif, QByteArray *xmp);
 
 // Embedded EXIF thumbnail of a JPEG file (the JPEG bytes of IFD1) and the
 // main picture's EXIF orientation (1..8, 1 when absent). Bounded parsing.

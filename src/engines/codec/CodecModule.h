@@ -30,6 +30,8 @@ struct ModuleEntry {
     // The colour profile or description of the decoded pixels, read from the
     // headers alone; null for the libraries whose formats exiv2 reads.
     ColourDescription (*readColours)(const QByteArray &data, Format format);
+    // libheif only: the EXIF and XMP items, which exiv2 does not always find.
+    MetadataBlocks (*readMetadata)(const QByteArray &data, Format format);
 };
 
 // The library's module name ("magick", "jp2", ...).

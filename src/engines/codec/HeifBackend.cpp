@@ -208,6 +208,44 @@ ColourDescription heifReadColours(const QByteArray &data)
     return colours;
 }
 
+MetadataBlocks heifReadMetadata(const QByteArray &data)
+{
+    MetadataBlocks blocks;
+    const Opened o = open(data);
+    if (!o.primary)
+        return blocks;
+    heif_image_handle *handle = o.primary.get();
+    heif_item_id ids[32];
+    const int count = heif_image_handle_get_list_of_metadata_block_IDs(handle, nullptr, ids, 32);
+    for (int i = 0; i < count; ++i) {
+        const QByteArray type = heif_image_handle_get_metadata_type(handle, ids[i]);
+        const QByteArray content = heif_image_handle_get_metadata_content_type(handle, ids[i]);
+        const bool exif = type == "Exif" && blocks.exif.isEmpty();
+        const bool xmp = type == "mime" && content == "application/rdf+xml" && blocks.xmp.isEmpty();
+        const size_t size = heif_image_handle_get_metadata_size(handle, ids[i]);
+        if ((!exif && !xmp) || size == 0 || size > size_t(kMaxEmbeddedBytes))
+            continue;
+        QByteArray bytes(qsizetype(size), Qt::Uninitialized);
+        if (heif_image_handle_get_metadata(handle, ids[i], bytes.data()).code != heif_error_Ok)
+            continue;
+        if (xmp) {
+            blocks.xmp = bytes;
+            continue;
+        }
+        // An EXIF item starts with the offset of the TIFF header after it.
+        if (bytes.size() < 4)
+            continue;
+        const quint32 offset = quint32(quint8(bytes[0])) << 24 | quint32(quint8(bytes[1])) << 16
+                               | quint32(quint8(bytes[2])) << 8 | quint32(quint8(bytes[3]));
+        if (offset > quint32(bytes.size() - 4))
+            continue;
+        const QByteArray tiff = bytes.mid(4 + qsizetype(offset));
+        if (tiff.startsWith(QByteArray("II*\0", 4)) || tiff.startsWith(QByteArray("MM\0*", 4)))
+            blocks.exif = tiff;
+    }
+    return blocks;
+}
+
 QByteArray heifEncode(const QImage &source, const EncodeOptions &options, QString *error)
 {
     const int quality = options.quality;

@@ -63,6 +63,7 @@ const ModuleEntry kMagick = {
     [](const QImage &image, Format format, const EncodeOptions &, QString *error) { return magickEncode(image, format, error); },
     [](QSize size) { return magickSizeError(size); },
     nullptr,
+    nullptr,
 };
 #endif
 
@@ -72,6 +73,7 @@ const ModuleEntry kJp2 = {
     [](const QByteArray &data, Format, const Limits &limits) { return jp2Decode(data, limits); },
     [](const QByteArray &data, Format) { return jp2ReadSize(data); },
     [](const QImage &image, Format format, const EncodeOptions &, QString *error) { return jp2Encode(image, format, error); },
+    nullptr,
     nullptr,
     nullptr,
 };
@@ -85,6 +87,7 @@ const ModuleEntry kJxr = {
     [](const QImage &image, Format, const EncodeOptions &, QString *error) { return jxrEncode(image, error); },
     nullptr,
     nullptr,
+    nullptr,
 };
 #endif
 
@@ -94,6 +97,7 @@ const ModuleEntry kWebp = {
     [](const QByteArray &data, Format, const Limits &limits) { return webpDecode(data, limits); },
     [](const QByteArray &data, Format) { return webpReadSize(data); },
     [](const QImage &image, Format, const EncodeOptions &options, QString *error) { return webpEncode(image, options.quality, error); },
+    nullptr,
     nullptr,
     nullptr,
 };
@@ -107,6 +111,7 @@ const ModuleEntry kAvif = {
     [](const QImage &image, Format, const EncodeOptions &options, QString *error) { return avifEncode(image, options, error); },
     nullptr,
     [](const QByteArray &data, Format) { return avifReadColours(data); },
+    nullptr,
 };
 #endif
 
@@ -118,6 +123,7 @@ const ModuleEntry kHeif = {
     [](const QImage &image, Format, const EncodeOptions &options, QString *error) { return heifEncode(image, options, error); },
     nullptr,
     [](const QByteArray &data, Format) { return heifReadColours(data); },
+    [](const QByteArray &data, Format) { return heifReadMetadata(data); },
 };
 #endif
 
@@ -129,6 +135,7 @@ const ModuleEntry kJxl = {
     [](const QImage &image, Format, const EncodeOptions &options, QString *error) { return jxlEncode(image, options, error); },
     nullptr,
     [](const QByteArray &data, Format) { return jxlReadColours(data); },
+    nullptr,
 };
 #endif
 
@@ -137,6 +144,7 @@ const ModuleEntry kRaw = {
     kModuleAbi, "raw",
     [](const QByteArray &data, Format, const Limits &limits) { return rawDecode(data, limits); },
     [](const QByteArray &data, Format) { return rawReadSize(data); },
+    nullptr,
     nullptr,
     nullptr,
     nullptr,

@@ -27,6 +27,9 @@ void initExiv2()
     std::call_once(once, [] {
         Exiv2::XmpParser::initialize();
         Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
+        // The EXIF and XMP of AVIF, HEIC and JPEG XL files (ISO boxes) are
+        // read too; exiv2 writes none of them.
+        Exiv2::enableBMFF(true);
     });
 }
 
@@ -41,6 +44,37 @@ Exiv2::Image::AutoPtr openFile(const QString &path)
     Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(nativeName(path));
     if (image.get())
         image->readMetadata();
+    return image;
+}
+
+// exiv2 reads the boxes of AVIF, HEIF and JPEG XL files, but not the EXIF
+// and XMP items of every HEIF file (it misreads some item locations, libheif's
+// among them): where it found neither, libheif reads them.
+void completeHeif(Exiv2::Image &image, const QString &path)
+{
+    if (image.imageType() != Exiv2::ImageType::bmff || !image.exifData().empty() || !image.xmpData().empty())
+        return;
+    QByteArray exif, xmp;
+    codec::readHeifMetadata(path, &exif, &xmp);
+    if (!exif.isEmpty()) {
+        Exiv2::ExifData parsed;
+        Exiv2::ExifParser::decode(parsed, reinterpret_cast<const Exiv2::byte *>(exif.constData()),
+                                  uint32_t(exif.size()));
+        image.setExifData(parsed);
+    }
+    if (!xmp.isEmpty()) {
+        Exiv2::XmpData parsed;
+        if (Exiv2::XmpParser::decode(parsed, xmp.toStdString()) == 0)
+            image.setXmpData(parsed);
+    }
+}
+
+// Opens a picture to read its metadata, HEIF items included.
+Exiv2::Image::AutoPtr openForReading(const QString &path)
+{
+    Exiv2::Image::AutoPtr image = openFile(path);
+    if (image.get())
+        completeHeif(*image, path);
     return image;
 }
 
@@ -416,6 +450,15 @@ QStringList Snapshot::tooLarge() const { return d ? d->tooLarge : QStringList();
 
 namespace {
 
+// Orientation 1 wherever the metadata states one.
+void uprightTags(Snapshot::Data &data)
+{
+    if (has(data.exif, "Exif.Image.Orientation"))
+        data.exif["Exif.Image.Orientation"] = uint16_t(1);
+    if (has(data.xmp, "Xmp.tiff.Orientation"))
+        data.xmp["Xmp.tiff.Orientation"] = "1";
+}
+
 // What exiv2 reads of a picture, each kind within its size limit (may throw).
 std::shared_ptr<Snapshot::Data> readData(Exiv2::Image &image)
 {
@@ -461,9 +504,16 @@ Snapshot Snapshot::read(const QString &path)
     initExiv2();
     std::shared_ptr<Data> data;
     try {
-        Exiv2::Image::AutoPtr image = openFile(path);
-        if (image.get())
+        Exiv2::Image::AutoPtr image = openForReading(path);
+        if (image.get()) {
             data = readData(*image);
+            // AVIF, HEIC and JPEG XL pictures come out of their decoders
+            // turned by the container's (or codestream's) own rotation; the
+            // EXIF orientation only repeats it. Carried on as it is, it
+            // would turn the upright pixels of a new file a second time.
+            if (image->imageType() == Exiv2::ImageType::bmff)
+                uprightTags(*data);
+        }
     } catch (const Exiv2::AnyError &) {
     } catch (const std::exception &) {
     }
@@ -894,7 +944,7 @@ Summary readSummary(const QString &path)
     }
     initExiv2();
     try {
-        Exiv2::Image::AutoPtr image = openFile(path);
+        Exiv2::Image::AutoPtr image = openForReading(path);
         if (!image.get())
             return s;
         if (s.format.isEmpty()) {

@@ -560,6 +560,55 @@ TEST(MetadataPaths, AvifHeicAndJpegXlPicturesKeepTheirOwnProfileWhenSaved)
     }
 }
 
+// A phone's HEIC (or an AVIF, a JPEG XL) edited and saved as a JPEG keeps
+// its date, camera, position, keywords and profile, and the information
+// panel shows them. Its decoder turns the picture by the container's own
+// rotation, so an EXIF orientation other than 1 must not travel on: the
+// JPEG would be turned a second time.
+TEST(MetadataPaths, AvifHeicAndJpegXlPhotosKeepTheirTagsWhenSavedInAnotherFormat)
+{
+    if (!have("exiftool"))
+        GTEST_SKIP() << "exiftool is not installed";
+    QTemporaryDir dir;
+    const QString photo = makePhoto(dir);
+    const QJsonObject source = exiftool(photo);
+    const QImage upright = codec::decodeFile(photo).image;
+    for (const codec::Format format : {codec::Format::Heif, codec::Format::Avif, codec::Format::JpegXl}) {
+        SCOPED_TRACE(codec::formatName(format).toStdString());
+        if (!codecWrites(extensionOf(format)))
+            continue;
+        // The phone's file: upright pixels, the EXIF still saying 6.
+        const QString phone = dir.filePath("phone." + extensionOf(format));
+        ASSERT_TRUE(writeBytes(phone, encodeWithMetadata(photo, upright, format, {}, CopyOptions{})));
+        ASSERT_EQ(exiftool(phone).value("Orientation").toInt(), 6);
+
+        const Summary s = readSummary(phone);
+        EXPECT_EQ(s.dimensions, QSize(48, 64));
+        EXPECT_EQ(s.dateTaken, QDateTime(QDate(2025, 6, 1), QTime(12, 34, 56)));
+        EXPECT_EQ(s.camera(), "Canon EOS 5D");
+        EXPECT_TRUE(s.hasPosition());
+        EXPECT_NEAR(s.longitude.value_or(0), -2.3522, 1e-6);
+        EXPECT_EQ(s.keywords, (QStringList{"holiday", "paris"}));
+
+        const codec::DecodeResult decoded = codec::decodeFile(phone);
+        ASSERT_TRUE(decoded.ok());
+        CopyResult r;
+        const QString saved = dir.filePath("saved-" + extensionOf(format) + ".jpg");
+        ASSERT_TRUE(writeBytes(saved, encodeWithMetadata(phone, decoded.image, codec::Format::Jpeg, {}, CopyOptions{}, &r)));
+        QStringList kept = r.kept;
+        kept.sort();
+        EXPECT_EQ(kept, (QStringList{"EXIF", "ICC", "XMP"}));
+        const QJsonObject t = exiftool(saved);
+        EXPECT_EQ(t.value("DateTimeOriginal").toString(), "2025:06:01 12:34:56");
+        EXPECT_EQ(t.value("Model").toString(), "Canon EOS 5D");
+        EXPECT_NEAR(t.value("GPSLatitude").toDouble(), 48.8566, 1e-4);
+        EXPECT_EQ(t.value("Subject").toArray(), (QJsonArray{"holiday", "paris"}));
+        EXPECT_EQ(t.value("ProfileDescription").toString(), source.value("ProfileDescription").toString());
+        EXPECT_EQ(t.value("Orientation").toInt(), 1) << "the pixels are upright already";
+        EXPECT_EQ(codec::decodeFile(saved).image.size(), QSize(48, 64));
+    }
+}
+
 TEST(MetadataPaths, OversizedBlocksAreLeftBehind)
 {
     if (!have("exiftool"))

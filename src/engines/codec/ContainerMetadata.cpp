@@ -1,6 +1,7 @@
 // The colour profiles of the formats whose libraries keep them (AVIF, HEIF,
 // JPEG XL): read through the library's module, and made from the code
-// points of a colour description when the file has no ICC profile.
+// points of a colour description when the file has no ICC profile. Also the
+// EXIF and XMP items of HEIF files, which libheif finds where exiv2 may not.
 #include "engines/codec/CodecModule.h"
 
 #include <QColorSpace>
@@ -59,15 +60,40 @@ QByteArray profileFor(int primaries, int transfer)
 
 } // namespace
 
+namespace {
+
+// The file's format, the content deciding as for decoding (an AVIF named
+// .jpg is one); Unknown when it cannot be read.
+Format formatOf(QFile &file, const QString &path)
+{
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes)
+        return Format::Unknown;
+    const Format format = sniffFormat(file.peek(64));
+    return format != Format::Unknown ? format : formatForExtension(upperExtension(path));
+}
+
+} // namespace
+
+void readHeifMetadata(const QString &path, QByteArray *exif, QByteArray *xmp)
+{
+    exif->clear();
+    xmp->clear();
+    QFile file(path);
+    if (formatOf(file, path) != Format::Heif)
+        return;
+    QString error;
+    const detail::ModuleEntry *entry = detail::backend(Backend::Heif, &error);
+    if (!entry || !entry->readMetadata)
+        return;
+    const detail::MetadataBlocks blocks = entry->readMetadata(file.readAll(), Format::Heif);
+    *exif = blocks.exif;
+    *xmp = blocks.xmp;
+}
+
 QByteArray readColourProfile(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes)
-        return {};
-    // The content decides, as for decoding (an AVIF named .jpg is one).
-    Format format = sniffFormat(file.peek(64));
-    if (format == Format::Unknown)
-        format = formatForExtension(upperExtension(path));
+    const Format format = formatOf(file, path);
     Backend library;
     switch (format) {
     case Format::Avif: library = Backend::Avif; break;
