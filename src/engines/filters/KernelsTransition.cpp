@@ -4,6 +4,8 @@
 #include "engines/filters/Kernels.h"
 #include "engines/filters/Rows.h"
 
+#include <memory>
+#include <mutex>
 #include <tuple>
 #include <vector>
 
@@ -183,15 +185,20 @@ QImage warpMixed(const Pair &t, int gridW, MapRow mapRow)
 }
 
 // The same grid map for both pictures, mixed by the progress.
+QImage gridWarpBoth(const Pair &t, const MapGrid &g)
+{
+    auto gridRow = [&g, n = t.w](int y, RowScratch &r, float *sx, float *sy) {
+        g.row(y, n, r.gx.data(), r.gy.data(), sx, sy);
+    };
+    return warpMixed(t, g.gw, gridRow);
+}
+
 template <class Map>
 QImage gridWarpBoth(const Pair &t, Map map)
 {
     MapGrid g;
     g.build(t.w, t.h, map);
-    auto gridRow = [&g, n = t.w](int y, RowScratch &r, float *sx, float *sy) {
-        g.row(y, n, r.gx.data(), r.gy.data(), sx, sy);
-    };
-    return warpMixed(t, g.gw, gridRow);
+    return gridWarpBoth(t, g);
 }
 
 // A map that is affine along a row: the source of pixel centre fx = x + 0.5 is
@@ -257,26 +264,88 @@ private:
     std::vector<float> m_v;
 };
 
-// Crumpled-paper displacement: two octaves of smooth noise, over a picture of
-// w x h pixels (and a grid cell beyond it).
-struct CrumpleMap {
-    float amp, cell;
-    NoiseTable n1, n2, n3, n4;
-    CrumpleMap(u32 seed, float amp, float cell, int w, int h)
-        : amp(amp), cell(cell), n1(seed, reach(w, cell, 1), reach(h, cell, 1)), n2(seed + 7, reach(w, cell, 2), reach(h, cell, 2)),
-          n3(seed + 13, reach(w, cell, 1), reach(h, cell, 1)), n4(seed + 29, reach(w, cell, 2), reach(h, cell, 2))
+inline float reachOf(int size, float cell, float octave) { return float(size + 2 * kGridStep) / cell * octave; }
+
+// Grids that stay the same over a whole transition (the crumple's noise, the
+// water's surface) are kept from one frame to the next: a show draws every
+// frame with the same pictures' size and seed. The last few are kept; a grid
+// holds a point every kGridStep pixels (about 1 MB for a 1080p picture).
+struct GridKey {
+    int kind = 0;
+    u32 seed = 0;
+    float cell = 0;
+    int w = 0, h = 0;
+    bool operator==(const GridKey &o) const
     {
-    }
-    static float reach(int size, float cell, float octave) { return float(size + 2 * kGridStep) / cell * octave; }
-    void operator()(float x, float y, float &sx, float &sy) const
-    {
-        const float u = x / cell, v = y / cell;
-        const float nx = n1.at(u, v) + 0.5f * n2.at(2.f * u, 2.f * v) - 0.75f;
-        const float ny = n3.at(u, v) + 0.5f * n4.at(2.f * u, 2.f * v) - 0.75f;
-        sx = x + amp * nx;
-        sy = y + amp * ny;
+        return kind == o.kind && seed == o.seed && cell == o.cell && w == o.w && h == o.h;
     }
 };
+
+template <class Make>
+std::shared_ptr<const MapGrid> cachedGrid(const GridKey &key, Make make)
+{
+    constexpr size_t kKept = 4;
+    // Never destroyed: a kernel may still run on a worker while the program ends.
+    static auto *mutex = new std::mutex;
+    static auto *kept = new std::vector<std::pair<GridKey, std::shared_ptr<const MapGrid>>>;
+    {
+        std::lock_guard<std::mutex> lock(*mutex);
+        for (auto &entry : *kept)
+            if (entry.first == key)
+                return entry.second;
+    }
+    auto grid = std::make_shared<const MapGrid>(make()); // built outside the lock
+    std::lock_guard<std::mutex> lock(*mutex);
+    kept->emplace_back(key, grid);
+    if (kept->size() > kKept)
+        kept->erase(kept->begin());
+    return grid;
+}
+
+// Crumpled-paper displacement: two octaves of smooth noise, over a picture of
+// w x h pixels (and a grid cell beyond it); the offsets of a unit strength.
+struct CrumpleNoise {
+    float cell;
+    NoiseTable n1, n2, n3, n4;
+    CrumpleNoise(u32 seed, float cell, int w, int h)
+        : cell(cell), n1(seed, reachOf(w, cell, 1), reachOf(h, cell, 1)), n2(seed + 7, reachOf(w, cell, 2), reachOf(h, cell, 2)),
+          n3(seed + 13, reachOf(w, cell, 1), reachOf(h, cell, 1)), n4(seed + 29, reachOf(w, cell, 2), reachOf(h, cell, 2))
+    {
+    }
+    void operator()(float x, float y, float &nx, float &ny) const
+    {
+        const float u = x / cell, v = y / cell;
+        nx = n1.at(u, v) + 0.5f * n2.at(2.f * u, 2.f * v) - 0.75f;
+        ny = n3.at(u, v) + 0.5f * n4.at(2.f * u, 2.f * v) - 0.75f;
+    }
+};
+
+// The crumple's grid of source positions: each grid point moved by amp times
+// its noise offsets (kept for the transition).
+MapGrid crumpleGrid(u32 seed, float amp, float cell, int w, int h)
+{
+    const auto noise = cachedGrid(GridKey{1, seed, cell, w, h}, [&] {
+        const CrumpleNoise n(seed, cell, w, h);
+        MapGrid g;
+        g.build(w, h, n);
+        return g;
+    });
+    MapGrid g;
+    g.gw = noise->gw;
+    g.gh = noise->gh;
+    g.sx.resize(noise->sx.size());
+    g.sy.resize(noise->sy.size());
+    for (int j = 0; j < g.gh; ++j) {
+        const float y = float(j * kGridStep) + 0.5f;
+        const size_t row = size_t(j) * size_t(g.gw);
+        for (int i = 0; i < g.gw; ++i) {
+            const float x = float(i * kGridStep) + 0.5f;
+            g.sx[row + size_t(i)] = x + amp * noise->sx[row + size_t(i)];
+            g.sy[row + size_t(i)] = y + amp * noise->sy[row + size_t(i)];
+        }
+    }
+    return g;
+}
 
 } // namespace
 
@@ -541,22 +610,19 @@ QImage kernelCrumpleTransition(const Args &a)
 {
     const Pair t = pairOf(a);
     const float amp = float(a.f("Strength") * std::sin(kPi * t.p)) * float(std::min(t.w, t.h)) * 0.15f;
-    const CrumpleMap crumple(seedOf(a.f("RandomSeed")), amp, std::max(8.f, float(std::min(t.w, t.h)) / 8.f), t.w, t.h);
-    return gridWarpBoth(t, crumple);
+    return gridWarpBoth(t, crumpleGrid(seedOf(a.f("RandomSeed")), amp, std::max(8.f, float(std::min(t.w, t.h)) / 8.f), t.w, t.h));
 }
 
 QImage kernelRotateCrumpleTransition(const Args &a)
 {
     const Pair t = pairOf(a);
     const float amp = float(a.f("Strength") * std::sin(kPi * t.p)) * float(std::min(t.w, t.h)) * 0.15f;
-    const CrumpleMap crumple(seedOf(a.f("RandomSeed")), amp, std::max(8.f, float(std::min(t.w, t.h)) / 8.f), t.w, t.h);
     const float cx = float(t.w) / 2.f, cy = float(t.h) / 2.f;
     const float th = float(t.p * kPi / 2), cs = std::cos(th), sn = std::sin(th);
     const float thT = float((t.p - 1.0) * kPi / 2), csT = std::cos(thT), snT = std::sin(thT);
     // One crumpled grid, turned two ways: the turn is linear, so turning the
     // grid points is turning every pixel.
-    MapGrid crumpled;
-    crumpled.build(t.w, t.h, crumple);
+    const MapGrid crumpled = crumpleGrid(seedOf(a.f("RandomSeed")), amp, std::max(8.f, float(std::min(t.w, t.h)) / 8.f), t.w, t.h);
     auto turned = [&](float c, float s) {
         MapGrid g = crumpled;
         for (size_t i = 0; i < g.sx.size(); ++i) {
@@ -714,14 +780,19 @@ QImage kernelWaterTransition(const Args &a)
         sx = x + amp * fastSin(y / cell * 3.f + phase);
         sy = y + amp * fastCos(x / cell * 3.f + phase);
     };
-    const NoiseTable waterNoise(seed, CrumpleMap::reach(t.w, cell, 1), CrumpleMap::reach(t.h, cell, 1));
-    auto surface = [&](float x, float y, float &n, float &unused) {
-        n = waterNoise.at(x / cell, y / cell);
-        unused = 0.f;
-    };
-    MapGrid g, noise;
+    const auto surface = cachedGrid(GridKey{2, seed, cell, t.w, t.h}, [&] {
+        const NoiseTable waterNoise(seed, reachOf(t.w, cell, 1), reachOf(t.h, cell, 1));
+        auto at = [&](float x, float y, float &n, float &unused) {
+            n = waterNoise.at(x / cell, y / cell);
+            unused = 0.f;
+        };
+        MapGrid noise;
+        noise.build(t.w, t.h, at);
+        return noise;
+    });
+    const MapGrid &noise = *surface;
+    MapGrid g;
     g.build(t.w, t.h, map);
-    noise.build(t.w, t.h, surface);
     const int n = t.w;
     // The new picture rises like water from the bottom, with a rough surface:
     // weight = smoothstep(thr - 0.1, thr, level), thr = 0.7 noise + 0.3 (1 - y / h).
