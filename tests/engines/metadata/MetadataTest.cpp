@@ -1211,18 +1211,30 @@ TEST(DisplayColours, DamagedOrOversizedProfilesInAvifHeicAndJpegXlAreIgnored)
             EXPECT_TRUE(codec::readColourProfile(file).isEmpty());
         }
     }
-    // Files with a profile, cut short at every few bytes of their headers.
+    // Files with a profile and metadata, cut short at every few bytes of
+    // their headers, or with one byte of them changed: their profile is the
+    // right one or none, and reading their metadata never crashes.
+    const QString photo = have("exiftool") ? makePhoto(dir) : QString();
     for (const codec::Format format : {codec::Format::Avif, codec::Format::Heif, codec::Format::JpegXl}) {
         SCOPED_TRACE(codec::formatName(format).toStdString());
         codec::EncodeOptions options;
         options.icc = adobe;
-        const QByteArray whole = codec::encode(picture, format, options);
+        const QByteArray whole = encodeWithMetadata(photo, picture, format, options, CopyOptions{});
         ASSERT_FALSE(whole.isEmpty());
         const QString file = dir.filePath("cut." + extensionOf(format));
-        for (qsizetype size = 0; size < qMin<qsizetype>(whole.size(), 1200); size += 7) {
-            ASSERT_TRUE(writeBytes(file, whole.left(size)));
+        const qsizetype header = qMin<qsizetype>(whole.size(), 1600);
+        for (qsizetype at = 0; at < header; at += 7) {
+            ASSERT_TRUE(writeBytes(file, whole.left(at)));
             const QByteArray profile = codec::readColourProfile(file);
-            EXPECT_TRUE(profile.isEmpty() || profile == adobe) << size;
+            EXPECT_TRUE(profile.isEmpty() || profile == adobe) << "cut at " << at;
+            readSummary(file);
+            Snapshot::read(file);
+            QByteArray changed = whole;
+            changed[at] = char(changed[at] ^ (at % 2 ? 0xff : 0x01));
+            ASSERT_TRUE(writeBytes(file, changed));
+            codec::readColourProfile(file);
+            readSummary(file);
+            Snapshot::read(file);
         }
     }
 }
