@@ -780,7 +780,14 @@ struct State {
     ErrorManager err;
     bool created = false;
     QImage image;
-    std::vector<JSAMPLE> cmykRow;
+    // Rows go through the strip when they need converting (CMYK) or placing
+    // (a turned picture is decoded straight into its upright place, so that
+    // a large picture is held once, not twice).
+    bool cmyk = false;
+    bool placeUpright = false;
+    int orientation = 1;
+    std::vector<JSAMPLE> strip;
+    int stripStart = 0; // the stored row the strip begins with
     QByteArray icc;
     QByteArray exif;
     QSize storedSize;
@@ -828,6 +835,84 @@ int scaleFor(QSize stored, QSize box)
             return m;
     }
     return 8;
+}
+
+// Rows decoded at once into the strip: 16 rows of a turned picture become
+// runs of 16 pixels, a cache line, in each row of the upright picture.
+constexpr int kStripRows = 16;
+
+bool usesStrip(const State &s)
+{
+    return s.cmyk || s.placeUpright;
+}
+
+// Writes n stored rows (stride pixels apart, starting at stored row y0) of a
+// picture stored w x h to their places in the upright picture out.
+void placeRows(QImage &out, const QRgb *rows, size_t stride, int y0, int n, int w, int h, int orientation)
+{
+    switch (orientation) {
+    case 2: case 3: case 4:
+        for (int i = 0; i < n; ++i) {
+            const int y = y0 + i;
+            QRgb *dst = reinterpret_cast<QRgb *>(out.scanLine(orientation == 2 ? y : h - 1 - y));
+            const QRgb *src = rows + size_t(i) * stride;
+            if (orientation == 4)
+                std::copy(src, src + w, dst);
+            else
+                std::reverse_copy(src, src + w, dst);
+        }
+        return;
+    case 5: case 6: case 7: case 8: {
+        // Stored (x, y) goes to row x (5, 6) or w - 1 - x (7, 8), column y
+        // (5, 8) or h - 1 - y (6, 7). Blocks of 8 stored columns at a time:
+        // each upright row gets its n pixels while the strip's lines are hot.
+        const bool rowFromEnd = orientation == 7 || orientation == 8;
+        const bool columnFromEnd = orientation == 6 || orientation == 7;
+        uchar *const base = out.bits();
+        const qsizetype bytesPerLine = out.bytesPerLine();
+        const int firstColumn = columnFromEnd ? h - y0 - n : y0;
+        for (int x0 = 0; x0 < w; x0 += 8) {
+            const int x1 = qMin(w, x0 + 8);
+            for (int x = x0; x < x1; ++x) {
+                QRgb *dst = reinterpret_cast<QRgb *>(base + (rowFromEnd ? w - 1 - x : x) * bytesPerLine) + firstColumn;
+                const QRgb *src = rows + x;
+                if (columnFromEnd) {
+                    for (int i = 0; i < n; ++i)
+                        dst[n - 1 - i] = src[size_t(i) * stride];
+                } else {
+                    for (int i = 0; i < n; ++i)
+                        dst[i] = src[size_t(i) * stride];
+                }
+            }
+        }
+        return;
+    }
+    default:
+        for (int i = 0; i < n; ++i)
+            std::copy(rows + size_t(i) * stride, rows + size_t(i) * stride + w,
+                      reinterpret_cast<QRgb *>(out.scanLine(y0 + i)));
+    }
+}
+
+// Converts and places the strip's rows from stripStart up to stored row end.
+void flushStrip(State &s, int end)
+{
+    const int w = int(s.cinfo.output_width), h = int(s.cinfo.output_height);
+    const int n = end - s.stripStart;
+    if (n <= 0)
+        return;
+    auto *rows = reinterpret_cast<QRgb *>(s.strip.data());
+    if (s.cmyk) {
+        // Adobe writes CMYK inverted (0 = full ink), as nearly all CMYK JPEGs
+        // are. Each 4-byte pixel becomes its RGB word in place.
+        JSAMPLE *in = s.strip.data();
+        for (size_t i = 0; i < size_t(n) * size_t(w); ++i, in += 4) {
+            const int k = in[3];
+            rows[i] = qRgb(k * in[0] / 255, k * in[1] / 255, k * in[2] / 255);
+        }
+    }
+    placeRows(s.image, rows, size_t(w), s.stripStart, n, w, h, s.placeUpright ? s.orientation : 1);
+    s.stripStart = end;
 }
 
 // Reads the header and, when the size is acceptable, the pixels. Returns
@@ -888,14 +973,19 @@ bool run(State &s, const QByteArray &data, const Limits &limits, QString *sizeEr
     }
     jpeg_calc_output_dimensions(&cinfo);
     const int w = int(cinfo.output_width), h = int(cinfo.output_height);
-    s.image = QImage(w, h, QImage::Format_RGB32);
+    const bool scanning = s.scanAllowed && cinfo.scale_num == 1 && cinfo.scale_denom == 8 && scanApplies(cinfo);
+    s.cmyk = cmyk;
+    s.orientation = *orientation;
+    s.placeUpright = !scanning && *orientation != 1;
+    s.image = turnsSideways(*orientation) && s.placeUpright ? QImage(h, w, QImage::Format_RGB32)
+                                                            : QImage(w, h, QImage::Format_RGB32);
     if (s.image.isNull()) {
         *sizeError = QStringLiteral("not enough memory for the picture");
         return true;
     }
-    if (cmyk)
-        s.cmykRow.resize(size_t(w) * 4);
-    if (s.scanAllowed && cinfo.scale_num == 1 && cinfo.scale_denom == 8 && scanApplies(cinfo)) {
+    if (usesStrip(s))
+        s.strip.resize(size_t(w) * 4 * kStripRows);
+    if (scanning) {
         // Per thread, kept: the tables of the last pictures are built already.
         thread_local std::unique_ptr<DcScan> scanData;
         if (!scanData)
@@ -906,20 +996,21 @@ bool run(State &s, const QByteArray &data, const Limits &limits, QString *sizeEr
     }
 
     jpeg_start_decompress(&cinfo);
+    const bool strip = usesStrip(s);
     while (cinfo.output_scanline < cinfo.output_height) {
         const int y = int(cinfo.output_scanline);
-        JSAMPROW row = cmyk ? s.cmykRow.data() : reinterpret_cast<JSAMPROW>(s.image.scanLine(y));
-        if (jpeg_read_scanlines(&cinfo, &row, 1) != 1)
+        const int want = strip ? qMin(kStripRows, h - y) : 1;
+        JSAMPROW rows[kStripRows];
+        for (int i = 0; i < want; ++i)
+            rows[i] = strip ? s.strip.data() + size_t(i) * size_t(w) * 4
+                            : reinterpret_cast<JSAMPROW>(s.image.scanLine(y + i));
+        s.stripStart = y;
+        // Rows read before libjpeg gives up inside this call are flushed by
+        // the caller.
+        if (jpeg_read_scanlines(&cinfo, rows, JDIMENSION(want)) == 0)
             break; // no progress: the rows left are filled in by the caller
-        if (cmyk) {
-            // Adobe writes CMYK inverted (0 = full ink), as nearly all CMYK JPEGs are.
-            QRgb *out = reinterpret_cast<QRgb *>(s.image.scanLine(y));
-            const JSAMPLE *in = s.cmykRow.data();
-            for (int x = 0; x < w; ++x, in += 4) {
-                const int k = in[3];
-                out[x] = qRgb(k * in[0] / 255, k * in[1] / 255, k * in[2] / 255);
-            }
-        }
+        if (strip)
+            flushStrip(s, int(cinfo.output_scanline));
     }
     // jpeg_finish_decompress is left out on purpose: it only reads up to the
     // end marker, and a file missing nothing but that marker is whole.
@@ -950,6 +1041,8 @@ DecodeResult decodeOnce(State &stateRef, const QByteArray &data, const Limits &l
     const int rowsRead = !decoding ? 0
         : state->scan == ScanOutcome::Done ? state->image.height()
                                            : int(state->cinfo.output_scanline);
+    if (decoding && usesStrip(*state))
+        flushStrip(*state, rowsRead); // rows of a call libjpeg left halfway
     if ((err.dataLost && (rowsRead == 0 || err.endAtStart)) || (!finished && err.phase == Phase::Header && err.endOfFile)) {
         // Cut short or corrupt before its first rows: there is nothing to show.
         result.error = nothingReadError();
@@ -959,19 +1052,25 @@ DecodeResult decodeOnce(State &stateRef, const QByteArray &data, const Limits &l
         result.error = "not a readable JPEG picture: " + QString::fromLocal8Bit(err.message);
         return result;
     }
-    QImage image = std::move(state->image);
-    for (int y = rowsRead; y < image.height(); ++y) {
-        QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        std::fill(line, line + image.width(), qRgb(kGrey, kGrey, kGrey));
+    const int storedRows = int(state->cinfo.output_height);
+    if (rowsRead < storedRows) {
+        // The rows that could not be read show grey, in their upright place.
+        const int w = int(state->cinfo.output_width);
+        std::vector<QRgb> grey(size_t(w) * kStripRows, qRgb(kGrey, kGrey, kGrey));
+        for (int y = rowsRead; y < storedRows; y += kStripRows) {
+            placeRows(state->image, grey.data(), size_t(w), y, qMin(kStripRows, storedRows - y), w, storedRows,
+                      state->placeUpright ? orientation : 1);
+        }
     }
-    if (!finished || err.dataLost || rowsRead < image.height())
+    QImage image = std::move(state->image);
+    if (!finished || err.dataLost || rowsRead < storedRows)
         markDamaged(result);
     if (!state->icc.isEmpty()) {
         const QColorSpace space = QColorSpace::fromIccProfile(state->icc);
         if (space.isValid())
             image.setColorSpace(space);
     }
-    result.image = upright(image, orientation);
+    result.image = state->placeUpright ? std::move(image) : upright(image, orientation);
     result.format = Format::Jpeg;
     return result;
 }

@@ -2,7 +2,9 @@
 // the block averages: its pictures against libjpeg's own 1/8-scale decode of
 // the same files (every sampling, restart markers, optimised and standard
 // code tables), and damaged files, which must come out exactly as libjpeg
-// alone makes them.
+// alone makes them. Turned pictures (EXIF orientation), which are decoded
+// straight into their upright places, against Qt's turning of the stored
+// picture.
 #include "engines/codec/Codec.h"
 #include "engines/codec/JpegFile.h"
 
@@ -10,6 +12,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTransform>
 
 #include <cmath>
 #include <cstdio>
@@ -54,6 +57,7 @@ struct JpegSettings {
     int restartInterval = 0;  // in MCUs
     bool optimize = false;    // code tables made for the picture
     int quality = 90;
+    bool cmyk = false;        // Adobe's inverted CMYK (the pixels' bytes as C, M, Y, K)
 };
 
 // Encodes with libjpeg itself, which sets every option the tests need.
@@ -68,11 +72,11 @@ QByteArray encodeJpeg(const QImage &image, const JpegSettings &settings)
     jpeg_mem_dest(&c, &out, &outSize);
     c.image_width = JDIMENSION(image.width());
     c.image_height = JDIMENSION(image.height());
-    c.input_components = settings.grey ? 1 : 3;
-    c.in_color_space = settings.grey ? JCS_GRAYSCALE : JCS_RGB;
+    c.input_components = settings.grey ? 1 : settings.cmyk ? 4 : 3;
+    c.in_color_space = settings.grey ? JCS_GRAYSCALE : settings.cmyk ? JCS_CMYK : JCS_RGB;
     jpeg_set_defaults(&c);
     jpeg_set_quality(&c, settings.quality, TRUE);
-    if (!settings.grey) {
+    if (!settings.grey && !settings.cmyk) {
         c.comp_info[0].h_samp_factor = settings.lumaH;
         c.comp_info[0].v_samp_factor = settings.lumaV;
         for (int i = 1; i < 3; ++i)
@@ -81,11 +85,16 @@ QByteArray encodeJpeg(const QImage &image, const JpegSettings &settings)
     c.restart_interval = unsigned(settings.restartInterval);
     c.optimize_coding = settings.optimize ? TRUE : FALSE;
     jpeg_start_compress(&c, TRUE);
-    std::vector<JSAMPLE> row(size_t(image.width()) * 3);
+    std::vector<JSAMPLE> row(size_t(image.width()) * 4);
     while (c.next_scanline < c.image_height) {
         const QRgb *in = reinterpret_cast<const QRgb *>(image.constScanLine(int(c.next_scanline)));
         for (int x = 0; x < image.width(); ++x) {
-            if (settings.grey) {
+            if (settings.cmyk) { // no ink where the colour is full, black ink at full
+                row[size_t(x) * 4] = JSAMPLE(qRed(in[x]));
+                row[size_t(x) * 4 + 1] = JSAMPLE(qGreen(in[x]));
+                row[size_t(x) * 4 + 2] = JSAMPLE(qBlue(in[x]));
+                row[size_t(x) * 4 + 3] = 255;
+            } else if (settings.grey) {
                 row[size_t(x)] = JSAMPLE(qGray(in[x]));
             } else {
                 row[size_t(x) * 3] = JSAMPLE(qRed(in[x]));
@@ -288,6 +297,107 @@ TEST(JpegFile, ReadInPiecesGivesThePictureOfTheBytes)
     const DecodeResult whole = decodeFile(path);
     ASSERT_TRUE(whole.ok());
     EXPECT_EQ(whole.image.size(), QSize(900, 700));
+}
+
+// The JPEG with an EXIF block (APP1 right after the start marker) whose
+// only tag is the orientation.
+QByteArray withOrientation(const QByteArray &jpeg, quint16 orientation)
+{
+    QByteArray tiff("II*\0\x08\0\0\0", 8);
+    const char entry[] = {1, 0,                          // one entry
+                          0x12, 0x01, 3, 0, 1, 0, 0, 0,  // orientation, SHORT, count 1
+                          char(orientation), 0, 0, 0,    // its value
+                          0, 0, 0, 0};                   // no next IFD
+    tiff.append(entry, sizeof entry);
+    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
+    QByteArray app1("\xFF\xE1", 2);
+    app1.append(char((payload.size() + 2) >> 8)).append(char((payload.size() + 2) & 0xFF)).append(payload);
+    return jpeg.left(2) + app1 + jpeg.mid(2);
+}
+
+// The stored picture turned by Qt as the EXIF orientation says.
+QImage turnedByQt(const QImage &stored, int orientation)
+{
+    QTransform quarter;
+    quarter.rotate(90);
+    switch (orientation) {
+    case 2: return stored.mirrored(true, false);
+    case 3: return stored.mirrored(true, true);
+    case 4: return stored.mirrored(false, true);
+    case 5: return stored.mirrored(false, true).transformed(quarter);
+    case 6: return stored.transformed(quarter);
+    case 7: return stored.mirrored(true, false).transformed(quarter);
+    case 8: return stored.transformed(QTransform().rotate(270));
+    default: return stored;
+    }
+}
+
+struct TurnCase {
+    const char *name;
+    int orientation;
+    bool cutShort;
+    bool cmyk;
+};
+
+const TurnCase kTurnCases[] = {
+    {"1", 1, false, false},         {"2", 2, false, false}, {"3", 3, false, false},
+    {"4", 4, false, false},         {"5", 5, false, false}, {"6", 6, false, false},
+    {"7", 7, false, false},         {"8", 8, false, false}, {"3_cut_short", 3, true, false},
+    {"5_cut_short", 5, true, false}, {"6_cut_short", 6, true, false}, {"8_cut_short", 8, true, false},
+    {"6_cmyk", 6, false, true},     {"7_cmyk_cut_short", 7, true, true},
+};
+
+class JpegTurned : public ::testing::TestWithParam<TurnCase> {};
+
+// Decoded straight into its upright place, a turned picture (whole, or cut
+// short with its missing rows grey) is what turning the stored picture gives.
+TEST_P(JpegTurned, IsDecodedIntoItsUprightPlace)
+{
+    const TurnCase &c = GetParam();
+    QTemporaryDir dir;
+    JpegSettings settings;
+    settings.cmyk = c.cmyk;
+    // Sides that are no multiple of the strip of rows decoded at once.
+    QByteArray stored = encodeJpeg(photoLike({157, 93}, true, 9), settings);
+    if (c.cutShort)
+        stored = stored.left(stored.size() * 2 / 3);
+    const QString plainPath = dir.filePath("plain.jpg"), turnedPath = dir.filePath("turned.jpg");
+    ASSERT_TRUE(writeFile(plainPath, stored));
+    ASSERT_TRUE(writeFile(turnedPath, withOrientation(stored, quint16(c.orientation))));
+    const DecodeResult plain = decodeFile(plainPath);
+    const DecodeResult turned = decodeFile(turnedPath);
+    ASSERT_TRUE(plain.ok()) << qPrintable(plain.error);
+    ASSERT_TRUE(turned.ok()) << qPrintable(turned.error);
+    EXPECT_EQ(turned.damaged, c.cutShort);
+    EXPECT_EQ(plain.damaged, c.cutShort);
+    EXPECT_EQ(turned.image, turnedByQt(plain.image, c.orientation));
+    EXPECT_EQ(turned.originalSize, turned.image.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Codec, JpegTurned, ::testing::ValuesIn(kTurnCases),
+                         [](const auto &info) { return "orientation_" + std::string(info.param.name); });
+
+// Adobe's inverted CMYK: full values are no ink.
+TEST(JpegFile, InvertedCmykShowsItsColours)
+{
+    QTemporaryDir dir;
+    QImage halves(64, 32, QImage::Format_RGB32);
+    halves.fill(qRgb(255, 255, 0)); // cyan, magenta at none, yellow at full: yellow
+    for (int y = 0; y < 32; ++y)
+        for (int x = 32; x < 64; ++x)
+            halves.setPixel(x, y, qRgb(0, 255, 255)); // cyan
+    JpegSettings settings;
+    settings.cmyk = true;
+    const QString path = dir.filePath("cmyk.jpg");
+    ASSERT_TRUE(writeFile(path, encodeJpeg(halves, settings)));
+    const DecodeResult r = decodeFile(path);
+    ASSERT_TRUE(r.ok()) << qPrintable(r.error);
+    const QColor left = r.image.pixelColor(8, 16), right = r.image.pixelColor(56, 16);
+    EXPECT_GT(left.red(), 240);
+    EXPECT_GT(left.green(), 240);
+    EXPECT_LT(left.blue(), 15);
+    EXPECT_LT(right.red(), 15);
+    EXPECT_GT(right.blue(), 240);
 }
 
 TEST(JpegFile, MissingAndEmptyFilesSayWhy)
