@@ -58,10 +58,6 @@ QByteArray profileFor(int primaries, int transfer)
     return space.isValid() ? space.iccProfile() : QByteArray();
 }
 
-} // namespace
-
-namespace {
-
 // The file's format, the content deciding as for decoding (an AVIF named
 // .jpg is one); Unknown when it cannot be read.
 Format formatOf(QFile &file, const QString &path)
