@@ -35,6 +35,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QThreadPool>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -322,6 +323,12 @@ void MediaArea::deactivated()
 
 void MediaArea::activated()
 {
+    if (!m_librariesRequested) {
+        // The first file played needs the media libraries: they load now, on
+        // a worker, while the user picks a file.
+        m_librariesRequested = true;
+        QThreadPool::globalInstance()->start([] { orvane::media::loadMediaLibraries(); });
+    }
     if (PLAY_MLIST_FLG) {
         Image11->show();
     } else {

@@ -152,6 +152,7 @@ private:
     bool m_clockSets = false; // TrackBar10 is moved by the clock, not the user
     bool m_volumeSets = false;
     bool m_fullWindow = false;
+    bool m_librariesRequested = false; // the media module is loaded ahead once
     int m_passedCount = 0;    // files passed over since the last one that started
     QString m_lastFailure;    // why the last of them could not be played
     bool m_musicList = false; // a music list plays: the picture area stays

@@ -49,6 +49,13 @@ MediaResult probeMedia(const QString &pathOrUrl, MediaInfo *info, const QStringL
     return entry ? entry->probe(pathOrUrl, info, options) : result;
 }
 
+QString loadMediaLibraries()
+{
+    QString error;
+    detail::mediaModule(&error);
+    return error;
+}
+
 MediaPlayer::MediaPlayer(QObject *parent) : MediaPlayer(PlayerSettings{}, parent) {}
 
 MediaPlayer::MediaPlayer(const PlayerSettings &settings, QObject *parent) : QObject(parent), settings_(settings)

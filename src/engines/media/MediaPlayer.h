@@ -60,6 +60,12 @@ struct MediaInfo {
     QList<StreamInfo> streams;
 };
 
+// Opens the media module now if it is not open yet (thread-safe, once per
+// process): a window about to play calls it on a worker thread, so the first
+// file played does not wait for FFmpeg's libraries to load. Empty when the
+// module is usable, else why not.
+QString loadMediaLibraries();
+
 // Reads a file's or stream's description without playing it.
 MediaResult probeMedia(const QString &pathOrUrl, MediaInfo *info, const QStringList &options = {});
 
