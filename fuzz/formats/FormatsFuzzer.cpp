@@ -1,7 +1,8 @@
 // libFuzzer targets for the codec layer's newer decoders, one program per
 // format (FUZZ_FORMAT_EXT names the file's extension: webp, avif, heic, jxl
 // or dng): the input is the whole file. The whole-picture decode, the
-// thumbnail path (for RAW the embedded preview) and the header reader run
+// thumbnail path (for RAW the embedded preview), the header reader and the
+// readers of colour profiles and HEIF metadata items run
 // under small size limits; a decoded picture must be writable again.
 #include "engines/codec/Codec.h"
 
@@ -75,5 +76,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (thumb.ok() && full.refusedForSize() && declaredTooLarge)
         std::abort();
     readInfo(path);
+    // The header readers of colour profiles and HEIF metadata items: bounded,
+    // and never a crash on a damaged box.
+    if (readColourProfile(path).size() > 8 * 1024 * 1024)
+        std::abort();
+    QByteArray exif, xmp;
+    readHeifMetadata(path, &exif, &xmp);
+    if (exif.size() > kMaxEmbeddedBytes || xmp.size() > kMaxEmbeddedBytes)
+        std::abort(); // each block is bounded, whatever its item claims
     return 0;
 }
