@@ -192,11 +192,12 @@ struct Huffman {
     int count = 0;
     uint8_t values[256];
     uint16_t fast[1 << kFastBits]; // (length << 8) | symbol; 0 for longer codes
-    // Bulk skips: bits 0-7 the bits taken (0: decode one code at a time),
-    // 8-15 the coefficients covered (64 when the last code ends the block,
-    // which moves past its end), 16-23 the last position in the block the
-    // skip may start from (0 for none).
-    uint32_t skip[1 << kSkipBits];
+    // Bulk skips, 16 bits each so the table stays in the first-level cache:
+    // bits 0-3 the bits taken; 4-10 `need`, the coefficient positions the
+    // codes cover plus one when the last code ends the block (the skip
+    // applies from position k when k + need <= 64; 64 for no skip); bit 11
+    // set when the last code ends the block.
+    uint16_t skip[1 << kSkipBits];
     // The table these were built from (bits, then values), to build once per
     // thread for the many files that share their tables.
     uint8_t key[17 + 256];
@@ -308,8 +309,8 @@ struct Huffman {
                 pos += length + size;
                 advance += step;
             }
-            const int lastStart = pos == 0 ? 0 : (eob ? DCTSIZE2 - 1 : DCTSIZE2) - advance;
-            skip[w] = uint32_t(pos) | uint32_t(eob ? DCTSIZE2 : advance) << 8 | uint32_t(lastStart) << 16;
+            const int need = pos == 0 ? DCTSIZE2 : advance + (eob ? 1 : 0);
+            skip[w] = uint16_t(pos | need << 4 | (eob ? 1 << 11 : 0));
         }
     }
 };
@@ -531,9 +532,10 @@ inline bool scanBlock(BitReader &in, const Huffman &dc, const Huffman &ac, int *
     while (k < DCTSIZE2) {
         in.ensure();
         const uint32_t e = ac.skip[in.peek(kSkipBits)];
-        if (k <= int(e >> 16)) {
-            in.consume(int(e & 0xFF));
-            k += int((e >> 8) & 0xFF);
+        const int need = int(e >> 4) & 127;
+        if (k + need <= DCTSIZE2) {
+            in.consume(int(e & 15));
+            k += need + 63 * int(e >> 11); // past the end after an end of block
             continue;
         }
         int length = 0;
@@ -1109,7 +1111,8 @@ DecodeResult jpegDecodeFile(const QString &path, const Limits &limits, bool *ioE
     *ioError = true;
     DecodeResult result;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Unbuffered: the pieces go straight into the decoder's buffer.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         result.error = "cannot open the file: " + file.errorString();
         return result;
     }
