@@ -34,6 +34,11 @@ namespace {
 namespace fd = orvane::filters::detail;
 
 constexpr int kMaxKernel = 64;
+// Blur levels: from kShrinkFrom pixels the blur runs on a picture shrunk by
+// the largest k of 2, 4, 8, 16 that leaves a blur of at least kShrunkSigma
+// pixels on it. Each tap of a full-size pass costs as much as k^2 taps of a
+// shrunk one on a software renderer.
+constexpr double kShrinkFrom = 2.0, kShrunkSigma = 1.0;
 
 // Uniform locations of one program.
 struct Program {
@@ -309,10 +314,10 @@ Plan planFor(const QString &name, const filters::TFilterRec &rec, int w, int h, 
         // Small ones run at full size with the CPU's own kernel and 8-bit
         // steps.
         int k = 1;
-        if (sigma >= 2.0) {
+        if (sigma >= kShrinkFrom) {
             k = 2;
             for (int c : {16, 8, 4}) {
-                if (sigma / c >= 2.0) {
+                if (sigma / c >= kShrunkSigma) {
                     k = c;
                     break;
                 }
