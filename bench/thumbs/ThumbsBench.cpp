@@ -11,7 +11,11 @@
 //
 // Prints: time to the first thumbnail, time to all thumbnails (cold cache)
 // on one and on all threads, time of a second listing (warm cache), peak
-// memory of the listing, each as a ratio to the reference where it applies.
+// memory of the listing, each as a ratio to the reference where it applies;
+// and the cores the listings kept busy (processor time over wall time): near
+// the number of threads when nothing in the program waits, lower when the
+// machine's load takes the cores (then the processor-time ratios, which load
+// disturbs less, tell the work done).
 //
 // The photographs are made once into the build folder from Debian's
 // plasma-workspace-wallpapers (11 distinct photographs, hard-linked under 200
@@ -31,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -161,6 +166,7 @@ int main(int argc, char **argv)
     // ours / reference per round: one thread and all threads against djpeg
     // at 1/8 and in full, processor time against djpeg 1/8's.
     std::vector<double> oneSmall, allSmall, oneFull, allFull, oneCpu, allCpu, firstMs, smallMs, fullMs, warmRatio;
+    std::vector<double> oneBusy, allBusy;
     Listing one, all, warm;
     bool allMade = true;
     for (int round = 0; round < kRounds; ++round) {
@@ -188,6 +194,8 @@ int main(int argc, char **argv)
         oneCpu.push_back(one.cpuMs / smallCpu);
         allCpu.push_back(all.cpuMs / smallCpu);
         warmRatio.push_back(warm.allMs / full);
+        oneBusy.push_back(one.cpuMs / one.allMs);
+        allBusy.push_back(all.cpuMs / all.allMs);
         std::printf("  round %d: 1 thread %6.0f ms, %d threads %6.0f ms; djpeg 1/8 %6.0f ms, full %6.0f ms; load %.1f\n",
                     round + 1, one.allMs, threads, all.allMs, small, full, bench::loadAverage());
         std::fflush(stdout);
@@ -212,6 +220,10 @@ int main(int argc, char **argv)
     std::printf("  processor time / djpeg 1/8's             1 thread median %.3f (worst %.3f), %d threads median %.3f "
                 "(worst %.3f)\n",
                 median(oneCpu), bench::largest(oneCpu), threads, median(allCpu), bench::largest(allCpu));
+    std::printf("  cores kept busy (processor / wall time)  1 thread median %.2f (lowest %.2f), %d threads median %.2f "
+                "(lowest %.2f)\n",
+                median(oneBusy), *std::min_element(oneBusy.begin(), oneBusy.end()), threads, median(allBusy),
+                *std::min_element(allBusy.begin(), allBusy.end()));
     std::printf("  second listing (cache) / djpeg full      wall ratio median %.4f, worst %.4f   target <= 0.05: %s\n",
                 median(warmRatio), bench::largest(warmRatio), verdict(bench::largest(warmRatio) <= 0.05));
     std::printf("  peak memory of the last listing      +%7ld MB (process peak %ld MB)  target < 100 MB: %s\n",
