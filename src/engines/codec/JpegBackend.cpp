@@ -196,8 +196,8 @@ struct Huffman {
     // bits 0-3 the bits taken; 4-10 `need`, the coefficient positions the
     // codes cover plus one when the last code ends the block (the skip
     // applies from position k when k + need <= 64; 64 for no skip); bit 11
-    // set when the last code ends the block.
-    uint16_t skip[1 << kSkipBits];
+    // set when the last code ends the block. Made for AC tables only.
+    std::unique_ptr<uint16_t[]> skip;
     // The table these were built from (bits, then values), to build once per
     // thread for the many files that share their tables.
     uint8_t key[17 + 256];
@@ -285,6 +285,8 @@ struct Huffman {
         if (skipBuilt)
             return;
         skipBuilt = true;
+        if (!skip)
+            skip = std::make_unique<uint16_t[]>(size_t(1) << kSkipBits);
         for (uint32_t w = 0; w < (1u << kSkipBits); ++w) {
             int pos = 0, advance = 0;
             bool eob = false;
