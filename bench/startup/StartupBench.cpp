@@ -3,11 +3,18 @@
 // eog) opening one 12 MP photo, round by round side by side on an X server of
 // the benchmark's own (Xvfb). The program runs in a root folder that a first,
 // unmeasured start has set up, as a user's second and later starts find it.
+//
+//   startup_bench [rounds] [--program PATH] [--also PATH]
+//
+// --program times another build of the program instead of this one; --also
+// times a second build in the same rounds (an older build beside a new one,
+// in the same minute and under the same load), with its own ratio line.
 #include "support/BenchIsolation.h"
 #include "support/BenchPhotos.h"
 #include "support/BenchReport.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -241,7 +248,26 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const int portBase = orvane::bench::isolateFromOtherCopies();
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : kDefaultRounds;
+    int rounds = kDefaultRounds;
+    std::string program = ORVANE_EXE;
+    std::string also;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if ((a == "--program" || a == "--also") && i + 1 < argc)
+            // Absolute: the program runs in a root folder of its own.
+            (a == "--program" ? program : also) = QFileInfo(QString::fromLocal8Bit(argv[++i])).absoluteFilePath().toStdString();
+        else if (!a.empty() && a[0] != '-')
+            rounds = std::max(1, std::atoi(a.c_str()));
+        else {
+            std::fprintf(stderr, "usage: startup_bench [rounds] [--program PATH] [--also PATH]\n");
+            return 2;
+        }
+    }
+    for (const std::string &exe : {program, also})
+        if (!exe.empty() && access(exe.c_str(), X_OK) != 0) {
+            std::fprintf(stderr, "startup_bench: %s is not a program that can be run\n", exe.c_str());
+            return 2;
+        }
 
     const QStringList photos = orvane::bench::photos(QStringLiteral(ORVANE_BENCH_DATA_DIR "/thumbs-12mp"));
     if (photos.isEmpty()) {
@@ -280,7 +306,8 @@ int main(int argc, char **argv)
         {"NO_AT_BRIDGE", "1"},
     };
     // The program opens the same photo as the viewer.
-    const std::vector<std::string> ours = {ORVANE_EXE, photo};
+    const std::vector<std::string> ours = {program, photo};
+    const std::vector<std::string> second = {also, photo};
     const std::vector<std::string> theirs = {reference, photo};
 
     const auto timeOne = [&](const std::vector<std::string> &command) -> std::optional<double> {
@@ -300,9 +327,14 @@ int main(int argc, char **argv)
         return 1;
     }
     const bool withReference = !reference.empty() && timeOne(theirs).has_value();
+    if (!also.empty() && !timeOne(second)) {
+        std::fprintf(stderr, "startup_bench: the main window of %s was not mapped\n", also.c_str());
+        return 1;
+    }
 
     orvane::bench::Comparison mapped;
-    std::vector<double> oursOnly;
+    orvane::bench::Comparison secondMapped; // the second build against the reference
+    std::vector<double> oursOnly, secondOnly;
     const double loadBefore = orvane::bench::loadAverage();
     for (int round = 0; round < rounds; ++round) {
         const std::optional<double> a = timeOne(ours);
@@ -311,18 +343,36 @@ int main(int argc, char **argv)
             return 1;
         }
         oursOnly.push_back(*a);
+        std::optional<double> c;
+        if (!also.empty()) {
+            c = timeOne(second);
+            if (!c) {
+                std::fprintf(stderr, "startup_bench: round %d: the second build's window was not mapped\n", round + 1);
+                return 1;
+            }
+            secondOnly.push_back(*c);
+        }
         if (!withReference)
             continue;
         const std::optional<double> b = timeOne(theirs);
-        if (b)
+        if (b) {
             mapped.add(*a, *b);
+            if (c)
+                secondMapped.add(*c, *b);
+        }
     }
     const double loadAfter = orvane::bench::loadAverage();
 
     const std::string viewer = reference.empty() ? std::string("none") : reference.substr(reference.rfind('/') + 1);
     std::printf("startup_bench: exec to main window mapped (X MapNotify), %d rounds, load %.2f -> %.2f\n", rounds,
                 loadBefore, loadAfter);
-    printTimes("orvane opening a 12 MP photo", oursOnly);
+    const auto name = [](const std::string &path) { return path.substr(path.rfind('/') + 1); };
+    if (program != ORVANE_EXE || !also.empty())
+        std::printf("  program: %s%s%s\n", program.c_str(), also.empty() ? "" : ", second build: ",
+                    also.c_str());
+    printTimes((name(program) + " opening a 12 MP photo").c_str(), oursOnly);
+    if (!also.empty())
+        printTimes((name(also) + " opening the same photo (second build)").c_str(), secondOnly);
     if (mapped.reference.empty()) {
         std::printf("  reference %s: not measured (not installed or no window)\n", viewer.c_str());
         return 0;
@@ -330,6 +380,11 @@ int main(int argc, char **argv)
     printTimes((viewer + " opening the same photo (reference)").c_str(), mapped.reference);
     const orvane::bench::Spread r = mapped.ratio();
     std::printf("  %-52s median %7.2fx   worst %7.2fx   (target: worst <= 2x)\n",
-                ("orvane / " + viewer + ", round by round").c_str(), r.median, r.worst);
+                (name(program) + " / " + viewer + ", round by round").c_str(), r.median, r.worst);
+    if (!secondMapped.ours.empty()) {
+        const orvane::bench::Spread r2 = secondMapped.ratio();
+        std::printf("  %-52s median %7.2fx   worst %7.2fx\n",
+                    (name(also) + " / " + viewer + ", round by round").c_str(), r2.median, r2.worst);
+    }
     return 0;
 }
