@@ -81,6 +81,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::abort();
     if (thumb.ok() && !full.ok() && full.refusedForSize())
         std::abort(); // a thumbnail is never made of a picture refused for its size
+    // A box this small takes the JPEG thumbnail path at 1/8 scale, which
+    // reads each block's average with a scan of its own.
+    const DecodeResult tiny = decodeThumbnail(path, {4, 4}, kFuzzLimits);
+    if (tiny.ok() && (tiny.image.width() > 4 || tiny.image.height() > 4))
+        std::abort();
     readInfo(path);
     readExifThumbnail(path);
     return 0;

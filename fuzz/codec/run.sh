@@ -30,6 +30,13 @@ if [ ! -e "$seeds/.made" ]; then
     { printf "\\$(printf '%03o' "$i")"; cat "$tmp/seed.$ext"; } > "$seeds/$ext"
     i=$((i + 1))
   done
+  # JPEGs for the 1/8-scale block scan of thumbnails: colour 4:2:0 and 4:2:2
+  # with restart markers, and grey (index 0: JPG).
+  convert-im6.q16 -size 64x48 plasma:fractal -type truecolor "BMP3:$tmp/plasma.bmp"
+  for s in 2x2 2x1; do
+    { printf '\000'; cjpeg -quality 80 -sample "$s" -restart 1 "$tmp/plasma.bmp"; } > "$seeds/jpg-$s-restart"
+  done
+  { printf '\000'; cjpeg -grayscale "$tmp/plasma.bmp"; } > "$seeds/jpg-grey"
   rm -rf "$tmp"
   touch "$seeds/.made"
 fi
