@@ -8,8 +8,9 @@
 //
 // "first": the first frame of each transition at 1280 x 720 on a renderer
 // that has not drawn it before, as a show starts it, without and after
-// TransitionRenderer::prepare() (Mesa's shader cache off, so each run
-// compiles what a first start of the program compiles).
+// preparing it in slices as the view does (TransitionRenderer::prepareSome;
+// Mesa's shader cache off, so each run compiles what a first start of the
+// program compiles), with the longest slice: how long the interface waits.
 //
 // The CPU kernels are timed frame by frame at 1920 x 1080 over the whole
 // transition (the first frame of each included, as the player draws it): a
@@ -413,20 +414,36 @@ int firstFrameReport(QOpenGLExtraFunctions *f, const QStringList &names, const Q
     Target target;
     target.make(f, size);
     std::printf("first frame of each transition at 1280x720 on a fresh renderer, load %.2f\n", bench::loadAverage());
-    std::printf("%-24s %11s %11s %10s %10s %11s\n", "transition", "unprepared", "prepared", "prepare", "2nd frame",
-                "mix first*");
-    std::vector<double> plain, ready, prep, mixFirst, second;
+    std::printf("%-24s %11s %11s %10s %7s %10s %10s %11s\n", "transition", "unprepared", "prepared", "prepare", "slices",
+                "longest", "2nd frame", "mix first*");
+    std::vector<double> plain, ready, prep, mixFirst, second, longestSlices;
+    constexpr int kSliceMs = 8; // the view's slice
+    double longest = 0;
+    int slices = 0;
+    double *longestSlice = &longest;
+    int *sliceCount = &slices;
     auto firstFrame = [&](const QString &name, bool prepare, double *prepareMs, double *secondMs) {
+        int *slices = sliceCount;
         slideshow::TransitionRenderer r;
         r.initialize();
         r.setPictures(a, b);
         f->glFinish();
         QElapsedTimer t;
         if (prepare) {
-            t.start();
-            r.prepare(name, size, true, true);
-            f->glFinish();
-            *prepareMs = double(t.nsecsElapsed()) / 1e6;
+            // In slices, as the slide show's view prepares: one per turn of
+            // its event loop.
+            *prepareMs = 0;
+            *longestSlice = 0;
+            *slices = 0;
+            for (bool done = false; !done;) {
+                t.start();
+                done = r.prepareSome(name, size, true, true, kSliceMs);
+                f->glFinish();
+                const double ms = double(t.nsecsElapsed()) / 1e6;
+                *prepareMs += ms;
+                *longestSlice = std::max(*longestSlice, ms);
+                ++*slices;
+            }
         }
         r.setTransition(name);
         r.setParameters(paramsFor(name, size.width(), size.height()));
@@ -472,11 +489,16 @@ int firstFrameReport(QOpenGLExtraFunctions *f, const QStringList &names, const Q
         prep.push_back(prepareMs);
         mixFirst.push_back(mixMs);
         second.push_back(second2);
-        std::printf("%-24s %9.1fms %9.1fms %8.1fms %8.1fms %9.1fms\n", qPrintable(name), unprepared, prepared, prepareMs,
-                    second2, mixMs);
+        longestSlices.push_back(longest);
+        std::printf("%-24s %9.1fms %9.1fms %8.1fms %7d %8.1fms %8.1fms %9.1fms\n", qPrintable(name), unprepared, prepared,
+                    prepareMs, slices, longest, second2, mixMs);
         std::fflush(stdout);
     }
-    std::printf("* reference: a plain two-texture mix compiled and drawn once (its upload included)\n");
+    std::printf("* reference (a floor of our own, no outside tool draws this): a plain two-texture mix compiled and drawn "
+                "once (its upload included)\n");
+    std::printf("preparing in slices of %d ms (one per turn of the view's event loop): longest slice median %.1f ms, "
+                "worst %.1f ms\n",
+                kSliceMs, median(longestSlices), largest(longestSlices));
     std::printf("first frame unprepared: median %.1f ms, worst %.1f ms; prepared: median %.1f ms, worst %.1f ms "
                 "(%.1f / %.1f fps; target >= 30); second frame worst %.1f ms; preparing: median %.1f ms, worst %.1f ms; "
                 "the mix's first: median %.1f ms\n",

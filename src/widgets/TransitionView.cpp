@@ -104,8 +104,13 @@ void TransitionView::prepareTransitions(const QStringList &filters, const QSize 
     schedulePreparing();
 }
 
-// One transition per turn of the event loop, so that input, pictures
-// arriving and the show's clock are served in between.
+namespace {
+constexpr int kPrepareSliceMs = 8;
+}
+
+// A slice of one transition's preparing per turn of the event loop (about
+// kPrepareSliceMs, or one shader compiled), so that input, pictures arriving
+// and the show's clock are served in between.
 void TransitionView::schedulePreparing()
 {
     if (m_prepareScheduled || m_toPrepare.isEmpty() || !m_renderer || m_from.isNull() || m_inTransition)
@@ -119,12 +124,14 @@ void TransitionView::prepareNext()
     m_prepareScheduled = false;
     if (m_toPrepare.isEmpty() || !m_renderer || m_inTransition || !context())
         return;
-    const QString name = m_toPrepare.takeFirst();
+    const QString name = m_toPrepare.first();
     makeCurrent();
     // A fitted picture is drawn at its own size, a stretched one scaled;
     // the view draws blended over its background.
-    m_renderer->prepare(name, m_prepareSize, !m_stretch, true);
+    const bool done = m_renderer->prepareSome(name, m_prepareSize, !m_stretch, true, kPrepareSliceMs);
     doneCurrent();
+    if (done)
+        m_toPrepare.removeOne(name);
     schedulePreparing();
 }
 

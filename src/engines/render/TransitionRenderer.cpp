@@ -13,6 +13,7 @@
 #include "engines/render/TransitionShaders.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHash>
 #include <QOffscreenSurface>
@@ -465,6 +466,12 @@ struct TransitionRenderer::Impl : QOpenGLExtraFunctions {
     // The transitions, picture sizes and program kinds prime() ran for (the
     // driver keeps the shader variants of a program it drew once).
     QSet<QString> primed;
+    // Primings begun in slices and not finished: where each goes on.
+    struct Priming {
+        int step = 1;        // the progress step (in %) whose passes are next
+        QSet<QString> drawn; // program and format pairs drawn so far
+    };
+    QHash<QString, Priming> priming;
     TransitionRenderer::SetupCounts counts;
     GLuint primeTex = 0, primeFbo = 0; // a 1 x 1 target for priming
     Plan plan;
@@ -661,10 +668,25 @@ struct TransitionRenderer::Impl : QOpenGLExtraFunctions {
 
     // viewportBlend: the viewport pass is drawn with blending on (as the
     // caller's frames will be: the driver's variant depends on it).
-    void prime(const std::vector<std::shared_ptr<Program>> &progs, bool exact, bool viewportBlend)
+    // With a clock and a budget (ms, >= 0), it stops after the draw that
+    // spends the budget and goes on from there at the next call: true when
+    // all is done. Each draw may compile a shader variant, the unit of work.
+    bool prime(const std::vector<std::shared_ptr<Program>> &progs, bool exact, bool viewportBlend,
+               const QElapsedTimer *clock = nullptr, qint64 budgetMs = -1)
     {
-        ++counts.primings;
-        primed.insert(primeKey(filter, size, exact));
+        const QString primeAt = primeKey(filter, size, exact);
+        if (!priming.contains(primeAt))
+            ++counts.primings;
+        Priming &st = priming[primeAt];
+        auto spent = [&] {
+            if (!clock || budgetMs < 0 || clock->elapsed() < budgetMs)
+                return false;
+            // A pixel read waits for the draws: their cost stays in this slice.
+            glBindFramebuffer(GL_FRAMEBUFFER, primeFbo);
+            GLubyte px[4];
+            glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
+            return true;
+        };
         if (!primeFbo) {
             ++counts.texturesMade;
             glGenTextures(1, &primeTex);
@@ -674,9 +696,9 @@ struct TransitionRenderer::Impl : QOpenGLExtraFunctions {
             glBindFramebuffer(GL_FRAMEBUFFER, primeFbo);
             glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, primeTex, 0);
         }
-        QSet<QString> drawn;
-        for (int step = 1; step < 100; step += 2) {
-            const Plan pl = planFor(filter, rec, size.width(), size.height(), step / 100.0);
+        QSet<QString> &drawn = st.drawn;
+        for (; st.step < 100; st.step += 2) {
+            const Plan pl = planFor(filter, rec, size.width(), size.height(), st.step / 100.0);
             for (const Pass &ps : pl.passes) {
                 ensureScratch(ps.target, ps.size, ps.capacity, ps.format);
                 const QString key = QStringLiteral("p%1:%2:%3")
@@ -694,6 +716,8 @@ struct TransitionRenderer::Impl : QOpenGLExtraFunctions {
                 pr.prog->bind();
                 setCommon(pr, QSizeF(ps.size), false, &pl, ps.ints, QSize(1, 1));
                 glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+                if (spent())
+                    return false; // this step again next time, its drawn passes skipped
             }
             // The viewport pass with each format of the scratch it reads.
             const GLenum auxFormat = pl.aux >= 0 && scratch[size_t(pl.aux)] ? scratch[size_t(pl.aux)]->format : 0;
@@ -712,6 +736,10 @@ struct TransitionRenderer::Impl : QOpenGLExtraFunctions {
                 glEnable(GL_BLEND);
             glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
             glDisable(GL_BLEND);
+            if (spent()) {
+                st.step += 2;
+                return false;
+            }
         }
         // The frames over the picture, drawn blended during a transition.
         {
@@ -734,6 +762,9 @@ struct TransitionRenderer::Impl : QOpenGLExtraFunctions {
         glBindFramebuffer(GL_FRAMEBUFFER, primeFbo);
         GLubyte px[4];
         glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
+        priming.remove(primeAt);
+        primed.insert(primeAt);
+        return true;
     }
 
     void upload(GLuint &tex, const QImage &img)
@@ -770,6 +801,7 @@ struct TransitionRenderer::Impl : QOpenGLExtraFunctions {
             glDeleteTextures(1, &primeTex);
         primeFbo = primeTex = 0;
         primed.clear();
+        priming.clear();
         if (texFrom)
             glDeleteTextures(1, &texFrom);
         if (texTo)
@@ -1086,13 +1118,22 @@ void TransitionRenderer::render(const QRect &viewport, const QSize &framebufferS
 
 void TransitionRenderer::prepare(const QString &filterName, const QSize &pictureSize, bool exact, bool blend)
 {
+    prepareSome(filterName, pictureSize, exact, blend, -1);
+}
+
+bool TransitionRenderer::prepareSome(const QString &filterName, const QSize &pictureSize, bool exact, bool blend,
+                                     int budgetMs)
+{
     if (!d->initialized || pictureSize.isEmpty())
-        return;
+        return true;
     Impl &g = *d;
     const shaders::Source *source = shaders::find(filterName);
     filters::TFilterRec rec;
     if (!source || !filters::filterRec(filterName, &rec) || g.primed.contains(Impl::primeKey(filterName, pictureSize, exact)))
-        return;
+        return true;
+    QElapsedTimer clock;
+    clock.start();
+    bool done = false;
     GLint prevFbo = 0, prevVp[4] = {0, 0, 0, 0}, prevProgram = 0, prevActive = 0;
     g.glGetIntegerv(GL_FRAMEBUFFER_BINDING, &prevFbo);
     g.glGetIntegerv(GL_VIEWPORT, prevVp);
@@ -1121,11 +1162,19 @@ void TransitionRenderer::prepare(const QString &filterName, const QSize &picture
         if (!g.texTo)
             g.upload(g.texTo, blank);
     }
+    const quint64 linkedBefore = g.counts.programsLinked;
     if (std::vector<std::shared_ptr<Program>> *progs = g.programsFor(exact)) {
-        g.glDisable(GL_BLEND);
-        g.glDisable(GL_SCISSOR_TEST);
-        g.glDisable(GL_DEPTH_TEST);
-        g.prime(*progs, exact, blend);
+        // Compiling the programs is a slice of its own when it spent the budget.
+        if (budgetMs >= 0 && g.counts.programsLinked != linkedBefore && clock.elapsed() >= budgetMs) {
+            done = false;
+        } else {
+            g.glDisable(GL_BLEND);
+            g.glDisable(GL_SCISSOR_TEST);
+            g.glDisable(GL_DEPTH_TEST);
+            done = g.prime(*progs, exact, blend, &clock, budgetMs);
+        }
+    } else {
+        done = true; // a shader that does not compile: nothing more to do
     }
     g.filter = keptFilter;
     g.source = keptSource;
@@ -1143,6 +1192,7 @@ void TransitionRenderer::prepare(const QString &filterName, const QSize &picture
     g.glUseProgram(GLuint(prevProgram));
     g.glActiveTexture(GLenum(prevActive));
     g.glViewport(prevVp[0], prevVp[1], prevVp[2], prevVp[3]);
+    return done;
 }
 
 TransitionRenderer::SetupCounts TransitionRenderer::setupCounts() const { return d->counts; }

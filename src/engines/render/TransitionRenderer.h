@@ -96,6 +96,13 @@ public:
     // as the caller set it). The transition, pictures and progress set stay.
     // An unknown name does nothing.
     void prepare(const QString &filterName, const QSize &pictureSize, bool exact, bool blend = true);
+    // The same in slices: stops once budgetMs is spent (after at least one
+    // unit of work: the programs compiled, or one program drawn, which may
+    // compile a shader variant) and goes on from there at the next call.
+    // True when the transition is prepared (or there is nothing to do). A
+    // view calls it once per turn of its event loop, so that no turn blocks
+    // for long. A frame drawn before it is done finishes the rest.
+    bool prepareSome(const QString &filterName, const QSize &pictureSize, bool exact, bool blend, int budgetMs);
     // Set-up work done so far, for tests and benchmarks: programs linked,
     // textures made (scratch and placeholder), priming runs.
     struct SetupCounts {

@@ -160,6 +160,57 @@ TEST_F(TransitionPrepareTest, CountersSeeSetUpWhereItHappens)
     EXPECT_EQ(r.setupCounts().primings, after.primings + 1);
 }
 
+// Prepared in slices of no time at all (one unit of work each), as a view
+// spreads the work over turns of its event loop: several slices, each
+// telling whether more remains, and in the end the same set-up as preparing
+// at once, with frames that set nothing up. A frame drawn before the slices
+// are through finishes the set-up itself and draws the same picture.
+TEST_F(TransitionPrepareTest, PreparingInSlicesEndsAsPreparingAtOnce)
+{
+    TransitionRenderer whole, sliced, cut;
+    ASSERT_TRUE(whole.initialize());
+    ASSERT_TRUE(sliced.initialize());
+    ASSERT_TRUE(cut.initialize());
+    for (const QString &name : kShow)
+        whole.prepare(name, kSize, true);
+    for (const QString &name : kShow) {
+        SCOPED_TRACE(qPrintable(name));
+        int slices = 1;
+        while (!sliced.prepareSome(name, kSize, true, true, 0) && slices < 1000)
+            ++slices;
+        // Blur and Pixelate draw several programs in several formats.
+        if (name == QLatin1String("BlurTransition") || name == QLatin1String("PixelateTransition"))
+            EXPECT_GT(slices, 3);
+        EXPECT_LT(slices, 1000);
+        EXPECT_TRUE(sliced.prepareSome(name, kSize, true, true, 0)) << "done stays done";
+    }
+    EXPECT_EQ(sliced.setupCounts(), whole.setupCounts());
+
+    const QImage from = picture(kSize, 0), to = picture(kSize, 1);
+    for (TransitionRenderer *r : {&whole, &sliced, &cut})
+        r->setPictures(from, to);
+    const auto prepared = sliced.setupCounts();
+    for (const QString &name : kShow) {
+        SCOPED_TRACE(qPrintable(name));
+        sliced.setTransition(name);
+        whole.setTransition(name);
+        for (double progress : {3.0, 50.0, 97.0})
+            EXPECT_EQ(frame(sliced, progress), frame(whole, progress));
+        EXPECT_EQ(sliced.setupCounts(), prepared);
+
+        // Two slices, then a frame: it does the rest.
+        cut.prepareSome(name, kSize, true, true, 0);
+        cut.prepareSome(name, kSize, true, true, 0);
+        cut.setTransition(name);
+        EXPECT_EQ(frame(cut, 50), frame(whole, 50));
+        const auto afterFirst = cut.setupCounts();
+        frame(cut, 3.0);
+        frame(cut, 97.0);
+        EXPECT_EQ(cut.setupCounts(), afterFirst);
+        EXPECT_TRUE(cut.prepareSome(name, kSize, true, true, 0));
+    }
+}
+
 // Preparing other transitions between two frames of a running one leaves
 // its picture as it was: its parameters, pictures, scratch passes and the
 // caller's framebuffer, viewport and blending.
