@@ -11,6 +11,7 @@
 #include <QColorSpace>
 #include <QFile>
 #include <QTransform>
+#include <QtEndian>
 
 #include <algorithm>
 #include <climits>
@@ -20,6 +21,7 @@
 #include <cstdio> // jpeglib.h needs FILE
 #include <cstring>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 #include <jerror.h>
@@ -370,11 +372,7 @@ struct BitReader {
                 continue;
             }
             if (left >= 8) {
-                uint64_t word;
-                std::memcpy(&word, p, 8);
-#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-                word = __builtin_bswap64(word);
-#endif
+                const uint64_t word = qFromBigEndian<quint64>(p);
                 const uint64_t inverted = ~word;
                 if (((inverted - 0x0101010101010101ull) & ~inverted & 0x8080808080808080ull) == 0) {
                     // No 0xFF among the next 8 bytes: take as many as fit.
@@ -637,10 +635,10 @@ void setQuarterWeights(DcScan &scan)
     for (int q = 0; q < 2; ++q) {
         for (int t = 0; t < kQuarterTerms; ++t) {
             const int u = frequency[t];
-            const double scale = (u == 0 ? M_SQRT1_2 : 1.0) / 2;
+            const double scale = (u == 0 ? std::numbers::sqrt2 / 2 : 1.0) / 2;
             double sum = 0;
             for (int x = 4 * q; x < 4 * q + 4; ++x)
-                sum += scale * std::cos((2 * x + 1) * u * M_PI / 16);
+                sum += scale * std::cos((2 * x + 1) * u * std::numbers::pi / 16);
             scan.weight[q][t] = int64_t(std::lround(sum / 4 * (1 << kWeightBits)));
         }
     }
