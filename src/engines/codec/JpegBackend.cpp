@@ -200,6 +200,12 @@ struct Huffman {
     // applies from position k when k + need <= 64; 64 for no skip); bit 11
     // set when the last code ends the block. Made for AC tables only.
     std::unique_ptr<uint16_t[]> skip;
+    // Codes read whole with their value from the next kFastBits bits, for
+    // the blocks whose coefficients are kept: bits 0-3 the bits taken, 4-7
+    // the run of zeros before the value, bit 8 set for an end of block,
+    // bits 16-31 the value. 0: decode one code at a time.
+    std::unique_ptr<int32_t[]> valued;
+    bool valuedBuilt = false;
     // The table these were built from (bits, then values), to build once per
     // thread for the many files that share their tables.
     uint8_t key[17 + 256];
@@ -239,7 +245,7 @@ struct Huffman {
         std::memcpy(wanted + 17, table->huffval, 256);
         if (built && std::memcmp(wanted, key, sizeof key) == 0)
             return true;
-        built = skipBuilt = false;
+        built = skipBuilt = valuedBuilt = false;
         if (!buildCode(table, dc))
             return false;
         std::memcpy(key, wanted, sizeof key);
@@ -279,6 +285,34 @@ struct Huffman {
         }
         maxcode[17] = INT32_MAX;
         return true;
+    }
+
+    // The whole-code entries of an AC table.
+    void buildValued()
+    {
+        if (valuedBuilt)
+            return;
+        valuedBuilt = true;
+        if (!valued)
+            valued = std::make_unique<int32_t[]>(size_t(1) << kFastBits);
+        for (uint32_t w = 0; w < (1u << kFastBits); ++w) {
+            int length = 0;
+            const int symbol = decode(w << (16 - kFastBits), &length);
+            valued[w] = 0;
+            if (symbol < 0 || length > kFastBits)
+                continue;
+            const int run = symbol >> 4, size = symbol & 15;
+            if (size == 0) {
+                if (run != 15) // end of block
+                    valued[w] = int32_t(length | 1 << 8);
+                continue;
+            }
+            if (length + size > kFastBits)
+                continue;
+            const int raw = int((w >> (kFastBits - length - size)) & ((1u << size) - 1));
+            const int value = raw < (1 << (size - 1)) ? raw - (1 << size) + 1 : raw;
+            valued[w] = int32_t(uint32_t(value) << 16) | int32_t((length + size) | run << 4);
+        }
     }
 
     // The bulk-skip entries of an AC table.
@@ -567,26 +601,36 @@ inline bool scanBlockTerms(BitReader &in, const Huffman &dc, const Huffman &ac, 
     *rowsUsed = 1;
     for (int k = 1; k < DCTSIZE2; ++k) {
         in.ensure();
-        int length = 0;
-        const int symbol = ac.decode(in.peek16(), &length);
-        if (symbol < 0)
-            return false;
-        in.consume(length);
-        const int run = symbol >> 4, bits = symbol & 15;
-        if (bits) {
-            k += run;
-            const int value = in.take(bits);
-            // libjpeg puts a value past the block's end at its last coefficient.
-            const int position = k < DCTSIZE2 ? k : DCTSIZE2 - 1;
-            const int term = termAt[position];
-            if (term >= 0) {
-                terms[term / kQuarterTerms][term % kQuarterTerms] = int(int16_t(value)) * quant[kZigzag[position]];
-                *rowsUsed |= 1u << (term / kQuarterTerms);
-            }
-        } else if (run == 15) {
-            k += 15;
+        int value = 0;
+        const int32_t whole = ac.valued[in.peek(kFastBits)];
+        if (whole) {
+            in.consume(whole & 15);
+            if (whole & (1 << 8))
+                break; // end of block
+            k += (whole >> 4) & 15;
+            value = whole >> 16;
         } else {
-            break;
+            int length = 0;
+            const int symbol = ac.decode(in.peek16(), &length);
+            if (symbol < 0)
+                return false;
+            in.consume(length);
+            const int run = symbol >> 4, bits = symbol & 15;
+            if (!bits) {
+                if (run != 15)
+                    break; // end of block
+                k += 15;
+                continue;
+            }
+            k += run;
+            value = in.take(bits);
+        }
+        // libjpeg puts a value past the block's end at its last coefficient.
+        const int position = k < DCTSIZE2 ? k : DCTSIZE2 - 1;
+        const int term = termAt[position];
+        if (term >= 0) {
+            terms[term / kQuarterTerms][term % kQuarterTerms] = int(int16_t(value)) * quant[kZigzag[position]];
+            *rowsUsed |= 1u << (term / kQuarterTerms);
         }
     }
     return true;
@@ -689,8 +733,12 @@ ScanOutcome scanAverages(jpeg_decompress_struct &cinfo, DcScan &scan, QImage &im
         scan.plane[i].assign(chromaStride * size_t(quarters ? mcuRows * 2 : mcuRows), 0);
     if (quarters)
         setQuarterWeights(scan);
-    for (int i = 0; i < (quarters ? 1 : components); ++i)
-        scan.ac[cinfo.comp_info[i].ac_tbl_no].buildSkip();
+    for (int i = 0; i < components; ++i) {
+        if (quarters && i > 0)
+            scan.ac[cinfo.comp_info[i].ac_tbl_no].buildValued();
+        else
+            scan.ac[cinfo.comp_info[i].ac_tbl_no].buildSkip();
+    }
 
     int quant0[3], predictor[3] = {0, 0, 0};
     const UINT16 *quant[3];
