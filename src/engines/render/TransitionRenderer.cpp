@@ -38,8 +38,9 @@ constexpr int kMaxKernel = 64;
 // Blur levels: from kShrinkFrom pixels the blur runs on a picture shrunk by
 // the largest k of 2, 4, 8, 16 that leaves a blur of at least kShrunkSigma
 // pixels on it. Each tap of a full-size pass costs as much as k^2 taps of a
-// shrunk one on a software renderer.
-constexpr double kShrinkFrom = 2.0, kShrunkSigma = 1.0;
+// shrunk one on a software renderer. Below 1.6 pixels the shrunk blur's
+// shape strays visibly from the CPU's boxes (a mean 4 levels off at 1.1).
+constexpr double kShrinkFrom = 1.6, kShrunkSigma = 1.0;
 
 // Uniform locations of one program.
 struct Program {

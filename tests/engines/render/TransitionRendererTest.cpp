@@ -185,7 +185,7 @@ TEST_F(TransitionRendererTest, EveryTransitionMatchesItsCpuKernel)
 TEST_F(TransitionRendererTest, MultiPassTransitionsHoldAtEveryStep)
 {
     for (const QString &name : {QStringLiteral("BlurTransition"), QStringLiteral("PixelateTransition")}) {
-        for (double progress : {1.0, 3.0, 6.0, 12.0, 20.0, 50.0, 90.0, 99.0}) {
+        for (double progress : {1.0, 3.0, 4.0, 4.3, 5.0, 6.0, 12.0, 20.0, 50.0, 90.0, 99.0}) {
             SCOPED_TRACE(qPrintable(QStringLiteral("%1 at %2").arg(name).arg(progress)));
             const QImage cpu = cpuTransition(s_from, s_to, name, progress, {});
             const QImage gpu = renderTransitionOffscreen(s_from, s_to, name, progress);
