@@ -194,6 +194,28 @@ QString selectedText(const QComboBox *combo, bool &has)
 
 } // namespace
 
+QString orvane::StoredStyleName(const QString &optionsFile)
+{
+    if (!QFileInfo(optionsFile).isFile())
+        return {};
+    try {
+        // A table of its own without a file name: nothing is ever written.
+        ClientDataSet t(orvane::OptionsFieldDefs());
+        t.LoadFromFile(optionsFile);
+        if (!orvane::HasOptionsLayout(t.FieldDefs()))
+            return {};
+        t.setIndexFieldNames("ID");
+        if (t.IsEmpty())
+            return {};
+        t.First();
+        QString name;
+        readString(t, F::Style, name);
+        return name;
+    } catch (...) {
+        return {};
+    }
+}
+
 // ---------------------------------------------------------------- OpenOptions
 
 void TOrvane1::OpenOptions()

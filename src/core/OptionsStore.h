@@ -21,4 +21,9 @@ namespace orvane {
 // the file cannot be read or written.
 void UpdateStoredOptions(TOrvane1 &window, const QList<std::pair<int, QVariant>> &fields);
 
+// The style name stored in the options file, read without changing anything
+// (an unreadable file is left for the start-up's own read to set aside and
+// report); empty when there is no file, no record or no style stored.
+QString StoredStyleName(const QString &optionsFile);
+
 } // namespace orvane

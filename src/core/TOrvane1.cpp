@@ -1,5 +1,6 @@
 #include "core/TOrvane1.h"
 
+#include "core/OptionsStore.h"
 #include "core/PictureFiles.h"
 #include "core/Resources.h"
 #include "core/Services.h"
@@ -60,6 +61,17 @@ QString firstStartFolder(const QString &rootPictures)
     return rootPictures;
 }
 
+// The root folder: the current directory, without a trailing separator.
+QString rootFolder()
+{
+    QString root = QDir::toNativeSeparators(QDir::currentPath());
+    if (root.endsWith(QDir::separator()) && root.size() > 1)
+        root.chop(1);
+    return root;
+}
+
+QString styleFolder(const QString &root) { return root + QDir::separator() + "Styles" + QDir::separator(); }
+
 } // namespace
 
 TOrvane1::TOrvane1(const QStringList &arguments, const AreaFactory &makeAreas, QWidget *parent)
@@ -70,6 +82,7 @@ TOrvane1::TOrvane1(const QStringList &arguments, const AreaFactory &makeAreas, Q
     // The window may be made narrower than its controls' sizes: the resize
     // rules (thumbnail columns from 2 up) decide what fits.
     setMinimumSize(200, 200);
+    applyStartStyle();
     BuildToolBar();
     BuildTabs();
     BuildStatusBar();
@@ -263,12 +276,10 @@ void TOrvane1::SetDefaults()
 void TOrvane1::FormCreate()
 {
     // 1. Platform mode; the shared state holds its start values already.
-    ROOTPATH = QDir::toNativeSeparators(QDir::currentPath());
-    if (ROOTPATH.endsWith(QDir::separator()) && ROOTPATH.size() > 1)
-        ROOTPATH.chop(1);
+    ROOTPATH = rootFolder();
     FILE_DELIM = QString(QDir::separator());
     FILE_DELIM2 = QDir::separator();
-    STYLE_PATH = ROOTPATH + FILE_DELIM + "Styles" + FILE_DELIM;
+    STYLE_PATH = styleFolder(ROOTPATH);
     BMP_PATH = ROOTPATH + FILE_DELIM + "Bmps" + FILE_DELIM;
     HELPPATH = ROOTPATH;
 #ifdef Q_OS_WIN
@@ -323,7 +334,10 @@ void TOrvane1::FormCreate()
     // The style goes in before the window is first shown: showing polishes
     // every control once, with the style. Applied after the show (its place
     // in the show handler), every control would be polished a second time.
-    applyStyle();
+    // Usually it is in already (applyStartStyle); only a first start, whose
+    // style files were written just now, applies it here.
+    if (m_appliedStyle != STYLE_PATH + STYLE_NAME)
+        applyStyle();
     orvane::StartupMark("style applied");
     SELEXT = "jpg";
     Types.SelectAllPictureTypes();
@@ -419,16 +433,40 @@ void TOrvane1::FormShowRest()
             Upcalls.showTour();
 }
 
-void TOrvane1::applyStyle()
+void TOrvane1::applyStartStyle()
+{
+    // Applying a style sheet to controls that exist restyles each of them
+    // (polish again, style-change events, layouts asked again), which costs
+    // more than building them; controls made under the sheet are polished
+    // once, at the first show. So the style the options name is applied
+    // before any control is made, from a read of the options file that
+    // changes nothing. The create handler reads the options as always and
+    // applies the style only when it names another one.
+    QString name = orvane::StoredStyleName(rootFolder() + QDir::separator() + orvane::kOptionsFileName);
+    if (name.isEmpty())
+        name = STYLE_NAME; // the default
+    else if (MAC_FLG && name == "Vapor.Style")
+        name = "Air.Style";
+    const QString file = styleFolder(rootFolder()) + name;
+    // A first start has no style files yet: the create handler writes them,
+    // then applies the style.
+    if (QFileInfo::exists(file))
+        applyStyle(file);
+    orvane::StartupMark("start style applied");
+}
+
+void TOrvane1::applyStyle() { applyStyle(STYLE_PATH + STYLE_NAME); }
+
+void TOrvane1::applyStyle(const QString &file)
 {
     auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
     if (m_appliedStyle.isEmpty() && app)
         m_styleBeforeStart = app->styleSheet();
-    else if (app && !QFileInfo::exists(STYLE_PATH + STYLE_NAME))
+    else if (app && !QFileInfo::exists(file))
         // A style file that is missing leaves the style in force before the
         // start, not the one applied at create for the name changed since.
         app->setStyleSheet(m_styleBeforeStart);
-    m_appliedStyle = STYLE_PATH + STYLE_NAME;
+    m_appliedStyle = file;
     m_styleProblem.clear();
     orvane::ApplyStyleFile(m_appliedStyle, &m_styleProblem);
 }
@@ -532,7 +570,12 @@ void TOrvane1::ApplyTextColor(QWidget *list, AlphaColor colour)
         return;
     const QColor c = QColor::fromRgba(colour);
     list->setProperty("textColor", c);
-    list->setStyleSheet(QStringLiteral("color: %1;").arg(c.name(QColor::HexArgb)));
+    // Setting a sheet restyles the list and its parts even when it is the
+    // same text; the start-up gives the colours before the first show and
+    // the show handler gives them again.
+    const QString sheet = QStringLiteral("color: %1;").arg(c.name(QColor::HexArgb));
+    if (list->styleSheet() != sheet)
+        list->setStyleSheet(sheet);
     if (auto *tree = qobject_cast<QTreeWidget *>(list)) {
         for (QTreeWidgetItemIterator it(tree); *it; ++it)
             for (int column = 0; column < tree->columnCount(); ++column)

@@ -182,6 +182,9 @@ private:
     QString lastArgument() const;
     // Applies the style file STYLE_NAME names; what went wrong is told at show.
     void applyStyle();
+    void applyStyle(const QString &file);
+    // Before the controls are made: the style the stored options name.
+    void applyStartStyle();
     QString m_appliedStyle, m_styleProblem, m_styleBeforeStart;
     bool m_showRest = false;
     QStringList m_startProblems;

@@ -1,15 +1,19 @@
-// Start-up shows the window first: the style is in force before the first
-// show (every control polished once, with it), the start picture is read once
+// Start-up shows the window first: the style the options name is in force
+// before the first control is made (every control polished once, with it,
+// never restyled), the start picture is read once
 // the window is up, a close that comes first still runs the show handler
 // first, and the MultiMedia tab's photo show makes its view only when it
 // shows a picture.
 #include "app/AppFixture.h"
+#include "app/TabAreas.h"
+#include "core/OptionsStore.h"
 #include "core/TOrvane1.h"
 #include "engines/files/BoundedFiles.h"
 #include "widgets/ImageControl.h"
 #include "widgets/SlideSurface.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QImage>
 
@@ -37,7 +41,84 @@ protected:
     }
 };
 
+// Counts the style changes that reach the controls of windows.
+class StyleChanges : public QObject {
+public:
+    StyleChanges() { qApp->installEventFilter(this); }
+    ~StyleChanges() override { qApp->removeEventFilter(this); }
+    int count = 0;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::StyleChange && watched->isWidgetType())
+            ++count;
+        return false;
+    }
+};
+
+QByteArray digest(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
 } // namespace
+
+// A second start, with the style stored in the options: the sheet is in
+// force when the tab areas are made, and applying it restyles no control.
+// (Applied after the controls were made, it sent every one of them a style
+// change and had each polished twice: the largest part of a start.)
+TEST_F(StartupOrderTest, TheStoredStyleIsInForceBeforeTheControlsAreMade)
+{
+    createWindows();
+    UpdateStoredOptions(*Orvane1, {{OptionsField::Style, QStringLiteral("Blue.Style")}});
+    closeWindows();
+    qApp->setStyleSheet(QString());
+
+    QString sheetWhenAreasMade;
+    StyleChanges changes;
+    int changesWhileMade = 0;
+    TOrvane1 window({"orvane"}, [&](TOrvane1 &w) {
+        sheetWhenAreasMade = qApp->styleSheet();
+        MakeTabAreas(w);
+        changesWhileMade = changes.count;
+    });
+    EXPECT_EQ(sheetWhenAreasMade, shipped("Blue.Style"));
+    EXPECT_EQ(window.STYLE_NAME, "Blue.Style");
+    EXPECT_EQ(qApp->styleSheet(), shipped("Blue.Style"));
+    // Made under the sheet, the controls need no style change afterwards.
+    EXPECT_LT(changes.count - changesWhileMade, 50) << "controls restyled after they were made";
+}
+
+// What the early read of the options makes of each options file: the stored
+// name, or nothing; it never changes, moves or reports a file (the start-up's
+// own read does that, once, as before).
+TEST_F(StartupOrderTest, TheEarlyReadOfTheStyleNameLeavesEveryFileAsItIs)
+{
+    createWindows();
+    UpdateStoredOptions(*Orvane1, {{OptionsField::Style, QStringLiteral("Gray.Style")}});
+    const QString options = Orvane1->OptionsFilePath();
+    closeWindows();
+    const QString garbage = rootFile("garbage.cds"), empty = rootFile("empty.cds");
+    {
+        QFile f(garbage);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<?xml version=\"1.0\"?><DATAPACKET><not-a-table");
+        QFile e(empty);
+        ASSERT_TRUE(e.open(QIODevice::WriteOnly));
+    }
+    const struct {
+        QString file;
+        QString name;
+    } cases[] = {{options, "Gray.Style"}, {garbage, ""}, {empty, ""}, {rootFile("missing.cds"), ""}, {root(), ""}};
+    for (const auto &c : cases) {
+        const QByteArray before = digest(c.file);
+        EXPECT_EQ(StoredStyleName(c.file), c.name) << c.file.toStdString();
+        EXPECT_EQ(digest(c.file), before) << c.file.toStdString();
+    }
+    EXPECT_EQ(QDir(root()).entryList({"*.bad*"}, QDir::Files), QStringList());
+}
 
 TEST_F(StartupOrderTest, TheStyleIsInForceBeforeTheFirstShow)
 {
