@@ -8,6 +8,7 @@
 #include "widgets/ScreenProfile.h"
 
 #include <QColorSpace>
+#include <QColorTransform>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
@@ -280,4 +281,42 @@ TEST_F(ScreenColours, ALookupTableScreenProfileShowsSrgbPicturesAsTransiccsConve
     publishProfile("_ICC_PROFILE", icc);
     ASSERT_NE(screenTransform(QGuiApplication::primaryScreen()), nullptr);
     EXPECT_LE(largestDifference(painted(picture), expected), 2);
+}
+
+// A photo fitted into a smaller control is converted at the size it is
+// painted, not at its own: the colours must be the same as at full size, at
+// every size the control takes.
+TEST_F(ScreenColours, APictureFittedSmallerShowsTheSameConvertedColours)
+{
+    // Blocks of one colour, 32 pixels wide: smoothing at a quarter size
+    // keeps each block's middle its own colour.
+    const QList<QRgb> colours = {qRgb(250, 20, 20), qRgb(20, 220, 40), qRgb(30, 40, 240), qRgb(200, 200, 60),
+                                 qRgb(128, 128, 128), qRgb(10, 180, 200), qRgb(240, 120, 10), qRgb(90, 30, 160)};
+    QImage picture(32 * int(colours.size()), 64, QImage::Format_RGB32);
+    for (int i = 0; i < colours.size(); ++i)
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < 32; ++x)
+                picture.setPixel(i * 32 + x, y, colours[i]);
+    const QColorTransform toScreen = QColorSpace(QColorSpace::SRgb).transformationToColorSpace(QColorSpace::AdobeRgb);
+    publishProfile("_ICC_PROFILE", QColorSpace(QColorSpace::AdobeRgb).iccProfile());
+    ASSERT_NE(screenTransform(QGuiApplication::primaryScreen()), nullptr);
+
+    TImage control;
+    control.setWrapMode(TImage::WrapMode::Fit);
+    control.setBitmap(picture);
+    for (const int divisor : {4, 2}) {
+        SCOPED_TRACE(divisor);
+        control.resize(picture.size() / divisor);
+        const QImage shown = control.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), picture.size() / divisor);
+        const int block = 32 / divisor;
+        for (int i = 0; i < colours.size(); ++i) {
+            SCOPED_TRACE(i);
+            const QRgb got = shown.pixel(i * block + block / 2, shown.height() / 2);
+            const QRgb want = toScreen.map(colours[i]);
+            EXPECT_LE(std::abs(qRed(got) - qRed(want)), 2);
+            EXPECT_LE(std::abs(qGreen(got) - qGreen(want)), 2);
+            EXPECT_LE(std::abs(qBlue(got) - qBlue(want)), 2);
+        }
+    }
 }
