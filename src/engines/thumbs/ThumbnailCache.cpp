@@ -44,6 +44,17 @@ bool makePrivatePath(const QString &root, const QString &folder)
 }
 
 const char kMTimeMsKey[] = "X-Orvane::MTime-ms";
+// Entries of ours made since thumbnails of AVIF, HEIC and JPEG XL pictures
+// are converted by the pictures' own colour profiles. Ours from before (they
+// have the milliseconds but not this) show such pictures unconverted and are
+// made again; other formats' entries and other programs' stay trusted.
+const char kColoursKey[] = "X-Orvane::Colours";
+
+bool profileOnlyReadSinceColoursKey(const QString &file)
+{
+    static const QStringList suffixes = {"avif", "heic", "heif", "hif", "jxl"};
+    return suffixes.contains(QFileInfo(file).suffix().toLower());
+}
 
 // Thumb::MTime: whole seconds since the epoch.
 QString mtimeText(const FileStamp &stamp)
@@ -165,6 +176,8 @@ bool ThumbnailCache::validFor(const QString &entry, const QString &file, QImage 
     const QString ms = entryImage.text(kMTimeMsKey);
     if (!ms.isEmpty() && ms != QString::number(stamp.mtimeMs))
         return false;
+    if (!ms.isEmpty() && entryImage.text(kColoursKey).isEmpty() && profileOnlyReadSinceColoursKey(file))
+        return false;
     if (image)
         *image = entryImage;
     return true;
@@ -200,6 +213,7 @@ bool ThumbnailCache::writeEntry(const QString &entry, const QString &file, QImag
     image.setText("Thumb::MTime", mtimeText(now));
     image.setText("Thumb::Size", QString::number(now.size));
     image.setText(kMTimeMsKey, QString::number(now.mtimeMs));
+    image.setText(kColoursKey, QStringLiteral("sRGB"));
     if (originalSize.isValid()) {
         image.setText("Thumb::Image::Width", QString::number(originalSize.width()));
         image.setText("Thumb::Image::Height", QString::number(originalSize.height()));

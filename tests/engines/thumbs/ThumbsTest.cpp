@@ -259,6 +259,43 @@ TEST_F(ThumbsTest, EntryWithoutRecordedSizeIsMadeAgain)
     EXPECT_EQ(makeThumbnail(path, {}).source, Source::Cache);
 }
 
+// Entries of older versions of the program show AVIF, HEIC and JPEG XL
+// pictures without their colour profiles applied: those are made again, once;
+// entries of other formats, and other programs' entries, are kept.
+TEST_F(ThumbsTest, OlderEntriesOfPicturesWithProfilesReadSinceAreMadeAgain)
+{
+    const struct {
+        const char *name;
+        bool ours; // written with our milliseconds key, as older versions did
+        Source second;
+    } cases[] = {
+        {"older.avif", true, Source::Decoded},
+        {"older.jxl", true, Source::Decoded},
+        {"older.jpg", true, Source::Cache},
+        {"other-program.avif", false, Source::Cache},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = add(c.name, {640, 480});
+        ASSERT_EQ(makeThumbnail(path, {}).source, Source::Decoded);
+        const ThumbnailCache cache;
+        const QString entry = cache.entryPath(path, CacheSize::Normal);
+        const QImage current(entry);
+        ASSERT_FALSE(current.isNull());
+        EXPECT_EQ(makeThumbnail(path, {}).source, Source::Cache) << "an entry made now is kept";
+        // The same entry without the keys an older version did not write.
+        QImage older = QImage(current.constBits(), current.width(), current.height(), current.bytesPerLine(),
+                              current.format()).copy();
+        for (const char *key : {"Thumb::URI", "Thumb::MTime", "Thumb::Size"})
+            older.setText(key, current.text(key));
+        if (c.ours)
+            older.setText("X-Orvane::MTime-ms", current.text("X-Orvane::MTime-ms"));
+        ASSERT_TRUE(older.save(entry, "PNG"));
+        EXPECT_EQ(makeThumbnail(path, {}).source, c.second);
+        EXPECT_EQ(makeThumbnail(path, {}).source, Source::Cache);
+    }
+}
+
 // Entries come from any program. A text chunk claiming 1 GB in a 1 KB entry
 // made libpng allocate the claimed size before reading (found by the cache
 // entry fuzzer); such an entry is refused unread and made again.
