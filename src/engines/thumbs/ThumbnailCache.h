@@ -7,7 +7,9 @@
 // trusted only while both equal the file's modification time and size (an
 // entry without Thumb::Size is made again). Entries of ours also record the
 // modification time in milliseconds (X-Orvane::MTime-ms), so a file changed
-// twice within one second with the same size is still noticed. Failed
+// twice within one second with the same size is still noticed, and that the
+// picture's colour profile was applied (X-Orvane::Colours): entries of ours
+// without it, for AVIF, HEIC and JPEG XL files, are made again. Failed
 // pictures are remembered under fail/orvane/ so they are not decoded again
 // until they change.
 #include <QImage>
