@@ -46,13 +46,20 @@ Windows CreateMainWindows(const QStringList &arguments)
     Windows w;
     w.all.emplace_back(new TOrvane1(arguments, MakeTabAreas));
     StartupMark("TOrvane1 made");
-    w.all.emplace_back(new TSetOptn1);
-    StartupMark("TSetOptn1 made");
     return w;
 }
 
 void CreateOtherWindows(Windows &w)
 {
+    // The options window is not needed to show the main window: its first
+    // show gives the lists the colour of the style's place in the list of
+    // styles, which is what the options window's list selects. It comes
+    // first among the others (the received-photos window listens to it) and
+    // selects the style in force, as the show handler would have.
+    w.all.emplace_back(new TSetOptn1);
+    StartupMark("TSetOptn1 made");
+    if (Orvane1->isVisible())
+        SetOptn1->SelectStyle(Orvane1->STYLE_NAME);
     w.all.emplace_back(new TCameraWin1);
     StartupMark("TCameraWin1 made");
     QObject::connect(Orvane1->CameraBtn, &QToolButton::clicked, [] { TCameraWin1::CameraBtnClick(); });

@@ -27,9 +27,9 @@ struct Windows {
 Windows CreateWindows(const QStringList &arguments);
 
 // The same in two steps, so that the program can show its main window
-// between them: the main window and the options window (which the show
-// handler reads), then the others. The show handler's part that needs them
-// runs from the event loop, after both steps.
+// between them: the main window, then the options window and the others.
+// The show handler's part that needs them runs from the event loop, after
+// both steps.
 Windows CreateMainWindows(const QStringList &arguments);
 void CreateOtherWindows(Windows &windows);
 

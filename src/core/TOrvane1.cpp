@@ -392,10 +392,6 @@ void TOrvane1::FormShow()
         applyStyle();
     if (!m_styleProblem.isEmpty())
         problems << m_styleProblem;
-    const orvane::SettingsRead settings = orvane::ReadProgramSettings(path(QString::fromLatin1(orvane::kSettingsFileName)));
-    if (!settings.error.isEmpty())
-        problems << QStringLiteral("The settings file \"%1\" was not read: %2. Orvane uses the default settings.")
-                        .arg(path(QString::fromLatin1(orvane::kSettingsFileName)), settings.error);
     SetDialogFilter();
     SetColorOptions();
     orvane::StartupMark("colours set");
@@ -413,7 +409,13 @@ void TOrvane1::FormShowRest()
     if (!m_showRest)
         return;
     m_showRest = false;
-    const QStringList problems = std::exchange(m_startProblems, {});
+    QStringList problems = std::exchange(m_startProblems, {});
+    // The settings file is only checked here, so it is read once the window is up.
+    const QString settingsFile = path(QString::fromLatin1(orvane::kSettingsFileName));
+    const orvane::SettingsRead settings = orvane::ReadProgramSettings(settingsFile);
+    if (!settings.error.isEmpty())
+        problems << QStringLiteral("The settings file \"%1\" was not read: %2. Orvane uses the default settings.")
+                        .arg(settingsFile, settings.error);
     // 3. Each area's part: the start picture, the network profile, choices,
     // buttons and panels.
     forEachArea([](TabArea &area) {

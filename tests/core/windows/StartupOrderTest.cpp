@@ -5,9 +5,13 @@
 // first, and the MultiMedia tab's photo show makes its view only when it
 // shows a picture.
 #include "app/AppFixture.h"
+#include "app/Startup.h"
 #include "app/TabAreas.h"
 #include "core/OptionsStore.h"
 #include "core/TOrvane1.h"
+#include "core/TSetOptn1.h"
+#include "mail/MailArea.h"
+#include "slideshow/SlideShowArea.h"
 #include "engines/files/BoundedFiles.h"
 #include "widgets/ImageControl.h"
 #include "widgets/SlideSurface.h"
@@ -16,6 +20,9 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QImage>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QTreeView>
 
 using namespace orvane;
 using namespace orvane::testing;
@@ -118,6 +125,31 @@ TEST_F(StartupOrderTest, TheEarlyReadOfTheStyleNameLeavesEveryFileAsItIs)
         EXPECT_EQ(digest(c.file), before) << c.file.toStdString();
     }
     EXPECT_EQ(QDir(root()).entryList({"*.bad*"}, QDir::Files), QStringList());
+}
+
+// The program shows its main window before it makes the options window and
+// the others: the lists take the style's colour and the options window's
+// list selects the style in force, as when every window is made first.
+TEST_F(StartupOrderTest, TheOptionsWindowMadeAfterTheShowSelectsTheStyleInForce)
+{
+    createWindows();
+    UpdateStoredOptions(*Orvane1, {{OptionsField::Style, QStringLiteral("Blue.Style")},
+                                   {OptionsField::QuikStrtOff, true}});
+    closeWindows();
+
+    Windows windows = CreateMainWindows({"orvane"});
+    EXPECT_EQ(SetOptn1, nullptr);
+    Orvane1->show();
+    CreateOtherWindows(windows);
+    ASSERT_NE(SetOptn1, nullptr);
+    ASSERT_NE(SetOptn1->ListBox1->currentItem(), nullptr);
+    EXPECT_EQ(SetOptn1->ListBox1->currentItem()->text(), "Blue");
+    for (QWidget *list : {static_cast<QWidget *>(Orvane1->Mail->StringGrid4),
+                          static_cast<QWidget *>(Orvane1->SlideShows->TreeView2)})
+        EXPECT_EQ(list->property("textColor").value<QColor>().rgba(), 0xFF7FFFD4u) << list->objectName().toStdString();
+    QApplication::processEvents();
+    Orvane1->close();
+    windows.clear();
 }
 
 TEST_F(StartupOrderTest, TheStyleIsInForceBeforeTheFirstShow)
