@@ -5,7 +5,13 @@
 // the whole window, drawn between the object's frames in the same run. Without
 // a display it runs itself again under xvfb-run.
 //
-//   object3d_bench [frames per case, default 40] [transitions, comma-separated]
+// Each case starts on a renderer of its own, so its first frame is timed as a
+// show's first frame of that object and transition is: after the set-up a
+// show does ahead while its first picture stands (timed slice by slice), or
+// with "cold" none at all. Mesa's on-disk shader cache is off, so compiles
+// cost what they cost on a first run.
+//
+//   object3d_bench [frames per case, default 40] [transitions, comma-separated] [cold]
 #include "engines/render/ShowObjects.h"
 #include "engines/render/TurningObjectRenderer.h"
 #include "support/BenchReport.h"
@@ -131,10 +137,12 @@ int main(int argc, char **argv)
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("MESA_SHADER_CACHE_DISABLE", "true");
     QGuiApplication app(argc, argv);
     const int frames = argc > 1 ? std::max(4, std::atoi(argv[1])) : 40;
     const QStringList transitions = argc > 2 ? QString::fromLocal8Bit(argv[2]).split(QLatin1Char(','))
                                              : QStringList{QStringLiteral("FadeTransition"), QStringLiteral("RippleTransition")};
+    const bool cold = argc > 3 && QByteArray(argv[3]) == "cold";
 
     QOpenGLContext ctx;
     QOffscreenSurface surface;
@@ -156,14 +164,19 @@ int main(int argc, char **argv)
     const QByteArray version = ctx.isOpenGLES() ? QByteArray("#version 300 es\nprecision highp float;\n")
                                                 : QByteArray("#version 330\n");
 
-    TurningObjectRenderer r;
-    if (!r.initialize()) {
-        std::printf("renderer: %s\n", qPrintable(r.errorString()));
-        return 1;
+    {
+        TurningObjectRenderer probe;
+        if (!probe.initialize()) {
+            std::printf("renderer: %s\n", qPrintable(probe.errorString()));
+            return 1;
+        }
     }
+    std::printf("%s\n\n", cold ? "cold: no set-up ahead, the first frame does it"
+                                : "set-up ahead in slices of 8 ms before each case's first frame");
     struct Row {
         QString name;
         double fps = 0, worstFps = 0, ratio = 0, smallFps = 0, smallWorst = 0, smallRatio = 0;
+        double first = 0, smallFirst = 0, laterWorst = 0, smallLaterWorst = 0, slice = 0, smallSlice = 0;
     };
     std::vector<Row> rows;
     const ShowObject objects[] = {ShowObject::Cube, ShowObject::Sphere, ShowObject::Cone, ShowObject::Cylinder};
@@ -189,14 +202,37 @@ int main(int argc, char **argv)
         size_t row = 0;
         for (ShowObject o : objects) {
             for (const QString &t : transitions) {
+                TurningObjectRenderer r;
+                r.initialize();
                 r.setObject(o);
+                double slice = 0;
+                if (!cold) {
+                    // What a show does while its first picture stands: the
+                    // picture on the object, then the set-up in slices.
+                    r.showPicture(a);
+                    r.render(size, 0, Qt::black);
+                    f->glFinish();
+                    for (int n = 0; n < 1000; ++n) {
+                        QElapsedTimer timer;
+                        timer.start();
+                        const bool done = r.prepareSome(t, tex, 8);
+                        f->glFinish();
+                        slice = std::max(slice, double(timer.nsecsElapsed()) / 1e6);
+                        if (done)
+                            break;
+                    }
+                }
+                QElapsedTimer firstTimer;
+                firstTimer.start();
                 r.startTransition(a, b, t);
-                r.setProgress(50); // warm-up: compiles, allocates
+                r.setProgress(100.0 * 0.5 / frames);
                 r.render(size, 0, Qt::black);
+                f->glFinish();
+                const double first = double(firstTimer.nsecsElapsed()) / 1e6;
                 mix.draw(f, size, 0.5f);
                 f->glFinish();
                 std::vector<double> ms, refMs;
-                for (int i = 0; i < frames; ++i) {
+                for (int i = 1; i < frames; ++i) {
                     const double progress = 100.0 * (i + 0.5) / frames;
                     QElapsedTimer timer;
                     timer.start();
@@ -215,7 +251,13 @@ int main(int argc, char **argv)
                     rw.fps = 1000.0 / median(ms);
                     rw.worstFps = 1000.0 / largest(ms);
                     rw.ratio = median(refMs) / median(ms);
+                    rw.first = first;
+                    rw.laterWorst = largest(ms);
+                    rw.slice = slice;
                 } else {
+                    rw.smallFirst = first;
+                    rw.smallLaterWorst = largest(ms);
+                    rw.smallSlice = slice;
                     rw.smallFps = 1000.0 / median(ms);
                     rw.smallWorst = 1000.0 / largest(ms);
                     rw.smallRatio = median(refMs) / median(ms);
@@ -242,7 +284,21 @@ int main(int argc, char **argv)
         small.push_back(rw.smallFps);
         smallWorst.push_back(rw.smallWorst);
     }
-    std::printf("\n* frames per second against the plain mix's frames drawn in between (same load)\n");
+    std::printf("\n* frames per second against the plain mix's frames drawn in between (same load)\n\n");
+    std::printf("%-34s %21s %21s\n", "", "1920x1080 ms", "1280x720 ms");
+    std::printf("%-34s %7s %6s %6s %7s %6s %6s\n", "object, transition", "first", "later", "slice", "first", "later",
+                "slice");
+    std::vector<double> firsts, laters, slices;
+    for (const Row &rw : rows) {
+        std::printf("%-34s %7.1f %6.1f %6.1f %7.1f %6.1f %6.1f\n", qPrintable(rw.name), rw.first, rw.laterWorst,
+                    rw.slice, rw.smallFirst, rw.smallLaterWorst, rw.smallSlice);
+        firsts.push_back(rw.smallFirst);
+        laters.push_back(rw.smallLaterWorst);
+        slices.push_back(rw.smallSlice);
+    }
+    std::printf("first frame at 1280x720 (target <= 33 ms): median %.1f ms, worst %.1f ms; worst later frame: median %.1f,\n"
+                "  worst %.1f ms; longest set-up slice ahead: median %.1f, worst %.1f ms\n",
+                median(firsts), largest(firsts), median(laters), largest(laters), median(slices), largest(slices));
     std::printf("ratio to the plain mix at 1920x1080: median %.2f, worst %.2f (target >= 0.6)\n", median(ratios),
                 smallest(ratios));
     std::printf("fps at 1280x720: median %.1f, worst case %.1f, worst single frame %.1f (target >= 30; scale by the\n"

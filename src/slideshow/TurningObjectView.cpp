@@ -52,8 +52,9 @@ public:
     {
         return m_renderer ? m_renderer->transitionSetupCounts() : TransitionRenderer::SetupCounts{};
     }
-    // One of the owner's transitions to prepare per turn of the event loop,
-    // while a picture (not a transition) is on the object.
+    // A slice of the owner's transitions to prepare per turn of the event
+    // loop, while a picture (not a transition) is on the object, so that
+    // input, pictures arriving and the show's clock are served in between.
     void schedulePreparing()
     {
         const TurningObjectView &o = *m_owner;
@@ -65,9 +66,10 @@ public:
             TurningObjectView &o = *m_owner;
             if (!m_renderer || o.m_toPrepare.isEmpty() || !o.m_to.isNull() || !context())
                 return;
-            const QString name = o.m_toPrepare.takeFirst();
             makeCurrent();
-            m_renderer->prepareTransition(name, o.m_prepareSize);
+            o.m_toPrepare.runSlice([this](const QString &name, QSize size, int budgetMs) {
+                return m_renderer->prepareSome(name, size, budgetMs);
+            });
             doneCurrent();
             schedulePreparing();
         });
@@ -170,13 +172,7 @@ void TurningObjectView::useCpuView(const QString &reason)
 
 void TurningObjectView::prepareTransitions(const QStringList &filters, const QSize &pictureSize)
 {
-    m_toPrepare.clear();
-    for (const QString &f : filters) {
-        const QString name = f.trimmed();
-        if (!name.isEmpty() && !m_toPrepare.contains(name))
-            m_toPrepare.append(name);
-    }
-    m_prepareSize = pictureSize;
+    m_toPrepare.set(filters, pictureSize);
     if (m_cpu)
         m_toPrepare.clear(); // the CPU kernels have nothing to set up
     if (m_gl)

@@ -14,6 +14,7 @@
 // with the filter engine's CPU kernels, so the view can be used anywhere
 // without checking first.
 #include "engines/render/ShowObjects.h"
+#include "engines/render/SlicedPreparation.h"
 #include "engines/render/TransitionRenderer.h"
 
 #include <QColor>
@@ -74,12 +75,13 @@ public:
     // Processes events until the last change is drawn.
     bool settle(int timeoutMs);
 
-    // The transitions a show will use, prepared ahead through OpenGL (one
-    // per turn of the event loop once a picture is on the object, never
-    // during a transition) so that their first frames carry no shader
-    // compilation; pictureSize: the size the pictures are given at.
+    // The transitions a show will use, prepared ahead through OpenGL (a
+    // slice of about 8 ms, or one shader compiled, per turn of the event
+    // loop once a picture is on the object, never during a transition) so
+    // that their first frames carry no shader compilation; pictureSize: the
+    // size the pictures are given at.
     void prepareTransitions(const QStringList &filters, const QSize &pictureSize);
-    int transitionsToPrepare() const { return int(m_toPrepare.size()); }
+    int transitionsToPrepare() const { return m_toPrepare.count(); }
     // The OpenGL transitions' set-up work so far (zero without OpenGL).
     TransitionRenderer::SetupCounts transitionSetupCounts() const;
 
@@ -108,8 +110,7 @@ private:
     // What the texture shows: a picture, or a transition from m_picture to m_to.
     QImage m_picture, m_to;
     QString m_filter;
-    QStringList m_toPrepare;
-    QSize m_prepareSize;
+    SlicedPreparation m_toPrepare;
     double m_progress = 0;
     quint64 m_generation = 0; // changes with each new picture or transition
 

@@ -6,13 +6,16 @@
 #include "engines/render/TransitionRenderer.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLShaderProgram>
+#include <QSet>
 #include <QThread>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -71,6 +74,13 @@ struct GpuMesh {
     GLsizei count = 0;
 };
 
+bool powerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
+
+// What a software renderer (llvmpipe) keys its compiled variants of the
+// object's shader on, of the texture's size: whether each side is a power of
+// two. Pictures fitted into the window's texture size come in all kinds.
+int sizeKind(QSize size) { return (powerOfTwo(size.width()) ? 1 : 0) | (powerOfTwo(size.height()) ? 2 : 0); }
+
 } // namespace
 
 struct TurningObjectRenderer::Impl : QOpenGLExtraFunctions {
@@ -89,6 +99,13 @@ struct TurningObjectRenderer::Impl : QOpenGLExtraFunctions {
     bool hasPicture = false;
     bool dirty = false;
     double progress = 0;
+
+    // Drawing the object ahead: a one-pixel framebuffer of the formats a
+    // window's has (8-bit colour, packed depth and stencil), and the kinds
+    // of texture size the shader has been drawn with.
+    GLuint primeFbo = 0, primeColour = 0, primeDepth = 0;
+    QSet<int> primedKinds;
+    quint64 objectPrimings = 0;
 
     bool build(const QString &version)
     {
@@ -153,13 +170,7 @@ struct TurningObjectRenderer::Impl : QOpenGLExtraFunctions {
         }
         glBindTexture(GL_TEXTURE_2D, tex);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width(), size.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        // Mipmapped: faces seen at a slant, and small views, show the picture
-        // reduced without shimmering as the object turns.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        // Clamped: the seam's columns sit exactly at the picture's edges.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        setSampling();
         GLint prev = 0;
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &prev);
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
@@ -201,10 +212,113 @@ struct TurningObjectRenderer::Impl : QOpenGLExtraFunctions {
             glEnable(GL_DEPTH_TEST);
     }
 
+    // Texture parameters of the object's texture: mipmapped (faces seen at a
+    // slant, and small views, show the picture reduced without shimmering as
+    // the object turns) and clamped (the seam's columns sit exactly at the
+    // picture's edges).
+    void setSampling()
+    {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+
+    // Draws the object's shader once, as a frame draws it, with a small
+    // texture of the kind of size the pictures will have, so that the
+    // software renderer's variant for it is compiled now and not during a
+    // frame. False when that kind was drawn already.
+    bool primeObject(QSize pictureSize)
+    {
+        const int kind = sizeKind(pictureSize);
+        if (primedKinds.contains(kind))
+            return false;
+        primedKinds.insert(kind);
+        ++objectPrimings;
+        GLint prevFbo = 0, prevVp[4] = {0, 0, 0, 0}, prevProgram = 0, prevActive = 0, prevTex = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &prevFbo);
+        glGetIntegerv(GL_VIEWPORT, prevVp);
+        glGetIntegerv(GL_CURRENT_PROGRAM, &prevProgram);
+        glGetIntegerv(GL_ACTIVE_TEXTURE, &prevActive);
+        const bool depth = glIsEnabled(GL_DEPTH_TEST), blend = glIsEnabled(GL_BLEND), cull = glIsEnabled(GL_CULL_FACE),
+                   scissor = glIsEnabled(GL_SCISSOR_TEST);
+        glActiveTexture(GL_TEXTURE0);
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &prevTex);
+        if (!primeFbo) {
+            glGenTextures(1, &primeColour);
+            glBindTexture(GL_TEXTURE_2D, primeColour);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            glGenRenderbuffers(1, &primeDepth);
+            glBindRenderbuffer(GL_RENDERBUFFER, primeDepth);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, 1, 1);
+            glBindRenderbuffer(GL_RENDERBUFFER, 0);
+            glGenFramebuffers(1, &primeFbo);
+            glBindFramebuffer(GL_FRAMEBUFFER, primeFbo);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, primeColour, 0);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, primeDepth);
+        }
+        // A texture of 3 or 4 texels a side: the same kind, mipmapped and
+        // sampled as the object's.
+        const QSize sample(kind & 1 ? 4 : 3, kind & 2 ? 4 : 3);
+        GLuint sampleTex = 0;
+        glGenTextures(1, &sampleTex);
+        glBindTexture(GL_TEXTURE_2D, sampleTex);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sample.width(), sample.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        setSampling();
+        glGenerateMipmap(GL_TEXTURE_2D);
+
+        glBindFramebuffer(GL_FRAMEBUFFER, primeFbo);
+        glViewport(0, 0, 1, 1);
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glDepthMask(GL_TRUE);
+        glClearDepthf(1.f);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        program.bind();
+        program.setUniformValue(uMvp, projectionMatrix(QSize(1, 1)) * viewMatrix());
+        program.setUniformValue(uNormalMat, QMatrix3x3());
+        program.setUniformValue(uLight, kLight);
+        program.setUniformValue(uTex, 0);
+        program.setUniformValue(uHasTex, 1);
+        const GpuMesh &mesh = meshes[size_t(ShowObject::Cube)];
+        glBindVertexArray(mesh.vao);
+        glDrawElements(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr);
+        glBindVertexArray(0);
+        // A pixel read waits for the draw: its cost stays in this slice.
+        GLubyte px[4];
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
+        glDeleteTextures(1, &sampleTex);
+
+        glBindTexture(GL_TEXTURE_2D, GLuint(prevTex));
+        glActiveTexture(GLenum(prevActive));
+        glUseProgram(GLuint(prevProgram));
+        glBindFramebuffer(GL_FRAMEBUFFER, GLuint(prevFbo));
+        glViewport(prevVp[0], prevVp[1], prevVp[2], prevVp[3]);
+        if (!depth)
+            glDisable(GL_DEPTH_TEST);
+        if (blend)
+            glEnable(GL_BLEND);
+        if (cull)
+            glEnable(GL_CULL_FACE);
+        if (scissor)
+            glEnable(GL_SCISSOR_TEST);
+        return true;
+    }
+
     void freeAll()
     {
         if (!initialized)
             return;
+        if (primeFbo) {
+            glDeleteFramebuffers(1, &primeFbo);
+            glDeleteTextures(1, &primeColour);
+            glDeleteRenderbuffers(1, &primeDepth);
+        }
+        primeFbo = primeColour = primeDepth = 0;
+        primedKinds.clear();
         for (GpuMesh &g : meshes) {
             glDeleteVertexArrays(1, &g.vao);
             glDeleteBuffers(1, &g.vbo);
@@ -311,13 +425,26 @@ double TurningObjectRenderer::progress() const { return d->progress; }
 
 void TurningObjectRenderer::prepareTransition(const QString &filter, const QSize &pictureSize)
 {
-    if (!d->initialized)
-        return;
+    prepareSome(filter, pictureSize, -1);
+}
+
+bool TurningObjectRenderer::prepareSome(const QString &filter, const QSize &pictureSize, int budgetMs)
+{
+    if (!d->initialized || pictureSize.isEmpty())
+        return true;
+    QElapsedTimer clock;
+    clock.start();
+    // The object's shader with a texture of the pictures' kind of size is a
+    // slice of its own when it spent the budget.
+    if (d->primeObject(pictureSize) && budgetMs >= 0 && clock.elapsed() >= budgetMs)
+        return false;
+    const int left = budgetMs < 0 ? -1 : int(std::max<qint64>(0, budgetMs - clock.elapsed()));
     // Drawn into the object's texture at the picture's own size, unblended.
-    d->transition.prepare(filter.trimmed(), pictureSize, true, false);
+    return d->transition.prepareSome(filter.trimmed(), pictureSize, true, false, left);
 }
 
 TransitionRenderer::SetupCounts TurningObjectRenderer::transitionSetupCounts() const { return d->transition.setupCounts(); }
+quint64 TurningObjectRenderer::objectPrimings() const { return d->objectPrimings; }
 bool TurningObjectRenderer::hasPicture() const { return d->hasPicture; }
 QSize TurningObjectRenderer::textureSize() const { return d->texSize; }
 

@@ -49,11 +49,22 @@ public:
     void startTransition(const QImage &from, const QImage &to, const QString &filter);
     void setProgress(double percent);
     double progress() const;
-    // Prepares a transition ahead for pictures of the given size (see
-    // TransitionRenderer::prepare), so that its first frame on the object
-    // carries no shader compilation; its set-up work so far.
+    // Prepares a transition ahead for pictures of the given size, so that
+    // its first frame on the object carries no shader compilation: the
+    // transition's programs (see TransitionRenderer::prepare), and the
+    // object's shader drawn once with a texture of that shape (a software
+    // renderer compiles a variant of it per kind of texture size).
     void prepareTransition(const QString &filter, const QSize &pictureSize);
+    // The same in slices: stops once budgetMs is spent (after at least one
+    // unit of work: the object's shader drawn, the transition's programs
+    // compiled, or one of them drawn) and goes on from there at the next
+    // call. True when all is prepared (or there is nothing to do). A frame
+    // drawn before it is done finishes the rest.
+    bool prepareSome(const QString &filter, const QSize &pictureSize, int budgetMs);
+    // Set-up work so far, for tests and benchmarks: the transition's, and
+    // how often the object's shader was drawn ahead.
     TransitionRenderer::SetupCounts transitionSetupCounts() const;
+    quint64 objectPrimings() const;
     bool hasPicture() const;
     QSize textureSize() const;
 
