@@ -94,23 +94,13 @@ void TransitionView::setProgress(double percent)
 
 void TransitionView::prepareTransitions(const QStringList &filters, const QSize &pictureSize)
 {
-    m_toPrepare.clear();
-    for (const QString &f : filters) {
-        const QString name = f.trimmed();
-        if (!name.isEmpty() && !m_toPrepare.contains(name))
-            m_toPrepare.append(name);
-    }
-    m_prepareSize = pictureSize;
+    m_toPrepare.set(filters, pictureSize);
     schedulePreparing();
 }
 
-namespace {
-constexpr int kPrepareSliceMs = 8;
-}
-
 // A slice of one transition's preparing per turn of the event loop (about
-// kPrepareSliceMs, or one shader compiled), so that input, pictures arriving
-// and the show's clock are served in between.
+// 8 ms, or one shader compiled), so that input, pictures arriving and the
+// show's clock are served in between.
 void TransitionView::schedulePreparing()
 {
     if (m_prepareScheduled || m_toPrepare.isEmpty() || !m_renderer || m_from.isNull() || m_inTransition)
@@ -124,14 +114,13 @@ void TransitionView::prepareNext()
     m_prepareScheduled = false;
     if (m_toPrepare.isEmpty() || !m_renderer || m_inTransition || !context())
         return;
-    const QString name = m_toPrepare.first();
     makeCurrent();
     // A fitted picture is drawn at its own size, a stretched one scaled;
     // the view draws blended over its background.
-    const bool done = m_renderer->prepareSome(name, m_prepareSize, !m_stretch, true, kPrepareSliceMs);
+    m_toPrepare.runSlice([this](const QString &name, QSize size, int budgetMs) {
+        return m_renderer->prepareSome(name, size, !m_stretch, true, budgetMs);
+    });
     doneCurrent();
-    if (done)
-        m_toPrepare.removeOne(name);
     schedulePreparing();
 }
 

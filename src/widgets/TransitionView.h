@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "engines/render/SlicedPreparation.h"
 #include "engines/render/TransitionRenderer.h"
 
 #include <memory>
@@ -59,7 +60,7 @@ public:
     // the show's pictures are drawn at (device pixels).
     void prepareTransitions(const QStringList &filters, const QSize &pictureSize);
     // How many of them wait to be prepared (tests).
-    int transitionsToPrepare() const { return int(m_toPrepare.size()); }
+    int transitionsToPrepare() const { return m_toPrepare.count(); }
     // The renderer's set-up work so far (zero before OpenGL is set up).
     TransitionRenderer::SetupCounts setupCounts() const;
 
@@ -109,8 +110,7 @@ private:
     bool m_fallback = false;
     bool m_forceFallback = false;
     QString m_fallbackReason;
-    QStringList m_toPrepare;
-    QSize m_prepareSize;
+    SlicedPreparation m_toPrepare;
     bool m_prepareScheduled = false;
     // CPU fallback: the filter object and the last frame it gave.
     std::unique_ptr<filters::Filter> m_cpuFilter;
