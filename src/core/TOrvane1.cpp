@@ -393,12 +393,11 @@ void TOrvane1::FormShow()
     if (!m_styleProblem.isEmpty())
         problems << m_styleProblem;
     SetDialogFilter();
-    SetColorOptions();
-    orvane::StartupMark("colours set");
-    // The rest reads files (the start picture), starts the search for other
-    // copies and may open the tour: it runs once the window is on the
-    // screen, from the event loop, so that the window shows first. A close
-    // before then runs it first, keeping the order of show and close.
+    // The rest gives the lists their colours, reads files (the start
+    // picture), starts the search for other copies and may open the tour: it
+    // runs once the window is on the screen, from the event loop, so that
+    // the window shows first. A close before then runs it first, keeping the
+    // order of show and close.
     m_startProblems = problems;
     m_showRest = true;
     QMetaObject::invokeMethod(this, [this] { FormShowRest(); }, Qt::QueuedConnection);
@@ -410,6 +409,11 @@ void TOrvane1::FormShowRest()
         return;
     m_showRest = false;
     QStringList problems = std::exchange(m_startProblems, {});
+    // The lists' colours of the style. None of them is on the tab shown
+    // first, and restyling each list (a style sheet of its own) costs more
+    // than the rest of the show handler: it waits until the window is up.
+    SetColorOptions();
+    orvane::StartupMark("colours set");
     // The settings file is only checked here, so it is read once the window is up.
     const QString settingsFile = path(QString::fromLatin1(orvane::kSettingsFileName));
     const orvane::SettingsRead settings = orvane::ReadProgramSettings(settingsFile);

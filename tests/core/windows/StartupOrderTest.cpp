@@ -141,13 +141,13 @@ TEST_F(StartupOrderTest, TheOptionsWindowMadeAfterTheShowSelectsTheStyleInForce)
     EXPECT_EQ(SetOptn1, nullptr);
     Orvane1->show();
     CreateOtherWindows(windows);
+    QApplication::processEvents(); // the show handler's part that waits for the event loop
     ASSERT_NE(SetOptn1, nullptr);
     ASSERT_NE(SetOptn1->ListBox1->currentItem(), nullptr);
     EXPECT_EQ(SetOptn1->ListBox1->currentItem()->text(), "Blue");
     for (QWidget *list : {static_cast<QWidget *>(Orvane1->Mail->StringGrid4),
                           static_cast<QWidget *>(Orvane1->SlideShows->TreeView2)})
         EXPECT_EQ(list->property("textColor").value<QColor>().rgba(), 0xFF7FFFD4u) << list->objectName().toStdString();
-    QApplication::processEvents();
     Orvane1->close();
     windows.clear();
 }
