@@ -78,7 +78,9 @@ bool powerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
 
 // What a software renderer (llvmpipe) keys its compiled variants of the
 // object's shader on, of the texture's size: whether each side is a power of
-// two. Pictures fitted into the window's texture size come in all kinds.
+// two. The player gives every picture at the texture size of its window, but
+// a view may show a picture of another size before, and the size changes
+// when the window grows.
 int sizeKind(QSize size) { return (powerOfTwo(size.width()) ? 1 : 0) | (powerOfTwo(size.height()) ? 2 : 0); }
 
 } // namespace
