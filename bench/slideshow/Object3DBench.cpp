@@ -5,10 +5,10 @@
 // the whole window, drawn between the object's frames in the same run. Without
 // a display it runs itself again under xvfb-run.
 //
-// Each case starts on a renderer of its own, so its first frame is timed as a
-// show's first frame of that object and transition is: after the set-up a
-// show does ahead while its first picture stands (timed slice by slice), or
-// with "cold" none at all. Mesa's on-disk shader cache is off, so compiles
+// Each case starts on a renderer of its own with the first picture on the
+// object, so its first transition frame is timed as a show's is: after the
+// set-up a show does ahead while that picture stands (timed slice by slice),
+// or with "cold" none at all. Mesa's on-disk shader cache is off, so compiles
 // cost what they cost on a first run.
 //
 //   object3d_bench [frames per case, default 40] [transitions, comma-separated] [cold]
@@ -171,7 +171,7 @@ int main(int argc, char **argv)
             return 1;
         }
     }
-    std::printf("%s\n\n", cold ? "cold: no set-up ahead, the first frame does it"
+    std::printf("%s\n\n", cold ? "cold: no set-up ahead, the first transition frame does it"
                                 : "set-up ahead in slices of 8 ms before each case's first frame");
     struct Row {
         QString name;
@@ -206,12 +206,12 @@ int main(int argc, char **argv)
                 r.initialize();
                 r.setObject(o);
                 double slice = 0;
+                // What a show does while its first picture stands: the
+                // picture on the object, then the set-up in slices.
+                r.showPicture(a);
+                r.render(size, 0, Qt::black);
+                f->glFinish();
                 if (!cold) {
-                    // What a show does while its first picture stands: the
-                    // picture on the object, then the set-up in slices.
-                    r.showPicture(a);
-                    r.render(size, 0, Qt::black);
-                    f->glFinish();
                     for (int n = 0; n < 1000; ++n) {
                         QElapsedTimer timer;
                         timer.start();
