@@ -1,14 +1,10 @@
 // Opens the media module on first use.
 #include "engines/media/MediaModule.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-
 #include <mutex>
 
 #ifdef ORVANE_MEDIA_LOADABLE
-#include <QLibrary>
+#include "engines/files/Modules.h"
 #endif
 
 namespace orvane::media::detail {
@@ -24,67 +20,21 @@ const MediaModuleEntry *mediaModule(QString *)
 
 namespace {
 
-// The folder of the running program, also without an application object.
-QString programFolder()
-{
-    if (QCoreApplication::instance())
-        return QCoreApplication::applicationDirPath();
-#ifdef Q_OS_LINUX
-    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
-#else
-    return {};
-#endif
-}
-
-// Where the module is looked for, first match wins: the folder named by
-// ORVANE_MEDIA_MODULES alone when it is set (a packager's or a test's
-// choice), else the installed layout beside the program, else this build's
-// folder of modules (programs run from the build tree).
-QStringList moduleFolders()
-{
-    const QString chosen = qEnvironmentVariable("ORVANE_MEDIA_MODULES");
-    if (!chosen.isEmpty())
-        return {chosen};
-    QStringList folders;
-    const QString program = programFolder();
-    if (!program.isEmpty())
-        folders << QDir::cleanPath(program + QLatin1Char('/') + QStringLiteral(ORVANE_MEDIA_MODULES_RELATIVE));
-    folders << QStringLiteral(ORVANE_MEDIA_MODULES_BUILD_DIR);
-    return folders;
-}
-
 const MediaModuleEntry *load(QString *error)
 {
     const QString file = QStringLiteral("orvane-media") + QStringLiteral(ORVANE_MEDIA_MODULE_SUFFIX);
-    const QString cannot = QStringLiteral("Video and sound files cannot be played or written: the module ") + file;
-    const QStringList folders = moduleFolders();
-    for (const QString &folder : folders) {
-        const QString path = folder + QLatin1Char('/') + file;
-        if (!QFileInfo(path).isFile())
-            continue;
-        // The module stays loaded until the process ends (never unloaded):
-        // its threads and FFmpeg's may outlive any one player. The handle
-        // is kept for that whole time.
-        static QLibrary library;
-        library.setFileName(path);
-        if (!library.load()) {
-            *error = cannot + " does not load (" + library.errorString() + ")";
-            return nullptr;
-        }
-        using EntryFunction = const MediaModuleEntry *(*)();
-        const auto function = reinterpret_cast<EntryFunction>(library.resolve("orvane_media_module"));
-        const MediaModuleEntry *entry = function ? function() : nullptr;
-        if (!entry || entry->abi != kMediaModuleAbi || qstrcmp(entry->name, "media") != 0 || !entry->probe
-            || !entry->createSession || !entry->measureFilterScale || !entry->createWriter || !entry->missingEncoders
-            || !entry->audioFileLengthMs || !entry->createAudioTrack) {
-            // Another build's module, or another library under this name: calling it could crash.
-            *error = cannot + " in " + QDir::toNativeSeparators(folder) + " belongs to another version of the program";
-            return nullptr;
-        }
-        return entry;
-    }
-    *error = cannot + " is missing (looked in " + QDir::toNativeSeparators(folders.join(QStringLiteral(", "))) + ")";
-    return nullptr;
+    const files::ModulePlaces places{"ORVANE_MEDIA_MODULES", QStringLiteral(ORVANE_MEDIA_MODULES_RELATIVE),
+                                     QStringLiteral(ORVANE_MEDIA_MODULES_BUILD_DIR)};
+    // Loaded for good: its threads and FFmpeg's may outlive any one player.
+    return files::openModule<MediaModuleEntry>(
+        file, places, "orvane_media_module",
+        QStringLiteral("Video and sound files cannot be played or written: the module ") + file,
+        [](const MediaModuleEntry &entry) {
+            return entry.abi == kMediaModuleAbi && qstrcmp(entry.name, "media") == 0 && entry.probe
+                && entry.createSession && entry.measureFilterScale && entry.createWriter && entry.missingEncoders
+                && entry.audioFileLengthMs && entry.createAudioTrack;
+        },
+        error);
 }
 
 } // namespace
