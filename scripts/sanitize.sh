@@ -71,6 +71,9 @@ leak:libicui18n.so
 leak:libicuuc.so
 # x265 (libheif's HEVC encoder) keeps its start-up tables until the process ends.
 leak:libx265.so
+# exiv2 keeps the XMP namespaces it meets in a file (one short copy each, as
+# its own registry) until the process ends.
+leak:Exiv2::XmpProperties::registerNs
 # Qt keeps the event points of its pointing devices (and the guarded
 # pointers to their targets) until the process ends.
 leak:QMutableEventPoint::detach
