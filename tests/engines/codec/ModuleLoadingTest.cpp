@@ -4,13 +4,13 @@
 // codec in a fresh process (codec_probe), as a module is opened once per
 // process.
 #include "engines/codec/Codec.h"
+#include "support/ChildProgram.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -19,10 +19,8 @@ using namespace orvane::codec;
 
 namespace {
 
-struct Probe {
-    int exitCode = -1;
-    bool crashed = true;
-    QStringList lines; // one per file, then "modules: ..."
+// Its lines: one per file, then "modules: ...".
+struct Probe : orvane::testing::ChildRun {
     QString modules() const { return lines.isEmpty() ? QString() : lines.last().mid(int(strlen("modules:"))).trimmed(); }
 };
 
@@ -30,24 +28,9 @@ struct Probe {
 // looked for instead of the build tree.
 Probe probe(const QStringList &args, const QString &moduleFolder = {})
 {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (!moduleFolder.isEmpty())
-        env.insert("ORVANE_CODEC_MODULES", moduleFolder);
-    else
-        env.remove("ORVANE_CODEC_MODULES");
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(CODEC_PROBE_PATH), args);
     Probe result;
-    if (!process.waitForFinished(120000))
-        return result;
-    result.crashed = process.exitStatus() != QProcess::NormalExit;
-    result.exitCode = process.exitCode();
-    result.lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    // A probe that ends early says why on its error output: shown in the failure.
-    const QByteArray errors = process.readAllStandardError();
-    if (result.exitCode != 0 && !errors.isEmpty())
-        result.lines << QString::fromUtf8(errors);
+    static_cast<orvane::testing::ChildRun &>(result) =
+        orvane::testing::runChild(QStringLiteral(CODEC_PROBE_PATH), args, "ORVANE_CODEC_MODULES", moduleFolder);
     return result;
 }
 

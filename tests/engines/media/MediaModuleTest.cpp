@@ -2,23 +2,22 @@
 // probed, played or written, and a missing or foreign module refuses media
 // with a clear message instead of crashing. Each case runs media_probe in a
 // fresh process, as the module is opened once per process.
+#include "support/ChildProgram.h"
+
 #include <gtest/gtest.h>
 
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <functional>
 
 namespace {
 
-struct Probe {
-    bool crashed = true;
-    int exitCode = -1;
-    QStringList lines; // one per step, then "loaded: yes|no"
+// Its lines: one per step, then "loaded: yes|no".
+struct Probe : orvane::testing::ChildRun {
     QString loaded() const { return lines.isEmpty() ? QString() : lines.last(); }
     QString all() const { return lines.join('\n'); }
 };
@@ -27,23 +26,9 @@ struct Probe {
 // module is looked for instead of the build tree.
 Probe probe(const QStringList &steps, const QString &moduleFolder = {})
 {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (!moduleFolder.isEmpty())
-        env.insert("ORVANE_MEDIA_MODULES", moduleFolder);
-    else
-        env.remove("ORVANE_MEDIA_MODULES");
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(MEDIA_PROBE_PATH), steps);
     Probe result;
-    if (!process.waitForFinished(120000))
-        return result;
-    result.crashed = process.exitStatus() != QProcess::NormalExit;
-    result.exitCode = process.exitCode();
-    result.lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    const QByteArray errors = process.readAllStandardError();
-    if (result.exitCode != 0 && !errors.isEmpty())
-        result.lines << QString::fromUtf8(errors);
+    static_cast<orvane::testing::ChildRun &>(result) =
+        orvane::testing::runChild(QStringLiteral(MEDIA_PROBE_PATH), steps, "ORVANE_MEDIA_MODULES", moduleFolder);
     return result;
 }
 
