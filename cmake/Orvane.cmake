@@ -128,7 +128,22 @@ function(orvane_area_sources)
   target_sources(${area} PRIVATE ${all})
 endfunction()
 
-# A module the program opens with QLibrary on first use (the media stack):
+# Tells a loader (an engine's target) where its modules are: defines
+# ORVANE_<PREFIX>_LOADABLE, the folder in the build tree, the installed folder
+# relative to the installed program (so a prefix chosen at install time still
+# works) and the modules' file suffix.
+#   orvane_module_places(orvane_media MEDIA ${PROJECT_BINARY_DIR}/modules lib/orvane/modules)
+function(orvane_module_places target prefix build_dir install_dir)
+  include(GNUInstallDirs)
+  file(RELATIVE_PATH relative /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${install_dir})
+  target_compile_definitions(${target} PRIVATE ORVANE_${prefix}_LOADABLE
+    ORVANE_${prefix}_MODULES_BUILD_DIR="${build_dir}"
+    ORVANE_${prefix}_MODULES_RELATIVE="${relative}"
+    ORVANE_${prefix}_MODULE_SUFFIX="${CMAKE_SHARED_MODULE_SUFFIX}")
+endfunction()
+
+# A module the program opens with QLibrary on first use (a picture library,
+# the media stack, the camera):
 # named without the "lib" prefix, written to output_dir in the build tree and
 # installed in install_dir. Only symbols marked for export are shown; the
 # rest, with its copies of static libraries, stays inside, and every symbol
