@@ -349,6 +349,9 @@ int cpuReport(const QStringList &names, int frames, int rounds, QMap<QString, do
                 "worst", "reference*", "CPU med", "worst", "wall med", "ratio med", "worst");
     std::vector<double> worsts, cpuWorsts, ratioMeds, ratioWorsts;
     int over = 0;
+    // What the player's CPU view does while a show's first picture is up,
+    // before any transition: its frame buffers readied at the show's size.
+    filters::reservePictures(a.size(), 3);
     QMap<QString, std::pair<std::vector<double>, std::vector<double>>> reference; // a graph's CPU and wall ms per round
     for (const QString &name : names) {
         std::vector<double> ms, cpuMs;

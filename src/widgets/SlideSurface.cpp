@@ -260,6 +260,15 @@ void CpuTransitionView::setProgress(double progress)
     renderNext();
 }
 
+void CpuTransitionView::prepareTransitions(const QStringList &transitions, QSize pictureSize)
+{
+    if (transitions.isEmpty() || pictureSize.isEmpty())
+        return;
+    // Queued on the frames' own worker, so it is done before the first frame
+    // is drawn and never runs beside one.
+    m_pool.start([pictureSize] { filters::reservePictures(pictureSize, 3); });
+}
+
 void CpuTransitionView::renderNext()
 {
     if (m_busy || !m_hasWanted || !m_filter)

@@ -89,6 +89,9 @@ public:
     void showPicture(const QImage &picture);
     void startTransition(const QImage &from, const QImage &to, const QString &filter);
     void setProgress(double progress);
+    // Readies the kernels' picture buffers for frames of pictureSize on the
+    // worker, so that the show's first transition starts without page faults.
+    void prepareTransitions(const QStringList &filters, QSize pictureSize);
 
     bool stretched() const { return m_stretch; }
     // The picture on screen, before fitting or stretching.

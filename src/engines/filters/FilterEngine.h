@@ -111,6 +111,12 @@ int threadCount(); // the effective count (>= 1)
 // Large pictures reuse pooled buffers (up to 640 MB of idle ones are kept);
 // this gives the idle ones back to the system, e.g. when editing ends.
 void releaseIdleMemory();
+// Makes sure `count` idle buffers for pictures of `size` are in the pool,
+// faulted in, so that the first frames of a transition drawn at that size
+// take no page faults (a transition's frame needs about three: the frame on
+// screen, the one being drawn and a working copy). Slow (a few ms per
+// buffer): call it off the GUI thread, ahead of the frames.
+void reservePictures(QSize size, int count);
 
 // --- Geometric edits -----------------------------------------------------
 

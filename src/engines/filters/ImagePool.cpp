@@ -9,6 +9,7 @@
 // idle buffers.
 #include "engines/filters/Internal.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <mutex>
@@ -303,4 +304,24 @@ QImage premultipliedCopy(const QImage &image)
 
 namespace orvane::filters {
 void releaseIdleMemory() { detail::pool().trim(); }
+
+void reservePictures(QSize size, int count)
+{
+    if (size.isEmpty() || count <= 0)
+        return;
+    const qint64 total = qint64(size.width()) * size.height() * 4;
+    if (total < qint64(detail::kMinPooled) || total > (qint64(1) << 31))
+        return;
+    // Taking the buffers out together makes the pool hand out (or make) as
+    // many different ones; giving them back leaves them idle for the frames.
+    std::vector<detail::Block> taken;
+    for (int i = 0; i < std::min(count, int(detail::kMaxPooledBuffers)); ++i) {
+        const detail::Block blk = detail::pool().acquire(size_t(total));
+        if (!blk.data)
+            break;
+        taken.push_back(blk);
+    }
+    for (const detail::Block &blk : taken)
+        detail::pool().release(blk);
+}
 } // namespace orvane::filters
