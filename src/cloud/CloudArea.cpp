@@ -149,15 +149,16 @@ int CloudArea::rowIndex(const QTreeWidget *list)
 
 void CloudArea::build()
 {
-    TabControl3 = makeControl<QTabWidget>(page(), "TabControl3", "Cloud services", QString());
-    for (const auto &panel : m_panels)
-        panel->build(TabControl3);
-
-    // The shared panel, beside the tab control; both in a column beside the
-    // mail panel, in the row of the page the mail area laid out.
-    buildSharedPanel(page());
+    // The tab control and the shared panel side by side in a column beside
+    // the mail panel, in the row of the page the mail area laid out. Each
+    // control is made on the widget it stays on: moving a built control
+    // restyles all of its children again.
     auto *column = new QWidget(page());
     column->setObjectName("CloudColumn");
+    TabControl3 = makeControl<QTabWidget>(column, "TabControl3", "Cloud services", QString());
+    for (const auto &panel : m_panels)
+        panel->build(TabControl3);
+    buildSharedPanel(column);
     auto *columnLayout = new QHBoxLayout(column);
     columnLayout->setContentsMargins(0, 0, 0, 0);
     columnLayout->addWidget(TabControl3, 1, Qt::AlignTop);

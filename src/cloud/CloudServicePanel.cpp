@@ -32,9 +32,12 @@ CloudServicePanel::~CloudServicePanel() = default;
 
 QWidget *CloudServicePanel::build(QTabWidget *tabs)
 {
-    Page = new QWidget(tabs);
+    // On its tab before it has children: moving a built page into the tab
+    // control would restyle every control on it once more.
+    Page = new QWidget;
     Page->setObjectName(QString::fromLatin1(m_spec.pageName));
     Page->setAccessibleName(m_spec.caption);
+    tabs->addTab(Page, m_spec.caption);
     auto *layout = new QVBoxLayout(Page);
     layout->setContentsMargins(2, 2, 2, 2);
     auto *row = new QHBoxLayout;
@@ -79,7 +82,6 @@ QWidget *CloudServicePanel::build(QTabWidget *tabs)
     } else if (m_files) {
         m_files->build(Page);
     }
-    tabs->addTab(Page, m_spec.caption);
 
     connect(ConnectBtn, &QToolButton::clicked, this, &CloudServicePanel::ConnectBtnClick);
     connect(UploadBtn, &QToolButton::clicked, this, &CloudServicePanel::UploadBtnClick);
