@@ -2,6 +2,7 @@
 
 #include "engines/core/MainWindowRules.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOption>
@@ -83,9 +84,66 @@ void drawIndicator(const QStyleOption *option, QPainter *painter, Shape shape, Q
     painter->restore();
 }
 
+// The overflow button's double chevron, pointing right (a horizontal
+// toolbar) or down: a dark stroke inside a light one, so that it stands out
+// from light and dark buttons alike.
+class ChevronIconEngine final : public QIconEngine {
+public:
+    explicit ChevronIconEngine(bool down) : m_down(down) {}
+    QIconEngine *clone() const override { return new ChevronIconEngine(m_down); }
+    QString key() const override { return QStringLiteral("orvane-chevron"); }
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
+    {
+        const qreal side = qMin(rect.width(), rect.height());
+        if (side < 4)
+            return;
+        const QRectF box(rect.x() + (rect.width() - side) / 2.0, rect.y() + (rect.height() - side) / 2.0, side, side);
+        QPainterPath path;
+        for (int k = 0; k < 2; ++k) {
+            // Two arrow heads side by side along the direction they point.
+            const qreal a = 0.22 + 0.28 * k, b = a + 0.22;
+            auto at = [&](qreal along, qreal across) {
+                return m_down ? QPointF(box.left() + across * side, box.top() + along * side)
+                              : QPointF(box.left() + along * side, box.top() + across * side);
+            };
+            path.moveTo(at(a, 0.25));
+            path.lineTo(at(b, 0.5));
+            path.lineTo(at(a, 0.75));
+        }
+        const qreal line = qMax<qreal>(1.5, side / 9.0);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->setBrush(Qt::NoBrush);
+        painter->setOpacity(mode == QIcon::Disabled ? 0.45 : 1.0);
+        painter->setPen(QPen(QColor(255, 255, 255, 200), line + 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter->drawPath(path);
+        painter->setPen(QPen(QColor(40, 40, 40), line, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter->drawPath(path);
+        painter->restore();
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        return pixmap;
+    }
+
+private:
+    bool m_down;
+};
+
 } // namespace
 
 OrvaneStyle::OrvaneStyle() = default;
+
+QIcon OrvaneStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option, const QWidget *widget) const
+{
+    if (standardIcon == SP_ToolBarHorizontalExtensionButton || standardIcon == SP_ToolBarVerticalExtensionButton)
+        return QIcon(new ChevronIconEngine(standardIcon == SP_ToolBarVerticalExtensionButton));
+    return QProxyStyle::standardIcon(standardIcon, option, widget);
+}
 
 void OrvaneStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                                 const QWidget *widget) const

@@ -8,6 +8,11 @@
 // the mark inside is the text colour. The style sheet's colours arrive
 // through the palette, so every style sheet, and a user's own, gets
 // indicators that can be seen.
+//
+// The toolbar's overflow button gets a chevron drawn here too: light and dark
+// at once, so it shows on every style sheet, and without reading Qt's picture
+// file, which would make Qt look through every image-format plugin while the
+// first window is being built.
 #include <QProxyStyle>
 
 class OrvaneStyle : public QProxyStyle {
@@ -15,5 +20,7 @@ public:
     OrvaneStyle(); // over the desktop's default style
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget = nullptr) const override;
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option = nullptr,
                        const QWidget *widget = nullptr) const override;
 };
