@@ -32,16 +32,19 @@ int main(int argc, char **argv)
     OrvaneApplication app(argc, argv);
     orvane::StartupMark("application made");
     orvane::installServices(orvane::Services::real());
-    // The main window is shown before the other start-up windows are made:
-    // what its show handler leaves to the event loop runs after both.
+    // The main window is shown, and drawn, before the other start-up
+    // windows are made: they come at the start of what its show handler
+    // leaves until the window is on the screen.
     orvane::Windows windows = orvane::CreateMainWindows(app.arguments());
     orvane::StartupMark("main windows made");
+    Orvane1->Upcalls.makeStartWindows = [&windows] {
+        orvane::CreateOtherWindows(windows);
+        orvane::StartupMark("other windows made");
+    };
     FirstExpose exposed;
     Orvane1->show();
     if (QWindow *surface = Orvane1->windowHandle())
         surface->installEventFilter(&exposed);
     orvane::StartupMark("main window shown");
-    orvane::CreateOtherWindows(windows);
-    orvane::StartupMark("other windows made");
     return app.exec();
 }

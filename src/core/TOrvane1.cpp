@@ -29,6 +29,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <utility>
 
@@ -374,6 +375,8 @@ void TOrvane1::showEvent(QShowEvent *event)
 
 namespace {
 constexpr int kStartProblemsShownMs = 60 * 1000;
+// The longest the rest of the show handler waits for the window's first paint.
+constexpr int kShowRestLatestMs = 1000;
 }
 
 void TOrvane1::FormShow()
@@ -393,14 +396,34 @@ void TOrvane1::FormShow()
     if (!m_styleProblem.isEmpty())
         problems << m_styleProblem;
     SetDialogFilter();
-    // The rest gives the lists their colours, reads files (the start
-    // picture), starts the search for other copies and may open the tour: it
-    // runs once the window is on the screen, from the event loop, so that
-    // the window shows first. A close before then runs it first, keeping the
-    // order of show and close.
+    // The rest makes the other start-up windows, gives the lists their
+    // colours, reads files (the start picture), starts the search for other
+    // copies and may open the tour: it runs once the window has been drawn
+    // for the first time, so that the user sees the window first. A window
+    // that is never drawn (started minimised) runs it a moment later, and a
+    // close before then runs it first, keeping the order of show and close.
     m_startProblems = problems;
     m_showRest = true;
-    QMetaObject::invokeMethod(this, [this] { FormShowRest(); }, Qt::QueuedConnection);
+    QWindow *surface = windowHandle();
+    if (surface && !surface->isExposed()) {
+        surface->installEventFilter(this);
+        QTimer::singleShot(kShowRestLatestMs, this, [this] { FormShowRest(); });
+    } else {
+        QMetaObject::invokeMethod(this, [this] { FormShowRest(); }, Qt::QueuedConnection);
+    }
+}
+
+bool TOrvane1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        // The window draws itself first (the expose is its first paint);
+        // the rest of the show handler follows at once.
+        watched->event(event);
+        FormShowRest();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TOrvane1::FormShowRest()
@@ -408,6 +431,10 @@ void TOrvane1::FormShowRest()
     if (!m_showRest)
         return;
     m_showRest = false;
+    if (QWindow *surface = windowHandle())
+        surface->removeEventFilter(this);
+    if (const auto make = std::exchange(Upcalls.makeStartWindows, {}))
+        make();
     QStringList problems = std::exchange(m_startProblems, {});
     // The lists' colours of the style. None of them is on the tab shown
     // first, and restyling each list (a style sheet of its own) costs more

@@ -139,6 +139,10 @@ public:
         std::function<void()> showTour;
         std::function<void()> findPeers;
         std::function<bool()> editSubTabShown;
+        // The program's other start-up windows, made once the main window
+        // has been drawn for the first time (before the rest of its show
+        // handler, which may use them); called once.
+        std::function<void()> makeStartWindows;
     };
     UpcallTable Upcalls;
 
@@ -170,6 +174,8 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // The window's first expose: the rest of the show handler after it.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void FormCreate();

@@ -1,9 +1,9 @@
 // Start-up shows the window first: the style the options name is in force
 // before the first control is made (every control polished once, with it,
-// never restyled), the start picture is read once
-// the window is up, a close that comes first still runs the show handler
-// first, and the MultiMedia tab's photo show makes its view only when it
-// shows a picture.
+// never restyled), the window is drawn before the other start-up windows are
+// made and the start picture is read, a close that comes first still runs
+// the show handler first, and the MultiMedia tab's photo show makes its view
+// only when it shows a picture.
 #include "app/AppFixture.h"
 #include "app/Startup.h"
 #include "app/TabAreas.h"
@@ -60,6 +60,24 @@ public:
             ++count;
         return false;
     }
+};
+
+// Counts the paints of one window's controls.
+class Paints : public QObject {
+public:
+    explicit Paints(QWidget *window) : m_window(window) { qApp->installEventFilter(this); }
+    ~Paints() override { qApp->removeEventFilter(this); }
+    int count = 0;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget *>(watched)->window() == m_window)
+            ++count;
+        return false;
+    }
+
+private:
+    QWidget *m_window;
 };
 
 QByteArray digest(const QString &path)
@@ -127,8 +145,8 @@ TEST_F(StartupOrderTest, TheEarlyReadOfTheStyleNameLeavesEveryFileAsItIs)
     EXPECT_EQ(QDir(root()).entryList({"*.bad*"}, QDir::Files), QStringList());
 }
 
-// The program shows its main window before it makes the options window and
-// the others: the lists take the style's colour and the options window's
+// The program shows and draws its main window before it makes the options
+// window and the others: the lists take the style's colour and the options window's
 // list selects the style in force, as when every window is made first.
 TEST_F(StartupOrderTest, TheOptionsWindowMadeAfterTheShowSelectsTheStyleInForce)
 {
@@ -137,11 +155,28 @@ TEST_F(StartupOrderTest, TheOptionsWindowMadeAfterTheShowSelectsTheStyleInForce)
                                    {OptionsField::QuikStrtOff, true}});
     closeWindows();
 
-    Windows windows = CreateMainWindows({"orvane"});
+    const QString picture = photo();
+    Windows windows = CreateMainWindows({"orvane", picture});
     EXPECT_EQ(SetOptn1, nullptr);
+    // As the program starts: the other windows are made once the main
+    // window has been drawn, before the rest of its show handler.
+    const Paints paints(Orvane1);
+    int made = 0, paintsBefore = 0;
+    bool pictureReadBefore = true;
+    Orvane1->Upcalls.makeStartWindows = [&] {
+        ++made;
+        paintsBefore = paints.count;
+        pictureReadBefore = !Orvane1->Editor->Image1->isEmpty() || Orvane1->CURRENT_PATH == picture;
+        CreateOtherWindows(windows);
+    };
     Orvane1->show();
-    CreateOtherWindows(windows);
-    QApplication::processEvents(); // the show handler's part that waits for the event loop
+    EXPECT_EQ(made, 0);
+    QApplication::processEvents(); // the first paint, then the rest of the show handler
+    EXPECT_EQ(made, 1);
+    EXPECT_GT(paintsBefore, 0) << "the other windows were made before the main window was drawn";
+    EXPECT_FALSE(pictureReadBefore);
+    Orvane1->Editor->waitForStartPicture();
+    EXPECT_EQ(Orvane1->CURRENT_PATH, picture);
     ASSERT_NE(SetOptn1, nullptr);
     ASSERT_NE(SetOptn1->ListBox1->currentItem(), nullptr);
     EXPECT_EQ(SetOptn1->ListBox1->currentItem()->text(), "Blue");
@@ -149,6 +184,7 @@ TEST_F(StartupOrderTest, TheOptionsWindowMadeAfterTheShowSelectsTheStyleInForce)
                           static_cast<QWidget *>(Orvane1->SlideShows->TreeView2)})
         EXPECT_EQ(list->property("textColor").value<QColor>().rgba(), 0xFF7FFFD4u) << list->objectName().toStdString();
     Orvane1->close();
+    EXPECT_EQ(made, 1);
     windows.clear();
 }
 
@@ -189,8 +225,11 @@ TEST_F(StartupOrderTest, ACloseBeforeTheEventLoopRanRunsTheShowHandlerFirst)
     const QString picture = photo();
     createWindows({"orvane", picture});
     Orvane1->QKSTRTNO_FLG = true;
+    int made = 0;
+    Orvane1->Upcalls.makeStartWindows = [&made] { ++made; };
     Orvane1->show();
     Orvane1->close();
+    EXPECT_EQ(made, 1) << "the start-up windows are made before the close uses them";
     EXPECT_EQ(Orvane1->LASTPICTURE, picture);
     EXPECT_EQ(Orvane1->CURRENT_PATH, picture);
     // The part ran once, and the start picture it began to read is not put
