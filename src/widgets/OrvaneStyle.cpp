@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOption>
+#include <QPointer>
+#include <QWidget>
 
 namespace {
 
@@ -84,41 +86,57 @@ void drawIndicator(const QStyleOption *option, QPainter *painter, Shape shape, Q
     painter->restore();
 }
 
-// The overflow button's double chevron, pointing right (a horizontal
-// toolbar) or down: a dark stroke inside a light one, so that it stands out
-// from light and dark buttons alike.
+// A double chevron in the square centred in rect, pointing right or down,
+// in ink; with a halo, a wider stroke of it under the chevron.
+void drawChevron(QPainter *painter, const QRectF &rect, bool down, const QColor &ink, const QColor &halo = QColor())
+{
+    const qreal side = qMin(rect.width(), rect.height());
+    if (side < 4)
+        return;
+    const QRectF box(rect.x() + (rect.width() - side) / 2.0, rect.y() + (rect.height() - side) / 2.0, side, side);
+    QPainterPath path;
+    for (int k = 0; k < 2; ++k) {
+        // Two arrow heads one after the other along the direction they point.
+        const qreal a = 0.2 + 0.3 * k, b = a + 0.25;
+        auto at = [&](qreal along, qreal across) {
+            return down ? QPointF(box.left() + across * side, box.top() + along * side)
+                        : QPointF(box.left() + along * side, box.top() + across * side);
+        };
+        path.moveTo(at(a, 0.2));
+        path.lineTo(at(b, 0.5));
+        path.lineTo(at(a, 0.8));
+    }
+    const qreal line = qMax<qreal>(1.5, side / 8.0);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setBrush(Qt::NoBrush);
+    if (halo.isValid()) {
+        painter->setPen(QPen(halo, line + 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter->drawPath(path);
+    }
+    painter->setPen(QPen(ink, line, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter->drawPath(path);
+    painter->restore();
+}
+
+// The toolbar's overflow button's icon. It takes the button's text colour
+// when it is drawn, which the style sheet in force has set by then; without
+// its button it is dark inside a light halo, which shows on any background.
 class ChevronIconEngine final : public QIconEngine {
 public:
-    explicit ChevronIconEngine(bool down) : m_down(down) {}
-    QIconEngine *clone() const override { return new ChevronIconEngine(m_down); }
+    ChevronIconEngine(bool down, const QWidget *button) : m_down(down), m_button(button) {}
+    QIconEngine *clone() const override { return new ChevronIconEngine(m_down, m_button); }
     QString key() const override { return QStringLiteral("orvane-chevron"); }
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
     {
-        const qreal side = qMin(rect.width(), rect.height());
-        if (side < 4)
+        if (m_button) {
+            const QPalette::ColorGroup group = mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active;
+            drawChevron(painter, rect, m_down, m_button->palette().color(group, QPalette::ButtonText));
             return;
-        const QRectF box(rect.x() + (rect.width() - side) / 2.0, rect.y() + (rect.height() - side) / 2.0, side, side);
-        QPainterPath path;
-        for (int k = 0; k < 2; ++k) {
-            // Two arrow heads side by side along the direction they point.
-            const qreal a = 0.22 + 0.28 * k, b = a + 0.22;
-            auto at = [&](qreal along, qreal across) {
-                return m_down ? QPointF(box.left() + across * side, box.top() + along * side)
-                              : QPointF(box.left() + along * side, box.top() + across * side);
-            };
-            path.moveTo(at(a, 0.25));
-            path.lineTo(at(b, 0.5));
-            path.lineTo(at(a, 0.75));
         }
-        const qreal line = qMax<qreal>(1.5, side / 9.0);
         painter->save();
-        painter->setRenderHint(QPainter::Antialiasing, true);
-        painter->setBrush(Qt::NoBrush);
         painter->setOpacity(mode == QIcon::Disabled ? 0.45 : 1.0);
-        painter->setPen(QPen(QColor(255, 255, 255, 200), line + 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter->drawPath(path);
-        painter->setPen(QPen(QColor(40, 40, 40), line, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter->drawPath(path);
+        drawChevron(painter, rect, m_down, QColor(40, 40, 40), QColor(255, 255, 255, 200));
         painter->restore();
     }
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
@@ -132,18 +150,12 @@ public:
 
 private:
     bool m_down;
+    QPointer<const QWidget> m_button;
 };
 
 } // namespace
 
 OrvaneStyle::OrvaneStyle() = default;
-
-QIcon OrvaneStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option, const QWidget *widget) const
-{
-    if (standardIcon == SP_ToolBarHorizontalExtensionButton || standardIcon == SP_ToolBarVerticalExtensionButton)
-        return QIcon(new ChevronIconEngine(standardIcon == SP_ToolBarVerticalExtensionButton));
-    return QProxyStyle::standardIcon(standardIcon, option, widget);
-}
 
 void OrvaneStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                                 const QWidget *widget) const
@@ -161,4 +173,16 @@ void OrvaneStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *op
     default:
         QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
+}
+
+QIcon OrvaneStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option, const QWidget *widget) const
+{
+    if (standardIcon == SP_ToolBarHorizontalExtensionButton || standardIcon == SP_ToolBarVerticalExtensionButton) {
+        // The overflow button asks with an option made from itself.
+        const QWidget *button = widget;
+        if (!button && option)
+            button = qobject_cast<const QWidget *>(option->styleObject);
+        return QIcon(new ChevronIconEngine(standardIcon == SP_ToolBarVerticalExtensionButton, button));
+    }
+    return QProxyStyle::standardIcon(standardIcon, option, widget);
 }

@@ -9,10 +9,10 @@
 // through the palette, so every style sheet, and a user's own, gets
 // indicators that can be seen.
 //
-// The toolbar's overflow button gets a chevron drawn here too: light and dark
-// at once, so it shows on every style sheet, and without reading Qt's picture
-// file, which would make Qt look through every image-format plugin while the
-// first window is being built.
+// The toolbar's overflow button gets its chevron drawn here too, in the
+// button's text colour, so it shows on every style sheet, and without
+// reading Qt's picture file, which would make Qt load every image-format
+// plugin while the first window is being built.
 #include <QProxyStyle>
 
 class OrvaneStyle : public QProxyStyle {

@@ -357,6 +357,10 @@ StyleSheetRead PrepareStyleSheet(QByteArrayView bytes)
         QStringLiteral("(^|[,}]\\s*)QTreeWidget((?:::?[\\w-]+)*)(?=\\s*[,{])"),
         QRegularExpression::MultilineOption);
     sheet.replace(treeWidget, QStringLiteral("\\1QTreeWidget\\2, QTreeView\\2"));
+    // A toolbar's overflow button is a tool button only a few pixels wide:
+    // the padding a sheet gives tool buttons would leave no room for its
+    // chevron, and the user an empty box to find the hidden buttons behind.
+    sheet += QStringLiteral("\nQToolButton#qt_toolbar_ext_button { padding: 0px; }\n");
     r.sheet = sheet;
     return r;
 }
