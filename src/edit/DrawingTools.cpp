@@ -13,6 +13,7 @@
 #include "edit/UndoSteps.h"
 #include "widgets/Controls.h"
 #include "widgets/ImageControl.h"
+#include "widgets/PaintedIconEngine.h"
 #include "edit/ColorPanel.h"
 #include "engines/shapes/Strokes.h"
 #include "engines/undo/SnapshotWriter.h"
@@ -20,7 +21,6 @@
 #include <QCheckBox>
 #include <QColorSpace>
 #include <QHBoxLayout>
-#include <QIconEngine>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -136,7 +136,7 @@ void strokeFigure(QPainter &painter, const QString &mode, const QRectF &rect)
 // device pixel ratio the button asks for, so it stays sharp at every scale
 // factor. The figure is drawn dark over a light halo: it reads on the light
 // and the dark styles alike.
-class ToolIconEngine final : public QIconEngine {
+class ToolIconEngine final : public PaintedIconEngine {
 public:
     explicit ToolIconEngine(QString mode) : m_mode(std::move(mode)) {}
 
@@ -155,16 +155,6 @@ public:
         painter->restore();
     }
 
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        QPixmap pixmap(size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
-        return pixmap;
-    }
-
-    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override { return size; }
     QIconEngine *clone() const override { return new ToolIconEngine(m_mode); }
     QString key() const override { return QStringLiteral("OrvaneToolIcon"); }
 

@@ -1,8 +1,8 @@
 #include "widgets/OrvaneStyle.h"
 
 #include "engines/core/MainWindowRules.h"
+#include "widgets/PaintedIconEngine.h"
 
-#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOption>
@@ -122,7 +122,7 @@ void drawChevron(QPainter *painter, const QRectF &rect, bool down, const QColor 
 // The toolbar's overflow button's icon. It takes the button's text colour
 // when it is drawn, which the style sheet in force has set by then; without
 // its button it is dark inside a light halo, which shows on any background.
-class ChevronIconEngine final : public QIconEngine {
+class ChevronIconEngine final : public PaintedIconEngine {
 public:
     ChevronIconEngine(bool down, const QWidget *button) : m_down(down), m_button(button) {}
     QIconEngine *clone() const override { return new ChevronIconEngine(m_down, m_button); }
@@ -139,15 +139,6 @@ public:
         drawChevron(painter, rect, m_down, QColor(40, 40, 40), QColor(255, 255, 255, 200));
         painter->restore();
     }
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        QPixmap pixmap(size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
-        return pixmap;
-    }
-
 private:
     bool m_down;
     QPointer<const QWidget> m_button;
