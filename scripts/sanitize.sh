@@ -20,10 +20,10 @@ FILTER="${2:-}"
 JOBS="${SANITIZE_JOBS:-$(nproc)}"
 
 # Tests of the threaded parts, for the thread sanitizer: the thumbnail
-# loader (engine and view), the picture jobs (filter panel, quick
-# adjustments), the undo snapshot writer, the batch runs, the media player
-# (all its shards).
-TSAN_TESTS='^(thumbs_tests|browse_window_tests|edit_filter_window_tests|undo_tests|share_batch_tests|media_player_tests(_[0-9]+)?)$'
+# loader (engine and view), the filter engine's worker pool, the picture jobs
+# (filter panel, quick adjustments), the undo snapshot writer, the batch runs,
+# the media player (all its shards).
+TSAN_TESTS='^(thumbs_tests|filters_tests|browse_window_tests|edit_filter_window_tests|undo_tests|share_batch_tests|media_player_tests(_[0-9]+)?)$'
 
 # GCC 12's -fsanitize=vptr (part of "undefined") miscompiles a call through a
 # pointer to member function of a class with two bases: the call reaches the
@@ -188,8 +188,8 @@ run_address() {
 # gets reports of races on data its main thread reads and writes under a
 # std::mutex, i.e. the sanitizer stops seeing that thread's locking. So the
 # media files are made first by a run that reports nothing, and the cases
-# that start a server are left to the address run.
-TSAN_SKIP_CASES='-Http/*:StreamErrors.*:HtmlAlbumBuild.*'
+# that start a server or a program (orvane-tool) are left to the address run.
+TSAN_SKIP_CASES='-Http/*:StreamErrors.*:HtmlAlbumBuild.*:FilterTool.*'
 
 # Cases that start child processes themselves (the HTML album's checker and
 # unzip) after their threaded work: each runs in a process of its own, so
