@@ -3,12 +3,9 @@
 // preparing never changes what a running transition draws.
 // Runs under Xvfb with Mesa; skips when no OpenGL context can be made.
 #include "engines/render/TransitionRenderer.h"
+#include "RenderTestSupport.h"
 
-#include <QLinearGradient>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
-#include <QPainter>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,18 +15,7 @@ using slideshow::TransitionRenderer;
 
 namespace {
 
-QImage picture(QSize size, int variant)
-{
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&img);
-    QLinearGradient g(0, 0, size.width(), size.height());
-    g.setColorAt(0, variant ? QColor(20, 90, 200) : QColor(240, 200, 40));
-    g.setColorAt(1, variant ? QColor(250, 240, 220) : QColor(40, 20, 120));
-    p.fillRect(img.rect(), g);
-    for (int x = 0; x < size.width(); x += 7)
-        p.fillRect(x, size.height() / 3, 2, size.height() / 3, variant ? Qt::white : Qt::black);
-    return img;
-}
+QImage picture(QSize size, int variant) { return orvane::testing::stripedPicture(size, variant, 7, 2); }
 
 } // namespace
 
@@ -57,11 +43,8 @@ protected:
     {
         if (!slideshow::openGLAvailable())
             GTEST_SKIP() << "no OpenGL context here";
-        ASSERT_TRUE(m_ctx.create());
-        m_surface.setFormat(m_ctx.format());
-        m_surface.create();
-        ASSERT_TRUE(m_ctx.makeCurrent(&m_surface));
-        f = m_ctx.extraFunctions();
+        ASSERT_TRUE(m_gl.start());
+        f = m_gl.context.extraFunctions();
         f->glGenTextures(1, &m_tex);
         f->glBindTexture(GL_TEXTURE_2D, m_tex);
         f->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSize.width(), kSize.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -73,10 +56,10 @@ protected:
     {
         if (!f)
             return;
-        m_ctx.makeCurrent(&m_surface);
+        m_gl.makeCurrent();
         f->glDeleteFramebuffers(1, &m_fbo);
         f->glDeleteTextures(1, &m_tex);
-        m_ctx.doneCurrent();
+        m_gl.context.doneCurrent();
     }
     QImage frame(TransitionRenderer &r, double progress)
     {
@@ -95,8 +78,7 @@ protected:
     }
 
     static constexpr QSize kSize{240, 150};
-    QOpenGLContext m_ctx;
-    QOffscreenSurface m_surface;
+    orvane::testing::OffscreenGl m_gl;
     QOpenGLExtraFunctions *f = nullptr;
     GLuint m_tex = 0, m_fbo = 0;
 };

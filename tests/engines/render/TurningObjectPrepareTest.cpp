@@ -6,13 +6,10 @@
 // Runs under Xvfb with Mesa; skips when no OpenGL context can be made.
 #include "engines/render/SlicedPreparation.h"
 #include "engines/render/TurningObjectRenderer.h"
+#include "RenderTestSupport.h"
 
-#include <QLinearGradient>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
 #include <QOpenGLFramebufferObject>
-#include <QPainter>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -24,18 +21,7 @@ using slideshow::TurningObjectRenderer;
 
 namespace {
 
-QImage picture(QSize size, int variant)
-{
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&img);
-    QLinearGradient g(0, 0, size.width(), size.height());
-    g.setColorAt(0, variant ? QColor(20, 90, 200) : QColor(240, 200, 40));
-    g.setColorAt(1, variant ? QColor(250, 240, 220) : QColor(40, 20, 120));
-    p.fillRect(img.rect(), g);
-    for (int x = 0; x < size.width(); x += 9)
-        p.fillRect(x, size.height() / 3, 3, size.height() / 3, variant ? Qt::white : Qt::black);
-    return img;
-}
+QImage picture(QSize size, int variant) { return orvane::testing::stripedPicture(size, variant, 9, 3); }
 
 struct Counts {
     TransitionRenderer::SetupCounts transition;
@@ -71,11 +57,8 @@ protected:
     {
         if (!slideshow::openGLAvailable())
             GTEST_SKIP() << "no OpenGL context here";
-        ASSERT_TRUE(m_ctx.create());
-        m_surface.setFormat(m_ctx.format());
-        m_surface.create();
-        ASSERT_TRUE(m_ctx.makeCurrent(&m_surface));
-        f = m_ctx.extraFunctions();
+        ASSERT_TRUE(m_gl.start());
+        f = m_gl.context.extraFunctions();
         m_fbo = std::make_unique<QOpenGLFramebufferObject>(kView, QOpenGLFramebufferObject::CombinedDepthStencil);
         ASSERT_TRUE(m_fbo->isValid());
         m_fbo->bind();
@@ -84,10 +67,10 @@ protected:
     {
         if (!f)
             return;
-        m_ctx.makeCurrent(&m_surface);
+        m_gl.makeCurrent();
         m_renderers.clear();
         m_fbo.reset();
-        m_ctx.doneCurrent();
+        m_gl.context.doneCurrent();
     }
     TurningObjectRenderer &renderer()
     {
@@ -106,8 +89,7 @@ protected:
     }
 
     static constexpr QSize kView{240, 180};
-    QOpenGLContext m_ctx;
-    QOffscreenSurface m_surface;
+    orvane::testing::OffscreenGl m_gl;
     QOpenGLExtraFunctions *f = nullptr;
     std::unique_ptr<QOpenGLFramebufferObject> m_fbo;
     std::vector<std::unique_ptr<TurningObjectRenderer>> m_renderers;
