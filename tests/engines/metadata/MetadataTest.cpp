@@ -2,6 +2,7 @@
 // in every written format (read back by exiftool), the summary of a photo,
 // caption and keywords written back, lossless JPEG turns against jpegtran,
 // and pictures with a colour profile shown in sRGB.
+#include "LookupTableProfiles.h"
 #include "PixelCompare.h"
 #include "engines/batch/BatchFiles.h"
 #include "engines/codec/Codec.h"
@@ -13,7 +14,6 @@
 #include "engines/video/ShowFrames.h"
 
 #include <gtest/gtest.h>
-#include <lcms2.h>
 
 #include <QColorSpace>
 #include <QDir>
@@ -1239,65 +1239,6 @@ TEST(DisplayColours, DamagedOrOversizedProfilesInAvifHeicAndJpegXlAreIgnored)
     }
 }
 
-namespace {
-
-// An RGB input profile made of a lookup table (as camera and scanner
-// profiles often are): a 17-point grid from a wide-gamut RGB (Adobe RGB's
-// primaries, gamma 2.2, and a slight warm cast, so no matrix stands for it)
-// to Lab. Qt cannot use such profiles.
-QByteArray lookupTableProfile()
-{
-    cmsCIExyY white;
-    cmsWhitePointFromTemp(&white, 6504);
-    const cmsCIExyYTRIPLE primaries = {{0.64, 0.33, 1}, {0.21, 0.71, 1}, {0.15, 0.06, 1}};
-    cmsToneCurve *gamma = cmsBuildGamma(nullptr, 2.2);
-    cmsToneCurve *curves[3] = {gamma, gamma, gamma};
-    cmsHPROFILE wide = cmsCreateRGBProfile(&white, &primaries, curves);
-    cmsFreeToneCurve(gamma);
-    cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
-    cmsHTRANSFORM toLab = cmsCreateTransform(wide, TYPE_RGB_16, lab, TYPE_Lab_16, INTENT_RELATIVE_COLORIMETRIC, 0);
-    cmsPipeline *table = cmsPipelineAlloc(nullptr, 3, 3);
-    cmsStage *grid = cmsStageAllocCLut16bit(nullptr, 17, 3, 3, nullptr);
-    cmsStageSampleCLut16bit(
-        grid,
-        [](const cmsUInt16Number in[], cmsUInt16Number out[], void *cargo) -> cmsInt32Number {
-            cmsUInt16Number warm[3] = {cmsUInt16Number(std::min(65535, in[0] + in[0] / 20)), in[1],
-                                       cmsUInt16Number(in[2] - in[2] / 20)};
-            cmsDoTransform(static_cast<cmsHTRANSFORM>(cargo), warm, out, 1);
-            return TRUE;
-        },
-        toLab, 0);
-    // The table type's layout: input curves, the grid, output curves (here straight).
-    cmsPipelineInsertStage(table, cmsAT_END, cmsStageAllocToneCurves(nullptr, 3, nullptr));
-    cmsPipelineInsertStage(table, cmsAT_END, grid);
-    cmsPipelineInsertStage(table, cmsAT_END, cmsStageAllocToneCurves(nullptr, 3, nullptr));
-    cmsHPROFILE profile = cmsCreateProfilePlaceholder(nullptr);
-    cmsSetProfileVersion(profile, 4.3);
-    cmsSetDeviceClass(profile, cmsSigInputClass);
-    cmsSetColorSpace(profile, cmsSigRgbData);
-    cmsSetPCS(profile, cmsSigLabData);
-    cmsWriteTag(profile, cmsSigMediaWhitePointTag, cmsD50_XYZ());
-    cmsMLU *name = cmsMLUalloc(nullptr, 1);
-    cmsMLUsetASCII(name, "en", "US", "Orvane test lookup-table RGB");
-    cmsWriteTag(profile, cmsSigProfileDescriptionTag, name);
-    cmsMLUfree(name);
-    cmsWriteTag(profile, cmsSigAToB0Tag, table);
-    cmsUInt32Number bytes = 0;
-    QByteArray icc;
-    if (cmsSaveProfileToMem(profile, nullptr, &bytes)) {
-        icc.resize(bytes);
-        cmsSaveProfileToMem(profile, icc.data(), &bytes);
-    }
-    cmsPipelineFree(table);
-    cmsDeleteTransform(toLab);
-    cmsCloseProfile(profile);
-    cmsCloseProfile(lab);
-    cmsCloseProfile(wide);
-    return icc;
-}
-
-} // namespace
-
 TEST(DisplayColours, ALookupTableProfileQtCannotUseShowsTheSameSrgbPixelsAsTificc)
 {
     const QString convert = QStandardPaths::findExecutable("convert-im6.q16");
@@ -1305,7 +1246,7 @@ TEST(DisplayColours, ALookupTableProfileQtCannotUseShowsTheSameSrgbPixelsAsTific
     if (convert.isEmpty() || tificc.isEmpty())
         GTEST_SKIP() << "ImageMagick and tificc (liblcms2-utils) are needed";
     QTemporaryDir dir;
-    const QByteArray icc = lookupTableProfile();
+    const QByteArray icc = orvane::testing::lookupTableProfile(orvane::testing::LookupTableKind::WarmInput);
     ASSERT_FALSE(icc.isEmpty());
     ASSERT_FALSE(QColorSpace::fromIccProfile(icc).isValid()) << "a profile Qt can use tests nothing here";
     const QString profile = dir.filePath("table.icc");

@@ -3,6 +3,7 @@
 // painted pixels of an sRGB picture are compared with ImageMagick's (matrix
 // profile) or LittleCMS's transicc (lookup-table profile) conversion of it. Without a usable profile the pixels are
 // painted exactly as they are.
+#include "LookupTableProfiles.h"
 #include "PixelCompare.h"
 #include "widgets/ImageControl.h"
 #include "widgets/ScreenProfile.h"
@@ -20,7 +21,6 @@
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
-#include <lcms2.h>
 
 #include <cstdlib>
 
@@ -81,62 +81,6 @@ QImage gradients()
     return picture;
 }
 
-// A display profile made of lookup tables, as measured screen profiles often
-// are: a 17-point grid each way between a wide-gamut RGB (Adobe RGB's
-// primaries, gamma 2.2) and Lab. Qt cannot use such profiles.
-QByteArray lookupTableDisplayProfile()
-{
-    cmsCIExyY white;
-    cmsWhitePointFromTemp(&white, 6504);
-    const cmsCIExyYTRIPLE primaries = {{0.64, 0.33, 1}, {0.21, 0.71, 1}, {0.15, 0.06, 1}};
-    cmsToneCurve *gamma = cmsBuildGamma(nullptr, 2.2);
-    cmsToneCurve *curves[3] = {gamma, gamma, gamma};
-    cmsHPROFILE wide = cmsCreateRGBProfile(&white, &primaries, curves);
-    cmsFreeToneCurve(gamma);
-    cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
-    cmsHTRANSFORM toLab = cmsCreateTransform(wide, TYPE_RGB_16, lab, TYPE_Lab_16, INTENT_RELATIVE_COLORIMETRIC, 0);
-    cmsHTRANSFORM fromLab = cmsCreateTransform(lab, TYPE_Lab_16, wide, TYPE_RGB_16, INTENT_RELATIVE_COLORIMETRIC, 0);
-    const auto sampler = [](const cmsUInt16Number in[], cmsUInt16Number out[], void *cargo) -> cmsInt32Number {
-        cmsDoTransform(static_cast<cmsHTRANSFORM>(cargo), in, out, 1);
-        return TRUE;
-    };
-    const auto table = [&](cmsHTRANSFORM through) {
-        cmsPipeline *pipeline = cmsPipelineAlloc(nullptr, 3, 3);
-        cmsStage *grid = cmsStageAllocCLut16bit(nullptr, 17, 3, 3, nullptr);
-        cmsStageSampleCLut16bit(grid, sampler, through, 0);
-        cmsPipelineInsertStage(pipeline, cmsAT_END, cmsStageAllocToneCurves(nullptr, 3, nullptr));
-        cmsPipelineInsertStage(pipeline, cmsAT_END, grid);
-        cmsPipelineInsertStage(pipeline, cmsAT_END, cmsStageAllocToneCurves(nullptr, 3, nullptr));
-        return pipeline;
-    };
-    cmsPipeline *forward = table(toLab), *backward = table(fromLab);
-    cmsHPROFILE profile = cmsCreateProfilePlaceholder(nullptr);
-    cmsSetProfileVersion(profile, 4.3);
-    cmsSetDeviceClass(profile, cmsSigDisplayClass);
-    cmsSetColorSpace(profile, cmsSigRgbData);
-    cmsSetPCS(profile, cmsSigLabData);
-    cmsWriteTag(profile, cmsSigMediaWhitePointTag, cmsD50_XYZ());
-    cmsMLU *name = cmsMLUalloc(nullptr, 1);
-    cmsMLUsetASCII(name, "en", "US", "Orvane test lookup-table display");
-    cmsWriteTag(profile, cmsSigProfileDescriptionTag, name);
-    cmsMLUfree(name);
-    cmsWriteTag(profile, cmsSigAToB0Tag, forward);
-    cmsWriteTag(profile, cmsSigBToA0Tag, backward);
-    cmsUInt32Number bytes = 0;
-    QByteArray icc;
-    if (cmsSaveProfileToMem(profile, nullptr, &bytes)) {
-        icc.resize(bytes);
-        cmsSaveProfileToMem(profile, icc.data(), &bytes);
-    }
-    cmsPipelineFree(forward);
-    cmsPipelineFree(backward);
-    cmsDeleteTransform(toLab);
-    cmsDeleteTransform(fromLab);
-    cmsCloseProfile(profile);
-    cmsCloseProfile(lab);
-    cmsCloseProfile(wide);
-    return icc;
-}
 
 class ScreenColours : public ::testing::Test {
 protected:
@@ -246,7 +190,7 @@ TEST_F(ScreenColours, ALookupTableScreenProfileShowsSrgbPicturesAsTransiccsConve
     const QString transicc = QStandardPaths::findExecutable("transicc");
     if (transicc.isEmpty())
         GTEST_SKIP() << "transicc (liblcms2-utils) is needed";
-    const QByteArray icc = lookupTableDisplayProfile();
+    const QByteArray icc = orvane::testing::lookupTableProfile(orvane::testing::LookupTableKind::Display);
     ASSERT_FALSE(icc.isEmpty());
     ASSERT_FALSE(QColorSpace::fromIccProfile(icc).isValid()) << "a profile Qt can use tests nothing here";
     QTemporaryDir dir;
