@@ -5,6 +5,7 @@
 // process.
 #include "engines/codec/Codec.h"
 #include "support/ChildProgram.h"
+#include "support/UnusableModules.h"
 
 #include <gtest/gtest.h>
 
@@ -87,23 +88,7 @@ TEST_F(ModuleLoading, AnUnusableModuleRefusesItsFormatsOnly)
 {
     const QString moduleSuffix = "." + QFileInfo(QStringLiteral(JP2_MODULE_PATH)).suffix();
     const QString webpModule = "orvane-codec-webp" + moduleSuffix;
-    const struct {
-        const char *what;
-        std::function<void(const QDir &)> lay;
-        const char *reason;
-    } cases[] = {
-        {"no module at all", [](const QDir &) {}, "is missing"},
-        {"a file that is no library",
-         [&](const QDir &d) {
-             QFile f(d.filePath(webpModule));
-             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-             f.write("not a library\n");
-         },
-         "does not load"},
-        {"another library's module under its name",
-         [&](const QDir &d) { ASSERT_TRUE(QFile::copy(QStringLiteral(JP2_MODULE_PATH), d.filePath(webpModule))); },
-         "belongs to another version"},
-    };
+    const auto cases = orvane::testing::unusableModules(webpModule, QStringLiteral(JP2_MODULE_PATH));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir folder;

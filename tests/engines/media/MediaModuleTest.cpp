@@ -3,6 +3,7 @@
 // with a clear message instead of crashing. Each case runs media_probe in a
 // fresh process, as the module is opened once per process.
 #include "support/ChildProgram.h"
+#include "support/UnusableModules.h"
 
 #include <gtest/gtest.h>
 
@@ -97,28 +98,12 @@ TEST_F(MediaModule, AnUnusableModuleRefusesMediaOnly)
     const QString moduleName = "orvane-media" + suffix;
     const QString refusal = "Video and sound files cannot be played or written: the module " + moduleName;
     const QString unavailable = QStringLiteral("error 8: ") + refusal; // MediaStatus::Unavailable
-    const struct {
-        const char *what;
-        std::function<void(const QDir &)> lay;
-        const char *reason;
-    } cases[] = {
-        {"no module at all", [](const QDir &) {}, "is missing"},
-        {"a file that is no library",
-         [&](const QDir &d) {
-             QFile f(d.filePath(moduleName));
-             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-             f.write("not a library\n");
-         },
-         "does not load"},
-        {"a picture library's module under its name",
-         [&](const QDir &d) { ASSERT_TRUE(QFile::copy(QStringLiteral(CODEC_MODULE_PATH), d.filePath(moduleName))); },
-         "belongs to another version"},
-        {"the module of another build",
-         [&](const QDir &d) {
-             ASSERT_TRUE(QFile::copy(QStringLiteral(FOREIGN_MEDIA_MODULE_PATH), d.filePath(moduleName)));
-         },
-         "belongs to another version"},
-    };
+    std::vector<orvane::testing::UnusableModule> cases = orvane::testing::unusableModules(moduleName, QStringLiteral(CODEC_MODULE_PATH));
+    cases.push_back({"the module of another build",
+                     [&](const QDir &d) {
+                         ASSERT_TRUE(QFile::copy(QStringLiteral(FOREIGN_MEDIA_MODULE_PATH), d.filePath(moduleName)));
+                     },
+                     "belongs to another version"});
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir folder;
