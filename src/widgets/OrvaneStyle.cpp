@@ -166,6 +166,17 @@ void OrvaneStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *op
     }
 }
 
+void OrvaneStyle::polish(QWidget *widget)
+{
+    QProxyStyle::polish(widget);
+    // Qt's overflow button has neither a name nor a tip of its own.
+    if (widget->objectName() == QLatin1String("qt_toolbar_ext_button") && widget->accessibleName().isEmpty()) {
+        widget->setAccessibleName(QStringLiteral("More tools"));
+        widget->setAccessibleDescription(QStringLiteral("Shows the toolbar's buttons that do not fit in the window"));
+        widget->setToolTip(QStringLiteral("More tools"));
+    }
+}
+
 QIcon OrvaneStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option, const QWidget *widget) const
 {
     if (standardIcon == SP_ToolBarHorizontalExtensionButton || standardIcon == SP_ToolBarVerticalExtensionButton) {

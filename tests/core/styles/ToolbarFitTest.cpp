@@ -78,7 +78,7 @@ TEST_P(ToolbarFitTest, EveryButtonFitsAtTheDefaultWidth)
 
 // The overflow button is a few pixels wide: its chevron must still be drawn,
 // in a colour that stands out from the button, or the hidden buttons cannot
-// be found.
+// be found; a screen reader names it.
 TEST_P(ToolbarFitTest, TheOverflowButtonShowsItsChevron)
 {
     const QString name = GetParam();
@@ -94,6 +94,8 @@ TEST_P(ToolbarFitTest, TheOverflowButtonShowsItsChevron)
     QApplication::processEvents();
     auto *overflow = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
     ASSERT_TRUE(overflow && overflow->isVisible()) << name.toStdString();
+    EXPECT_EQ(overflow->accessibleName(), "More tools");
+    EXPECT_FALSE(overflow->accessibleDescription().isEmpty());
 
     const QImage shot = overflow->grab().toImage().convertToFormat(QImage::Format_RGB32);
     // The button's face: the commonest colour inside its border.
