@@ -98,18 +98,6 @@ QString wholeNumber(float v)
     return QString::number(std::lround(v));
 }
 
-// A floating-point number in exponent notation: "5.00000000000000E+0000".
-QString exponentText(double v)
-{
-    QString text = QString::asprintf("%.14E", v);
-    const qsizetype e = text.indexOf(u'E');
-    if (e >= 0 && e + 2 <= text.size()) {
-        QString digits = text.mid(e + 2);
-        text = text.left(e + 2) + digits.rightJustified(4, u'0');
-    }
-    return text;
-}
-
 using orvane::shapes::makePaintable;
 using orvane::edit::beginScene;
 using orvane::edit::label;
@@ -358,7 +346,7 @@ void DrawingTools::TrackBar2Change()
 {
     DRAWPEN_THK = TrackBar2->value();
     Image1Canvas.strokeWidth = DRAWPEN_THK;
-    W.setStatus(exponentText(DRAWPEN_THK));
+    W.setStatus(QStringLiteral("Pen width %1").arg(DRAWPEN_THK));
 }
 
 void DrawingTools::TrackBar3Change() { WKARCANGLE = TrackBar3->value(); }
@@ -384,14 +372,23 @@ void DrawingTools::Image1MouseDown(Qt::MouseButton button, float X, float Y)
     }
     if (!DRAW_FLG)
         return;
+    // A rotation or filter under way ends: the stroke draws on its result,
+    // and the stroke snapshot is the picture as it stands.
+    A.endAdjustment();
+    if (A.Image6->Bitmap().cacheKey() != A.Image1->Bitmap().cacheKey())
+        A.Image6->setBitmap(A.Image1->Bitmap());
+    if (FRSTRECT_FLG && RectStartedBy != DRAW_MODE)
+        FRSTRECT_FLG = FRSTRNDRECT_FLG = FRSTELLIPSE_FLG = false;
     WKBGNREG_X = WKENDREG_X = X;
     WKBGNREG_Y = WKENDREG_Y = Y;
     MOUSEDOWN_FLG = true;
     if (DRAW_MODE == kLine || DRAW_MODE == kArc || DRAW_MODE == kPoint)
         P1 = QPointF(X, Y);
     if (!FRSTRECT_FLG && !FRSTRNDRECT_FLG && !FRSTELLIPSE_FLG) {
-        if (isRectangleMode(DRAW_MODE) || DRAW_MODE == kFont)
+        if (isRectangleMode(DRAW_MODE) || DRAW_MODE == kFont) {
             FRSTRECT_FLG = FRSTRNDRECT_FLG = FRSTELLIPSE_FLG = true;
+            RectStartedBy = DRAW_MODE;
+        }
         if (DRAW_MODE == kFont)
             A.Text->prepareText();
         WKRECT = orvane::shapes::PressRectangle(DRAW_MODE, X, Y, WKRECT, A.Merge->WKRECT2.size(),

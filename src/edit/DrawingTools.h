@@ -50,6 +50,10 @@ public:
     bool DRAW_FLG = false, DRAW2_FLG = false, DRAW4_FLG = false;
     bool MOUSEDOWN_FLG = false;
     bool FRSTRECT_FLG = false, FRSTRNDRECT_FLG = false, FRSTELLIPSE_FLG = false;
+    // The tool whose press started the working rectangle: another tool's
+    // press starts a rectangle of its own (text is never placed in the last
+    // rectangle drawn).
+    QString RectStartedBy;
     float WKBGNREG_X = 0, WKBGNREG_Y = 0, WKENDREG_X = 0, WKENDREG_Y = 0;
     QPointF P1, P2;
     QRectF WKRECT; // edges: left, top, right, bottom

@@ -69,7 +69,7 @@ void EditArea::build()
     layout->addWidget(ScrollBox1, 3);
 
     // Hidden picture slots.
-    Image2 = makeControl<TImage>(page(), "Image2", "Opened picture", QString());
+    Image2 = makeControl<TImage>(page(), "Image2", "Picture the adjustment starts from", QString());
     Image3 = makeControl<TImage>(page(), "Image3", "Previous picture", QString());
     Image6 = makeControl<TImage>(page(), "Image6", "Stroke snapshot", QString());
     for (TImage *hidden : {Image2, Image3, Image6})
@@ -357,6 +357,10 @@ void EditArea::activated()
     W.TPrevBtn->setEnabled(true);
     W.TNextBtn->setEnabled(true);
     W.SaveBtn->setToolTip("Permanently Save Edits to Photo");
+    // Other tabs choose files of their own: back here, the current file is
+    // the picture being edited, which Save and Favorite act on.
+    if (!UnnamedPicture && !W.CURRENT_PHOTOPATH.isEmpty())
+        W.CURRENT_PATH = W.CURRENT_PHOTOPATH;
     if (UnnamedPicture) {
         W.setStatus(W.PICTFILENAME + " (not saved yet)");
         W.setCaption(W.PICTFILENAME);
@@ -429,7 +433,13 @@ void EditArea::LoadPicture()
     const int delim = W.InStrRev(W.CURRENT_PATH, W.FILE_DELIM2);
     W.PICTFILENAME = delim > 0 ? W.CURRENT_PATH.mid(delim) : W.CURRENT_PATH;
     W.LASTPICTURE = W.CURRENT_PHOTOPATH = W.CURRENT_PATH;
-    // 5.
+    if (W.activeTab() == orvane::MainTab::Edit)
+        W.setCaption(W.CURRENT_PHOTOPATH);
+    // 5. Each picture starts a history of its own: Undo never brings back
+    // the picture opened before. Drawing modes chosen for that picture end.
+    abandonAdjustment();
+    Draw->ResetDrawModes();
+    Undo->StartHistory();
     Undo->SaveUndoSnapshot();
     // 6.
     PlacePicture();
@@ -455,8 +465,10 @@ void EditArea::OpenInEditor(const QImage &picture, const QString &warning)
 void EditArea::OpenedFromFile(const QString &path)
 {
     // A damaged file's grey part is not in its blocks: such a picture is never taken as only turned.
-    if (PictureWarning.isEmpty())
+    if (PictureWarning.isEmpty()) {
         Turns.opened(path, Image2->Bitmap());
+        Undo->NoteNewestStepTurn();
+    }
 }
 
 void EditArea::OpenCapturedPicture(const QImage &frame)
@@ -474,6 +486,11 @@ void EditArea::OpenCapturedPicture(const QImage &frame)
     UnnamedPicture = true;
     W.CURRENT_PHOTOPATH.clear();
     W.PICTFILENAME = QStringLiteral("Captured Picture");
+    // Not in any file yet: closing, or opening another picture, offers to save it.
+    W.NEEDSAVE_FLG = true;
+    abandonAdjustment();
+    Draw->ResetDrawModes();
+    Undo->StartHistory();
     Undo->SaveUndoSnapshot();
     PlacePicture();
     if (W.activeTab() == orvane::MainTab::Edit)
@@ -487,10 +504,12 @@ void EditArea::favorite()
 {
     // Nothing to add, or nowhere to add it: say so instead of storing an
     // entry without a file or without an album.
-    if (UnnamedPicture || W.CURRENT_PATH.trimmed().isEmpty() || !QFileInfo(W.CURRENT_PATH).isFile()) {
+    if (UnnamedPicture || W.CURRENT_PHOTOPATH.trimmed().isEmpty() || !QFileInfo(W.CURRENT_PHOTOPATH).isFile()) {
         orvane::services().dialogs->warning("Favorite", "Open or save a picture before adding it to a photo album.");
         return;
     }
+    // The entry names the picture on this tab, whatever another tab chose last.
+    W.CURRENT_PATH = W.CURRENT_PHOTOPATH;
     if (W.CURR_PHOTOALBUM.trimmed().isEmpty()) {
         orvane::services().dialogs->warning("Favorite", "Make a photo album on the Organize tab first.");
         return;
@@ -505,12 +524,16 @@ void EditArea::PlacePicture()
     QWidget *canvas = ScrollBox1->widget();
     auto *canvasLayout = canvas ? canvas->layout() : nullptr;
     const QSize picture = Image1->Bitmap().size();
-    const QSize current = Image1->size();
+    // Measured against the visible area, never against the size the previous
+    // picture left the control at: a smaller picture after a large one is
+    // not placed in the large one's canvas.
+    const QSize visible = ScrollBox1->viewport()->size();
     if (canvasLayout)
         canvasLayout->setContentsMargins(0, 0, 0, 0);
-    if (picture.width() <= current.width() && picture.height() <= current.height()) {
-        // Centred in the scroll box at the size it has.
-        Image1->setFixedSize(current);
+    if (picture.width() <= visible.width() && picture.height() <= visible.height()) {
+        // Centred in the scroll box, in a control that holds the picture and
+        // no more than the visible area.
+        Image1->setFixedSize(Image1->size().boundedTo(visible).expandedTo(picture));
         if (canvasLayout)
             canvasLayout->setAlignment(Qt::AlignCenter);
     } else {
@@ -521,7 +544,60 @@ void EditArea::PlacePicture()
     }
     if (canvasLayout)
         canvasLayout->activate();
+    Image1->update();
     RefreshScrollBox();
+}
+
+// ---------------------------------------------------------------- the edit under way
+
+void EditArea::beginAdjustment(Adjustment kind, bool fresh)
+{
+    if (Adjusting == kind && !fresh)
+        return;
+    endAdjustment();
+    // The picture as it stands is what this adjustment changes.
+    Image2->setBitmap(Image1->Bitmap());
+    Adjusting = kind;
+    AdjustmentRecorded = false;
+}
+
+void EditArea::endAdjustment()
+{
+    if (Adjusting == Adjustment::None)
+        return;
+    waitForFilter();
+    const Adjustment ended = std::exchange(Adjusting, Adjustment::None);
+    // Its final picture becomes the newest step: the step written when it
+    // began is written again with the settings chosen since.
+    if (!Undo->IsNewestStep(Image1->Bitmap())) {
+        if (AdjustmentRecorded)
+            Undo->RewriteNewestStep();
+        else
+            Undo->SaveUndoSnapshot();
+    }
+    AdjustmentRecorded = false;
+    PictureChanged();
+    if (ended == Adjustment::Rotation)
+        EditTab->ResetAngle();
+}
+
+void EditArea::abandonAdjustment()
+{
+    WorkingPictureJobs->drop();
+    Adjusting = Adjustment::None;
+    AdjustmentRecorded = false;
+    EditTab->ResetAngle();
+}
+
+void EditArea::PictureChanged()
+{
+    // The next stroke starts from the picture as it is now, and the size
+    // fields offer its size.
+    Image6->setBitmap(Image1->Bitmap());
+    EditTab->RSzeHBtn->setText(QString::number(Image1->Bitmap().height()));
+    EditTab->RSzeWBtn->setText(QString::number(Image1->Bitmap().width()));
+    if (Image1->Bitmap().size() != Image1->size())
+        PlacePicture();
 }
 
 void EditArea::RefreshScrollBox()
@@ -574,6 +650,7 @@ void EditArea::Image1FileDropped(const QString &path)
     try {
         const QImage picture = orvane::LoadPictureFile(path);
         ForgetStartPicture();
+        abandonAdjustment();
         Image1->setBitmap(picture);
         Image2->setBitmap(picture);
         Image3->setBitmap(picture);
@@ -589,7 +666,11 @@ void EditArea::TabControl2Change()
         Text->Memo1->setFocus();
 }
 
-void EditArea::sendToPeer() { W.SendPictureToPeer(); }
+void EditArea::sendToPeer()
+{
+    endAdjustment();
+    W.SendPictureToPeer();
+}
 
 void EditArea::print() { TPrntPrmpt1::PrintBtnClick(W, TPrntPrmpt1::Page::Pictures); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The Edit tab: the working picture Image1 in its scroll box, the hidden
-// picture slots (opened Image2, previous Image3, stroke snapshot Image6), the
+// picture slots (adjustment base Image2, previous Image3, stroke snapshot
+// Image6), the
 // picture menu, the tool panel TabControl2 and saving (SaveEdits.cpp).
 // The sub-tabs of the tool panel are objects of their own that build and
 // own their controls and handlers:
@@ -59,6 +60,25 @@ public:
     QMenu *menu() override;
     void relayout(int windowWidth) override;
 
+    // ---- The edit under way ----
+    // Every edit builds on the working picture as it stands. A rotation or a
+    // filter is adjusted from the picture as it stood when it began (Image2),
+    // so moving its slider again replaces only its own result. Any other edit,
+    // Save and Undo end it first: its final picture is then the newest undo
+    // step, the stroke snapshot and the base of the next edit.
+    enum class Adjustment { None, Rotation, Filter };
+    // Starts an adjustment of this kind unless one is under way (fresh: a new
+    // one in any case, as choosing a filter again applies it again).
+    void beginAdjustment(Adjustment kind, bool fresh = false);
+    void endAdjustment();
+    // A new picture: the adjustment under way is dropped, not recorded.
+    void abandonAdjustment();
+    // After an edit changed the working picture: the stroke snapshot and the
+    // size fields follow it, and a new size is placed in the scroll box.
+    void PictureChanged();
+    Adjustment Adjusting = Adjustment::None;
+    bool AdjustmentRecorded = false; // the adjustment's undo step was written when it began
+
     // ---- Opening pictures ----
     // The start picture (the command line's, else the last one opened) is
     // read on a worker thread of its own after the window is on the screen,
@@ -90,6 +110,8 @@ public:
     // it cannot be read any more; it changed since it was opened).
     void setPreviousPicture(const QImage &picture);
     void setPreviousPictureFile(const QString &path);
+    // After a save to path: the picture being edited is that file from now on.
+    void SavedAs(const QString &path, const orvane::SavedPicture &saved);
     // The status text for a picture's path: the path, and its warning if any.
     static QString PictureStatus(const QString &path, const QString &warning);
     // Sizes and places the working picture in the scroll box after it changed.

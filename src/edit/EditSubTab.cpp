@@ -2,12 +2,14 @@
 // The filter lists and the parameter rows under them are the filter panel's
 // (edit/FilterPanel.cpp).
 //
-// Picture slots: rotation starts from the opened picture (Image2), so a new
-// angle discards every other edit; resize and flip change the working
-// picture (Image1) as it is. Resize refreshes the stroke snapshot (Image6)
-// just before it scales; rotation and flip leave it alone.
+// Every edit builds on the working picture as it stands. A rotation is
+// adjusted from the picture as it was when the slider was first moved
+// (Image2, the adjustment's base), so each new angle replaces only the
+// rotation; any other edit ends it. Resize and flip change the working
+// picture (Image1) as it is, and each is an undo step.
 #include "edit/EditSubTab.h"
 #include "edit/EditArea.h"
+#include "edit/UndoSteps.h"
 #include "engines/codec/PictureLimits.h"
 #include "widgets/EventHook.h"
 #include "engines/core/Routines.h"
@@ -23,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -142,11 +145,22 @@ void EditSubTab::RotateBtnClick()
     RESIZEON_FLG = false;
 }
 
+void EditSubTab::ResetAngle()
+{
+    const QSignalBlocker quiet(TrackBar1);
+    TrackBar1->setValue(0);
+    Label26->setText(QStringLiteral("0         360"));
+}
+
 void EditSubTab::TrackBar1Change()
 {
     const int angle = TrackBar1->value();
-    // Always from the opened picture; a failure leaves the plain copy.
+    A.beginAdjustment(EditArea::Adjustment::Rotation);
+    // Always from the rotation's base; a failure leaves the plain copy. A
+    // whole turn is the base itself.
     auto turn = [source = A.Image2->Bitmap(), angle]() -> QImage {
+        if (angle % 360 == 0)
+            return source;
         try {
             return orvane::filters::rotated(source, angle);
         } catch (...) {
@@ -164,6 +178,8 @@ void EditSubTab::TrackBar1Change()
             orvane::metadata::Turn::Rotate270};
         if (angle % 90 == 0)
             A.Turns.turned(A.Image2->Bitmap(), kQuarters[(angle / 90) % 4], A.Image1->Bitmap());
+        if (A.Image1->Bitmap().size() != A.Image1->size())
+            A.PlacePicture();
     }
     Label26->setText(QString::number(orvane::RoundHalfEven(angle)));
     // A turned picture differs from its file: closing it or opening another
@@ -188,7 +204,14 @@ void EditSubTab::ResizeBtnClick()
         RSzeHBtn->setFocus();
         return;
     }
+    A.endAdjustment();
+    const qint64 before = A.Image1->Bitmap().cacheKey();
     ResizePicture();
+    if (A.Image1->Bitmap().cacheKey() != before) {
+        // A step of its own; the next stroke starts from the resized picture.
+        A.Image6->setBitmap(A.Image1->Bitmap());
+        A.Undo->SaveUndoSnapshot();
+    }
     const QSize size = A.Image1->Bitmap().size();
     if (size.isEmpty())
         return;
@@ -210,7 +233,6 @@ void EditSubTab::ResizePicture()
 {
     A.Image1->setWrapMode(TImage::WrapMode::Original);
     A.Image6->setWrapMode(TImage::WrapMode::Original);
-    A.Image6->setBitmap(A.Image1->Bitmap().copy());
     const long long height = orvane::LeadingInteger(RSzeHBtn->text());
     const long long width = orvane::LeadingInteger(RSzeWBtn->text());
     // A size that gives no picture (0, negative) or one larger than the
@@ -271,6 +293,7 @@ void EditSubTab::FlipBtnClick()
     RSzeWBtn->hide();
     TrackBar1->hide();
     Label26->hide();
+    A.endAdjustment();
     A.WorkingPictureJobs->drop();
     // Off: left and right change places; on: top and bottom.
     const QImage before = A.Image1->Bitmap();
@@ -281,4 +304,6 @@ void EditSubTab::FlipBtnClick()
                    A.Image1->Bitmap());
     // A mirrored picture differs from its file: the save question comes.
     W.NEEDSAVE_FLG = true;
+    A.Image6->setBitmap(A.Image1->Bitmap());
+    A.Undo->SaveUndoSnapshot();
 }

@@ -19,6 +19,9 @@ public:
 
     void RotateBtnClick();
     void TrackBar1Change();
+    // The slider back at 0 without turning anything: the rotation it showed
+    // is part of the picture now.
+    void ResetAngle();
     void ResizeBtnClick();
     void ResizePicture();
     void RSzeHBtnChangeTracking();

@@ -2,9 +2,12 @@
 // parameter row per float or colour parameter (in ListBox3), a grip on the
 // picture per point parameter, and RunFilter.
 //
-// Every run starts from the opened picture (Image2) with the previous picture
-// (Image3) as the second input of transitions and blends, so one filter at a
-// time is in effect and a new choice or setting replaces earlier edits.
+// Choosing a filter applies it to the working picture as it stands: that
+// picture becomes the filter's base (Image2), and every run of its settings
+// starts from the base, with the previous picture (Image3) as the second
+// input of transitions and blends. So new settings replace only the filter's
+// own result, and the drawing, resizing or filters before it stay. Any other
+// edit ends the filter; its settings moved later apply it again on top.
 // While a slider or grip is dragged the filter runs on a worker thread (the
 // latest setting wins); letting go waits for the final picture, which is the
 // one a direct run gives.
@@ -162,7 +165,7 @@ void FilterPanel::ListBox2Click()
     QListWidgetItem *chosen = ListBox2->currentItem();
     if (!chosen || !chosen->isSelected())
         return;
-    A.WorkingPictureJobs->drop();
+    A.beginAdjustment(EditArea::Adjustment::Filter, true);
     // The grips and rows of the previous filter go with it.
     for (TSelectionPoint *point : A.Image1->findChildren<TSelectionPoint *>(Qt::FindDirectChildrenOnly))
         delete point;
@@ -264,6 +267,7 @@ void FilterPanel::ListBox2Click()
     RunFilter();
     // The picture with the filter at its defaults becomes the newest undo step.
     A.Undo->SaveUndoSnapshot();
+    A.AdjustmentRecorded = true;
     ListBox3->doItemsLayout();
 }
 
@@ -271,6 +275,7 @@ void FilterPanel::RunFilter()
 {
     if (!EditFilter)
         return;
+    A.beginAdjustment(EditArea::Adjustment::Filter);
     A.WorkingPictureJobs->drop();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     EditFilter->setBitmap("Input", A.Image2->Bitmap());
@@ -284,6 +289,7 @@ void FilterPanel::runFilterInBackground()
 {
     if (!EditFilter)
         return;
+    A.beginAdjustment(EditArea::Adjustment::Filter);
     EditFilter->setBitmap("Input", A.Image2->Bitmap());
     EditFilter->setBitmap("Target", A.Image3->Bitmap());
     std::shared_ptr<orvane::filters::Filter> copy = cloneFilter(*EditFilter);

@@ -1,10 +1,14 @@
 // Saving: the offer to save unsaved edits over the picture's file before it
-// is replaced, and the toolbar's Save button on the Edit tab. Pictures are written through the codec layer by the chosen
-// file's extension, atomically, so a failed save keeps the old file.
+// is replaced, and the toolbar's Save button on the Edit tab. Pictures are
+// written through the codec layer by the chosen file's extension, atomically,
+// so a failed save keeps the old file. Once saved, the picture being edited
+// is the file it was saved to: the save offer names that file, and asks
+// nothing until the picture changes again.
 #include "core/PictureFiles.h"
 #include "edit/SaveWithMetadata.h"
 #include "widgets/ImageControl.h"
 #include "edit/EditArea.h"
+#include "core/Services.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -50,9 +54,10 @@ void EditArea::ChkSaveEdits()
             // A failed write raises before the unsaved mark is cleared, so the
             // edits stay in the editor.
             if (!W.CANCEL_FLG) {
-                orvane::SaveEditedPicture(Image1->Bitmap(), W.CURRENT_PHOTOPATH, W.CURRENT_PHOTOPATH,
-                                          Turns.of(W.CURRENT_PHOTOPATH, Image1->Bitmap()));
-                Turns.forget(); // the file is the turned picture now
+                waitForFilter();
+                const QString file = W.CURRENT_PHOTOPATH;
+                SavedAs(file, orvane::SaveEditedPicture(Image1->Bitmap(), file, file,
+                                                        Turns.of(file, Image1->Bitmap())));
             }
         }
     }
@@ -74,33 +79,51 @@ void EditArea::save()
         W.SaveDialog1.defaultExt = "PNG";
         W.SaveDialog1.fileName = QDir(folder).filePath(W.PICTFILENAME + ".png");
     } else {
-        const QString ext = extensionOf(W.CURRENT_PATH);
+        // The picture on this tab, whatever file another tab chose last.
+        const QString current = W.CURRENT_PHOTOPATH.isEmpty() ? W.CURRENT_PATH : W.CURRENT_PHOTOPATH;
+        const QString ext = extensionOf(current);
         if (const int index = filterIndexForExtension(ext))
             W.SaveDialog1.filterIndex = index;
         W.SaveDialog1.defaultExt = ext;
         // The file name carries the folder; without one the dialog opens in HLDPATH2.
-        W.SaveDialog1.fileName = W.CURRENT_PATH.isEmpty() ? W.HLDPATH2 : W.CURRENT_PATH;
+        W.SaveDialog1.fileName = current.isEmpty() ? W.HLDPATH2 : current;
     }
+    // A rotation or filter under way is finished first: Undo after the save
+    // steps back from the picture saved.
+    endAdjustment();
     const orvane::FileDialogResult chosen = W.runSaveDialog();
     if (!chosen.accepted || chosen.files.isEmpty())
         return;
     const QString file = chosen.files.first();
     // The picture's file keeps lending its metadata (a captured picture has none).
     const QString source = UnnamedPicture ? QString() : W.CURRENT_PHOTOPATH;
-    orvane::SaveEditedPicture(Image1->Bitmap(), source, file, Turns.of(source, Image1->Bitmap()));
-    if (file == source)
-        Turns.forget(); // the file is the turned picture now
-    if (UnnamedPicture) {
-        // Saved, the new picture is that file from now on.
-        UnnamedPicture = false;
-        W.CURRENT_PATH = W.CURRENT_PHOTOPATH = W.LASTPICTURE = file;
-        const int delim = W.InStrRev(file, W.FILE_DELIM2);
-        W.PICTFILENAME = delim > 0 ? file.mid(delim) : file;
-        W.NEEDSAVE_FLG = false;
-        if (W.activeTab() == orvane::MainTab::Edit) {
-            W.setStatus(file);
-            W.setCaption(file);
-        }
+    SavedAs(file, orvane::SaveEditedPicture(Image1->Bitmap(), source, file, Turns.of(source, Image1->Bitmap())));
+    W.CURRENT_PATH = file; // on this tab the current file is the picture being edited
+}
+
+void EditArea::SavedAs(const QString &file, const orvane::SavedPicture &saved)
+{
+    // The picture being edited is that file from now on: the save offer and
+    // the next Save name it, and nothing is unsaved until it changes again.
+    UnnamedPicture = false;
+    PictureWarning.clear();
+    // The current file is left alone: the save offer runs while another
+    // file is being chosen for opening.
+    W.CURRENT_PHOTOPATH = W.LASTPICTURE = file;
+    const int delim = W.InStrRev(file, W.FILE_DELIM2);
+    W.PICTFILENAME = delim > 0 ? file.mid(delim) : file;
+    W.NEEDSAVE_FLG = false;
+    if (saved.trimmed)
+        Turns.forget(); // the file lost its edge: it is not the picture shown
+    else
+        Turns.saved(file, Image1->Bitmap(), saved.lossless);
+    // What the chosen format could not keep of the picture's details is said.
+    if (!saved.note.isEmpty())
+        orvane::services().dialogs->warning(QStringLiteral("Save"),
+                                            QStringLiteral("\"%1\" was saved. %2").arg(file, saved.note));
+    if (W.activeTab() == orvane::MainTab::Edit) {
+        W.setStatus(PictureStatus(file, saved.note));
+        W.setCaption(file);
     }
 }
 

@@ -132,15 +132,35 @@ void writeOrThrow(const QString &target, const QByteArray &bytes)
 
 } // namespace
 
+namespace {
+
+// The turn that undoes `turn`.
+md::Turn inverseOf(md::Turn turn)
+{
+    for (const md::Turn candidate : {md::Turn::None, md::Turn::FlipLeftRight, md::Turn::FlipTopBottom,
+                                     md::Turn::Transpose, md::Turn::Transverse, md::Turn::Rotate90,
+                                     md::Turn::Rotate180, md::Turn::Rotate270})
+        if (md::compose(turn, candidate) == md::Turn::None)
+            return candidate;
+    return md::Turn::None;
+}
+
+} // namespace
+
+void TurnsSinceOpened::remember(const QString &path)
+{
+    const QFileInfo file(path);
+    m_path = path;
+    m_modified = file.lastModified();
+    m_size = file.size();
+}
+
 void TurnsSinceOpened::opened(const QString &path, const QImage &shown)
 {
     forget();
     if (path.isEmpty() || shown.isNull())
         return;
-    const QFileInfo file(path);
-    m_path = path;
-    m_modified = file.lastModified();
-    m_size = file.size();
+    remember(path);
     m_known.insert(shown.cacheKey(), md::Turn::None);
 }
 
@@ -150,13 +170,15 @@ void TurnsSinceOpened::forget()
     m_modified = QDateTime();
     m_size = -1;
     m_known.clear();
+    m_fileTurn = md::Turn::None;
+    ++m_origin; // turns known from an earlier origin no longer apply
 }
 
 void TurnsSinceOpened::turned(const QImage &before, md::Turn turn, const QImage &after)
 {
     const auto from = m_known.constFind(before.cacheKey());
-    // Each turn adds one picture; past a few dozen the save compares pixels.
-    if (from == m_known.constEnd() || after.isNull() || m_known.size() > 64)
+    // Each turn adds one picture; past a few hundred the save compares pixels.
+    if (from == m_known.constEnd() || after.isNull() || m_known.size() > 512)
         return;
     const md::Turn sinceOpened = md::compose(*from, turn);
     m_known.insert(after.cacheKey(), sinceOpened);
@@ -172,7 +194,37 @@ std::optional<md::Turn> TurnsSinceOpened::of(const QString &path, const QImage &
     const QFileInfo file(path);
     if (file.lastModified() != m_modified || file.size() != m_size)
         return std::nullopt;
-    return *known;
+    // The file is the origin turned by m_fileTurn; the working picture the
+    // origin turned by *known.
+    return md::compose(inverseOf(m_fileTurn), *known);
+}
+
+void TurnsSinceOpened::saved(const QString &path, const QImage &working, bool lossless)
+{
+    const auto known = m_known.constFind(working.cacheKey());
+    if (!lossless || known == m_known.constEnd()) {
+        // Re-encoded (or turned by a turn found by comparing pixels): the
+        // file is the working picture from now on.
+        opened(path, working);
+        return;
+    }
+    m_fileTurn = *known;
+    remember(path);
+}
+
+std::optional<TurnsSinceOpened::Known> TurnsSinceOpened::known(const QImage &picture) const
+{
+    const auto found = m_known.constFind(picture.cacheKey());
+    if (found == m_known.constEnd())
+        return std::nullopt;
+    return Known{m_origin, *found};
+}
+
+void TurnsSinceOpened::adopt(const QImage &picture, const Known &known)
+{
+    if (known.origin != m_origin || picture.isNull() || m_path.isEmpty() || m_known.size() > 512)
+        return;
+    m_known.insert(picture.cacheKey(), known.turn);
 }
 
 SavedPicture SaveEditedPicture(const QImage &working, const QString &source, const QString &target,
@@ -211,6 +263,7 @@ SavedPicture SaveEditedPicture(const QImage &working, const QString &source, con
                 return true;
             });
             saved.lossless = true;
+            saved.trimmed = trim;
             return saved;
         }
     }

@@ -12,6 +12,7 @@
 #include "core/PictureFiles.h"
 #include "engines/undo/SnapshotWriter.h"
 #include "engines/undo/UndoHistory.h"
+#include "engines/codec/Codec.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -65,9 +66,76 @@ void UndoSteps::showStep(const QString &path)
     if (!writer.waitFor(path, &error))
         throw orvane::Error(QStringLiteral("The undo step \"%1\" was not saved: %2").arg(path, error));
     const QImage step = orvane::LoadPictureFile(path);
+    if (const auto known = StepTurns.constFind(W.IMAGE_ARRPOS); known != StepTurns.constEnd())
+        A.Turns.adopt(step, *known);
     A.Image1->setBitmap(step);
     A.Image1->update();
-    A.Image6->setBitmap(step);
+    NewestStepKey = step.cacheKey();
+    A.PictureChanged();
+}
+
+QString UndoSteps::StepBaseName(const QString &pictFileName)
+{
+    using orvane::codec::Format;
+    const Format format = orvane::codec::formatForExtension(orvane::codec::upperExtension(pictFileName));
+    switch (format) {
+    case Format::Jpeg:
+    case Format::Png:
+    case Format::Bmp:
+    case Format::Tiff:
+        return pictFileName;
+    default:
+        break;
+    }
+    const qsizetype dot = pictFileName.lastIndexOf(u'.');
+    return (dot > 0 ? pictFileName.left(dot) : pictFileName) + QStringLiteral(".png");
+}
+
+void UndoSteps::StartHistory()
+{
+    undo::SnapshotWriter &writer = snapshotWriter();
+    writer.waitAll();
+    for (int row = 1; row < undo::kUndoRows && row < int(W.DRWIMAGE_ARR.size()); ++row) {
+        QString &name = W.DRWIMAGE_ARR[row][0];
+        if (!name.trimmed().isEmpty())
+            QFile::remove(W.PICTFOLDER + name);
+        name.clear();
+    }
+    W.IMAGE_ARRPOS = 0;
+    EditsPastFullHistory = false;
+    NewestStepKey = 0;
+    StepTurns.clear();
+}
+
+bool UndoSteps::IsNewestStep(const QImage &picture) const
+{
+    return W.IMAGE_ARRPOS > 0 && picture.cacheKey() == NewestStepKey;
+}
+
+void UndoSteps::RewriteNewestStep()
+{
+    if (W.IMAGE_ARRPOS < 1 || A.Image1->isEmpty() || EditsPastFullHistory)
+        return;
+    const QString name = W.DRWIMAGE_ARR[W.IMAGE_ARRPOS][0];
+    if (name.trimmed().isEmpty())
+        return;
+    snapshotWriter().enqueue(A.Image1->Bitmap(), W.PICTFOLDER + name);
+    NewestStepKey = A.Image1->Bitmap().cacheKey();
+    rememberTurn(W.IMAGE_ARRPOS);
+}
+
+void UndoSteps::rememberTurn(int step)
+{
+    if (const auto known = A.Turns.known(A.Image1->Bitmap()))
+        StepTurns.insert(step, *known);
+    else
+        StepTurns.remove(step);
+}
+
+void UndoSteps::NoteNewestStepTurn()
+{
+    if (IsNewestStep(A.Image1->Bitmap()))
+        rememberTurn(W.IMAGE_ARRPOS);
 }
 
 void UndoSteps::SaveUndoSnapshot() { SaveUndoSnapshot(0, std::nullopt); }
@@ -78,7 +146,7 @@ void UndoSteps::SaveUndoSnapshot(qint64 unchangedKey, const std::optional<QRegio
     if (A.Image1->isEmpty())
         return;
     undo::UndoHistory history = historyOf(W);
-    const std::optional<undo::UndoSlot> slot = undo::recordUndoStep(history, W.PICTFILENAME);
+    const std::optional<undo::UndoSlot> slot = undo::recordUndoStep(history, StepBaseName(W.PICTFILENAME));
     if (!slot) {
         // The history is full: the edit is not recorded, and the newest step
         // no longer shows the working picture.
@@ -86,6 +154,8 @@ void UndoSteps::SaveUndoSnapshot(qint64 unchangedKey, const std::optional<QRegio
         return;
     }
     storeHistory(W, history);
+    NewestStepKey = A.Image1->Bitmap().cacheKey();
+    rememberTurn(slot->step);
     undo::SnapshotWriter &writer = snapshotWriter();
     const QString path = W.PICTFOLDER + slot->name;
     // A stroke that changed a known area of the picture of the step before
@@ -100,6 +170,8 @@ void UndoSteps::UndoBtnClick() { UndoLastEdit(); }
 
 void UndoSteps::UndoLastEdit()
 {
+    // A rotation or filter under way is a step of its own: Undo takes it back.
+    A.endAdjustment();
     undo::SnapshotWriter &writer = snapshotWriter();
     if (EditsPastFullHistory && W.IMAGE_ARRPOS >= undo::kMaxUndoStep) {
         // Edits made after the history filled up were never recorded: the

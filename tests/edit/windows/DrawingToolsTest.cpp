@@ -465,18 +465,19 @@ TEST_F(DrawingTest, ThreeClicksWithoutAToolAddThreeSteps)
         EXPECT_TRUE(QFileInfo::exists(rootFile(QString("Temp/photo@%1.png").arg(step)))) << step;
 }
 
-TEST_F(DrawingTest, DragAfterAFilterFallsBackToTheSnapshot)
+TEST_F(DrawingTest, DragAfterAnotherChangeStartsFromThePictureAsItStands)
 {
-    // A filter changes the working picture but not the stroke snapshot.
+    // The working picture changed without a stroke (a filter, a dropped picture).
     QImage filtered = w->Editor->Image1->Bitmap().copy();
     filtered.fill(kBlue);
     w->Editor->Image1->setBitmap(filtered);
     w->Editor->Draw->TDLineClick();
     press(10, 10);
     move(20, 20);
-    EXPECT_EQ(pixel(300, 200), kPaper);
-    EXPECT_EQ(w->Editor->Image1->Bitmap(), w->Editor->Image6->Bitmap());
+    EXPECT_EQ(pixel(300, 200), kBlue);
+    EXPECT_EQ(w->Editor->Image6->Bitmap(), filtered);
     release(20, 20);
+    EXPECT_EQ(pixel(300, 200), kBlue);
 }
 
 TEST_F(DrawingTest, PenSettingsReachTheCanvasAndTheStatusLabel)
@@ -484,7 +485,7 @@ TEST_F(DrawingTest, PenSettingsReachTheCanvasAndTheStatusLabel)
     w->Editor->Draw->TrackBar2->setValue(7);
     EXPECT_EQ(w->Editor->Draw->DRAWPEN_THK, 7);
     EXPECT_EQ(w->Editor->Draw->Image1Canvas.strokeWidth, 7);
-    EXPECT_EQ(w->statusText(), "7.00000000000000E+0000");
+    EXPECT_EQ(w->statusText(), "Pen width 7");
     w->Editor->Draw->ColorPanel1->setColor(QColor::fromRgba(kBlue));
     EXPECT_EQ(w->Editor->Draw->DRAW_COLOR, kBlue);
     EXPECT_EQ(w->Editor->Draw->Image1Canvas.fillColor, QColor::fromRgba(kBlue));

@@ -90,34 +90,31 @@ TEST_F(FilterPanelTest, AClickOnTheListsChoosesTheFilter)
     EXPECT_EQ(w->Filter->name(), "Monochrome");
 }
 
-TEST_F(FilterPanelTest, EachChoiceStartsFromTheOpenedPicture)
+TEST_F(FilterPanelTest, EachChoiceBuildsOnThePictureAsItStands)
 {
     chooseFilter("Blur", "GaussianBlur");
-    EXPECT_TRUE(samePicture(w->Editor->Image1->Bitmap(), expected("GaussianBlur")));
+    const QImage blurred = w->Editor->Image1->Bitmap();
+    EXPECT_TRUE(samePicture(blurred, expected("GaussianBlur")));
     chooseFilter("Style", "Sepia");
-    EXPECT_TRUE(samePicture(w->Editor->Image1->Bitmap(), expected("Sepia"))) << "only the sepia of the opened picture";
     auto sepia = filters::createFilter("Sepia");
-    sepia->setBitmap("Input", expected("GaussianBlur"));
-    EXPECT_FALSE(samePicture(w->Editor->Image1->Bitmap(), sepia->output())) << "the blur is gone";
+    sepia->setBitmap("Input", blurred);
+    EXPECT_TRUE(samePicture(w->Editor->Image1->Bitmap(), sepia->output())) << "the sepia of the blurred picture";
     EXPECT_TRUE(w->NEEDSAVE_FLG);
 }
 
-TEST_F(FilterPanelTest, MovingASliderDiscardsWhatWasDrawn)
+TEST_F(FilterPanelTest, MovingASliderReplacesOnlyTheFiltersOwnResult)
 {
+    const QImage opened = w->Editor->Image1->Bitmap();
     chooseFilter("Style", "Sharpen");
-    QImage drawn = w->Editor->Image1->Bitmap().convertToFormat(QImage::Format_ARGB32);
-    {
-        QPainter p(&drawn);
-        p.fillRect(10, 10, 50, 5, Qt::white);
-    }
-    w->Editor->Image1->setBitmap(drawn);
     auto *track = row(0)->findChild<TTrackBar *>("track");
     ASSERT_NE(track, nullptr);
     track->SetValue(1.5);
     EXPECT_DOUBLE_EQ(w->Editor->Filters->EditFilter->floatValue("Amount"), 1.5);
-    EXPECT_TRUE(samePicture(w->Editor->Image1->Bitmap(), expected("Sharpen", [](filters::Filter &f) {
-        f.setFloat("Amount", 1.5);
-    })));
+    // Computed from the picture before the filter, not from the sharpened one.
+    auto sharpen = filters::createFilter("Sharpen");
+    sharpen->setFloat("Amount", 1.5);
+    sharpen->setBitmap("Input", opened);
+    EXPECT_TRUE(samePicture(w->Editor->Image1->Bitmap(), sharpen->output()));
 }
 
 TEST_F(FilterPanelTest, FloatRowsShowNameRangeAndDescription)

@@ -46,7 +46,7 @@ int pixelsOfColour(const QImage &image, QRgb colour)
 
 } // namespace
 
-TEST_F(GeometricEditsTest, RotationStartsFromTheOpenedPictureSoADrawnLineIsGone)
+TEST_F(GeometricEditsTest, RotationTurnsThePictureAsItStandsAndBackAtZeroGivesItBack)
 {
     QImage drawn = w->Editor->Image1->Bitmap().convertToFormat(QImage::Format_ARGB32);
     {
@@ -58,11 +58,9 @@ TEST_F(GeometricEditsTest, RotationStartsFromTheOpenedPictureSoADrawnLineIsGone)
     ASSERT_GT(pixelsOfColour(w->Editor->Image1->Bitmap(), 0xFFFFFFFF), 500);
 
     w->Editor->EditTab->TrackBar1->setValue(10);
-    EXPECT_EQ(pixelsOfColour(w->Editor->Image1->Bitmap(), 0xFFFFFFFF), 0);
+    EXPECT_GT(pixelsOfColour(w->Editor->Image1->Bitmap(), 0xFFFFFFFF), 200) << "the line turns with the picture";
     w->Editor->EditTab->TrackBar1->setValue(0);
-    EXPECT_TRUE(samePicture(w->Editor->Image1->Bitmap(), w->Editor->Image2->Bitmap())) << "back at 0 the opened picture shows";
-    // The stroke snapshot is not refreshed by rotation.
-    EXPECT_TRUE(samePicture(w->Editor->Image6->Bitmap(), w->Editor->Image2->Bitmap()));
+    EXPECT_TRUE(samePicture(w->Editor->Image1->Bitmap(), drawn)) << "back at 0 the picture as it stood shows";
 }
 
 struct RotationCase {
@@ -248,7 +246,8 @@ TEST_F(GeometricEditsTest, FlipThreeTimesWithTheSwitchOffMirrorsLeftToRight)
     EXPECT_FALSE(w->Editor->EditTab->Switch1->isHidden());
     EXPECT_TRUE(samePicture(w->Editor->Image1->Bitmap(), w->Editor->Image2->Bitmap().mirrored(true, false)));
     EXPECT_TRUE(w->NEEDSAVE_FLG) << "a mirrored picture is an unsaved edit";
-    EXPECT_TRUE(samePicture(w->Editor->Image6->Bitmap(), w->Editor->Image2->Bitmap())) << "no snapshot refresh";
+    EXPECT_TRUE(samePicture(w->Editor->Image6->Bitmap(), w->Editor->Image1->Bitmap()))
+        << "the next stroke starts from the flipped picture";
 
     w->Editor->EditTab->Switch1->setChecked(true);
     w->Editor->EditTab->FlipBtnClick();

@@ -129,20 +129,20 @@ TEST_F(UndoSaveTest, StepsOfAJpegAndTheUndoWalk)
     EXPECT_EQ(tempFiles(root()), QStringList({"photo@1.jpg", "photo@2.jpg"}));
 }
 
-TEST_F(UndoSaveTest, HistorySpansPictures)
+TEST_F(UndoSaveTest, EachPictureOpenedStartsAHistoryOfItsOwn)
 {
     openPicture("photo.jpg", kGrey);
     drawLine(20, kRed);
     drawLine(60, kBlue);
-    const QString second = openPicture("b.png", kYellow);
-    EXPECT_EQ(w->DRWIMAGE_ARR[4][0], "b@4.png");
-    w->Editor->Undo->UndoLastEdit();
+    const QString second = writePicture(rootFile("Pictures/b.png"), 120, 90, kYellow);
+    w->Editor->open({second}, 0); // the save offer is declined by its close box
     w->Editor->Undo->FinishUndoWrites();
-    EXPECT_FALSE(QFileInfo::exists(rootFile("Temp/b@4.png")));
-    EXPECT_EQ(w->IMAGE_ARRPOS, 3);
-    // The last step of photo.jpg, while the editor keeps the second picture's name.
-    EXPECT_TRUE(near(pixel(60, 20), kRed));
-    EXPECT_TRUE(near(pixel(60, 60), kBlue));
+    // The steps of photo.jpg are gone with it; b.png's history starts at 1.
+    EXPECT_EQ(tempFiles(root()), QStringList({"b@1.png"}));
+    EXPECT_EQ(w->IMAGE_ARRPOS, 1);
+    w->Editor->Undo->UndoLastEdit();
+    EXPECT_TRUE(QFileInfo::exists(rootFile("Temp/b@1.png")));
+    EXPECT_TRUE(near(pixel(60, 20), kYellow));
     EXPECT_EQ(w->PICTFILENAME, "b.png");
     EXPECT_EQ(w->CURRENT_PATH, second);
 }
@@ -323,9 +323,12 @@ TEST_F(UndoSaveTest, EditSaveWritesTheWorkingPictureInTheChosenFormat)
     const QImage saved(target);
     ASSERT_FALSE(saved.isNull());
     EXPECT_TRUE(near(saved.pixel(60, 20), kRed, 40));
-    // The editor keeps its path and its unsaved mark.
-    EXPECT_EQ(w->CURRENT_PATH, path);
-    EXPECT_TRUE(w->NEEDSAVE_FLG);
+    // The picture being edited is the saved file now, with nothing unsaved;
+    // the picture it came from is untouched.
+    EXPECT_EQ(w->CURRENT_PATH, target);
+    EXPECT_EQ(w->CURRENT_PHOTOPATH, target);
+    EXPECT_FALSE(w->NEEDSAVE_FLG);
+    EXPECT_TRUE(near(QImage(path).pixel(60, 20), kGrey));
     EXPECT_EQ(w->SaveDialog1.filterIndex, 3);
 }
 

@@ -15,6 +15,7 @@
 #include "edit/EditArea.h"
 #include "edit/EditControls.h"
 #include "edit/EditSubTab.h"
+#include "edit/UndoSteps.h"
 #include "engines/codec/Codec.h"
 #include "engines/filters/FilterEngine.h"
 #include "engines/metadata/LosslessJpeg.h"
@@ -231,6 +232,37 @@ TEST_F(MetadataWindowTest, ATurnSavedOverItsFileTwiceInARowIsTurnedOnce)
     }
 }
 
+TEST_F(MetadataWindowTest, TurnsSavedAgainAndAgainAndUndoneAreNeverReEncoded)
+{
+    // Stored upright, 64 x 48: every turn is one of whole blocks.
+    const QString photo = makePhoto(rootFile("Pictures/again.jpg"), {64, 48}, 1);
+    const QImage original = codec::decodeFile(photo).image.convertToFormat(QImage::Format_RGB32);
+    w->setActiveTab(MainTab::Edit);
+    w->Editor->open({photo}, 0);
+    auto saveOver = [&] {
+        dialogs->saveAnswers.push_back({true, {photo}, 3});
+        w->SaveBtnClick();
+        return codec::decodeFile(photo).image.convertToFormat(QImage::Format_RGB32);
+    };
+    auto turnedBy = [&](const QStringList &turn, const char *name) {
+        return jpegtran(rootFile("original.jpg"), turn, rootFile(name)).convertToFormat(QImage::Format_RGB32);
+    };
+    ASSERT_TRUE(QFile::copy(photo, rootFile("original.jpg")));
+
+    w->Editor->EditTab->TrackBar1->setValue(90);
+    EXPECT_EQ(saveOver(), turnedBy({"-rotate", "90"}, "r90.jpg"));
+    // The slider starts again from the saved picture: 180 more.
+    w->Editor->EditTab->TrackBar1->setValue(180);
+    EXPECT_EQ(saveOver(), turnedBy({"-rotate", "270"}, "r270.jpg"));
+    // Undo back to the quarter turn, then to the picture as opened: each
+    // save moves the blocks back, so the original's pixels come back exactly.
+    w->Editor->Undo->UndoBtnClick();
+    EXPECT_EQ(saveOver(), turnedBy({"-rotate", "90"}, "r90b.jpg"));
+    w->Editor->Undo->UndoBtnClick();
+    EXPECT_EQ(saveOver(), original);
+    EXPECT_EQ(exiftool(photo).value("Caption-Abstract").toString(), "At the river");
+}
+
 TEST_F(MetadataWindowTest, ADrawnOnPictureIsReEncodedWithItsTagsInEveryFormat)
 {
     const QString photo = makePhoto(rootFile("Pictures/photo.jpg"));
@@ -275,6 +307,8 @@ TEST_F(MetadataWindowTest, ASizeOutsideTheBlocksAsksToTrimOrReEncode)
     EXPECT_EQ(QImage(rootFile("Pictures/trimmed.jpg")).size(), QSize(48, 70));
     EXPECT_EQ(exiftool(rootFile("Pictures/trimmed.jpg")).value("Caption-Abstract").toString(), "At the river");
 
+    // The editor holds trimmed.jpg now: the odd-sized photo is opened again.
+    openInEditor(photo);
     setWorking(turned);
     dialogs->yesNoAnswers.push_back(false); // re-encode, every pixel kept
     saveAs(rootFile("Pictures/whole.jpg"));
