@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -34,6 +35,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QStatusBar>
 #include <QThread>
 #include <QToolButton>
@@ -147,6 +149,8 @@ void BatchArea::build()
         {RDBTEDIT, "RDBTEDIT", "Edit", "Write the files again with the quick adjustments", &BatchArea::RDBTEDITClick},
         {RDBTHTML, "RDBTHTML", "HTML", "Make linked HTML pages of thumbnails", &BatchArea::RDBTHTMLClick},
         {RDBMERG, "RDBMERG", "Merge 12", "Lay up to twelve pictures out on one sheet", &BatchArea::RDBMERGClick},
+        {RDBTCONVERT, "RDBTCONVERT", "Convert", "Write the files again in the format chosen beside, into the folder",
+         &BatchArea::RDBTCONVERTClick},
     };
     int at = 0;
     for (const ModeButton &b : buttons) {
@@ -162,8 +166,15 @@ void BatchArea::build()
         ++at;
     }
     RDBTHTML->setAccessibleName("HTML album"); // read as a word, not letter by letter
+    // The format Convert writes: every format this build writes.
+    CMBCONVERT = makeControl<QComboBox>(RDBTMODE, "CMBCONVERT", "Convert to format",
+                                        "The format Convert writes the files in");
+    for (const QString &ext : orvane::batch::convertExtensions())
+        CMBCONVERT->addItem(ext);
+    CMBCONVERT->setCurrentIndex(qMax(0, CMBCONVERT->findText("JPG")));
+    modes->addWidget(CMBCONVERT, 2, 0, 1, 2);
     BTOKBtn = makeControl<QPushButton>(RDBTMODE, "BTOKBtn", "Run the process", "Run the Process", "OK");
-    modes->addWidget(BTOKBtn, 1, 3);
+    modes->addWidget(BTOKBtn, 2, 3);
     panel->addWidget(RDBTMODE);
 
     BuildHtmlOptions(Panel4);
@@ -314,10 +325,26 @@ void BatchArea::open(const QStringList &files, int filterIndex)
         W.setStatus("A batch run is going on: add the files when it has ended");
         return;
     }
+    // A file already in the list is not listed twice (the list stays after
+    // an HTML album or a merge sheet, and the same files are often added
+    // again): a run would otherwise work on it twice.
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    for (const QString &path : files)
+    QSet<QString> listed;
+    for (const QString &path : BatchFiles())
+        listed.insert(QFileInfo(path).absoluteFilePath());
+    int again = 0;
+    for (const QString &path : files) {
+        const QString key = QFileInfo(path).absoluteFilePath();
+        if (listed.contains(key)) {
+            ++again;
+            continue;
+        }
+        listed.insert(key);
         AddBatchFile(path);
+    }
     QApplication::restoreOverrideCursor();
+    if (again > 0)
+        W.setStatus(countText(again, "file was", "files were") + " already in the list and listed once");
     if (ListBox11->count() > 0) {
         ListBox11->setCurrentRow(0);
         ListBox11Click();
@@ -445,7 +472,8 @@ void BatchArea::setMode(const QString &mode)
     LocateBtn->setEnabled(mode != "S");
     // The quick adjustments are applied by Copy, Move, Rename and Edit, so
     // they show in each of those modes.
-    Panel6->setVisible(mode == "C" || mode == "M" || mode == "R" || mode == "E");
+    Panel6->setVisible(mode == "C" || mode == "M" || mode == "R" || mode == "E" || mode == "F");
+    CMBCONVERT->setEnabled(mode == "F");
     Panel7->setVisible(mode == "H");
     if (mode == "E" || mode == "V")
         Image10->setBitmap(Image5->Bitmap());
@@ -468,6 +496,7 @@ void BatchArea::RDBTHTMLClick()
     setMode("H");
 }
 void BatchArea::RDBMERGClick() { setMode("V"); }
+void BatchArea::RDBTCONVERTClick() { setMode("F"); }
 
 void BatchArea::Edit4DblClick()
 {
@@ -490,7 +519,7 @@ void BatchArea::Edit4DblClick()
     const int cut = name.lastIndexOf(W.FILE_DELIM2);
     const QString folder = cut >= 0 ? name.left(cut) : QString();
     W.COPYMOVETO_FOLDER = folder;
-    if (mode == "C" || mode == "M" || mode == "E")
+    if (mode == "C" || mode == "M" || mode == "E" || mode == "F")
         Edit4->setText(folder);
     else
         Edit4->setText(name);
@@ -546,6 +575,8 @@ void BatchArea::BTOKBtnClick()
         RenameBatchFiles();
     else if (mode == "E")
         CopyBatchFiles(FileMode::Edit);
+    else if (mode == "F")
+        CopyBatchFiles(FileMode::Convert);
     else if (mode == "S")
         SendPictures();
     else if (mode == "H")
@@ -582,7 +613,7 @@ void BatchArea::CopyBatchFiles(FileMode mode)
     if (!folder.endsWith(W.FILE_DELIM))
         folder += W.FILE_DELIM;
     W.COPYMOVETO_FOLDER = folder;
-    runFiles(mode, folder, QString());
+    runFiles(mode, folder, QString(), mode == FileMode::Convert ? CMBCONVERT->currentText() : QString());
 }
 
 void BatchArea::RenameBatchFiles()
@@ -601,19 +632,39 @@ void BatchArea::RenameBatchFiles()
     runFiles(FileMode::Rename, folder, RENAME_FILE);
 }
 
-void BatchArea::runFiles(FileMode mode, const QString &folder, const QString &renameBase)
+void BatchArea::runFiles(FileMode mode, const QString &folder, const QString &renameBase, const QString &extension)
 {
     const QStringList files = BatchFiles();
-    const std::vector<orvane::batch::FileJob> jobs = orvane::batch::planFiles(mode, files, folder, renameBase);
-    const QString refused = orvane::batch::checkPlan(jobs);
+    const std::vector<orvane::batch::FileJob> planned =
+        orvane::batch::planFiles(mode, files, folder, renameBase, extension);
+    const QString refused = orvane::batch::checkPlan(planned);
     if (!refused.isEmpty()) {
         orvane::services().dialogs->warning("Batch", refused);
         W.setStatus("Nothing was written: " + refused);
         return;
     }
+    // Files of the same name already in the target folder: the user says
+    // once for the run whether they are replaced, kept beside the new ones
+    // or left out.
+    std::vector<orvane::batch::FileJob> jobs = planned;
+    orvane::batch::ClashPlan clashes;
+    const std::vector<size_t> existing = orvane::batch::existingDestinations(planned);
+    if (!existing.empty()) {
+        const std::optional<orvane::batch::Clash> choice = AskAboutExistingFiles(planned, existing);
+        if (!choice) {
+            W.setStatus("Nothing was written: files of the same name are in " + QDir::toNativeSeparators(folder));
+            return;
+        }
+        clashes = orvane::batch::resolveClashes(planned, *choice);
+        jobs = clashes.jobs;
+    }
     const orvane::batch::Adjustments adjust = CheckedAdjustments();
     auto result = std::make_shared<orvane::batch::FileRunResult>();
-    const char *verb = mode == FileMode::Move ? "moved" : mode == FileMode::Rename ? "renamed" : mode == FileMode::Edit ? "written" : "copied";
+    const QString verb = mode == FileMode::Move      ? QString("moved")
+                         : mode == FileMode::Rename  ? QString("renamed")
+                         : mode == FileMode::Edit    ? QString("written")
+                         : mode == FileMode::Convert ? "converted to " + extension.toUpper()
+                                                     : QString("copied");
     const QString target = QDir::toNativeSeparators(folder);
     startRun(
         int(jobs.size()),
@@ -627,12 +678,25 @@ void BatchArea::runFiles(FileMode mode, const QString &folder, const QString &re
                 },
                 &run.cancel);
         },
-        [this, result, verb, target, mode, adjust, total = int(jobs.size())] {
+        [this, result, verb, target, mode, adjust, clashes, total = int(jobs.size())] {
             const orvane::batch::FileRunResult &r = *result;
             QString text = countText(r.written, "file", "files") + " of " + QString::number(total) + " " + verb +
                            " to " + target;
             if (adjust.any())
                 text += " with " + adjust.names().join(", ");
+            if (!clashes.renamed.isEmpty()) {
+                QStringList names;
+                for (const QString &path : clashes.renamed)
+                    names << QFileInfo(path).fileName();
+                text += "; " + countText(int(names.size()), "file", "files") +
+                        " of the same name kept, the new ones as " + names.join(", ");
+            }
+            if (!clashes.skipped.isEmpty()) {
+                QStringList names;
+                for (const QString &path : clashes.skipped)
+                    names << QFileInfo(path).fileName();
+                text += "; skipped (already there): " + names.join(", ");
+            }
             if (r.cancelled) {
                 text = "Cancelled: " + text + (mode == FileMode::Move || mode == FileMode::Rename
                                                    ? "; no source file was deleted"
@@ -652,6 +716,64 @@ void BatchArea::runFiles(FileMode mode, const QString &folder, const QString &re
             W.setStatus(text);
             ListBox11->clear();
         });
+}
+
+std::optional<orvane::batch::Clash> BatchArea::AskAboutExistingFiles(const std::vector<orvane::batch::FileJob> &jobs,
+                                                                     const std::vector<size_t> &existing)
+{
+    QStringList names;
+    for (size_t k : existing)
+        names << QFileInfo(jobs[k].destination).fileName();
+    const int shown = 8;
+    QString list = names.mid(0, shown).join("\n");
+    if (names.size() > shown)
+        list += "\n... and " + QString::number(names.size() - shown) + " more";
+    const QString folder = QDir::toNativeSeparators(QFileInfo(jobs[existing.front()].destination).absolutePath());
+    QDialog question(&W);
+    question.setObjectName("ExistingFilesQuestion");
+    question.setWindowTitle("Files Already There");
+    question.setAccessibleName("Files already there");
+    auto *layout = new QVBoxLayout(&question);
+    auto *label = makeControl<QLabel>(&question, "Label1", "Files already there", QString());
+    label->setText((names.size() == 1 ? QString("A file of the same name is already in ")
+                                      : QString::number(names.size()) + " files of the same name are already in ") +
+                   folder + ":\n\n" + list +
+                   "\n\nReplace them, keep both (the new files get a number added to their name), "
+                   "or skip these files?");
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    layout->addWidget(label);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    const struct {
+        const char *name, *caption, *hint;
+        orvane::batch::Clash choice;
+    } answers[] = {
+        {"ReplaceBtn", "Replace", "Write the new files over those already there", orvane::batch::Clash::Replace},
+        {"KeepBothBtn", "Keep Both", "Keep the files already there and write the new ones under a free name",
+         orvane::batch::Clash::KeepBoth},
+        {"SkipBtn", "Skip", "Leave these files out of the run", orvane::batch::Clash::Skip},
+    };
+    for (const auto &a : answers) {
+        auto *button = makeControl<QPushButton>(&question, a.name, QString::fromLatin1(a.caption),
+                                                QString::fromLatin1(a.hint), QString::fromLatin1(a.caption));
+        buttons->addWidget(button);
+        const int code = 10 + int(a.choice);
+        connect(button, &QPushButton::clicked, &question, [&question, code] { question.done(code); });
+        if (a.choice == orvane::batch::Clash::KeepBoth) {
+            button->setDefault(true);
+            button->setFocus();
+        }
+    }
+    auto *cancel = makeControl<QPushButton>(&question, "CancelBtn", "Cancel", "Write nothing", "Cancel");
+    connect(cancel, &QPushButton::clicked, &question, &QDialog::reject);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    orvane::services().dialogs->execModal(question);
+    const int code = question.result() - 10;
+    if (code < 0 || code > int(orvane::batch::Clash::Skip))
+        return std::nullopt;
+    return static_cast<orvane::batch::Clash>(code);
 }
 
 void BatchArea::SendPictures()
@@ -677,25 +799,30 @@ void BatchArea::ComposeMergeSheet()
     const QStringList files = BatchFiles().mid(0, orvane::batch::kMergeSheetPictures);
     auto sheet = std::make_shared<QImage>();
     auto unreadable = std::make_shared<QStringList>();
+    auto offSheet = std::make_shared<QStringList>();
     auto writeError = std::make_shared<QString>();
     auto written = std::make_shared<bool>(false);
     startRun(
         int(files.size()),
-        [files, sheet, unreadable, writeError, written, writable, location](RunState &run) {
-            *sheet = orvane::batch::composeMergeSheetFromFiles(files, unreadable.get(), &run.cancel);
+        [files, sheet, unreadable, offSheet, writeError, written, writable, location](RunState &run) {
+            *sheet = orvane::batch::composeMergeSheetFromFiles(files, unreadable.get(), &run.cancel, offSheet.get());
             run.done = int(files.size());
             if (!run.cancel && writable)
                 *written = orvane::codec::encodeFile(*sheet, location, writeError.get());
         },
-        [this, sheet, unreadable, writeError, written, writable, location, files] {
+        [this, sheet, unreadable, offSheet, writeError, written, writable, location, files] {
             if (m_run && m_run->cancel) {
                 W.setStatus("Cancelled: the merge sheet was not made");
                 return;
             }
             Image5->setBitmap(*sheet);
-            QString text = "Merge sheet of " + countText(int(files.size() - unreadable->size()), "picture", "pictures");
+            QString text = "Merge sheet of " + countText(int(files.size() - unreadable->size() - offSheet->size()),
+                                                         "picture", "pictures");
             if (!unreadable->isEmpty())
                 text += "; left out (cannot be read): " + QDir::toNativeSeparators(unreadable->join(", "));
+            if (!offSheet->isEmpty())
+                text += "; not wholly on the sheet (too large for the room left): " +
+                        QDir::toNativeSeparators(offSheet->join(", "));
             if (!writable) {
                 W.setStatus(text + "; shown only (" + QFileInfo(location).suffix() + " is not a sheet format)");
                 return;
@@ -749,14 +876,18 @@ void BatchArea::WriteHtmlAlbum()
 
 bool BatchArea::CheckHtmlLocation()
 {
-    QString text = Edit4->text();
-    if (text.endsWith(W.FILE_DELIM)) {
-        orvane::services().dialogs->warning("HTML", "You must Enter a Name for the HTML Pages.");
-        Edit4->setFocus();
-        return false;
-    }
+    QString text = Edit4->text().trimmed();
     if (!text.contains(W.FILE_DELIM2)) {
         text = W.ROOTPATH + W.FILE_DELIM + text;
+        Edit4->setText(text);
+    }
+    // A folder (one that is there, or a name ending with the separator) gets
+    // the album inside it, its first page "index.htm" as a web server looks
+    // for, the thumbnails and pictures beside it in that folder.
+    if (text.endsWith(W.FILE_DELIM) || text.endsWith(QLatin1Char('/')) || QFileInfo(text).isDir()) {
+        while (text.size() > 1 && (text.endsWith(W.FILE_DELIM) || text.endsWith(QLatin1Char('/'))))
+            text.chop(1);
+        text += W.FILE_DELIM + QStringLiteral("index.htm");
         Edit4->setText(text);
     }
     // A page name without an extension gets ".Htm" (a dot in a folder's name does not count).

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -32,7 +33,9 @@ class TTrackBar;
 class PictureJobs;
 namespace orvane::batch {
 struct Adjustments;
+struct FileJob;
 enum class FileMode;
+enum class Clash;
 }
 
 class BatchArea : public TabArea {
@@ -66,12 +69,13 @@ public:
     void RDBTEDITClick();
     void RDBTHTMLClick(); // also RDUSE1 and RDUSE2
     void RDBMERGClick();
+    void RDBTCONVERTClick();
     void Edit4DblClick();
 
     // The run and its steps.
     void BTOKBtnClick();
     bool CheckBatch();
-    void CopyBatchFiles(orvane::batch::FileMode mode); // Copy, Move, Edit
+    void CopyBatchFiles(orvane::batch::FileMode mode); // Copy, Move, Edit, Convert
     void RenameBatchFiles();
     void SendPictures();
     void ComposeMergeSheet();
@@ -115,7 +119,8 @@ public:
     QPushButton *LocateBtn = nullptr; // the location dialog, as the double click opens it
     QGroupBox *RDBTMODE = nullptr;
     QRadioButton *RDBTCOPY = nullptr, *RDBTMOVE = nullptr, *RDBTRENAME = nullptr, *RDBTSEND = nullptr,
-                 *RDBTEDIT = nullptr, *RDBTHTML = nullptr, *RDBMERG = nullptr;
+                 *RDBTEDIT = nullptr, *RDBTHTML = nullptr, *RDBMERG = nullptr, *RDBTCONVERT = nullptr;
+    QComboBox *CMBCONVERT = nullptr; // the format Convert writes
     QPushButton *BTOKBtn = nullptr;
     QWidget *Panel7 = nullptr;
     QLineEdit *Edit7 = nullptr, *Edit5 = nullptr, *Edit6 = nullptr;
@@ -134,7 +139,7 @@ public:
     QCheckBox *CHKBRIGHT = nullptr, *CHKCONTRAST = nullptr, *CHKHUE = nullptr, *CHKBLUR = nullptr;
 
     // The HTML album's picture size and the mode chosen ("C" copy, "M" move,
-    // "R" rename, "S" send, "E" edit, "H" HTML album, "G" merge).
+    // "R" rename, "S" send, "E" edit, "H" HTML album, "V" merge, "F" convert).
     QString HPWIDTH = "100", HPHEIGHT = "80", DSTMODE = "C";
 
     // Fields of the runs.
@@ -159,7 +164,13 @@ private:
     // this thread afterwards.
     void startRun(int total, std::function<void(RunState &)> work, std::function<void()> finished);
     void showProgress();
-    void runFiles(orvane::batch::FileMode mode, const QString &folder, const QString &renameBase);
+    void runFiles(orvane::batch::FileMode mode, const QString &folder, const QString &renameBase,
+                  const QString &extension = QString());
+    // Asks once for the run what becomes of the files already in the target
+    // folder under a destination's name (Replace, Keep Both, Skip); nothing
+    // when the user cancels.
+    std::optional<orvane::batch::Clash> AskAboutExistingFiles(const std::vector<orvane::batch::FileJob> &jobs,
+                                                              const std::vector<size_t> &existing);
 
     std::shared_ptr<RunState> m_run;
     QThread *m_thread = nullptr;

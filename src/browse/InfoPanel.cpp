@@ -202,6 +202,15 @@ bool InfoPanel::hasUnsavedChanges() const
             splitKeywords(InfoKeywords->text()).join(QStringLiteral(", ")) != m_savedKeywords);
 }
 
+void InfoPanel::offerToSaveChanges()
+{
+    if (hasUnsavedChanges() &&
+        orvane::services().dialogs->yesNo(
+            QStringLiteral("Picture information"),
+            QStringLiteral("Save the caption and keywords you typed for \"%1\"?").arg(QFileInfo(m_path).fileName())))
+        SaveInfoBtnClick();
+}
+
 void InfoPanel::updateSaveButton()
 {
     const bool writable = !m_path.isEmpty() && InfoCaption->isEnabled();
@@ -218,11 +227,7 @@ void InfoPanel::showPicture(const QString &path)
 {
     if (path == m_path && !path.isEmpty())
         return;
-    if (hasUnsavedChanges() &&
-        orvane::services().dialogs->yesNo(
-            QStringLiteral("Picture information"),
-            QStringLiteral("Save the caption and keywords you typed for \"%1\"?").arg(QFileInfo(m_path).fileName())))
-        SaveInfoBtnClick();
+    offerToSaveChanges();
     m_path = path;
     ++m_generation;
     m_summary = md::Summary();

@@ -34,6 +34,10 @@ public:
     // false (the user told why) when they could not be written.
     bool SaveInfoBtnClick();
     bool hasUnsavedChanges() const;
+    // Asks whether to save the caption and keywords typed but not saved, and
+    // saves them on Yes (before another picture is shown, and when the
+    // program closes). Nothing is asked when nothing changed.
+    void offerToSaveChanges();
 
     // The text a thumbnail's tool tip shows of a picture (a few lines).
     static QString toolTipText(const orvane::metadata::Summary &summary);

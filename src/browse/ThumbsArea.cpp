@@ -5,9 +5,10 @@
 // hands the picture files to the thumbnail loader, which decodes them at
 // thumbnail size on worker threads (through the desktop's thumbnail cache)
 // and delivers them in listing order. Each decoded picture becomes an item as
-// it arrives. A picture that cannot be read, wholly or in part, keeps its
+// it arrives. A file that cannot be read, wholly or in part, keeps its
 // place with a mark (ThumbMark) and says why in its tool tip and accessible
-// description; other files given a picture's name are dropped. A newer listing cancels
+// description. Each item tells a screen reader its file name and details;
+// the chosen one is drawn highlighted by its cell. A newer listing cancels
 // the one in progress. The end of the listing (counter, Save button, status
 // label) happens when the last thumbnail has arrived.
 #include "engines/thumbs/ThumbnailLoader.h"
@@ -31,9 +32,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
+#include <QPainter>
+#include <QPointer>
 #include <QProgressBar>
 #include <QSplitter>
 #include <QStatusBar>
@@ -53,6 +58,80 @@ QString listedExtension(const QString &path)
 {
     const int dot = path.lastIndexOf(QLatin1Char('.'));
     return dot < 0 ? QString() : path.mid(dot + 1).trimmed().toUpper();
+}
+
+// The caption label's property: where its name starts to differ from other
+// names whose shortened captions would read the same (0: no such name).
+constexpr char kDiffersAt[] = "DiffersAt";
+
+// A name shortened to width. Shortened in the middle, so the start and the
+// extension stay readable; when the part that tells it from a neighbour
+// (from differsAt on) would be cut, the shown part is moved there instead:
+// "…2024 Lake C… (copy).JPG".
+QString captionText(const QString &name, int differsAt, const QFontMetrics &metrics, int width)
+{
+    const QString middle = metrics.elidedText(name, Qt::ElideMiddle, width);
+    if (middle == name || differsAt <= 0 || differsAt >= name.size())
+        return middle;
+    const QChar dots(0x2026);
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString ext = dot > 0 && name.size() - dot <= 6 ? name.mid(dot) : QString();
+    const QString body = name.left(name.size() - ext.size());
+    const int from = qMax(0, qMin(int(differsAt), int(body.size())) - 3);
+    QString best;
+    for (int length = 1; from + length <= body.size(); ++length) {
+        QString text = (from > 0 ? QString(dots) : QString()) + body.mid(from, length);
+        if (from + length < body.size())
+            text += dots;
+        text += ext;
+        if (metrics.horizontalAdvance(text) > width)
+            break;
+        best = text;
+    }
+    return best.isEmpty() ? middle : best;
+}
+
+// For each name, where it starts to differ from the names whose captions
+// shortened in the middle would read the same (0 where none does).
+QList<int> differingParts(const QStringList &names, const QStringList &shortened)
+{
+    QList<int> at(names.size(), 0);
+    QHash<QString, QList<int>> same;
+    for (int i = 0; i < shortened.size(); ++i)
+        if (shortened[i] != names[i])
+            same[shortened[i]] << i;
+    for (const QList<int> &group : std::as_const(same)) {
+        if (group.size() < 2)
+            continue;
+        for (int i : group) {
+            int longest = 0;
+            for (int j : group) {
+                if (i == j)
+                    continue;
+                int common = 0;
+                while (common < names[i].size() && common < names[j].size() && names[i][common] == names[j][common])
+                    ++common;
+                longest = qMax(longest, common);
+            }
+            at[i] = longest;
+        }
+    }
+    return at;
+}
+
+// What a screen reader tells of a thumbnail besides its name.
+QString thumbDetails(const orvane::thumbs::ThumbResult &result)
+{
+    QStringList parts;
+    const QString ext = listedExtension(result.path);
+    if (!ext.isEmpty())
+        parts << QStringLiteral("%1 picture").arg(ext);
+    if (result.originalSize.isValid() && !result.originalSize.isEmpty())
+        parts << QStringLiteral("%1 x %2 pixels").arg(result.originalSize.width()).arg(result.originalSize.height());
+    const QFileInfo file(result.path);
+    if (file.exists())
+        parts << QLocale::c().formattedDataSize(file.size(), 1, QLocale::DataSizeTraditionalFormat);
+    return parts.join(QStringLiteral(", "));
 }
 
 // A choice box offers these names, none of them chosen.
@@ -123,6 +202,20 @@ void ThumbsArea::build()
     connect(CMBFILTER, &QComboBox::currentIndexChanged, this, [this] { CMBFILTERChange(); });
     connect(CMBFAVORITES, &QComboBox::activated, this, [this] { CMBFAVORITESChange(); });
     connect(CMBSLSTHM, &QComboBox::activated, this, [this] { CMBSLSTHMChange(); });
+    // The cells draw the chosen thumbnail's highlight: those chosen before
+    // and now are drawn again.
+    connect(ListBox7, &QListWidget::itemSelectionChanged, this, [this] {
+        QList<QPointer<QWidget>> now;
+        for (QListWidgetItem *item : ListBox7->selectedItems())
+            if (QWidget *cell = ListBox7->itemWidget(item))
+                now << cell;
+        for (const QPointer<QWidget> &cell : std::as_const(m_highlighted))
+            if (cell)
+                cell->update();
+        for (const QPointer<QWidget> &cell : std::as_const(now))
+            cell->update();
+        m_highlighted = now;
+    });
     connect(ListBox7, &QListWidget::itemClicked, this, &ThumbsArea::ListBox7Click);
     connect(ListBox7, &QListWidget::itemDoubleClicked, this, [this] { ListBox7DblClick(); });
     connect(ListBox7, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) {
@@ -158,6 +251,9 @@ static QListWidgetItem *addThumbItem(ThumbsArea *area, const QImage &picture, co
     QListWidget *list = area->ListBox7;
     auto *item = new QListWidgetItem(list);
     item->setData(Qt::UserRole, tag);
+    // What a screen reader reads for the item: its file name (the details
+    // are its description).
+    item->setData(Qt::AccessibleTextRole, name);
     item->setToolTip(name);
     const int height = list->gridSize().height();
     item->setSizeHint(QSize(list->gridSize().width(), height));
@@ -185,14 +281,25 @@ static QListWidgetItem *addThumbItem(ThumbsArea *area, const QImage &picture, co
     const auto placeLabel = [label, name, labelX, labelWidth, labelHeight, fitCell](int cellWidth) {
         const int width = fitCell ? qMax(16, qMin(labelWidth, cellWidth - labelX - 4)) : labelWidth;
         label->setGeometry(labelX, kPictureSide + 2, width, labelHeight);
-        label->setText(label->fontMetrics().elidedText(name, Qt::ElideMiddle, width));
+        label->setText(captionText(name, label->property(kDiffersAt).toInt(), label->fontMetrics(), width));
     };
     placeLabel(list->gridSize().width());
-    // The picture stays centred in the cell as the grid's width follows the window.
-    EventHook::install(cell, [cell, image, placeLabel](QEvent *event) {
-        if (event->type() == QEvent::Resize) {
+    // The picture stays centred in the cell as the grid's width follows the
+    // window; the caption is shortened again for the new width (and when
+    // the part that tells it from its neighbours was found).
+    EventHook::install(cell, [cell, image, placeLabel, list, item](QEvent *event) {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::User) {
             image->move(qMax(0, (cell->width() - image->width()) / 2), 0);
             placeLabel(cell->width());
+        } else if (event->type() == QEvent::Paint && item->isSelected()) {
+            // The chosen thumbnail: a frame and a tint in the list's
+            // selection colour (the cell covers the list's own highlight).
+            QPainter paint(cell);
+            QColor colour = list->palette().color(QPalette::Highlight);
+            paint.setPen(QPen(colour, 3));
+            colour.setAlpha(70);
+            paint.setBrush(colour);
+            paint.drawRoundedRect(QRectF(cell->rect()).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
         }
         return false;
     });
@@ -233,7 +340,8 @@ static void markThumbItem(QListWidget *list, QListWidgetItem *item, ThumbMark::K
     new ThumbMark(kind, image);
     const QString text = ThumbMark::describe(kind, reason);
     item->setToolTip(item->toolTip() + QLatin1Char('\n') + text);
-    item->setData(Qt::AccessibleDescriptionRole, text);
+    const QString details = item->data(Qt::AccessibleDescriptionRole).toString();
+    item->setData(Qt::AccessibleDescriptionRole, details.isEmpty() ? text : text + QLatin1Char(' ') + details);
     image->setToolTip(item->toolTip());
     image->setAccessibleDescription(text);
 }
@@ -328,13 +436,13 @@ void ThumbsArea::ListThumbnailFiles(const QStringList &paths, const QString &tit
 
 void ThumbsArea::ThumbnailArrived(const orvane::thumbs::ThumbResult &result)
 {
-    // Another kind of file with a picture's name is left out, no message; a
-    // picture that cannot be read keeps its place, marked (in an album every
-    // picture does: the album names it).
-    if (!result.ok() && !result.unreadablePicture && !m_keepUnreadable)
-        return;
+    // Every file listed under a picture's name keeps its place: one that
+    // cannot be read (a damaged picture, or another kind of file given a
+    // picture's name) shows the broken picture and says why, so no file of
+    // the folder silently goes missing from the list.
     const QString name = result.path.mid(result.path.lastIndexOf(W.FILE_DELIM2) + 1);
     QListWidgetItem *item = addThumbItem(this, result.image, result.path, name, 0, 250);
+    item->setData(Qt::AccessibleDescriptionRole, thumbDetails(result));
     if (!result.ok())
         markThumbItem(ListBox7, item, ThumbMark::Kind::Unreadable, result.error);
     else if (result.damaged)
@@ -342,8 +450,33 @@ void ThumbsArea::ThumbnailArrived(const orvane::thumbs::ThumbResult &result)
     ++W.TOTLTHMBDSP;
 }
 
+void ThumbsArea::DistinguishCaptions()
+{
+    QStringList names, shortened;
+    QList<QLabel *> labels;
+    for (int i = 0; i < ListBox7->count(); ++i) {
+        QWidget *cell = ListBox7->itemWidget(ListBox7->item(i));
+        auto *label = cell ? cell->findChild<QLabel *>("ThumbLabel") : nullptr;
+        if (!label)
+            continue;
+        const QString name = label->property("TagString").toString();
+        labels << label;
+        names << name;
+        shortened << label->fontMetrics().elidedText(name, Qt::ElideMiddle, label->width());
+    }
+    const QList<int> at = differingParts(names, shortened);
+    for (int i = 0; i < labels.size(); ++i) {
+        if (labels[i]->property(kDiffersAt).toInt() == at[i])
+            continue;
+        labels[i]->setProperty(kDiffersAt, at[i]);
+        QEvent again(QEvent::User);
+        QCoreApplication::sendEvent(labels[i]->parentWidget(), &again);
+    }
+}
+
 void ThumbsArea::FinishThumbNails()
 {
+    DistinguishCaptions();
     // 6.
     if (ListBox7->count() > 0)
         W.SaveBtn->setEnabled(true);
@@ -517,6 +650,12 @@ void ThumbsArea::activated()
     W.setCaption(W.CURRENT_THUMBS);
 }
 
+void ThumbsArea::closing()
+{
+    if (Info)
+        Info->offerToSaveChanges();
+}
+
 void ThumbsArea::open(const QStringList &files, int)
 {
     const QString &file = files.first();
@@ -547,8 +686,18 @@ void ThumbsArea::save()
     // The whole picture of the thumbnail's file, not the small thumbnail; a
     // thumbnail added as a bitmap writes its own picture.
     const QImage picture = bitmap.isValid() ? bitmap.value<QImage>() : orvane::LoadPictureFile(source);
-    // The file's metadata goes along (a JPEG saved as JPEG is copied without re-encoding).
-    orvane::SaveEditedPicture(picture, bitmap.isValid() ? QString() : source, chosen.files.first());
+    // The file's metadata goes along (a JPEG saved as JPEG is copied without
+    // re-encoding); what the chosen format cannot hold of it is told.
+    const QString target = chosen.files.first();
+    const orvane::SavedPicture saved =
+        orvane::SaveEditedPicture(picture, bitmap.isValid() ? QString() : source, target);
+    const QString where = QDir::toNativeSeparators(target);
+    if (saved.note.isEmpty()) {
+        W.setStatus("Saved " + where);
+        return;
+    }
+    W.setStatus("Saved " + where + ". " + saved.note);
+    orvane::services().dialogs->warning("Save Photo in ThumbNail", "Saved " + where + ".\n\n" + saved.note);
 }
 
 void ThumbsArea::relayout(int windowWidth)

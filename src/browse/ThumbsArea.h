@@ -5,6 +5,8 @@
 #include "core/TabArea.h"
 #include "core/TOrvane1.h"
 
+#include <QPointer>
+
 class QComboBox;
 class QListWidget;
 class QListWidgetItem;
@@ -25,6 +27,9 @@ public:
     void created() override;
     void started() override;
     void activated() override;
+    // The window closes: a caption or keywords typed into the information
+    // panel and not saved are offered for saving.
+    void closing() override;
     void open(const QStringList &files, int filterIndex) override;
     void save() override;
     void print() override; // opens the print window
@@ -71,6 +76,9 @@ protected:
 private:
     void ThumbnailArrived(const orvane::thumbs::ThumbResult &result);
     void FinishThumbNails();
+    // Captions that would read the same once shortened show the part of
+    // their names that differs instead.
+    void DistinguishCaptions();
     // The cells share the list's width between the columns that the window's
     // width gives (ThumbColumns), never narrower than the picture.
     void FitThumbnailCells();
@@ -78,6 +86,7 @@ private:
     // font the style gives the names (larger in the Large styles).
     int ThumbCellHeight();
     bool m_fitPending = false;
+    QList<QPointer<QWidget>> m_highlighted; // the cells drawn as chosen
     QString m_thumbStatusAtStart; // the status label when the running listing began
     int m_thumbTabAtStart = -1;   // and the active tab then
     QString m_thumbFolder;        // the folder being listed

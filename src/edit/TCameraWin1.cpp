@@ -42,6 +42,7 @@ namespace {
 
 constexpr int kPictureRole = Qt::UserRole + 1;
 constexpr int kNameRole = Qt::UserRole + 2;
+constexpr int kSavedRole = Qt::UserRole + 3; // written to a file from this window
 constexpr int kItemHeight = 102;
 constexpr int kPictureSide = 85;
 
@@ -189,6 +190,14 @@ void TCameraWin1::build()
     connect(SaveAllBtn, &QPushButton::clicked, this, &TCameraWin1::SaveAllBtnClick);
     connect(SelctBtn, &QPushButton::clicked, this, &TCameraWin1::SelctBtnClick);
     connect(HelpBtn, &QPushButton::clicked, this, &TCameraWin1::HelpBtnClick);
+    // Snap shots live only in this window: closing the program would drop
+    // those not saved, so the main window's close asks first.
+    if (Orvane1)
+        EventHook::install(Orvane1, [self = QPointer<TCameraWin1>(this)](QEvent *event) {
+            if (event->type() == QEvent::Close && self)
+                self->offerToSaveSnapshots();
+            return false;
+        });
 }
 
 // ---------------------------------------------------------------- showing
@@ -435,7 +444,7 @@ void TCameraWin1::SaveBtnClick()
         return;
     SaveDialog1.fileName = answer.files.first();
     SaveDialog1.filterIndex = answer.filterIndex;
-    startSaving({{snapshotPicture(item), answer.files.first()}});
+    startSaving({{snapshotPicture(item), answer.files.first()}}, {snapshotName(item)});
 }
 
 void TCameraWin1::SaveAllBtnClick()
@@ -444,27 +453,66 @@ void TCameraWin1::SaveAllBtnClick()
         Label1->setText(noSnapshotsText("to save"));
         return;
     }
+    QList<QListWidgetItem *> items;
+    for (int i = 0; i < ListBox1->count(); ++i)
+        items << ListBox1->item(i);
+    saveSnapshotsInto(items, "Save All Photos in ThumbNails to Selected Folder");
+}
+
+bool TCameraWin1::saveSnapshotsInto(const QList<QListWidgetItem *> &items, const QString &title)
+{
     orvane::FileDialogRequest request = SaveDialog1;
-    request.title = "Save All Photos in ThumbNails to Selected Folder";
+    request.title = title;
     const orvane::FileDialogResult answer = orvane::services().dialogs->saveFile(request);
     if (!answer.accepted || answer.files.isEmpty())
-        return;
+        return false;
     SaveDialog1.fileName = answer.files.first();
     // The folder of the chosen file, up to and including its last separator.
     const QString chosen = QDir::toNativeSeparators(answer.files.first());
     const QChar delim = Orvane1 ? Orvane1->FILE_DELIM2 : QDir::separator();
     const QString folder = chosen.left(chosen.lastIndexOf(delim) + 1);
     QList<QPair<QImage, QString>> pictures;
-    for (int i = 0; i < ListBox1->count(); ++i)
-        pictures.append({snapshotPicture(ListBox1->item(i)), folder + snapshotName(ListBox1->item(i))});
-    startSaving(pictures);
+    QStringList names;
+    for (QListWidgetItem *item : items) {
+        pictures.append({snapshotPicture(item), folder + snapshotName(item)});
+        names << snapshotName(item);
+    }
+    startSaving(pictures, names);
+    return true;
 }
 
-void TCameraWin1::startSaving(QList<QPair<QImage, QString>> pictures)
+int TCameraWin1::unsavedSnapshots() const
+{
+    int n = 0;
+    for (int i = 0; i < ListBox1->count(); ++i)
+        n += ListBox1->item(i)->data(kSavedRole).toBool() ? 0 : 1;
+    return n;
+}
+
+void TCameraWin1::offerToSaveSnapshots()
+{
+    waitForSaving();
+    QList<QListWidgetItem *> unsaved;
+    for (int i = 0; i < ListBox1->count(); ++i)
+        if (!ListBox1->item(i)->data(kSavedRole).toBool())
+            unsaved << ListBox1->item(i);
+    if (unsaved.isEmpty())
+        return;
+    const QString what = unsaved.size() == 1 ? QStringLiteral("1 snap shot of the Camera Capture Window is")
+                                             : QStringLiteral("%1 snap shots of the Camera Capture Window are")
+                                                   .arg(unsaved.size());
+    if (!orvane::services().dialogs->yesNo(windowTitle(), what + " not saved. Do you want to save them in a folder?"))
+        return;
+    if (saveSnapshotsInto(unsaved, "Save the Snap Shots not Saved to Selected Folder"))
+        waitForSaving();
+}
+
+void TCameraWin1::startSaving(QList<QPair<QImage, QString>> pictures, const QStringList &names)
 {
     if (m_saving || pictures.isEmpty())
         return;
     m_saving = true;
+    m_savingNames = names;
     SaveBtn->setEnabled(false);
     SaveAllBtn->setEnabled(false);
     SaveProgress->setRange(0, int(pictures.size()));
@@ -485,9 +533,10 @@ void TCameraWin1::startSaving(QList<QPair<QImage, QString>> pictures)
             dated.dateTaken = taken;
             if (!encoded.isEmpty() &&
                 orvane::WriteFileAtomically(path, orvane::metadata::carryMetadata(QString(), encoded, dated),
-                                            orvane::FileAccess::Shared, &error))
+                                            orvane::FileAccess::Shared, &error)) {
                 w.written << path;
-            else
+                w.writtenAt << done;
+            } else
                 w.failed << path + ": " + error;
             ++done;
             QMetaObject::invokeMethod(
@@ -506,6 +555,11 @@ void TCameraWin1::savingDone()
 {
     const Written w = m_writer.result();
     m_saving = false;
+    for (int at : w.writtenAt)
+        for (int i = 0; at < m_savingNames.size() && i < ListBox1->count(); ++i)
+            if (snapshotName(ListBox1->item(i)) == m_savingNames.at(at))
+                ListBox1->item(i)->setData(kSavedRole, true);
+    m_savingNames.clear();
     SaveProgress->hide();
     SaveBtn->setEnabled(ListBox1->count() > 0);
     SaveAllBtn->setEnabled(true);

@@ -76,6 +76,11 @@ public:
     // Waits (running the event loop) until pictures being written are written.
     void waitForSaving();
     bool isSaving() const { return m_saving; }
+    // Snap shots not yet written to a file from this window.
+    int unsavedSnapshots() const;
+    // The program is closing: snap shots not saved are offered for saving
+    // (into a folder the save dialog names), and written before it goes on.
+    void offerToSaveSnapshots();
 
 signals:
     void savingFinished();
@@ -98,14 +103,21 @@ private:
     struct Written {
         QStringList written;
         QStringList failed; // "path: reason"
+        QList<int> writtenAt; // the places in the pictures given of those written
     };
-    void startSaving(QList<QPair<QImage, QString>> pictures);
+    // Writes the pictures (picture, path); names: the snap shots they are, in
+    // the same order, marked saved when written.
+    void startSaving(QList<QPair<QImage, QString>> pictures, const QStringList &names);
+    // Save All's writing: the snap shots given into the folder of the file
+    // the save dialog returns. False when the dialog was cancelled.
+    bool saveSnapshotsInto(const QList<QListWidgetItem *> &items, const QString &title);
     void savingDone();
 
     QString WKTHMBNAME;
     QString WKFILTER;
     std::unique_ptr<orvane::camera::FrameSource> m_source;
     bool m_saving = false;
+    QStringList m_savingNames; // the snap shots being written
     QFutureWatcher<Written> m_writer;
 };
 

@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -89,7 +91,8 @@ TEST_F(BatchScreenshotTest, EveryMode)
                  {b->RDBTSEND, "send", QString()},
                  {b->RDBTEDIT, "edit", rootFile("Pictures")},
                  {b->RDBTHTML, "html", rootFile("Album/holiday.htm")},
-                 {b->RDBMERG, "merge", rootFile("Pictures/sheet.jpg")}};
+                 {b->RDBMERG, "merge", rootFile("Pictures/sheet.jpg")},
+                 {b->RDBTCONVERT, "convert", rootFile("Pictures")}};
     for (const auto &m : modes) {
         m.button->click();
         b->Edit4->setText(m.location);
@@ -136,4 +139,27 @@ TEST_F(BatchScreenshotTest, ARunShowsItsProgressAndCancel)
     b->CancelRun();
     b->WaitForRun();
     EXPECT_TRUE(Orvane1->statusText().startsWith("Cancelled:"));
+}
+
+// The question a copy over files of the same name asks, once for the run.
+TEST_F(BatchScreenshotTest, CopyOverFilesOfTheSameNameAsks)
+{
+    BatchArea *b = Orvane1->Batch;
+    const QString target = rootFile("Pictures");
+    QDir().mkpath(target);
+    for (const QString &file : b->BatchFiles().mid(0, 3))
+        QFile::copy(file, target + "/" + QFileInfo(file).fileName());
+    b->RDBTCOPY->click();
+    b->Edit4->setText(target);
+    QImage shot;
+    dialogs->modalActions.push_back([&](QDialog &question) {
+        question.adjustSize();
+        shot = shootWindow(&question, "batch-files-already-there");
+        question.findChild<QPushButton *>("KeepBothBtn")->click();
+    });
+    b->BTOKBtn->click();
+    b->WaitForRun();
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(distinctColours(shot), 5);
+    EXPECT_TRUE(QFile::exists(target + "/beach-1-2.jpg"));
 }

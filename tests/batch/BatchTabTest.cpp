@@ -81,7 +81,7 @@ TEST_F(BatchTabTest, EachModeShowsItsFieldsAndPanels)
     const Case cases[] = {{&BatchArea::RDBTCOPY, "C", true, true, false},   {&BatchArea::RDBTMOVE, "M", true, true, false},
                           {&BatchArea::RDBTRENAME, "R", true, true, false}, {&BatchArea::RDBTSEND, "S", false, false, false},
                           {&BatchArea::RDBTEDIT, "E", true, true, false},   {&BatchArea::RDBTHTML, "H", true, false, true},
-                          {&BatchArea::RDBMERG, "V", true, false, false}};
+                          {&BatchArea::RDBMERG, "V", true, false, false},   {&BatchArea::RDBTCONVERT, "F", true, true, false}};
     for (const Case &c : cases) {
         (b->*c.button)->click();
         EXPECT_EQ(Orvane1->Batch->DSTMODE, c.mode);
@@ -89,6 +89,7 @@ TEST_F(BatchTabTest, EachModeShowsItsFieldsAndPanels)
         EXPECT_EQ(b->Panel6->isVisible(), c.adjustments) << c.mode;
         EXPECT_EQ(b->Panel7->isVisible(), c.html) << c.mode;
         EXPECT_FALSE((b->*c.button)->accessibleName().isEmpty() && (b->*c.button)->text().isEmpty());
+        EXPECT_EQ(b->CMBCONVERT->isEnabled(), QString(c.mode) == "F") << c.mode;
     }
     EXPECT_EQ(b->RDBMERG->text(), "Merge 12");
     EXPECT_EQ(b->BTOKBtn->toolTip(), "Run the Process");
@@ -207,6 +208,70 @@ TEST_F(BatchTabTest, CopyGoesToTheFolderTheFieldNames)
     }
 }
 
+// A copy into a folder that already holds a file of the same name asks once
+// for the run: Replace writes over it, Keep Both writes the new file under a
+// free name and says so, Skip leaves it out, the close box writes nothing.
+TEST_F(BatchTabTest, CopyOverFilesOfTheSameNameAsksOnceAndDoesWhatTheUserChose)
+{
+    struct Case {
+        const char *button; // empty: the question's close box
+        QStringList folder; // the target folder afterwards
+        bool oldKept;       // out/a.png is still the file that was there
+        const char *status; // in the status line
+    };
+    const Case cases[] = {
+        {"ReplaceBtn", {"a.png", "b.png", "c.png"}, false, "3 files of 3 copied"},
+        {"KeepBothBtn", {"a-2.png", "a.png", "b-2.png", "b.png", "c.png"}, true, "new ones as a-2.png, b-2.png"},
+        {"SkipBtn", {"a.png", "b.png", "c.png"}, true, "skipped (already there): a.png, b.png"},
+        {"", {"a.png", "b.png"}, true, "Nothing was written"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.button);
+        QDir(rootFile("out")).removeRecursively();
+        QDir(root()).mkpath("out");
+        for (const char *name : {"a.png", "b.png"}) {
+            QImage old(8, 8, QImage::Format_RGB32);
+            old.fill(Qt::red);
+            ASSERT_TRUE(old.save(rootFile(QString("out/") + name)));
+        }
+        const QByteArray oldBytes = [&] {
+            QFile f(rootFile("out/a.png"));
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        }();
+        b->ListBox11->clear();
+        addFiles({"a.png", "b.png", "c.png"});
+        b->RDBTCOPY->click();
+        b->Edit4->setText(rootFile("out"));
+        const int asked = dialogs->count("modal");
+        if (*c.button)
+            dialogs->clickInNextModal(c.button);
+        run();
+        ASSERT_EQ(dialogs->count("modal"), asked + 1);
+        EXPECT_EQ(dialogs->last("modal")->title, "Files Already There");
+        EXPECT_TRUE(dialogs->last("modal")->text.contains("a.png\nb.png")) << dialogs->last("modal")->text.toStdString();
+        EXPECT_EQ(QDir(rootFile("out")).entryList(QDir::Files, QDir::Name), c.folder);
+        QFile a(rootFile("out/a.png"));
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+        EXPECT_EQ(a.readAll() == oldBytes, c.oldKept);
+        EXPECT_TRUE(Orvane1->statusText().contains(c.status)) << Orvane1->statusText().toStdString();
+    }
+
+    // Keep Both twice in a row: the second copy takes the next free number.
+    b->ListBox11->clear();
+    addFiles({"a.png"});
+    dialogs->clickInNextModal("KeepBothBtn");
+    run();
+    EXPECT_TRUE(QFile::exists(rootFile("out/a-2.png")));
+    EXPECT_EQ(QDir(rootFile("out")).entryList({"a*.png"}, QDir::Files, QDir::Name),
+              (QStringList{"a-2.png", "a.png"}));
+    addFiles({"a.png"});
+    dialogs->clickInNextModal("KeepBothBtn");
+    run();
+    EXPECT_EQ(QDir(rootFile("out")).entryList({"a*.png"}, QDir::Files, QDir::Name),
+              (QStringList{"a-2.png", "a-3.png", "a.png"}));
+}
+
 TEST_F(BatchTabTest, AFailedCopyKeepsTheListAndReportsTheFile)
 {
     const QStringList files = addFiles({"a.png"});
@@ -275,10 +340,67 @@ TEST_F(BatchTabTest, HtmlWithABareNameGoesUnderTheRootFolderAndOpensTheFirstPage
     EXPECT_EQ(QFileInfo(page).size(), before);
     EXPECT_EQ(shell->opened.size(), 1);
 
-    // A location that ends with the folder separator names no page.
-    b->Edit4->setText(root() + "/");
+    // The same files added again are listed once: the album is not doubled.
+    addFiles({"a.png", "b.png", "c.png"});
+    EXPECT_EQ(b->ListBox11->count(), 3);
+    EXPECT_TRUE(Orvane1->statusText().startsWith("3 files were already in the list"))
+        << Orvane1->statusText().toStdString();
+}
+
+// A location that names a folder (there, or ending with the separator) gets
+// the album inside it: its first page index.htm, the thumbnails and, for the
+// web, the pictures beside it in that folder, nothing beside the folder.
+TEST_F(BatchTabTest, AnAlbumForAFolderIsWrittenInsideIt)
+{
+    addFiles({"a.png", "b.png"});
+    b->RDBTHTML->click();
+    b->RDUSE2->click(); // for the web: the pictures are copied beside the pages
+    QDir(root()).mkpath("Web/There");
+    const struct {
+        QString typed, folder;
+    } cases[] = {{rootFile("Web/There"), rootFile("Web/There")}, {rootFile("Web/New") + "/", rootFile("Web/New")}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        b->Edit4->setText(c.typed);
+        run();
+        EXPECT_EQ(b->Edit4->text(), c.folder + "/index.htm");
+        EXPECT_EQ(QDir(c.folder).entryList(QDir::Files, QDir::Name), (QStringList{"a.png", "b.png", "index.htm"}))
+            << Orvane1->statusText().toStdString();
+        EXPECT_EQ(QDir(c.folder + "/QLRZ_ThumbNails").entryList(QDir::Files, QDir::Name),
+                  (QStringList{"_a.png", "_b.png"}));
+    }
+    EXPECT_EQ(QDir(rootFile("Web")).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(QDir(rootFile("Web")).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name),
+              (QStringList{"New", "There"}));
+}
+
+// Convert writes the listed files in the chosen format into the folder,
+// asks before replacing one of the same name, and names the format in the
+// status line.
+TEST_F(BatchTabTest, ConvertWritesTheListedFilesInTheChosenFormat)
+{
+    addFiles({"a.png", "b.bmp", "c.gif"});
+    QDir(root()).mkpath("out");
+    b->RDBTCONVERT->click();
+    ASSERT_GE(b->CMBCONVERT->findText("WEBP"), 0);
+    b->CMBCONVERT->setCurrentIndex(b->CMBCONVERT->findText("WEBP"));
+    b->Edit4->setText(rootFile("out"));
     run();
-    EXPECT_EQ(dialogs->last("warning")->text, "You must Enter a Name for the HTML Pages.");
+    EXPECT_EQ(QDir(rootFile("out")).entryList(QDir::Files, QDir::Name), (QStringList{"a.webp", "b.webp", "c.webp"}));
+    for (const char *name : {"a.webp", "b.webp", "c.webp"}) {
+        const codec::DecodeResult back = codec::decodeFile(rootFile("out/") + name);
+        ASSERT_TRUE(back.ok()) << back.error.toStdString();
+        EXPECT_EQ(back.format, codec::Format::Webp);
+        EXPECT_EQ(back.image.size(), QSize(40, 30));
+    }
+    EXPECT_TRUE(Orvane1->statusText().startsWith("3 files of 3 converted to WEBP")) << Orvane1->statusText().toStdString();
+    EXPECT_EQ(b->ListBox11->count(), 0);
+    // Again into the same folder: asked once, Skip leaves them as they are.
+    addFiles({"a.png"});
+    dialogs->clickInNextModal("SkipBtn");
+    run();
+    EXPECT_EQ(dialogs->count("modal"), 1);
+    EXPECT_EQ(QDir(rootFile("out")).entryList(QDir::Files).size(), 3);
 }
 
 TEST_F(BatchTabTest, MergeTwelveOfFourteenAndALocationWithoutExtension)
@@ -297,6 +419,17 @@ TEST_F(BatchTabTest, MergeTwelveOfFourteenAndALocationWithoutExtension)
     EXPECT_EQ(b->Image5->Bitmap().size(), QSize(860, 800));
     EXPECT_EQ(b->ListBox11->count(), 14); // the list stays after Merge 12
     EXPECT_TRUE(Orvane1->statusText().startsWith("Merge sheet of 12 pictures saved"));
+
+    // Pictures too large for the room left are not counted as on the sheet.
+    b->MenuItem22Click();
+    QStringList big;
+    for (int k = 0; k < 8; ++k)
+        big << QString("big%1.png").arg(k);
+    addFiles(big, 1600, 1200);
+    b->Edit4->setText(rootFile("sheet2.jpg"));
+    run();
+    EXPECT_TRUE(Orvane1->statusText().startsWith("Merge sheet of 4 pictures; not wholly on the sheet"))
+        << Orvane1->statusText().toStdString();
 
     // An extension outside the sheet formats: shown only.
     b->Edit4->setText(rootFile("sheet.wmf"));

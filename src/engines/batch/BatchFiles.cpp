@@ -117,8 +117,38 @@ QStringList Adjustments::names() const
     return n;
 }
 
+QStringList convertExtensions()
+{
+    QStringList extensions;
+    QList<codec::Format> formats;
+    for (const QString &ext : codec::writableExtensions()) {
+        const codec::Format format = codec::formatForExtension(ext);
+        if (format == codec::Format::Raw || format == codec::Format::Unknown || formats.contains(format))
+            continue;
+        formats << format;
+        extensions << ext.toUpper();
+    }
+    return extensions;
+}
+
+bool hasTransparency(const QImage &picture)
+{
+    if (!picture.hasAlphaChannel())
+        return false;
+    const QImage argb = picture.format() == QImage::Format_ARGB32 || picture.format() == QImage::Format_ARGB32_Premultiplied
+                            ? picture
+                            : picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return true;
+    }
+    return false;
+}
+
 std::vector<FileJob> planFiles(FileMode mode, const QStringList &sources, const QString &folder,
-                               const QString &renameBase)
+                               const QString &renameBase, const QString &extension)
 {
     std::vector<FileJob> jobs;
     QString dir = folder;
@@ -133,6 +163,10 @@ std::vector<FileJob> planFiles(FileMode mode, const QStringList &sources, const 
             const int dot = base.lastIndexOf(QLatin1Char('.'));
             const QString ext = dot >= 0 ? base.mid(dot + 1) : QString();
             name = renameBase + QString::number(k) + "." + ext;
+        } else if (mode == FileMode::Convert) {
+            const QString base = QFileInfo(source).fileName();
+            const int dot = base.lastIndexOf(QLatin1Char('.'));
+            name = (dot > 0 ? base.left(dot) : base) + "." + extension.toLower();
         } else {
             name = QFileInfo(source).fileName();
         }
@@ -163,6 +197,73 @@ QString checkPlan(const std::vector<FileJob> &jobs)
     return QString();
 }
 
+std::vector<size_t> existingDestinations(const std::vector<FileJob> &jobs)
+{
+    std::vector<size_t> found;
+    for (size_t k = 0; k < jobs.size(); ++k)
+        if (QFileInfo::exists(jobs[k].destination) && key(jobs[k].source) != key(jobs[k].destination))
+            found.push_back(k);
+    return found;
+}
+
+QString freeName(const QString &path, const QStringList &taken)
+{
+    std::unordered_map<QString, int> used;
+    for (const QString &t : taken)
+        used.emplace(key(t), 1);
+    const auto isFree = [&](const QString &candidate) {
+        return !QFileInfo::exists(candidate) && !used.count(key(candidate));
+    };
+    if (isFree(path))
+        return path;
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    // "photo.tar.jpg" becomes "photo.tar-2.jpg": the number goes before the
+    // last extension, which is what names the type.
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString base = dot > 0 ? name.left(dot) : name;
+    const QString ext = dot > 0 ? name.mid(dot) : QString();
+    const QString folder = path.left(path.size() - name.size());
+    for (int n = 2;; ++n) {
+        const QString candidate = folder + base + QLatin1Char('-') + QString::number(n) + ext;
+        if (isFree(candidate))
+            return candidate;
+    }
+}
+
+ClashPlan resolveClashes(const std::vector<FileJob> &jobs, Clash choice)
+{
+    ClashPlan plan;
+    const std::vector<size_t> clashes = existingDestinations(jobs);
+    if (choice == Clash::Replace || clashes.empty()) {
+        plan.jobs = jobs;
+        return plan;
+    }
+    std::unordered_map<size_t, int> clashing;
+    for (size_t k : clashes)
+        clashing.emplace(k, 1);
+    // Every destination of the run is taken, so a free name never meets a
+    // file the run writes later.
+    QStringList taken;
+    for (const FileJob &job : jobs)
+        taken << job.destination;
+    for (size_t k = 0; k < jobs.size(); ++k) {
+        if (!clashing.count(k)) {
+            plan.jobs.push_back(jobs[k]);
+            continue;
+        }
+        if (choice == Clash::Skip) {
+            plan.skipped << jobs[k].source;
+            continue;
+        }
+        const QString destination = freeName(jobs[k].destination, taken);
+        taken << destination;
+        plan.renamed << destination;
+        plan.jobs.push_back({jobs[k].source, destination});
+    }
+    return plan;
+}
+
 int exifOrientation(const QString &path);
 
 bool writeBatchFile(const FileJob &job, const Adjustments &adjust, QString *error)
@@ -178,7 +279,11 @@ bool writeBatchFile(const FileJob &job, const Adjustments &adjust, QString *erro
         *error = QDir::toNativeSeparators(job.source) + ": " + decoded.error;
         return false;
     }
-    const QImage picture = adjust.apply(decoded.image);
+    QImage picture = adjust.apply(decoded.image);
+    // The filters work on pictures with an alpha channel: a picture that had
+    // no transparent pixel stays opaque (no alpha plane in the file).
+    if (picture.hasAlphaChannel() && !hasTransparency(decoded.image))
+        picture = picture.convertToFormat(picture.depth() > 32 ? QImage::Format_RGBX64 : QImage::Format_RGB32);
     const codec::Format format = codec::formatForExtension(codec::upperExtension(job.destination));
     // The decoder turns JPEG and TIFF pictures upright by their orientation tag.
     const bool turned = (decoded.format == codec::Format::Jpeg || decoded.format == codec::Format::Tiff) &&

@@ -30,20 +30,54 @@ struct Adjustments {
     QStringList names() const; // "Brightness", ... of those checked
 };
 
-enum class FileMode { Copy, Move, Rename, Edit };
+// Convert writes each file again in another format (with the adjustments
+// asked for), beside the others in the folder: photo.png -> photo.jpg.
+enum class FileMode { Copy, Move, Rename, Edit, Convert };
 
 struct FileJob {
     QString source, destination;
 };
 
-// Destinations: the file's own name in folder (Copy, Move, Edit), or
-// folder + base + k + "." + the source's extension (Rename, k from 1).
+// Destinations: the file's own name in folder (Copy, Move, Edit),
+// folder + base + k + "." + the source's extension (Rename, k from 1), or
+// folder + the name without its extension + "." + extension (Convert; in
+// lower case, "jpg").
 std::vector<FileJob> planFiles(FileMode mode, const QStringList &sources, const QString &folder,
-                               const QString &renameBase = QString());
+                               const QString &renameBase = QString(), const QString &extension = QString());
+
+// The formats a Convert writes: one extension for each format this build
+// writes (upper case, "JPG", "PNG", ..., as `orvane-tool image formats` lists
+// them), camera RAW never.
+QStringList convertExtensions();
+
+// Whether a picture has a pixel that is not fully opaque (a picture with an
+// alpha channel that is all opaque has none).
+bool hasTransparency(const QImage &picture);
 
 // Why a plan cannot run (empty when it can): two files to one name, or a file
 // that would be written over another listed file before that one is read.
 QString checkPlan(const std::vector<FileJob> &jobs);
+
+// Files already in a destination's place (never the job's own source, which
+// an Edit writes again in place): what the user chooses for them.
+enum class Clash { Replace, KeepBoth, Skip };
+
+// The jobs (their places in jobs) whose destination is a file already there.
+std::vector<size_t> existingDestinations(const std::vector<FileJob> &jobs);
+
+// A name in path's folder that is free: path itself when nothing is there and
+// taken does not hold it, else "name-2.ext", "name-3.ext", ... (taken holds
+// paths as planFiles writes them, compared without case on Windows).
+QString freeName(const QString &path, const QStringList &taken = {});
+
+struct ClashPlan {
+    std::vector<FileJob> jobs; // what runs
+    QStringList renamed;       // Keep both: the new destinations
+    QStringList skipped;       // Skip: the sources left out
+};
+// Applies the choice to the jobs whose destination is already there: Replace
+// keeps them, KeepBoth writes each under a free name, Skip leaves them out.
+ClashPlan resolveClashes(const std::vector<FileJob> &jobs, Clash choice);
 
 // Writes one job. Returns false with *error set; nothing is left at the
 // destination then (an earlier file of that name stays as it was).

@@ -190,7 +190,8 @@ QStringList pageLines(const PageContent &p)
             link = urlPath(stored);
             caption = htmlText(stored);
         }
-        const QString thumbnail = QString::fromLatin1(kThumbnailFolder) + "/" + urlPath("_" + stored);
+        const QString thumbnail = QString::fromLatin1(kThumbnailFolder) + "/" +
+                                  urlPath(picture.thumbnail.isEmpty() ? "_" + stored : picture.thumbnail);
         lines << "<td><center>";
         lines << "<a href=\"" + link + "\"><img border=2  color= \"#0000FF\" src=\"" + thumbnail + "\" alt=\"" +
                      caption + "\"></a>&nbsp;&nbsp;&nbsp;&nbsp";
@@ -223,6 +224,29 @@ bool makeThumbnail(const QString &picture, const QString &target, int w, int h, 
 {
     if (written)
         *written = false;
+    const QImage scaled = albumThumbnail(picture, w, h, keepAspect, error);
+    if (scaled.isNull())
+        return false;
+    QString why;
+    const bool ok = codec::encodeFile(scaled, target, &why);
+    if (written)
+        *written = ok;
+    if (!ok && error)
+        *error = why;
+    return true;
+}
+
+ThumbnailNames albumThumbnailNames(const QString &stored)
+{
+    const QString suffix = QFileInfo(stored).suffix().toLower();
+    ThumbnailNames names;
+    names.jpeg = "_" + stored + (suffix == "jpg" || suffix == "jpeg" ? QString() : QStringLiteral(".jpg"));
+    names.png = "_" + stored + (suffix == "png" ? QString() : QStringLiteral(".png"));
+    return names;
+}
+
+QImage albumThumbnail(const QString &picture, int w, int h, bool keepAspect, QString *error)
+{
     // Decode at the smallest scale that still covers the thumbnail: a square
     // box whose side makes the shorter side of the picture at least as long
     // as the longer side of the thumbnail, whichever way the picture turns.
@@ -240,18 +264,11 @@ bool makeThumbnail(const QString &picture, const QString &target, int w, int h, 
     if (!decoded.ok()) {
         if (error)
             *error = decoded.error;
-        return false;
+        return QImage();
     }
     const QSize upright = decoded.originalSize.isValid() ? decoded.originalSize : decoded.image.size();
     const QSize size = thumbnailSize(upright, w, h, keepAspect);
-    const QImage scaled = decoded.image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QString why;
-    const bool ok = codec::encodeFile(scaled, target, &why);
-    if (written)
-        *written = ok;
-    if (!ok && error)
-        *error = why;
-    return true;
+    return decoded.image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 namespace {
@@ -404,25 +421,55 @@ AlbumResult buildAlbum(const AlbumOptions &o, const Progress &progress, const st
             names[size_t(i)] = name;
         }
     }
-    std::vector<QString> stored(static_cast<size_t>(total));
+    // Each picture's two possible thumbnail names, none shared with
+    // another's ("a.png.jpg" listed with "a.png": the second is numbered).
+    std::vector<ThumbnailNames> thumbnailNames(static_cast<size_t>(total));
+    {
+        QSet<QString> taken;
+        const auto unused = [&](QString name) {
+            const QFileInfo info(name);
+            const QString base = name.left(name.size() - info.suffix().size() - 1), suffix = "." + info.suffix();
+            for (int k = 2; taken.contains(name.toLower()); ++k)
+                name = base + "_" + QString::number(k) + suffix;
+            taken.insert(name.toLower());
+            return name;
+        };
+        for (int i = 0; i < total; ++i) {
+            const ThumbnailNames wanted = albumThumbnailNames(names[size_t(i)]);
+            thumbnailNames[size_t(i)] = {unused(wanted.jpeg), unused(wanted.png)};
+        }
+    }
+    std::vector<QString> stored(static_cast<size_t>(total)), thumbnail(static_cast<size_t>(total));
     std::vector<char> unreadable(static_cast<size_t>(total), 0);
     std::mutex reportLock;
     int done = 0;
     const bool finished = runOnPool(total, o.threads, cancel, [&](int i) {
         const QString path = o.pictures[i];
         const QString fileName = names[size_t(i)];
-        bool written = false;
-        const bool read = makeThumbnail(path, fresh.path() + "/_" + fileName, w, h, o.keepAspect, &written);
-        if (read)
+        // A JPEG for every browser; a PNG where the picture shows through.
+        const QImage picture = albumThumbnail(path, w, h, o.keepAspect);
+        const bool read = !picture.isNull();
+        QString thumbnailName;
+        if (read) {
+            // A JPEG's or PNG's thumbnail keeps its format (and the name
+            // albums always gave it); any other picture's is a JPEG, or a
+            // PNG where it shows through.
+            const QString suffix = QFileInfo(fileName).suffix().toLower();
+            const bool clear = suffix == "png" || (suffix != "jpg" && suffix != "jpeg" && hasTransparency(picture));
+            thumbnailName = clear ? thumbnailNames[size_t(i)].png : thumbnailNames[size_t(i)].jpeg;
+            if (codec::encodeFile(clear ? picture : picture.convertToFormat(QImage::Format_RGB32),
+                                  fresh.path() + "/" + thumbnailName))
+                thumbnail[size_t(i)] = thumbnailName;
             stored[size_t(i)] = fileName;
-        else
+        } else {
             unreadable[size_t(i)] = 1;
+        }
         const std::lock_guard<std::mutex> lock(reportLock);
         ++done;
         if (progress)
             progress(done, total,
                      "ReSizing File - " + QDir::toNativeSeparators(path) + " To " +
-                         QDir::toNativeSeparators(thumbs + "/_" + fileName));
+                         QDir::toNativeSeparators(thumbs + "/" + (thumbnailName.isEmpty() ? "_" + fileName : thumbnailName)));
         return true;
     });
     for (int i = 0; i < total; ++i) {
@@ -490,11 +537,11 @@ AlbumResult buildAlbum(const AlbumOptions &o, const Progress &progress, const st
         page.perRow = r.perRow;
         const int begin = (n - 1) * perPage, end = qMin(total, n * perPage);
         for (int i = begin; i < end; ++i) {
-            page.pictures.push_back({o.pictures[i], stored[size_t(i)]});
+            page.pictures.push_back({o.pictures[i], stored[size_t(i)], thumbnail[size_t(i)]});
             if (!stored[size_t(i)].isEmpty()) {
-                const QString thumbnail = thumbs + "/_" + stored[size_t(i)];
-                if (QFileInfo::exists(thumbnail))
-                    zipFiles.push_back({thumbnail, QString()});
+                const QString written = thumbs + "/" + thumbnail[size_t(i)];
+                if (!thumbnail[size_t(i)].isEmpty() && QFileInfo::exists(written))
+                    zipFiles.push_back({written, QString()});
                 zipFiles.push_back({o.pictures[i], stored[size_t(i)]});
             }
         }

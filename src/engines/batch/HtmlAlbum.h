@@ -4,6 +4,7 @@
 // counts, page names, thumbnail sizes, the page text) and the whole build,
 // which makes the thumbnails on a pool of worker threads, writes every page
 // atomically and can be cancelled between pictures. No widgets.
+#include <QImage>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -62,6 +63,9 @@ struct PageContent {
     struct Picture {
         QString path;
         QString stored;
+        // The thumbnail's file name in the thumbnails folder (empty:
+        // "_" + stored).
+        QString thumbnail = {};
     };
     std::vector<Picture> pictures;
     QString previous, next; // page file names, relative to the page
@@ -103,8 +107,8 @@ struct AlbumResult {
 using Progress = std::function<void(int done, int total, const QString &line)>;
 
 // Builds the album: one thumbnail per picture in the thumbnails folder beside
-// the first page, for the web the pictures beside the pages, the pages and,
-// when asked, the zip file. The thumbnails are made in a folder of their own
+// the first page (JPEG, or PNG for pictures with transparency), for the web
+// the pictures beside the pages, the pages and, when asked, the zip file. The thumbnails are made in a folder of their own
 // that replaces an earlier album's thumbnails folder whole once they are all
 // made. A cancel stops after the thumbnails being made; then no page is
 // written and the earlier album stays as it was. Thumbnails are stored under
@@ -118,5 +122,20 @@ AlbumResult buildAlbum(const AlbumOptions &options, const Progress &progress = {
 // *written to whether the thumbnail file was written.
 bool makeThumbnail(const QString &picture, const QString &target, int w, int h, bool keepAspect,
                    bool *written = nullptr, QString *error = nullptr);
+
+// The picture's thumbnail at its size in an album (null when the picture
+// cannot be read; *error says why).
+QImage albumThumbnail(const QString &picture, int w, int h, bool keepAspect, QString *error = nullptr);
+
+// The file names an album's thumbnail of a picture stored as `stored` may
+// take. Thumbnails are JPEG or PNG, so that every browser shows them whatever
+// the picture's own format: a JPEG's is a JPEG and a PNG's a PNG under the
+// picture's name ("_beach.jpg"); any other picture's is a JPEG, or a PNG
+// where it has transparent pixels, with that extension added
+// ("_beach.heic.jpg").
+struct ThumbnailNames {
+    QString jpeg, png;
+};
+ThumbnailNames albumThumbnailNames(const QString &stored);
 
 } // namespace orvane::batch

@@ -65,7 +65,8 @@ QImage composeMergeSheet(const std::vector<QImage> &pictures)
     return sheet;
 }
 
-QImage composeMergeSheetFromFiles(const QStringList &files, QStringList *unreadable, const std::atomic<bool> *cancel)
+QImage composeMergeSheetFromFiles(const QStringList &files, QStringList *unreadable, const std::atomic<bool> *cancel,
+                                  QStringList *offSheet)
 {
     const int count = int(std::min<qsizetype>(files.size(), kMergeSheetPictures));
     // Each picture keeps its full size (the layout needs it) and is read no
@@ -102,9 +103,13 @@ QImage composeMergeSheetFromFiles(const QStringList &files, QStringList *unreada
     const std::vector<QRect> places = mergeLayout(sizes);
     QPainter painter(&sheet);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (size_t k = 0; k < places.size(); ++k)
-        if (!places[k].isEmpty())
-            painter.drawImage(places[k], read[k].image);
+    for (size_t k = 0; k < places.size(); ++k) {
+        if (places[k].isEmpty())
+            continue;
+        painter.drawImage(places[k], read[k].image);
+        if (offSheet && !sheet.rect().contains(places[k]))
+            *offSheet << files[int(k)];
+    }
     painter.end();
     return sheet;
 }

@@ -30,9 +30,11 @@ std::vector<QRect> mergeLayout(const std::vector<QSize> &pictures);
 QImage composeMergeSheet(const std::vector<QImage> &pictures);
 
 // Reads the first twelve pictures at the size they are drawn (on worker
-// threads) and composes the sheet. *unreadable: the files left out.
+// threads) and composes the sheet. *unreadable: the files left out;
+// *offSheet: those whose place runs past the sheet's edge (cut, or not on it
+// at all), which do not count as on the sheet.
 QImage composeMergeSheetFromFiles(const QStringList &files, QStringList *unreadable = nullptr,
-                                  const std::atomic<bool> *cancel = nullptr);
+                                  const std::atomic<bool> *cancel = nullptr, QStringList *offSheet = nullptr);
 
 // The extensions (lower case, with the dot) a sheet is written in.
 bool mergeSheetWritable(const QString &path);

@@ -4,17 +4,22 @@
 // newer one.
 #include "BrowseFixture.h"
 
+#include "browse/InfoPanel.h"
 #include "browse/ThumbMark.h"
 #include "core/Errors.h"
 #include "core/Resources.h"
 #include "engines/core/MainWindowRules.h"
+#include "engines/metadata/Metadata.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
 
 #include <QComboBox>
 #include <QHash>
+#include <QSet>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -30,7 +35,8 @@ struct FolderCase {
     const char *name;
     // Files in the order they are made: "p:" a picture, "t:" a text file,
     // "c:" a photo cut short (only a part can be read), "h:" a picture's
-    // header with nothing readable after it.
+    // header with nothing readable after it, "r:" random bytes, "e:" an
+    // empty file.
     std::vector<const char *> files;
     QStringList listed;
     QStringList unreadable = {}; // listed with the broken-picture mark
@@ -64,6 +70,14 @@ TEST_P(ThumbnailListing, ListsTheDecodablePicturesOfTheGroupByName)
             writeCutPhoto(path);
         else if (spec.startsWith("h:"))
             writeText(path, QByteArray("\x89PNG\r\n\x1A\n", 8) + "nothing more");
+        else if (spec.startsWith("r:")) {
+            QByteArray noise(4096, Qt::Uninitialized);
+            QRandomGenerator gen(7);
+            for (char &c : noise)
+                c = char(gen.bounded(256));
+            writeText(path, noise);
+        } else if (spec.startsWith("e:"))
+            writeText(path, QByteArray());
         else
             writeText(path);
     }
@@ -108,6 +122,20 @@ TEST_P(ThumbnailListing, ListsTheDecodablePicturesOfTheGroupByName)
             EXPECT_EQ(item->toolTip(), name);
             EXPECT_TRUE(picture->accessibleDescription().isEmpty());
         }
+        // A screen reader reads each item's file name, and its details as description.
+        EXPECT_EQ(item->data(Qt::AccessibleTextRole).toString(), name);
+        const QString details = item->data(Qt::AccessibleDescriptionRole).toString();
+        EXPECT_TRUE(details.contains(QFileInfo(name).suffix().toUpper() + " picture")) << details.toStdString();
+        if (unreadable)
+            EXPECT_TRUE(details.contains("cannot be read")) << details.toStdString();
+        else
+            EXPECT_TRUE(details.contains(" x ")) << details.toStdString();
+        if (QAccessibleInterface *list = QAccessible::queryAccessibleInterface(m.Thumbs->ListBox7)) {
+            QAccessibleInterface *cellInterface = list->child(i);
+            ASSERT_NE(cellInterface, nullptr);
+            EXPECT_EQ(cellInterface->text(QAccessible::Name), name);
+            EXPECT_EQ(cellInterface->text(QAccessible::Description), details);
+        }
         EXPECT_EQ(label->text(), GetParam().listed.at(i));
         EXPECT_EQ(label->property("TagString").toString(), GetParam().listed.at(i));
         // Below the picture and inside its own cell, never under the next caption.
@@ -125,12 +153,16 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"p:c.png", "t:notes.txt", "p:a.bmp", "t:song.mp3", "p:b.JPG", "t:archive.tar.gz"},
                                  {"a.bmp", "b.JPG", "c.png"}},
                       FolderCase{"ReadmeAfterAPicture", {"p:photo.jpg", "t:readme"}, {"photo.jpg"}},
-                      FolderCase{"TextNamedLikeAPicture", {"t:photo.jpg", "p:real.png"}, {"real.png"}},
-                      FolderCase{"NoPictureAtAll", {"t:a.txt", "t:photo.jpg"}, {}},
+                      // A file under a picture's name that cannot be read at all shows the broken picture.
+                      FolderCase{"TextNamedLikeAPicture", {"t:photo.jpg", "p:real.png"}, {"photo.jpg", "real.png"},
+                                 {"photo.jpg"}},
+                      FolderCase{"NoPictureAtAll", {"t:a.txt"}, {}},
+                      FolderCase{"NothingReadable", {"t:a.txt", "t:photo.jpg", "r:noise.jpg", "e:empty.png"},
+                                 {"empty.png", "noise.jpg", "photo.jpg"}, {"empty.png", "noise.jpg", "photo.jpg"}},
                       FolderCase{"DamagedPictures",
                                  {"p:good.png", "c:cut.jpg", "h:header.png", "t:notes.jpg"},
-                                 {"cut.jpg", "good.png", "header.png"},
-                                 {"header.png"},
+                                 {"cut.jpg", "good.png", "header.png", "notes.jpg"},
+                                 {"header.png", "notes.jpg"},
                                  {"cut.jpg"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -446,4 +478,133 @@ TEST_F(ThumbnailViewTest, ThumbnailWhoseFileVanishedOpensAsNothingAndReportsTheE
     EXPECT_TRUE(Orvane1->OpenedPictures.isEmpty());
 }
 
+// A caption typed into the information panel and not saved is offered for
+// saving when the program is closed, as unsaved edits are: Yes writes it into
+// the file, No leaves the file as it was.
+TEST_F(ThumbnailViewTest, ACaptionTypedAndNotSavedIsOfferedWhenTheWindowCloses)
+{
+    for (const bool yes : {true, false}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        if (!Orvane1)
+            createWindows();
+        Orvane1->setActiveTab(MainTab::ThumbNails);
+        showMain();
+        const QString dir = folder(yes ? "Yes" : "No");
+        const QString photo = in(dir, "photo.jpg");
+        ASSERT_TRUE(photoLike(64, 48, 1).save(photo, "JPEG"));
+        list(dir);
+        Orvane1->Thumbs->ListBox7->setCurrentRow(0);
+        InfoPanel *info = Orvane1->Thumbs->Info;
+        ASSERT_TRUE(info->waitUntilRead());
+        ASSERT_TRUE(info->InfoCaption->isEnabled());
+        info->InfoCaption->setFocus();
+        QTest::keyClicks(info->InfoCaption, "Family trip");
+        const int asked = dialogs->count("yesNo");
+        dialogs->yesNoAnswers.push_back(yes);
+        Orvane1->close();
+        ASSERT_EQ(dialogs->count("yesNo"), asked + 1);
+        EXPECT_TRUE(dialogs->last("yesNo")->text.contains("photo.jpg")) << dialogs->last("yesNo")->text.toStdString();
+        EXPECT_EQ(metadata::readSummary(photo).caption, yes ? QString("Family trip") : QString());
+        closeWindows();
+    }
+}
+
+// The chosen thumbnail shows as chosen, whether it was clicked or reached
+// with the arrow keys, and only that one.
+TEST_F(ThumbnailViewTest, TheChosenThumbnailIsHighlightedByClickAndByArrowKey)
+{
+    Orvane1->resize(900, 600);
+    Orvane1->show();
+    const QString dir = folder("Shots");
+    for (const char *name : {"a.png", "b.png", "c.png"})
+        writePicture(in(dir, name), 40, 30, 0xFF808080);
+    list(dir);
+    QApplication::processEvents();
+    QListWidget *box = Orvane1->Thumbs->ListBox7;
+    const QColor highlight = box->palette().color(QPalette::Highlight);
+    // The cell's left edge beside the picture, where the highlight's frame
+    // runs and nothing else is drawn.
+    const auto highlighted = [&](int row) {
+        QWidget *cell = box->itemWidget(box->item(row));
+        const QImage shot = cell->grab().toImage();
+        const QColor corner = shot.pixelColor(1, shot.height() / 3);
+        return qAbs(corner.red() - highlight.red()) + qAbs(corner.green() - highlight.green()) +
+                   qAbs(corner.blue() - highlight.blue()) < 40;
+    };
+    for (int row = 0; row < 3; ++row)
+        EXPECT_FALSE(highlighted(row)) << row;
+    auto *picture = box->itemWidget(box->item(1))->findChild<TImage *>("ThumbImage");
+    QTest::mouseClick(picture, Qt::LeftButton);
+    ASSERT_EQ(box->currentRow(), 1);
+    EXPECT_EQ(std::vector<bool>({highlighted(0), highlighted(1), highlighted(2)}), std::vector<bool>({false, true, false}));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Right);
+    ASSERT_EQ(box->currentRow(), 2);
+    EXPECT_EQ(std::vector<bool>({highlighted(0), highlighted(1), highlighted(2)}), std::vector<bool>({false, false, true}));
+}
+
+// Long names that would read the same once shortened show the part that
+// differs; the whole name stays in the tool tip and the accessible name.
+TEST_F(ThumbnailViewTest, LongCaptionsThatWouldReadTheSameShowWhatDiffers)
+{
+    const QString dir = folder("Trip");
+    const QStringList names = {"Family trip 2023 to the lake, day one (copy).JPG",
+                               "Family trip 2024 to the lake, day one (copy).JPG",
+                               "Family trip 2024 to the sea, day one (copy).JPG", "short.png"};
+    for (const QString &name : names)
+        writePicture(in(dir, name), 40, 30);
+    list(dir);
+    QListWidget *box = Orvane1->Thumbs->ListBox7;
+    ASSERT_EQ(box->count(), 4);
+    QStringList captions;
+    for (int i = 0; i < box->count(); ++i) {
+        auto *label = box->itemWidget(box->item(i))->findChild<QLabel *>("ThumbLabel");
+        const QString name = box->item(i)->data(Qt::AccessibleTextRole).toString();
+        captions << label->text();
+        EXPECT_EQ(label->toolTip(), name);
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << name.toStdString();
+        EXPECT_EQ(QSet<QString>(captions.begin(), captions.end()).size(), captions.size())
+            << "every caption reads differently: " << captions.join(" | ").toStdString();
+    }
+    EXPECT_EQ(captions.last(), "short.png");
+    // The differing years and places are what shows.
+    EXPECT_TRUE(captions[0].contains("2023")) << captions[0].toStdString();
+    EXPECT_TRUE(captions[0].endsWith(".JPG"));
+}
+
+// The Thumbnails tab's Save says what the chosen format could not keep of
+// the photo's details; a format that keeps them all says nothing more.
+TEST_F(ThumbnailViewTest, SaveSaysWhatTheChosenFormatLeftOut)
+{
+    const QString dir = folder("Shots");
+    const QString photo = in(dir, "photo.jpg");
+    ASSERT_TRUE(photoLike(64, 48, 3).save(photo, "JPEG"));
+    QString error;
+    ASSERT_TRUE(metadata::writeCaptionAndKeywords(photo, "At the lake", {"holiday"}, &error)) << error.toStdString();
+    list(dir);
+    Orvane1->Thumbs->ListBox7->setCurrentRow(0);
+    const struct {
+        const char *name;
+        bool leftOut;
+    } cases[] = {{"kept.jpg", false}, {"flat.bmp", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int warnings = dialogs->count("warning");
+        const QString target = rootFile(c.name);
+        dialogs->saveAnswers.push_back(FileDialogResult{true, {target}, 3});
+        Orvane1->SaveBtn->click();
+        ASSERT_TRUE(QFile::exists(target));
+        EXPECT_TRUE(Orvane1->statusText().startsWith("Saved " + QDir::toNativeSeparators(target)))
+            << Orvane1->statusText().toStdString();
+        EXPECT_EQ(dialogs->count("warning"), warnings + (c.leftOut ? 1 : 0));
+        if (c.leftOut) {
+            EXPECT_TRUE(dialogs->last("warning")->text.contains("cannot hold")) << dialogs->last("warning")->text.toStdString();
+            EXPECT_TRUE(Orvane1->statusText().contains("cannot hold")) << Orvane1->statusText().toStdString();
+        } else {
+            EXPECT_EQ(metadata::readSummary(target).caption, "At the lake");
+        }
+    }
+}
+
 } // namespace
+

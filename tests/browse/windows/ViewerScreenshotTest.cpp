@@ -61,8 +61,8 @@ TEST_F(ViewerScreenshotTest, FolderOfPhotosAndALargePhotoOnTheEditTab)
     EXPECT_GT(distinctColours(edit, boxArea), 50);
 }
 
-// A folder with a picture cut short and one with nothing readable after its
-// header, among good photos, in a light and two dark styles: the marked
+// A folder with a picture cut short, one with nothing readable after its
+// header and a text file under a picture's name, among good photos, one chosen, in a light and two dark styles: the marked
 // cells as a person sees them.
 TEST_F(ViewerScreenshotTest, DamagedPicturesAmongThumbnails)
 {
@@ -83,6 +83,11 @@ TEST_F(ViewerScreenshotTest, DamagedPicturesAmongThumbnails)
     ASSERT_TRUE(header.open(QIODevice::WriteOnly));
     header.write(QByteArray("\x89PNG\r\n\x1A\n", 8) + "nothing more");
     header.close();
+    // A text file under a picture's name shows the broken picture too.
+    QFile text(in(dir, "notes.jpg"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("shopping list\n");
+    text.close();
 
     createWindows();
     Orvane1->QKSTRTNO_FLG = true;
@@ -91,7 +96,9 @@ TEST_F(ViewerScreenshotTest, DamagedPicturesAmongThumbnails)
     Orvane1->move(0, 0);
     Orvane1->setActiveTab(MainTab::ThumbNails);
     list(dir);
-    ASSERT_EQ(Orvane1->Thumbs->ListBox7->count(), 6);
+    ASSERT_EQ(Orvane1->Thumbs->ListBox7->count(), 7);
+    // The chosen thumbnail shows its highlight.
+    Orvane1->Thumbs->ListBox7->setCurrentRow(1);
     for (const auto &[style, suffix] : {std::pair{"Light", ""}, std::pair{"Dark", "-dark"}, std::pair{"Jet", "-jet"}}) {
         ASSERT_TRUE(ApplyStyleFile(Orvane1->STYLE_PATH + style + ".Style"));
         const QImage shot = shootWindow(Orvane1, QStringLiteral("thumbnails-damaged") + suffix);

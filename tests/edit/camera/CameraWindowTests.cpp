@@ -250,6 +250,52 @@ TEST_F(CameraWindowTest, SaveOneSnapshotAndCancelledDialogsWriteNothing)
     EXPECT_EQ(win().ListBox1->count(), 1);
 }
 
+// Snap shots live only in the camera window: closing the program with some not
+// saved asks first. Yes saves those not saved yet into the folder chosen, No
+// leaves them; one saved with Save is not asked about again.
+TEST_F(CameraWindowTest, SnapshotsNotSavedAreOfferedWhenTheProgramCloses)
+{
+    for (const bool yes : {true, false}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        if (!Orvane1)
+            createWindows();
+        showMain();
+        showAndStart();
+        const QImage a = snap();
+        ASSERT_TRUE(waitFor([&] { return win().Image1->Bitmap() != a; }));
+        snap();
+        ASSERT_EQ(win().ListBox1->count(), 2);
+        const QString first = TCameraWin1::snapshotName(win().ListBox1->item(0));
+        const QString second = TCameraWin1::snapshotName(win().ListBox1->item(1));
+        // The first is saved with Save, then the camera window is closed.
+        const QString folder = rootFile(yes ? "Yes" : "No");
+        QDir().mkpath(folder);
+        win().ListBox1->setCurrentRow(0);
+        dialogs->saveAnswers.push_back({true, {folder + "/mine.png"}, 5});
+        win().SaveBtnClick();
+        win().waitForSaving();
+        EXPECT_EQ(win().unsavedSnapshots(), 1);
+        win().close();
+
+        const int asked = dialogs->count("yesNo"), saveDialogs = dialogs->count("save");
+        dialogs->yesNoAnswers.push_back(yes);
+        if (yes)
+            dialogs->saveAnswers.push_back({true, {folder + "/any name.jpg"}, 3});
+        Orvane1->close();
+        ASSERT_EQ(dialogs->count("yesNo"), asked + 1);
+        EXPECT_TRUE(dialogs->last("yesNo")->text.startsWith("1 snap shot of the Camera Capture Window is not saved"))
+            << dialogs->last("yesNo")->text.toStdString();
+        EXPECT_EQ(dialogs->count("save"), saveDialogs + (yes ? 1 : 0));
+        // Only the snap shot not saved is written; it is written before the program goes on closing.
+        QStringList expected{"mine.png"};
+        if (yes)
+            expected.prepend(second);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name), expected);
+        EXPECT_FALSE(QFileInfo::exists(folder + "/" + first));
+        closeWindows();
+    }
+}
+
 TEST_F(CameraWindowTest, SelectTakesTheLivePictureOnlyWithSnapshots)
 {
     showAndStart();

@@ -649,3 +649,184 @@ TEST(BatchFiles, AnAdjustedCopyKeepsExifGpsAndIptcAndIsTurnedUpright)
     EXPECT_EQ(exifOrientation(path), 6);
     EXPECT_EQ(exifOrientation(copy), 1);
 }
+
+// ---------------------------------------------------------------- files already there
+
+// Files of a destination's name already in the folder: Replace keeps the
+// plan, Keep Both gives each new file the next free name (never one another
+// file of the run takes), Skip leaves them out; a file written again in its
+// own place (an Edit) is no clash.
+TEST(BatchFiles, FilesAlreadyThereAreReplacedKeptBesideOrSkipped)
+{
+    QTemporaryDir src, dst;
+    const QStringList files = {writePicture(src.filePath("a.png"), {20, 10}),
+                               writePicture(src.filePath("b.png"), {20, 10}),
+                               writePicture(src.filePath("a-2.png"), {20, 10})};
+    writePicture(dst.filePath("a.png"), {5, 5}, Qt::red);
+    writePicture(dst.filePath("a-3.png"), {5, 5}, Qt::red);
+    const auto jobs = planFiles(FileMode::Copy, files, dst.path());
+    EXPECT_EQ(existingDestinations(jobs), std::vector<size_t>{0});
+
+    const struct {
+        Clash choice;
+        QStringList destinations, renamed, skipped;
+    } cases[] = {
+        {Clash::Replace, {"a.png", "b.png", "a-2.png"}, {}, {}},
+        // a-2.png is another file's destination and a-3.png is there: a-4.png.
+        {Clash::KeepBoth, {"a-4.png", "b.png", "a-2.png"}, {"a-4.png"}, {}},
+        {Clash::Skip, {"b.png", "a-2.png"}, {}, {"a.png"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.choice));
+        const ClashPlan plan = resolveClashes(jobs, c.choice);
+        QStringList destinations, renamed, skipped;
+        for (const FileJob &job : plan.jobs)
+            destinations << QFileInfo(job.destination).fileName();
+        for (const QString &path : plan.renamed)
+            renamed << QFileInfo(path).fileName();
+        for (const QString &path : plan.skipped)
+            skipped << QFileInfo(path).fileName();
+        EXPECT_EQ(destinations, c.destinations);
+        EXPECT_EQ(renamed, c.renamed);
+        EXPECT_EQ(skipped, c.skipped);
+        EXPECT_TRUE(checkPlan(plan.jobs).isEmpty());
+    }
+    // Names without an extension, or with two dots, get the number before the last one.
+    writePicture(dst.filePath("x.tar.png"), {5, 5});
+    EXPECT_EQ(QFileInfo(freeName(dst.filePath("x.tar.png"))).fileName(), "x.tar-2.png");
+    QFile plain(dst.filePath("notes"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    EXPECT_EQ(QFileInfo(freeName(dst.filePath("notes"))).fileName(), "notes-2");
+    EXPECT_EQ(freeName(dst.filePath("free.png")), dst.filePath("free.png"));
+
+    // An Edit writes a file again in its own place: nothing to ask.
+    EXPECT_TRUE(existingDestinations(planFiles(FileMode::Edit, {files[0]}, src.path())).empty());
+}
+
+// ---------------------------------------------------------------- convert and alpha
+
+namespace {
+
+// The PNG's colour type (IHDR): 2 RGB, 6 RGBA, 0 grey, 4 grey with alpha.
+int pngColourType(const QString &path)
+{
+    const QByteArray bytes = bytesOf(path);
+    return bytes.size() > 25 ? int(uchar(bytes[25])) : -1;
+}
+
+} // namespace
+
+// Convert writes every format the program writes, named after the source;
+// adjusted or converted, an opaque picture stays opaque and a transparent one
+// keeps its transparency.
+TEST(BatchFiles, ConvertWritesEachFormatAndKeepsOpaquePicturesOpaque)
+{
+    const QStringList formats = convertExtensions();
+    for (const char *wanted : {"JPG", "PNG", "TIFF", "WEBP", "BMP"})
+        EXPECT_TRUE(formats.contains(wanted)) << wanted << " in " << formats.join(' ').toStdString();
+    EXPECT_FALSE(formats.contains("DNG"));
+    EXPECT_EQ(formats.count("JPG") + formats.count("JPEG") + formats.count("JPE"), 1) << "one extension a format";
+
+    QTemporaryDir src, dst;
+    const QString opaque = writePicture(src.filePath("opaque.png"), {40, 30});
+    QImage clear(40, 30, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    for (int y = 0; y < 15; ++y)
+        for (int x = 0; x < 40; ++x)
+            clear.setPixel(x, y, qRgba(200, 40, 40, 255));
+    const QString seeThrough = src.filePath("clear.png");
+    ASSERT_TRUE(orvane::codec::encodeFile(clear, seeThrough));
+    ASSERT_EQ(pngColourType(opaque), 2) << "the source is written without alpha";
+
+    Adjustments brighter;
+    brighter.brightness = true;
+    brighter.brightnessValue = 0.2;
+    for (const Adjustments &adjust : {Adjustments(), brighter}) {
+        for (const QString &ext : formats) {
+            SCOPED_TRACE((ext + (adjust.any() ? " adjusted" : "")).toStdString());
+            QDir(dst.path()).removeRecursively();
+            QDir().mkpath(dst.path());
+            const auto jobs = planFiles(FileMode::Convert, {opaque, seeThrough}, dst.path(), QString(), ext);
+            ASSERT_EQ(jobs.size(), 2u);
+            EXPECT_EQ(jobs[0].destination, dst.filePath("opaque." + ext.toLower()));
+            const FileRunResult r = runBatchFiles(FileMode::Convert, jobs, adjust);
+            ASSERT_TRUE(r.ok()) << r.error.toStdString();
+            const orvane::codec::Format format = orvane::codec::formatForExtension(ext);
+            if (format == orvane::codec::Format::Icns)
+                continue; // an icon file holds square icons: the picture is padded to one
+            for (size_t k = 0; k < 2; ++k) {
+                const orvane::codec::DecodeResult back = orvane::codec::decodeFile(jobs[k].destination);
+                ASSERT_TRUE(back.ok()) << back.error.toStdString();
+                EXPECT_EQ(back.image.size(), QSize(40, 30));
+                if (k == 0)
+                    EXPECT_FALSE(hasTransparency(back.image));
+            }
+            if (format == orvane::codec::Format::Png) {
+                EXPECT_EQ(pngColourType(jobs[0].destination), 2) << "an opaque picture gets no alpha channel";
+                EXPECT_EQ(pngColourType(jobs[1].destination), 6) << "a transparent one keeps it";
+            }
+            // The formats that hold transparency: the opaque picture is
+            // written without an alpha plane, the transparent one with.
+            if (format == orvane::codec::Format::Png || format == orvane::codec::Format::Webp ||
+                format == orvane::codec::Format::Heif || format == orvane::codec::Format::JpegXl ||
+                format == orvane::codec::Format::Avif) {
+                EXPECT_FALSE(orvane::codec::decodeFile(jobs[0].destination).image.hasAlphaChannel());
+                EXPECT_TRUE(hasTransparency(orvane::codec::decodeFile(jobs[1].destination).image));
+            }
+        }
+    }
+}
+
+// Album thumbnails show in every browser: a picture in a format browsers do
+// not show gets a JPEG thumbnail (a PNG where it shows through) that the page
+// links; JPEG and PNG pictures keep theirs.
+TEST(HtmlAlbumBuild, ThumbnailsAreJpegOrPngWhateverThePicturesFormat)
+{
+    QTemporaryDir pictures, out;
+    QStringList files = {writePicture(pictures.filePath("a.jpg"), {80, 60}),
+                         writePicture(pictures.filePath("b.png"), {80, 60}),
+                         writePicture(pictures.filePath("c.tif"), {80, 60}),
+                         writePicture(pictures.filePath("d.bmp"), {80, 60})};
+    QImage clear(80, 60, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    ASSERT_TRUE(orvane::codec::encodeFile(clear, pictures.filePath("e.webp")));
+    files << pictures.filePath("e.webp");
+    const bool heif = orvane::codec::canWrite(orvane::codec::Format::Heif);
+    if (heif)
+        files << writePicture(pictures.filePath("f.heic"), {80, 60});
+    AlbumOptions o;
+    o.pictures = files;
+    o.pagePath = out.filePath("album.htm");
+    o.localUse = false;
+    const AlbumResult r = buildAlbum(o);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    QStringList expected = {"_a.jpg", "_b.png", "_c.tif.jpg", "_d.bmp.jpg", "_e.webp.png"};
+    if (heif)
+        expected << "_f.heic.jpg";
+    const QString page = QString::fromLatin1(bytesOf(r.pageFiles[0]));
+    for (const QString &name : expected) {
+        SCOPED_TRACE(name.toStdString());
+        const orvane::codec::DecodeResult thumb = orvane::codec::decodeFile(out.filePath("QLRZ_ThumbNails/" + name));
+        ASSERT_TRUE(thumb.ok()) << thumb.error.toStdString();
+        EXPECT_EQ(thumb.format, name.endsWith(".png") ? orvane::codec::Format::Png : orvane::codec::Format::Jpeg);
+        EXPECT_TRUE(page.contains("src=\"QLRZ_ThumbNails/" + name + "\"")) << name.toStdString();
+    }
+    EXPECT_EQ(filesIn(out.filePath("QLRZ_ThumbNails")).size(), expected.size());
+    QString output;
+    EXPECT_EQ(runChecker({out.path(), "album.htm", "--web"}, &output), 0) << output.toStdString();
+}
+
+// The pictures that run past the sheet's edge are told apart from those on it.
+TEST(MergeSheet, PicturesTooLargeForTheRoomLeftAreNotCountedOnTheSheet)
+{
+    QTemporaryDir dir;
+    QStringList files;
+    for (int k = 0; k < 8; ++k)
+        files << writePicture(dir.filePath(QString("big%1.jpg").arg(k)), {1600, 1200});
+    QStringList unreadable, offSheet;
+    composeMergeSheetFromFiles(files, &unreadable, nullptr, &offSheet);
+    // Drawn 400 x 300: two a row, two rows and a half fit in 800.
+    EXPECT_TRUE(unreadable.isEmpty());
+    EXPECT_EQ(offSheet, files.mid(4));
+}
