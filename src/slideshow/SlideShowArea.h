@@ -134,6 +134,22 @@ private:
     // files show in the tree. False (after telling the user) when no show is
     // named or chosen.
     bool showForNewFiles();
+    // The time list: each item holds its time in milliseconds (the blank
+    // item none). A picture whose time the list does not offer (a fitted
+    // 4.35 s, or 177 s) gets an item of its own while it is selected, so the
+    // list always shows the selected picture's time as it is stored.
+    void showTimeInList(const orvane::slideshow::ShowFile &picture);
+    // The time the list shows as the table stores it: the time text, and the
+    // exact milliseconds for a time that is not whole seconds (else -1).
+    QString chosenTimeText(qint64 *exactMs) const;
+    // The list shows the stored time of the selected picture again (after
+    // Fit to Music changed it, or before Save writes it back).
+    void syncTimeList();
+    // The picture nodes selected in the tree (several with Ctrl or Shift).
+    QList<int> selectedPictureIds() const;
+    // The user picked a time in the list since a picture was selected: Save
+    // then writes that time; otherwise Save keeps the picture's own time.
+    bool m_timePicked = false;
     bool m_tablesLetGo = false; // closed for a restore of the tables
     // The show whose stored settings the controls hold (empty when they
     // hold a new show's or none): choosing another show loads its own.
