@@ -627,7 +627,7 @@ void SlideShowArea::TreeView2Click(const QModelIndex &index)
                 Image4->show();
         }
         SAVESSPICT_FLG = true;
-        m_timePicked = false;
+        m_timeShown = CMBTIME->currentText();
         // 3. The picture's transition and time, from its record.
         if (node->kind == 0) {
             for (const ShowFile &f : Store.picturesOf(node->link)) {
@@ -805,7 +805,7 @@ void SlideShowArea::SSSaveBtnClick()
             // The list may still show a time from before Fit to Music (or one
             // it could not show): what the user did not pick is not written
             // over the picture's own time.
-            if (!m_timePicked)
+            if (CMBTIME->currentText() == m_timeShown)
                 syncTimeList();
             AddSlideShowFile(CURRENT_SSPICTURE);
         }
@@ -909,7 +909,6 @@ void SlideShowArea::ListBox4Click()
 
 void SlideShowArea::CMBTIMEClick()
 {
-    m_timePicked = true;
     const QList<int> ids = selectedPictureIds();
     if (ids.isEmpty())
         return;
@@ -926,6 +925,7 @@ void SlideShowArea::CMBTIMEClick()
             times.append({id, time});
         Store.setTimes(times);
     }
+    m_timeShown = CMBTIME->currentText(); // the pictures' time now
     VideoPanel->refreshLength();
 }
 
@@ -940,6 +940,7 @@ void SlideShowArea::showTimeInList(const ShowFile &picture)
         const int offered = CMBTIME->findText(picture.time + " Seconds");
         if (offered >= 0) {
             CMBTIME->setCurrentIndex(offered);
+            m_timeShown = CMBTIME->currentText();
             return;
         }
         bool number = false;
@@ -954,6 +955,7 @@ void SlideShowArea::showTimeInList(const ShowFile &picture)
     CMBTIME->insertItem(at, timeLabel(ms) + " Seconds", ms);
     CMBTIME->setItemData(at, true, kAddedRole);
     CMBTIME->setCurrentIndex(at);
+    m_timeShown = CMBTIME->currentText();
 }
 
 QString SlideShowArea::chosenTimeText(qint64 *exactMs) const
@@ -974,10 +976,8 @@ void SlideShowArea::syncTimeList()
     if (!SAVESSPICT_FLG || CURRENT_SSPICTURE.isEmpty())
         return;
     for (const ShowFile &f : Store.picturesOf(W.CURRENT_SLIDESHOW))
-        if (f.path == CURRENT_SSPICTURE) {
+        if (f.path == CURRENT_SSPICTURE)
             showTimeInList(f);
-            m_timePicked = false;
-        }
 }
 
 void SlideShowArea::ColorPicker1Click(const QColor &colour)

@@ -147,9 +147,10 @@ private:
     void syncTimeList();
     // The picture nodes selected in the tree (several with Ctrl or Shift).
     QList<int> selectedPictureIds() const;
-    // The user picked a time in the list since a picture was selected: Save
-    // then writes that time; otherwise Save keeps the picture's own time.
-    bool m_timePicked = false;
+    // The time list's text as it was set from the selected picture: when it
+    // still reads so, the user picked no other time, and Save keeps the
+    // picture's own time (which Fit to Music may have changed meanwhile).
+    QString m_timeShown;
     bool m_tablesLetGo = false; // closed for a restore of the tables
     // The show whose stored settings the controls hold (empty when they
     // hold a new show's or none): choosing another show loads its own.
