@@ -226,9 +226,13 @@ void ExportVideoDialog::CancelBtnClick()
 
 void ExportVideoDialog::progressed(const ExportProgress &p)
 {
-    if (p.frames > 0)
-        ProgressBar1->setValue(int(1000 * p.frame / p.frames));
-    ProgressBar1->setFormat(QStringLiteral("Frame %1 of %2 (%p%)").arg(p.frame).arg(p.frames));
+    // The percentage is worked out here from the frames, not left to the
+    // bar's own %p, so the text always agrees with its frame numbers.
+    const qint64 frames = qMax<qint64>(1, p.frames);
+    const qint64 done = qBound<qint64>(0, p.frame, frames);
+    ProgressBar1->setValue(int(1000 * done / frames));
+    ProgressBar1->setFormat(QStringLiteral("Frame %1 of %2 (%3%)").arg(p.frame).arg(p.frames).arg(100 * done / frames));
+    ProgressBar1->setAccessibleDescription(ProgressBar1->text());
     LBLTIMELEFT->setText(p.remainingMs >= 0 ? "Time left: " + lengthText(p.remainingMs)
                                             : QStringLiteral("Time left: being worked out"));
 }

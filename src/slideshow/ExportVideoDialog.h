@@ -38,6 +38,8 @@ public:
     // The file name with the chosen format's extension.
     QString fileName() const;
     orvane::video::ExportSettings chosenSettings() const;
+    // A progress report of the running export (also for tests).
+    void progressed(const orvane::video::ExportProgress &p);
 
 signals:
     void exportFinished(bool ok);
@@ -48,7 +50,6 @@ protected:
 
 private:
     void setRunning(bool running);
-    void progressed(const orvane::video::ExportProgress &p);
     void finished(const orvane::video::ExportResult &r);
 
     orvane::video::ExportShow m_show;

@@ -40,7 +40,32 @@ void MotionEditor::describe()
 void MotionEditor::setPicture(const QImage &picture)
 {
     m_picture = picture;
-    update();
+    // Each picture starts with its start rectangle picked, whatever was
+    // picked on the picture before.
+    m_drag = Drag::None;
+    setActiveRect(0);
+}
+
+QRectF MotionEditor::handleRect(int which) const
+{
+    const auto corner = [this](int i) {
+        const QRectF r = toWidget(m_rects[i]);
+        return QRectF(r.right() - kCorner, r.bottom() - kCorner, kCorner, kCorner);
+    };
+    QRectF handle = corner(which);
+    // Two rectangles that end at the same corner (the whole picture and a
+    // view in its lower right): the end one's handle sits beside the start
+    // one's on the lower edge, so neither hides the other.
+    if (which == 1 && handle.intersects(corner(0)))
+        handle.translate(-(kCorner + 3), 0);
+    return handle;
+}
+
+QRectF MotionEditor::handleHitArea(int which) const
+{
+    const QRectF h = handleRect(which);
+    // A little larger than drawn, out past the corner, as a grip is.
+    return h.adjusted(0, 0, kCorner / 2, kCorner / 2);
 }
 
 void MotionEditor::setRects(const QRectF &start, const QRectF &end)
@@ -108,7 +133,7 @@ void MotionEditor::paintEvent(QPaintEvent *)
         p.setPen(QPen(colour, m_active == i ? 3 : 2, i == 0 ? Qt::SolidLine : Qt::DashLine));
         p.drawRect(r);
         // The resize handle and the name.
-        p.fillRect(QRectF(r.right() - kCorner + 2, r.bottom() - kCorner + 2, kCorner - 2, kCorner - 2), colour);
+        p.fillRect(handleRect(i).adjusted(2, 2, 0, 0), colour);
         const QString name = i == 0 ? QStringLiteral("Start") : QStringLiteral("End");
         const QRectF label(r.left() + 3, r.top() + 3, p.fontMetrics().horizontalAdvance(name) + 8,
                            p.fontMetrics().height() + 2);
@@ -128,9 +153,21 @@ void MotionEditor::mousePressEvent(QMouseEvent *event)
         return;
     const QPointF at = event->position();
     // The picked rectangle first, so overlapping ones can both be reached.
+    // Handles before areas: a handle is never taken for the other's inside.
+    for (int i : {m_active, 1 - m_active}) {
+        if (handleHitArea(i).contains(at)) {
+            m_active = i;
+            m_drag = Drag::Resize;
+            m_grab = toPicture(at);
+            m_grabRect = m_rects[i];
+            describe();
+            update();
+            return;
+        }
+    }
     for (int i : {m_active, 1 - m_active}) {
         const QRectF r = toWidget(m_rects[i]);
-        const QRectF corner(r.right() - kCorner, r.bottom() - kCorner, kCorner * 1.5, kCorner * 1.5);
+        const QRectF corner = handleHitArea(i);
         if (corner.contains(at) || r.contains(at)) {
             m_active = i;
             m_drag = corner.contains(at) ? Drag::Resize : Drag::Move;
@@ -146,11 +183,8 @@ void MotionEditor::mouseMoveEvent(QMouseEvent *event)
 {
     if (m_drag == Drag::None) {
         bool overCorner = false;
-        for (const QRectF &n : m_rects) {
-            const QRectF r = toWidget(n);
-            overCorner |= QRectF(r.right() - kCorner, r.bottom() - kCorner, kCorner * 1.5, kCorner * 1.5)
-                              .contains(event->position());
-        }
+        for (int i = 0; i < 2; ++i)
+            overCorner |= handleHitArea(i).contains(event->position());
         setCursor(overCorner ? Qt::SizeFDiagCursor : Qt::ArrowCursor);
         return;
     }

@@ -13,6 +13,7 @@ class MotionEditor : public QWidget {
 public:
     explicit MotionEditor(QWidget *parent = nullptr);
 
+    // A picture to place the rectangles on; the start rectangle is picked.
     void setPicture(const QImage &picture);
     void setRects(const QRectF &start, const QRectF &end);
     QRectF startRect() const { return m_rects[0]; }
@@ -40,6 +41,9 @@ protected:
 private:
     QRectF toWidget(const QRectF &r) const;
     QPointF toPicture(const QPointF &p) const;
+    // The resize handle of a rectangle as drawn, and where a press takes it.
+    QRectF handleRect(int which) const;
+    QRectF handleHitArea(int which) const;
     void describe();
 
     QImage m_picture;

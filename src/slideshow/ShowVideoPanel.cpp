@@ -9,6 +9,8 @@
 #include "engines/video/ShowTimeline.h"
 
 #include <QComboBox>
+
+#include <algorithm>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -38,7 +40,7 @@ ShowVideoPanel::ShowVideoPanel(SlideShowStore &store, QWidget *parent) : QWidget
         buttons->addWidget(slot);
     };
     button(SSFitBtn, "SSFitBtn", "Fit to Music",
-           "Give every picture the same time so that the show ends with its music");
+           "Give the pictures times that make the show end with its music");
     button(SSExportBtn, "SSExportBtn", "Export Video...", "Save the slide show as a video file (MP4, WebM or MKV)");
     buttons->addStretch();
     layout->addLayout(buttons);
@@ -139,11 +141,37 @@ void ShowVideoPanel::SSFitBtnClick()
                                                   "the Open button first.");
         return;
     }
-    const int seconds = orvane::video::fitSecondsToMusic(int(pictures.size()), music);
-    QList<QPair<int, QString>> times;
-    for (const ShowFile &f : pictures)
-        times.append({f.id, orvane::video::timeTextOf(seconds)});
-    if (!m_store.setTimes(times)) {
+    using orvane::video::MusicFit;
+    using orvane::video::lengthText;
+    const MusicFit fit = orvane::video::fitToMusic(int(pictures.size()), music);
+    const QString count = QString::number(pictures.size());
+    if (fit.status == MusicFit::Status::TooManyPictures) {
+        dialogs.warning(
+            "Fit to Music",
+            QStringLiteral("The music of \"%1\" lasts %2, but its %3 pictures need at least %4: 3 seconds each, "
+                           "the shortest time a picture can have, and the %5 seconds of the transitions. %6 "
+                           "No times were changed.")
+                .arg(m_show, lengthText(music), count, lengthText(fit.shortestMs))
+                .arg((fit.shortestMs - 3000 * pictures.size()) / 1000)
+                .arg(fit.mostPictures > 0
+                         ? QStringLiteral("At most %1 pictures fit this music; remove pictures or add music.")
+                               .arg(fit.mostPictures)
+                         : QStringLiteral("The music is too short for even one picture; add music.")));
+        return;
+    }
+    if (fit.status == MusicFit::Status::AboveMaximum) {
+        const qint64 longest = *std::max_element(fit.timesMs.begin(), fit.timesMs.end());
+        if (!dialogs.yesNo("Fit to Music",
+                           QStringLiteral("To end with the music (%1), each of the %2 pictures of \"%3\" would be "
+                                          "shown for %4 seconds, longer than the 30 seconds the time list offers. "
+                                          "Give the pictures these times anyway?")
+                               .arg(lengthText(music), count, m_show, timeLabel(longest).trimmed())))
+            return;
+    }
+    QList<QPair<int, qint64>> times;
+    for (int i = 0; i < pictures.size(); ++i)
+        times.append({pictures[i].id, fit.timesMs[i]});
+    if (!m_store.setTimesMs(times)) {
         dialogs.warning("Fit to Music", "The pictures' times could not all be set.");
         return;
     }
@@ -159,6 +187,13 @@ void ShowVideoPanel::SSExportBtnClick()
         orvane::services().dialogs->warning(
             "Export Video", m_show.isEmpty() ? "Choose the slide show to export first."
                                              : "The slide show \"" + m_show + "\" has no pictures to export.");
+        return;
+    }
+    if (!orvane::video::anyPictureReadable(show.timeline)) {
+        orvane::services().dialogs->warning(
+            "Export Video", "None of the pictures of the slide show \"" + m_show +
+                                "\" can be read (they are missing or damaged), so it has no pictures to show. "
+                                "Add pictures that can be opened, then export it.");
         return;
     }
     ExportVideoDialog dialog(show, window());

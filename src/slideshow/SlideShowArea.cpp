@@ -128,7 +128,7 @@ OrganizerNode fileNode(const ShowFile &f, bool audio)
     n.description = f.path;
     if (!audio) {
         n.iconPath = f.path;
-        n.caption = "   " + n.name + " - " + f.path + " - " + f.time + " Seconds - " + f.effect + " - " +
+        n.caption = "   " + n.name + " - " + f.path + " - " + f.timeShown() + " Seconds - " + f.effect + " - " +
                     (f.lastUpdatedNull ? QString() : f.lastUpdated);
     } else {
         n.caption = "   " + n.name + " - " + f.path + " - " + f.type + " - " + f.lastUpdated;
@@ -152,6 +152,8 @@ void SlideShowArea::build()
     TreeView2->setHeaderHidden(true);
     TreeView2->setUniformRowHeights(true);
     TreeView2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Several pictures can be selected (Ctrl, Shift) to give them one time or transition.
+    TreeView2->setSelectionMode(QAbstractItemView::ExtendedSelection);
     TreeView2->setContextMenuPolicy(Qt::CustomContextMenu);
     layout->addWidget(TreeView2, 1);
 
@@ -211,14 +213,19 @@ void SlideShowArea::build()
     panel->addLayout(buttons);
     VideoPanel = new ShowVideoPanel(Store, content);
     panel->addWidget(VideoPanel);
-    connect(VideoPanel, &ShowVideoPanel::timesChanged, this, [this] { LoadSlideShowTree(); });
+    connect(VideoPanel, &ShowVideoPanel::timesChanged, this, [this] {
+        LoadSlideShowTree();
+        syncTimeList(); // the selected picture's new time
+    });
 
     QLabel *timeLabel = nullptr;
     label(timeLabel, "Label41", "Select Seconds to Show Picture:");
     CMBTIME = makeControl<QComboBox>(content, "CMBTIME", "Seconds to Show Picture", "Select Time to Show Photo");
     for (int s = 3; s <= 20; ++s)
-        CMBTIME->addItem(QStringLiteral("%1 Seconds").arg(s, 2));
-    CMBTIME->addItems({"25 Seconds", "30 Seconds", " "});
+        CMBTIME->addItem(QStringLiteral("%1 Seconds").arg(s, 2), s * 1000);
+    CMBTIME->addItem("25 Seconds", 25000);
+    CMBTIME->addItem("30 Seconds", 30000);
+    CMBTIME->addItem(" ");
     CMBTIME->setCurrentIndex(2); // " 5 Seconds"
     timeLabel->setBuddy(CMBTIME);
     field(CMBTIME, CMBTIME->toolTip());
@@ -427,8 +434,15 @@ void SlideShowArea::LoadSlideShowTree()
     TreeModel->setNodes(std::move(roots));
     TreeView2->expandToDepth(0);
     TreeView2->setUpdatesEnabled(true);
-    if (VideoPanel)
-        VideoPanel->refreshLength();
+    if (VideoPanel) {
+        // Fit to Music and Export work on the show being edited as soon as
+        // it exists (made by Save or Open), not only once it is clicked.
+        const QString show = Store.findHeader(W.CURRENT_SLIDESHOW, nullptr) ? W.CURRENT_SLIDESHOW : QString();
+        if (VideoPanel->show() != show)
+            VideoPanel->setShow(show);
+        else
+            VideoPanel->refreshLength();
+    }
     QApplication::restoreOverrideCursor();
 }
 
@@ -491,7 +505,9 @@ void SlideShowArea::AddSlideShowFile(const QString &file)
     // 2.-5.
     const QString effect = ListBox4->currentItem() ? ListBox4->currentItem()->text().trimmed() : QString();
     const QString now = orvane::services().clock->now().toString(QLocale().dateTimeFormat(QLocale::ShortFormat));
-    Store.addFile(W.CURRENT_SLIDESHOW, path, timeText(CMBTIME->currentText()), effect, now);
+    qint64 exactMs = -1;
+    const QString time = chosenTimeText(&exactMs);
+    Store.addFile(W.CURRENT_SLIDESHOW, path, time, effect, now, exactMs);
     SAVESSPICT_FLG = false;
 }
 
@@ -611,6 +627,7 @@ void SlideShowArea::TreeView2Click(const QModelIndex &index)
                 Image4->show();
         }
         SAVESSPICT_FLG = true;
+        m_timeShown = CMBTIME->currentText();
         // 3. The picture's transition and time, from its record.
         if (node->kind == 0) {
             for (const ShowFile &f : Store.picturesOf(node->link)) {
@@ -619,9 +636,7 @@ void SlideShowArea::TreeView2Click(const QModelIndex &index)
                 const auto matches = ListBox4->findItems(f.effect, Qt::MatchExactly);
                 if (!matches.isEmpty())
                     ListBox4->setCurrentItem(matches.first());
-                const int time = CMBTIME->findText(f.time + " Seconds");
-                if (time >= 0)
-                    CMBTIME->setCurrentIndex(time);
+                showTimeInList(f);
             }
         }
     }
@@ -784,10 +799,16 @@ void SlideShowArea::SSSaveBtnClick()
         SaveSlideShowHeader();
         m_settingsOf = W.CURRENT_SLIDESHOW;
         // 3.
-        if (!SAVESSPICT_FLG)
+        if (!SAVESSPICT_FLG) {
             FillSlideShowChoices();
-        else
+        } else {
+            // The list may still show a time from before Fit to Music (or one
+            // it could not show): what the user did not pick is not written
+            // over the picture's own time.
+            if (CMBTIME->currentText() == m_timeShown)
+                syncTimeList();
             AddSlideShowFile(CURRENT_SSPICTURE);
+        }
     } catch (const std::exception &e) {
         orvane::services().dialogs->error(QString::fromUtf8(e.what()));
         return;
@@ -863,20 +884,100 @@ void SlideShowArea::SortMenuClick(const QString &indexFieldNames) { Store.sortPi
 
 // ---------------------------------------------------------------- one picture's transition and time
 
+QList<int> SlideShowArea::selectedPictureIds() const
+{
+    QList<int> ids;
+    if (!selectedNode().isValid())
+        return ids;
+    for (const QModelIndex &index : TreeView2->selectionModel()->selectedIndexes()) {
+        const OrganizerNode *node = TreeModel->node(index);
+        if (node && !node->header && node->kind == 0 && !ids.contains(node->id))
+            ids << node->id;
+    }
+    return ids;
+}
+
 void SlideShowArea::ListBox4Click()
 {
-    const OrganizerNode *node = TreeModel->node(selectedNode());
-    if (!node || node->header || node->kind != 0 || !ListBox4->currentItem())
+    const QList<int> ids = selectedPictureIds();
+    if (ids.isEmpty() || !ListBox4->currentItem())
         return;
-    Store.setEffect(node->id, ListBox4->currentItem()->text().trimmed());
+    const QString effect = ListBox4->currentItem()->text().trimmed();
+    for (int id : ids)
+        Store.setEffect(id, effect);
 }
 
 void SlideShowArea::CMBTIMEClick()
 {
-    const OrganizerNode *node = TreeModel->node(selectedNode());
-    if (!node || node->header || node->kind != 0)
+    const QList<int> ids = selectedPictureIds();
+    if (ids.isEmpty())
         return;
-    Store.setTime(node->id, timeText(CMBTIME->currentText()));
+    qint64 exactMs = -1;
+    const QString time = chosenTimeText(&exactMs);
+    if (exactMs >= 0) {
+        QList<QPair<int, qint64>> times;
+        for (int id : ids)
+            times.append({id, exactMs});
+        Store.setTimesMs(times);
+    } else {
+        QList<QPair<int, QString>> times;
+        for (int id : ids)
+            times.append({id, time});
+        Store.setTimes(times);
+    }
+    m_timeShown = CMBTIME->currentText(); // the pictures' time now
+    VideoPanel->refreshLength();
+}
+
+void SlideShowArea::showTimeInList(const ShowFile &picture)
+{
+    constexpr int kAddedRole = Qt::UserRole + 1;
+    // Items added for earlier pictures go.
+    for (int i = CMBTIME->count() - 1; i >= 0; --i)
+        if (CMBTIME->itemData(i, kAddedRole).toBool())
+            CMBTIME->removeItem(i);
+    if (picture.exactMs < 0) {
+        const int offered = CMBTIME->findText(picture.time + " Seconds");
+        if (offered >= 0) {
+            CMBTIME->setCurrentIndex(offered);
+            m_timeShown = CMBTIME->currentText();
+            return;
+        }
+        bool number = false;
+        picture.time.trimmed().toInt(&number);
+        if (!number)
+            return; // a time text that is no number leaves the list as it was
+    }
+    const qint64 ms = picture.displayMs();
+    int at = 0;
+    while (at < CMBTIME->count() && CMBTIME->itemData(at).isValid() && CMBTIME->itemData(at).toLongLong() < ms)
+        ++at;
+    CMBTIME->insertItem(at, timeLabel(ms) + " Seconds", ms);
+    CMBTIME->setItemData(at, true, kAddedRole);
+    CMBTIME->setCurrentIndex(at);
+    m_timeShown = CMBTIME->currentText();
+}
+
+QString SlideShowArea::chosenTimeText(qint64 *exactMs) const
+{
+    *exactMs = -1;
+    const QVariant ms = CMBTIME->currentData();
+    if (ms.isValid() && ms.toLongLong() % 1000 != 0) {
+        *exactMs = ms.toLongLong();
+        return timeTextOfMs(*exactMs);
+    }
+    if (ms.isValid())
+        return timeTextOfMs(ms.toLongLong());
+    return timeText(CMBTIME->currentText());
+}
+
+void SlideShowArea::syncTimeList()
+{
+    if (!SAVESSPICT_FLG || CURRENT_SSPICTURE.isEmpty())
+        return;
+    for (const ShowFile &f : Store.picturesOf(W.CURRENT_SLIDESHOW))
+        if (f.path == CURRENT_SSPICTURE)
+            showTimeInList(f);
 }
 
 void SlideShowArea::ColorPicker1Click(const QColor &colour)

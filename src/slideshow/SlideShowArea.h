@@ -134,6 +134,23 @@ private:
     // files show in the tree. False (after telling the user) when no show is
     // named or chosen.
     bool showForNewFiles();
+    // The time list: each item holds its time in milliseconds (the blank
+    // item none). A picture whose time the list does not offer (a fitted
+    // 4.35 s, or 177 s) gets an item of its own while it is selected, so the
+    // list always shows the selected picture's time as it is stored.
+    void showTimeInList(const orvane::slideshow::ShowFile &picture);
+    // The time the list shows as the table stores it: the time text, and the
+    // exact milliseconds for a time that is not whole seconds (else -1).
+    QString chosenTimeText(qint64 *exactMs) const;
+    // The list shows the stored time of the selected picture again (after
+    // Fit to Music changed it, or before Save writes it back).
+    void syncTimeList();
+    // The picture nodes selected in the tree (several with Ctrl or Shift).
+    QList<int> selectedPictureIds() const;
+    // The time list's text as it was set from the selected picture: when it
+    // still reads so, the user picked no other time, and Save keeps the
+    // picture's own time (which Fit to Music may have changed meanwhile).
+    QString m_timeShown;
     bool m_tablesLetGo = false; // closed for a restore of the tables
     // The show whose stored settings the controls hold (empty when they
     // hold a new show's or none): choosing another show loads its own.

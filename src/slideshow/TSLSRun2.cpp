@@ -239,8 +239,8 @@ void TSLSRun2::LoadShowPictures()
         return;
     const ShowFile &first = m_records.first();
     NUM_SECS = timeSeconds(first.time);
-    setTimer1Interval(firstStep3DInterval(NUM_SECS));
-    m_stepDue = m_pacer->now() + firstStep3DInterval(NUM_SECS);
+    setTimer1Interval(firstStep3DInterval(first.displayMs()));
+    m_stepDue = m_pacer->now() + firstStep3DInterval(first.displayMs());
     if (QFileInfo(first.path).isFile()) {
         m_display = Display{true, true, first.path, QString(), first.motion};
         requestPicture(first.path);
@@ -275,8 +275,8 @@ void TSLSRun2::NextSlide()
     m_motion->stop();
 
     NUM_SECS = record ? timeSeconds(record->time) : 0;
-    setTimer1Interval(stepInterval(NUM_SECS));
-    m_stepDue = m_pacer->stepTime() + stepInterval(NUM_SECS);
+    setTimer1Interval(stepInterval(record ? record->displayMs() : 0));
+    m_stepDue = m_pacer->stepTime() + stepInterval(record ? record->displayMs() : 0);
     HLDPATH = path;
     if (atEnd)
         CLOSE_FLG = true;

@@ -53,8 +53,8 @@ ShowObject objectOfButtons(bool sphere, bool cone, bool cylinder);
 // 800 x 800 at (0, 50), then maximized.
 PlayerPlacement player3DPlacement(int sizeCode, bool stretch, int currentTop);
 
-// The first picture stays its seconds + 5, every later one its seconds + 3.
-constexpr int firstStep3DInterval(int seconds) { return (seconds + 5) * 1000; }
+// The first picture stays its display time + 5 s, every later one its time + 3 s.
+constexpr int firstStep3DInterval(qint64 displayMs) { return int(displayMs) + 5000; }
 
 } // namespace orvane::slideshow
 

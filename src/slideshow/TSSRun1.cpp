@@ -248,8 +248,8 @@ void TSSRun1::LoadShowPictures()
         return;
     const ShowFile &first = m_records.first();
     NUM_SECS = timeSeconds(first.time);
-    setTimer1Interval(firstStepInterval(NUM_SECS));
-    m_stepDue = m_pacer->now() + firstStepInterval(NUM_SECS);
+    setTimer1Interval(firstStepInterval(first.displayMs()));
+    m_stepDue = m_pacer->now() + firstStepInterval(first.displayMs());
     if (QFileInfo(first.path).isFile()) {
         m_display = Display{true, true, first.path, QString(), first.motion};
         requestPicture(first.path);
@@ -276,8 +276,8 @@ void TSSRun1::NextSlide()
     m_motion->stop();
 
     NUM_SECS = record ? timeSeconds(record->time) : 0;
-    setTimer1Interval(stepInterval(NUM_SECS));
-    m_stepDue = m_pacer->stepTime() + stepInterval(NUM_SECS);
+    setTimer1Interval(stepInterval(record ? record->displayMs() : 0));
+    m_stepDue = m_pacer->stepTime() + stepInterval(record ? record->displayMs() : 0);
     HLDPATH = path;
     if (atEnd)
         CLOSE_FLG = true;

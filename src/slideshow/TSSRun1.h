@@ -61,10 +61,11 @@ PlayerPlacement playerPlacement(int sizeCode);
 // then moved in, so that no part (and no Exit button) lies off the screen.
 QRect keptOnScreen(QRect wanted, QRect available);
 
-// Step intervals in milliseconds: the first picture stays its seconds + 4,
-// every later one its seconds + 3.
-constexpr int firstStepInterval(int seconds) { return (seconds + 4) * 1000; }
-constexpr int stepInterval(int seconds) { return (seconds + 3) * 1000; }
+// Step intervals in milliseconds from a picture's display time in
+// milliseconds: the first picture stays its time + 4 s, every later one its
+// time + 3 s.
+constexpr int firstStepInterval(qint64 displayMs) { return int(displayMs) + 4000; }
+constexpr int stepInterval(qint64 displayMs) { return int(displayMs) + 3000; }
 
 } // namespace orvane::slideshow
 

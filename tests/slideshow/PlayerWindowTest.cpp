@@ -213,6 +213,28 @@ TEST_F(PlayerWindowTest, StepFieldsFollowTheRecords)
     EXPECT_TRUE(player->isVisible());
 }
 
+TEST_F(PlayerWindowTest, FittedTimesArePlayedToTheMillisecond)
+{
+    // Times set by Fit to Music: whole seconds in TranTime, the exact ones beside.
+    addPicture("a.png", " 5");
+    addPicture("b.png", " 5");
+    const QList<slideshow::ShowFile> pictures = store.picturesOf(show);
+    ASSERT_EQ(pictures.size(), 2);
+    ASSERT_TRUE(store.setTimesMs({{pictures[0].id, 4350}, {pictures[1].id, 10460}}));
+    start();
+    recordSteps();
+    EXPECT_EQ(player->NUM_SECS, 4);
+    EXPECT_EQ(player->timer1Interval(), 8350);
+    advance(8350);
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0].hold, "b.png");
+    EXPECT_EQ(steps[0].interval, 13460);
+    advance(13459);
+    EXPECT_EQ(steps.size(), 1u);
+    advance(1);
+    EXPECT_EQ(steps.size(), 2u);
+}
+
 // --- Transitions, frames, background -----------------------------------------
 
 TEST_F(PlayerWindowTest, TransitionProgressComesFromTheClockWithFramesOverThePicture)

@@ -10,9 +10,12 @@
 #include "slideshow/ExportVideoDialog.h"
 #include "slideshow/MotionEditor.h"
 #include "slideshow/ShowVideoPanel.h"
+#include "engines/video/AudioTrack.h"
 #include "engines/video/ShowExport.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -199,6 +202,149 @@ TEST_F(VideoTabTest, FitToMusicSetsEqualTimesAndTheLengthLineFollows)
     EXPECT_TRUE(dialogs->last("warning")->text.contains("no music"));
 }
 
+TEST_F(VideoTabTest, FitToMusicEndsWithTheMusicAndAClickAndSaveKeepTheFittedTimes)
+{
+    // 40 s and 1.4 s of music: the three pictures cannot share it in whole seconds.
+    ASSERT_TRUE(writeTone(rootFile("coda.wav"), 1.4));
+    area->open({rootFile("coda.wav")}, 1);
+    const qint64 music = video::audioLengthMs({rootFile("music.wav"), rootFile("coda.wav")});
+    const video::MusicFit expected = video::fitToMusic(3, music);
+    ASSERT_EQ(expected.status, video::MusicFit::Status::Fits);
+    ASSERT_NE(expected.timesMs.first() % 1000, 0);
+
+    // A picture selected before the fit: its list still said " 5 Seconds".
+    select(1);
+    EXPECT_EQ(area->CMBTIME->currentText(), " 5 Seconds");
+    const int warnings = dialogs->count("warning");
+    panel->SSFitBtn->click();
+    EXPECT_EQ(dialogs->count("warning"), warnings);
+    const QString shown = slideshow::timeLabel(expected.timesMs.first()) + " Seconds";
+    EXPECT_EQ(area->CMBTIME->currentText(), shown); // the list shows the time set
+    const QModelIndex first = area->TreeModel->index(0, 0, area->TreeModel->index(0, 0));
+    EXPECT_TRUE(area->TreeModel->data(first, Qt::DisplayRole).toString().contains(" - " + shown + " - "));
+    EXPECT_EQ(panel->SSLengthLbl->text().section(", ", 2), "they end together");
+    // Save right away, then click another picture and Save again.
+    area->SSSaveBtn->click();
+    select(2);
+    EXPECT_EQ(area->CMBTIME->currentText(), slideshow::timeLabel(expected.timesMs[1]) + " Seconds");
+    area->SSSaveBtn->click();
+
+    // Read back from the files: every fitted time is there, and the show as
+    // the players and the export lay it out ends with the music.
+    slideshow::SlideShowStore reread;
+    reread.open(Orvane1->ROOTPATH + "/SlideShow", Orvane1->CURRENT_SLIDESHOWFILE, Orvane1->CURRENT_SLIDESHOWAUDFILE,
+                Orvane1->CURRENT_SLIDESHOWHDRFILE);
+    const QList<slideshow::ShowFile> pictures = reread.picturesOf("Trip");
+    ASSERT_EQ(pictures.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(pictures[i].displayMs(), expected.timesMs[i]) << i;
+    const qint64 length = video::showTimeline(pictures).lengthMs;
+    EXPECT_LE(std::abs(length - music), 1000 / 30);
+    video::ExportShow show;
+    ASSERT_TRUE(video::loadExportShow(reread, "Trip", &show));
+    EXPECT_EQ(video::frameCount(show.timeline.lengthMs, 30), video::frameCount(music, 30));
+
+    // A time picked by the user is what Save writes.
+    select(2);
+    area->CMBTIME->setCurrentIndex(area->CMBTIME->findText("12 Seconds"));
+    emit area->CMBTIME->activated(area->CMBTIME->currentIndex());
+    area->SSSaveBtn->click();
+    EXPECT_EQ(area->Store.picturesOf("Trip")[1].displayMs(), 12000);
+}
+
+TEST_F(VideoTabTest, FitToMusicSaysWhyWhenItCannotAndAsksAboveTheLongestTime)
+{
+    const auto times = [this] {
+        QStringList out;
+        for (const slideshow::ShowFile &f : area->Store.picturesOf("Trip"))
+            out << f.timeShown();
+        return out;
+    };
+    // One picture and 40 s of music: 36 s, above the list's 30 s. No keeps the time.
+    for (const slideshow::ShowFile &f : area->Store.picturesOf("Trip").mid(1))
+        area->Store.deleteFile(f.id, false);
+    area->LoadSlideShowTree();
+    select(0);
+    dialogs->yesNoAnswers = {false};
+    panel->SSFitBtn->click();
+    ASSERT_EQ(dialogs->count("yesNo"), 1);
+    EXPECT_TRUE(dialogs->last("yesNo")->text.contains("36 seconds")) << dialogs->last("yesNo")->text.toStdString();
+    EXPECT_EQ(times(), QStringList{" 5"});
+    dialogs->yesNoAnswers = {true};
+    panel->SSFitBtn->click();
+    EXPECT_EQ(times(), QStringList{"36"});
+    select(1);
+    EXPECT_EQ(area->CMBTIME->currentText(), "36 Seconds");
+    area->SSSaveBtn->click();
+    EXPECT_EQ(times(), QStringList{"36"});
+
+    // Nineteen pictures need 1:55 at 3 s each: nothing is changed, and the
+    // user learns how many fit.
+    for (int i = 0; i < 18; ++i)
+        area->Store.addFile("Trip", rootFile(QString("q%1.jpg").arg(i, 2, 10, QLatin1Char('0'))), " 5",
+                            "FadeTransition", "now");
+    area->LoadSlideShowTree();
+    select(0);
+    const QStringList before = times();
+    const int warnings = dialogs->count("warning");
+    panel->SSFitBtn->click();
+    ASSERT_EQ(dialogs->count("warning"), warnings + 1);
+    const QString why = dialogs->last("warning")->text;
+    EXPECT_TRUE(why.contains("19 pictures") && why.contains("1:55") && why.contains("At most 6 pictures"))
+        << why.toStdString();
+    EXPECT_EQ(times(), before);
+}
+
+TEST_F(VideoTabTest, ATimeOrTransitionGoesToEverySelectedPicture)
+{
+    // Made by Save and Open, the show can be fitted and exported at once.
+    EXPECT_EQ(panel->show(), "Trip");
+    EXPECT_TRUE(panel->SSFitBtn->isEnabled());
+    EXPECT_TRUE(panel->SSExportBtn->isEnabled());
+
+    select(1);
+    const QModelIndex show = area->TreeModel->index(0, 0);
+    area->TreeView2->selectionModel()->select(area->TreeModel->index(2, 0, show), QItemSelectionModel::Select);
+    area->CMBTIME->setCurrentIndex(area->CMBTIME->findText("12 Seconds"));
+    emit area->CMBTIME->activated(area->CMBTIME->currentIndex());
+    const auto wipe = area->ListBox4->findItems("SwirlTransition", Qt::MatchExactly);
+    ASSERT_FALSE(wipe.isEmpty());
+    area->ListBox4->setCurrentItem(wipe.first());
+    emit area->ListBox4->itemClicked(wipe.first());
+    const QList<slideshow::ShowFile> pictures = area->Store.picturesOf("Trip");
+    ASSERT_EQ(pictures.size(), 3);
+    EXPECT_EQ(pictures[0].time, "12");
+    EXPECT_EQ(pictures[1].time, " 5");
+    EXPECT_EQ(pictures[2].time, "12");
+    EXPECT_EQ(pictures[0].effect, "SwirlTransition");
+    EXPECT_NE(pictures[1].effect, "SwirlTransition");
+    EXPECT_EQ(pictures[2].effect, "SwirlTransition");
+}
+
+TEST_F(VideoTabTest, AShowWithoutAReadablePictureIsNotExportedAndProgressCountsItsFrames)
+{
+    for (int i = 1; i <= 3; ++i) {
+        QFile f(rootFile(QString("p%1.jpg").arg(i)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("these bytes are no picture");
+    }
+    select(0);
+    const int warnings = dialogs->count("warning"), modals = dialogs->count("modal");
+    panel->SSExportBtn->click();
+    ASSERT_EQ(dialogs->count("warning"), warnings + 1);
+    EXPECT_TRUE(dialogs->last("warning")->text.contains("None of the pictures"));
+    EXPECT_EQ(dialogs->count("modal"), modals); // the Export Video window was not opened
+
+    video::ExportShow show;
+    ASSERT_TRUE(video::loadExportShow(area->Store, "Trip", &show));
+    ExportVideoDialog dialog(show);
+    video::ExportProgress p;
+    p.frame = 338;
+    p.frames = 1080;
+    dialog.progressed(p);
+    EXPECT_EQ(dialog.ProgressBar1->text(), "Frame 338 of 1080 (31%)");
+}
+
 TEST_F(VideoTabTest, KenBurnsChoicesAreStoredForTheSelectedPictureOrEveryPicture)
 {
     select(2); // p2.jpg
@@ -230,11 +376,13 @@ TEST_F(VideoTabTest, KenBurnsChoicesAreStoredForTheSelectedPictureOrEveryPicture
     EXPECT_EQ(custom.motion, slideshow::Motion::Custom);
     EXPECT_NEAR(custom.end.x(), before.x() - 0.02, 1e-3);
     EXPECT_NEAR(custom.start.width(), 1.0, 1e-3);
-    // Selecting the picture again shows its stored motion.
+    // Selecting the picture again shows its stored motion, with the start
+    // rectangle picked again (not the end one picked on it before).
     select(1);
     EXPECT_EQ(panel->CMBMOTION->currentText(), "None");
     select(2);
     EXPECT_EQ(panel->CMBMOTION->currentText(), "Custom");
+    EXPECT_EQ(panel->MotionEdit->activeRect(), 0);
     EXPECT_NEAR(panel->MotionEdit->endRect().x(), custom.end.x(), 1e-3);
 
     // Random for every picture: each its own seed, kept in the table.
@@ -249,6 +397,33 @@ TEST_F(VideoTabTest, KenBurnsChoicesAreStoredForTheSelectedPictureOrEveryPicture
     for (QWidget *w : std::initializer_list<QWidget *>{panel->CMBMOTION, panel->SSMotionAllBtn, panel->SSFitBtn,
                                                         panel->SSExportBtn, panel->MotionEdit})
         EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
+}
+
+TEST(MotionEditorTest, TheEndHandleIsNotHiddenUnderAWholePictureStartRectangle)
+{
+    MotionEditor editor;
+    editor.resize(322, 202);
+    QImage picture(160, 90, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    editor.setPicture(picture);
+    // Both rectangles end at the picture's lower right corner.
+    editor.setRects(QRectF(0, 0, 1, 1), QRectF(0.25, 0.25, 0.75, 0.75));
+    QSignalSpy changed(&editor, &MotionEditor::changed);
+    const QPointF corner = editor.pictureArea().bottomRight();
+    // The end one's handle sits just left of the start one's on the lower edge.
+    const QPoint grip = (corner - QPointF(21, 6)).toPoint();
+    QTest::mousePress(&editor, Qt::LeftButton, {}, grip);
+    EXPECT_EQ(editor.activeRect(), 1);
+    const QPointF to = grip - QPoint(40, 40);
+    QMouseEvent move(QEvent::MouseMove, to, editor.mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(&editor, &move);
+    QTest::mouseRelease(&editor, Qt::LeftButton, {}, grip - QPoint(40, 40));
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_LT(editor.endRect().width(), 0.7);   // resized
+    EXPECT_EQ(editor.startRect(), QRectF(0, 0, 1, 1));
+    // A new picture starts with the start rectangle picked.
+    editor.setPicture(picture);
+    EXPECT_EQ(editor.activeRect(), 0);
 }
 
 TEST_F(VideoTabTest, TheExportWindowWritesTheVideoAndCancelLeavesNothing)

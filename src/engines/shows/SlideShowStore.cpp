@@ -68,23 +68,23 @@ const char *packetType(FieldType type)
 }
 } // namespace
 
-void addMotionFields(ClientDataSet &t)
+namespace {
+// Adds the fields of defs a table lacks at the end of its field list,
+// keeping every row, value, ID, order and filter: the table's own packet
+// with the definitions added, where rows without the attributes read as null.
+void addFields(ClientDataSet &t, const QList<FieldDef> &defs, const QString &what)
 {
-    if (hasMotionFields(t))
-        return;
     if (t.State() != table::DataSetState::Browse)
         t.Post();
     const QString order = t.IndexFieldNames();
     const QString filter = t.Filter();
     const int recNo = t.RecNo();
-    // The table's own packet with the missing fields' definitions added at
-    // the end of its field list: rows without their attributes read as null.
     QByteArray packet = t.XMLData();
     const int at = packet.indexOf("</FIELDS>");
     if (at < 0)
-        throw table::TableError(QStringLiteral("The slide table cannot take the Ken Burns fields."));
+        throw table::TableError(QStringLiteral("The slide table cannot take the %1.").arg(what));
     QByteArray fields;
-    for (const FieldDef &def : motionFieldDefs()) {
+    for (const FieldDef &def : defs) {
         if (t.FieldIndex(def.name) >= 0)
             continue;
         fields += "<FIELD attrname=\"" + def.name.toUtf8() + "\" " + packetType(def.type);
@@ -98,6 +98,47 @@ void addMotionFields(ClientDataSet &t)
     t.setFilter(filter);
     if (recNo > 0)
         t.setRecNo(recNo);
+}
+} // namespace
+
+void addMotionFields(ClientDataSet &t)
+{
+    if (!hasMotionFields(t))
+        addFields(t, motionFieldDefs(), QStringLiteral("Ken Burns fields"));
+}
+
+QList<FieldDef> exactTimeFieldDefs() { return {{TimeFieldName::Exact, FieldType::Integer, 0}}; }
+
+bool hasExactTimeField(const ClientDataSet &t) { return t.FieldIndex(TimeFieldName::Exact) >= 0; }
+
+void addExactTimeField(ClientDataSet &t)
+{
+    if (!hasExactTimeField(t))
+        addFields(t, exactTimeFieldDefs(), QStringLiteral("exact display times"));
+}
+
+qint64 exactTimeOfRow(const ClientDataSet &t, int viewRow)
+{
+    const int field = t.FieldIndex(TimeFieldName::Exact);
+    if (field < 0)
+        return -1;
+    const QVariant value = t.ViewValue(viewRow, field);
+    bool ok = false;
+    const qint64 ms = value.isValid() ? value.toLongLong(&ok) : -1;
+    if (!ok || ms < 0 || ms > 24LL * 3600 * 1000)
+        return -1;
+    // Counted only while it agrees with the whole seconds every reader sees.
+    bool whole = false;
+    const int seconds = t.ViewValue(viewRow, PictureField::TranTime).toString().trimmed().toInt(&whole);
+    return whole && seconds == wholeSeconds(ms) ? ms : -1;
+}
+
+void writeExactTime(ClientDataSet &t, qint64 ms)
+{
+    if (!hasExactTimeField(t))
+        return;
+    const bool exact = ms >= 0 && ms % 1000 != 0;
+    t.setValue(t.FieldIndex(TimeFieldName::Exact), exact ? QVariant::fromValue<int>(int(ms)) : QVariant());
 }
 
 KenBurns motionOfRow(const ClientDataSet &t, int viewRow)
@@ -162,6 +203,23 @@ int timeSeconds(const QString &text)
     bool ok = false;
     const int seconds = text.trimmed().toInt(&ok);
     return ok ? qMax(0, seconds) : 0;
+}
+
+int wholeSeconds(qint64 ms) { return int((qMax<qint64>(0, ms) + 500) / 1000); }
+
+QString timeTextOfMs(qint64 ms) { return QStringLiteral("%1").arg(wholeSeconds(ms), 2); }
+
+QString timeLabel(qint64 ms)
+{
+    ms = qMax<qint64>(0, ms);
+    if (ms % 1000 == 0)
+        return timeTextOfMs(ms);
+    // Hundredths, without a trailing zero (" 4.35", "12.5").
+    const qint64 cs = (ms + 5) / 10;
+    QString text = QStringLiteral("%1.%2").arg(cs / 100, 2).arg(cs % 100, 2, 10, QLatin1Char('0'));
+    if (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    return text;
 }
 
 SlideShowStore::SlideShowStore() = default;
@@ -240,6 +298,7 @@ ShowFile SlideShowStore::pictureOf(ClientDataSet &t, int row)
     f.lastUpdatedNull = !updated.isValid();
     f.lastUpdated = updated.toString();
     f.motion = motionOfRow(t, row);
+    f.exactMs = exactTimeOfRow(t, row);
     return f;
 }
 
@@ -364,8 +423,10 @@ void SlideShowStore::saveHeader(const QString &show, const ShowSettings &s)
 }
 
 void SlideShowStore::addFile(const QString &show, const QString &path, const QString &time, const QString &effect,
-                             const QString &now)
+                             const QString &now, qint64 exactMs)
 {
+    if (exactMs >= 0 && exactMs % 1000 != 0 && !isAudioFile(path))
+        addExactTimeField(m_pictures);
     const QString type = fileType(path);
     if (isAudioFile(path)) {
         namespace F = AudioField;
@@ -395,6 +456,7 @@ void SlideShowStore::addFile(const QString &show, const QString &path, const QSt
         }
         t.setValue(F::Path, path);
         t.setValue(F::TranTime, time);
+        writeExactTime(t, exactMs);
         t.setValue(F::TranEffect, effect);
         t.setValue(F::Type, type);
         t.setValue(F::LastUpdated, now);
@@ -464,6 +526,7 @@ bool SlideShowStore::setTime(int pictureId, const QString &time)
         return false;
     m_pictures.Edit();
     m_pictures.setValue(PictureField::TranTime, time);
+    writeExactTime(m_pictures, -1); // a time from the list is whole seconds
     m_pictures.Post();
     m_pictures.setIndexFieldNames(m_pictureOrder);
     writeTable(m_pictures);
@@ -522,6 +585,37 @@ bool SlideShowStore::setTimes(const QList<QPair<int, QString>> &times)
         }
         m_pictures.Edit();
         m_pictures.setValue(PictureField::TranTime, t.second);
+        writeExactTime(m_pictures, -1);
+        m_pictures.Post();
+    }
+    m_pictures.setIndexFieldNames(m_pictureOrder);
+    writeTable(m_pictures);
+    return all;
+}
+
+bool SlideShowStore::setTimesMs(const QList<QPair<int, qint64>> &times)
+{
+    if (!m_pictures.Active())
+        return false;
+    bool exact = false;
+    for (const auto &t : times)
+        exact |= t.second % 1000 != 0;
+    if (exact && !hasExactTimeField(m_pictures)) {
+        try {
+            addExactTimeField(m_pictures);
+        } catch (const table::TableError &) {
+            return false;
+        }
+    }
+    bool all = true;
+    for (const auto &t : times) {
+        if (t.second < 0 || !locateId(m_pictures, t.first)) {
+            all = false;
+            continue;
+        }
+        m_pictures.Edit();
+        m_pictures.setValue(PictureField::TranTime, timeTextOfMs(t.second));
+        writeExactTime(m_pictures, t.second);
         m_pictures.Post();
     }
     m_pictures.setIndexFieldNames(m_pictureOrder);

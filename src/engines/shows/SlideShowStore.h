@@ -33,6 +33,15 @@ inline constexpr const char *Start = "KBStart";   // "x y w h", the custom start
 inline constexpr const char *End = "KBEnd";       // "x y w h", the custom end rectangle
 inline constexpr const char *Seed = "KBSeed";     // integer: a Random motion's seed
 }
+// The picture table's exact display time, added after the fields above only
+// once a picture is given a time that is not a whole number of seconds
+// (Fit to Music). TranTime keeps the time rounded to whole seconds, so
+// readers that know only TranTime show nearly the same show; the exact time
+// counts only while it rounds to TranTime, so a time changed by such a
+// reader is not overruled by a stale exact one.
+namespace TimeFieldName {
+inline constexpr const char *Exact = "TranMsec"; // integer: the display time in milliseconds
+}
 namespace AudioField {
 enum : int { ID, Name, Path, Type, LastUpdated };
 }
@@ -54,6 +63,20 @@ KenBurns motionOfRow(const table::ClientDataSet &t, int viewRow);
 // table that has the fields; a table without them is left alone.
 void writeMotion(table::ClientDataSet &t, const KenBurns &kb);
 
+// The exact-time field of the picture table (and of slide show packages).
+QList<table::FieldDef> exactTimeFieldDefs();
+bool hasExactTimeField(const table::ClientDataSet &t);
+// Adds the exact-time field to an open table that lacks it, keeping every
+// row, value, ID, order and filter. Throws table::TableError when the table
+// cannot take it.
+void addExactTimeField(table::ClientDataSet &t);
+// The exact display time of a row in milliseconds, -1 when it has none or
+// when the one it has does not round to the row's TranTime.
+qint64 exactTimeOfRow(const table::ClientDataSet &t, int viewRow);
+// Writes an exact time (ms; -1 or a whole number of seconds: none) into the
+// current record of a table that has the field; others are left alone.
+void writeExactTime(table::ClientDataSet &t, qint64 ms);
+
 // The extension of a path (text after the last "."), lower-cased and trimmed.
 QString fileType(const QString &path);
 // Audio files are "wav", "mp3", "wma", "mid" and "rmi", and today's "flac", "ogg", "oga",
@@ -64,6 +87,14 @@ bool isAudioFile(const QString &path);
 QString timeText(const QString &timeItem);
 // Seconds of a stored time text (" 5" gives 5; a text that is no number 0).
 int timeSeconds(const QString &timeText);
+// Whole seconds of a display time in milliseconds (rounded, halves up).
+int wholeSeconds(qint64 ms);
+// The table's time text of a display time: its whole seconds, two wide
+// (" 5", "17", "177").
+QString timeTextOfMs(qint64 ms);
+// A display time as the editor shows it, without " Seconds": whole seconds
+// as the table writes them (" 5"), other times to the hundredth (" 4.35").
+QString timeLabel(qint64 ms);
 
 // The show's display settings (the editor's controls).
 struct ShowSettings {
@@ -96,6 +127,12 @@ struct ShowFile {
     QString lastUpdated;
     bool lastUpdatedNull = true;
     KenBurns motion;    // pictures: the Ken Burns motion (none in older tables)
+    qint64 exactMs = -1; // pictures: the exact display time (-1: the whole seconds of time)
+
+    // The picture's display time in milliseconds.
+    qint64 displayMs() const { return exactMs >= 0 ? exactMs : qint64(timeSeconds(time)) * 1000; }
+    // The display time as the editor shows it (" 5", " 4.35").
+    QString timeShown() const { return exactMs >= 0 ? timeLabel(exactMs) : time; }
 };
 
 struct ShowTree {
@@ -135,9 +172,11 @@ public:
     // Writes the settings into the show's header (appended when new).
     void saveHeader(const QString &show, const ShowSettings &settings);
     // Adds a file to the show, or rewrites its record when it is there.
-    // time and effect apply to pictures. Both file tables are written.
+    // time and effect apply to pictures; exactMs, when not -1, is the
+    // picture's exact display time (time is then its whole seconds' text).
+    // Both file tables are written.
     void addFile(const QString &show, const QString &path, const QString &time, const QString &effect,
-                 const QString &now);
+                 const QString &now, qint64 exactMs = -1);
 
     // A show's pictures and audio files in path order (the players' order).
     QList<ShowFile> picturesOf(const QString &show);
@@ -155,6 +194,10 @@ public:
     bool setMotion(int pictureId, const KenBurns &kb) { return setMotions({{pictureId, kb}}); }
     // Sets several pictures' times at once and writes the table once.
     bool setTimes(const QList<QPair<int, QString>> &times);
+    // Sets several pictures' display times in milliseconds and writes the
+    // table once: TranTime takes the whole seconds, the exact-time field
+    // (added only when a time is not whole seconds) the milliseconds.
+    bool setTimesMs(const QList<QPair<int, qint64>> &times);
 
     // Deletes the show's pictures, audio files and header; all three written.
     void deleteShow(const QString &show);

@@ -1,5 +1,6 @@
 #include "engines/video/ShowExport.h"
 
+#include "engines/codec/Codec.h"
 #include "engines/render/TransitionRenderer.h"
 #include "engines/shows/SlideShowStore.h"
 #include "engines/video/AudioTrack.h"
@@ -87,6 +88,14 @@ bool loadExportShow(slideshow::SlideShowStore &store, const QString &show, Expor
     return true;
 }
 
+bool anyPictureReadable(const ShowTimeline &timeline)
+{
+    for (const TimelineSlide &s : timeline.slides)
+        if (codec::readInfo(s.path).ok())
+            return true;
+    return false;
+}
+
 namespace {
 
 // A name beside the target for the file being written: the target's name
@@ -149,6 +158,21 @@ private:
     qint64 m_total = 0, m_at = 0, m_fade = 0;
 };
 
+bool everyPictureUnreadable(const ShowTimeline &timeline, const QStringList &unreadable)
+{
+    for (const TimelineSlide &s : timeline.slides)
+        if (!unreadable.contains(s.path))
+            return false;
+    return true;
+}
+
+QString noReadablePicture(const QString &show)
+{
+    return QStringLiteral("None of the pictures of the slide show \"%1\" can be read (they are missing or damaged), "
+                          "so it has no pictures to show.")
+        .arg(show);
+}
+
 bool replaceFile(const QString &from, const QString &to, QString *error)
 {
     // rename() replaces the target in one step where it exists.
@@ -174,6 +198,10 @@ ExportResult exportShow(const ExportShow &show, const QString &outPath, const Ex
     result.lengthMs = show.timeline.lengthMs;
     if (show.timeline.slides.isEmpty()) {
         result.error = QStringLiteral("The slide show \"%1\" has no pictures.").arg(show.name);
+        return result;
+    }
+    if (!anyPictureReadable(show.timeline)) {
+        result.error = noReadablePicture(show.name);
         return result;
     }
     const QFileInfo target(outPath);
@@ -262,6 +290,11 @@ ExportResult exportShow(const ExportShow &show, const QString &outPath, const Ex
             if (sound)
                 result.unreadable << sound->unreadable();
         }
+    }
+    if (ok && everyPictureUnreadable(show.timeline, frames.unreadable())) {
+        // Headers that read but pictures that do not: still nothing to show.
+        ok = false;
+        result.error = noReadablePicture(show.name);
     }
     result.unreadable = frames.unreadable() + result.unreadable;
     if (ok)

@@ -57,6 +57,11 @@ struct ExportShow {
 // colours, frames and stretching). False when there is no such show.
 bool loadExportShow(slideshow::SlideShowStore &store, const QString &show, ExportShow *out);
 
+// Whether a picture of the show can be read at all (its header): a show
+// whose every picture is missing or damaged has nothing to show, and its
+// export is refused.
+bool anyPictureReadable(const ShowTimeline &timeline);
+
 struct ExportProgress {
     qint64 frame = 0, frames = 0;
     qint64 elapsedMs = 0;

@@ -87,6 +87,30 @@ void drawFrames(QImage &bitmap, const QColor &inner, int innerSize, const QColor
 
 std::unique_ptr<TransitionKernel> cpuTransitionKernel() { return std::make_unique<CpuKernel>(); }
 
+QSize decodeBoxFor(const QString &path, const slideshow::KenBurns &motion, QSize box)
+{
+    if (motion.isNone() || box.isEmpty())
+        return box;
+    // The closest view of the motion shows this part of the picture's width
+    // and height; the view is drawn at the video's size from that part.
+    const slideshow::MotionPath route = slideshow::motionPath(motion);
+    const double part = qMin(qMin(route.start.width(), route.start.height()),
+                             qMin(route.end.width(), route.end.height()));
+    if (!(part > 0) || part >= 1)
+        return box;
+    QSizeF wanted = QSizeF(box) / part;
+    // No more than the picture holds (a smaller one is not blown up twice),
+    // and within a bound on memory.
+    const QSize own = codec::readInfo(path).size;
+    if (own.isValid() && own.width() <= wanted.width() && own.height() <= wanted.height())
+        wanted = QSizeF(own).scaled(wanted, Qt::KeepAspectRatio).boundedTo(QSizeF(own));
+    constexpr double kMostPixels = 64.0 * 1024 * 1024;
+    const double pixels = wanted.width() * wanted.height();
+    if (pixels > kMostPixels)
+        wanted *= std::sqrt(kMostPixels / pixels);
+    return wanted.toSize().expandedTo(QSize(1, 1));
+}
+
 ShowFrames::ShowFrames(ShowTimeline timeline, FrameStyle style, TransitionKernel *kernel, Decoder decoder)
     : m_timeline(std::move(timeline)), m_style(std::move(style)), m_kernel(kernel),
       m_decode(decoder ? std::move(decoder) : Decoder(&decodeShowPicture))
@@ -105,7 +129,8 @@ const QImage &ShowFrames::picture(int slide)
         else
             ++it;
     }
-    QImage image = m_decode(m_timeline.slides[slide].path, m_style.size);
+    QImage image = m_decode(m_timeline.slides[slide].path,
+                            decodeBoxFor(m_timeline.slides[slide].path, m_timeline.slides[slide].motion, m_style.size));
     if (image.isNull() && !m_unreadable.contains(m_timeline.slides[slide].path))
         m_unreadable << m_timeline.slides[slide].path;
     return *m_pictures.insert(slide, image);

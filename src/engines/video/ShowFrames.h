@@ -23,6 +23,11 @@ namespace orvane::video {
 // smaller), premultiplied ARGB32; null when the file cannot be read. The 2D
 // player decodes its pictures the same way.
 QImage decodeShowPicture(const QString &path, QSize box);
+// The box a picture is decoded into for a video of frame size box: box
+// itself for a still picture; for a Ken Burns motion, box enlarged so that
+// its closest view is cut from as many pixels as it is shown at (at most the
+// picture's own size, and at most 64 megapixels), so zooms stay sharp.
+QSize decodeBoxFor(const QString &path, const slideshow::KenBurns &motion, QSize box);
 
 // How a transition frame is drawn: from, to and the filter's progress 0..100
 // to the output (at from's size, to scaled to it).

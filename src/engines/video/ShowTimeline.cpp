@@ -24,7 +24,7 @@ ShowTimeline showTimeline(const QList<slideshow::ShowFile> &pictures)
         s.effect = i > 0 && isTransitionEffect(f.effect) ? f.effect.trimmed() : QString();
         s.motion = f.motion;
         s.startMs = at;
-        at += qint64(slideshow::timeSeconds(f.time)) * 1000 + (i == 0 ? kFirstExtraMs : kLaterExtraMs);
+        at += f.displayMs() + (i == 0 ? kFirstExtraMs : kLaterExtraMs);
         s.endMs = at;
         t.slides.append(s);
     }
@@ -67,14 +67,41 @@ qint64 frameCount(qint64 lengthMs, int fps)
     return (lengthMs * fps + 999) / 1000;
 }
 
-int fitSecondsToMusic(int count, qint64 audioMs)
+namespace {
+// The players' own time of count pictures: 4 s for the first, 3 s for each later one.
+qint64 stepsMs(int count) { return count <= 0 ? 0 : kFirstExtraMs + qint64(count - 1) * kLaterExtraMs; }
+} // namespace
+
+MusicFit fitToMusic(int count, qint64 audioMs, qint64 minMs, qint64 maxMs)
 {
-    if (count <= 0 || audioMs <= 0)
-        return -1;
-    // Length of count pictures of s seconds: count * s + 3 * count + 1 seconds.
-    const double fixed = double(kFirstExtraMs + qint64(count - 1) * kLaterExtraMs) / 1000.0;
-    const double seconds = (double(audioMs) / 1000.0 - fixed) / count;
-    return qMax(0, int(std::lround(seconds)));
+    MusicFit fit;
+    if (count <= 0)
+        return fit;
+    if (audioMs <= 0) {
+        fit.status = MusicFit::Status::NoMusic;
+        return fit;
+    }
+    fit.shortestMs = stepsMs(count) + count * minMs;
+    // n pictures at minMs take minMs + 4 s + (n - 1) * (minMs + 3 s).
+    const qint64 first = minMs + kFirstExtraMs, later = minMs + kLaterExtraMs;
+    fit.mostPictures = audioMs < first ? 0 : int(1 + (audioMs - first) / later);
+    if (fit.shortestMs > audioMs) {
+        fit.status = MusicFit::Status::TooManyPictures;
+        return fit;
+    }
+    // The time left for the pictures, in steps of 10 ms, spread evenly.
+    const qint64 steps = (audioMs - stepsMs(count)) / 10;
+    const qint64 each = steps / count, extra = steps % count;
+    qint64 longest = 0;
+    for (int i = 0; i < count; ++i) {
+        const qint64 ms = (each + (i < extra ? 1 : 0)) * 10;
+        fit.timesMs << ms;
+        fit.showMs += ms;
+        longest = qMax(longest, ms);
+    }
+    fit.showMs += stepsMs(count);
+    fit.status = longest > maxMs ? MusicFit::Status::AboveMaximum : MusicFit::Status::Fits;
+    return fit;
 }
 
 QString timeTextOf(int seconds) { return QStringLiteral("%1").arg(qMax(0, seconds), 2); }

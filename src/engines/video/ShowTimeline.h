@@ -53,11 +53,28 @@ TimelinePoint pointAt(const ShowTimeline &timeline, double ms);
 // starts before the show's end).
 qint64 frameCount(qint64 lengthMs, int fps);
 
-// "Fit to music": the one display time (whole seconds, the table's unit) that
-// makes count pictures end with audio of audioMs; -1 without pictures or
-// audio. Never below 0 (a show whose transitions alone outlast the audio
-// gets 0 and stays longer).
-int fitSecondsToMusic(int count, qint64 audioMs);
+// "Fit to Music": display times for count pictures that make the show end
+// with audioMs of music, counting the first picture's 4 and every later
+// one's 3 seconds as the players and the export do. The time left is spread
+// over the pictures in steps of 10 ms (the first ones get the extra step),
+// so the show ends at most 10 ms before the music: within a frame at every
+// rate the export offers.
+struct MusicFit {
+    enum class Status {
+        Fits,           // times holds the fitted times
+        NoPictures,
+        NoMusic,
+        TooManyPictures, // even at minMs a picture the show outlasts the music
+        AboveMaximum,    // times fit, but a picture would stay longer than maxMs
+    };
+    Status status = Status::NoPictures;
+    QList<qint64> timesMs;   // per picture, in show order (Fits, AboveMaximum)
+    qint64 showMs = 0;       // the fitted show's length
+    qint64 shortestMs = 0;   // the show's length with every picture at minMs
+    int mostPictures = 0;    // how many pictures fit the music at minMs
+};
+MusicFit fitToMusic(int count, qint64 audioMs, qint64 minMs = 3000, qint64 maxMs = 30000);
+
 // The table's time text of a number of seconds (" 5", "12").
 QString timeTextOf(int seconds);
 

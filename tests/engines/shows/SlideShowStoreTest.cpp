@@ -266,3 +266,60 @@ TEST(SlideShowStoreFileTest, UnreadableTablesAreMovedAsideNotDeleted)
     EXPECT_TRUE(again.open(dir.path(), "SlideShows.cds", "SlideShowsAUD.cds", "SlideShowsHDR.cds").setAside.isEmpty());
     EXPECT_EQ(again.pictures().RecordCount(), 1);
 }
+
+TEST(SlideShowRulesTest, DisplayTimesShowAsTheEditorListsThem)
+{
+    const struct {
+        qint64 ms;
+        const char *label, *text;
+    } times[] = {{5000, " 5", " 5"},       {4350, " 4.35", " 4"}, {4500, " 4.5", " 5"},
+                 {10460, "10.46", "10"}, {177000, "177", "177"}, {0, " 0", " 0"}};
+    for (const auto &t : times) {
+        EXPECT_EQ(timeLabel(t.ms), QString(t.label)) << t.ms;
+        EXPECT_EQ(timeTextOfMs(t.ms), QString(t.text)) << t.ms;
+    }
+}
+
+TEST_F(ShowStoreTest, ExactTimesAreKeptBesideTheWholeSecondsEveryReaderSees)
+{
+    for (const char *p : {"/p/a.jpg", "/p/b.jpg", "/p/c.jpg"})
+        store.addFile("Trip", p, " 5", "FadeTransition", "t1");
+    // Whole seconds alone leave the table as older copies wrote it.
+    QList<ShowFile> trip = store.picturesOf("Trip");
+    ASSERT_TRUE(store.setTimesMs({{trip[0].id, 9000}}));
+    EXPECT_FALSE(hasExactTimeField(store.pictures()));
+
+    ASSERT_TRUE(store.setTimesMs({{trip[0].id, 10460}, {trip[1].id, 10460}, {trip[2].id, 10000}}));
+    EXPECT_TRUE(hasExactTimeField(store.pictures()));
+    ASSERT_TRUE(store.setMotion(trip[2].id, KenBurns{Motion::GentleZoomIn})); // both kinds of added fields
+    reopen();
+    trip = store.picturesOf("Trip");
+    ASSERT_EQ(trip.size(), 3);
+    EXPECT_EQ(trip[0].time, "10");
+    EXPECT_EQ(trip[0].displayMs(), 10460);
+    EXPECT_EQ(trip[0].timeShown(), "10.46");
+    EXPECT_EQ(trip[2].time, "10");
+    EXPECT_EQ(trip[2].exactMs, -1);
+    EXPECT_EQ(trip[2].motion.motion, Motion::GentleZoomIn);
+
+    // A reader that knows only TranTime changes the first picture's time:
+    // the stale exact time no longer counts.
+    auto &t = store.pictures();
+    t.setFilter(QString());
+    t.setIndexFieldNames("ID");
+    ASSERT_TRUE(t.Locate("ID", {trip[0].id}));
+    t.Edit();
+    t.setValue(PictureField::TranTime, "12");
+    t.Post();
+    t.SaveToFile();
+    // A time chosen from the list is whole seconds; so is a file added again.
+    ASSERT_TRUE(store.setTime(trip[1].id, " 7"));
+    store.addFile("Trip", "/p/c.jpg", " 8", "FadeTransition", "t2", 8250);
+    reopen();
+    trip = store.picturesOf("Trip");
+    EXPECT_EQ(trip[0].displayMs(), 12000);
+    EXPECT_EQ(trip[1].displayMs(), 7000);
+    EXPECT_EQ(trip[2].displayMs(), 8250);
+    store.addFile("Trip", "/p/c.jpg", " 8", "FadeTransition", "t3");
+    EXPECT_EQ(store.picturesOf("Trip")[2].displayMs(), 8000);
+}

@@ -196,21 +196,31 @@ TEST_F(ExportTest, CancelOrFailureLeavesNoFileAndKeepsAnOlderOne)
     EXPECT_EQ(f.readAll(), "an older video");
     EXPECT_EQ(leftovers("older.mp4"), QStringList{"older.mp4"});
 
-    // Failures: a missing folder, a show without pictures, an odd size.
+    // Failures: a missing folder, a show without pictures, a show whose
+    // pictures are all missing or damaged (not a black video), an odd size.
+    QFile damaged(at("damaged.jpg"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("\xFF\xD8 not the rest of a picture");
+    damaged.close();
+    enum Pictures { Some, None, Unreadable };
     const struct {
         QString path;
         QSize size;
-        bool empty;
+        Pictures pictures;
         const char *words;
     } failures[] = {
-        {at("missing/show.mp4"), {320, 180}, false, "does not exist"},
-        {at("empty.mp4"), {320, 180}, true, "no pictures"},
-        {at("odd.mp4"), {321, 180}, false, "even"},
+        {at("missing/show.mp4"), {320, 180}, Some, "does not exist"},
+        {at("empty.mp4"), {320, 180}, None, "no pictures"},
+        {at("unreadable.mp4"), {320, 180}, Unreadable, "None of the pictures"},
+        {at("odd.mp4"), {321, 180}, Some, "even"},
     };
     for (const auto &c : failures) {
         ExportShow s = show({});
-        if (c.empty)
+        if (c.pictures == None)
             s.timeline = ShowTimeline{};
+        if (c.pictures == Unreadable)
+            for (int i = 0; i < s.timeline.slides.size(); ++i)
+                s.timeline.slides[i].path = i == 0 ? at("damaged.jpg") : at("gone.jpg");
         const ExportResult bad = exportShow(s, c.path, settings(c.path, c.size, 25));
         EXPECT_FALSE(bad.ok);
         EXPECT_FALSE(bad.cancelled);
@@ -218,6 +228,7 @@ TEST_F(ExportTest, CancelOrFailureLeavesNoFileAndKeepsAnOlderOne)
         EXPECT_FALSE(QFileInfo::exists(c.path));
     }
     EXPECT_TRUE(leftovers("odd.mp4").isEmpty());
+    EXPECT_TRUE(leftovers("unreadable.mp4").isEmpty());
 }
 
 TEST_F(ExportTest, AMissingPictureOrSoundFileIsPassedOver)
@@ -307,4 +318,52 @@ TEST_F(ExportTest, AJobOnAWorkerReportsProgressAndCanBeCancelled)
     EXPECT_TRUE(cancelled.cancelled);
     EXPECT_FALSE(QFileInfo::exists(at("job2.mp4")));
     EXPECT_TRUE(leftovers("job2.mp4").isEmpty());
+}
+
+TEST_F(ExportTest, AKenBurnsViewIsCutFromThePictureAtTheResolutionItIsShown)
+{
+    // Fine stripes, 10 pixels apart, on a 3200 x 1800 picture.
+    QImage stripes(3200, 1800, QImage::Format_RGB32);
+    for (int y = 0; y < stripes.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(stripes.scanLine(y));
+        for (int x = 0; x < stripes.width(); ++x)
+            line[x] = ((x / 5 + y / 5) % 2) ? qRgb(240, 240, 240) : qRgb(20, 40, 60);
+    }
+    const QString path = at("stripes.png");
+    ASSERT_TRUE(stripes.save(path));
+    slideshow::KenBurns close;
+    close.motion = slideshow::Motion::Custom;
+    close.start = close.end = QRectF(0.25, 0.25, 0.25, 0.25);
+
+    const struct {
+        slideshow::KenBurns motion;
+        QSize box, own, decoded;
+    } boxes[] = {
+        {slideshow::KenBurns{}, {640, 360}, {3200, 1800}, {640, 360}},
+        {close, {640, 360}, {3200, 1800}, {2560, 1440}}, // a quarter of the width at 640
+        {close, {1920, 1080}, {3200, 1800}, {3200, 1800}}, // no more than the picture holds
+    };
+    for (const auto &b : boxes)
+        EXPECT_EQ(decodeBoxFor(path, b.motion, b.box), b.decoded) << b.box.width();
+
+    // The frame shows the stripes as a cut from the whole picture shows them,
+    // not blurred as a cut from the picture decoded at the frame's size.
+    QList<slideshow::ShowFile> one;
+    slideshow::ShowFile f;
+    f.path = path;
+    f.time = " 4";
+    f.motion = close;
+    one << f;
+    FrameStyle style;
+    style.size = QSize(640, 360);
+    auto cpu = cpuTransitionKernel();
+    ShowFrames frames(showTimeline(one), style, cpu.get());
+    frames.frameAt(1000);
+    const QImage shown = frames.content();
+    const QImage reference = stripes.copy(800, 450, 800, 450)
+                                 .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage blurred = slideshow::motionFrame(decodeShowPicture(path, style.size), close, 0.5, style.size);
+    const double sharp = meanDifference(shown, reference), soft = meanDifference(blurred, reference);
+    EXPECT_LT(sharp, soft / 2) << sharp << " " << soft;
 }

@@ -78,29 +78,61 @@ TEST(ShowTimelineTest, FramesCoverTheShowToWithinOneFrame)
         EXPECT_EQ(frameCount(c.ms, c.fps), c.frames) << c.ms << " " << c.fps;
 }
 
-TEST(ShowTimelineTest, FitToMusicGivesEqualWholeSecondsThatEndWithTheAudio)
+TEST(ShowTimelineTest, FitToMusicEndsTheShowWithTheMusicOrSaysWhyItCannot)
 {
+    using Status = MusicFit::Status;
     const struct {
         int count;
         qint64 audioMs;
-        int seconds;
+        Status status;
+        qint64 firstMs, lastMs; // the first and the last picture's fitted time
+        int mostPictures;
     } cases[] = {
-        {3, 60000, 17},  // (60 - 4 - 6) / 3 = 16.7
-        {1, 10000, 6},   // 6 + 4
-        {4, 47000, 9},   // (47 - 4 - 9) / 4 = 8.5 rounds away from zero
-        {10, 20000, 0},  // the steps alone are longer than the music
-        {0, 60000, -1},  // no pictures
-        {3, 0, -1},      // no audio
+        // 4 s + 18 x 3 s of steps and 19 x 3 s of pictures: 1:55 against 0:40.
+        {19, 40000, Status::TooManyPictures, 0, 0, 6},
+        // 31 s of steps leave 1 s a picture, under the 3 s a picture needs.
+        {10, 41000, Status::TooManyPictures, 0, 0, 6},
+        // A 30-minute song: 176.9 s a picture, above the list's 30 s.
+        {10, 1800000, Status::AboveMaximum, 176900, 176900, 299},
+        {1, 10000, Status::Fits, 6000, 6000, 1},
+        {1, 6999, Status::TooManyPictures, 0, 0, 0},
+        {1, 7000, Status::Fits, 3000, 3000, 1},
+        {3, 40000, Status::Fits, 10000, 10000, 6},
+        // The time left spread in 10 ms steps: the first pictures get the extra.
+        {3, 60000, Status::Fits, 16670, 16660, 9},
+        {7, 100001, Status::Fits, 11150, 11140, 16},
+        {0, 60000, Status::NoPictures, 0, 0, 0},
+        {3, 0, Status::NoMusic, 0, 0, 0},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(fitSecondsToMusic(c.count, c.audioMs), c.seconds) << c.count << " " << c.audioMs;
-        if (c.seconds <= 0)
+        SCOPED_TRACE(::testing::Message() << c.count << " pictures, " << c.audioMs << " ms");
+        const MusicFit fit = fitToMusic(c.count, c.audioMs);
+        EXPECT_EQ(fit.status, c.status);
+        if (c.status == Status::NoPictures || c.status == Status::NoMusic)
             continue;
+        EXPECT_EQ(fit.mostPictures, c.mostPictures);
+        if (c.status == Status::TooManyPictures) {
+            EXPECT_TRUE(fit.timesMs.isEmpty());
+            EXPECT_GT(fit.shortestMs, c.audioMs);
+            continue;
+        }
+        ASSERT_EQ(fit.timesMs.size(), c.count);
+        EXPECT_EQ(fit.timesMs.first(), c.firstMs);
+        EXPECT_EQ(fit.timesMs.last(), c.lastMs);
+        // Laid out as the players and the export lay it out, with and
+        // without transitions, the show ends with the music within a frame
+        // of the fastest rate offered (60 fps), and never after it.
         QList<slideshow::ShowFile> pictures;
-        for (int i = 0; i < c.count; ++i)
-            pictures << picture("/p.jpg", timeTextOf(c.seconds).toUtf8().constData(), "FadeTransition");
-        // Within half a picture's rounding of the music.
-        EXPECT_LE(std::abs(showTimeline(pictures).lengthMs - c.audioMs), 500 * c.count) << c.count;
+        for (int i = 0; i < c.count; ++i) {
+            slideshow::ShowFile f = picture("/p.jpg", "", i % 2 ? "FadeTransition" : "");
+            f.time = slideshow::timeTextOfMs(fit.timesMs[i]);
+            f.exactMs = fit.timesMs[i] % 1000 ? fit.timesMs[i] : -1;
+            pictures << f;
+        }
+        const qint64 length = showTimeline(pictures).lengthMs;
+        EXPECT_EQ(length, fit.showMs);
+        EXPECT_LE(length, c.audioMs);
+        EXPECT_LT(c.audioMs - length, 1000 / 60);
     }
     EXPECT_EQ(timeTextOf(5), " 5");
     EXPECT_EQ(timeTextOf(17), "17");
