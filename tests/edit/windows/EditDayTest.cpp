@@ -9,6 +9,7 @@
 #include "core/TOrvane1.h"
 #include "edit/EditPanels.h"
 #include "engines/filters/FilterEngine.h"
+#include "engines/metadata/Metadata.h"
 #include "widgets/ImageControl.h"
 #include "edit/ColorPanel.h"
 #include "edit/EditControls.h"
@@ -281,6 +282,21 @@ TEST_F(EditDayTest, ACapturedFrameIsOfferedForSavingWhenTheWindowCloses)
     ASSERT_GE(dialogs->count("modal"), 1);
     EXPECT_EQ(dialogs->last("modal")->text, "Do you want to Save Changes to the Captured Picture ?");
     EXPECT_EQ(QImage(named).pixel(5, 5), qRgb(10, 200, 30));
+}
+
+TEST_F(EditDayTest, ASaveIntoAFormatThatCannotHoldThePicturesDetailsSaysWhatWasLeftOut)
+{
+    const QString photo = writePicture(rootFile("Pictures/tagged.jpg"), 120, 90, kGrey);
+    ASSERT_TRUE(metadata::writeCaptionAndKeywords(photo, "At the river", {"holiday"}));
+    open(photo);
+    drawLine(30);
+    saveAs(rootFile("Pictures/tagged.bmp"));
+    ASSERT_EQ(dialogs->count("warning"), 1);
+    EXPECT_TRUE(dialogs->last("warning")->text.contains("cannot hold")) << dialogs->last("warning")->text.toStdString();
+    EXPECT_TRUE(w->statusText().contains("cannot hold"));
+    // A format that holds everything says nothing.
+    saveAs(rootFile("Pictures/tagged-copy.jpg"));
+    EXPECT_EQ(dialogs->count("warning"), 1);
 }
 
 // ---------------------------------------------------------------- the Edit tab acts on its own picture
