@@ -4,7 +4,8 @@
 // program itself, started in a root folder of its own. The two find each
 // other on loopback and list each other's profile; the other copy sends its
 // picture when its Send button is clicked; this copy sends an album of two
-// pictures, a slide show of three slides with one audio file and a picture,
+// pictures (one named like a different picture the other user has, which
+// is kept), a slide show of three slides with one audio file and a picture,
 // and the other copy sends the slide show back from its Slide Show tab;
 // when the other copy ends, this copy's user list lets it go.
 // The other copy is driven as a person would drive it, through the X server
@@ -115,9 +116,11 @@ QByteArray fileBytes(const QString &path)
 }
 
 // A file's MD5 in hex (empty for a missing file).
-QByteArray md5(const QString &path)
+QString md5(const QString &path)
 {
-    return QFileInfo::exists(path) ? QCryptographicHash::hash(fileBytes(path), QCryptographicHash::Md5).toHex() : QByteArray();
+    if (!QFileInfo::exists(path))
+        return QString();
+    return QString::fromLatin1(QCryptographicHash::hash(fileBytes(path), QCryptographicHash::Md5).toHex());
 }
 
 // A received file holds exactly the bytes of the file sent.
@@ -482,7 +485,7 @@ TEST_F(TwoCopiesTest, FindEachOtherAndSendPicturesAnAlbumAndASlideShow)
     // The other user has a picture a.jpg of their own, another picture.
     const QString otherA = other->rootFile("Pictures/a.jpg");
     ASSERT_TRUE(patternPicture(50, 50, qRgb(10, 200, 90)).save(otherA, "JPG"));
-    const QByteArray otherAMd5 = md5(otherA);
+    const QString otherAMd5 = md5(otherA);
     Orvane1->setActiveTab(MainTab::Organize);
     dialogs->yesNoAnswers.push_back(true);
     Orvane1->Transfers->SendPictBtnClick();
