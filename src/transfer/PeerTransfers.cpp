@@ -9,11 +9,11 @@
 #include "organizer/OrganizeArea.h"
 #include "transfer/TTetherWin1.h"
 #include "transfer/TransferMessages.h"
+#include "transfer/PictureToSend.h"
 #include "engines/packages/Packages.h"
 #include "slideshow/SlideShowArea.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFutureWatcher>
@@ -21,6 +21,7 @@
 #include <QtConcurrent>
 
 #include <atomic>
+#include <optional>
 #include <memory>
 
 using namespace orvane;
@@ -29,6 +30,7 @@ using namespace orvane::lan;
 namespace {
 
 const QString kSendTitle = QStringLiteral("Send to another Computer");
+const QString kNoPeerChosen = QStringLiteral("No other Computer is chosen: choose one in the Options window first.");
 
 QComboBox *Users()
 {
@@ -192,8 +194,23 @@ void PeerTransfers::ListRemoteUsers()
 
 void PeerTransfers::SendPictBtnClick() { W.currentArea().sendToPeer(); }
 
+// No package is built while no other computer is chosen: the user is told
+// at once, before the question and the packing.
+bool PeerTransfers::RefuseWithoutPeer()
+{
+    QString entry;
+    RemoteProfile profile;
+    TetherLink *link = TetherWin1 ? TetherWin1->link() : nullptr;
+    if (link && SelectedPeer(&entry, &profile))
+        return false;
+    services().dialogs->error(kNoPeerChosen);
+    return true;
+}
+
 void PeerTransfers::SendAlbumToPeer()
 {
+    if (RefuseWithoutPeer())
+        return;
     BuildAlbumPackage([this](bool ok) {
         if (ok)
             SendPackageToPeer(packages::kAlbumZip);
@@ -202,6 +219,8 @@ void PeerTransfers::SendAlbumToPeer()
 
 void PeerTransfers::SendSlideShowToPeer()
 {
+    if (RefuseWithoutPeer())
+        return;
     BuildSlideShowPackage([this](bool ok) {
         if (ok)
             SendPackageToPeer(packages::kShowZip);
@@ -225,25 +244,44 @@ void PeerTransfers::SendPictureToPeer()
     if (!W.Connected)
         W.Connected = link->connectProfile(profile);
     const QString description = "Picture" + entry + "|" + W.PICTFILENAME;
-    // PNG encoding of a large picture takes a while: off the GUI thread.
-    auto *watcher = new QFutureWatcher<QByteArray>(TetherWin1);
-    QObject::connect(watcher, &QFutureWatcher<QByteArray>::finished, TetherWin1, [this, watcher, profile, description] {
-        const QByteArray png = watcher->result();
+    const auto sent = [this, profile](bool ok) {
+        if (!ok)
+            services().dialogs->warning(kSendTitle, "The Photo could not be sent: the other Computer is not connected.");
+        else
+            W.setStatus("Sending the Photo to " + profile.text);
+    };
+    // A picture that is its file as opened or saved travels as that file,
+    // with everything the file holds (date taken, camera, place, keywords).
+    const QString source = W.Editor->UnnamedPicture ? QString() : W.CURRENT_PHOTOPATH;
+    const std::optional<metadata::Turn> turn = W.Editor->Turns.of(source, picture);
+    if (transfer::IsPictureOfFile(source, picture, turn, W.NEEDSAVE_FLG)) {
+        sent(link->sendFile(profile, description, source) != 0);
+        return;
+    }
+    // An edited picture travels as PNG carrying its file's metadata
+    // (encoded off the GUI thread).
+    struct Encoded {
+        QByteArray png;
+        QString error;
+    };
+    auto *watcher = new QFutureWatcher<Encoded>(TetherWin1);
+    QObject::connect(watcher, &QFutureWatcher<Encoded>::finished, TetherWin1, [watcher, profile, description, sent] {
+        const Encoded encoded = watcher->result();
         watcher->deleteLater();
         TetherLink *l = TetherWin1 ? TetherWin1->link() : nullptr;
         if (!l)
             return;
-        if (!l->sendBytes(profile, description, png))
-            services().dialogs->warning(kSendTitle, "The Photo could not be sent: the other Computer is not connected.");
-        else
-            W.setStatus("Sending the Photo to " + profile.text);
+        if (encoded.png.isEmpty()) {
+            services().dialogs->warning(kSendTitle, "The Photo could not be prepared for sending: " + encoded.error);
+            return;
+        }
+        sent(l->sendBytes(profile, description, encoded.png) != 0);
     });
-    watcher->setFuture(QtConcurrent::run([picture] {
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, "PNG");
-        return png;
+    const QString temp = W.ROOTPATH + W.FILE_DELIM + "Temp";
+    watcher->setFuture(QtConcurrent::run([picture, source, temp] {
+        Encoded out;
+        out.png = transfer::EncodeForSending(picture, source, temp, &out.error);
+        return out;
     }));
 }
 
@@ -253,7 +291,7 @@ void PeerTransfers::SendPackageToPeer(const QString &fileName)
     RemoteProfile profile;
     TetherLink *link = TetherWin1 ? TetherWin1->link() : nullptr;
     if (!link || !SelectedPeer(&entry, &profile)) {
-        services().dialogs->error("No other Computer is chosen: choose one in the Options window first.");
+        services().dialogs->error(kNoPeerChosen);
         return;
     }
     const QString path = W.ROOTPATH + W.FILE_DELIM + fileName;
@@ -348,9 +386,9 @@ bool PeerTransfers::BuildSlideShowPackage(const std::function<void(bool ok)> &do
     return true;
 }
 
-void PeerTransfers::ImportAlbumPackage()
+void PeerTransfers::ImportAlbumPackage(const QHash<QString, QString> &storedAs)
 {
-    const packages::ImportResult imported = packages::ImportAlbumPackage(W.Organizer->Store, W.ROOTPATH);
+    const packages::ImportResult imported = packages::ImportAlbumPackage(W.Organizer->Store, W.ROOTPATH, storedAs);
     if (!imported.ok) {
         services().dialogs->warning("Add Photo Album", "The Photo Album sent could not be added: " + imported.error);
         return;
@@ -359,10 +397,10 @@ void PeerTransfers::ImportAlbumPackage()
     W.FillAlbumChoices();
 }
 
-void PeerTransfers::ImportSlideShowPackage()
+void PeerTransfers::ImportSlideShowPackage(const QHash<QString, QString> &storedAs)
 {
-    const packages::ImportResult imported =
-        packages::ImportSlideShowPackage(W.SlideShows->Store, W.ROOTPATH, W.FlopDate(services().clock->now()));
+    const packages::ImportResult imported = packages::ImportSlideShowPackage(
+        W.SlideShows->Store, W.ROOTPATH, W.FlopDate(services().clock->now()), storedAs);
     if (!imported.ok) {
         services().dialogs->warning("Add Slide Show", "The Slide Show sent could not be added: " + imported.error);
         return;

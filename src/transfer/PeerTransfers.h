@@ -7,6 +7,7 @@
 // window (transfer/TTetherWin1.h), which owns the link to the engine and
 // makes this object; the main window owns it and forwards the few calls other
 // areas make (TOrvane1::SendAlbumToPeer, BuildAlbumPackage, ...).
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -36,9 +37,13 @@ public:
     bool BuildAlbumPackage(const std::function<void(bool ok)> &done = {});
     bool BuildSlideShowPackage(const std::function<void(bool ok)> &done = {});
     // A received package's tables merged into the organizer and show tables.
-    void ImportAlbumPackage();
-    void ImportSlideShowPackage();
+    // storedAs: where ExtractPackage put each file (another name when the
+    // user had a different file of that name).
+    void ImportAlbumPackage(const QHash<QString, QString> &storedAs = {});
+    void ImportSlideShowPackage(const QHash<QString, QString> &storedAs = {});
 
 private:
+    // Says that no other computer is chosen and returns true when none is.
+    bool RefuseWithoutPeer();
     TOrvane1 &W;
 };

@@ -7,6 +7,8 @@
 #include "core/Services.h"
 #include "core/TOrvane1.h"
 #include "core/TSetOptn1.h"
+#include "edit/SaveWithMetadata.h"
+#include "engines/core/Routines.h"
 #include "engines/codec/Codec.h"
 #include "engines/core/ProgramSettings.h"
 #include "widgets/Controls.h"
@@ -97,6 +99,41 @@ bool SavePicture(const QImage &picture, const QString &path, QString *error)
         return false;
     }
     return true;
+}
+
+// Copies a file whole through a temporary file beside the target.
+bool CopyWhole(const QString &from, const QString &to, QString *error)
+{
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly)) {
+        *error = in.errorString();
+        return false;
+    }
+    QSaveFile out(to);
+    if (!out.open(QIODevice::WriteOnly)) {
+        *error = out.errorString();
+        return false;
+    }
+    while (!in.atEnd()) {
+        const QByteArray block = in.read(1 << 20);
+        if (block.isEmpty() || out.write(block) != block.size()) {
+            *error = block.isEmpty() ? in.errorString() : out.errorString();
+            out.cancelWriting();
+            return false;
+        }
+    }
+    if (!out.commit()) {
+        *error = out.errorString();
+        return false;
+    }
+    return true;
+}
+
+// How a received package is named to the user: its list or show name and
+// who sent it (the description ends with the receiver's own entry instead).
+QString PackageShownName(const QString &description, const QString &senderProfile)
+{
+    return packages::ReceivedPackageName(packages::PackageListName(description), ProfileUserName(senderProfile));
 }
 
 QString ReceivedFolder()
@@ -246,7 +283,7 @@ void TTetherWin1::connectLink()
             [this](const QString &managerId, const QString &description, const QString &path) {
                 if (description.startsWith("File"))
                     endReceive(managerId);
-                TetheringAppProfile1ResourceReceived(description, path);
+                TetheringAppProfile1ResourceReceived(description, path, senderOf(managerId));
             });
     connect(l, &TetherLink::pairingCodeNeeded, this, &TTetherWin1::askPairingCode);
     connect(l, &TetherLink::pairingWithdrawn, this, [this](const QString &managerId) {
@@ -274,7 +311,7 @@ void TTetherWin1::connectLink()
         if (!description.startsWith("File"))
             return;
         endReceive(managerId);
-        const QString what = "Receiving " + description.mid(4);
+        const QString what = "Receiving " + PackageShownName(description, senderOf(managerId));
         const int job = beginProgress(what, [this, managerId, what] {
             if (m_link)
                 m_link->cancelReceive(managerId);
@@ -292,11 +329,23 @@ void TTetherWin1::connectLink()
     connect(l, &TetherLink::receiveCancelled, this, [this](const QString &managerId, const QString &description) {
         endReceive(managerId);
         if (Orvane1 && description.startsWith("File"))
-            Orvane1->setStatus("Receiving " + description.mid(4) + " was cancelled by the other Computer.");
+            Orvane1->setStatus("Receiving " + PackageShownName(description, senderOf(managerId)) +
+                               " was cancelled by the other Computer.");
     });
     connect(l, &TetherLink::remoteManagerShutdown, this, [this](const QString &managerId) {
         endReceive(managerId);
     });
+}
+
+QString TTetherWin1::senderOf(const QString &managerId) const
+{
+    if (!m_link)
+        return QString();
+    for (const RemoteProfile &p : m_link->remoteProfiles()) {
+        if (p.managerId == managerId)
+            return p.text;
+    }
+    return QString();
 }
 
 void TTetherWin1::askPairingCode(const QString &managerId, const QString &code)
@@ -523,7 +572,8 @@ void TTetherWin1::TethMangr1RemoteManagerShutdown(const QString &)
 
 // ---------------------------------------------------------------- receiving
 
-void TTetherWin1::TetheringAppProfile1ResourceReceived(const QString &description, const QString &filePath)
+void TTetherWin1::TetheringAppProfile1ResourceReceived(const QString &description, const QString &filePath,
+                                                       const QString &sender)
 {
     if (!Orvane1) {
         QFile::remove(filePath);
@@ -535,7 +585,9 @@ void TTetherWin1::TetheringAppProfile1ResourceReceived(const QString &descriptio
         return;
     }
     if (description.startsWith("File")) {
-        const QString name = description.mid(4);
+        // The description ends with the receiver's own entry of the sender's
+        // user list: the question names the list and who sent it instead.
+        const QString name = PackageShownName(description, sender);
         packages::RemoveTransferFiles(m.ROOTPATH);
         const QString target = ReceivedFolder() + packages::kAlbumZip;
         QDir().mkpath(ReceivedFolder());
@@ -552,18 +604,23 @@ void TTetherWin1::TetheringAppProfile1ResourceReceived(const QString &descriptio
         const bool add = services().dialogs->yesNo(kTitle, packages::ReceiveQuestion(name));
         if (!writeError.isEmpty())
             services().dialogs->error(writeError);
+        // The received archive is only a carrier: it goes once its files are
+        // added (or when they are not wanted).
         if (add)
-            ImportReceivedPackage(target);
+            ImportReceivedPackage(target, true);
+        else
+            QFile::remove(target);
         return;
     }
     if (description.startsWith("Picture")) {
         QImage picture;
         try {
             m.ChkSaveEdits();
-            QImageReader reader(filePath);
-            reader.setAutoTransform(true);
-            picture = reader.read();
-            QFile::remove(filePath);
+            picture = LoadPictureFile(filePath);
+            // The file is kept (in Temp, emptied at close), so saving the
+            // picture keeps what the file holds: its own bytes when saved in
+            // its format, its metadata in another.
+            m_shownFile = keepReceivedFile(filePath);
             if (!isVisible())
                 show();
             raise();
@@ -579,7 +636,7 @@ void TTetherWin1::TetheringAppProfile1ResourceReceived(const QString &descriptio
     QFile::remove(filePath);
 }
 
-void TTetherWin1::ImportReceivedPackage(const QString &zipPath)
+void TTetherWin1::ImportReceivedPackage(const QString &zipPath, bool removeArchive)
 {
     const QString root = Orvane1->ROOTPATH;
     auto *watcher = new QFutureWatcher<packages::ExtractResult>(this);
@@ -595,11 +652,24 @@ void TTetherWin1::ImportReceivedPackage(const QString &zipPath)
         }, Qt::QueuedConnection);
         return !*stop;
     };
-    connect(watcher, &QFutureWatcher<packages::ExtractResult>::finished, this, [this, watcher, job, what] {
+    connect(watcher, &QFutureWatcher<packages::ExtractResult>::finished, this,
+            [this, watcher, job, what, root, zipPath, removeArchive] {
         const packages::ExtractResult got = watcher->result();
         watcher->deleteLater();
         --m_busy;
         endProgress(job);
+        // The package's tables and the received archive are not the user's
+        // pictures: they go once the package is added, whatever the result.
+        const struct Tidy {
+            QString pictures, zip;
+            ~Tidy()
+            {
+                for (const QString &table : {packages::kAlbumTable, packages::kShowTable})
+                    QFile::remove(pictures + table);
+                if (!zip.isEmpty())
+                    QFile::remove(zip);
+            }
+        } tidy{root + QDir::separator() + "Pictures" + QDir::separator(), removeArchive ? zipPath : QString()};
         if (!Orvane1)
             return;
         // Cancelled: the files were left out of Pictures and nothing is added
@@ -613,9 +683,9 @@ void TTetherWin1::ImportReceivedPackage(const QString &zipPath)
             return;
         }
         if (got.hasAlbum && Orvane1->Transfers)
-            Orvane1->Transfers->ImportAlbumPackage();
+            Orvane1->Transfers->ImportAlbumPackage(got.storedAs);
         if (got.hasSlideShow && Orvane1->Transfers)
-            Orvane1->Transfers->ImportSlideShowPackage();
+            Orvane1->Transfers->ImportSlideShowPackage(got.storedAs);
         Orvane1->setStatus("The Photos sent were added.");
     });
     watcher->setFuture(QtConcurrent::run([zipPath, root, progress] { return packages::ExtractPackage(zipPath, root, progress); }));
@@ -671,6 +741,7 @@ void TTetherWin1::AddReceivedItem(const QImage &picture, const QString &name)
 {
     // The picture first: adding the item may make it current at once.
     m_pictures.append(picture);
+    m_files.append(m_shownFile);
     auto *item = new QListWidgetItem(name, ListBox1);
     item->setData(Qt::UserRole, name);
     item->setToolTip(name);
@@ -687,8 +758,53 @@ QImage TTetherWin1::itemPicture(int row) const
 void TTetherWin1::ListBox1Click()
 {
     const int row = ListBox1->currentRow();
-    if (row >= 0)
+    if (row >= 0) {
         Image1->setBitmap(itemPicture(row));
+        m_shownFile = row < m_files.size() ? m_files[row] : ReceivedFile{};
+    }
+}
+
+TTetherWin1::ReceivedFile TTetherWin1::keepReceivedFile(const QString &filePath)
+{
+    ReceivedFile kept;
+    if (!Orvane1)
+        return kept;
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return kept;
+    kept.format = codec::sniffFormat(file.read(64));
+    file.close();
+    const QString folder = Orvane1->ROOTPATH + Orvane1->FILE_DELIM + "Temp" + Orvane1->FILE_DELIM;
+    QDir().mkpath(folder);
+    const QString target = FreeFileName(folder, "received-" + QString::number(++m_receivedCount), QString());
+    std::error_code ec;
+    std::filesystem::rename(QFile::encodeName(filePath).toStdString(), QFile::encodeName(target).toStdString(), ec);
+    if (ec && !QFile::copy(filePath, target))
+        return {};
+    kept.path = target;
+    return kept;
+}
+
+bool TTetherWin1::saveItem(int row, const QString &path, QString *error) const
+{
+    const ReceivedFile received = row >= 0 && row < m_files.size() ? m_files[row] : ReceivedFile{};
+    if (!received.path.isEmpty() && QFileInfo(received.path).isFile()) {
+        const codec::Format format = codec::formatForExtension(codec::upperExtension(path));
+        // In the format it came in: the bytes as sent, every tag included.
+        if (format != codec::Format::Unknown && format == received.format)
+            return CopyWhole(received.path, path, error);
+        // In another format: the picture with the received file's metadata.
+        if (format != codec::Format::Unknown && codec::canWrite(format)) {
+            try {
+                SaveEditedPicture(itemPicture(row), received.path, path);
+                return true;
+            } catch (const std::exception &e) {
+                *error = QString::fromUtf8(e.what());
+                return false;
+            }
+        }
+    }
+    return SavePicture(itemPicture(row), path, error);
 }
 
 void TTetherWin1::SelctBtnClick()
@@ -716,7 +832,7 @@ void TTetherWin1::SaveBtnClick()
         return;
     const QString path = chosen.files.first();
     QString error;
-    if (!SavePicture(itemPicture(row), path, &error)) {
+    if (!saveItem(row, path, &error)) {
         services().dialogs->warning(kTitle, "The Photo could not be saved as " + path + ": " + error);
         return;
     }
@@ -741,7 +857,7 @@ void TTetherWin1::SaveAllBtnClick()
     for (int row = 0; row < ListBox1->count(); ++row) {
         const QString path = folder + ListBox1->item(row)->data(Qt::UserRole).toString();
         QString error;
-        if (!SavePicture(itemPicture(row), path, &error))
+        if (!saveItem(row, path, &error))
             failed << path + ": " + error;
     }
     if (!failed.isEmpty())

@@ -9,6 +9,7 @@
 // (PeerTransfers: FindList, SendPictBtnClick, ...) is made here, owned by the
 // main window, and uses this window's link.
 #include "transfer/TetherLink.h"
+#include "engines/codec/Codec.h"
 
 #include <QDialog>
 #include <QHash>
@@ -46,9 +47,14 @@ public:
     void TethMangr1EndProfilesDiscovery();
     void TethMangr1RemoteManagerShutdown(const QString &managerId);
     static QString TethMangr1RequestManagerPassword(const QString &managerId);
-    void TetheringAppProfile1ResourceReceived(const QString &description, const QString &filePath);
+    // sender: the profile text of the copy that sent it (empty when unknown).
+    void TetheringAppProfile1ResourceReceived(const QString &description, const QString &filePath,
+                                              const QString &sender = QString());
     // The package step after the question (extraction off the GUI thread).
-    void ImportReceivedPackage(const QString &zipPath);
+    // The package's tables are removed from Pictures afterwards, and the
+    // archive too when removeArchive is set (a package received over the
+    // network; a mail's attachment stays with the mail).
+    void ImportReceivedPackage(const QString &zipPath, bool removeArchive = false);
 
     // ---- The window's handlers ----
     void FormCreate();
@@ -97,9 +103,21 @@ protected:
 
 private:
     void connectLink();
+    // The profile text of the paired copy of that manager (empty when none).
+    QString senderOf(const QString &managerId) const;
     void askPairingCode(const QString &managerId, const QString &code);
     void showTransferWarning(const QString &message);
     QImage itemPicture(int row) const;
+    // A received picture's file, kept for saving it whole or with its tags.
+    struct ReceivedFile {
+        QString path;
+        orvane::codec::Format format = orvane::codec::Format::Unknown;
+    };
+    // Moves a received picture's file into Temp; empty path when it cannot.
+    ReceivedFile keepReceivedFile(const QString &filePath);
+    // Saves a list item's picture: the received file's bytes when the target
+    // is in its format, else the picture with the file's metadata.
+    bool saveItem(int row, const QString &path, QString *error) const;
 
     struct ProgressJob {
         int id = 0;
@@ -123,6 +141,9 @@ private:
     int m_nextJob = 1;
     QHash<QString, int> m_receiveJobs;         // a package being received, by manager
     QList<QImage> m_pictures; // the picture of each ListBox1 item
+    QList<ReceivedFile> m_files; // the received file of each ListBox1 item (if any)
+    ReceivedFile m_shownFile;    // the file of the picture in Image1
+    int m_receivedCount = 0;
     int m_busy = 0;
     QDialog *m_question = nullptr;
     QString m_questionPeer;

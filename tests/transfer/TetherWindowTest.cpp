@@ -19,8 +19,16 @@
 #include "engines/packages/Packages.h"
 #include "engines/shows/SlideShowStore.h"
 
+#include "edit/EditArea.h"
+#include "edit/EditSubTab.h"
+
 #include <QApplication>
 #include <QBuffer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -70,6 +78,26 @@ void WriteRandomFile(const QString &path, qint64 size)
         ASSERT_EQ(file.write(block.constData(), std::min<qint64>(block.size(), size - done)),
                   std::min<qint64>(block.size(), size - done));
     }
+}
+
+// Runs a program to its end; its exit code (-1 when it did not run).
+int RunTool(const QString &program, const QStringList &arguments, QByteArray *output = nullptr)
+{
+    QProcess p;
+    p.start(program, arguments);
+    if (!p.waitForFinished(60000))
+        return -1;
+    if (output)
+        *output = p.readAllStandardOutput();
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+// A picture file's tags as exiftool reads them (numbers as numbers).
+QJsonObject ExifTool(const QString &path)
+{
+    QByteArray out;
+    RunTool("exiftool", {"-j", "-n", path}, &out);
+    return QJsonDocument::fromJson(out).array().at(0).toObject();
 }
 
 // Everything in a folder, hidden files and folders included.
@@ -430,15 +458,21 @@ TEST_F(TetherWindowTest, FindsACopyListsItsProfileAndReceivesAPictureAndAnAlbum)
     const packages::BuildResult built =
         packages::BuildAlbumPackage(store, peer.root.path(), organizer::kAlbum, "Rome", "GalveryApp1:Ann 42");
     ASSERT_TRUE(built.ok) << built.error.toStdString();
+    // This user has a picture a.jpg of their own already.
+    const QByteArray ownA = Bytes(writePicture(rootFile("Pictures/a.jpg"), 20, 20, 0xff00ff00));
     dialogs->yesNoAnswers.push_back(true);
     ASSERT_TRUE(peer.engine->SendStream(peer.programProfile(), "FileRome^|^GalveryApp1:Ann 42", built.zipPath));
     ASSERT_TRUE(WaitFor([&] { return dialogs->count("yesNo") >= 1; }));
+    // The question names the album and who sent it (the description ends
+    // with this copy's own entry in the sender's list).
     EXPECT_EQ(dialogs->last("yesNo")->text,
-              "Do You want to Add this Photo Album or Slide Show Rome^|^GalveryApp1:Ann 42 just Sent ?");
+              "Do You want to Add this Photo Album or Slide Show Rome from Bob Mobile just Sent ?");
     ASSERT_TRUE(idle());
-    EXPECT_TRUE(QFile::exists(rootFile("Pictures/Transfer.Zip")));
-    EXPECT_TRUE(QFile::exists(rootFile("Pictures/a.jpg")));
-    EXPECT_TRUE(QFile::exists(rootFile("Pictures/b.jpg")));
+    // Both a.jpg are kept; the carrier files are gone.
+    EXPECT_EQ(Bytes(rootFile("Pictures/a.jpg")), ownA);
+    EXPECT_EQ(Bytes(rootFile("Pictures/a-2.jpg")), Bytes(peer.root.filePath("a.jpg")));
+    EXPECT_EQ(Bytes(rootFile("Pictures/b.jpg")), Bytes(peer.root.filePath("b.jpg")));
+    EXPECT_EQ(Everything(rootFile("Pictures")), QStringList({"a-2.jpg", "a.jpg", "b.jpg"}));
     QStringList names;
     auto &t = Orvane1->Organizer->Store.table();
     t.setFilter("[LinkName] = 'Rome'");
@@ -446,8 +480,112 @@ TEST_F(TetherWindowTest, FindsACopyListsItsProfileAndReceivesAPictureAndAnAlbum)
         names << t.Value(organizer::colName).toString() + "|" + t.Value(organizer::colPath).toString();
     t.setFilter(QString());
     names.sort();
-    EXPECT_EQ(names, QStringList({"a.jpg|" + QDir::toNativeSeparators(rootFile("Pictures/a.jpg")),
+    EXPECT_EQ(names, QStringList({"a.jpg|" + QDir::toNativeSeparators(rootFile("Pictures/a-2.jpg")),
                                   "b.jpg|" + QDir::toNativeSeparators(rootFile("Pictures/b.jpg"))}));
+
+    // A package that is not wanted leaves nothing behind either.
+    dialogs->yesNoAnswers.push_back(false);
+    ASSERT_TRUE(peer.engine->SendStream(peer.programProfile(), "FileRome^|^GalveryApp1:Ann 42", built.zipPath));
+    ASSERT_TRUE(WaitFor([&] { return dialogs->count("yesNo") >= 2; }));
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(Everything(rootFile("Pictures")), QStringList({"a-2.jpg", "a.jpg", "b.jpg"}));
+}
+
+// Send on the Organize or Slide Show tab with no other computer chosen
+// says so at once: nothing is asked, packed or written.
+TEST_F(TetherWindowTest, SendingAPackageWithNoComputerChosenPacksNothing)
+{
+    start();
+    ASSERT_EQ(SetOptn1->CMBUSERS->count(), 0);
+    const QString a = writePicture(rootFile("a.jpg"));
+    AddAlbumHeader(Orvane1->Organizer->Store, "Rome");
+    Orvane1->Organizer->Store.addEntry("DA", a, "Rome", "", "", "", "1");
+    Orvane1->SlideShows->Store.addFile("Trip", a, " 5", "", "1");
+    Orvane1->CURR_PHOTOALBUM = "Rome";
+    Orvane1->CURRENT_SLIDESHOW = "Trip";
+    for (const MainTab tab : {MainTab::Organize, MainTab::SlideShow}) {
+        SCOPED_TRACE(int(tab));
+        Orvane1->setActiveTab(tab);
+        const int errors = dialogs->count("error");
+        dialogs->yesNoAnswers.push_back(true); // a Yes, were the question asked
+        Orvane1->Transfers->SendPictBtnClick();
+        ASSERT_TRUE(idle());
+        EXPECT_EQ(dialogs->count("yesNo"), 0);
+        ASSERT_EQ(dialogs->count("error"), errors + 1);
+        EXPECT_EQ(dialogs->last("error")->text, "No other Computer is chosen: choose one in the Options window first.");
+        dialogs->yesNoAnswers.clear();
+    }
+    EXPECT_TRUE(QDir(root()).entryList({"Transfer*"}, QDir::Files | QDir::Hidden).isEmpty())
+        << QDir(root()).entryList({"Transfer*"}, QDir::Files | QDir::Hidden).join(", ").toStdString();
+}
+
+// The Edit tab sends a picture unchanged since it was opened as its file,
+// byte for byte; an edited one as PNG with the file's date, camera, caption
+// and keywords. The received-photos window saves what it received whole in
+// the same format, and with those details in another.
+TEST_F(TetherWindowTest, TheEditTabSendsThePhotoWithItsDetailsAndTheReceiverKeepsThem)
+{
+    if (QStandardPaths::findExecutable("exiftool").isEmpty())
+        GTEST_SKIP() << "exiftool makes the photo and reads its tags";
+    OtherCopy peer("GalveryApp1:Bob 3");
+    QSignalSpy received(peer.engine.get(), &TetherEngine::resourceReceived);
+    start();
+    ASSERT_TRUE(choose("GalveryApp1:Bob 3"));
+    const QString photo = rootFile("photo.jpg");
+    QImage pattern(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x)
+            pattern.setPixel(x, y, qRgb(4 * x, 5 * y, 120));
+    ASSERT_TRUE(pattern.save(photo, "JPEG", 92));
+    ASSERT_EQ(RunTool("exiftool", {"-q", "-overwrite_original", "-DateTimeOriginal=2025:06:01 12:34:56", "-Make=Canon",
+                                   "-IPTC:Caption-Abstract=At the river", "-XMP-dc:Subject=holiday", photo}),
+              0);
+    const QByteArray photoBytes = Bytes(photo);
+
+    // Opened with the Open button and sent as it is: the file itself.
+    Orvane1->setActiveTab(MainTab::Edit);
+    dialogs->openAnswers.push_back({true, {photo}, 3});
+    Orvane1->TOpenBtnClick();
+    ASSERT_EQ(Orvane1->CURRENT_PHOTOPATH, photo);
+    Orvane1->Transfers->SendPictBtnClick();
+    ASSERT_TRUE(WaitFor([&] { return received.size() == 1; }));
+    EXPECT_EQ(received[0][1].toString(), "PictureGalveryApp1:Bob 3|photo.jpg");
+    EXPECT_EQ(Bytes(received[0][2].toString()), photoBytes);
+
+    // Mirrored on the Edit sub-tab, then sent: the mirrored picture, with the
+    // photo's details.
+    Orvane1->Editor->EditTab->FlipBtn->click();
+    ASSERT_TRUE(Orvane1->NEEDSAVE_FLG);
+    Orvane1->Transfers->SendPictBtnClick();
+    ASSERT_TRUE(WaitFor([&] { return received.size() == 2; }));
+    const QString edited = received[1][2].toString();
+    EXPECT_EQ(QImage(edited).convertToFormat(QImage::Format_RGB32),
+              Orvane1->Editor->workingPicture().convertToFormat(QImage::Format_RGB32));
+    const QJsonObject sentTags = ExifTool(edited);
+    EXPECT_EQ(sentTags.value("FileType").toString(), "PNG");
+    EXPECT_EQ(sentTags.value("Make").toString(), "Canon");
+    EXPECT_EQ(sentTags.value("DateTimeOriginal").toString(), "2025:06:01 12:34:56");
+    EXPECT_EQ(sentTags.value("Subject").toString(), "holiday");
+
+    // The other way round: this copy receives both and saves them.
+    for (const QString &file : {received[0][2].toString(), edited}) {
+        const qsizetype before = TetherWin1->ListBox1->count();
+        ASSERT_TRUE(peer.engine->SendStream(peer.programProfile(), "PictureGalveryApp1:Ann 42|photo.jpg", file));
+        ASSERT_TRUE(WaitFor([&] { return TetherWin1->ListBox1->count() == before + 1; }));
+    }
+    TetherWin1->ListBox1->setCurrentRow(0);
+    dialogs->saveAnswers.push_back({true, {rootFile("same.jpg")}, 3});
+    TetherWin1->SaveBtnClick();
+    EXPECT_EQ(Bytes(rootFile("same.jpg")), photoBytes);
+    TetherWin1->ListBox1->setCurrentRow(1);
+    dialogs->saveAnswers.push_back({true, {rootFile("mirrored.jpg")}, 3});
+    TetherWin1->SaveBtnClick();
+    const QJsonObject savedTags = ExifTool(rootFile("mirrored.jpg"));
+    EXPECT_EQ(savedTags.value("FileType").toString(), "JPEG");
+    EXPECT_EQ(savedTags.value("Make").toString(), "Canon");
+    EXPECT_EQ(savedTags.value("DateTimeOriginal").toString(), "2025:06:01 12:34:56");
+    EXPECT_EQ(savedTags.value("Caption-Abstract").toString(), "At the river");
+    EXPECT_EQ(dialogs->count("warning"), 0) << (dialogs->count("warning") ? dialogs->last("warning")->text.toStdString() : "");
 }
 
 TEST_F(TetherWindowTest, SendsThePictureAnAlbumAndASlideShowByTab)
@@ -621,7 +759,7 @@ TEST_F(TetherWindowTest, CancelWhileReceivingAPackageTellsTheSenderAndKeepsNothi
         clicked = true;
         QPushButton *cancel = TetherWin1->cancelButton();
         cancelShown = cancel->isVisible() && cancel->isEnabled()
-                      && cancel->accessibleDescription() == "Stops Receiving Big^|^GalveryApp1:Ann 42";
+                      && cancel->accessibleDescription() == "Stops Receiving Big from Bob";
         QTest::mouseClick(cancel, Qt::LeftButton);
     });
     const int transfer = peer.engine->SendStream(peer.programProfile(), "FileBig^|^GalveryApp1:Ann 42", big);
@@ -633,7 +771,7 @@ TEST_F(TetherWindowTest, CancelWhileReceivingAPackageTellsTheSenderAndKeepsNothi
     EXPECT_TRUE(cancelShown);
     EXPECT_FALSE(TetherWin1->progressBar()->isVisible());
     EXPECT_FALSE(TetherWin1->cancelButton()->isVisible());
-    EXPECT_EQ(Orvane1->statusText(), "Receiving Big^|^GalveryApp1:Ann 42 was cancelled.");
+    EXPECT_EQ(Orvane1->statusText(), "Receiving Big from Bob was cancelled.");
     EXPECT_EQ(dialogs->count("warning") + dialogs->count("yesNo"), 0);
     EXPECT_EQ(received.size(), 0);
     EXPECT_TRUE(ProgramReceivingFiles(root()).isEmpty()) << ProgramReceivingFiles(root()).join(' ').toStdString();
@@ -645,7 +783,7 @@ TEST_F(TetherWindowTest, CancelWhileReceivingAPackageTellsTheSenderAndKeepsNothi
     ASSERT_TRUE(peer.engine->SendStream(peer.programProfile(), "FileSmall^|^GalveryApp1:Ann 42", small.fileName()));
     ASSERT_TRUE(WaitFor([&] { return dialogs->count("yesNo") == 1; }));
     EXPECT_EQ(dialogs->last("yesNo")->text,
-              "Do You want to Add this Photo Album or Slide Show Small^|^GalveryApp1:Ann 42 just Sent ?");
+              "Do You want to Add this Photo Album or Slide Show Small from Bob just Sent ?");
     EXPECT_TRUE(finished.size() == 2 || WaitFor([&] { return finished.size() == 2; }));
     EXPECT_TRUE(finished[1][1].toBool());
 }
@@ -670,12 +808,12 @@ TEST_F(TetherWindowTest, PackageCancelledByTheSenderLeavesNoProgressAndNoFile)
     // after the window's own handler, so it runs once the window has acted).
     const auto look = [&] {
         shown = shown || (TetherWin1->progressBar()->isVisible()
-                          && TetherWin1->progressBar()->accessibleDescription() == "Receiving Big^|^GalveryApp1:Ann 42");
+                          && TetherWin1->progressBar()->accessibleDescription() == "Receiving Big from Bob");
     };
     QObject::connect(TetherWin1->link(), &TetherLink::receiveStarted, &context, look);
     QObject::connect(TetherWin1->link(), &TetherLink::receiveProgress, &context, look);
     ASSERT_TRUE(peer.engine->SendStream(peer.programProfile(), "FileBig^|^GalveryApp1:Ann 42", big));
-    const QString told = "Receiving Big^|^GalveryApp1:Ann 42 was cancelled by the other Computer.";
+    const QString told = "Receiving Big from Bob was cancelled by the other Computer.";
     ASSERT_TRUE(WaitFor([&] { return cancelled && Orvane1->statusText() == told; })) << Orvane1->statusText().toStdString();
     EXPECT_TRUE(shown);
     EXPECT_FALSE(TetherWin1->progressBar()->isVisible());

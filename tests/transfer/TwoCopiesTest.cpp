@@ -4,7 +4,8 @@
 // program itself, started in a root folder of its own. The two find each
 // other on loopback and list each other's profile; the other copy sends its
 // picture when its Send button is clicked; this copy sends an album of two
-// pictures, a slide show of three slides with one audio file and a picture,
+// pictures (one named like a different picture the other user has, which
+// is kept), a slide show of three slides with one audio file and a picture,
 // and the other copy sends the slide show back from its Slide Show tab;
 // when the other copy ends, this copy's user list lets it go.
 // The other copy is driven as a person would drive it, through the X server
@@ -25,6 +26,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -111,6 +113,14 @@ QByteArray fileBytes(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A file's MD5 in hex (empty for a missing file).
+QString md5(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return QString();
+    return QString::fromLatin1(QCryptographicHash::hash(fileBytes(path), QCryptographicHash::Md5).toHex());
 }
 
 // A received file holds exactly the bytes of the file sent.
@@ -472,19 +482,29 @@ TEST_F(TwoCopiesTest, FindEachOtherAndSendPicturesAnAlbumAndASlideShow)
     albums.addEntry("DA", a, "Rome", "", "", "", "20261213");
     albums.addEntry("DA", b, "Rome", "", "", "", "20261213");
     Orvane1->CURR_PHOTOALBUM = "Rome";
+    // The other user has a picture a.jpg of their own, another picture.
+    const QString otherA = other->rootFile("Pictures/a.jpg");
+    ASSERT_TRUE(patternPicture(50, 50, qRgb(10, 200, 90)).save(otherA, "JPG"));
+    const QString otherAMd5 = md5(otherA);
     Orvane1->setActiveTab(MainTab::Organize);
     dialogs->yesNoAnswers.push_back(true);
     Orvane1->Transfers->SendPictBtnClick();
     ASSERT_TRUE(answerYesInOtherCopy("album"));
-    // Every row's path is the received file of its name, the header's too.
-    const QStringList albumRows = {" A|Rome||" + otherPictures("Rome"), "DA|a.jpg|Rome|" + otherPictures("a.jpg"),
+    // Every row's path is the received file of its name, the header's too;
+    // the received a.jpg went beside the other user's own as a-2.jpg.
+    const QStringList albumRows = {" A|Rome||" + otherPictures("Rome"), "DA|a.jpg|Rome|" + otherPictures("a-2.jpg"),
                                    "DA|b.jpg|Rome|" + otherPictures("b.jpg")};
     QStringList rows;
     EXPECT_TRUE(waitOther([&] { return (rows = otherListRows("Rome")) == albumRows; }, 60000, "album rows"))
         << rows.join("\n").toStdString();
-    EXPECT_TRUE(sameBytes(other->rootFile("Pictures/a.jpg"), a));
+    EXPECT_EQ(md5(otherA), otherAMd5) << "the other user's own a.jpg was changed";
+    EXPECT_EQ(md5(other->rootFile("Pictures/a-2.jpg")), md5(a));
+    EXPECT_TRUE(sameBytes(other->rootFile("Pictures/a-2.jpg"), a));
     EXPECT_TRUE(sameBytes(other->rootFile("Pictures/b.jpg"), b));
-    EXPECT_TRUE(QFileInfo::exists(other->rootFile("Pictures/Transfer.Zip")));
+    // The package's carriers are not left among the other user's pictures.
+    EXPECT_TRUE(waitOther([&] {
+        return QDir(other->rootFile("Pictures")).entryList({"Transfer*"}, QDir::Files | QDir::Hidden).isEmpty();
+    }, 30000, "removal of the package files")) << QDir(other->rootFile("Pictures")).entryList(QDir::Files).join(", ").toStdString();
 
     // A slide show of three slides and one audio file, from the Slide Show tab.
     auto &shows = Orvane1->SlideShows->Store;
@@ -540,8 +560,8 @@ TEST_F(TwoCopiesTest, FindEachOtherAndSendPicturesAnAlbumAndASlideShow)
     ASSERT_TRUE(waitOther([&] { return received.size() > receivedBefore; }, 60000, "slide show from the other copy"));
     EXPECT_EQ(received.last()[1].toString(), "FileTrip^|^" + kOwnProfile);
     ASSERT_TRUE(WaitFor([&] { return dialogs->count("yesNo") > askedBefore; }, 15000));
-    EXPECT_EQ(dialogs->last("yesNo")->text,
-              "Do You want to Add this Photo Album or Slide Show Trip^|^" + kOwnProfile + " just Sent ?");
+    // It names the show and the other user, who sent it.
+    EXPECT_EQ(dialogs->last("yesNo")->text, "Do You want to Add this Photo Album or Slide Show Trip from Bob just Sent ?");
     ASSERT_TRUE(WaitFor([] { return !TetherWin1->busy(); }, 60000));
     const QString ownPictures = Orvane1->ROOTPATH + Orvane1->FILE_DELIM + "Pictures" + Orvane1->FILE_DELIM;
     QStringList backSlides, backAudio;
@@ -556,6 +576,7 @@ TEST_F(TwoCopiesTest, FindEachOtherAndSendPicturesAnAlbumAndASlideShow)
     EXPECT_EQ(backAudio, QStringList{ownPictures + "song.mp3"});
     for (const char *name : {"s1.jpg", "s2.jpg", "s3.jpg", "song.mp3"})
         EXPECT_TRUE(sameBytes(ownPictures + name, rootFile(name)));
+    EXPECT_TRUE(QDir(ownPictures).entryList({"Transfer*"}, QDir::Files | QDir::Hidden).isEmpty());
 
     // A picture from the Edit tab: the other copy's received-photos window
     // opens and shows it, as its screen shows.

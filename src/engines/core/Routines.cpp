@@ -79,10 +79,11 @@ QString SafeFileName(const QString &name, const QString &fallback)
     return safe.trimmed().isEmpty() ? fallback : safe;
 }
 
-QString FreeFileName(const QString &folder, const QString &stem, const QString &ext)
+QString FreeFileName(const QString &folder, const QString &stem, const QString &ext,
+                     const std::function<bool(const QString &path)> &reuse)
 {
     QString path = folder + stem + ext;
-    for (int n = 2; QFileInfo::exists(path); ++n)
+    for (int n = 2; QFileInfo::exists(path) && !(reuse && reuse(path)); ++n)
         path = folder + stem + "-" + QString::number(n) + ext;
     return path;
 }

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
+
 namespace orvane {
 
 // 1-based position of the last occurrence of ch in text; -1 when it does not
@@ -32,7 +34,10 @@ QString PathAfterLast(const QString &path, QChar separator);
 QString SafeFileName(const QString &name, const QString &fallback);
 
 // The first of folder + stem + ext, folder + stem + "-2" + ext, "-3"... that
-// names no file yet: a new file never replaces one of the same name.
-QString FreeFileName(const QString &folder, const QString &stem, const QString &ext);
+// names no file yet: a new file never replaces one of the same name. With
+// `reuse`, an existing file for which it answers true is taken as well (a
+// file that already holds what is to be written).
+QString FreeFileName(const QString &folder, const QString &stem, const QString &ext,
+                     const std::function<bool(const QString &path)> &reuse = {});
 
 } // namespace orvane

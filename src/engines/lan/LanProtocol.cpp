@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace orvane::lan {
 
 namespace {
@@ -85,6 +87,19 @@ std::optional<Frame> FrameParser::next()
         m_pos = 0;
     }
     return frame;
+}
+
+QString ProfileUserName(const QString &profileText)
+{
+    const QString prefix = kProfilePrefix + QLatin1Char(':');
+    if (!profileText.startsWith(prefix))
+        return QString();
+    QString user = profileText.mid(prefix.size()).trimmed();
+    const qsizetype blank = user.lastIndexOf(QLatin1Char(' '));
+    const QString last = blank < 0 ? user : user.mid(blank + 1);
+    if (!last.isEmpty() && std::all_of(last.cbegin(), last.cend(), [](QChar c) { return c.isDigit(); }))
+        user = blank < 0 ? QString() : user.left(blank).trimmed();
+    return user;
 }
 
 QString CleanText(const QJsonValue &value, int maxLength)

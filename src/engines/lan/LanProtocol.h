@@ -26,6 +26,10 @@ inline constexpr int kProtocolVersion = 3;
 inline constexpr int kDatagramVersion = 2;
 inline const QString kManagerText = QStringLiteral("Galvery");
 inline const QString kProfilePrefix = QStringLiteral("GalveryApp1");
+// The user's name in a profile text: "GalveryApp1:Bob 17" gives "Bob" (the
+// copy's random number after the last blank is left out); empty when the
+// text names no user ("GalveryApp1:17") or is not a profile text.
+QString ProfileUserName(const QString &profileText);
 // The fixed manager password every copy answers with (four digits).
 inline const QString kManagerPassword = QStringLiteral("7391");
 

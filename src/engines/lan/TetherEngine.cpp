@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -90,6 +91,7 @@ public:
         m_handshakeTimer.setSingleShot(true);
         connect(&m_handshakeTimer, &QTimer::timeout, this, &Session::handshakeExpired);
         m_handshakeTimer.start(engine.m_config.handshakeTimeoutMs);
+        m_opened.start();
         m_idleTimer.setSingleShot(true);
         connect(&m_idleTimer, &QTimer::timeout, this, [this] { close(Outcome::of(OutcomeKind::TransferStalled), true); });
         m_transferTimer.setInterval(kTransferPollMs);
@@ -132,6 +134,10 @@ public:
     QByteArray peerFingerprint() const { return m_peerFp; }
 
     bool awaitingConfirmation() const { return m_awaitingConfirmation; }
+    // Whether the other side has greeted (its Hello arrived), and how long
+    // the connection has been open.
+    bool greeted() const { return m_helloSeen; }
+    qint64 age() const { return m_opened.elapsed(); }
 
     void confirm(bool accepted)
     {
@@ -809,6 +815,7 @@ private:
     QByteArray m_peerFp;
     QStringList m_profiles;
     QByteArray m_nonce, m_commit, m_peerNonce, m_peerCommit;
+    QElapsedTimer m_opened;
     bool m_helloSeen = false, m_proofSeen = false, m_passwordAsked = false, m_passwordOk = false;
     bool m_pinned = false, m_sameUser = false, m_awaitingConfirmation = false;
     bool m_localConfirmed = false, m_remoteConfirmed = false;
@@ -895,8 +902,11 @@ bool TetherEngine::start()
             return;
         }
         // Connections not yet trusted are few at a time: a flood of them is
-        // cut off here instead of filling memory or the screen.
-        if (pendingSessions() >= std::max(1, m_config.maxPendingSessions)) {
+        // cut off here instead of filling memory or the screen. When every
+        // slot is taken, the oldest connection that has not greeted within
+        // the grace time makes room, so connections left idle cannot keep
+        // a copy that wants to pair out for good.
+        if (pendingSessions() >= std::max(1, m_config.maxPendingSessions) && !makeRoomForGreeting()) {
             socket->abort();
             delete socket;
             return;
@@ -1140,6 +1150,23 @@ bool TetherEngine::askCode(Session *session, const QString &code)
         return false;
     m_asking = session;
     emit pairingCodeNeeded(session->peerId(), code);
+    return true;
+}
+
+bool TetherEngine::makeRoomForGreeting()
+{
+    Session *oldest = nullptr;
+    for (const QPointer<Session> &s : m_sessions) {
+        if (!s || s->closed() || s->ready() || s->role() != Session::Role::Server || s->greeted())
+            continue;
+        if (s->age() < m_config.greetingGraceMs)
+            continue;
+        if (!oldest || s->age() > oldest->age())
+            oldest = s;
+    }
+    if (!oldest)
+        return false;
+    oldest->close(Outcome::of(OutcomeKind::NoAnswer), false);
     return true;
 }
 

@@ -20,7 +20,8 @@
 //   pinned peer presenting another certificate is refused.
 // - Sessions not yet trusted are bounded in number and time; at most one
 //   asks its user for a code at a time (others are refused), and a question
-//   whose session ends is withdrawn. Only a session's own frames end it:
+//   whose session ends is withdrawn. With every slot taken, a connection
+//   that has not greeted within a short grace gives its slot to a new one. Only a session's own frames end it:
 //   discovery datagrams are hints.
 // - Control frames are length-prefixed and bounded. A stream's bytes go on a
 //   TLS connection of their own (DataChannel), from the sender's file straight
@@ -70,6 +71,10 @@ struct EngineConfig {
     int confirmTimeoutMs = 60000;
     // Connections from others not yet trusted, at most at once; more are cut off.
     int maxPendingSessions = 8;
+    // With every such slot taken, a connection that has not greeted after
+    // this long gives its slot to a new one (well under the handshake time,
+    // and long enough for a copy's greeting, which takes milliseconds).
+    int greetingGraceMs = 2000;
     QString managerText = kManagerText;
     QString profileText;
     // Whether this user confirms the code of a computer not trusted before;
@@ -198,6 +203,9 @@ private:
     // Asks this user for the session's code unless another question is out.
     bool askCode(Session *session, const QString &code);
     int pendingSessions() const;
+    // Closes the oldest connection not yet trusted that has not greeted
+    // within the grace time; false when there is none.
+    bool makeRoomForGreeting();
     // Another open session with the same computer (id and certificate) that
     // is paired or waiting for its code.
     Session *duplicateOf(Session *session) const;

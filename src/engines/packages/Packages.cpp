@@ -86,6 +86,18 @@ QString ReceiveQuestion(const QString &name)
     return "Do You want to Add this Photo Album or Slide Show " + name + " just Sent ?";
 }
 
+QString PackageListName(const QString &description)
+{
+    const QString text = description.startsWith(QStringLiteral("File")) ? description.mid(4) : description;
+    const qsizetype at = text.lastIndexOf(QStringLiteral("^|^"));
+    return at < 0 ? text : text.left(at);
+}
+
+QString ReceivedPackageName(const QString &listName, const QString &senderName)
+{
+    return senderName.trimmed().isEmpty() ? listName : listName + " from " + senderName.trimmed();
+}
+
 QString FileNameOf(const QString &path)
 {
     qsizetype at = path.lastIndexOf(QLatin1Char('/'));
@@ -355,27 +367,64 @@ ExtractResult ExtractPackage(const QString &zipPath, const QString &rootPath, co
     reader.close();
     // An entry named twice was extracted twice to the same file: move it once.
     staged.removeDuplicates();
-    QStringList targets;
     for (const QString &from : staged) {
-        const QString target = Join(pictures, QFileInfo(from).fileName());
+        const QString name = QFileInfo(from).fileName();
+        const bool table = name == kAlbumTable || name == kShowTable;
+        // The package's own tables replace those of an earlier package; a
+        // file of the user's is never replaced: the received one takes the
+        // next free name ("A-2.jpg"), unless a file there already holds the
+        // same bytes (the same picture received before), which is used.
+        const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+        const QString stem = dot > 0 ? name.left(dot) : name;
+        const QString ext = dot > 0 ? name.mid(dot) : QString();
+        const QString target = table ? Join(pictures, name)
+                                     : FreeFileName(pictures + QDir::separator(), stem, ext, [&](const QString &path) {
+                                           return SameFileContents(path, from);
+                                       });
         if (QFileInfo(target).isDir()) {
             result.error = QString("Cannot write %1: a folder of that name exists.").arg(target);
             return result;
         }
-        targets << target;
-    }
-    for (qsizetype i = 0; i < staged.size(); ++i) {
+        const QString storedName = QFileInfo(target).fileName();
+        if (!table && QFileInfo::exists(target)) {
+            // The same bytes are there already.
+            result.storedAs.insert(name, storedName);
+            result.written << target;
+            continue;
+        }
         std::error_code ec;
-        std::filesystem::rename(QFile::encodeName(staged[i]).toStdString(),
-                                QFile::encodeName(targets[i]).toStdString(), ec);
+        std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(target).toStdString(), ec);
         if (ec) {
-            result.error = QString("Could not write %1: %2").arg(targets[i], QString::fromStdString(ec.message()));
+            result.error = QString("Could not write %1: %2").arg(target, QString::fromStdString(ec.message()));
             return result;
         }
-        result.written << targets[i];
+        result.storedAs.insert(name, storedName);
+        result.written << target;
     }
     result.ok = true;
     return result;
+}
+
+bool SameFileContents(const QString &a, const QString &b)
+{
+    QFile fa(a), fb(b);
+    if (fa.size() != fb.size() || !QFileInfo(a).isFile() || !QFileInfo(b).isFile())
+        return false;
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 kBlock = 1 << 20;
+    while (!fa.atEnd()) {
+        const QByteArray x = fa.read(kBlock), y = fb.read(kBlock);
+        if (x.isEmpty() || x != y)
+            return false;
+    }
+    return fb.atEnd();
+}
+
+QString StoredName(const QHash<QString, QString> &storedAs, const QString &rowName)
+{
+    const QString own = SafeFileName(rowName, QStringLiteral("unnamed"));
+    return storedAs.value(own, own);
 }
 
 void RemoveTransferFiles(const QString &rootPath)
@@ -417,7 +466,8 @@ bool OpenPackageTable(ClientDataSet &t, const QString &path, const QList<table::
 
 } // namespace
 
-ImportResult ImportAlbumPackage(organizer::OrganizerStore &store, const QString &rootPath)
+ImportResult ImportAlbumPackage(organizer::OrganizerStore &store, const QString &rootPath,
+                                const QHash<QString, QString> &storedAs)
 {
     using namespace organizer;
     ImportResult result;
@@ -453,7 +503,7 @@ ImportResult ImportAlbumPackage(organizer::OrganizerStore &store, const QString 
             t.setValue(colRecordType, package.Value(colRecordType));
             t.setValue(colName, package.Value(colName));
             t.setValue(colDescription, package.Value(colDescription));
-            t.setValue(colPath, Join(pictures, SafeReceivedName(name)));
+            t.setValue(colPath, Join(pictures, StoredName(storedAs, name)));
             for (int field : {colLinkName, colPriority, colType, colSearchWord, colComments, colLastUpdated})
                 t.setValue(field, package.Value(field));
             t.Post();
@@ -469,7 +519,8 @@ ImportResult ImportAlbumPackage(organizer::OrganizerStore &store, const QString 
     return result;
 }
 
-ImportResult ImportSlideShowPackage(slideshow::SlideShowStore &store, const QString &rootPath, const QString &now)
+ImportResult ImportSlideShowPackage(slideshow::SlideShowStore &store, const QString &rootPath, const QString &now,
+                                    const QHash<QString, QString> &storedAs)
 {
     namespace P = slideshow::PictureField;
     namespace A = slideshow::AudioField;
@@ -509,7 +560,7 @@ ImportResult ImportSlideShowPackage(slideshow::SlideShowStore &store, const QStr
             result.firstName = Text(package, P::Name);
         for (; !package.Eof(); package.Next()) {
             const QString ownName = Text(package, P::Path);
-            const QString stored = Join(pictures, SafeReceivedName(ownName));
+            const QString stored = Join(pictures, StoredName(storedAs, ownName));
             const QString show = Text(package, P::Name);
             if (!shows.contains(show))
                 shows << show;

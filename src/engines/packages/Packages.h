@@ -9,10 +9,13 @@
 // ROOT/Transfer2.Zip. The archive holds the table first, then each row's file
 // under its own name ("PA" + list + name as .jpg for a peer ending in
 // "Mobile"). A received archive is extracted flat into ROOT/Pictures after
-// every entry has been checked, and the table found in it is merged.
+// every entry has been checked, and the table found in it is merged. A
+// received file never replaces one of the user's: it takes the next free
+// name ("A-2.jpg"), and the rows added point at the file actually written.
 // No widgets: the question texts are built here, asked by the windows.
 #include "engines/zip/ZipArchive.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +33,13 @@ inline const QString kShowZip = QStringLiteral("Transfer2.Zip");
 QString AlbumSendQuestion(const QString &album);
 QString SlideShowSendQuestion(const QString &show);
 QString ReceiveQuestion(const QString &name);
+// The list or show name a received package's description carries: the
+// text between "File" and the last "^|^" (the receiver's own user-list
+// entry follows that).
+QString PackageListName(const QString &description);
+// The name part of the question on a received package: the list or show
+// name, and who sent it when known ("Trip from Bob").
+QString ReceivedPackageName(const QString &listName, const QString &senderName);
 
 // The file name of a path: the text after the last separator, trimmed (the
 // whole text, trimmed, when it holds none).
@@ -95,16 +105,28 @@ struct ExtractResult {
     QString error;
     bool hasAlbum = false;      // the archive held Transfer.cds
     bool hasSlideShow = false;  // the archive held Transfer2.cds
-    QStringList written;
+    QStringList written;        // the files in Pictures that hold the entries
+    // Entry name -> the name of the file in Pictures that holds it (another
+    // name when a different file of the entry's name was there already).
+    QHash<QString, QString> storedAs;
 };
 // Checks every entry of the received archive (flat names only, no links,
 // bounded sizes and count, room on the disk), then extracts it into
-// ROOT/Pictures (files of the same name are replaced). The files are first
+// ROOT/Pictures. A file already there under an entry's name is kept: the
+// entry is written under the next free name ("A-2.jpg"), or, when a file of
+// that series already holds the same bytes, that file is used (the package
+// tables themselves are replaced). The files are first
 // extracted into a hidden folder inside Pictures and moved in only when all
 // of them are complete, so a failure or a cancel (progress returned false)
 // leaves Pictures as it was.
 ExtractResult ExtractPackage(const QString &zipPath, const QString &rootPath,
                              const zip::Progress &progress = {});
+
+// True when both files exist and hold the same bytes (read in blocks).
+bool SameFileContents(const QString &a, const QString &b);
+// The name in Pictures of a received row's file: its own (made safe), or
+// the name ExtractPackage stored it under.
+QString StoredName(const QHash<QString, QString> &storedAs, const QString &rowName);
 
 // Deletes the root folder's four transfer files where they exist.
 void RemoveTransferFiles(const QString &rootPath);
@@ -119,13 +141,15 @@ struct ImportResult {
 // Merges ROOT/Pictures/Transfer.cds into the organizer table: a row matches
 // an organizer row of the same record type (blanks ignored), list name and
 // name, which is rewritten; other rows are appended. Paths point into
-// ROOT/Pictures. The organizer file is written.
-ImportResult ImportAlbumPackage(organizer::OrganizerStore &store, const QString &rootPath);
+// ROOT/Pictures, to the names the files were stored under (storedAs, from
+// ExtractPackage). The organizer file is written.
+ImportResult ImportAlbumPackage(organizer::OrganizerStore &store, const QString &rootPath,
+                                const QHash<QString, QString> &storedAs = {});
 // Merges ROOT/Pictures/Transfer2.cds into the slide and audio tables: rows
 // whose file is a picture by the file-type tables (.jpg, .png, .tif...) are
 // slides, the others audio files.
 // A show without a header gets one, so it is listed. The tables are written.
 ImportResult ImportSlideShowPackage(slideshow::SlideShowStore &store, const QString &rootPath,
-                                    const QString &now = QString());
+                                    const QString &now = QString(), const QHash<QString, QString> &storedAs = {});
 
 } // namespace orvane::packages

@@ -21,6 +21,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 using namespace orvane::lan;
@@ -155,6 +157,21 @@ TEST(LanDatagrams, AnnouncementsRoundTripAndBadOnesAreDropped)
     // Profile texts with control characters or over the bound are left out.
     a.profiles = {"ok", QString("bad\nline"), QString(300, 'x')};
     EXPECT_EQ(ParseDatagram(EncodeDatagram(a))->profiles, QStringList{"ok"});
+}
+
+// The user's name a profile text carries, for the windows' sentences.
+TEST(LanProfiles, TheUserNameIsTheTextBetweenThePrefixAndTheNumber)
+{
+    const struct {
+        const char *text, *user;
+    } cases[] = {
+        {"GalveryApp1:Bob 17", "Bob"},     {"GalveryApp1:Ann Marie 3", "Ann Marie"},
+        {"GalveryApp1:17", ""},            {"GalveryApp1:Bob Mobile", "Bob Mobile"},
+        {"GalveryApp1:R2D2 149", "R2D2"},  {"Elsewhere:Bob 1", ""},
+        {"GalveryApp1:", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ProfileUserName(c.text), c.user) << c.text;
 }
 
 TEST(LanPairingCode, SixDigitsOfBothCertificatesAndThisSessionsNonces)
@@ -824,6 +841,62 @@ TEST_F(LanEngines, AFloodOfConnectionsIsBoundedAndAsksOneCodeAtATime)
     b.confirmPairing("stranger1", true);
     EXPECT_TRUE(b.pairedManagers().isEmpty());
     EXPECT_TRUE(PinStore(copies[0]->root.path()).pinned("stranger1").isEmpty());
+}
+
+// Idle connections that fill every slot for computers not yet trusted, and
+// are renewed before the handshake time runs out, never keep a copy from
+// pairing: past a short grace the oldest of them gives its slot to the
+// newcomer, while connections younger than the grace and paired sessions
+// are left alone.
+TEST_F(LanEngines, IdleConnectionsInEverySlotGiveWayToACopyThatGreets)
+{
+    TetherEngine &a = make("GalveryApp1:Ann 17");
+    TetherEngine &b = make("GalveryApp1:Bob 3", kManagerText, {}, {}, true, [](EngineConfig &c) {
+        c.maxPendingSessions = 4;
+        c.handshakeTimeoutMs = 60000; // an idle one would keep its slot for a minute
+        c.greetingGraceMs = 400;
+    });
+    std::vector<std::unique_ptr<QTcpSocket>> idle;
+    const auto openIdle = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            idle.push_back(std::make_unique<QTcpSocket>());
+            idle.back()->connectToHost(QHostAddress::LocalHost, b.streamPort());
+        }
+    };
+    const auto closedCount = [&] {
+        return std::count_if(idle.begin(), idle.end(),
+                             [](const auto &s) { return s->state() == QAbstractSocket::UnconnectedState; });
+    };
+    // Four fill the slots; a fifth at once finds none old enough to go.
+    openIdle(4);
+    ASSERT_TRUE(WaitFor([&] {
+        return std::all_of(idle.begin(), idle.end(),
+                           [](const auto &s) { return s->state() == QAbstractSocket::ConnectedState; });
+    }));
+    openIdle(1);
+    ASSERT_TRUE(WaitFor([&] { return closedCount() == 1; }));
+    EXPECT_EQ(idle.back()->state(), QAbstractSocket::UnconnectedState);
+    QTest::qWait(600);
+    EXPECT_EQ(closedCount(), 1);
+
+    // A copy that greets gets a slot: it pairs, and one idle connection went.
+    QSignalSpy profilesA(&a, &TetherEngine::endProfilesDiscovery);
+    findAndPair(a);
+    ASSERT_TRUE(WaitFor([&] { return profilesA.size() >= 1; })) << closedCount() << " idle connections closed";
+    EXPECT_EQ(profileTexts(a), QStringList{"GalveryApp1:Bob 3"});
+    EXPECT_EQ(profileTexts(b), QStringList{"GalveryApp1:Ann 17"});
+    EXPECT_EQ(closedCount(), 2);
+
+    // Renewing the idle connections takes their slots again, never the
+    // paired session's.
+    QTest::qWait(600);
+    openIdle(4);
+    ASSERT_TRUE(WaitFor([&] { return closedCount() == 5; }));
+    QTest::qWait(300);
+    EXPECT_EQ(a.pairedManagers().size(), 1);
+    EXPECT_TRUE(a.Connect(a.remoteProfiles().value(0)));
+    for (auto &s : idle)
+        s->abort();
 }
 
 // A discovery datagram is a hint: a forged "bye" in another copy's name

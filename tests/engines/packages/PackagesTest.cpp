@@ -164,6 +164,18 @@ TEST(PackageNames, QuestionsAndNames)
     EXPECT_FALSE(IsMobilePeer("GalveryApp1:Mobile Ann"));
     EXPECT_EQ(FileNameOf("/home/ann/pics/ a.jpg "), "a.jpg");
     EXPECT_EQ(FileNameOf(" plain.jpg"), "plain.jpg");
+    // A received package's question names the list and who sent it, not the
+    // receiver's own entry that ends the description.
+    const struct {
+        const char *description, *sender, *name;
+    } received[] = {
+        {"FileTrip^|^GalveryApp1:Bee 147", "Ann", "Trip from Ann"},
+        {"FileTrip^|^GalveryApp1:Bee 147", "", "Trip"},
+        {"FileA^|^B^|^GalveryApp1:Bee 1", "Ann", "A^|^B from Ann"},
+        {"FileNo entry", " ", "No entry"},
+    };
+    for (const auto &c : received)
+        EXPECT_EQ(ReceivedPackageName(PackageListName(c.description), c.sender), c.name) << c.description;
 }
 
 TEST(AlbumPackage, TwoPicturesGiveThreeEntriesTableFirstAndMobileNames)
@@ -248,6 +260,65 @@ TEST(AlbumPackage, ReceivedTwiceLeavesOneRowPerEntryWithPathsInPictures)
     organizer::OrganizerStore reread;
     reread.open(receiver.at("Favorites.cds"));
     EXPECT_EQ(reread.table().RecordCount(), 5);
+}
+
+// A received file never replaces the user's own file of the same name: it
+// is written as "A-2.jpg" and the rows point at it; a file that already
+// holds the same bytes is used as it is, so the same package received again
+// adds no copy; the package's own table is replaced each time.
+TEST(ReceivedPackage, AFileOfTheSameNameIsKeptAndTheRowsPointAtTheFileWritten)
+{
+    Copy sender, receiver;
+    sender.addAlbum("Rome", {"A.jpg", "B.jpg", "C.jpg"});
+    NameEntries(sender);
+    WriteFile(sender.at("photos/song.mp3"), "sound song.mp3");
+    for (const char *file : {"A.jpg", "song.mp3"})
+        sender.shows.addFile("Trip", sender.at(QString("photos/") + file), " 5", "Fade", "20261213");
+    const QString pics = receiver.at("Pictures");
+    WriteFile(pics + "/A.jpg", "the receiver's own A");     // differs from the sent one
+    WriteFile(pics + "/B.jpg", "picture B.jpg");            // the same bytes as the sent one
+    WriteFile(pics + "/song.mp3", "the receiver's own song");
+    WriteFile(pics + "/Transfer.cds", "an older package's table");
+    const BuildResult album = BuildAlbumPackage(sender.organizer, sender.root(), organizer::kAlbum, "Rome", "");
+    ASSERT_TRUE(album.ok) << album.error.toStdString();
+    const BuildResult show = BuildSlideShowPackage(sender.shows, sender.root(), "Trip", "");
+    ASSERT_TRUE(show.ok) << show.error.toStdString();
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const ExtractResult got = ExtractPackage(album.zipPath, receiver.root());
+        ASSERT_TRUE(got.ok) << got.error.toStdString();
+        EXPECT_EQ(got.storedAs.value("A.jpg"), "A-2.jpg");
+        EXPECT_EQ(got.storedAs.value("B.jpg"), "B.jpg");
+        EXPECT_EQ(got.storedAs.value("C.jpg"), "C.jpg");
+        const ImportResult imported = ImportAlbumPackage(receiver.organizer, receiver.root(), got.storedAs);
+        ASSERT_TRUE(imported.ok) << imported.error.toStdString();
+        const ExtractResult gotShow = ExtractPackage(show.zipPath, receiver.root());
+        ASSERT_TRUE(gotShow.ok) << gotShow.error.toStdString();
+        EXPECT_EQ(gotShow.storedAs.value("A.jpg"), "A-2.jpg");
+        EXPECT_EQ(gotShow.storedAs.value("song.mp3"), "song-2.mp3");
+        const ImportResult importedShow =
+            ImportSlideShowPackage(receiver.shows, receiver.root(), "20261214", gotShow.storedAs);
+        ASSERT_TRUE(importedShow.ok) << importedShow.error.toStdString();
+    }
+    EXPECT_EQ(ReadFile(pics + "/A.jpg"), "the receiver's own A");
+    EXPECT_EQ(ReadFile(pics + "/A-2.jpg"), "picture A.jpg");
+    EXPECT_EQ(ReadFile(pics + "/B.jpg"), "picture B.jpg");
+    EXPECT_EQ(ReadFile(pics + "/song.mp3"), "the receiver's own song");
+    EXPECT_EQ(ReadFile(pics + "/song-2.mp3"), "sound song.mp3");
+    EXPECT_EQ(FilesUnder(pics), QStringList({"A-2.jpg", "A.jpg", "B.jpg", "C.jpg", "Transfer.cds", "Transfer2.cds",
+                                             "song-2.mp3", "song.mp3"}));
+    EXPECT_NE(ReadFile(pics + "/Transfer.cds"), "an older package's table");
+    EXPECT_EQ(receiver.organizerRows(),
+              QStringList({" A|Rome|" + pics + "/Rome|", "DA|A.jpg|" + pics + "/A-2.jpg|Rome",
+                           "DA|B.jpg|" + pics + "/B.jpg|Rome", "DA|C.jpg|" + pics + "/C.jpg|Rome"}));
+    QStringList slides, audio;
+    for (const slideshow::ShowFile &f : receiver.shows.picturesOf("Trip"))
+        slides << f.path;
+    for (const slideshow::ShowFile &f : receiver.shows.audioOf("Trip"))
+        audio << f.path;
+    EXPECT_EQ(slides, QStringList{pics + "/A-2.jpg"});
+    EXPECT_EQ(audio, QStringList{pics + "/song-2.mp3"});
 }
 
 TEST(AlbumPackage, HostileRowNamesStayInsidePictures)
@@ -434,15 +505,16 @@ TEST(ReceivedPackage, CancelledOrFailedExtractionLeavesPicturesAsItWas)
         EXPECT_EQ(ReadFile(receiver.at("Pictures/a.jpg")), "the receiver's own a.jpg");
     }
     {
-        // Not stopped: every file is moved in, the older a.jpg replaced.
+        // Not stopped: every file is moved in, the receiver's own a.jpg kept.
         Copy receiver;
         WriteFile(receiver.at("Pictures/a.jpg"), "the receiver's own a.jpg");
         const ExtractResult got = ExtractPackage(built.zipPath, receiver.root(), [](double) { return true; });
         ASSERT_TRUE(got.ok) << got.error.toStdString();
         EXPECT_FALSE(got.cancelled);
-        EXPECT_EQ(Everything(receiver.at("Pictures")), QStringList({"Transfer.cds", "a.jpg", "b.jpg"}));
-        EXPECT_EQ(ReadFile(receiver.at("Pictures/a.jpg")), "picture a.jpg");
-        EXPECT_EQ(got.written, QStringList({receiver.at("Pictures/Transfer.cds"), receiver.at("Pictures/a.jpg"),
+        EXPECT_EQ(Everything(receiver.at("Pictures")), QStringList({"Transfer.cds", "a-2.jpg", "a.jpg", "b.jpg"}));
+        EXPECT_EQ(ReadFile(receiver.at("Pictures/a.jpg")), "the receiver's own a.jpg");
+        EXPECT_EQ(ReadFile(receiver.at("Pictures/a-2.jpg")), "picture a.jpg");
+        EXPECT_EQ(got.written, QStringList({receiver.at("Pictures/Transfer.cds"), receiver.at("Pictures/a-2.jpg"),
                                             receiver.at("Pictures/b.jpg")}));
     }
     // The last entry's bytes damaged (its checksum no longer matches).
