@@ -285,7 +285,7 @@ void TEMailSet1::BoundEdited(int field, const QString &text)
             const int port = text.trimmed().toInt(&ok);
             if (text.trimmed().isEmpty())
                 ClientDataSet4.setValue(field, QVariant());
-            else if (ok && port >= 0 && port <= 32767)
+            else if (ok && port >= 1 && port <= 65535)
                 ClientDataSet4.setValue(field, port);
             // Any other text stays in the edit only: OK reads it with the
             // usual port instead, the table keeps its number.

@@ -332,6 +332,29 @@ TEST_F(MailSetupTest, AccountsAreAddedSavedWalkedAndDeletedWithPasswordsStoredCo
     EXPECT_TRUE(items(Orvane1->Mail->CMBEMACCNT).isEmpty());
 }
 
+TEST_F(MailSetupTest, PortsTypedUpTo65535AreSavedWhole)
+{
+    createWindows();
+    showSetup();
+    type(setup().Email, kWork.email);
+    type(setup().AccountName, kWork.name);
+    type(setup().POPServer, kWork.popServer);
+    setup().POPAccount->setText(kWork.popUser);
+    setup().POPPassword->setText(kWork.popPassword);
+    setup().SMTPAccount->setText(kWork.smtpUser);
+    setup().SMTPPassword->setText(kWork.smtpPassword);
+    type(setup().POPPort, "43210");
+    type(setup().SMTPPort, "65535");
+    setup().SaveBtnClick();
+    EXPECT_EQ(setup().POPPort->text(), "43210");
+    ClientDataSet t;
+    t.setFileName(table());
+    t.Open();
+    ASSERT_EQ(t.RecordCount(), 1);
+    EXPECT_EQ(t.Value(macPOPPort).toInt(), 43210);
+    EXPECT_EQ(t.Value(macSMTPPort).toInt(), 65535);
+}
+
 TEST_F(MailSetupTest, MovingToAnotherAccountNeverGivesItThePasswordsInUse)
 {
     writeAccounts(table(), {kHome, kWork});

@@ -82,7 +82,7 @@ bool liveLock(const QString &lockPath, bool *removed)
 QString TemporaryTarget(const QString &fileName)
 {
     static const QRegularExpression pattern(QStringLiteral(
-        "^(.+?)(?:\\.[A-Za-z0-9]{6}(?:\\.[A-Za-z0-9]{6}|\\.tmp|\\.lock)?|\\.lock)$"));
+        "^(.+?)(?:\\.[A-Za-z0-9]{6}(?:\\.[A-Za-z0-9]{6}|\\.tmp|\\.lock)?|\\.lock|\\.[0-9a-f]{1,16}\\.part)$"));
     const QRegularExpressionMatch m = pattern.match(fileName);
     if (!m.hasMatch())
         return {};
@@ -100,13 +100,22 @@ TemporarySweep RemoveStaleTemporaries(const QString &rootFolder)
 {
     TemporarySweep sweep;
     const QStringList tables = {QStringLiteral(".cds")};
+    // What the program writes through temporaries beside the target: saved
+    // and converted pictures, undo steps, exported slide-show videos, the
+    // transfer packages.
+    const QStringList pictures = {".jpg", ".jpeg", ".jpe", ".png", ".bmp", ".gif", ".tif", ".tiff", ".webp",
+                                  ".avif", ".heic", ".heif", ".jxl", ".jp2", ".j2k", ".jxr", ".wdp", ".hdp",
+                                  ".tga", ".ppm", ".pgm", ".pbm", ".pcx", ".ico", ".psd"};
+    const QStringList videos = {".mp4", ".webm", ".mkv"};
+    const QStringList packages = {".zip"};
     const Folder folders[] = {
-        {"", {".ini", ".cds", ".txt", ".pem"}},
+        {"", QStringList{".ini", ".cds", ".txt", ".pem"} + pictures + videos},
         {"Styles", {".Style"}},
         {"Bmps", {".bmp", ".png", ".ico", ".svg"}},
-        {"Favorites", tables},
-        {"SlideShow", tables},
-        {"Pictures", tables},
+        {"Favorites", tables + pictures + videos},
+        {"SlideShow", tables + pictures + videos},
+        {"Pictures", tables + pictures + videos + packages},
+        {"Temp", pictures},
     };
     struct Candidate {
         QString path;

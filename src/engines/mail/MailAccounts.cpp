@@ -15,9 +15,9 @@ QList<FieldDef> mailAccountFieldDefs(int passwordWidth)
 {
     return {
         {"AccountName", FieldType::String, 20},   {"POPServer", FieldType::String, 50},
-        {"POPPort", FieldType::SmallInt, 0},      {"POPAccount", FieldType::String, 50},
+        {"POPPort", FieldType::Integer, 0},       {"POPAccount", FieldType::String, 50},
         {"POPPassword", FieldType::String, passwordWidth}, {"EMailAddress", FieldType::String, 50},
-        {"SMTPServer", FieldType::String, 50},    {"SMTPPort", FieldType::SmallInt, 0},
+        {"SMTPServer", FieldType::String, 50},    {"SMTPPort", FieldType::Integer, 0},
         {"SMTPType", FieldType::String, 12},      {"SMTPAccount", FieldType::String, 50},
         {"SMTPPassword", FieldType::String, passwordWidth}, {"LastUpdated", FieldType::String, 24},
         {"AllowPlainLogin", FieldType::Boolean, 0},
@@ -35,14 +35,17 @@ void createAndWrite(ClientDataSet &t, const QString &path, int passwordWidth)
     t.SaveToFile();
 }
 
-// Gives a table read from an older file the fields added since, empty. The
-// rows are copied in a table without events (the window's new-record and
-// before-post steps must not run), then taken over as a whole.
+// Gives a table read from an older file the fields added since, empty, and
+// the types of today (older files keep ports in 16-bit fields, which cannot
+// hold ports above 32767). The rows are copied in a table without events
+// (the window's new-record and before-post steps must not run), then taken
+// over as a whole.
 void addLaterFields(ClientDataSet &t, int passwordWidth)
 {
-    ClientDataSet upgraded(mailAccountFieldDefs(passwordWidth));
+    const QList<FieldDef> defs = mailAccountFieldDefs(passwordWidth);
+    ClientDataSet upgraded(defs);
     upgraded.CreateDataSet();
-    const int have = qMin(t.FieldCount(), kMailAccountBaseFields);
+    const int have = qMin(t.FieldCount(), int(defs.size()));
     for (t.First(); !t.Eof(); t.Next()) {
         upgraded.Append();
         for (int f = 0; f < have; ++f)
@@ -87,7 +90,10 @@ MailAccountOpen OpenMailAccountTable(ClientDataSet &t, const QString &path, int 
         const QList<FieldDef> all = mailAccountFieldDefs(passwordWidth);
         const QString wrong = table::FieldLayoutMismatch(t.FieldDefs(), all.mid(0, kMailAccountBaseFields));
         if (wrong.isEmpty()) {
-            if (table::FieldLayoutMismatch(t.FieldDefs(), all).isEmpty())
+            const auto typeOf = [&t](int field) { return t.FieldDefs().at(field).type; };
+            const bool widePorts = typeOf(macPOPPort) == table::FieldType::Integer &&
+                                   typeOf(macSMTPPort) == table::FieldType::Integer;
+            if (table::FieldLayoutMismatch(t.FieldDefs(), all).isEmpty() && widePorts)
                 return result;
             addLaterFields(t, passwordWidth);
             return result;

@@ -23,10 +23,54 @@
 #include <algorithm>
 #include <bit>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace orvane::table {
 
 using detail::Cell;
 using detail::compareCells;
+
+namespace {
+
+// What tells one version of a file from another. Every writer of table files
+// replaces the file by renaming a new one over it, so a new version has a new
+// inode as well as, usually, a new size and modification time.
+struct FileIdentity {
+    bool exists = false;
+    qint64 device = 0;
+    qint64 inode = 0;
+    qint64 size = -1;
+    qint64 mtimeNs = 0;
+    bool operator==(const FileIdentity &) const = default;
+};
+
+FileIdentity identityOf(const QString &name)
+{
+    FileIdentity id;
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::stat(QFile::encodeName(name).constData(), &st) != 0)
+        return id;
+    id.exists = true;
+    id.device = qint64(st.st_dev);
+    id.inode = qint64(st.st_ino);
+    id.size = qint64(st.st_size);
+    id.mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + qint64(st.st_mtim.tv_nsec);
+#else
+    const QFileInfo info(name);
+    if (!info.exists())
+        return id;
+    id.exists = true;
+    id.size = info.size();
+    id.mtimeNs = info.lastModified().toMSecsSinceEpoch() * 1000000;
+    id.inode = info.birthTime().toMSecsSinceEpoch();
+#endif
+    return id;
+}
+
+} // namespace
 
 
 // Sorts the indexes of distinct texts by text (UTF-16 code unit order). A
@@ -150,8 +194,8 @@ struct ClientDataSet::Data {
     // file's identity then.
     bool dirty = false;
     QString knownFile;
-    qint64 knownSize = -1;
-    QDateTime knownTime;
+    FileIdentity knownIdentity;
+    QString conflictFile; // where rows refused by a replaced file were kept last
 
     int nf() const { return int(defs.size()); }
     const Cell &cell(std::uint32_t row, int f) const { return cells[std::size_t(row) * std::size_t(nf()) + std::size_t(f)]; }
@@ -550,16 +594,22 @@ struct ClientDataSet::Data {
 
     void rememberFile(const QString &name)
     {
-        const QFileInfo info(name);
-        knownFile = info.absoluteFilePath();
-        knownSize = info.size();
-        knownTime = info.lastModified();
+        knownFile = QFileInfo(name).absoluteFilePath();
+        knownIdentity = identityOf(name);
     }
     bool isKnownFile(const QString &name) const
     {
-        const QFileInfo info(name);
-        return info.exists() && info.absoluteFilePath() == knownFile && info.size() == knownSize &&
-               info.lastModified() == knownTime;
+        if (QFileInfo(name).absoluteFilePath() != knownFile)
+            return false;
+        const FileIdentity now = identityOf(name);
+        return now.exists && now == knownIdentity;
+    }
+    // The table read or wrote this file, and another writer has replaced it
+    // since.
+    bool replacedByAnother(const QString &name) const
+    {
+        return !knownFile.isEmpty() && QFileInfo(name).absoluteFilePath() == knownFile && QFileInfo::exists(name) &&
+               !isKnownFile(name);
     }
 };
 
@@ -770,6 +820,7 @@ void ClientDataSet::Open()
     Installer::install(*d, readTableFile(d->fileName));
     d->dirty = false;
     d->rememberFile(d->fileName);
+    d->conflictFile.clear();
     changed();
 }
 
@@ -793,7 +844,9 @@ void ClientDataSet::Close()
         d->buffer.clear();
         d->state = DataSetState::Browse;
     }
-    if (!d->fileName.isEmpty() && (d->dirty || !d->isKnownFile(d->fileName)))
+    // Nothing changed: nothing to write, unless the file is gone (then it is
+    // written again). A file another writer replaced stays as it is.
+    if (!d->fileName.isEmpty() && (d->dirty || !QFileInfo::exists(d->fileName)))
         writeFile(d->fileName, true);
     d->active = false;
     d->state = DataSetState::Inactive;
@@ -813,6 +866,32 @@ void ClientDataSet::Close()
 void ClientDataSet::writeFile(const QString &fileName, bool isOwnFile)
 {
     checkActive();
+    // Another writer replaced the file since this table read or wrote it:
+    // writing this table's rows would drop theirs.
+    if (isOwnFile && d->replacedByAnother(fileName)) {
+        if (!d->dirty)
+            return; // nothing of ours to add; theirs stays
+        // The same file each time: a later refused save supersedes the earlier.
+        QString keptAs = d->conflictFile;
+        for (int n = 1; n < 1000 && keptAs.isEmpty(); ++n) {
+            const QString candidate = fileName + (n == 1 ? QStringLiteral(".conflict") : QStringLiteral(".conflict%1").arg(n));
+            if (!QFileInfo::exists(candidate))
+                keptAs = candidate;
+        }
+        if (!keptAs.isEmpty()) {
+            try {
+                const std::vector<std::uint32_t> rows = d->liveRows();
+                detail::writeFileAtomically(
+                    keptAs,
+                    [&](const detail::PacketSink &sink) { detail::writeDataPacket(d->defs, d->cells, rows, d->nextAutoInc, sink); },
+                    {}, d->ownerOnly);
+            } catch (const TableError &) {
+                keptAs.clear();
+            }
+        }
+        d->conflictFile = keptAs;
+        throw StaleFileError(fileName, keptAs);
+    }
     // A file that is there but is not a table this table read or wrote may be
     // a damaged table the user still needs: keep it aside instead of losing it.
     if (QFileInfo::exists(fileName) && !d->isKnownFile(fileName)) {
@@ -843,6 +922,8 @@ void ClientDataSet::SaveToFile()
         throw TableError(QStringLiteral("Cannot save the table: no file name is set"));
     writeFile(d->fileName, true);
 }
+
+bool ClientDataSet::ChangedSinceSaved() const { return d->active && d->dirty; }
 
 void ClientDataSet::SaveToFile(const QString &fileName)
 {

@@ -20,7 +20,14 @@
 // - Writing a field while the table is neither in edit nor in insert state
 //   throws NotEditingError ("Dataset not in edit or insert mode").
 // - Close discards an unposted edit, then writes the table to FileName (when
-//   set). An empty table created and closed leaves a valid file with no rows.
+//   set and something changed, or the file is gone). An empty table created
+//   and closed leaves a valid file with no rows. A table that changed nothing
+//   never writes its file.
+// - A table never writes its own file over one that another writer replaced
+//   since this table read or wrote it (the file's identity: device, inode,
+//   size and modification time): with nothing changed it leaves the file
+//   alone; with changes it throws StaleFileError and keeps its rows beside
+//   the file.
 // - Strings compare case-sensitively by character code (UTF-16 code unit), in
 //   sorting, filters and Locate alike. Sorting is stable (ties keep the order
 //   of insertion) and nulls sort first.
@@ -68,6 +75,23 @@ public:
 class NotEditingError : public TableError {
 public:
     NotEditingError();
+};
+
+// The table's file was replaced by another writer (another copy of the
+// program, a restore) since this table read or last wrote it, and this table
+// has changes of its own: writing would drop the other writer's rows, so the
+// file is left as it is. The table's own rows are written beside it
+// (keptAs(), "<name>.conflict"), so neither side is lost; the table stays open
+// with its changes.
+class StaleFileError : public TableError {
+public:
+    StaleFileError(const QString &fileName, const QString &keptAs);
+    QString fileName() const { return m_fileName; }
+    QString keptAs() const { return m_keptAs; }
+
+private:
+    QString m_fileName;
+    QString m_keptAs;
 };
 
 // A table file (or data packet) that cannot be read as a table.
@@ -164,15 +188,19 @@ public:
     // file is missing, FileFormatError when it cannot be read.
     void Open();
     // Discards an unposted edit, writes the table to FileName when set (only
-    // when something changed or the file is not what was last read or written),
-    // then frees the rows. When the write fails the table stays open and throws.
+    // when something changed or the file is gone), then frees the rows. When
+    // the write fails (StaleFileError included) the table stays open and throws.
     void Close();
     bool Active() const;
     void setActive(bool active) { active ? Open() : Close(); }
     // Open when the file exists (returns true), else CreateDataSet (false).
     bool OpenOrCreate();
     // Writes the posted rows to FileName now (an unposted edit stays pending).
+    // When another writer replaced the file since this table read or wrote it:
+    // nothing is written if this table changed nothing; else StaleFileError.
     void SaveToFile();
+    // Whether the rows differ from the file last read or written.
+    bool ChangedSinceSaved() const;
     // Writes the posted rows to another file (a backup); FileName is unchanged.
     void SaveToFile(const QString &fileName);
     // Replaces definitions and rows by those of another table file; the table

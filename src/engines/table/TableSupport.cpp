@@ -26,6 +26,19 @@ TableError::TableError(const QString &message) : std::runtime_error(message.toSt
 
 NotEditingError::NotEditingError() : TableError(QStringLiteral("Dataset not in edit or insert mode")) {}
 
+StaleFileError::StaleFileError(const QString &fileName, const QString &keptAs)
+    : TableError(keptAs.isEmpty()
+                     ? QStringLiteral("Table file '%1' was changed by another program since it was read; "
+                                      "it was not written over, and the changes made here could not be kept beside it")
+                           .arg(fileName)
+                     : QStringLiteral("Table file '%1' was changed by another program since it was read; "
+                                      "it was not written over, and the changes made here were kept in '%2'")
+                           .arg(fileName, keptAs))
+    , m_fileName(fileName)
+    , m_keptAs(keptAs)
+{
+}
+
 FileFormatError::FileFormatError(const QString &fileName, const QString &reason)
     : TableError(QStringLiteral("Cannot read table file '%1': %2").arg(fileName, reason)),
       m_fileName(fileName),

@@ -33,6 +33,7 @@ protected:
     }
     void write(const QString &relative, const QByteArray &bytes, bool old = false)
     {
+        ASSERT_TRUE(QDir(root()).mkpath(QFileInfo(relative).path()));
         QFile f(rootFile(relative));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << relative.toStdString();
         ASSERT_EQ(f.write(bytes), bytes.size());
@@ -110,15 +111,20 @@ TEST_F(StartupFilesTest, ASettingsFileOverTheBoundIsReportedAndLeftAlone)
 }
 
 // kill -9 during writes left dozens of copies of the settings (secrets
-// among them) and lock files, never removed.
+// among them), lock files, pictures being saved and videos being exported,
+// never removed.
 TEST_F(StartupFilesTest, LeftoversOfWritesCutShortAreRemovedAtStart)
 {
     write("Settings.ini", "[Print]\nFontSize=4\n");
     const QStringList stale = {"Settings.ini.a1B2c3", "Settings.ini.a1B2c3.lock", "dropbox.ini.Qw3Er4",
-                               "Options.cds.x7Y8z9.tmp", "Styles/Air.Style.p0O9i8"};
+                               "Options.cds.x7Y8z9.tmp", "Styles/Air.Style.p0O9i8", "Pictures/big.png.Ab3dE9",
+                               "SlideShow/show.mp4.q8W2e4"};
     for (const QString &name : stale)
         write(name, "[Dropbox]\nSecret=s3cr3t\n", true);
-    write("notes.jpg.a1B2c3", "a user's file", true);
+    // Files of the user's that only look like leftovers.
+    const QStringList users = {"notes.doc.a1B2c3", "holiday.jpg.backup", "Trips/big.png.Ab3dE9"};
+    for (const QString &name : users)
+        write(name, "a user's file", true);
     // Another running copy is writing its settings right now.
     QLockFile other(rootFile("Settings.ini.Zz9Yy8.lock"));
     ASSERT_TRUE(other.tryLock(0));
@@ -127,8 +133,8 @@ TEST_F(StartupFilesTest, LeftoversOfWritesCutShortAreRemovedAtStart)
     start();
     for (const QString &name : stale)
         EXPECT_FALSE(QFileInfo::exists(rootFile(name))) << name.toStdString();
-    for (const char *name : {"Settings.ini", "notes.jpg.a1B2c3", "Settings.ini.Zz9Yy8", "Settings.ini.Zz9Yy8.lock",
-                             "Styles/Air.Style"})
-        EXPECT_TRUE(QFileInfo::exists(rootFile(name))) << name;
+    for (const QString &name : users + QStringList{"Settings.ini", "Settings.ini.Zz9Yy8", "Settings.ini.Zz9Yy8.lock",
+                                                   "Styles/Air.Style"})
+        EXPECT_TRUE(QFileInfo::exists(rootFile(name))) << name.toStdString();
     EXPECT_EQ(ReadProgramSettings(rootFile("Settings.ini")).settings.printFontSize, 4);
 }

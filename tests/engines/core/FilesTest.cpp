@@ -237,6 +237,10 @@ TEST(StaleTemporariesTest, TemporaryNamesAndTheFilesTheyBelongTo)
         {"Options.cds.bad", ""}, // an unreadable table set aside
         {"Settings.ini.a1B2c", ""},
         {"Settings.ini.a1B2c3.old", ""},
+        {"show.mp4.q8W2e4", "show.mp4"},           // a killed video export
+        {"Transfer.Zip.3f9a0c12be.part", "Transfer.Zip"}, // a killed package
+        {"photo.jpg.part", ""},
+        {"photo.jpg.3F9A.part", ""},
     };
     for (const auto &c : cases)
         EXPECT_EQ(TemporaryTarget(c.name), QString::fromLatin1(c.target)) << c.name;
@@ -246,13 +250,21 @@ TEST(StaleTemporariesTest, LeftoversOfDeadWritesGoAndLiveOnesStay)
 {
     QTemporaryDir dir;
     const QDir root(dir.path());
-    ASSERT_TRUE(root.mkdir("Styles"));
-    ASSERT_TRUE(root.mkdir("Pictures"));
+    for (const char *folder : {"Styles", "Pictures", "SlideShow", "Favorites", "Temp", "Trips"})
+        ASSERT_TRUE(root.mkdir(folder));
     const QStringList stale = {"Settings.ini.a1B2c3", "Settings.ini.a1B2c3.lock", "dropbox.ini.Qw3Er4",
                                "dropbox.ini.Qw3Er4.lock", "Options.cds.x7Y8z9.tmp", "Styles/Air.Style.p0O9i8",
-                               "Pictures/Transfer.cds.Lk8Jh7.tmp", "Settings.ini.lock"};
+                               "Pictures/Transfer.cds.Lk8Jh7.tmp", "Settings.ini.lock",
+                               // pictures saved, videos exported, packages packed, undo steps
+                               "photo.jpg.a1B2c3", "Pictures/big.png.Ab3dE9", "Pictures/IMG_1.JPG.x9Y8z7",
+                               "SlideShow/show.mp4.q8W2e4", "Favorites/trip.webm.M3n4B5", "show.mkv.Zz1Xx2",
+                               "Pictures/Transfer.Zip.3f9a0c12be.part", "Temp/Undo3.png.Rt5Yu6"};
+    // Files of the user's that look like leftovers but are not the program's:
+    // words, other kinds of files, a folder the program does not own.
     const QStringList others = {"Settings.ini", "Options.cds", "Options.cds.bad", "Settings.ini.backup",
-                                "photo.jpg.a1B2c3", "Pictures/photo.png.a1B2c3", "Styles/Air.Style"};
+                                "Styles/Air.Style", "Pictures/big.png", "photo.jpg.backup", "photo.jpg.ORIGIN",
+                                "clip.mp4.old", "Pictures/notes.txt.Ab3dE9", "Pictures/photo.png.2",
+                                "Trips/big.png.Ab3dE9", "SlideShow/show.mp4", "Pictures/photo.jpg.part"};
     const QStringList live = {"Settings.ini.F5g6H7", "Settings.ini.F5g6H7.lock", "flickr.ini.Op1Op2",
                               "Groups.cds.Zx3Cv4.tmp"};
     for (const QString &name : stale + others + live)

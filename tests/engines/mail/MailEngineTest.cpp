@@ -206,6 +206,45 @@ TEST_F(AccountTableTest, NewRecordDefaultsPostedPasswordsAndReadBack)
     EXPECT_EQ(MailAccountNames(again), QStringList{"Home"});
 }
 
+TEST_F(AccountTableTest, PortsAboveSixteenBitsAreKeptAndOlderNarrowFilesUpgraded)
+{
+    // A file of an older version: its ports are 16-bit fields.
+    {
+        QList<orvane::table::FieldDef> narrow = mailAccountFieldDefs(20).mid(0, kMailAccountBaseFields);
+        narrow[macPOPPort].type = narrow[macSMTPPort].type = orvane::table::FieldType::SmallInt;
+        ClientDataSet old(narrow);
+        old.setFileName(path());
+        old.CreateDataSet();
+        old.Append();
+        old.setValue(macAccountName, "Old");
+        old.setValue(macPOPPort, 995);
+        old.setValue(macSMTPPort, 32767);
+        old.Post();
+        EXPECT_THROW(old.setValue(macPOPPort, 41110), orvane::table::TableError); // what the fault was
+        old.Close();
+    }
+    {
+        ClientDataSet t;
+        const MailAccountOpen r = OpenMailAccountTable(t, path());
+        EXPECT_TRUE(r.error.isEmpty()) << r.error.toStdString();
+        ASSERT_EQ(t.RecordCount(), 1);
+        EXPECT_EQ(t.Value(macAccountName).toString(), "Old");
+        EXPECT_EQ(t.Value(macPOPPort).toInt(), 995);
+        EXPECT_EQ(t.Value(macSMTPPort).toInt(), 32767);
+        t.Edit();
+        t.setValue(macPOPPort, 41110);
+        t.setValue(macSMTPPort, 65535);
+        t.Post();
+        t.Close();
+    }
+    ClientDataSet again;
+    OpenMailAccountTable(again, path());
+    const MailAccountValues v = ReadMailAccount(again);
+    EXPECT_EQ(v.popPort, 41110);
+    EXPECT_EQ(v.smtpPort, 65535);
+    EXPECT_EQ(again.FieldDefs()[macPOPPort].type, orvane::table::FieldType::Integer);
+}
+
 TEST(MailAccountRules, SmtpServerGuessedFromTheLowerCasePop)
 {
     const std::pair<const char *, const char *> cases[] = {

@@ -178,6 +178,99 @@ TEST_F(TableFiles, FileRemovedWhileOpenIsWrittenAgainAtClose)
     EXPECT_TRUE(QFile::exists(path("Transfer.cds")));
 }
 
+// ------------------------------------------------------------------ two writers on one file
+
+QByteArray validPacket();
+
+// Two tables bound to one file, as two copies of the program would hold it:
+// B adds a row and saves; then A closes or saves.
+class TwoWriters : public TableFiles {
+protected:
+    void SetUp() override
+    {
+        ClientDataSet first(organizerDefs());
+        first.setFileName(file);
+        first.CreateDataSet();
+        addRecord(first, {{"Name", "Shared"}});
+        first.Close();
+        a.setFileName(file);
+        a.Open();
+        b.setFileName(file);
+        b.Open();
+        addRecord(b, {{"Name", "FromB"}});
+        b.SaveToFile();
+        afterB = readAll(file);
+    }
+    QStringList namesOnDisk()
+    {
+        ClientDataSet reader;
+        reader.setFileName(file);
+        reader.Open();
+        reader.setIndexFieldNames("Name");
+        return column(reader, "Name");
+    }
+    const QString file = path("Favorites.cds");
+    ClientDataSet a, b;
+    QByteArray afterB;
+};
+
+TEST_F(TwoWriters, TableThatChangedNothingLeavesTheOtherWritersFileAlone)
+{
+    a.setIndexFieldNames("Name"); // moving about and sorting are no changes
+    a.Last();
+    a.SaveToFile();
+    a.Close();
+    EXPECT_EQ(readAll(file), afterB);
+    EXPECT_EQ(namesOnDisk(), QStringList({"FromB", "Shared"}));
+    EXPECT_FALSE(QFile::exists(file + ".conflict"));
+}
+
+TEST_F(TwoWriters, TableWithChangesRefusesToDropTheOtherWritersRowsAndKeepsItsOwnBeside)
+{
+    addRecord(a, {{"Name", "FromA"}});
+    for (int attempt = 0; attempt < 2; ++attempt) { // a save, then the close
+        try {
+            attempt == 0 ? a.SaveToFile() : a.Close();
+            FAIL() << "a stale table was written";
+        } catch (const StaleFileError &e) {
+            EXPECT_TRUE(e.message().contains(file)) << e.what();
+            EXPECT_EQ(e.keptAs(), file + ".conflict");
+            EXPECT_TRUE(e.message().contains(e.keptAs())) << e.what();
+        }
+        EXPECT_TRUE(a.Active());
+        EXPECT_EQ(readAll(file), afterB);
+    }
+    EXPECT_EQ(namesOnDisk(), QStringList({"FromB", "Shared"}));
+    ClientDataSet kept;
+    kept.LoadFromFile(file + ".conflict");
+    EXPECT_EQ(column(kept, "Name"), QStringList({"Shared", "FromA"}));
+    EXPECT_EQ(folderEntries(), QStringList({"Favorites.cds", "Favorites.cds.conflict"})); // one file for both refusals
+}
+
+TEST_F(TwoWriters, TableReadAgainAfterTheOtherWriterSavesNormally)
+{
+    a.Close(); // changed nothing: not written
+    a.Open();
+    addRecord(a, {{"Name", "FromA"}});
+    a.Close();
+    EXPECT_EQ(namesOnDisk(), QStringList({"FromA", "FromB", "Shared"}));
+}
+
+TEST_F(TableFiles, ClosingAnUnchangedTableNeverRewritesItsFile)
+{
+    // A packet laid out by hand, one row a line: any rewrite would change its bytes.
+    const QByteArray packet = validPacket().replace("<ROW ", "\n<ROW ");
+    writeAll(path("Groups.cds"), packet);
+    ClientDataSet ds;
+    ds.setFileName(path("Groups.cds"));
+    ds.Open();
+    ds.Last();
+    ds.Edit();
+    ds.Cancel();
+    ds.Close();
+    EXPECT_EQ(readAll(path("Groups.cds")), packet);
+}
+
 // ------------------------------------------------------------------ unreadable files
 
 struct BadFile {
