@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 
 namespace orvane::media::detail {
@@ -47,8 +48,48 @@ constexpr const char *kFileProtocols = "file,http,https,tls,tcp,crypto";
 using IoOpen = int (*)(AVFormatContext *, AVIOContext **, const char *, int, AVDictionary **);
 std::atomic<IoOpen> defaultIoOpen{nullptr};
 
-// FFmpeg says why it refused a protocol or a certificate, and which
-// addresses a server redirected to, only in its log. While an input or one
+// ---- Redirects of a secure address ----
+// FFmpeg follows a server's redirects inside its http protocol, with no
+// hook of its own and past the whitelist (plain tcp is listed, since TLS
+// runs over it). While a secure address opens, the http connection carrying
+// it is recognised by what it logs (the first thing it logs is the header
+// of the first answer, before any redirect is followed). FFmpeg checks the
+// interrupt callback before it writes a request; the callback asks
+// RedirectedOffHttps(), which reads where the connection leads now: its
+// "location", the redirect target as FFmpeg parsed it and will connect to.
+// Anything but https there ends the open before the plain request is sent.
+struct SecureOpen {
+    SecureOpen *outer = nullptr;
+    void *http = nullptr; // the http protocol's URLContext, once seen
+    bool refused = false;
+};
+thread_local SecureOpen *secureOpens = nullptr;
+
+bool leadsToHttps(const char *location) { return location && std::strncmp(location, "https:", 6) == 0; }
+
+// The location a connection (a URLContext, or an AVIOContext over one)
+// leads to; empty when it has none.
+QByteArray locationOf(void *context)
+{
+    uint8_t *value = nullptr;
+    if (av_opt_get(context, "location", AV_OPT_SEARCH_CHILDREN, &value) < 0 || !value)
+        return {};
+    QByteArray location(reinterpret_cast<const char *>(value));
+    av_free(value);
+    return location;
+}
+
+void noticeConnection(void *avcl)
+{
+    SecureOpen *open = secureOpens;
+    if (!open || open->http || !avcl)
+        return;
+    const AVClass *cls = *static_cast<const AVClass *const *>(avcl);
+    if (cls && cls->class_name && std::strcmp(cls->class_name, "URLContext") == 0 && !locationOf(avcl).isEmpty())
+        open->http = avcl;
+}
+
+// FFmpeg says why it refused a protocol or a certificate only in its log. While an input or one
 // of its connections opens, the lines logged on this thread are kept by
 // every capture open on it (innermost first).
 struct LogCapture {
@@ -66,12 +107,12 @@ void logCallback(void *avcl, int level, const char *format, va_list args)
         std::vsnprintf(text, sizeof text, format, copy);
         va_end(copy);
         const QString line = QString::fromUtf8(text).trimmed();
-        // Errors, and the redirects a server answered with.
-        if (level <= AV_LOG_ERROR || line.startsWith(QLatin1String("header='Location:"), Qt::CaseInsensitive))
+        if (level <= AV_LOG_ERROR)
             for (LogCapture *c = captures; c; c = c->outer)
                 if (c->lines.size() < 256)
                     c->lines.append(line);
     }
+    noticeConnection(avcl);
     av_log_default_callback(avcl, level, format, args);
 }
 
@@ -95,22 +136,9 @@ private:
 
 constexpr char kDowngradeRefused[] = "redirect from a secure (https) to an insecure (http) address refused";
 
-// Whether a server answered a secure request with a redirect to plain http
-// (FFmpeg follows redirects inside one connection, past the whitelist; it
-// logs every header line it reads).
-bool redirectedToHttp(const QStringList &log)
-{
-    static const QRegularExpression insecure(QStringLiteral("^header='Location:\\s*http:"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    for (const QString &line : log)
-        if (insecure.match(line).hasMatch())
-            return true;
-    return false;
-}
-
 // Each connection FFmpeg opens for an input (the address, later a
 // playlist's entries, on whichever thread) is made with certificate checks,
-// and one that started secure and was sent on to plain http is not used.
+// and one that started secure never goes on to anything but https.
 int guardedOpen(AVFormatContext *s, AVIOContext **pb, const char *url, int flags, AVDictionary **options)
 {
     Dictionary own;
@@ -124,13 +152,28 @@ int guardedOpen(AVFormatContext *s, AVIOContext **pb, const char *url, int flags
     const QByteArray address = QByteArray(url).toLower();
     const bool secure = address.startsWith("https:") || address.startsWith("crypto+https:") ||
                         address.startsWith("crypto:https:");
-    CapturedLog log;
-    const int ret = defaultIoOpen.load()(s, pb, url, flags, options);
-    if (secure && redirectedToHttp(log.lines())) {
-        if (ret >= 0)
-            avio_closep(pb);
-        av_log(s, AV_LOG_ERROR, "%s\n", kDowngradeRefused);
-        return AVERROR(EPERM);
+    SecureOpen open;
+    if (secure) {
+        open.outer = secureOpens;
+        secureOpens = &open;
+    }
+    int ret = defaultIoOpen.load()(s, pb, url, flags, options);
+    if (secure) {
+        secureOpens = open.outer;
+        // Where the opened connection leads after every redirect (nothing
+        // to read through an encrypted playlist's "crypto" layer): a check
+        // that does not depend on the callback being asked in time.
+        if (ret >= 0) {
+            const QByteArray location = locationOf(*pb);
+            if (!location.isEmpty() && !leadsToHttps(location.constData()))
+                open.refused = true;
+        }
+        if (open.refused) {
+            if (ret >= 0)
+                avio_closep(pb);
+            av_log(s, AV_LOG_ERROR, "%s\n", kDowngradeRefused);
+            ret = AVERROR(EPERM);
+        }
     }
     return ret;
 }
@@ -171,6 +214,16 @@ QString mediaKind(AVMediaType type)
 }
 
 } // namespace
+
+bool RedirectedOffHttps()
+{
+    SecureOpen *open = secureOpens;
+    if (!open || !open->http)
+        return false;
+    if (!open->refused && !leadsToHttps(locationOf(open->http).constData()))
+        open->refused = true;
+    return open->refused;
+}
 
 MediaResult openInput(const QString &url, const QStringList &options, AVIOInterruptCB interrupt, FormatContextPtr &out)
 {

@@ -34,7 +34,7 @@ PlaybackSession::~PlaybackSession()
 int PlaybackSession::interruptCallback(void *opaque)
 {
     auto *self = static_cast<PlaybackSession *>(opaque);
-    if (self->abort_)
+    if (self->abort_ || RedirectedOffHttps())
         return 1;
     const double deadline = self->openDeadline_;
     return deadline > 0 && Clock::now() > deadline ? 1 : 0;

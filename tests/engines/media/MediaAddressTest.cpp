@@ -6,6 +6,7 @@
 #include "MailServers.h"
 #include "ScriptServer.h"
 #include "engines/media/MediaPlayer.h"
+#include "engines/net/HttpClient.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -124,6 +125,40 @@ TEST_F(MediaAddressTest, OnlyWebProtocolsAndNoFallBackToHttp)
         EXPECT_EQ(r.status, MediaStatus::OpenFailed);
         EXPECT_TRUE(r.message.contains(c.said)) << r.message.toStdString();
     }
+}
+
+// A secure address a server redirects to plain http is refused before any
+// plain request goes out, however the Location value is written (FFmpeg
+// skips blanks before it, and takes "HTTP://" as plain http too), when the
+// player opens it and when it is probed; a redirect to https is followed.
+TEST_F(MediaAddressTest, ASecureAddressNeverLeadsToAPlainRequest)
+{
+    ASSERT_TRUE(plain->running());
+    ASSERT_TRUE(tls->running());
+    SystemStoreFolder store({orvane::mail::test::testCa().caCert});
+    ASSERT_TRUE(store.ok());
+    PlayerSettings quiet;
+    quiet.audioEnabled = false;
+    for (const char *how : {"padded", "tab", "upper", "bare"}) {
+        SCOPED_TRACE(how);
+        const QString address =
+            tls->url(QStringLiteral("/to-plain/%1/%2/mark-%1.wav").arg(QLatin1String(how)).arg(plain->port())).toString();
+        const MediaResult probed = probe(address);
+        EXPECT_EQ(probed.status, MediaStatus::OpenFailed);
+        EXPECT_TRUE(probed.message.contains("redirects to an insecure (http) address")) << probed.message.toStdString();
+        MediaPlayer player(quiet);
+        const MediaResult played = player.open(address);
+        EXPECT_EQ(played.status, MediaStatus::OpenFailed);
+        EXPECT_TRUE(played.message.contains("redirects to an insecure (http) address")) << played.message.toStdString();
+        EXPECT_FALSE(player.isOpen());
+    }
+    const orvane::net::Response seen = orvane::net::HttpClient().get(plain->url("/seen"));
+    ASSERT_TRUE(seen.ok()) << seen.errorText.toStdString();
+    EXPECT_FALSE(seen.body.contains("mark-")) << seen.body.toStdString();
+
+    // From one secure address to another is no downgrade.
+    const MediaResult onward = probe(tls->url("/redirect/2/tone.wav").toString());
+    EXPECT_TRUE(onward.ok()) << onward.message.toStdString();
 }
 
 } // namespace
