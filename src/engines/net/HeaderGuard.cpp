@@ -24,6 +24,13 @@ constexpr qint64 kTlsAllowanceBytes = qint64(64) << 10;
 // How long Qt has to finish reading a header once the bytes it needs were
 // passed on (it takes microseconds; this covers a busy machine).
 constexpr int kGraceMs = 2000;
+// How far the bytes passed on may run ahead of what the client took: Qt's
+// SOCKS5 code reads whatever arrives into memory, whatever its reader takes,
+// so the relay sends only as fast as the client takes the answer. Headers,
+// chunk and TLS framing are passed besides (1/64 of what was taken, and a
+// chunk more whenever the client took nothing for a while).
+constexpr qint64 kAheadBytes = qint64(1) << 20;
+constexpr int kStallMs = 200;
 
 // SOCKS5 answers to a CONNECT request.
 constexpr char kSucceeded = 0x00, kGeneralFailure = 0x01, kHostUnreachable = 0x04, kRefused = 0x05;
@@ -51,6 +58,11 @@ struct HeaderGuard::Private {
     bool complete = false; // the client has the header
     bool tooLarge = false;
     qint64 passed = 0;     // bytes from the server passed on while watching
+    qint64 forwarded = 0;  // bytes from the server passed on in all
+    qint64 consumed = 0;   // bytes of the body the client took
+    qint64 extra = 0;      // passed on besides, after stalls
+    qint64 consumedAtCheck = -1;
+    QTimer stall;          // the client took nothing while the relay waited for it
     QByteArray block;      // plain http: the header block read so far
 
     bool watching() const { return !complete && !tooLarge; }
@@ -183,7 +195,14 @@ struct HeaderGuard::Private {
         if (l.stage != Stage::Relaying)
             return;
         while (!tooLarge && l.server->bytesAvailable() > 0 && l.client->bytesToWrite() < kBufferBytes) {
-            qint64 room = kChunkBytes;
+            qint64 room = qMin(kChunkBytes, consumed + consumed / 64 + kAheadBytes + extra - forwarded);
+            if (room <= 0) {
+                if (!stall.isActive()) {
+                    consumedAtCheck = consumed;
+                    stall.start();
+                }
+                return;
+            }
             if (watching() && tls) {
                 room = qMin(room, limit + kTlsAllowanceBytes - passed);
                 if (room <= 0) {
@@ -202,10 +221,44 @@ struct HeaderGuard::Private {
                     return;
                 }
             }
+            forwarded += data.size();
             l.client->write(data);
         }
-        if (l.serverClosed && l.server->bytesAvailable() == 0 && l.client->state() == QAbstractSocket::ConnectedState)
-            l.client->disconnectFromHost();
+        // The end of the answer is passed on once the client stopped taking
+        // it: Qt's SOCKS5 code drops what it still holds when it sees the
+        // connection end.
+        if (l.serverClosed && l.server->bytesAvailable() == 0 && l.client->state() == QAbstractSocket::ConnectedState &&
+            !stall.isActive()) {
+            consumedAtCheck = consumed;
+            stall.start();
+        }
+    }
+
+    // Every kStallMs while the relay waits: the client took nothing since,
+    // so what it waits for is beyond what the relay allows, or the end.
+    void stalled()
+    {
+        const bool progressed = consumed != consumedAtCheck;
+        consumedAtCheck = consumed;
+        bool waiting = false;
+        for (auto &l : links) {
+            if (l->stage != Stage::Relaying)
+                continue;
+            if (l->server->bytesAvailable() > 0) {
+                waiting = true;
+                if (!progressed)
+                    extra += kChunkBytes;
+            } else if (l->serverClosed && l->client->state() == QAbstractSocket::ConnectedState) {
+                if (progressed)
+                    waiting = true;
+                else
+                    l->client->disconnectFromHost();
+            }
+        }
+        for (auto &l : links)
+            down(*l);
+        if (waiting && !stall.isActive())
+            stall.start();
     }
 
     // Plain http: finds the end of the header block; an informational (1xx)
@@ -269,6 +322,9 @@ HeaderGuard::HeaderGuard(bool tls, qint64 headerLimit) : d(std::make_unique<Priv
             d->fail();
     });
     QObject::connect(&d->listener, &QTcpServer::newConnection, &d->listener, [this] { d->accept(); });
+    d->stall.setSingleShot(true);
+    d->stall.setInterval(kStallMs);
+    QObject::connect(&d->stall, &QTimer::timeout, &d->listener, [this] { d->stalled(); });
 }
 
 HeaderGuard::~HeaderGuard()
@@ -296,6 +352,13 @@ void HeaderGuard::headerComplete()
     d->complete = true;
     d->block.clear();
     d->grace.stop();
+    for (auto &l : d->links)
+        d->down(*l);
+}
+
+void HeaderGuard::consumed(qint64 bytes)
+{
+    d->consumed += bytes;
     for (auto &l : d->links)
         d->down(*l);
 }

@@ -11,9 +11,9 @@
 // - over TLS it cannot read it, so it passes at most the limit plus what a
 //   handshake takes before Qt has the header, then holds the rest back; if Qt
 //   still has no complete header shortly after, the header was too large.
-// Once the client says the header is complete (headerComplete()), the bytes
-// flow freely in both directions, with the socket buffers kept small so a
-// fast server costs no memory.
+// Once the client says the header is complete (headerComplete()), the
+// answer flows on as fast as the client takes it (consumed()), so a fast
+// server costs no memory.
 #include <QAbstractSocket>
 #include <QNetworkProxy>
 
@@ -35,6 +35,8 @@ public:
 
     // The client has the whole header: no more watching.
     void headerComplete();
+    // The client took this many bytes of the body (as the server sent them).
+    void consumed(qint64 bytes);
     // Called once when the header passes the limit.
     void setOnTooLarge(std::function<void()> f);
     // Why the connection to the server failed (UnknownSocketError: it did not).

@@ -326,7 +326,8 @@ void Transfer::run(QIODevice *bodyDevice)
     // The connection runs through a relay that ends a header without end.
     m_guard = std::make_unique<HeaderGuard>(m_request.url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0,
                                             kMaxHeaderBytes);
-    m_manager.setProxy(m_guard->listen() ? m_guard->proxy() : QNetworkProxy(QNetworkProxy::NoProxy));
+    const bool relayed = m_guard->listen();
+    m_manager.setProxy(relayed ? m_guard->proxy() : QNetworkProxy(QNetworkProxy::NoProxy));
     m_manager.setAutoDeleteReplies(false);
     if (bodyDevice)
         m_reply.reset(m_manager.sendCustomRequest(nr, m_request.method, bodyDevice));
@@ -335,9 +336,12 @@ void Transfer::run(QIODevice *bodyDevice)
     else
         m_reply.reset(m_manager.get(nr));
     QNetworkReply *reply = m_reply.get();
-    // Qt's network thread stops reading the connection while this much
-    // waits for us, so a server sending faster than we take costs no memory.
-    reply->setReadBufferSize(kReadBufferBytes);
+    // A server sending faster than we take costs no memory: the relay passes
+    // the answer on only as fast as we take it. Qt is let read all it gets
+    // (when it holds some back, it waits for more to arrive before it looks
+    // at what it holds). Without the relay, Qt's network thread stops
+    // reading the connection while this much waits for us.
+    reply->setReadBufferSize(relayed ? 0 : kReadBufferBytes);
     m_uploading = bodyDevice || !m_request.body.isEmpty();
 
     QEventLoop loop;
@@ -426,6 +430,7 @@ void Transfer::keep(const QByteArray &data)
 void Transfer::take(const QByteArray &raw)
 {
     m_received += raw.size();
+    m_guard->consumed(raw.size());
     if (m_received > m_limit) {
         stop(ErrorKind::TooLarge, overLimitText(m_host, m_limit));
         return;

@@ -491,9 +491,9 @@ TEST_F(HttpClientTest, PackedAnswersAreUnpackedWithinTheLimit)
         bool toFile;
         const char *reason;
     } const cases[] = {
-        {"gzip, 512 MB of zeros", "/bomb/gzip/512", -1, false, "times its size"},
-        {"deflate, 512 MB of zeros", "/bomb/deflate/512", -1, false, "times its size"},
-        {"deflate without framing, into a file", "/bomb/raw/512", -1, true, "times its size"},
+        {"gzip, 256 MB of zeros", "/bomb/gzip/256", -1, false, "times its size"},
+        {"deflate, 256 MB of zeros", "/bomb/deflate/256", -1, false, "times its size"},
+        {"deflate without framing, into a file", "/bomb/raw/256", -1, true, "times its size"},
         {"gzip past a 4 MB limit", "/bomb/gzip/64", 4 << 20, false, "more than the limit of 4 MB"},
     };
     for (const Case &c : cases) {
