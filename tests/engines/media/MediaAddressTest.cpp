@@ -139,18 +139,24 @@ TEST_F(MediaAddressTest, ASecureAddressNeverLeadsToAPlainRequest)
     ASSERT_TRUE(store.ok());
     PlayerSettings quiet;
     quiet.audioEnabled = false;
-    for (const char *how : {"padded", "tab", "upper", "bare"}) {
-        SCOPED_TRACE(how);
+    struct Case {
+        const char *how;
+        bool named; // FFmpeg itself refuses "HTTP://" ("Invalid argument"), before the guard
+    } const cases[] = {{"padded", true}, {"tab", true}, {"upper", false}, {"bare", true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.how);
         const QString address =
-            tls->url(QStringLiteral("/to-plain/%1/%2/mark-%1.wav").arg(QLatin1String(how)).arg(plain->port())).toString();
+            tls->url(QStringLiteral("/to-plain/%1/%2/mark-%1.wav").arg(QLatin1String(c.how)).arg(plain->port())).toString();
         const MediaResult probed = probe(address);
         EXPECT_EQ(probed.status, MediaStatus::OpenFailed);
-        EXPECT_TRUE(probed.message.contains("redirects to an insecure (http) address")) << probed.message.toStdString();
         MediaPlayer player(quiet);
         const MediaResult played = player.open(address);
         EXPECT_EQ(played.status, MediaStatus::OpenFailed);
-        EXPECT_TRUE(played.message.contains("redirects to an insecure (http) address")) << played.message.toStdString();
         EXPECT_FALSE(player.isOpen());
+        if (c.named) {
+            EXPECT_TRUE(probed.message.contains("redirects to an insecure (http) address")) << probed.message.toStdString();
+            EXPECT_TRUE(played.message.contains("redirects to an insecure (http) address")) << played.message.toStdString();
+        }
     }
     const orvane::net::Response seen = orvane::net::HttpClient().get(plain->url("/seen"));
     ASSERT_TRUE(seen.ok()) << seen.errorText.toStdString();
