@@ -177,7 +177,7 @@ class Handler(BaseHTTPRequestHandler):
                 pass
             return
         if parts[0] == 'bomb':
-            body = packed_zeros(parts[1], int(parts[2]))
+            body = packed_zeros(parts[1], int(os.path.splitext(parts[2])[0]))
             return self.answer(200, body, 'image/jpeg',
                                [('Content-Encoding', 'deflate' if parts[1] == 'raw' else parts[1])])
         if parts[0] == 'packed':
