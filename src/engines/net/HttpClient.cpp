@@ -283,6 +283,8 @@ public:
     Response finish();
 
 private:
+    void start(QIODevice *bodyDevice);
+    void waitForTheEnd();
     void stop(ErrorKind kind, const QString &text);
     void headerArrived();
     void bodyArrived();
@@ -322,6 +324,12 @@ void Transfer::stop(ErrorKind kind, const QString &text)
 
 void Transfer::run(QIODevice *bodyDevice)
 {
+    start(bodyDevice);
+    waitForTheEnd();
+}
+
+void Transfer::start(QIODevice *bodyDevice)
+{
     const QNetworkRequest nr = networkRequest(m_request, m_options, &m_unpackAnswer);
     // The connection runs through a relay that ends a header without end.
     m_guard = std::make_unique<HeaderGuard>(m_request.url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0,
@@ -343,14 +351,19 @@ void Transfer::run(QIODevice *bodyDevice)
     // reading the connection while this much waits for us.
     reply->setReadBufferSize(relayed ? 0 : kReadBufferBytes);
     m_uploading = bodyDevice || !m_request.body.isEmpty();
-
-    QEventLoop loop;
     m_guard->setOnTooLarge([this] {
         stop(ErrorKind::TooLarge, QStringLiteral("The server at %1 sent an answer whose header is larger than %2 KB; "
                                                  "the transfer was ended.")
                                       .arg(m_host)
                                       .arg(kMaxHeaderBytes >> 10));
     });
+}
+
+// The time-out, Cancel, and the answer's parts as they come.
+void Transfer::waitForTheEnd()
+{
+    QNetworkReply *reply = m_reply.get();
+    QEventLoop loop;
     QTimer idle; // restarted by every sign of life from the server
     idle.setSingleShot(true);
     idle.setInterval(m_options.timeoutMs);
