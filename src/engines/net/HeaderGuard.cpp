@@ -33,7 +33,18 @@ constexpr qint64 kAheadBytes = qint64(1) << 20;
 constexpr int kStallMs = 200;
 
 // SOCKS5 answers to a CONNECT request.
-constexpr char kSucceeded = 0x00, kGeneralFailure = 0x01, kHostUnreachable = 0x04, kRefused = 0x05;
+constexpr char kSucceeded = 0x00, kGeneralFailure = 0x01, kNotAllowed = 0x02, kHostUnreachable = 0x04, kRefused = 0x05,
+               kNotSupported = 0x07;
+
+QByteArray socksReply(char code) { return QByteArray("\x05", 1) + code + QByteArray("\x00\x01\x00\x00\x00\x00\x00\x00", 8); }
+
+bool sameHost(const QString &a, const QString &b)
+{
+    const QHostAddress x(a), y(b);
+    if (!x.isNull() && !y.isNull())
+        return x.isEqual(y, QHostAddress::TolerantConversion);
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 enum class Stage { Greeting, Request, Connecting, Relaying, Closed };
 
@@ -50,6 +61,8 @@ struct Link {
 struct HeaderGuard::Private {
     bool tls;
     qint64 limit;
+    QString serverHost;
+    quint16 serverPort;
     QTcpServer listener;
     std::vector<std::unique_ptr<Link>> links;
     QTimer grace;
@@ -99,7 +112,7 @@ struct HeaderGuard::Private {
                     const char code = e == QAbstractSocket::ConnectionRefusedError ? kRefused
                                       : e == QAbstractSocket::HostNotFoundError    ? kHostUnreachable
                                                                                    : kGeneralFailure;
-                    l->client->write(QByteArray("\x05", 1) + code + QByteArray("\x00\x01\x00\x00\x00\x00\x00\x00", 8));
+                    l->client->write(socksReply(code));
                     l->client->disconnectFromHost();
                     l->stage = Stage::Closed;
                 } else if (e != QAbstractSocket::RemoteHostClosedError) {
@@ -144,7 +157,7 @@ struct HeaderGuard::Private {
             const int type = byte(3);
             const int addressLength = type == 1 ? 4 : type == 4 ? 16 : type == 3 ? 1 + byte(4) : -1;
             if (byte(0) != 5 || byte(1) != 1 || addressLength < 0) {
-                l.client->write(QByteArray("\x05\x07\x00\x01\x00\x00\x00\x00\x00\x00", 10));
+                l.client->write(socksReply(kNotSupported));
                 l.client->disconnectFromHost();
                 l.stage = Stage::Closed;
                 return;
@@ -164,6 +177,14 @@ struct HeaderGuard::Private {
             }
             const quint16 port = qFromBigEndian<quint16>(l.pending.constData() + 4 + addressLength);
             l.pending.remove(0, total);
+            // The relay leads to the request's server only: nothing else on
+            // this computer can use it to go elsewhere.
+            if (port != serverPort || !sameHost(host, serverHost)) {
+                l.client->write(socksReply(kNotAllowed));
+                l.client->disconnectFromHost();
+                l.stage = Stage::Closed;
+                return;
+            }
             l.stage = Stage::Connecting;
             l.server->connectToHost(host, port);
         }
@@ -174,7 +195,7 @@ struct HeaderGuard::Private {
         if (l.stage != Stage::Connecting)
             return;
         l.stage = Stage::Relaying;
-        l.client->write(QByteArray("\x05\x00\x00\x01\x00\x00\x00\x00\x00\x00", 10));
+        l.client->write(socksReply(kSucceeded));
         if (!l.pending.isEmpty())
             l.server->write(std::exchange(l.pending, {}));
         up(l);
@@ -311,10 +332,12 @@ struct HeaderGuard::Private {
     }
 };
 
-HeaderGuard::HeaderGuard(bool tls, qint64 headerLimit) : d(std::make_unique<Private>())
+HeaderGuard::HeaderGuard(const QString &host, quint16 port, bool tls, qint64 headerLimit) : d(std::make_unique<Private>())
 {
     d->tls = tls;
     d->limit = headerLimit;
+    d->serverHost = host;
+    d->serverPort = port;
     d->grace.setSingleShot(true);
     d->grace.setInterval(kGraceMs);
     QObject::connect(&d->grace, &QTimer::timeout, &d->listener, [this] {

@@ -16,6 +16,7 @@
 // server costs no memory.
 #include <QAbstractSocket>
 #include <QNetworkProxy>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -24,8 +25,9 @@ namespace orvane::net {
 
 class HeaderGuard {
 public:
-    // tls: the connection will carry TLS (the answer's header is not readable).
-    HeaderGuard(bool tls, qint64 headerLimit);
+    // The request's server (the only place the relay leads to); tls: the
+    // connection will carry TLS (the answer's header is not readable).
+    HeaderGuard(const QString &host, quint16 port, bool tls, qint64 headerLimit);
     ~HeaderGuard();
     HeaderGuard(const HeaderGuard &) = delete;
     HeaderGuard &operator=(const HeaderGuard &) = delete;

@@ -332,7 +332,8 @@ void Transfer::start(QIODevice *bodyDevice)
 {
     const QNetworkRequest nr = networkRequest(m_request, m_options, &m_unpackAnswer);
     // The connection runs through a relay that ends a header without end.
-    m_guard = std::make_unique<HeaderGuard>(m_request.url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0,
+    const bool tls = m_request.url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+    m_guard = std::make_unique<HeaderGuard>(m_request.url.host(), quint16(m_request.url.port(tls ? 443 : 80)), tls,
                                             kMaxHeaderBytes);
     const bool relayed = m_guard->listen();
     m_manager.setProxy(relayed ? m_guard->proxy() : QNetworkProxy(QNetworkProxy::NoProxy));

@@ -4,6 +4,7 @@
 // test CA, and 429 answers retried.
 #include "MailServers.h"
 #include "ScriptServer.h"
+#include "engines/net/HeaderGuard.h"
 #include "engines/net/HttpClient.h"
 #include "engines/net/NetJob.h"
 #include "engines/net/TrustStore.h"
@@ -14,7 +15,10 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QEventLoop>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -456,6 +460,27 @@ TEST_F(HttpClientTest, AHeaderWithoutEndIsCutAtTheHeaderLimit)
         // The client is as good as before for the next request.
         EXPECT_TRUE(client.get(server->url("/photo.jpg")).ok());
     }
+}
+
+// The relay a request runs through leads to that request's server and
+// nowhere else, so nothing else on the computer can use it as a way out.
+TEST_F(HttpClientTest, TheHeaderRelayLeadsOnlyToTheRequestsServer)
+{
+    HeaderGuard guard(QStringLiteral("127.0.0.1"), plain->port(), false, 64 << 10);
+    ASSERT_TRUE(guard.listen());
+    auto connectThrough = [&guard](quint16 port) {
+        QTcpSocket socket;
+        socket.setProxy(guard.proxy());
+        QEventLoop loop;
+        QObject::connect(&socket, &QTcpSocket::connected, &loop, &QEventLoop::quit);
+        QObject::connect(&socket, &QTcpSocket::errorOccurred, &loop, &QEventLoop::quit);
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        socket.connectToHost(QStringLiteral("127.0.0.1"), port);
+        loop.exec();
+        return socket.state() == QAbstractSocket::ConnectedState;
+    };
+    EXPECT_TRUE(connectThrough(plain->port()));
+    EXPECT_FALSE(connectThrough(tls->port()));
 }
 
 // Compressed answers are unpacked as they arrive; one that expands past the
