@@ -17,8 +17,8 @@ namespace orvane::net {
 namespace {
 
 // What each socket of the relay holds at most, either way.
-constexpr qint64 kBufferBytes = qint64(256) << 10;
-constexpr qint64 kChunkBytes = qint64(64) << 10;
+constexpr qint64 kBufferBytes = qint64(1) << 20;
+constexpr qint64 kChunkBytes = qint64(256) << 10;
 // Over TLS, what the handshake and the record framing may add to a header.
 constexpr qint64 kTlsAllowanceBytes = qint64(64) << 10;
 // How long Qt has to finish reading a header once the bytes it needs were
@@ -29,7 +29,7 @@ constexpr int kGraceMs = 2000;
 // so the relay sends only as fast as the client takes the answer. Headers,
 // chunk and TLS framing are passed besides (1/64 of what was taken, and a
 // chunk more whenever the client took nothing for a while).
-constexpr qint64 kAheadBytes = qint64(1) << 20;
+constexpr qint64 kAheadBytes = qint64(4) << 20;
 constexpr int kStallMs = 200;
 
 // SOCKS5 answers to a CONNECT request.
