@@ -58,9 +58,17 @@ std::atomic<IoOpen> defaultIoOpen{nullptr};
 // RedirectedOffHttps(), which reads where the connection leads now: its
 // "location", the redirect target as FFmpeg parsed it and will connect to.
 // Anything but https there ends the open before the plain request is sent.
+//
+// A whole open of a secure address (avformat_open_input and reading the
+// stream information) is watched too: the demuxer may seek while it reads
+// the header (a WAV looks for chunks after its data), and a seek reconnects
+// with FFmpeg following redirects again. That frame watches the connection
+// of the input's own first open, which lives as long as the input.
 struct SecureOpen {
     SecureOpen *outer = nullptr;
-    void *http = nullptr; // the http protocol's URLContext, once seen
+    void *http = nullptr;  // the http protocol's URLContext, once seen
+    bool learns = true;    // an io_open: takes the connection that logs
+    bool firstOpenDone = false; // a whole open: its input's connection is known
     bool refused = false;
 };
 thread_local SecureOpen *secureOpens = nullptr;
@@ -82,7 +90,7 @@ QByteArray locationOf(void *context)
 void noticeConnection(void *avcl)
 {
     SecureOpen *open = secureOpens;
-    if (!open || open->http || !avcl)
+    if (!open || !open->learns || open->http || !avcl)
         return;
     const AVClass *cls = *static_cast<const AVClass *const *>(avcl);
     if (cls && cls->class_name && std::strcmp(cls->class_name, "URLContext") == 0 && !locationOf(avcl).isEmpty())
@@ -160,6 +168,12 @@ int guardedOpen(AVFormatContext *s, AVIOContext **pb, const char *url, int flags
     int ret = defaultIoOpen.load()(s, pb, url, flags, options);
     if (secure) {
         secureOpens = open.outer;
+        // The first connection of a whole open is its input's.
+        if (open.outer && !open.outer->learns && !open.outer->firstOpenDone) {
+            open.outer->firstOpenDone = true;
+            if (ret >= 0)
+                open.outer->http = open.http;
+        }
         // Where the opened connection leads after every redirect (nothing
         // to read through an encrypted playlist's "crypto" layer): a check
         // that does not depend on the callback being asked in time.
@@ -217,12 +231,60 @@ QString mediaKind(AVMediaType type)
 
 bool RedirectedOffHttps()
 {
-    SecureOpen *open = secureOpens;
-    if (!open || !open->http)
+    for (SecureOpen *open = secureOpens; open; open = open->outer) {
+        if (!open->http)
+            continue;
+        if (!open->refused && !leadsToHttps(locationOf(open->http).constData()))
+            open->refused = true;
+        if (open->refused)
+            return true;
+    }
+    return false;
+}
+
+namespace {
+
+// The whole open of a secure address, watched while it lasts (see SecureOpen).
+class WholeSecureOpen {
+public:
+    explicit WholeSecureOpen(bool secure) : m_active(secure)
+    {
+        m_open.learns = false;
+        if (m_active) {
+            m_open.outer = secureOpens;
+            secureOpens = &m_open;
+        }
+    }
+    ~WholeSecureOpen() { end(); }
+    WholeSecureOpen(const WholeSecureOpen &) = delete;
+    WholeSecureOpen &operator=(const WholeSecureOpen &) = delete;
+    // Before the input is closed: its connection is not looked at any more.
+    void end()
+    {
+        if (m_active)
+            secureOpens = m_open.outer;
+        m_active = false;
+    }
+    bool refused() const { return m_open.refused; }
+
+private:
+    SecureOpen m_open;
+    bool m_active;
+};
+
+QString downgradeText(const QString &url)
+{
+    return QStringLiteral("The secure address %1 redirects to an insecure (http) address; it was not followed.").arg(url);
+}
+
+} // namespace
+
+bool InputLeftHttps(AVIOContext *pb)
+{
+    if (!pb)
         return false;
-    if (!open->refused && !leadsToHttps(locationOf(open->http).constData()))
-        open->refused = true;
-    return open->refused;
+    const QByteArray location = locationOf(pb);
+    return !location.isEmpty() && !leadsToHttps(location.constData());
 }
 
 MediaResult openInput(const QString &url, const QStringList &options, AVIOInterruptCB interrupt, FormatContextPtr &out)
@@ -281,8 +343,12 @@ MediaResult openInput(const QString &url, const QStringList &options, AVIOInterr
     defaultIoOpen = raw->io_open; // FFmpeg's own, the same for every input
     raw->io_open = guardedOpen;
     CapturedLog log;
+    WholeSecureOpen watch(protocols == kSecureWebProtocols);
     int ret = avformat_open_input(&raw, location.constData(), nullptr, &dict.dict);
     if (ret < 0) {
+        watch.end();
+        if (watch.refused())
+            return MediaResult::failure(MediaStatus::OpenFailed, downgradeText(url));
         const QString why = errorText(ret);
         const QString refused = isUrl(url) ? refusalText(url, log.lines()) : QString();
         if (!refused.isEmpty())
@@ -300,10 +366,16 @@ MediaResult openInput(const QString &url, const QStringList &options, AVIOInterr
     }
     out.reset(raw);
     if (isPseudoMedia(out->iformat)) {
+        watch.end();
         out.reset();
         return MediaResult::failure(MediaStatus::NotMediaFile, QStringLiteral("Not a media file: %1").arg(url));
     }
     ret = avformat_find_stream_info(out.get(), nullptr);
+    watch.end();
+    if (watch.refused()) {
+        out.reset();
+        return MediaResult::failure(MediaStatus::OpenFailed, downgradeText(url));
+    }
     if (ret < 0) {
         out.reset();
         if (ret == AVERROR_EXIT)

@@ -35,6 +35,9 @@ MediaResult openInput(const QString &url, const QStringList &options, AVIOInterr
 // Whether the connection of a secure address now opening on this thread
 // leads to anything but https (a redirect FFmpeg is about to follow).
 bool RedirectedOffHttps();
+// Whether an opened input's connection now leads anywhere but https (a
+// redirect FFmpeg met when a seek reconnected it).
+bool InputLeftHttps(AVIOContext *pb);
 MediaInfo describeInput(const QString &url, AVFormatContext *ic);
 
 class PlaybackSession final : public Session {
@@ -117,6 +120,7 @@ private:
     double duration_ = 0;
     bool durationEstimated_ = false;        // guessed from the bit rate (streams)
     bool seekable_ = false;                 // files, and streams served with ranges
+    bool secureInput_ = false;              // an https address: it must stay on https
     mutable std::atomic<double> furthest_{0}; // furthest position reached
     std::atomic<double> openDeadline_{0};
 

@@ -11,7 +11,11 @@ Files under ROOT are served as they are; the paths below answer as named
   /to-plain/HOW/PORT/name  redirects to http://127.0.0.1:PORT/name, the Location
                      value written as HOW says: padded (600 blanks first), tab
                      (a tab first), upper (HTTP:// in capitals), bare
-  /seen              the paths asked for so far, one a line
+  /seek-to-plain/WHICH/PORT/name  the file name, with ranges announced; a
+                     request for a range after its start (WHICH: any) or into its
+                     samples (WHICH: inside, from byte 1024 on) redirects to
+                     http://127.0.0.1:PORT/mark-seek-WHICH.wav
+  /seen              the paths asked for so far (and the range asked), one a line
   /big               announces 50 MB (and sends zeros until the client stops)
   /endless           sends zeros without announcing a length
   /flood             a chunked answer that never ends, sent as fast as taken
@@ -118,7 +122,23 @@ class Handler(BaseHTTPRequestHandler):
             return self.answer(200, listed, 'text/plain')
         with lock:
             if len(seen) < 10000:
-                seen.append(self.path)
+                seen.append(self.path + (' ' + self.headers['Range'] if self.headers.get('Range') else ''))
+        if parts[0] == 'seek-to-plain':
+            with open(os.path.join(ROOT, parts[3]), 'rb') as f:
+                data = f.read()
+            offset = int(self.headers.get('Range', 'bytes=0-')[len('bytes='):].split('-')[0] or 0)
+            if offset > 0 and (parts[1] == 'any' or 1024 <= offset < len(data)):
+                return self.answer(302, b'', 'text/plain',
+                                   [('Location', 'http://127.0.0.1:%s/mark-seek-%s.wav' % (parts[2], parts[1]))])
+            if offset > 0:
+                self.send_response(206)
+                self.send_header('Content-Type', 'audio/wav')
+                self.send_header('Content-Range', 'bytes %d-%d/%d' % (offset, len(data) - 1, len(data)))
+                self.send_header('Content-Length', str(max(0, len(data) - offset)))
+                self.end_headers()
+                self.wfile.write(data[offset:])
+                return
+            return self.answer(200, data, 'audio/wav', [('Accept-Ranges', 'bytes')])
         if parts[0] == 'to-plain':
             target = 'http://127.0.0.1:%s/%s' % (parts[2], '/'.join(parts[3:]))
             how = parts[1]
