@@ -163,6 +163,25 @@ std::vector<int> renumbered(Pop3Client &pop, const QList<QByteArray> &rowIds)
     return numbers;
 }
 
+// How the status line names a listed message: by what its row shows. The
+// server's number for it changes when a reconnect removed deleted messages,
+// and the list shows no numbers.
+QString rowLabel(const QTableWidget *grid, int row)
+{
+    auto text = [grid, row](int column) {
+        const QTableWidgetItem *item = grid->item(row, column);
+        QString t = item ? item->text().simplified() : QString();
+        if (t.size() > 60)
+            t = t.left(59) + QChar(0x2026);
+        return t;
+    };
+    if (const QString subject = text(2); !subject.isEmpty())
+        return QStringLiteral("The message \"%1\"").arg(subject);
+    if (const QString from = text(1); !from.isEmpty())
+        return QStringLiteral("The message from %1").arg(from);
+    return QStringLiteral("The message in row %1").arg(row + 1);
+}
+
 } // namespace
 
 template <typename R>
@@ -230,10 +249,11 @@ void MailArea::StringGrid4SelChanged()
     Msg.clear();
     SaveAttBtn->setEnabled(false);
     const int request = ++m_showRequest;
+    const QString label = rowLabel(StringGrid4, row);
     runOnRow<MailMessage>(
         row,
         [](Pop3Client &pop, int number, MailJobContext &ctx) { return ParseMessage(pop.Retrieve(number, ctx.progress())); },
-        [this, request, n](MailOutcome<MailMessage> r) {
+        [this, request, label](MailOutcome<MailMessage> r) {
             setBusy(false);
             if (request == m_showRequest) {
                 MRecvBtn->unsetCursor();
@@ -241,7 +261,7 @@ void MailArea::StringGrid4SelChanged()
             }
             if (!r.ok()) {
                 // The list stays; the reason goes to the status line.
-                W.setStatus(QStringLiteral("Message %1 could not be read: %2").arg(n).arg(r.error));
+                W.setStatus(QStringLiteral("%1 could not be read: %2").arg(label, r.error));
                 return;
             }
             if (request != m_showRequest)
@@ -296,18 +316,19 @@ void MailArea::DeleteMailMessage()
         return;
     if (MessageNumberOfRow(row) == 0)
         return;
+    const QString label = rowLabel(StringGrid4, row);
     runOnRow<int>(
         row,
         [](Pop3Client &pop, int number, MailJobContext &) {
             pop.Delete(number);
             return number;
         },
-        [this](MailOutcome<int> r) {
+        [this, label](MailOutcome<int> r) {
             setBusy(false);
             if (!r.ok()) {
                 mailFailed(r.error);
                 return;
             }
-            W.setStatus(QStringLiteral("Message %1 is deleted on the server at the next Receive or Send.").arg(*r.value));
+            W.setStatus(QStringLiteral("%1 is deleted on the server at the next Receive or Send.").arg(label));
         });
 }

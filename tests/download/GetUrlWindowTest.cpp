@@ -143,6 +143,8 @@ TEST_F(GetUrlWindowTest, AddressesThatFailAreNotAddedAndSaySo)
         {"over the limit", url("/big.jpg"), "larger than the limit of 1 MB"},
         {"a stalled server", url("/stall.jpg"), "did not answer within 0.8 seconds"},
         {"a cut connection", url("/cut.jpg"), "cut before the answer was complete"},
+        {"a header without end", url("/endless-headers.jpg"), "header is larger than 64 KB"},
+        {"a gzip bomb", url("/bomb/gzip/4.jpg"), "could not be unpacked: it expands to more than the limit of 1 MB"},
     };
     GetUrl1->show();
     enter(url("/photo.jpg"));

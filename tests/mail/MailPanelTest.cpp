@@ -480,6 +480,8 @@ TEST_F(MailPanelTest, AfterAReconnectARowStillMeansItsOwnMessage)
     mail->DellMsgBtnClick();
     settle();
     EXPECT_EQ(dialogs->count("error"), 0);
+    // The status names the row acted on, not the server's new number for it.
+    EXPECT_TRUE(Orvane1->statusText().contains("\"Message 6\" is deleted")) << Orvane1->statusText().toStdString();
     receive(); // the server removes it now
     QStringList subjects;
     for (int row = 0; row + 1 < mail->StringGrid4->rowCount(); ++row)

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 
 namespace orvane::media::detail {
@@ -47,8 +48,56 @@ constexpr const char *kFileProtocols = "file,http,https,tls,tcp,crypto";
 using IoOpen = int (*)(AVFormatContext *, AVIOContext **, const char *, int, AVDictionary **);
 std::atomic<IoOpen> defaultIoOpen{nullptr};
 
-// FFmpeg says why it refused a protocol or a certificate, and which
-// addresses a server redirected to, only in its log. While an input or one
+// ---- Redirects of a secure address ----
+// FFmpeg follows a server's redirects inside its http protocol, with no
+// hook of its own and past the whitelist (plain tcp is listed, since TLS
+// runs over it). While a secure address opens, the http connection carrying
+// it is recognised by what it logs (the first thing it logs is the header
+// of the first answer, before any redirect is followed). FFmpeg checks the
+// interrupt callback before it writes a request; the callback asks
+// RedirectedOffHttps(), which reads where the connection leads now: its
+// "location", the redirect target as FFmpeg parsed it and will connect to.
+// Anything but https there ends the open before the plain request is sent.
+//
+// A whole open of a secure address (avformat_open_input and reading the
+// stream information) is watched too: the demuxer may seek while it reads
+// the header (a WAV looks for chunks after its data), and a seek reconnects
+// with FFmpeg following redirects again. That frame watches the connection
+// of the input's own first open, which lives as long as the input.
+struct SecureOpen {
+    SecureOpen *outer = nullptr;
+    void *http = nullptr;  // the http protocol's URLContext, once seen
+    bool learns = true;    // an io_open: takes the connection that logs
+    bool firstOpenDone = false; // a whole open: its input's connection is known
+    bool refused = false;
+};
+thread_local SecureOpen *secureOpens = nullptr;
+
+bool leadsToHttps(const char *location) { return location && std::strncmp(location, "https:", 6) == 0; }
+
+// The location a connection (a URLContext, or an AVIOContext over one)
+// leads to; empty when it has none.
+QByteArray locationOf(void *context)
+{
+    uint8_t *value = nullptr;
+    if (av_opt_get(context, "location", AV_OPT_SEARCH_CHILDREN, &value) < 0 || !value)
+        return {};
+    QByteArray location(reinterpret_cast<const char *>(value));
+    av_free(value);
+    return location;
+}
+
+void noticeConnection(void *avcl)
+{
+    SecureOpen *open = secureOpens;
+    if (!open || !open->learns || open->http || !avcl)
+        return;
+    const AVClass *cls = *static_cast<const AVClass *const *>(avcl);
+    if (cls && cls->class_name && std::strcmp(cls->class_name, "URLContext") == 0 && !locationOf(avcl).isEmpty())
+        open->http = avcl;
+}
+
+// FFmpeg says why it refused a protocol or a certificate only in its log. While an input or one
 // of its connections opens, the lines logged on this thread are kept by
 // every capture open on it (innermost first).
 struct LogCapture {
@@ -66,12 +115,12 @@ void logCallback(void *avcl, int level, const char *format, va_list args)
         std::vsnprintf(text, sizeof text, format, copy);
         va_end(copy);
         const QString line = QString::fromUtf8(text).trimmed();
-        // Errors, and the redirects a server answered with.
-        if (level <= AV_LOG_ERROR || line.startsWith(QLatin1String("header='Location:"), Qt::CaseInsensitive))
+        if (level <= AV_LOG_ERROR)
             for (LogCapture *c = captures; c; c = c->outer)
                 if (c->lines.size() < 256)
                     c->lines.append(line);
     }
+    noticeConnection(avcl);
     av_log_default_callback(avcl, level, format, args);
 }
 
@@ -95,22 +144,9 @@ private:
 
 constexpr char kDowngradeRefused[] = "redirect from a secure (https) to an insecure (http) address refused";
 
-// Whether a server answered a secure request with a redirect to plain http
-// (FFmpeg follows redirects inside one connection, past the whitelist; it
-// logs every header line it reads).
-bool redirectedToHttp(const QStringList &log)
-{
-    static const QRegularExpression insecure(QStringLiteral("^header='Location:\\s*http:"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    for (const QString &line : log)
-        if (insecure.match(line).hasMatch())
-            return true;
-    return false;
-}
-
 // Each connection FFmpeg opens for an input (the address, later a
 // playlist's entries, on whichever thread) is made with certificate checks,
-// and one that started secure and was sent on to plain http is not used.
+// and one that started secure never goes on to anything but https.
 int guardedOpen(AVFormatContext *s, AVIOContext **pb, const char *url, int flags, AVDictionary **options)
 {
     Dictionary own;
@@ -124,13 +160,34 @@ int guardedOpen(AVFormatContext *s, AVIOContext **pb, const char *url, int flags
     const QByteArray address = QByteArray(url).toLower();
     const bool secure = address.startsWith("https:") || address.startsWith("crypto+https:") ||
                         address.startsWith("crypto:https:");
-    CapturedLog log;
-    const int ret = defaultIoOpen.load()(s, pb, url, flags, options);
-    if (secure && redirectedToHttp(log.lines())) {
-        if (ret >= 0)
-            avio_closep(pb);
-        av_log(s, AV_LOG_ERROR, "%s\n", kDowngradeRefused);
-        return AVERROR(EPERM);
+    SecureOpen open;
+    if (secure) {
+        open.outer = secureOpens;
+        secureOpens = &open;
+    }
+    int ret = defaultIoOpen.load()(s, pb, url, flags, options);
+    if (secure) {
+        secureOpens = open.outer;
+        // The first connection of a whole open is its input's.
+        if (open.outer && !open.outer->learns && !open.outer->firstOpenDone) {
+            open.outer->firstOpenDone = true;
+            if (ret >= 0)
+                open.outer->http = open.http;
+        }
+        // Where the opened connection leads after every redirect (nothing
+        // to read through an encrypted playlist's "crypto" layer): a check
+        // that does not depend on the callback being asked in time.
+        if (ret >= 0) {
+            const QByteArray location = locationOf(*pb);
+            if (!location.isEmpty() && !leadsToHttps(location.constData()))
+                open.refused = true;
+        }
+        if (open.refused) {
+            if (ret >= 0)
+                avio_closep(pb);
+            av_log(s, AV_LOG_ERROR, "%s\n", kDowngradeRefused);
+            ret = AVERROR(EPERM);
+        }
     }
     return ret;
 }
@@ -171,6 +228,64 @@ QString mediaKind(AVMediaType type)
 }
 
 } // namespace
+
+bool RedirectedOffHttps()
+{
+    for (SecureOpen *open = secureOpens; open; open = open->outer) {
+        if (!open->http)
+            continue;
+        if (!open->refused && !leadsToHttps(locationOf(open->http).constData()))
+            open->refused = true;
+        if (open->refused)
+            return true;
+    }
+    return false;
+}
+
+namespace {
+
+// The whole open of a secure address, watched while it lasts (see SecureOpen).
+class WholeSecureOpen {
+public:
+    explicit WholeSecureOpen(bool secure) : m_active(secure)
+    {
+        m_open.learns = false;
+        if (m_active) {
+            m_open.outer = secureOpens;
+            secureOpens = &m_open;
+        }
+    }
+    ~WholeSecureOpen() { end(); }
+    WholeSecureOpen(const WholeSecureOpen &) = delete;
+    WholeSecureOpen &operator=(const WholeSecureOpen &) = delete;
+    // Before the input is closed: its connection is not looked at any more.
+    void end()
+    {
+        if (m_active)
+            secureOpens = m_open.outer;
+        m_active = false;
+    }
+    bool refused() const { return m_open.refused; }
+
+private:
+    SecureOpen m_open;
+    bool m_active;
+};
+
+QString downgradeText(const QString &url)
+{
+    return QStringLiteral("The secure address %1 redirects to an insecure (http) address; it was not followed.").arg(url);
+}
+
+} // namespace
+
+bool InputLeftHttps(AVIOContext *pb)
+{
+    if (!pb)
+        return false;
+    const QByteArray location = locationOf(pb);
+    return !location.isEmpty() && !leadsToHttps(location.constData());
+}
 
 MediaResult openInput(const QString &url, const QStringList &options, AVIOInterruptCB interrupt, FormatContextPtr &out)
 {
@@ -228,8 +343,12 @@ MediaResult openInput(const QString &url, const QStringList &options, AVIOInterr
     defaultIoOpen = raw->io_open; // FFmpeg's own, the same for every input
     raw->io_open = guardedOpen;
     CapturedLog log;
+    WholeSecureOpen watch(protocols == kSecureWebProtocols);
     int ret = avformat_open_input(&raw, location.constData(), nullptr, &dict.dict);
     if (ret < 0) {
+        watch.end();
+        if (watch.refused())
+            return MediaResult::failure(MediaStatus::OpenFailed, downgradeText(url));
         const QString why = errorText(ret);
         const QString refused = isUrl(url) ? refusalText(url, log.lines()) : QString();
         if (!refused.isEmpty())
@@ -247,10 +366,16 @@ MediaResult openInput(const QString &url, const QStringList &options, AVIOInterr
     }
     out.reset(raw);
     if (isPseudoMedia(out->iformat)) {
+        watch.end();
         out.reset();
         return MediaResult::failure(MediaStatus::NotMediaFile, QStringLiteral("Not a media file: %1").arg(url));
     }
     ret = avformat_find_stream_info(out.get(), nullptr);
+    watch.end();
+    if (watch.refused()) {
+        out.reset();
+        return MediaResult::failure(MediaStatus::OpenFailed, downgradeText(url));
+    }
     if (ret < 0) {
         out.reset();
         if (ret == AVERROR_EXIT)

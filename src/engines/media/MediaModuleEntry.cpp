@@ -27,7 +27,10 @@ MediaResult probe(const QString &pathOrUrl, MediaInfo *info, const QStringList &
     // A stream that stops answering gives up after the same time as open().
     struct Deadline {
         double at;
-        static int expired(void *self) { return Clock::now() > static_cast<Deadline *>(self)->at ? 1 : 0; }
+        static int expired(void *self)
+        {
+            return RedirectedOffHttps() || Clock::now() > static_cast<Deadline *>(self)->at ? 1 : 0;
+        }
     } deadline{Clock::now() + 20.0};
     FormatContextPtr ic;
     const MediaResult result = openInput(pathOrUrl, options, AVIOInterruptCB{&Deadline::expired, &deadline}, ic);

@@ -34,7 +34,11 @@ PlaybackSession::~PlaybackSession()
 int PlaybackSession::interruptCallback(void *opaque)
 {
     auto *self = static_cast<PlaybackSession *>(opaque);
-    if (self->abort_)
+    if (self->abort_ || RedirectedOffHttps())
+        return 1;
+    // A seek reconnects a web address, and FFmpeg follows a redirect then too.
+    // (ic_ is set on the thread that opens it, before the reading threads start.)
+    if (self->secureInput_ && self->ic_ && InputLeftHttps(self->ic_->pb))
         return 1;
     const double deadline = self->openDeadline_;
     return deadline > 0 && Clock::now() > deadline ? 1 : 0;
@@ -87,6 +91,7 @@ bool PlaybackSession::openDecoder(int index, CodecContextPtr &ctx, QString *erro
 MediaResult PlaybackSession::open(const QString &url)
 {
     openDeadline_ = isUrl(url) ? Clock::now() + kOpenTimeout : 0.0;
+    secureInput_ = url.startsWith(QLatin1String("https:"), Qt::CaseInsensitive);
     const AVIOInterruptCB interrupt{&PlaybackSession::interruptCallback, this};
     MediaResult result = openInput(url, config_.options, interrupt, ic_);
     openDeadline_ = 0.0;

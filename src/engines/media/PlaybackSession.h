@@ -27,8 +27,17 @@ namespace orvane::media::detail {
 
 // True for "scheme://..." addresses (streams), false for file paths.
 bool isUrl(const QString &s);
-// Opens the input (path or URL) and reads its stream information.
+// Opens the input (path or URL) and reads its stream information. The
+// interrupt callback given must return 1 whenever RedirectedOffHttps() is
+// true: that is how a secure address that a server redirects to plain http
+// is stopped before the plain request goes out.
 MediaResult openInput(const QString &url, const QStringList &options, AVIOInterruptCB interrupt, FormatContextPtr &out);
+// Whether the connection of a secure address now opening on this thread
+// leads to anything but https (a redirect FFmpeg is about to follow).
+bool RedirectedOffHttps();
+// Whether an opened input's connection now leads anywhere but https (a
+// redirect FFmpeg met when a seek reconnected it).
+bool InputLeftHttps(AVIOContext *pb);
 MediaInfo describeInput(const QString &url, AVFormatContext *ic);
 
 class PlaybackSession final : public Session {
@@ -111,6 +120,7 @@ private:
     double duration_ = 0;
     bool durationEstimated_ = false;        // guessed from the bit rate (streams)
     bool seekable_ = false;                 // files, and streams served with ranges
+    bool secureInput_ = false;              // an https address: it must stay on https
     mutable std::atomic<double> furthest_{0}; // furthest position reached
     std::atomic<double> openDeadline_{0};
 

@@ -4,6 +4,7 @@
 // test CA, and 429 answers retried.
 #include "MailServers.h"
 #include "ScriptServer.h"
+#include "engines/net/HeaderGuard.h"
 #include "engines/net/HttpClient.h"
 #include "engines/net/NetJob.h"
 #include "engines/net/TrustStore.h"
@@ -14,7 +15,10 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QEventLoop>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -412,10 +416,6 @@ TEST_F(HttpClientTest, MemoryStaysWithinTheLimitWhateverTheServerSends)
 TEST_F(HttpClientTest, AnswersThatNeverEndOrExplodeSayWhatHappened)
 {
     const HttpClient client(quick());
-    const Response headers = client.get(plain->url("/endless-headers"));
-    EXPECT_EQ(headers.error, ErrorKind::Timeout);
-    EXPECT_TRUE(headers.errorText.contains("header")) << headers.errorText.toStdString();
-
     const Response silent = client.get(plain->url("/silent"));
     EXPECT_EQ(silent.error, ErrorKind::Timeout);
 
@@ -430,6 +430,123 @@ TEST_F(HttpClientTest, AnswersThatNeverEndOrExplodeSayWhatHappened)
     EXPECT_TRUE(exploded.errorText.contains("could not be unpacked") || exploded.errorText.contains("larger than the limit"))
         << exploded.errorText.toStdString();
     EXPECT_FALSE(exploded.errorText.trimmed().endsWith(':')) << exploded.errorText.toStdString();
+}
+
+// A server may send header lines without end: the answer ends at the
+// header limit, long before the time limit, with memory to match, over
+// plain http (where the header is read on its way) and TLS (where it is not).
+TEST_F(HttpClientTest, AHeaderWithoutEndIsCutAtTheHeaderLimit)
+{
+    ASSERT_TRUE(plain->running());
+    ASSERT_TRUE(tls->running());
+    Options patient = quick();
+    patient.timeoutMs = 10000;
+    const HttpClient client(patient);
+    for (ScriptServer *server : {plain, tls}) {
+        SCOPED_TRACE(server->url().scheme().toStdString());
+        // A large header within the limit is an ordinary answer.
+        const Response large = client.get(server->url("/big-headers/60000"));
+        EXPECT_TRUE(large.ok()) << large.errorText.toStdString();
+        EXPECT_EQ(large.body, "ok");
+        EXPECT_FALSE(large.header("X-Filler").isEmpty());
+
+        Response endless;
+        const qint64 growth = peakGrowthMb([&] { endless = client.get(server->url("/endless-headers")); });
+        EXPECT_EQ(endless.error, ErrorKind::TooLarge) << endless.errorText.toStdString();
+        EXPECT_TRUE(endless.errorText.contains("header is larger than 64 KB")) << endless.errorText.toStdString();
+        EXPECT_TRUE(endless.body.isEmpty());
+        EXPECT_LT(growth, 48 + sanitizerSlackMb(0));
+
+        // The client is as good as before for the next request.
+        EXPECT_TRUE(client.get(server->url("/photo.jpg")).ok());
+    }
+}
+
+// The relay a request runs through leads to that request's server and
+// nowhere else, so nothing else on the computer can use it as a way out.
+TEST_F(HttpClientTest, TheHeaderRelayLeadsOnlyToTheRequestsServer)
+{
+    HeaderGuard guard(QStringLiteral("127.0.0.1"), plain->port(), false, 64 << 10);
+    ASSERT_TRUE(guard.listen());
+    auto connectThrough = [&guard](quint16 port) {
+        QTcpSocket socket;
+        socket.setProxy(guard.proxy());
+        QEventLoop loop;
+        QObject::connect(&socket, &QTcpSocket::connected, &loop, &QEventLoop::quit);
+        QObject::connect(&socket, &QTcpSocket::errorOccurred, &loop, &QEventLoop::quit);
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        socket.connectToHost(QStringLiteral("127.0.0.1"), port);
+        loop.exec();
+        return socket.state() == QAbstractSocket::ConnectedState;
+    };
+    EXPECT_TRUE(connectThrough(plain->port()));
+    EXPECT_FALSE(connectThrough(tls->port()));
+}
+
+// Compressed answers are unpacked as they arrive; one that expands past the
+// size limit, or far beyond what real data does, ends at once with the
+// reason instead of running into the time limit.
+TEST_F(HttpClientTest, PackedAnswersAreUnpackedWithinTheLimit)
+{
+    const HttpClient client(quick());
+    QTemporaryDir out;
+    for (const char *encoding : {"gzip", "deflate", "raw"}) {
+        SCOPED_TRACE(encoding);
+        const QUrl url = plain->url(QStringLiteral("/packed/%1/large.bin").arg(encoding));
+        const Response answer = client.get(url);
+        ASSERT_TRUE(answer.ok()) << answer.errorText.toStdString();
+        EXPECT_EQ(answer.body, pattern(3 << 20));
+        EXPECT_TRUE(answer.header("Content-Encoding").isEmpty());
+        Request toFile;
+        toFile.url = url;
+        toFile.saveTo = out.filePath(QStringLiteral("large-%1.bin").arg(encoding));
+        ASSERT_TRUE(client.send(toFile).ok());
+        QFile saved(toFile.saveTo);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_EQ(saved.readAll(), pattern(3 << 20));
+    }
+
+    Options patient = quick();
+    patient.timeoutMs = 20000;
+    const HttpClient waiting(patient);
+    struct Case {
+        const char *what;
+        const char *path;
+        qint64 limit;
+        bool toFile;
+        const char *reason;
+    } const cases[] = {
+        {"gzip, 256 MB of zeros", "/bomb/gzip/256", -1, false, "times its size"},
+        {"deflate, 256 MB of zeros", "/bomb/deflate/256", -1, false, "times its size"},
+        {"deflate without framing, into a file", "/bomb/raw/256", -1, true, "times its size"},
+        {"gzip past a 4 MB limit", "/bomb/gzip/64", 4 << 20, false, "more than the limit of 4 MB"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Request r;
+        r.url = plain->url(QString::fromLatin1(c.path));
+        r.maxBytes = c.limit;
+        if (c.toFile)
+            r.saveTo = out.filePath("bomb.jpg");
+        Response answer;
+        const qint64 growth = peakGrowthMb([&] { answer = waiting.send(r); });
+        EXPECT_EQ(answer.error, ErrorKind::TooLarge) << answer.errorText.toStdString();
+        EXPECT_TRUE(answer.errorText.contains("could not be unpacked")) << answer.errorText.toStdString();
+        EXPECT_TRUE(answer.errorText.contains(c.reason)) << answer.errorText.toStdString();
+        EXPECT_TRUE(answer.body.isEmpty());
+        EXPECT_FALSE(QFile::exists(out.filePath("bomb.jpg")));
+        EXPECT_LT(growth, 48 + sanitizerSlackMb(16));
+    }
+
+    // Damaged or cut compressed data is named as such.
+    for (const char *path : {"/damaged/gzip", "/damaged/deflate", "/damaged/cut"}) {
+        SCOPED_TRACE(path);
+        const Response damaged = client.get(plain->url(QString::fromLatin1(path)));
+        EXPECT_EQ(damaged.error, ErrorKind::Other) << damaged.errorText.toStdString();
+        EXPECT_TRUE(damaged.errorText.contains("could not be unpacked: its compressed data is damaged"))
+            << damaged.errorText.toStdString();
+        EXPECT_TRUE(damaged.body.isEmpty());
+    }
 }
 
 TEST_F(HttpClientTest, JobRunsOffTheCallingThreadWithProgressAndCancel)

@@ -8,11 +8,25 @@ Files under ROOT are served as they are; the paths below answer as named
   /redirect/N/name   N redirects (302), then /name
   /loop              redirects to itself for ever
   /to-http           (TLS only) redirects to a plain http address
+  /to-plain/HOW/PORT/name  redirects to http://127.0.0.1:PORT/name, the Location
+                     value written as HOW says: padded (600 blanks first), tab
+                     (a tab first), upper (HTTP:// in capitals), bare
+  /seek-to-plain/WHICH/PORT/name  the file name, with ranges announced; a
+                     request for a range after its start (WHICH: any) or into its
+                     samples (WHICH: inside, from byte 1024 on) redirects to
+                     http://127.0.0.1:PORT/mark-seek-WHICH.wav
+  /seen              the paths asked for so far (and the range asked), one a line
   /big               announces 50 MB (and sends zeros until the client stops)
   /endless           sends zeros without announcing a length
   /flood             a chunked answer that never ends, sent as fast as taken
   /endless-headers   a header line after another, never an end of the header
   /gzip-bomb         64 MB of zeros gzip-compressed to a few hundred KB
+  /bomb/ENC/MB       MB megabytes of zeros packed as ENC (gzip, deflate, or raw:
+                     deflate without its zlib framing, as some servers send it)
+  /packed/ENC/name   the file name packed as ENC
+  /damaged/ENC       text that claims to be packed as ENC; /damaged/cut: a gzip
+                     stream cut short
+  /big-headers/N     a header block of about N bytes, then a short body
   /stall             sends the headers, then nothing
   /silent            accepts the request and never answers
   /cut               announces 1000 bytes, sends 10, closes
@@ -27,6 +41,7 @@ import os
 import sys
 import threading
 import time
+import zlib
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'support'))
@@ -36,12 +51,34 @@ PORT = int(sys.argv[1])
 ROOT = sys.argv[2]
 TLS = len(sys.argv) > 4
 counts = {}
+seen = []
 lock = threading.Lock()
 TYPES = {'.jpg': 'image/jpeg', '.png': 'image/png', '.gif': 'image/gif', '.html': 'text/html',
          '.mp3': 'audio/mpeg', '.bmp': 'image/bmp'}
 
 
 BOMB = []
+PACKED = {}
+
+
+def pack(encoding, data):
+    if encoding == 'gzip':
+        return gzip.compress(data, 9)
+    if encoding == 'deflate':
+        return zlib.compress(data, 9)
+    c = zlib.compressobj(9, zlib.DEFLATED, -15)
+    return c.compress(data) + c.flush()
+
+
+def packed_zeros(encoding, mb):
+    key = (encoding, mb)
+    with lock:
+        if key not in PACKED:
+            c = {'gzip': zlib.compressobj(9, zlib.DEFLATED, 31), 'deflate': zlib.compressobj(9),
+                 'raw': zlib.compressobj(9, zlib.DEFLATED, -15)}[encoding]
+            zeros = b'\0' * (1 << 20)
+            PACKED[key] = b''.join(c.compress(zeros) for _ in range(mb)) + c.flush()
+        return PACKED[key]
 
 
 def gzip_bomb():
@@ -79,6 +116,35 @@ class Handler(BaseHTTPRequestHandler):
         length = int(self.headers.get('Content-Length') or 0)
         body = self.rfile.read(length) if length else b''
         parts = path.strip('/').split('/')
+        if path == '/seen':
+            with lock:
+                listed = '\n'.join(seen).encode()
+            return self.answer(200, listed, 'text/plain')
+        with lock:
+            if len(seen) < 10000:
+                seen.append(self.path + (' ' + self.headers['Range'] if self.headers.get('Range') else ''))
+        if parts[0] == 'seek-to-plain':
+            with open(os.path.join(ROOT, parts[3]), 'rb') as f:
+                data = f.read()
+            offset = int(self.headers.get('Range', 'bytes=0-')[len('bytes='):].split('-')[0] or 0)
+            if offset > 0 and (parts[1] == 'any' or 1024 <= offset < len(data)):
+                return self.answer(302, b'', 'text/plain',
+                                   [('Location', 'http://127.0.0.1:%s/mark-seek-%s.wav' % (parts[2], parts[1]))])
+            if offset > 0:
+                self.send_response(206)
+                self.send_header('Content-Type', 'audio/wav')
+                self.send_header('Content-Range', 'bytes %d-%d/%d' % (offset, len(data) - 1, len(data)))
+                self.send_header('Content-Length', str(max(0, len(data) - offset)))
+                self.end_headers()
+                self.wfile.write(data[offset:])
+                return
+            return self.answer(200, data, 'audio/wav', [('Accept-Ranges', 'bytes')])
+        if parts[0] == 'to-plain':
+            target = 'http://127.0.0.1:%s/%s' % (parts[2], '/'.join(parts[3:]))
+            how = parts[1]
+            location = {'padded': ' ' * 600 + target, 'tab': '\t' + target,
+                        'upper': 'HTTP://' + target[len('http://'):], 'bare': target}[how]
+            return self.answer(302, b'', 'text/plain', [('Location', location)])
         special = os.path.splitext(path)[0]
         if special in ('/loop', '/big', '/endless', '/stall', '/silent', '/cut', '/flood', '/endless-headers',
                        '/gzip-bomb'):
@@ -129,6 +195,26 @@ class Handler(BaseHTTPRequestHandler):
                     self.wfile.write(line * 64)
             except OSError:
                 pass
+            return
+        if parts[0] == 'bomb':
+            body = packed_zeros(parts[1], int(os.path.splitext(parts[2])[0]))
+            return self.answer(200, body, 'image/jpeg',
+                               [('Content-Encoding', 'deflate' if parts[1] == 'raw' else parts[1])])
+        if parts[0] == 'packed':
+            with open(os.path.join(ROOT, parts[2]), 'rb') as f:
+                body = pack(parts[1], f.read())
+            return self.answer(200, body, TYPES.get(os.path.splitext(parts[2])[1].lower(), 'application/octet-stream'),
+                               [('Content-Encoding', 'deflate' if parts[1] == 'raw' else parts[1])])
+        if parts[0] == 'damaged':
+            if parts[1] == 'cut':
+                return self.answer(200, gzip.compress(b'picture ' * 5000)[:-40], 'image/jpeg',
+                                   [('Content-Encoding', 'gzip')])
+            return self.answer(200, b'not packed at all, just text', 'image/jpeg', [('Content-Encoding', parts[1])])
+        if parts[0] == 'big-headers':
+            size = int(parts[1])
+            line = b'X-Filler: ' + b'f' * 990 + b'\r\n'
+            self.wfile.write(b'HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 2\r\n' +
+                             line * (size // len(line)) + b'\r\nok')
             return
         if path == '/gzip-bomb':
             body = gzip_bomb()
