@@ -455,6 +455,65 @@ TEST(ModernHostileHeaders, HeifGridLargerThanDeclaredGivesOnlyItsStoredThumbnail
     EXPECT_TRUE(limits.allows(limited.originalSize));
 }
 
+// A HEIF picture many times the box (a panorama, a grid of thousands of
+// tiles) gives its thumbnail reduced from the decoded YCbCr planes, never
+// converted to RGB at full size: the same picture as the whole one reduced,
+// in the colours libheif gives it, in BT.601 and BT.709, full and limited range.
+TEST(ModernThumbnails, ALargeHeifPictureIsReducedToItsThumbnailInItsOwnColours)
+{
+    QTemporaryDir dir;
+    const QSize size(320, 240);
+    QImage scene(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            scene.setPixel(x, y, qRgb(20 + 220 * x / size.width(), 230 - 200 * y / size.height(),
+                                      (x / 40 + y / 40) % 2 ? 200 : 40));
+    const QString png = dir.filePath("scene.png");
+    ASSERT_TRUE(scene.save(png));
+    struct Case {
+        const char *name;
+        QStringList options; // heif-enc's colour description
+    };
+    const Case cases[] = {
+        {"default", {}},
+        {"BT.709 limited range", {"--matrix_coefficients", "1", "--full_range_flag", "0"}},
+        {"BT.601 limited range", {"--matrix_coefficients", "6", "--full_range_flag", "0"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QStringLiteral("scene-%1.heic").arg(&c - cases));
+        if (!runTool("heif-enc", QStringList{"-q", "95"} + c.options + QStringList{png, "-o", path}))
+            GTEST_SKIP() << "heif-enc (libheif-examples) is missing or does not take " << c.name;
+        const DecodeResult whole = decodeFile(path);
+        ASSERT_TRUE(whole.ok()) << whole.error.toStdString();
+        const DecodeResult thumb = decodeThumbnail(path, {40, 40});
+        ASSERT_TRUE(thumb.ok()) << thumb.error.toStdString();
+        ASSERT_EQ(thumb.image.size(), QSize(40, 30));
+        EXPECT_EQ(thumb.originalSize, size);
+        // Each thumbnail pixel is the mean of the 8 x 8 pixels it covers.
+        double total = 0;
+        int worst = 0;
+        for (int ty = 0; ty < 30; ++ty)
+            for (int tx = 0; tx < 40; ++tx) {
+                int sum[3] = {0, 0, 0};
+                for (int y = ty * 8; y < ty * 8 + 8; ++y)
+                    for (int x = tx * 8; x < tx * 8 + 8; ++x) {
+                        const QRgb p = whole.image.pixel(x, y);
+                        sum[0] += qRed(p);
+                        sum[1] += qGreen(p);
+                        sum[2] += qBlue(p);
+                    }
+                const QRgb t = thumb.image.pixel(tx, ty);
+                for (const int d : {qRed(t) - sum[0] / 64, qGreen(t) - sum[1] / 64, qBlue(t) - sum[2] / 64}) {
+                    total += std::abs(d);
+                    worst = std::max(worst, std::abs(d));
+                }
+            }
+        EXPECT_LT(total / (40 * 30 * 3), 2.0);
+        EXPECT_LE(worst, 12);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Writing.
 
