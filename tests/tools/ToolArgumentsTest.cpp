@@ -82,8 +82,9 @@ TEST(ToolArguments, EveryCommandRefusesAnOptionItDoesNotKnow)
         EXPECT_NE(r.code, 0) << r.out.toStdString();
         EXPECT_NE(r.code, -1) << "the tool ended abnormally or hung";
         EXPECT_TRUE(r.err.contains("usage") || r.err.contains("unknown option")) << r.err.toStdString();
-        if (!c.mustNotExist.isEmpty())
+        if (!c.mustNotExist.isEmpty()) {
             EXPECT_FALSE(QFileInfo::exists(c.mustNotExist)) << "written despite the refusal";
+        }
     }
     // The same commands with their own options still run.
     const ToolRun ok = tool({"album", "html", folder, out + "6", "--title", "Trip", "--per-page", "4"});

@@ -722,7 +722,9 @@ Snapshot Snapshot::read(const QString &path)
             // turned by the container's (or codestream's) own rotation; the
             // EXIF orientation only repeats it. Carried on as it is, it
             // would turn the upright pixels of a new file a second time.
-            if (isCameraRaw(path))
+            // A DNG is known by its tags too, whatever its name.
+            if (isCameraRaw(path) ||
+                (image->imageType() == Exiv2::ImageType::tiff && has(data->exif, "Exif.Image.DNGVersion")))
                 keepThePhotoOfARaw(*data);
             else if (image->imageType() == Exiv2::ImageType::bmff)
                 uprightTags(*data);

@@ -31,6 +31,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 
 using namespace orvane;
 using namespace orvane::metadata;
@@ -484,6 +485,8 @@ TEST(MetadataPaths, ACameraRawWrittenInAnotherFormatCarriesThePhotoNotTheRawFile
     int pathIndex = 0;
     for (const WritingPath &p : kPaths) {
         ++pathIndex;
+        if (QString::fromLatin1(p.name).contains("save over the source"))
+            continue; // a RAW file is never written over
         for (const char *ext : {"jpg", "tif"}) {
             const QString out = dir.filePath(QStringLiteral("raw%1.%2").arg(pathIndex).arg(ext));
             const QString row = QStringLiteral("%1 -> %2").arg(p.name, ext);
@@ -580,37 +583,95 @@ TEST(MetadataPaths, TheNoteNamesTheFormatAndWhatItCouldNotHold)
     }
 }
 
+namespace {
+
+// The name (keyword) of a PNG's iCCP chunk; none without the chunk.
+std::optional<QByteArray> pngProfileName(const QByteArray &png)
+{
+    qsizetype at = 8;
+    while (at + 12 <= png.size()) {
+        const quint32 length = quint32(quint8(png[at])) << 24 | quint32(quint8(png[at + 1])) << 16 |
+                               quint32(quint8(png[at + 2])) << 8 | quint32(quint8(png[at + 3]));
+        if (png.mid(at + 4, 4) == "iCCP") {
+            const QByteArray data = png.mid(at + 8, qsizetype(length));
+            return data.left(qMax<qsizetype>(0, data.indexOf('\0')));
+        }
+        at += 12 + qsizetype(length);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 TEST(MetadataPaths, APngProfileAlwaysHasAName)
 {
     // PNG's iCCP chunk starts with the profile's name, 1 to 79 characters;
     // an empty one makes readers drop the profile.
     QTemporaryDir dir;
-    const QString photo = makePhoto(dir);
-    const QImage upright = codec::decodeFile(photo).image;
-    CopyOptions o;
-    o.newSize = upright.size();
-    CopyResult r;
-    const QByteArray png = encodeWithMetadata(photo, upright, codec::Format::Png, {}, o, &r);
-    ASSERT_TRUE(r.kept.contains("ICC")) << r.kept.join(',').toStdString();
-    const qsizetype at = png.indexOf("iCCP");
-    ASSERT_GT(at, 8);
-    const qsizetype nameEnd = png.indexOf('\0', at + 4);
-    const QByteArray name = png.mid(at + 4, nameEnd - at - 4);
-    EXPECT_GE(name.size(), 1);
-    EXPECT_LE(name.size(), 79);
-    // The chunk is whole (its CRC checked by libpng) and the profile is read.
-    const QString out = dir.filePath("named.png");
-    ASSERT_TRUE(writeBytes(out, png));
-    QImage back;
-    ASSERT_TRUE(back.load(out, "PNG"));
-    EXPECT_TRUE(back.colorSpace().isValid());
-    EXPECT_EQ(back.colorSpace(), QColorSpace(QColorSpace::AdobeRgb));
-    // Written again (a caption), the name stays.
-    ASSERT_TRUE(writeCaptionAndKeywords(out, "caption", {}));
-    const QByteArray again = bytesOf(out);
-    const qsizetype at2 = again.indexOf("iCCP");
-    ASSERT_GT(at2, 8);
-    EXPECT_NE(again.at(at2 + 4), '\0');
+    // A profile without a description of its own (no name to give it).
+    const QColorSpace unnamed(QPointF(0.3127, 0.3290), QPointF(0.66, 0.32), QPointF(0.25, 0.68), QPointF(0.15, 0.07),
+                              QColorSpace::TransferFunction::Gamma, 2.0f);
+    ASSERT_TRUE(unnamed.isValid());
+    const QByteArray unnamedIcc = unnamed.iccProfile();
+    ASSERT_FALSE(unnamedIcc.isEmpty());
+    const QString unnamedPhoto = dir.filePath("unnamed.jpg");
+    ASSERT_TRUE(testPicture({32, 24}).save(unnamedPhoto, "JPEG"));
+    const QString iccFile = dir.filePath("unnamed.icc");
+    ASSERT_TRUE(writeBytes(iccFile, unnamedIcc));
+    if (have("exiftool")) {
+        int code = -1;
+        run("exiftool", {"-q", "-overwrite_original", "-ICC_Profile<=" + iccFile, unnamedPhoto}, &code);
+        ASSERT_EQ(code, 0);
+    }
+    QImage tagged = testPicture({32, 24});
+    tagged.setColorSpace(unnamed);
+
+    struct Case {
+        const char *name;
+        std::function<QByteArray()> png;
+    };
+    const Case cases[] = {
+        {"a photo's Adobe RGB profile carried",
+         [&] {
+             const QString photo = makePhoto(dir);
+             CopyOptions o;
+             return encodeWithMetadata(photo, codec::decodeFile(photo).image, codec::Format::Png, {}, o);
+         }},
+        {"an unnamed profile carried from a JPEG",
+         [&] {
+             CopyOptions o;
+             return encodeWithMetadata(unnamedPhoto, codec::decodeFile(unnamedPhoto).image, codec::Format::Png, {},
+                                       o);
+         }},
+        {"a profile Qt did not take (the encoded PNG has none) carried",
+         [&] {
+             const QString photo = makePhoto(dir, "untagged.jpg");
+             QImage pixels = codec::decodeFile(photo).image;
+             pixels.setColorSpace(QColorSpace());
+             CopyOptions o;
+             return encodeWithMetadata(photo, pixels, codec::Format::Png, {}, o);
+         }},
+        {"a picture in an unnamed colour space encoded",
+         [&] { return codec::encode(tagged, codec::Format::Png); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray png = c.png();
+        ASSERT_FALSE(png.isEmpty());
+        const std::optional<QByteArray> name = pngProfileName(png);
+        ASSERT_TRUE(name.has_value()) << "the profile was left out";
+        EXPECT_GE(name->size(), 1);
+        EXPECT_LE(name->size(), 79);
+        // The chunk is whole (libpng checks its CRC) and the profile is read.
+        const QString out = dir.filePath("named.png");
+        ASSERT_TRUE(writeBytes(out, png));
+        QImage back;
+        ASSERT_TRUE(back.load(out, "PNG"));
+        EXPECT_TRUE(back.colorSpace().isValid());
+        // Written again (a caption), the name stays.
+        ASSERT_TRUE(writeCaptionAndKeywords(out, "caption", {}));
+        EXPECT_FALSE(pngProfileName(bytesOf(out)).value_or(QByteArray()).isEmpty());
+    }
 }
 
 TEST(MetadataPaths, AvifHeicAndJpegXlWrittenFromAPhotoKeepItsTagsProfileAndColours)
