@@ -39,6 +39,10 @@ int html(const QStringList &args)
         } else if (a == "--web") {
             web = true;
             rest.remove(k);
+        } else if (a.startsWith("--") || (a.startsWith('-') && a.size() > 1)) {
+            tool::err("orvane-tool album html: unknown option " + a);
+            tool::err("usage: orvane-tool album html FOLDER OUTDIR [--per-page N] [--title T] [--web] [--zip FILE]");
+            return 2;
         } else {
             ++k;
         }

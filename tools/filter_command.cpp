@@ -156,6 +156,10 @@ int applyFilter(const QStringList &args)
                 return 2;
             }
             ++i;
+        } else if (args[i].startsWith("--")) {
+            err("filter apply: unknown option " + args[i]);
+            err("usage: orvane-tool filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]");
+            return 2;
         } else if (positional.size() < 3) {
             positional << args[i];
         } else {

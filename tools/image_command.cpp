@@ -10,6 +10,10 @@ using namespace orvane;
 
 namespace {
 
+// Exit status of a picture read only in part (cut short or corrupt): what
+// could be read was shown or written, and standard error says so.
+constexpr int kDamagedExit = 3;
+
 int info(const QString &path)
 {
     const codec::PictureInfo header = codec::readInfo(path);
@@ -23,11 +27,12 @@ int info(const QString &path)
     tool::out(QStringLiteral("size: %1 x %2").arg(header.size.width()).arg(header.size.height()));
     if (decoded.ok()) {
         // The decoded size differs from the header when an orientation tag turns the picture.
-        tool::out(QStringLiteral("decoded: %1 x %2%3")
+        tool::out(QStringLiteral("decoded: %1 x %2%3%4")
                       .arg(decoded.image.width())
                       .arg(decoded.image.height())
-                      .arg(decoded.image.hasAlphaChannel() ? ", with alpha" : ""));
-        return 0;
+                      .arg(decoded.image.hasAlphaChannel() ? ", with alpha" : "")
+                      .arg(decoded.damaged ? ", " + decoded.warning : QString()));
+        return decoded.damaged ? kDamagedExit : 0;
     }
     tool::out("decoded: no (" + decoded.error + ")");
     return 1;
@@ -41,10 +46,10 @@ int convert(const QString &in, const QString &out, const codec::EncodeOptions &o
         return 1;
     }
     // The source's EXIF, IPTC, XMP and colour profile go along (AVIF and
-    // HEIC get theirs from their encoders); the decoder turned JPEG and TIFF
-    // pixels upright, so their orientation becomes 1.
+    // HEIC get theirs from their encoders); where the decoder turned the
+    // pixels upright (JPEG, TIFF, camera RAW...), the orientation becomes 1.
     metadata::CopyOptions keep;
-    keep.orientationReset = decoded.format == codec::Format::Jpeg || decoded.format == codec::Format::Tiff;
+    keep.orientationReset = codec::decodesUpright(decoded.format);
     keep.newSize = decoded.image.size();
     const QString ext = codec::upperExtension(out);
     const codec::Format format = codec::formatForExtension(ext);
@@ -65,6 +70,13 @@ int convert(const QString &in, const QString &out, const codec::EncodeOptions &o
                   .arg(decoded.image.width())
                   .arg(decoded.image.height())
                   .arg(out));
+    if (decoded.damaged) {
+        // The part that could be read is written (the rest grey, as the
+        // windows show it); the status tells scripts it is not the whole picture.
+        tool::err("orvane-tool image convert: " + in + ": " + decoded.warning + "; " + out +
+                  " holds the part that was read");
+        return kDamagedExit;
+    }
     return 0;
 }
 
@@ -105,7 +117,8 @@ const bool registered = tool::registerCommand(
      "  image convert [--quality Q] IN OUT\n"
      "                         write IN in the format of OUT's extension (Q 1..100 for\n"
      "                         WebP, AVIF, HEIC, JPEG XL; their default otherwise)\n"
-     "  image formats          extensions read and written",
+     "  image formats          extensions read and written\n"
+     "                         exit status 3: the picture is damaged and only a part of it was read",
      &run, false});
 
 } // namespace

@@ -60,6 +60,13 @@ std::optional<Options> parse(const QStringList &args, QString &error)
             o.allowPlainLogin = true;
             continue;
         }
+        static const QStringList withValue = {"--server", "--port", "--user", "--from", "--to",
+                                              "--cc",     "--subject", "--body", "--body-file", "--attach",
+                                              "--ca",     "--last",  "--timeout", "--tls-port"};
+        if (!withValue.contains(a)) {
+            error = QStringLiteral("unknown option %1").arg(a);
+            return std::nullopt;
+        }
         if (i + 1 >= args.size()) {
             error = QStringLiteral("%1 needs a value").arg(a);
             return std::nullopt;
@@ -211,6 +218,7 @@ int run(const QStringList &args)
     const std::optional<Options> o = parse(args.mid(1), error);
     if (!o) {
         err(QStringLiteral("mail %1: %2").arg(args[0], error));
+        err(QStringLiteral("usage: orvane-tool ") + QString::fromLatin1(kUsage));
         return 2;
     }
     try {

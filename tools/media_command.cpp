@@ -74,7 +74,9 @@ int play(QStringList args)
         } else if (file.isEmpty() && !a.startsWith(QLatin1String("--"))) {
             file = a;
         } else {
-            err("media play: unexpected argument " + a);
+            err(a.startsWith(QLatin1String("-")) ? "media play: unknown option " + a
+                                                 : "media play: unexpected argument " + a);
+            err("usage: orvane-tool media play FILE --seconds N [--speed half|double] [--grab OUT.png]");
             return 2;
         }
     }

@@ -105,6 +105,9 @@ int main(int argc, char **argv)
     // Pictures and fonts need a Gui application; no window is ever shown.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStringList given;
+    for (int i = 1; i < argc; ++i)
+        given << QString::fromLocal8Bit(argv[i]);
     std::unique_ptr<QCoreApplication> app;
     if (command && !command->gui)
         app = std::make_unique<QCoreApplication>(argc, argv);
@@ -115,10 +118,21 @@ int main(int argc, char **argv)
         printHelp();
         return args.isEmpty() ? 2 : 0;
     }
-    // Qt took its own options (-platform ...) out of the arguments.
-    const QString given = args.takeFirst();
-    if (const Command *c = findCommand(given))
+    // Qt takes the options it knows (-platform, --style, -reverse...) out
+    // of the arguments and acts on them; none of them is an option of ours,
+    // and one silently taken would look accepted.
+    if (args.size() != given.size()) {
+        QStringList taken = given;
+        for (const QString &kept : std::as_const(args))
+            taken.removeOne(kept);
+        err("orvane-tool: unknown option " + taken.join(' '));
+        if (command)
+            err("usage: orvane-tool " + command->usage.section('\n', 0, 0).trimmed());
+        return 2;
+    }
+    const QString commandName = args.takeFirst();
+    if (const Command *c = findCommand(commandName))
         return c->run(args);
-    err("orvane-tool: unknown command '" + given + "' (see --help)");
+    err("orvane-tool: unknown command '" + commandName + "' (see --help)");
     return 2;
 }

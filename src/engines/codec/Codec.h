@@ -147,6 +147,13 @@ bool hasQuality(Format format);
 // without a setting).
 int defaultQuality(Format format);
 
+// True for the formats whose pictures decodeFile turns upright by the
+// orientation their file states (JPEG and TIFF orientation tags, camera RAW,
+// the rotation and mirroring of AVIF, HEIF and JPEG XL): a new file made
+// from the decoded pixels must say Orientation 1. PNG and WebP pictures come
+// as stored.
+bool decodesUpright(Format format);
+
 bool canRead(Format format);
 bool canWrite(Format format);
 // Upper-case extensions of the picture list that this build reads / writes.

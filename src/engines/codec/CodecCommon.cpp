@@ -150,6 +150,21 @@ QString formatName(Format format)
     return QStringLiteral("unknown");
 }
 
+bool decodesUpright(Format format)
+{
+    switch (format) {
+    case Format::Jpeg:
+    case Format::Tiff:
+    case Format::Raw:
+    case Format::Avif:
+    case Format::Heif:
+    case Format::JpegXl:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QSize fitInside(QSize size, QSize box)
 {
     if (size.isEmpty() || box.isEmpty())

@@ -7,9 +7,11 @@
 
 #include <QThread>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace orvane::codec::detail {
 namespace {
@@ -138,6 +140,127 @@ QImage storedThumbnail(heif_image_handle *primary, QSize full, QSize box)
     return {};
 }
 
+// The YCbCr to RGB weights of the picture's colour description: the decoded
+// picture's (from the coded stream), else the container's, else what libheif
+// takes without one (BT.601, full range).
+struct YcbcrMatrix {
+    double kr = 0.299, kb = 0.114;
+    bool fullRange = true;
+};
+
+YcbcrMatrix matrixOf(const heif_image *image, const heif_image_handle *handle)
+{
+    YcbcrMatrix m;
+    heif_color_profile_nclx *nclx = nullptr;
+    if (heif_image_get_nclx_color_profile(image, &nclx).code != heif_error_Ok || !nclx) {
+        nclx = nullptr;
+        if (heif_image_handle_get_nclx_color_profile(handle, &nclx).code != heif_error_Ok)
+            nclx = nullptr;
+    }
+    if (!nclx)
+        return m;
+    switch (int(nclx->matrix_coefficients)) {
+    case 1: m.kr = 0.2126; m.kb = 0.0722; break; // BT.709
+    case 9:
+    case 10: m.kr = 0.2627; m.kb = 0.0593; break; // BT.2020
+    case 4: m.kr = 0.30; m.kb = 0.11; break;      // FCC
+    case 7: m.kr = 0.212; m.kb = 0.087; break;    // SMPTE 240M
+    default: break;                               // BT.601 (5, 6) and the rest
+    }
+    m.fullRange = nclx->full_range_flag != 0;
+    heif_nclx_color_profile_free(nclx);
+    return m;
+}
+
+// The thumbnail of a large picture straight from its decoded YCbCr 4:2:0
+// planes: a grid of thousands of tiles is composed by libheif at full size
+// whatever is asked, but in its own 4:2:0 that takes 1.5 bytes a pixel,
+// where converting it to RGB takes 3 more and a QImage 4 more (16000 x
+// 16000: 384 MB instead of 1.8 GB). Each pixel of the thumbnail is the mean
+// of the area it covers. Null (error empty) when the picture is not 8-bit
+// 4:2:0 without alpha: the caller decodes it the usual way.
+QImage thumbnailFromPlanes(heif_image_handle *handle, QSize box, QString *error)
+{
+    if (heif_image_handle_has_alpha_channel(handle) || heif_image_handle_get_luma_bits_per_pixel(handle) != 8 ||
+        heif_image_handle_get_chroma_bits_per_pixel(handle) != 8)
+        return {};
+    std::unique_ptr<heif_decoding_options, OptionsDeleter> options(heif_decoding_options_alloc());
+    heif_image *raw = nullptr;
+    const heif_error e = heif_decode_image(handle, &raw, heif_colorspace_YCbCr, heif_chroma_420, options.get());
+    const Image image(raw);
+    if (e.code != heif_error_Ok || !raw) {
+        if (e.subcode == heif_suberror_Security_limit_exceeded)
+            *error = QStringLiteral("the picture is too large (%1)").arg(message(e).trimmed());
+        else
+            *error = QStringLiteral("the HEIF picture is damaged (%1)").arg(message(e).trimmed());
+        return {};
+    }
+    int yStride = 0, cbStride = 0, crStride = 0;
+    const uint8_t *lumaPlane = heif_image_get_plane_readonly(raw, heif_channel_Y, &yStride);
+    const uint8_t *cbPlane = heif_image_get_plane_readonly(raw, heif_channel_Cb, &cbStride);
+    const uint8_t *crPlane = heif_image_get_plane_readonly(raw, heif_channel_Cr, &crStride);
+    const int w = heif_image_get_width(raw, heif_channel_Y), h = heif_image_get_height(raw, heif_channel_Y);
+    const int cw = heif_image_get_width(raw, heif_channel_Cb), ch = heif_image_get_height(raw, heif_channel_Cb);
+    if (!lumaPlane || !cbPlane || !crPlane || w <= 0 || h <= 0 || cw < (w + 1) / 2 || ch < (h + 1) / 2 ||
+        heif_image_get_width(raw, heif_channel_Cr) < cw || heif_image_get_height(raw, heif_channel_Cr) < ch ||
+        yStride < w || cbStride < cw || crStride < cw)
+        return {}; // not the layout asked for: decoded the usual way
+    const QSize out = fitInside(QSize(w, h), box);
+    QImage thumb(out, QImage::Format_RGB32);
+    if (thumb.isNull()) {
+        *error = QStringLiteral("not enough memory for the picture");
+        return {};
+    }
+    const YcbcrMatrix m = matrixOf(raw, handle);
+    const double kg = 1.0 - m.kr - m.kb;
+    const double yScale = m.fullRange ? 1.0 : 255.0 / 219.0, cScale = m.fullRange ? 1.0 : 255.0 / 224.0;
+    const double yOffset = m.fullRange ? 0.0 : 16.0;
+    const size_t outWidth = static_cast<size_t>(out.width());
+    std::vector<quint64> sumY(outWidth), sumCb(outWidth), sumCr(outWidth);
+    std::vector<quint32> countY(outWidth), countC(outWidth);
+    std::vector<int> column(static_cast<size_t>(w)); // the thumbnail column of each picture column
+    for (int x = 0; x < w; ++x)
+        column[size_t(x)] = int(qint64(x) * out.width() / w);
+    for (int oy = 0; oy < out.height(); ++oy) {
+        std::fill(sumY.begin(), sumY.end(), 0);
+        std::fill(sumCb.begin(), sumCb.end(), 0);
+        std::fill(sumCr.begin(), sumCr.end(), 0);
+        std::fill(countY.begin(), countY.end(), 0);
+        std::fill(countC.begin(), countC.end(), 0);
+        const int y0 = int(qint64(oy) * h / out.height()), y1 = qMax(y0 + 1, int(qint64(oy + 1) * h / out.height()));
+        for (int y = y0; y < y1; ++y) {
+            const uint8_t *row = lumaPlane + qsizetype(y) * yStride;
+            for (int x = 0; x < w; ++x) {
+                sumY[size_t(column[size_t(x)])] += row[x];
+                ++countY[size_t(column[size_t(x)])];
+            }
+        }
+        for (int cy = y0 / 2; cy <= (y1 - 1) / 2; ++cy) {
+            const uint8_t *cbRow = cbPlane + qsizetype(cy) * cbStride;
+            const uint8_t *crRow = crPlane + qsizetype(cy) * crStride;
+            for (int cx = 0; cx < (w + 1) / 2; ++cx) {
+                const size_t o = size_t(column[size_t(qMin(2 * cx, w - 1))]);
+                sumCb[o] += cbRow[cx];
+                sumCr[o] += crRow[cx];
+                ++countC[o];
+            }
+        }
+        QRgb *line = reinterpret_cast<QRgb *>(thumb.scanLine(oy));
+        for (int ox = 0; ox < out.width(); ++ox) {
+            const size_t o = size_t(ox);
+            const double luma = (double(sumY[o]) / qMax<quint32>(1, countY[o]) - yOffset) * yScale;
+            const double cb = (double(sumCb[o]) / qMax<quint32>(1, countC[o]) - 128.0) * cScale;
+            const double cr = (double(sumCr[o]) / qMax<quint32>(1, countC[o]) - 128.0) * cScale;
+            const double r = luma + 2.0 * (1.0 - m.kr) * cr;
+            const double b = luma + 2.0 * (1.0 - m.kb) * cb;
+            const double g = (luma - m.kr * r - m.kb * b) / kg;
+            auto channel = [](double v) { return int(qBound(0.0, v + 0.5, 255.0)); };
+            line[ox] = qRgb(channel(r), channel(g), channel(b));
+        }
+    }
+    return thumb;
+}
+
 heif_error writeBytes(heif_context *, const void *data, size_t size, void *user)
 {
     static_cast<QByteArray *>(user)->append(static_cast<const char *>(data), qsizetype(size));
@@ -170,6 +293,14 @@ DecodeResult heifDecode(const QByteArray &data, const Limits &limits)
         if (!thumb.isNull()) {
             result.image = thumb;
             return result;
+        }
+        // A picture of many times the box's pixels is reduced from its
+        // planes, never converted to RGB at full size.
+        const QSize fitted = fitInside(o.size, limits.thumbnailBox);
+        if (qint64(o.size.width()) * o.size.height() >= 16 * qint64(fitted.width()) * fitted.height()) {
+            result.image = thumbnailFromPlanes(o.primary.get(), limits.thumbnailBox, &result.error);
+            if (!result.image.isNull() || !result.error.isEmpty())
+                return result;
         }
     }
     result.image = decodeHandle(o.primary.get(), &result.error);

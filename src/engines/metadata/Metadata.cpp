@@ -13,6 +13,7 @@
 #include <exiv2/exiv2.hpp>
 #include <exiv2/webpimage.hpp>
 
+#include <array>
 #include <cmath>
 #include <mutex>
 
@@ -143,19 +144,133 @@ void eraseKey(Exiv2::ExifData &exif, const char *key)
     }
 }
 
-// Tags that describe how a TIFF stores its pixels: they belong to the file
-// that holds them, never to a new one.
-void dropStorageTags(Exiv2::ExifData &exif)
+// Tags of the first directory that describe how a TIFF stores its pixels or
+// where the file's other pictures are: they belong to the file that holds
+// them, never to a new one.
+bool isStorageTag(uint16_t tag)
 {
-    for (const char *key :
-         {"Exif.Image.StripOffsets", "Exif.Image.StripByteCounts", "Exif.Image.RowsPerStrip",
-          "Exif.Image.TileOffsets", "Exif.Image.TileByteCounts", "Exif.Image.TileWidth", "Exif.Image.TileLength",
-          "Exif.Image.Compression", "Exif.Image.BitsPerSample", "Exif.Image.SamplesPerPixel",
-          "Exif.Image.PhotometricInterpretation", "Exif.Image.PlanarConfiguration", "Exif.Image.Predictor",
-          "Exif.Image.ExtraSamples", "Exif.Image.SampleFormat", "Exif.Image.SubIFDs",
-          "Exif.Image.JPEGInterchangeFormat", "Exif.Image.JPEGInterchangeFormatLength",
-          "Exif.Image.NewSubfileType", "Exif.Image.SubfileType"})
-        eraseKey(exif, key);
+    switch (tag) {
+    case 0x00fe: // NewSubfileType
+    case 0x00ff: // SubfileType
+    case 0x0102: // BitsPerSample
+    case 0x0103: // Compression
+    case 0x0106: // PhotometricInterpretation
+    case 0x0111: // StripOffsets
+    case 0x0115: // SamplesPerPixel
+    case 0x0116: // RowsPerStrip
+    case 0x0117: // StripByteCounts
+    case 0x011c: // PlanarConfiguration
+    case 0x013d: // Predictor
+    case 0x0142: // TileWidth
+    case 0x0143: // TileLength
+    case 0x0144: // TileOffsets
+    case 0x0145: // TileByteCounts
+    case 0x014a: // SubIFDs
+    case 0x0152: // ExtraSamples
+    case 0x0153: // SampleFormat
+    case 0x0201: // JPEGInterchangeFormat
+    case 0x0202: // JPEGInterchangeFormatLength
+    case 0x828d: // CFARepeatPatternDim: the sensor's colour filter array
+    case 0x828e: // CFAPattern
+    case 0x935c: // ImageSourceData (Photoshop's layers of the old pixels)
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The DNG tags (DNGVersion 0xc612 up to the DNG 1.7 tags): the raw
+// container's development data (colour matrices, calibration, black and
+// white levels, crop, opcodes, private maker data with offsets into the
+// file). A picture carrying DNGVersion is taken for a DNG by every reader.
+bool isDngTag(uint16_t tag) { return tag >= 0xc612 && tag <= 0xcd7f; }
+
+// What a camera RAW's first directory says about the photo (the rest of it
+// describes the RAW file and its preview): camera, dates, authorship,
+// resolution, rating, and the TIFF/EP exposure tags some cameras keep there.
+bool describesThePhoto(uint16_t tag)
+{
+    switch (tag) {
+    case 0x010d: // DocumentName
+    case 0x010e: // ImageDescription
+    case 0x010f: // Make
+    case 0x0110: // Model
+    case 0x0112: // Orientation
+    case 0x011a: // XResolution
+    case 0x011b: // YResolution
+    case 0x0128: // ResolutionUnit
+    case 0x0131: // Software
+    case 0x0132: // DateTime
+    case 0x013b: // Artist
+    case 0x013c: // HostComputer
+    case 0x4746: // Rating
+    case 0x4749: // RatingPercent
+    case 0x8298: // Copyright
+    case 0x829a: // ExposureTime
+    case 0x829d: // FNumber
+    case 0x8769: // ExifTag (the pointers: exiv2 writes them anew)
+    case 0x8822: // ExposureProgram
+    case 0x8825: // GPSTag
+    case 0x8827: // ISOSpeedRatings
+    case 0x9003: // DateTimeOriginal
+    case 0x9204: // ExposureBiasValue
+    case 0x9205: // MaxApertureValue
+    case 0x9206: // SubjectDistance
+    case 0x9207: // MeteringMode
+    case 0x9208: // LightSource
+    case 0x9209: // Flash
+    case 0x920a: // FocalLength
+    case 0x9c9b: // XPTitle
+    case 0x9c9c: // XPComment
+    case 0x9c9d: // XPAuthor
+    case 0x9c9e: // XPKeywords
+    case 0x9c9f: // XPSubject
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool mentions(const std::string &name, std::initializer_list<const char *> words)
+{
+    for (const char *w : words)
+        if (name.find(w) != std::string::npos)
+            return true;
+    return false;
+}
+
+// Whether a tag belongs to the file that holds it rather than to the photo:
+// storage and DNG tags of the first directory, every other picture of the
+// file (sub-IFDs, the thumbnail directory, a CR2's raw directories, a
+// multi-picture JPEG's index, a RW2's or SR2's raw data) and the maker
+// note's previews and thumbnails (offsets into the old file). With
+// `rawSource`, the first directory keeps only what describes the photo.
+bool belongsToContainer(const Exiv2::Exifdatum &d, bool rawSource)
+{
+    const std::string group = d.groupName();
+    const uint16_t tag = d.tag();
+    if (group == "Image") {
+        if (isStorageTag(tag) || isDngTag(tag))
+            return true;
+        return rawSource && !describesThePhoto(tag);
+    }
+    if (group == "Photo")
+        return tag == 0xa302; // CFAPattern: a developed picture has no colour filter array
+    if (group == "GPSInfo" || group == "Iop" || group == "MakerNote")
+        return false;
+    if (Exiv2::ExifTags::isMakerGroup(group))
+        return mentions(group, {"Preview", "Thumb"}) || mentions(d.tagName(), {"Preview", "Thumbnail", "Thumb"});
+    return true; // SubImage1.., Image2.., Thumbnail, MpfInfo, PanasonicRaw, ...
+}
+
+void dropContainerTags(Exiv2::ExifData &exif, bool rawSource)
+{
+    for (auto it = exif.begin(); it != exif.end();) {
+        if (belongsToContainer(*it, rawSource))
+            it = exif.erase(it);
+        else
+            ++it;
+    }
 }
 
 QString exifTime(const QDateTime &t) { return t.toString(QStringLiteral("yyyy:MM:dd HH:mm:ss")); }
@@ -232,30 +347,31 @@ QByteArray withWebpIcc(const QByteArray &webp, const QByteArray &icc)
 }
 
 
-// The carried EXIF made true of the new picture: storage tags of the old
-// file gone, Orientation 1 once the pixels are turned, the pixel size, the
-// date taken of a snapshot, and no stale embedded thumbnail.
+// The carried EXIF made true of the new picture: the old file's own tags
+// gone (storage, other pictures, DNG), Orientation 1 once the pixels are
+// turned, the pixel size, the date taken of a snapshot, and no stale
+// embedded thumbnail.
 void adjustExif(Exiv2::ExifData &exif, const CopyOptions &options, bool isTiff)
 {
-    dropStorageTags(exif);
+    dropContainerTags(exif, false);
     eraseKey(exif, "Exif.Image.InterColorProfile"); // written below by the ICC policy
     if (options.orientationReset && has(exif, "Exif.Image.Orientation"))
         exif["Exif.Image.Orientation"] = uint16_t(1);
+    if (isTiff) {
+        // A TIFF's own size tags describe its pixels.
+        eraseKey(exif, "Exif.Image.ImageWidth");
+        eraseKey(exif, "Exif.Image.ImageLength");
+    }
     if (options.newSize.isValid()) {
         // The pixel-size tags follow the new picture.
         if (has(exif, "Exif.Photo.PixelXDimension"))
             exif["Exif.Photo.PixelXDimension"] = uint32_t(options.newSize.width());
         if (has(exif, "Exif.Photo.PixelYDimension"))
             exif["Exif.Photo.PixelYDimension"] = uint32_t(options.newSize.height());
-        if (!isTiff) {
-            if (has(exif, "Exif.Image.ImageWidth"))
-                exif["Exif.Image.ImageWidth"] = uint32_t(options.newSize.width());
-            if (has(exif, "Exif.Image.ImageLength"))
-                exif["Exif.Image.ImageLength"] = uint32_t(options.newSize.height());
-        } else {
-            eraseKey(exif, "Exif.Image.ImageWidth");
-            eraseKey(exif, "Exif.Image.ImageLength");
-        }
+        if (has(exif, "Exif.Image.ImageWidth"))
+            exif["Exif.Image.ImageWidth"] = uint32_t(options.newSize.width());
+        if (has(exif, "Exif.Image.ImageLength"))
+            exif["Exif.Image.ImageLength"] = uint32_t(options.newSize.height());
     }
     if (options.dateTaken) {
         const std::string when = exifTime(*options.dateTaken).toStdString();
@@ -360,6 +476,60 @@ QByteArray withJxlBoxes(const QByteArray &jxl, const QByteArray &exifTiff, const
     return head + metadata + rest;
 }
 
+quint32 pngCrc(const QByteArray &bytes)
+{
+    static const auto table = [] {
+        std::array<quint32, 256> t{};
+        for (quint32 n = 0; n < 256; ++n) {
+            quint32 c = n;
+            for (int k = 0; k < 8; ++k)
+                c = c & 1 ? 0xedb88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    quint32 c = 0xffffffffu;
+    for (const char b : bytes)
+        c = table[(c ^ quint8(b)) & 0xff] ^ (c >> 8);
+    return c ^ 0xffffffffu;
+}
+
+QByteArray be32Bytes(quint32 v)
+{
+    QByteArray b(4, Qt::Uninitialized);
+    for (int i = 0; i < 4; ++i)
+        b[i] = char((v >> (8 * (3 - i))) & 0xff);
+    return b;
+}
+
+// A PNG whose iCCP chunk has a profile name: the format wants 1 to 79
+// characters there, and exiv2 writes the name of the profile it was given,
+// empty for a profile that came without one (readers then drop the profile).
+QByteArray withNamedPngProfile(const QByteArray &png)
+{
+    if (!png.startsWith("\x89PNG\r\n\x1a\n"))
+        return png;
+    qsizetype at = 8;
+    while (at + 12 <= png.size()) {
+        const quint32 length = be32(png, at);
+        if (qint64(length) > qint64(png.size() - at - 12))
+            return png;
+        const QByteArray type = png.mid(at + 4, 4);
+        if (type == "IDAT" || type == "IEND")
+            return png; // no profile: it comes before the pixels
+        if (type == "iCCP") {
+            if (length == 0 || png.at(at + 8) != '\0')
+                return png;
+            const QByteArray data = QByteArrayLiteral("ICC profile") + png.mid(at + 8, qsizetype(length));
+            const QByteArray chunk =
+                be32Bytes(quint32(data.size())) + type + data + be32Bytes(pngCrc(type + data));
+            return png.left(at) + chunk + png.mid(at + 12 + qsizetype(length));
+        }
+        at += 12 + qsizetype(length);
+    }
+    return png;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- snapshot
@@ -459,6 +629,47 @@ void uprightTags(Snapshot::Data &data)
         data.xmp["Xmp.tiff.Orientation"] = "1";
 }
 
+// A camera RAW file (by its name, unless its content says it is another
+// format, or by its own signature). Its pixels only exist developed, upright.
+bool isCameraRaw(const QString &path)
+{
+    QFile file(path);
+    const codec::Format sniffed =
+        file.open(QIODevice::ReadOnly) ? codec::sniffFormat(file.read(64)) : codec::Format::Unknown;
+    if (sniffed == codec::Format::Raw)
+        return true;
+    return codec::formatForExtension(codec::upperExtension(path)) == codec::Format::Raw &&
+           (sniffed == codec::Format::Unknown || sniffed == codec::Format::Tiff); // DNG, NEF... are TIFF files
+}
+
+bool startsWith(const std::string &s, const char *prefix) { return s.rfind(prefix, 0) == 0; }
+
+// A camera RAW's metadata as a developed picture carries it: the photo's
+// details (camera, lens, exposure, dates, position, IPTC, descriptive XMP),
+// never the RAW file's own tags (see belongsToContainer), nor its raw
+// development settings (Camera Raw's crs: properties would be applied again
+// to the developed pixels by the programs that read them), and upright: the
+// decoder develops every RAW turned by its orientation.
+void keepThePhotoOfARaw(Snapshot::Data &data)
+{
+    dropContainerTags(data.exif, true);
+    for (auto it = data.xmp.begin(); it != data.xmp.end();) {
+        const std::string key = it->key();
+        if (startsWith(key, "Xmp.crs.") || startsWith(key, "Xmp.crss.") ||
+            key == "Xmp.photoshop.SidecarForExtension" ||
+            (startsWith(key, "Xmp.tiff.") && key != "Xmp.tiff.Make" && key != "Xmp.tiff.Model" &&
+             key != "Xmp.tiff.Orientation" && key != "Xmp.tiff.DateTime" && key != "Xmp.tiff.Artist" &&
+             key != "Xmp.tiff.Copyright" && key != "Xmp.tiff.ImageDescription" && key != "Xmp.tiff.Software"))
+            it = data.xmp.erase(it);
+        else
+            ++it;
+    }
+    uprightTags(data);
+    // LibRaw develops into sRGB: a profile in the RAW file describes the
+    // camera's colours, not the developed pixels.
+    data.icc.clear();
+}
+
 // What exiv2 reads of a picture, each kind within its size limit (may throw).
 std::shared_ptr<Snapshot::Data> readData(Exiv2::Image &image)
 {
@@ -511,7 +722,11 @@ Snapshot Snapshot::read(const QString &path)
             // turned by the container's (or codestream's) own rotation; the
             // EXIF orientation only repeats it. Carried on as it is, it
             // would turn the upright pixels of a new file a second time.
-            if (image->imageType() == Exiv2::ImageType::bmff)
+            // A DNG is known by its tags too, whatever its name.
+            if (isCameraRaw(path) ||
+                (image->imageType() == Exiv2::ImageType::tiff && has(data->exif, "Exif.Image.DNGVersion")))
+                keepThePhotoOfARaw(*data);
+            else if (image->imageType() == Exiv2::ImageType::bmff)
                 uprightTags(*data);
         }
     } catch (const Exiv2::AnyError &) {
@@ -538,6 +753,8 @@ QByteArray Snapshot::applyTo(const QByteArray &encoded, const CopyOptions &optio
     CopyResult local;
     CopyResult &r = result ? *result : local;
     r = CopyResult();
+    if (const codec::Format sniffed = codec::sniffFormat(encoded.left(64)); sniffed != codec::Format::Unknown)
+        r.format = codec::formatName(sniffed);
     if (d)
         r.tooLarge = d->tooLarge;
     const bool carry = d && d->any();
@@ -649,6 +866,8 @@ QByteArray Snapshot::applyTo(const QByteArray &encoded, const CopyOptions &optio
             r.kept.clear();
             return encoded;
         }
+        if (type == Exiv2::ImageType::png)
+            out = withNamedPngProfile(out);
         if (!webpIcc.isEmpty()) {
             const QByteArray withIcc = withWebpIcc(out, webpIcc);
             if (!withIcc.isEmpty()) {
@@ -686,8 +905,12 @@ QByteArray Snapshot::encode(const QImage &image, codec::Format format, const cod
     };
     const bool embeds = format == codec::Format::Avif || format == codec::Format::Heif;
     if (!embeds && format != codec::Format::JpegXl) {
-        const QByteArray bytes = encoded(encodeOptions);
-        return bytes.isEmpty() ? bytes : applyTo(bytes, options, &r);
+        QByteArray bytes = encoded(encodeOptions);
+        if (!bytes.isEmpty()) {
+            bytes = applyTo(bytes, options, &r);
+            r.format = codec::formatName(format);
+        }
+        return bytes;
     }
     // exiv2 cannot write these formats: their encoders embed the metadata
     // (JPEG XL only the colour profile; its EXIF and XMP go into boxes).
@@ -713,8 +936,10 @@ QByteArray Snapshot::encode(const QImage &image, codec::Format format, const cod
     QByteArray bytes = encoded(with);
     if (bytes.isEmpty())
         return bytes;
+    r.format = codec::formatName(format);
     if (!embeds) {
         bytes = applyTo(bytes, options, &r);
+        r.format = codec::formatName(format);
         if (!with.icc.isEmpty() && r.notHeld.removeAll(QStringLiteral("ICC")) > 0)
             r.kept << QStringLiteral("ICC");
         return bytes;
@@ -750,10 +975,25 @@ QString CopyResult::note() const
     if (!ok)
         return error;
     QStringList parts;
-    if (!notHeld.isEmpty())
-        parts << QStringLiteral("The file's format cannot hold %1; it was left out.").arg(notHeld.join(QStringLiteral(", ")));
+    if (!notHeld.isEmpty()) {
+        QStringList kinds;
+        for (const QString &kind : notHeld)
+            kinds << (kind == QLatin1String("ICC") ? QStringLiteral("the colour profile") : kind);
+        QString list = kinds.join(QStringLiteral(", "));
+        if (kinds.size() > 1)
+            list = kinds.mid(0, kinds.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") + kinds.last();
+        const QString holder = format.isEmpty()
+            ? QStringLiteral("The file's format")
+            : QStringLiteral("%1 %2 file")
+                  .arg(QStringLiteral("AEIOU").contains(format.at(0)) ? QStringLiteral("An") : QStringLiteral("A"),
+                       format);
+        parts << QStringLiteral("%1 cannot hold %2; %3 left out.")
+                     .arg(holder, list, kinds.size() > 1 ? QStringLiteral("they were") : QStringLiteral("it was"));
+    }
     if (!tooLarge.isEmpty())
-        parts << QStringLiteral("The picture's %1 was too large to carry over.").arg(tooLarge.join(QStringLiteral(", ")));
+        parts << QStringLiteral("The picture's %1 %2 too large to carry over.")
+                     .arg(tooLarge.join(QStringLiteral(", ")),
+                          tooLarge.size() > 1 ? QStringLiteral("were") : QStringLiteral("was"));
     return parts.join(u' ');
 }
 
@@ -1166,7 +1406,9 @@ bool writeCaptionAndKeywords(const QString &path, const QString &caption, const 
             image->setExifData(exif);
         }
         image->writeMetadata();
-        const QByteArray out = bytesOf(*image);
+        QByteArray out = bytesOf(*image);
+        if (type == Exiv2::ImageType::png)
+            out = withNamedPngProfile(out);
         if (out.isEmpty()) {
             why = QStringLiteral("The caption could not be written.");
             return false;

@@ -58,8 +58,9 @@ struct CopyResult {
     QStringList kept;       // the kinds written into the target
     QStringList notHeld;    // the source's kinds the target's format cannot hold
     QStringList tooLarge;   // the source's kinds left behind for their size
-    // One line for the user, empty when everything was kept ("The PNG file
-    // cannot hold IPTC; it was left out.").
+    QString format;         // the target's format as note() names it ("BMP"; empty: unknown)
+    // One line for the user, empty when everything was kept ("A WebP file
+    // cannot hold IPTC; it was left out."). Windows show it after a save.
     QString note() const;
 };
 

@@ -2,6 +2,7 @@
 // in every written format (read back by exiftool), the summary of a photo,
 // caption and keywords written back, lossless JPEG turns against jpegtran,
 // and pictures with a colour profile shown in sRGB.
+#include "../codec/DngFixture.h"
 #include "LookupTableProfiles.h"
 #include "PixelCompare.h"
 #include "engines/batch/BatchFiles.h"
@@ -30,6 +31,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 
 using namespace orvane;
 using namespace orvane::metadata;
@@ -415,6 +417,262 @@ Difference differenceOf(const QImage &a, const QImage &b)
 }
 
 } // namespace
+
+namespace {
+
+// The tags of a TIFF file's first directory (little or big endian), by
+// number; empty when the file is no TIFF.
+std::vector<quint16> firstDirectoryTags(const QByteArray &tiff)
+{
+    std::vector<quint16> tags;
+    if (tiff.size() < 8 || !(tiff.startsWith("II*\0") || tiff.startsWith(QByteArray("MM\0*", 4))))
+        return tags;
+    const bool little = tiff[0] == 'I';
+    auto u16 = [&](qsizetype at) {
+        const quint8 a = quint8(tiff[at]), b = quint8(tiff[at + 1]);
+        return quint16(little ? a | b << 8 : a << 8 | b);
+    };
+    auto u32 = [&](qsizetype at) {
+        return little ? quint32(u16(at)) | quint32(u16(at + 2)) << 16 : quint32(u16(at)) << 16 | quint32(u16(at + 2));
+    };
+    const qsizetype ifd = u32(4);
+    if (ifd + 2 > tiff.size())
+        return tags;
+    const int count = u16(ifd);
+    for (int i = 0; i < count && ifd + 2 + 12 * (i + 1) <= tiff.size(); ++i)
+        tags.push_back(u16(ifd + 2 + 12 * i));
+    return tags;
+}
+
+// A camera RAW as a photographer's camera and catalogue leave it: a DNG
+// stored sideways (Orientation 6, developed 48 x 64) with a preview in IFD 0
+// and the mosaic in a SubIFD, the DNG colour tags, a date, a lens, a
+// position, keywords, a caption and Camera Raw development settings.
+QString makeRawPhoto(const QTemporaryDir &dir)
+{
+    const QString path = dir.filePath("photo.dng");
+    const QImage scene = testPicture({64, 48});
+    EXPECT_TRUE(writeBytes(path, dngfixture::makeDng(scene, {{64, 48}, 6, scene})));
+    int code = -1;
+    run("exiftool", {"-q", "-overwrite_original", "-DateTimeOriginal=2025:06:01 12:34:56",
+                     "-LensModel=EF 50mm f/1.8", "-ExposureTime=0.004", "-FNumber=2.8", "-GPSLatitude=48.8566",
+                     "-GPSLatitudeRef=N", "-XMP-dc:Subject=holiday", "-XMP-crs:Exposure2012=+1.50",
+                     "-IPTC:Caption-Abstract=At the river", path},
+        &code);
+    EXPECT_EQ(code, 0);
+    return path;
+}
+
+} // namespace
+
+TEST(MetadataPaths, ACameraRawWrittenInAnotherFormatCarriesThePhotoNotTheRawFile)
+{
+    if (!have("exiftool"))
+        GTEST_SKIP() << "exiftool (libimage-exiftool-perl) is not installed";
+    QTemporaryDir dir;
+    const QString raw = makeRawPhoto(dir);
+    const QJsonObject source = exiftool(raw);
+    ASSERT_EQ(source.value("Orientation").toInt(), 6);
+    ASSERT_TRUE(source.contains("DNGVersion") && source.contains("ColorMatrix1"));
+    const codec::DecodeResult developed = codec::decodeFile(raw);
+    ASSERT_TRUE(developed.ok()) << developed.error.toStdString();
+    ASSERT_EQ(developed.image.size(), QSize(48, 64)) << "developed upright";
+
+    struct Written {
+        QString path, row;
+    };
+    std::vector<Written> written;
+    int pathIndex = 0;
+    for (const WritingPath &p : kPaths) {
+        ++pathIndex;
+        if (QString::fromLatin1(p.name).contains("save over the source"))
+            continue; // a RAW file is never written over
+        for (const char *ext : {"jpg", "tif"}) {
+            const QString out = dir.filePath(QStringLiteral("raw%1.%2").arg(pathIndex).arg(ext));
+            const QString row = QStringLiteral("%1 -> %2").arg(p.name, ext);
+            QString why;
+            EXPECT_TRUE(p.write(raw, out, &why)) << row.toStdString() << ": " << why.toStdString();
+            written.push_back({out, row});
+        }
+    }
+    QStringList files;
+    for (const Written &w : written)
+        files << w.path;
+    const auto read = exiftool(files);
+    for (const Written &w : written) {
+        SCOPED_TRACE(w.row.toStdString());
+        const QJsonObject t = read.at(w.path);
+        // The photo's details travel.
+        EXPECT_EQ(t.value("Make").toString(), "Orvane");
+        EXPECT_EQ(t.value("Model").toString(), "Test Camera");
+        EXPECT_EQ(t.value("DateTimeOriginal").toString(), "2025:06:01 12:34:56");
+        EXPECT_EQ(t.value("LensModel").toString(), "EF 50mm f/1.8");
+        EXPECT_NEAR(t.value("GPSLatitude").toDouble(), 48.8566, 1e-4);
+        EXPECT_EQ(t.value("Subject").toString(), "holiday");
+        EXPECT_EQ(t.value("Caption-Abstract").toString(), "At the river");
+        // Upright pixels, and nothing that turns them again.
+        EXPECT_TRUE(!t.contains("Orientation") || t.value("Orientation").toInt() == 1)
+            << "Orientation " << t.value("Orientation").toInt();
+        // Not a RAW file: no DNG tags, no development settings.
+        EXPECT_FALSE(w.path.endsWith("jpg") ? t.value("MIMEType").toString() != "image/jpeg"
+                                            : t.value("MIMEType").toString() != "image/tiff")
+            << t.value("MIMEType").toString().toStdString();
+        for (const char *tag : {"DNGVersion", "DNGBackwardVersion", "UniqueCameraModel", "ColorMatrix1",
+                                "AsShotNeutral", "CalibrationIlluminant1", "CFAPattern", "CFARepeatPatternDim",
+                                "Exposure2012", "ThumbnailImage", "PreviewImage"})
+            EXPECT_FALSE(t.contains(tag)) << tag << " was carried";
+        // The developed picture, upright (the batch row is brightened: it is
+        // told from the picture turned round by being much closer).
+        const bool adjusted = w.row.startsWith("batch");
+        const QImage turnedRound = developed.image.mirrored(true, true);
+        auto showsThePhoto = [&](const QImage &image) {
+            const double upright = differenceOf(image, developed.image).meanAbsolute;
+            return image.size() == QSize(48, 64) && (adjusted ? upright + 10 < differenceOf(image, turnedRound).meanAbsolute
+                                                              : upright < 8.0);
+        };
+        const codec::DecodeResult d = codec::decodeFile(w.path);
+        ASSERT_TRUE(d.ok()) << d.error.toStdString();
+        EXPECT_TRUE(showsThePhoto(d.image));
+        if (w.path.endsWith("tif")) {
+            // The TIFF's own first directory: no SubIFDs (330), no DNG or
+            // CFA tags, and a RAW developer sees no RAW in it: read as a
+            // camera RAW it is refused and shown as the TIFF it is.
+            const std::vector<quint16> tags = firstDirectoryTags(bytesOf(w.path));
+            ASSERT_FALSE(tags.empty());
+            for (quint16 tag : tags)
+                EXPECT_TRUE(tag != 330 && tag != 33421 && tag != 33422 && !(tag >= 0xc612 && tag <= 0xcd7f))
+                    << "tag " << tag << " in IFD 0";
+            const QString asRaw = w.path + ".dng";
+            ASSERT_TRUE(QFile::copy(w.path, asRaw));
+            const codec::DecodeResult again = codec::decodeFile(asRaw);
+            ASSERT_TRUE(again.ok()) << again.error.toStdString();
+            EXPECT_EQ(again.format, codec::Format::Tiff);
+            EXPECT_TRUE(showsThePhoto(again.image));
+        }
+    }
+}
+
+TEST(MetadataPaths, TheNoteNamesTheFormatAndWhatItCouldNotHold)
+{
+    QTemporaryDir dir;
+    const QString photo = makePhoto(dir);
+    const QImage upright = codec::decodeFile(photo).image;
+    CopyOptions o;
+    o.orientationReset = true;
+    o.newSize = upright.size();
+    struct Case {
+        codec::Format format;
+        const char *note; // empty: everything kept
+    };
+    const Case cases[] = {
+        {codec::Format::Bmp,
+         "A BMP file cannot hold EXIF, IPTC, XMP or the colour profile; they were left out."},
+        {codec::Format::Gif,
+         "A GIF file cannot hold EXIF, IPTC, XMP or the colour profile; they were left out."},
+        {codec::Format::Webp, "A WebP file cannot hold IPTC; it was left out."},
+        {codec::Format::Jpeg, ""},
+        {codec::Format::Png, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(codec::formatName(c.format).toStdString());
+        CopyResult r;
+        QString why;
+        const QByteArray bytes = encodeWithMetadata(photo, upright, c.format, {}, o, &r, &why);
+        ASSERT_FALSE(bytes.isEmpty()) << why.toStdString();
+        EXPECT_EQ(r.note(), QString::fromLatin1(c.note));
+    }
+}
+
+namespace {
+
+// The name (keyword) of a PNG's iCCP chunk; none without the chunk.
+std::optional<QByteArray> pngProfileName(const QByteArray &png)
+{
+    qsizetype at = 8;
+    while (at + 12 <= png.size()) {
+        const quint32 length = quint32(quint8(png[at])) << 24 | quint32(quint8(png[at + 1])) << 16 |
+                               quint32(quint8(png[at + 2])) << 8 | quint32(quint8(png[at + 3]));
+        if (png.mid(at + 4, 4) == "iCCP") {
+            const QByteArray data = png.mid(at + 8, qsizetype(length));
+            return data.left(qMax<qsizetype>(0, data.indexOf('\0')));
+        }
+        at += 12 + qsizetype(length);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+TEST(MetadataPaths, APngProfileAlwaysHasAName)
+{
+    // PNG's iCCP chunk starts with the profile's name, 1 to 79 characters;
+    // an empty one makes readers drop the profile.
+    QTemporaryDir dir;
+    // A profile without a description of its own (no name to give it).
+    const QColorSpace unnamed(QPointF(0.3127, 0.3290), QPointF(0.66, 0.32), QPointF(0.25, 0.68), QPointF(0.15, 0.07),
+                              QColorSpace::TransferFunction::Gamma, 2.0f);
+    ASSERT_TRUE(unnamed.isValid());
+    const QByteArray unnamedIcc = unnamed.iccProfile();
+    ASSERT_FALSE(unnamedIcc.isEmpty());
+    const QString unnamedPhoto = dir.filePath("unnamed.jpg");
+    ASSERT_TRUE(testPicture({32, 24}).save(unnamedPhoto, "JPEG"));
+    const QString iccFile = dir.filePath("unnamed.icc");
+    ASSERT_TRUE(writeBytes(iccFile, unnamedIcc));
+    if (have("exiftool")) {
+        int code = -1;
+        run("exiftool", {"-q", "-overwrite_original", "-ICC_Profile<=" + iccFile, unnamedPhoto}, &code);
+        ASSERT_EQ(code, 0);
+    }
+    QImage tagged = testPicture({32, 24});
+    tagged.setColorSpace(unnamed);
+
+    struct Case {
+        const char *name;
+        std::function<QByteArray()> png;
+    };
+    const Case cases[] = {
+        {"a photo's Adobe RGB profile carried",
+         [&] {
+             const QString photo = makePhoto(dir);
+             CopyOptions o;
+             return encodeWithMetadata(photo, codec::decodeFile(photo).image, codec::Format::Png, {}, o);
+         }},
+        {"an unnamed profile carried from a JPEG",
+         [&] {
+             CopyOptions o;
+             return encodeWithMetadata(unnamedPhoto, codec::decodeFile(unnamedPhoto).image, codec::Format::Png, {},
+                                       o);
+         }},
+        {"a profile Qt did not take (the encoded PNG has none) carried",
+         [&] {
+             const QString photo = makePhoto(dir, "untagged.jpg");
+             QImage pixels = codec::decodeFile(photo).image;
+             pixels.setColorSpace(QColorSpace());
+             CopyOptions o;
+             return encodeWithMetadata(photo, pixels, codec::Format::Png, {}, o);
+         }},
+        {"a picture in an unnamed colour space encoded",
+         [&] { return codec::encode(tagged, codec::Format::Png); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray png = c.png();
+        ASSERT_FALSE(png.isEmpty());
+        const std::optional<QByteArray> name = pngProfileName(png);
+        ASSERT_TRUE(name.has_value()) << "the profile was left out";
+        EXPECT_GE(name->size(), 1);
+        EXPECT_LE(name->size(), 79);
+        // The chunk is whole (libpng checks its CRC) and the profile is read.
+        const QString out = dir.filePath("named.png");
+        ASSERT_TRUE(writeBytes(out, png));
+        QImage back;
+        ASSERT_TRUE(back.load(out, "PNG"));
+        EXPECT_TRUE(back.colorSpace().isValid());
+        // Written again (a caption), the name stays.
+        ASSERT_TRUE(writeCaptionAndKeywords(out, "caption", {}));
+        EXPECT_FALSE(pngProfileName(bytesOf(out)).value_or(QByteArray()).isEmpty());
+    }
+}
 
 TEST(MetadataPaths, AvifHeicAndJpegXlWrittenFromAPhotoKeepItsTagsProfileAndColours)
 {
