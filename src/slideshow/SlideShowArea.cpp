@@ -210,6 +210,8 @@ void SlideShowArea::build()
     button(SSSaveBtn, "SSSaveBtn", "Save", "Save New Slide Show");
     button(SSRunBtn, "SSRunBtn", "Run Show", "Play the Slide Show");
     button(SSStopBtn, "SSStopBtn", "All", "Show All Slide Shows, Stop the Music");
+    button(SSAlbumBtn, "SSAlbumBtn", "Use Album...", "Add the pictures of a photo album to this slide show");
+    connect(SSAlbumBtn, &QToolButton::clicked, this, &SlideShowArea::SSAlbumBtnClick);
     panel->addLayout(buttons);
     VideoPanel = new ShowVideoPanel(Store, content);
     panel->addWidget(VideoPanel);
