@@ -469,10 +469,8 @@ int main(int argc, char **argv)
             const std::size_t fit = e.rowsThatFit();
             const std::size_t perRecord = perAlbum + 1;
             std::printf("store: %d albums x %d pictures = %d records do not fit in one table file: the limit of %zu MB "
-                        "was reached at record %zu (in album %zu); %zu albums of %d pictures (%zu records) fit.
-"
-                        "Run again with at most %zu albums (organizer_bench %zu %d).
-",
+                        "was reached at record %zu (in album %zu); %zu albums of %d pictures (%zu records) fit.\n"
+                        "Run again with at most %zu albums (organizer_bench %zu %d).\n",
                         albums, perAlbum, albums * (perAlbum + 1), e.limitBytes() >> 20, fit + 1, fit / perRecord + 1,
                         fit / perRecord, perAlbum, fit / perRecord * perRecord, fit / perRecord, fit / perRecord,
                         perAlbum);

@@ -210,9 +210,14 @@ void SlideShowArea::build()
     button(SSSaveBtn, "SSSaveBtn", "Save", "Save New Slide Show");
     button(SSRunBtn, "SSRunBtn", "Run Show", "Play the Slide Show");
     button(SSStopBtn, "SSStopBtn", "All", "Show All Slide Shows, Stop the Music");
-    button(SSAlbumBtn, "SSAlbumBtn", "Use Album...", "Add the pictures of a photo album to this slide show");
-    connect(SSAlbumBtn, &QToolButton::clicked, this, &SlideShowArea::SSAlbumBtnClick);
     panel->addLayout(buttons);
+    // On a row of its own: the row above is as wide as the panel allows.
+    SSAlbumBtn = makeControl<QToolButton>(content, "SSAlbumBtn", "Use Album...",
+                                          "Add the pictures of a photo album to this slide show");
+    SSAlbumBtn->setText("Use Album...");
+    SSAlbumBtn->setAccessibleDescription(SSAlbumBtn->toolTip());
+    panel->addWidget(SSAlbumBtn, 0, Qt::AlignLeft);
+    connect(SSAlbumBtn, &QToolButton::clicked, this, &SlideShowArea::SSAlbumBtnClick);
     VideoPanel = new ShowVideoPanel(Store, content);
     panel->addWidget(VideoPanel);
     connect(VideoPanel, &ShowVideoPanel::timesChanged, this, [this] {
