@@ -63,6 +63,7 @@ ALLOWED = {
     ('batch', 'edit'): 'open a result in the editor',
     ('batch', 'mail'): 'attach results to a mail',
     ('batch', 'print'): 'print a result',
+    ('batch', 'organizer'): 'a photo album as the batch list (OrganizeArea::albumNames, albumPictures)',
     # Cloud services panel.
     ('cloud', 'organizer'): 'a downloaded picture joins an album',
     ('cloud', 'slideshow'): 'a downloaded picture joins a slide show',

@@ -32,10 +32,14 @@
 // it fills makes thumbnails); the figures are medians and worsts over the
 // rounds.
 //   organizer_bench [albums=1000] [pictures-per-album=100]
+// A store too large for one table file (about 1,000,000 records of these)
+// is reported with the record at which the file's limit was reached, and
+// the benchmark ends with exit code 2.
 //   ORVANE_BENCH_ROUNDS (default 3) sets the rounds.
 #include "app/Startup.h"
 #include "engines/thumbs/ThumbnailCache.h"
 #include "core/Services.h"
+#include "engines/table/ClientDataSet.h"
 #include "support/BenchIsolation.h"
 #include "support/BenchServices.h"
 #include "core/TOrvane1.h"
@@ -456,7 +460,23 @@ int main(int argc, char **argv)
             }
         }
         exec(db, "COMMIT");
-        store.close();
+        try {
+            store.close();
+        } catch (const orvane::table::TableFullError &e) {
+            // The store's file has a size limit: say where this store met it
+            // (the records are written album by album, each header before
+            // its pictures) instead of dying on the error.
+            const std::size_t fit = e.rowsThatFit();
+            const std::size_t perRecord = perAlbum + 1;
+            std::printf("store: %d albums x %d pictures = %d records do not fit in one table file: the limit of %zu MB "
+                        "was reached at record %zu (in album %zu); %zu albums of %d pictures (%zu records) fit.\n"
+                        "Run again with at most %zu albums (organizer_bench %zu %d).\n",
+                        albums, perAlbum, albums * (perAlbum + 1), e.limitBytes() >> 20, fit + 1, fit / perRecord + 1,
+                        fit / perRecord, perAlbum, fit / perRecord * perRecord, fit / perRecord, fit / perRecord,
+                        perAlbum);
+            sqlite3_close_v2(db);
+            return 2;
+        }
     }
     exec(db, "CREATE INDEX tree ON t (RecordType, LinkName, Path)");
     exec(db, "CREATE INDEX entry ON t (RecordType, Path, LinkName)");

@@ -129,6 +129,10 @@ void BatchArea::build()
     where->addWidget(Edit4, 1);
     where->addWidget(LocateBtn);
     panel->addLayout(where);
+    UseAlbumBtn = makeControl<QPushButton>(Panel4, "UseAlbumBtn", "Use Album...",
+                                           "List the pictures of a photo album to work through", "Use Album...");
+    connect(UseAlbumBtn, &QPushButton::clicked, this, &BatchArea::UseAlbumBtnClick);
+    panel->addWidget(UseAlbumBtn, 0, Qt::AlignLeft);
 
     // The modes and OK.
     RDBTMODE = new QGroupBox(" Mode ", Panel4);

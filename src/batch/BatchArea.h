@@ -71,6 +71,9 @@ public:
     void RDBMERGClick();
     void RDBTCONVERTClick();
     void Edit4DblClick();
+    // "Use Album..." (BatchFromAlbum.cpp): the list becomes a photo album's
+    // pictures, for whichever mode runs next (the HTML album too).
+    void UseAlbumBtnClick();
 
     // The run and its steps.
     void BTOKBtnClick();
@@ -117,6 +120,7 @@ public:
     QLabel *Label9 = nullptr;
     QLineEdit *Edit4 = nullptr;
     QPushButton *LocateBtn = nullptr; // the location dialog, as the double click opens it
+    QPushButton *UseAlbumBtn = nullptr; // Use Album...
     QGroupBox *RDBTMODE = nullptr;
     QRadioButton *RDBTCOPY = nullptr, *RDBTMOVE = nullptr, *RDBTRENAME = nullptr, *RDBTSEND = nullptr,
                  *RDBTEDIT = nullptr, *RDBTHTML = nullptr, *RDBMERG = nullptr, *RDBTCONVERT = nullptr;

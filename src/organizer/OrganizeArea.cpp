@@ -16,6 +16,7 @@
 #include "edit/EditArea.h"
 #include "organizer/MediaArea.h"
 #include "organizer/OrganizerTreeModel.h"
+#include "engines/table/ClientDataSet.h"
 #include "slideshow/TSelectFile1.h"
 #include "print/TPrntPrmpt1.h"
 
@@ -117,7 +118,11 @@ void OrganizeArea::build()
     TreeView1->setSelectionMode(QAbstractItemView::SingleSelection);
     TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TreeView1->setContextMenuPolicy(Qt::CustomContextMenu);
-    TreeView1->setDragDropMode(QAbstractItemView::DropOnly);
+    // Files are dropped on a list to add them; an album's entry dragged onto
+    // another album moves there (Ctrl+drag copies), as in a file manager.
+    TreeModel->setEntriesMovable(true);
+    TreeView1->setDragDropMode(QAbstractItemView::DragDrop);
+    TreeView1->setDefaultDropAction(Qt::MoveAction);
     TreeView1->setAcceptDrops(true);
     TreeView1->setDropIndicatorShown(true);
     layout->addWidget(TreeView1, 2);
@@ -201,6 +206,10 @@ void OrganizeArea::build()
     };
     item(mnuView, "mnuView", "View Photo");
     item(mnuEdit, "mnuEdit", "Edit Description");
+    item(mnuMoveTo, "mnuMoveTo", "Move to Album...");
+    item(mnuCopyTo, "mnuCopyTo", "Copy to Album...");
+    mnuMoveTo->setToolTip("Move the selected picture into another photo album");
+    mnuCopyTo->setToolTip("Put the selected picture into another photo album as well");
     PopupMenu1->addSeparator();
     item(mnuDelete, "mnuDelete", "Delete");
     item(mnuDelAll, "mnuDelAll", "Delete All");
@@ -238,6 +247,9 @@ void OrganizeArea::build()
         }
         return false;
     });
+    connect(TreeModel, &OrganizerTreeModel::entriesDropped, this,
+            [this](const QList<int> &ids, int targetId, bool copy) { moveEntriesTo(ids, targetId, copy); });
+    connect(PopupMenu1, &QMenu::aboutToShow, this, &OrganizeArea::updateMoveActions);
     connect(TreeModel, &OrganizerTreeModel::filesDropped, this,
             [this](const QStringList &files, int targetId) {
                 const QModelIndex target = TreeModel->indexOfId(targetId);
@@ -261,6 +273,8 @@ void OrganizeArea::build()
     connect(kindGroup, &QButtonGroup::idClicked, this, &OrganizeArea::RadioClick);
     connect(mnuView, &QAction::triggered, this, &OrganizeArea::mnuViewClick);
     connect(mnuEdit, &QAction::triggered, this, [this] { Edit9->setFocus(); });
+    connect(mnuMoveTo, &QAction::triggered, this, [this] { mnuMoveToClick(false); });
+    connect(mnuCopyTo, &QAction::triggered, this, [this] { mnuMoveToClick(true); });
     connect(mnuDelete, &QAction::triggered, this, [this] { deleteSelected(); });
     connect(mnuDelAll, &QAction::triggered, this, &OrganizeArea::mnuDelAllClick);
     connect(MenuItem6, &QAction::triggered, this, [this] { SortMenuClick("Name"); });
@@ -513,8 +527,15 @@ void OrganizeArea::AddOrganizerEntry(const QString &recordType, const QString &d
         CMBGROUP->setCurrentIndex(0);
     // 1.-2., 4.
     const QString now = orvane::services().clock->now().toString(QLocale().dateTimeFormat(QLocale::ShortFormat));
-    Store.addEntry(recordType, W.CURRENT_PATH, W.CURR_PHOTOALBUM, description, CMBPRIORITY->currentText(),
-                   CMBGROUP->currentText(), now);
+    try {
+        Store.addEntry(recordType, W.CURRENT_PATH, W.CURR_PHOTOALBUM, description, CMBPRIORITY->currentText(),
+                       CMBGROUP->currentText(), now);
+    } catch (const orvane::table::TableFullError &e) {
+        // The caller shows the error (the application's error box when it
+        // does not); the status bar keeps saying it afterwards.
+        W.setStatus(e.message());
+        throw;
+    }
     // 5.
     FillAlbumPictureList();
 }
@@ -595,11 +616,18 @@ void OrganizeArea::TreeView1Click(const QModelIndex &index)
             choose(CMBGROUP, record.group);
         if (!record.searchWordNull)
             Edit13->setText(record.searchWord);
+        // The hint once stored as the comment of a new list or entry reads
+        // as no comment (the file keeps it until the user saves).
+        Memo2->setPlaceholderText(node->header ? "Enter " + node->key + " Comments Here"
+                                               : QStringLiteral("Enter Comments Here"));
         if (!record.commentsNull)
-            Memo2->setPlainText(record.comments);
+            Memo2->setPlainText(OrganizerStore::isPlaceholderComment(record.comments, record.name, record.path)
+                                    ? QString()
+                                    : record.comments);
     }
     m_lastClickedId = node->id;
     m_editingId = node->id;
+    updateMoveActions();
     // 7.
     W.SetDialogFilter();
 }

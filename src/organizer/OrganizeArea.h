@@ -68,6 +68,13 @@ public:
     void mnuViewClick();
     void mnuDelAllClick();
     void SortMenuClick(const QString &indexFieldNames);
+    // "Move to Album..." (copy: "Copy to Album..."): the selected album
+    // entry into the album chosen in a list.
+    void mnuMoveToClick(bool copy);
+    // Entries (record IDs) dragged onto the node targetId: into its list,
+    // moved or copied. One write of the store; the status bar says what
+    // went and what the list held already.
+    void moveEntriesTo(const QList<int> &ids, int targetId, bool copy);
     void RadioClick(int kind);
     // The groups the group choice offers, the one at chosen chosen; with
     // keepChoice a group the user has chosen stays chosen when it is still
@@ -123,6 +130,7 @@ public:
     QToolButton *OrgNewBtn = nullptr, *OrgSavBtn = nullptr, *OrgAddBtn = nullptr, *OrgDelBtn = nullptr;
     QMenu *PopupMenu1 = nullptr;
     QAction *mnuView = nullptr, *mnuEdit = nullptr, *mnuDelete = nullptr, *mnuDelAll = nullptr;
+    QAction *mnuMoveTo = nullptr, *mnuCopyTo = nullptr; // for a selected album entry
     QAction *MenuItem6 = nullptr, *MenuItem7 = nullptr, *MenuItem8 = nullptr, *MenuItem9 = nullptr;
 
 protected:
@@ -140,6 +148,9 @@ private:
     void listsChanged(); // after a list went: the panel, status bar and title
     void showCurrentList(); // the current list in the status bar and the title
     void loadPicturesOfList();
+    void updateMoveActions(); // Move/Copy to Album offered for an album entry
+    // Shows a change the store refused because the table is full.
+    void tableFull(const QString &title, const std::exception &e);
 
     int m_lastClickedId = -1; // the record of the node clicked last (View Photo)
     int m_editingId = -1;     // the record the detail panel shows; -1 after New

@@ -16,6 +16,8 @@
 #include "edit/EditArea.h"
 #include "organizer/MediaArea.h"
 #include "organizer/OrganizerTreeModel.h"
+#include "organizer/AlbumChooser.h"
+#include "engines/table/ClientDataSet.h"
 #include "slideshow/TSelectFile1.h"
 #include "print/TPrntPrmpt1.h"
 
@@ -75,7 +77,9 @@ void OrganizeArea::OrgNewBtnClick()
     Edit9->setText(name + " Description");
     Edit10->clear();
     Edit13->setText(name);
-    Memo2->setPlainText("Enter " + name + " Comments Here");
+    // The comments field's hint, not a comment: nothing of it is stored.
+    Memo2->clear();
+    Memo2->setPlaceholderText("Enter " + name + " Comments Here");
     m_editingId = -1; // Save makes a new record
     // 3.
     OrgSavBtn->setEnabled(true);
@@ -161,6 +165,9 @@ void OrganizeArea::OrgSavBtnClick()
     try {
         if (!editing || !Store.updateRecord(m_editingId, d))
             Store.saveRecord(name, d);
+    } catch (const orvane::table::TableFullError &e) {
+        tableFull("Organizer", e);
+        return;
     } catch (const std::exception &e) {
         dialogs.error(QString::fromUtf8(e.what()));
         return;
@@ -330,6 +337,9 @@ void OrganizeArea::addFiles(const QStringList &files)
         }
         try {
             AddOrganizerEntry(W.CURR_TYPE);
+        } catch (const orvane::table::TableFullError &e) {
+            tableFull("Add Media", e); // the files after it would not fit either
+            break;
         } catch (const std::exception &e) {
             dialogs.error(QString::fromUtf8(e.what()));
             break;
@@ -341,4 +351,109 @@ void OrganizeArea::addFiles(const QStringList &files)
     W.HLDFILTER_INDEX = 9;
     if (!files.isEmpty())
         W.HLDPATH2 = files.last();
+}
+
+// ---------------------------------------------------------------- moving entries between albums
+
+void OrganizeArea::tableFull(const QString &title, const std::exception &e)
+{
+    const QString text = QString::fromUtf8(e.what());
+    W.setStatus(text);
+    orvane::services().dialogs->warning(title, text);
+}
+
+void OrganizeArea::updateMoveActions()
+{
+    const QModelIndex index = selectedNode();
+    const bool albumEntry = index.isValid() && !index.data(OrganizerTreeModel::HeaderRole).toBool() &&
+        index.data(OrganizerTreeModel::KindRole).toInt() == kAlbum;
+    mnuMoveTo->setEnabled(albumEntry);
+    mnuCopyTo->setEnabled(albumEntry);
+}
+
+void OrganizeArea::mnuMoveToClick(bool copy)
+{
+    const QModelIndex index = selectedNode();
+    if (!index.isValid() || index.data(OrganizerTreeModel::HeaderRole).toBool() ||
+        index.data(OrganizerTreeModel::KindRole).toInt() != kAlbum) {
+        W.setStatus("Select a picture of a photo album first");
+        return;
+    }
+    const OrganizerNode node = *TreeModel->node(index);
+    QStringList albums = Store.albumNames();
+    albums.removeAll(node.link);
+    albums.removeDuplicates();
+    if (albums.isEmpty()) {
+        W.setStatus("There is no other photo album to " + QString(copy ? "copy" : "move") + " " + fileNameOf(node.key) +
+                    " to");
+        return;
+    }
+    const QString title = copy ? "Copy to Album" : "Move to Album";
+    const QString album = AlbumChooser::choose(
+        &W, title, QString(copy ? "Copy " : "Move ") + fileNameOf(node.key) + " from " + node.link + " to the album:",
+        albums);
+    if (album.isEmpty())
+        return;
+    // The album's node: the first list of that name and kind.
+    for (const OrganizerNode &root : TreeModel->roots()) {
+        if (root.key == album && root.kind == kAlbum) {
+            moveEntriesTo({node.id}, root.id, copy);
+            return;
+        }
+    }
+}
+
+void OrganizeArea::moveEntriesTo(const QList<int> &ids, int targetId, bool copy)
+{
+    const QModelIndex target = TreeModel->indexOfId(targetId);
+    const OrganizerNode *node = TreeModel->node(target);
+    if (!node || ids.isEmpty())
+        return;
+    // Dropped on an entry: into that entry's list.
+    const QString list = node->header ? node->key : node->link;
+    const int kind = node->kind;
+    const QString movingName = [&] {
+        RecordView first;
+        return Store.findRecord(ids.first(), &first) ? fileNameOf(first.path) : QString();
+    }();
+    OrganizerStore::MoveResult result;
+    try {
+        result = Store.moveEntries(ids, list, kind, copy);
+    } catch (const orvane::table::TableFullError &e) {
+        tableFull(copy ? "Copy to Album" : "Move to Album", e);
+        return;
+    } catch (const std::exception &e) {
+        orvane::services().dialogs->error(QString::fromUtf8(e.what()));
+        return;
+    }
+    QStringList said;
+    auto names = [](const QStringList &paths, const QString &one, const QString &many) {
+        return paths.size() == 1 ? fileNameOf(paths.first()) + one : QString::number(paths.size()) + many;
+    };
+    if (!result.done.isEmpty())
+        said << QString(copy ? "Copied " : "Moved ") + names(result.done, QString(), " pictures") + " to " + list;
+    if (!result.alreadyThere.isEmpty())
+        said << names(result.alreadyThere, " is already in ", " pictures are already in ") + list +
+                    ": not added twice";
+    if (!result.otherKind.isEmpty())
+        said << names(result.otherKind, " is", " files are") + " of another kind than " + list + " holds: left where " +
+                (result.otherKind.size() == 1 ? "it was" : "they were");
+    if (said.isEmpty())
+        said << movingName + " is in " + list + " already";
+    if (result.done.isEmpty()) {
+        W.setStatus(said.join("; "));
+        return;
+    }
+    // The moved entry, when it was the one shown, is shown in its new list.
+    const int shownId = m_editingId;
+    RebuildOrganizerTrees();
+    if (!copy && ids.contains(shownId)) {
+        const QModelIndex again = TreeModel->indexOfId(shownId);
+        if (again.isValid()) {
+            TreeView1->setCurrentIndex(again);
+            TreeView1Click(again);
+        }
+    }
+    FillAlbumPictureList();
+    W.setStatus(said.join("; "));
 }

@@ -242,7 +242,10 @@ Qt::ItemFlags OrganizerTreeModel::flags(const QModelIndex &index) const
 {
     if (!index.isValid())
         return Qt::ItemIsDropEnabled;
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDropEnabled;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDropEnabled;
+    if (m_entriesMovable && index.parent().isValid())
+        flags |= Qt::ItemIsDragEnabled;
+    return flags;
 }
 
 namespace {
@@ -278,14 +281,72 @@ QStringList droppedFiles(const QMimeData *data)
 
 } // namespace
 
-QStringList OrganizerTreeModel::mimeTypes() const { return {QStringLiteral("text/uri-list"), kItemListFormat}; }
+const QString &OrganizerTreeModel::entriesMimeType()
+{
+    static const QString type = QStringLiteral("application/x-orvane-organizer-entries");
+    return type;
+}
 
-Qt::DropActions OrganizerTreeModel::supportedDropActions() const { return Qt::CopyAction | Qt::LinkAction; }
+QStringList OrganizerTreeModel::mimeTypes() const
+{
+    QStringList types = {QStringLiteral("text/uri-list"), kItemListFormat};
+    if (m_entriesMovable)
+        types << entriesMimeType();
+    return types;
+}
+
+QMimeData *OrganizerTreeModel::mimeData(const QModelIndexList &indexes) const
+{
+    // The entries' record IDs, which outlive a rebuild of the tree. No file
+    // addresses: a file manager taking a move would move the user's files.
+    QStringList ids;
+    for (const QModelIndex &i : indexes) {
+        const OrganizerNode *n = node(i);
+        if (n && !n->header)
+            ids << QString::number(n->id);
+    }
+    if (ids.isEmpty())
+        return nullptr;
+    auto *data = new QMimeData;
+    data->setData(entriesMimeType(), ids.join(QLatin1Char(',')).toLatin1());
+    return data;
+}
+
+QList<int> OrganizerTreeModel::draggedEntries(const QMimeData *data)
+{
+    QList<int> ids;
+    if (!data || !data->hasFormat(entriesMimeType()))
+        return ids;
+    const QList<QByteArray> parts = data->data(entriesMimeType()).split(',');
+    for (const QByteArray &p : parts) {
+        bool ok = false;
+        const int id = p.toInt(&ok);
+        if (ok && id >= 0 && !ids.contains(id))
+            ids << id;
+        if (ids.size() >= 100000) // a drag names what a tree can show, no more
+            break;
+    }
+    return ids;
+}
+
+Qt::DropActions OrganizerTreeModel::supportedDropActions() const
+{
+    return Qt::CopyAction | Qt::LinkAction | (m_entriesMovable ? Qt::MoveAction : Qt::IgnoreAction);
+}
+
+Qt::DropActions OrganizerTreeModel::supportedDragActions() const
+{
+    return m_entriesMovable ? Qt::MoveAction | Qt::CopyAction : Qt::IgnoreAction;
+}
 
 bool OrganizerTreeModel::canDropMimeData(const QMimeData *data, Qt::DropAction, int, int,
                                          const QModelIndex &parent) const
 {
-    return data && (data->hasUrls() || data->hasFormat(kItemListFormat)) && parent.isValid();
+    if (!data || !parent.isValid())
+        return false;
+    if (data->hasFormat(entriesMimeType()))
+        return m_entriesMovable;
+    return data->hasUrls() || data->hasFormat(kItemListFormat);
 }
 
 bool OrganizerTreeModel::dropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
@@ -293,6 +354,17 @@ bool OrganizerTreeModel::dropMimeData(const QMimeData *data, Qt::DropAction acti
 {
     if (!canDropMimeData(data, action, row, column, parent))
         return false;
+    if (data->hasFormat(entriesMimeType())) {
+        // Entries of this tree: moved (copied with Ctrl) to the list they
+        // were dropped on, after the view's drag has ended.
+        const QList<int> ids = draggedEntries(data);
+        if (ids.isEmpty())
+            return false;
+        const int targetId = parent.data(IdRole).toInt();
+        const bool copy = action == Qt::CopyAction;
+        QTimer::singleShot(0, this, [this, ids, targetId, copy] { emit entriesDropped(ids, targetId, copy); });
+        return true;
+    }
     const QStringList files = droppedFiles(data);
     if (files.isEmpty())
         return false;

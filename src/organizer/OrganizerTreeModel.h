@@ -69,9 +69,17 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     // Files dragged from the file manager or the thumbnail view onto a list
-    // or an entry are offered through filesDropped.
+    // or an entry are offered through filesDropped. With movable entries, an
+    // entry dragged onto another list (or an entry of it) is offered through
+    // entriesDropped: moved, or copied when the drop copies (Ctrl held).
     QStringList mimeTypes() const override;
+    QMimeData *mimeData(const QModelIndexList &indexes) const override;
     Qt::DropActions supportedDropActions() const override;
+    Qt::DropActions supportedDragActions() const override;
+    void setEntriesMovable(bool movable) { m_entriesMovable = movable; }
+    // The record IDs an entry drag carries (empty for any other drag).
+    static QList<int> draggedEntries(const QMimeData *data);
+    static const QString &entriesMimeType();
     bool canDropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
                          const QModelIndex &parent) const override;
     bool dropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
@@ -80,6 +88,8 @@ public:
 signals:
     // targetId: the record ID of the node the files were dropped on.
     void filesDropped(const QStringList &files, int targetId);
+    // ids: the entries' record IDs; copy: the drop copies them.
+    void entriesDropped(const QList<int> &ids, int targetId, bool copy);
     // All icons asked for so far have arrived.
     void iconsIdle();
 
@@ -89,6 +99,7 @@ private:
     void iconReady(const orvane::thumbs::ThumbResult &result);
 
     bool m_media;
+    bool m_entriesMovable = false;
     QColor m_textColour;
     QList<orvane::organizer::OrganizerNode> m_roots;
     // Icons by picture path; a null pixmap: the picture could not be read.

@@ -211,6 +211,13 @@ void SlideShowArea::build()
     button(SSRunBtn, "SSRunBtn", "Run Show", "Play the Slide Show");
     button(SSStopBtn, "SSStopBtn", "All", "Show All Slide Shows, Stop the Music");
     panel->addLayout(buttons);
+    // On a row of its own: the row above is as wide as the panel allows.
+    SSAlbumBtn = makeControl<QToolButton>(content, "SSAlbumBtn", "Use Album...",
+                                          "Add the pictures of a photo album to this slide show");
+    SSAlbumBtn->setText("Use Album...");
+    SSAlbumBtn->setAccessibleDescription(SSAlbumBtn->toolTip());
+    panel->addWidget(SSAlbumBtn, 0, Qt::AlignLeft);
+    connect(SSAlbumBtn, &QToolButton::clicked, this, &SlideShowArea::SSAlbumBtnClick);
     VideoPanel = new ShowVideoPanel(Store, content);
     panel->addWidget(VideoPanel);
     connect(VideoPanel, &ShowVideoPanel::timesChanged, this, [this] {

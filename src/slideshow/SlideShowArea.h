@@ -70,6 +70,9 @@ public:
     void CMBTIMEClick();
     void ColorPicker1Click(const QColor &colour);
     void RD2DChange();
+    // "Use Album..." (ShowFromAlbum.cpp): a photo album's pictures join the
+    // show being edited with the editor's time and transition.
+    void SSAlbumBtnClick();
     // The Thumbnails tab's view of a show: the show's pictures listed there.
     void ShowSlideShowThumbnails(const QString &show);
     // The Cloud tab's "add to show" (CAddSlsBtn): a received picture, saved
@@ -104,6 +107,7 @@ public:
     QLabel *Label37 = nullptr, *Label38 = nullptr, *Label40 = nullptr;
     QLineEdit *Edit11 = nullptr, *Edit12 = nullptr;
     QToolButton *SSNewBtn = nullptr, *SSSaveBtn = nullptr, *SSRunBtn = nullptr, *SSStopBtn = nullptr;
+    QToolButton *SSAlbumBtn = nullptr; // Use Album...
     QListWidget *ListBox4 = nullptr;
     QRadioButton *RDSSSIZE0 = nullptr, *RDSSSIZE1 = nullptr, *RDSSSIZE2 = nullptr, *RDSSSIZE3 = nullptr;
     QRadioButton *RD2D = nullptr, *RDCUBE = nullptr, *RDSPHERE = nullptr, *RDTRIANGLE = nullptr, *RDCYLNDR = nullptr;

@@ -1,6 +1,7 @@
 #include "engines/albums/OrganizerStore.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace orvane::organizer {
 
@@ -374,11 +375,120 @@ bool OrganizerStore::addEntry(const QString &entryCode, const QString &path, con
     t.setValue(colPriority, priority);
     t.setValue(colType, group);
     t.setValue(colSearchWord, fileName);
-    t.setValue(colComments, fileName + " Enter Comments Here");
+    // No comment yet: the detail panel shows its hint in the empty field.
+    t.setValue(colComments, QString());
     t.setValue(colLastUpdated, stamp);
     t.Post();
-    write();
+    const int id = t.Value(colID).toInt();
+    writeOrUndo([this, id] { dropRecord(id); });
     return true;
+}
+
+void OrganizerStore::writeOrUndo(const std::function<void()> &undo)
+{
+    try {
+        write();
+    } catch (const table::TableFullError &full) {
+        undo();
+        throw table::TableFullError(full.limitBytes(), full.rowsThatFit(), full.rows(),
+                                    fullMessage(QFileInfo(m_table.FileName()).fileName(), full.limitBytes()));
+    }
+}
+
+QString OrganizerStore::fullMessage(const QString &fileName, std::size_t limitBytes)
+{
+    return QStringLiteral("The album table is full: %1 can hold at most %2 MB, and this change would pass that. "
+                          "Nothing was added or changed; everything already stored is kept. Delete albums or "
+                          "entries that are no longer needed to make room.")
+        .arg(fileName.isEmpty() ? QStringLiteral("the album table") : fileName)
+        .arg(limitBytes >> 20);
+}
+
+void OrganizerStore::dropRecord(int id)
+{
+    if (findRecord(id, nullptr))
+        m_table.Delete();
+}
+
+bool OrganizerStore::isPlaceholderComment(const QString &comments, const QString &name, const QString &path)
+{
+    static const QString entryTail = QStringLiteral(" Enter Comments Here");
+    if (comments.endsWith(entryTail)) {
+        const QString file = comments.chopped(entryTail.size());
+        const int cut = qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+        if (!file.isEmpty() && (file == name || file == path.mid(cut + 1)))
+            return true;
+    }
+    // A new list's: "Enter " and the name New gave it, " Comments Here".
+    static const QRegularExpression listHint(
+        QStringLiteral("^Enter New (Photo Album|Video List|Music List) -?\\d+ Comments Here$"));
+    return listHint.match(comments).hasMatch();
+}
+
+OrganizerStore::MoveResult OrganizerStore::moveEntries(const QList<int> &ids, const QString &targetList,
+                                                       int targetKind, bool copy)
+{
+    MoveResult result;
+    ClientDataSet &t = m_table;
+    if (!t.Active())
+        return result;
+    const QString targetCode = entryCodeForKind(targetKind);
+    struct Done {
+        int id;         // the moved entry, or the copy made
+        QString wasIn;  // a moved entry's list before
+    };
+    QList<Done> done;
+    for (const int id : ids) {
+        RecordView entry;
+        if (!findRecord(id, &entry) || isHeaderRecordType(entry.recordType))
+            continue;
+        if (entry.recordType != targetCode) {
+            result.otherKind << entry.path;
+            continue;
+        }
+        if (entry.linkName == targetList)
+            continue; // dropped on its own list
+        t.setIndexFieldNames("RecordType;Path");
+        if (t.Locate("RecordType;Path;LinkName", {entry.recordType, entry.path, targetList})) {
+            result.alreadyThere << entry.path;
+            continue;
+        }
+        if (copy) {
+            // Every field as the entry has it, but its own ID and list.
+            QVariantList values;
+            findRecord(id, nullptr);
+            for (int c = colRecordType; c <= colLastUpdated; ++c)
+                values << (t.IsNull(c) ? QVariant() : t.Value(c));
+            t.Append();
+            for (int c = colRecordType; c <= colLastUpdated; ++c)
+                if (values[c - colRecordType].isValid())
+                    t.setValue(c, values[c - colRecordType]);
+            t.setValue(colLinkName, targetList);
+            t.Post();
+            done.append({t.Value(colID).toInt(), QString()});
+        } else {
+            findRecord(id, nullptr);
+            t.Edit();
+            t.setValue(colLinkName, targetList);
+            t.Post();
+            done.append({id, entry.linkName});
+        }
+        result.done << entry.path;
+    }
+    if (done.isEmpty())
+        return result;
+    writeOrUndo([this, done, copy] {
+        for (const Done &d : done) {
+            if (copy) {
+                dropRecord(d.id);
+            } else if (findRecord(d.id, nullptr)) {
+                m_table.Edit();
+                m_table.setValue(colLinkName, d.wasIn);
+                m_table.Post();
+            }
+        }
+    });
+    return result;
 }
 
 bool OrganizerStore::recordExists(const QString &recordType, const QString &name)
@@ -401,7 +511,11 @@ bool OrganizerStore::saveRecord(const QString &name, const RecordDetails &d)
         t.setIndexFieldNames("RecordType;Name");
         found = t.Locate("RecordType;Name;LinkName", {d.recordType, name, d.linkName});
     }
+    RecordDetails before;
     if (found) {
+        const RecordView was = viewOf(t);
+        before = {was.recordType, was.name, was.description, was.path, was.linkName, was.priority,
+                  was.group, was.searchWord, was.comments, was.lastUpdated};
         t.Edit();
     } else {
         t.Append();
@@ -410,7 +524,16 @@ bool OrganizerStore::saveRecord(const QString &name, const RecordDetails &d)
     }
     setDetails(t, d);
     t.Post();
-    write();
+    const int id = t.Value(colID).toInt();
+    writeOrUndo([this, id, found, before] {
+        if (!found) {
+            dropRecord(id);
+        } else if (findRecord(id, nullptr)) {
+            m_table.Edit();
+            setDetails(m_table, before);
+            m_table.Post();
+        }
+    });
     return found;
 }
 
@@ -439,8 +562,20 @@ bool OrganizerStore::updateRecord(int id, const RecordDetails &d)
     ClientDataSet &t = m_table;
     if (!findRecord(id, nullptr))
         return false;
-    const QString code = t.Value(colRecordType).toString();
-    const QString oldName = t.Value(colName).toString();
+    const RecordView was = viewOf(t);
+    const RecordDetails before{was.recordType, was.name, was.description, was.path, was.linkName, was.priority,
+                               was.group, was.searchWord, was.comments, was.lastUpdated};
+    applyUpdate(d, was.recordType, was.name);
+    writeOrUndo([this, id, before, d, code = was.recordType] {
+        if (findRecord(id, nullptr))
+            applyUpdate(before, code, d.name);
+    });
+    return true;
+}
+
+void OrganizerStore::applyUpdate(const RecordDetails &d, const QString &code, const QString &oldName)
+{
+    ClientDataSet &t = m_table;
     t.Edit();
     setDetails(t, d);
     t.Post();
@@ -457,8 +592,6 @@ bool OrganizerStore::updateRecord(int id, const RecordDetails &d)
         }
         t.setFilter(QString());
     }
-    write();
-    return true;
 }
 
 int OrganizerStore::renameGroup(const QString &oldName, const QString &newName)

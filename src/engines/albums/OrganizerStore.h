@@ -175,6 +175,22 @@ public:
                   const QString &description, const QString &priority, const QString &group,
                   const QString &stamp);
 
+    // The result of moving or copying album entries to another list.
+    struct MoveResult {
+        QStringList done;         // paths moved or copied
+        QStringList alreadyThere; // paths the target list held already (left where they were)
+        QStringList otherKind;    // paths of entries whose kind the target list does not take
+    };
+    // Moves (copy: copies) the entries with these record IDs into the list
+    // targetList of the kind targetKind: a move changes the entry's LinkName
+    // only, a copy is a new record with every field of the entry but its
+    // ID and LinkName, so description, priority, group, search word and
+    // comments go along. A file the target list holds already is not added
+    // twice; entries of another kind and lists (headers) are left alone.
+    // One write of the file for all of them; when it fails every record is
+    // put back as it was and the error goes on.
+    MoveResult moveEntries(const QList<int> &ids, const QString &targetList, int targetKind, bool copy);
+
     // Whether a record with this code and Name exists ("RecordType;Name").
     bool recordExists(const QString &recordType, const QString &name);
     // Saves the details into the first record with RecordType = recordType
@@ -215,8 +231,25 @@ public:
     // True when some record's Type (group) equals the name.
     bool groupInUse(const QString &group);
 
+    // The text the program once stored as a comment where the user had
+    // written nothing ("Enter New Photo Album 1 Comments Here", "a.jpg Enter
+    // Comments Here"): such a comment reads as empty. The files keep it.
+    // What the store says when a change would pass the table file's limit
+    // (the TableFullError its writes throw carries it).
+    static QString fullMessage(const QString &fileName, std::size_t limitBytes);
+
+    static bool isPlaceholderComment(const QString &comments, const QString &name, const QString &path);
+
 private:
     static RecordView viewOf(table::ClientDataSet &t);
+    // Writes the table; when it would pass the table file's limit, undo
+    // puts the records back as they were before the TableFullError goes on,
+    // so that what is in memory is what the file holds.
+    void writeOrUndo(const std::function<void()> &undo);
+    // The record with this ID deleted (an append undone).
+    void dropRecord(int id);
+    // The changes of updateRecord, without the write.
+    void applyUpdate(const RecordDetails &details, const QString &code, const QString &oldName);
 
     table::ClientDataSet m_table;
 };

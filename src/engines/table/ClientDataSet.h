@@ -38,6 +38,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -105,6 +106,25 @@ private:
     QString m_fileName;
     QString m_reason;
 };
+
+// The table would pass the largest file the store reads or writes: nothing
+// was written, and the file stays as it was. rowsThatFit: how many rows (in
+// the order written) fit within the limit; rows: how many there were. A
+// store over the table may say it in its own words (message).
+class TableFullError : public TableError {
+public:
+    TableFullError(std::size_t limitBytes, std::size_t rowsThatFit, std::size_t rows,
+                   const QString &message = QString());
+    std::size_t limitBytes() const { return m_limit; }
+    std::size_t rowsThatFit() const { return m_rowsThatFit; }
+    std::size_t rows() const { return m_rows; }
+
+private:
+    std::size_t m_limit, m_rowsThatFit, m_rows;
+};
+
+// The largest table file the store reads or writes, in bytes.
+std::size_t MaxTableFileBytes();
 
 class ClientDataSet;
 

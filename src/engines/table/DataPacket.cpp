@@ -141,8 +141,8 @@ public:
     // Hands the buffer to the sink when it is full enough (always: when final).
     void flush(bool final = false)
     {
-        if (m_total + m_size > MaxFileBytes)
-            throw TableError(QStringLiteral("The table is too large to be written (over %1 MB)").arg(MaxFileBytes >> 20));
+        if (tooLarge())
+            throw TableFullError(MaxFileBytes, m_rowsWritten, m_rows);
         if (!m_sink || (!final && m_size < FlushBytes))
             return;
         m_total += m_size;
@@ -150,6 +150,11 @@ public:
         m_size = 0;
     }
     std::string take() { return std::string(m_buf.get(), m_size); }
+    bool tooLarge() const { return m_total + m_size > MaxFileBytes; }
+    // The rows of the packet, and those put out so far within the limit
+    // (what a TableFullError reports).
+    void setRows(std::size_t rows) { m_rows = rows; }
+    void rowWritten() { ++m_rowsWritten; }
 
 private:
     // Room for at least `need` bytes; the contents are kept, nothing is zero-filled.
@@ -170,6 +175,8 @@ private:
     std::size_t m_size = 0;
     std::size_t m_capacity = 0;
     std::size_t m_total = 0;
+    std::size_t m_rows = 0;        // rows of the packet
+    std::size_t m_rowsWritten = 0; // rows put out within the limit
 };
 
 const char *typeAttributes(const FieldDef &def)
@@ -491,6 +498,7 @@ void writePacket(Out &out, const QList<FieldDef> &defs, const std::vector<Cell> 
         }
         out.put("/>\n");
     }
+    out.setRows(rowOrder.size());
     out.put("</FIELDS><PARAMS AUTOINCVALUE=\"");
     out.putInt(nextAutoInc);
     out.put("\"/></METADATA><ROWDATA>\n");
@@ -514,6 +522,7 @@ void writePacket(Out &out, const QList<FieldDef> &defs, const std::vector<Cell> 
         }
         out.put("/>\n", 3);
         out.flush();
+        out.rowWritten();
     }
     out.put("</ROWDATA></DATAPACKET>\n");
     out.flush(true);

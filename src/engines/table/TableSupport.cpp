@@ -24,6 +24,23 @@ namespace orvane::table {
 
 TableError::TableError(const QString &message) : std::runtime_error(message.toStdString()) {}
 
+TableFullError::TableFullError(std::size_t limitBytes, std::size_t rowsThatFit, std::size_t rows,
+                               const QString &message)
+    : TableError(!message.isEmpty()
+                     ? message
+                     : QStringLiteral("The table is too large to be written: a table file holds at most %1 MB, and "
+                                      "%2 of its %3 rows fit within that")
+                           .arg(limitBytes >> 20)
+                           .arg(rowsThatFit)
+                           .arg(rows)),
+      m_limit(limitBytes),
+      m_rowsThatFit(rowsThatFit),
+      m_rows(rows)
+{
+}
+
+std::size_t MaxTableFileBytes() { return detail::MaxFileBytes; }
+
 NotEditingError::NotEditingError() : TableError(QStringLiteral("Dataset not in edit or insert mode")) {}
 
 StaleFileError::StaleFileError(const QString &fileName, const QString &keptAs)

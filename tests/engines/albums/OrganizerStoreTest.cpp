@@ -5,7 +5,9 @@
 #include "QtPrinters.h"
 
 #include <QDir>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QTemporaryDir>
 
@@ -176,7 +178,7 @@ TEST_F(StoreTest, AddEntryOncePerListWithDefaultTextsAndWritesTheFile)
     ASSERT_TRUE(store.findByPath("DA", "/p/sun.jpg", &v));
     EXPECT_EQ(v.name, QString("sun.jpg"));
     EXPECT_EQ(v.searchWord, QString("sun.jpg"));
-    EXPECT_EQ(v.comments, QString("sun.jpg Enter Comments Here"));
+    EXPECT_EQ(v.comments, QString()); // no comment yet: nothing stored in its place
     EXPECT_EQ(v.priority, QString("05 - Medium Priority"));
     EXPECT_EQ(v.lastUpdated, QString("now"));
     const auto pictures = store.albumPictures("Work", {});
@@ -582,3 +584,178 @@ INSTANTIATE_TEST_SUITE_P(
                       s.open(file);
                   }}),
     [](const ::testing::TestParamInfo<IndexCase> &info) { return std::string(info.param.name); });
+
+TEST_F(StoreTest, MovedAndCopiedEntriesKeepTheirDetailsAndAreNeverInOneAlbumTwice)
+{
+    add({{" A", "Home", "", "", ""},
+         {" A", "Work", "", "", ""},
+         {" A", "Trip", "", "", ""},
+         {" M", "Songs", "", "", ""},
+         {"DA", "a.jpg", "the sea", "/p/a.jpg", "Home"},
+         {"DA", "b.jpg", "home b", "/p/b.jpg", "Home"},
+         {"DA", "b.jpg", "work b", "/p/b.jpg", "Work"},
+         {"DM", "s.mp3", "", "/p/s.mp3", "Songs"}});
+    auto idOf = [this](const QString &code, const QString &path, const QString &list) {
+        auto &t = store.table();
+        t.setFilter(listEntriesFilter(code, list));
+        int id = -1;
+        for (int r = 0; r < t.RecordCount(); ++r)
+            if (t.ViewValue(r, colPath).toString() == path)
+                id = t.ViewValue(r, colID).toInt();
+        t.setFilter(QString());
+        return id;
+    };
+    const int a = idOf("DA", "/p/a.jpg", "Home"), b = idOf("DA", "/p/b.jpg", "Home");
+    const int song = idOf("DM", "/p/s.mp3", "Songs");
+    {
+        // The detail panel's fields of a: priority and comments as the user set them.
+        auto &t = store.table();
+        ASSERT_TRUE(store.findRecord(a, nullptr));
+        t.Edit();
+        t.setValue(colPriority, QString("09 - Important"));
+        t.setValue(colComments, QString("swim at noon"));
+        t.Post();
+        store.write();
+    }
+
+    // A move: a goes; b stays where it was, since Work has its own b.
+    const auto moved = store.moveEntries({a, b, song}, "Work", kAlbum, false);
+    EXPECT_EQ(moved.done, QStringList({"/p/a.jpg"}));
+    EXPECT_EQ(moved.alreadyThere, QStringList({"/p/b.jpg"}));
+    EXPECT_EQ(moved.otherKind, QStringList({"/p/s.mp3"}));
+    EXPECT_EQ(count(albumPicturesFilter("Home")), 1);
+    EXPECT_EQ(count(albumPicturesFilter("Work")), 2);
+    RecordView v;
+    ASSERT_TRUE(store.findRecord(a, &v)); // the same record, its details kept
+    EXPECT_EQ(v.linkName, QString("Work"));
+    EXPECT_EQ(v.description, QString("the sea"));
+    EXPECT_EQ(v.priority, QString("09 - Important"));
+    EXPECT_EQ(v.comments, QString("swim at noon"));
+
+    // A copy: a new record with the same details in Trip; a again is not a second one.
+    const auto copied = store.moveEntries({a}, "Trip", kAlbum, true);
+    EXPECT_EQ(copied.done, QStringList({"/p/a.jpg"}));
+    EXPECT_TRUE(store.moveEntries({a}, "Trip", kAlbum, true).alreadyThere == QStringList({"/p/a.jpg"}));
+    EXPECT_EQ(count(albumPicturesFilter("Trip")), 1);
+    EXPECT_EQ(count(albumPicturesFilter("Work")), 2);
+    const auto trip = store.albumPictures("Trip", {});
+    ASSERT_EQ(trip.size(), 1);
+    EXPECT_NE(trip[0].id, a);
+    ASSERT_TRUE(store.findRecord(trip[0].id, &v));
+    EXPECT_EQ(v.description, QString("the sea"));
+    EXPECT_EQ(v.priority, QString("09 - Important"));
+    EXPECT_EQ(v.comments, QString("swim at noon"));
+    EXPECT_EQ(v.group, QString("Family"));
+
+    // The file holds all of it: a fresh store reads the same albums.
+    OrganizerStore again;
+    again.open(path);
+    EXPECT_EQ(keys(again.buildTrees({}).organizer),
+              QStringList({"Home", "  /p/b.jpg", "Work", "  /p/a.jpg", "  /p/b.jpg", "Trip", "  /p/a.jpg", "Songs",
+                           "  /p/s.mp3"}));
+}
+
+TEST(OrganizerPlaceholderTest, OnlyTheTextsTheProgramOnceStoredReadAsEmpty)
+{
+    const struct {
+        const char *comments, *name, *path;
+        bool placeholder;
+    } cases[] = {
+        {"Enter New Photo Album 1 Comments Here", "Holidays", "", true}, // renamed since
+        {"Enter New Music List 12 Comments Here", "New Music List 12", "", true},
+        {"a.jpg Enter Comments Here", "a.jpg", "/p/a.jpg", true},
+        {"a.jpg Enter Comments Here", "renamed.jpg", "/p/a.jpg", true},   // the file's own name
+        {"Enter my own Comments Here", "Holidays", "", false},
+        {"b.jpg Enter Comments Here", "a.jpg", "/p/a.jpg", false},        // names another file
+        {"Enter New Photo Album 1 Comments Here and more", "x", "", false},
+        {"", "a.jpg", "/p/a.jpg", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(OrganizerStore::isPlaceholderComment(c.comments, c.name, c.path), c.placeholder) << c.comments;
+}
+
+namespace {
+
+// A store whose file is within a few bytes of the table file limit: a music
+// list whose comments fill it (three-byte characters, so the table in memory
+// is smaller than the file).
+void fillToTheLimit(OrganizerStore &store, const QString &path, int roomLeft)
+{
+    ASSERT_TRUE(store.open(path).created);
+    auto &t = store.table();
+    t.Append();
+    t.setValue(colRecordType, QString(" M"));
+    t.setValue(colName, QString("Padding"));
+    t.setValue(colComments, QString());
+    t.Post();
+    t.Append();
+    t.setValue(colRecordType, QString(" A"));
+    t.setValue(colName, QString("Home"));
+    t.Post();
+    store.write();
+    const qint64 base = QFileInfo(path).size();
+    const qint64 fill = qint64(orvane::table::MaxTableFileBytes()) - base - roomLeft;
+    ASSERT_EQ(fill % 3, 0) << "room left must make the fill a whole number of characters";
+    ASSERT_TRUE(store.recordExists(" M", "Padding"));
+    t.Edit();
+    t.setValue(colComments, QString(int(fill / 3), QChar(0x20AC)));
+    t.Post();
+    store.write();
+    ASSERT_EQ(QFileInfo(path).size(), qint64(orvane::table::MaxTableFileBytes()) - roomLeft);
+}
+
+} // namespace
+
+TEST(OrganizerStoreFullTest, AChangeThatWouldPassTheLimitIsRefusedAndNothingStoredIsLost)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Favorites.cds");
+    OrganizerStore store;
+    const qint64 bytes = qint64(orvane::table::MaxTableFileBytes()) - 102;
+    {
+        SCOPED_TRACE("fill");
+        fillToTheLimit(store, path, 102);
+    }
+    const QDateTime written = QFileInfo(path).lastModified();
+    const int rows = store.table().RecordCount();
+
+    // Appending an entry, a new album and a copy each pass the limit.
+    const std::function<void()> changes[] = {
+        [&] { store.addEntry("DA", "/p/sun.jpg", "Home", QString(), "x", "y", "now"); },
+        [&] {
+            RecordDetails d;
+            d.recordType = " A";
+            d.name = "A new album with a long description";
+            d.description = QString(200, QLatin1Char('d'));
+            store.saveRecord(d.name, d);
+        },
+    };
+    for (const auto &change : changes) {
+        try {
+            change();
+            ADD_FAILURE() << "the change was written past the limit";
+        } catch (const orvane::table::TableFullError &e) {
+            EXPECT_EQ(e.limitBytes(), orvane::table::MaxTableFileBytes());
+            EXPECT_TRUE(e.message().startsWith("The album table is full: Favorites.cds can hold at most 256 MB"))
+                << e.message().toStdString();
+        }
+        // The table in memory is the file: nothing half added.
+        EXPECT_EQ(store.table().RecordCount(), rows);
+        EXPECT_EQ(QFileInfo(path).size(), bytes);
+        EXPECT_EQ(QFileInfo(path).lastModified(), written);
+    }
+    EXPECT_TRUE(store.albumPictures("Home", {}).isEmpty());
+    EXPECT_EQ(store.albumNames(), QStringList({"Home"}));
+
+    // Room made, the same entry goes in, and the file reads back.
+    ASSERT_TRUE(store.recordExists(" M", "Padding"));
+    store.table().Edit();
+    store.table().setValue(colComments, QString("short now"));
+    store.table().Post();
+    store.write();
+    EXPECT_TRUE(store.addEntry("DA", "/p/sun.jpg", "Home", QString(), "x", "y", "now"));
+    store.close();
+    OrganizerStore again;
+    ASSERT_FALSE(again.open(path).created);
+    EXPECT_EQ(again.albumPictures("Home", {}).size(), 1);
+}

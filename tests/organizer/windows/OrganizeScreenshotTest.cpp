@@ -7,11 +7,17 @@
 #include "core/TOrvane1.h"
 #include "core/Resources.h"
 #include "organizer/OrganizerTreeModel.h"
+#include "organizer/AlbumChooser.h"
+#include "batch/BatchArea.h"
+#include "slideshow/SlideShowArea.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QToolButton>
+#include <QPushButton>
 #include <QPainter>
 #include <QRadioButton>
 #include <QTreeView>
@@ -94,4 +100,58 @@ TEST_F(OrganizeScreenshotTest, AlbumsPlayListsAndPictures)
     orvane::ApplyStyleFile(Orvane1->STYLE_PATH + Orvane1->STYLE_NAME);
     const QImage dark = shootWindow(Orvane1, "organize-albums-dark");
     EXPECT_GT(distinctColours(dark), 20);
+}
+
+// The album entry's menu with Move and Copy to Album, the album chooser it
+// opens, and "Use Album..." on the Slide Show and Batch tabs.
+TEST_F(OrganizeScreenshotTest, MoveToAlbumMenuChooserAndUseAlbumButtons)
+{
+    if (!onXServer())
+        GTEST_SKIP() << "needs an X server (run under xvfb-run)";
+    createWindows();
+    Orvane1->QKSTRTNO_FLG = true;
+    showMain();
+    OrganizeArea &org = *Orvane1->Organizer;
+    Orvane1->setActiveTab(MainTab::Organize);
+    const QString beach =
+        paintedPhoto(rootFile("Pictures/beach.png"), QColor(120, 190, 250), QColor(240, 210, 150));
+    for (const QString &name : {QString("Summer 2026"), QString("Garden"), QString("Family")}) {
+        org.RDALBUM->click();
+        org.OrgNewBtnClick();
+        org.Edit8->setText(name);
+        org.OrgSavBtnClick();
+    }
+    QModelIndex summer;
+    for (int r = 0; r < org.TreeModel->rowCount(); ++r)
+        if (org.TreeModel->index(r, 0).data(OrganizerTreeModel::KeyRole) == "Summer 2026")
+            summer = org.TreeModel->index(r, 0);
+    org.TreeView1->setCurrentIndex(summer);
+    org.TreeView1Click(summer);
+    org.addFilesForTest({beach});
+    const QModelIndex picture = org.TreeModel->index(0, 0, summer);
+    ASSERT_TRUE(picture.isValid());
+    org.TreeView1->setCurrentIndex(picture);
+    org.TreeView1Click(picture);
+
+    // The menu as the right mouse button opens it on the picture.
+    org.PopupMenu1->popup(org.TreeView1->viewport()->mapToGlobal(org.TreeView1->visualRect(picture).center()));
+    QApplication::processEvents();
+    ASSERT_TRUE(org.mnuMoveTo->isEnabled());
+    const QImage menu = shootWindow(org.PopupMenu1, "organize-move-to-album-menu");
+    EXPECT_GT(distinctColours(menu), 3);
+    org.PopupMenu1->hide();
+
+    AlbumChooser chooser("Move to Album", "Move beach.png from Summer 2026 to the album:",
+                         {"Garden", "Family"}, QString(), Orvane1);
+    chooser.show();
+    const QImage chosen = shootWindow(&chooser, "organize-album-chooser");
+    EXPECT_GT(distinctColours(chosen), 5);
+    chooser.close();
+
+    Orvane1->setActiveTab(MainTab::SlideShow);
+    ASSERT_TRUE(Orvane1->SlideShows->SSAlbumBtn->isVisible());
+    EXPECT_GT(distinctColours(shootWindow(Orvane1, "slideshow-use-album")), 20);
+    Orvane1->setActiveTab(MainTab::Batch);
+    ASSERT_TRUE(Orvane1->Batch->UseAlbumBtn->isVisible());
+    EXPECT_GT(distinctColours(shootWindow(Orvane1, "batch-use-album")), 20);
 }

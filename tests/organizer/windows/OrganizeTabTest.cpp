@@ -184,7 +184,8 @@ TEST_F(OrganizeTabTest, ClickingAnEntryFillsThePanelAndSavingItWritesThatEntry)
     EXPECT_EQ(org().Edit8->text(), QString("sea - view.png"));
     EXPECT_EQ(org().Edit9->text(), QString("sea - view.png Description"));
     EXPECT_EQ(org().Edit10->text(), a);
-    EXPECT_EQ(org().Memo2->toPlainText(), QString("sea - view.png Enter Comments Here"));
+    EXPECT_EQ(org().Memo2->toPlainText(), QString()); // no comment yet: the field shows its hint
+    EXPECT_EQ(org().Memo2->placeholderText(), QString("Enter Comments Here"));
     EXPECT_EQ(Orvane1->CURR_TYPE, QString("DA"));
     EXPECT_EQ(Orvane1->CURR_PHOTOALBUM, QString("Trips - 2024"));
 

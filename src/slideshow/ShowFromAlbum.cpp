@@ -1,0 +1,33 @@
+// The Slide Show tab's "Use Album...": the pictures of a photo album join the
+// show being edited, each with the time and transition the editor shows, as
+// if the user had opened the album's files one by one.
+#include "slideshow/SlideShowArea.h"
+
+#include "organizer/AlbumChooser.h"
+
+void SlideShowArea::SSAlbumBtnClick()
+{
+    const QString show = naming() ? QStringLiteral("the new slide show") : "\"" + W.CURRENT_SLIDESHOW.trimmed() + "\"";
+    const AlbumChooser::Files album =
+        AlbumChooser::chooseAlbumFiles(W, "Use Album", "Add the pictures of this photo album to " + show + ":");
+    if (album.album.isEmpty())
+        return;
+    if (album.present.isEmpty()) {
+        W.setStatus("The album \"" + album.album + "\" has no picture to add" + album.missingText());
+        return;
+    }
+    // open() names the show (a new one is made), refuses what cannot be
+    // shown with a word, and adds the rest; what it added is counted here.
+    auto pictures = [this] {
+        return Store.findHeader(W.CURRENT_SLIDESHOW, nullptr) ? Store.picturesOf(W.CURRENT_SLIDESHOW).size() : 0;
+    };
+    const QString previousShow = W.CURRENT_SLIDESHOW;
+    const qsizetype before = pictures();
+    open(album.present, 0);
+    if (!Store.findHeader(W.CURRENT_SLIDESHOW, nullptr))
+        return; // no show to add to: open() said so
+    const qsizetype added = pictures() - (W.CURRENT_SLIDESHOW == previousShow ? before : 0);
+    W.setStatus(QStringLiteral("%1 of the album \"%2\" added to the slide show \"%3\"%4")
+                    .arg(added == 1 ? QStringLiteral("1 picture") : QStringLiteral("%1 pictures").arg(added),
+                         album.album, W.CURRENT_SLIDESHOW.trimmed(), album.missingText()));
+}
