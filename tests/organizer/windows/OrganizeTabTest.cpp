@@ -280,13 +280,13 @@ TEST_F(OrganizeTabTest, EditTabFavoriteAddsTheEditedPictureToTheCurrentAlbum)
     makeList(org().RDALBUM, "Best");
     const QString a = writePicture(rootFile("best.png"));
     Orvane1->setActiveTab(MainTab::Edit);
-    Orvane1->CURRENT_PATH = a;
+    Orvane1->Editor->open({a}, 0);
     Orvane1->FavoriteBtn->click();
     EXPECT_EQ(records(albumPicturesFilter("Best")), 1);
     EXPECT_EQ(rootKeys(), QStringList({"Best", "  " + a}));
 
     // No picture open: a word instead of an entry without a file.
-    Orvane1->CURRENT_PATH.clear();
+    Orvane1->CURRENT_PHOTOPATH.clear();
     Orvane1->FavoriteBtn->click();
     EXPECT_EQ(warnings().last(), QString("Open or save a picture before adding it to a photo album."));
     EXPECT_EQ(records(albumPicturesFilter("Best")), 1);
