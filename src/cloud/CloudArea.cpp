@@ -1,6 +1,7 @@
 // The cloud half of the Cloud / EMail tab: the four service pages, the
 // shared panel, the jobs, the sign-in and the downloads into the organizer.
 #include "cloud/CloudArea.h"
+#include "cloud/CloudKeyring.h"
 
 #include "cloud/CloudSignIn.h"
 #include "cloud/DropboxFiles.h"
@@ -102,6 +103,7 @@ CloudConfig CloudArea::serviceConfig(Service service) const
     c.key = keys.key.trimmed();
     c.secret = keys.secret.trimmed();
     c.tokenFile = W.path(TokenFileName(service));
+    c.secrets = CloudKeyring();
     return c;
 }
 

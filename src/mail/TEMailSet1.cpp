@@ -188,7 +188,10 @@ void TEMailSet1::buildPopTab()
     connect(POPPassword, &QLineEdit::editingFinished, this, &TEMailSet1::POPPasswordExit);
     connect(GoBtn, &QPushButton::clicked, this, &TEMailSet1::GoBtnClick);
     connect(CHKSECURE, &QCheckBox::toggled, this, &TEMailSet1::CHKSECUREChange);
-    connect(CHKPLAIN, &QCheckBox::clicked, this, [this](bool on) {
+    // The box's state, however it changes (mouse, keyboard, a screen
+    // reader's toggle action); the window's own filling of the fields is not
+    // an edit.
+    connect(CHKPLAIN, &QCheckBox::toggled, this, [this](bool on) {
         if (m_filling || !tableReady())
             return;
         try {

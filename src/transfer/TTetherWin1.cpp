@@ -197,6 +197,10 @@ TTetherWin1::TTetherWin1(QWidget *parent) : QDialog(parent)
     connect(ListBox1, &QListWidget::currentRowChanged, this, &TTetherWin1::ListBox1Click);
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, &TTetherWin1::SelctBtnClick);
 
+    // Closing the main window ends the program: a code question must not
+    // outlive it, nor the link go on answering other computers.
+    if (Orvane1)
+        Orvane1->installEventFilter(this);
     // The options window's user list and Connect button.
     if (SetOptn1) {
         connect(SetOptn1, &TSetOptn1::findComputersRequested, this, [] {
@@ -348,10 +352,35 @@ QString TTetherWin1::senderOf(const QString &managerId) const
     return QString();
 }
 
+bool TTetherWin1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != Orvane1)
+        return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::Close) {
+        // The close always goes on (the main window saves the options and
+        // closes every other window). A question still up is answered No
+        // first, so nothing is paired unasked and no window is left whose
+        // end would no longer end the program.
+        m_mainClosing = true;
+        if (m_question) {
+            m_questionAnswered = true;
+            if (m_link)
+                m_link->confirmPairing(m_questionPeer, false);
+            m_question->reject();
+        }
+    } else if (event->type() == QEvent::Hide && m_mainClosing && m_link) {
+        // The main window is gone: other computers no longer find this one.
+        m_link->stop();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void TTetherWin1::askPairingCode(const QString &managerId, const QString &code)
 {
-    // One question at a time; the engine asks one at a time too.
-    if (m_question) {
+    // One question at a time; the engine asks one at a time too. None once
+    // the main window is closing or closed (a question that came in just
+    // then): a window shown now would keep the ended program running.
+    if (m_question || m_mainClosing || (Orvane1 && !Orvane1->isVisible())) {
         if (m_link)
             m_link->confirmPairing(managerId, false);
         return;
@@ -383,10 +412,13 @@ void TTetherWin1::askPairingCode(const QString &managerId, const QString &code)
     m_question = &question;
     m_questionPeer = managerId;
     m_questionWithdrawn = false;
+    m_questionAnswered = false;
     services().dialogs->execModal(question);
     if (!self)
         return;
     m_question = nullptr;
+    if (m_questionAnswered)
+        return; // No, when the main window closed
     const bool accepted = question.result() == QDialog::Accepted;
     if (m_questionWithdrawn) {
         // The other computer went away or gave up meanwhile: a late Yes pairs nothing.

@@ -100,6 +100,9 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Watches the main window: its close ends the code question and stops
+    // the link.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void connectLink();
@@ -148,6 +151,8 @@ private:
     QDialog *m_question = nullptr;
     QString m_questionPeer;
     bool m_questionWithdrawn = false;
+    bool m_questionAnswered = false; // answered No by the main window's close
+    bool m_mainClosing = false;      // the main window is closing or closed
     bool m_warningOpen = false;
     friend class TOrvane1;
 };

@@ -10,6 +10,7 @@
 #include "CloudFake.h"
 #include "MailServers.h"
 
+#include "core/Services.h"
 #include "core/TOrvane1.h"
 #include "engines/core/ProgramSettings.h"
 #include "widgets/ImageControl.h"
@@ -33,6 +34,8 @@
 #include <QTreeWidget>
 #include <QPushButton>
 #include <QDialog>
+#include <QJsonDocument>
+#include <QThread>
 #include <QUrlQuery>
 
 using namespace orvane;
@@ -305,6 +308,81 @@ TEST_F(CloudTabTest, GoogleStoredTokensAlbumDownloadedTwiceAndPhotoToSend)
     google->ConnectBtn->click();
     EXPECT_FALSE(cloud->GCONNECTED_FLG);
     EXPECT_TRUE(LoadTokenFile(rootFile("picasa.ini")).isEmpty());
+}
+
+// The keyring of a desktop that runs one; it notes the thread of each call.
+class RecordingKeyring : public Secrets {
+public:
+    QMap<QString, QString> entries;
+    bool otherThread = false;
+    Lookup read(const QString &key) override
+    {
+        note();
+        return entries.contains(key) ? Lookup{Outcome::Found, entries.value(key)} : Lookup{Outcome::NotFound, {}};
+    }
+    bool write(const QString &key, const QString &value) override
+    {
+        note();
+        entries.insert(key, value);
+        return true;
+    }
+    bool remove(const QString &key) override
+    {
+        note();
+        entries.remove(key);
+        return true;
+    }
+
+private:
+    void note() { otherThread |= QThread::currentThread() != QCoreApplication::instance()->thread(); }
+};
+
+// A sign-in through the window (finished on a network thread) keeps the
+// service's tokens in the keyring, asked on the GUI thread, and the token
+// file without them; the next start connects with them without a new sign-in.
+// A token file of an older copy, with its tokens in clear, is moved into the
+// keyring at the first connect.
+TEST_F(CloudTabTest, SignInTokensAreKeptInTheKeyringAndLastToTheNextStart)
+{
+    auto keyring = std::make_shared<RecordingKeyring>();
+    services().secrets = keyring;
+    writeKeys();
+    connectWith(db->ConnectBtn);
+    ASSERT_EQ(shell->opened.size(), 1);
+    ASSERT_EQ(db->ConnectBtn->text(), "DisConnect");
+    const QString file = rootFile("dropbox.ini");
+    const QJsonObject kept =
+        QJsonDocument::fromJson(keyring->entries.value(TokenKeyringKey(file)).toUtf8()).object();
+    const QString access = kept.value("access_token").toString();
+    ASSERT_FALSE(access.isEmpty());
+    EXPECT_FALSE(kept.value("refresh_token").toString().isEmpty());
+    QFile text(file);
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    const QByteArray written = text.readAll();
+    EXPECT_FALSE(written.contains(access.toUtf8())) << written.toStdString();
+    EXPECT_FALSE(LoadTokenFile(file).contains("refresh_token"));
+    EXPECT_FALSE(keyring->otherThread) << "the keyring was asked off the GUI thread";
+
+    // The next start: connected from the keyring, no browser.
+    closeWindows();
+    createWindows();
+    cloud = Orvane1->Cloud;
+    cloud->setServiceConfig(CloudArea::Dropbox, fake.config(svc::Service::Dropbox, root()));
+    db = cloud->panel(CloudArea::Dropbox);
+    connectWith(db->ConnectBtn);
+    EXPECT_EQ(shell->opened.size(), 1) << "signed in again";
+    EXPECT_EQ(db->ConnectBtn->text(), "DisConnect");
+
+    // An older copy's file with the tokens in clear.
+    keyring->entries.clear();
+    db->ConnectBtn->click(); // DisConnect: the tokens stay
+    SaveTokenFile(file, {{"access_token", access}, {"refresh_token", kept.value("refresh_token").toString()}});
+    connectWith(db->ConnectBtn);
+    EXPECT_EQ(shell->opened.size(), 1) << "signed in again";
+    EXPECT_EQ(db->ConnectBtn->text(), "DisConnect");
+    EXPECT_TRUE(keyring->entries.contains(TokenKeyringKey(file)));
+    EXPECT_FALSE(LoadTokenFile(file).contains("access_token"));
+    EXPECT_FALSE(keyring->otherThread);
 }
 
 TEST_F(CloudTabTest, FlickrAndFacebook)

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QDir>
+#include <QAccessible>
 #include <QHash>
 #include <QLabel>
 #include <QRadioButton>
@@ -449,6 +450,59 @@ TEST_F(MailSetupTest, UnencryptedLoginIsOffUnlessTheAccountAllowsIt)
     Orvane1->Mail->CMBEMACCNT->setCurrentIndex(0);
     Orvane1->Mail->CMBEMACCNTChange();
     EXPECT_TRUE(Orvane1->Mail->FAllowPlainLogin);
+}
+
+// However the box is ticked or cleared (a screen reader's toggle action,
+// the space key, the mouse), the account stores what it shows; the
+// window's own filling of the box for another account stores nothing.
+TEST_F(MailSetupTest, UnencryptedLoginIsStoredHoweverTheBoxChanges)
+{
+    writeAccounts(table(), {kHome, kWork});
+    createWindows();
+    showSetup();
+    auto action = [](QCheckBox *box, const QString &name) {
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(box);
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(a->actionInterface(), nullptr);
+        ASSERT_TRUE(a->actionInterface()->actionNames().contains(name));
+        const bool before = box->isChecked();
+        a->actionInterface()->doAction(name);
+        EXPECT_NE(box->isChecked(), before);
+    };
+    const struct {
+        const char *how;
+        std::function<void(QCheckBox *)> change;
+    } ways[] = {
+        {"accessible toggle action", [&](QCheckBox *b) { action(b, QAccessibleActionInterface::toggleAction()); }},
+        {"space key", [](QCheckBox *b) { QTest::keyClick(b, Qt::Key_Space); }},
+        {"mouse", [](QCheckBox *b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2)); }},
+    };
+    QCheckBox *box = setup().CHKPLAIN;
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.how);
+        for (const bool on : {true, false}) {
+            ASSERT_NE(box->isChecked(), on);
+            way.change(box);
+            ASSERT_EQ(box->isChecked(), on);
+            setup().SaveBtnClick();
+            const std::vector<StoredAccount> stored = readAccounts(table());
+            ASSERT_EQ(stored.size(), 2u);
+            EXPECT_EQ(stored[0].allowPlainLogin, on);
+            EXPECT_FALSE(stored[1].allowPlainLogin);
+        }
+    }
+    // Ticked for Home; walking to Work and back shows each its own, and
+    // saving Work keeps its box clear.
+    action(box, QAccessibleActionInterface::toggleAction());
+    setup().SaveBtnClick();
+    setup().NextBtnClick();
+    EXPECT_FALSE(box->isChecked());
+    setup().SaveBtnClick();
+    setup().PriorBtnClick();
+    EXPECT_TRUE(box->isChecked());
+    const std::vector<StoredAccount> stored = readAccounts(table());
+    EXPECT_TRUE(stored[0].allowPlainLogin);
+    EXPECT_FALSE(stored[1].allowPlainLogin);
 }
 
 TEST_F(MailSetupTest, ClosingTheProgramWhileAnEditHasTheFocusRunsNoHandler)

@@ -6,7 +6,9 @@
 #include "app/AppFixture.h"
 #include "app/Screenshots.h"
 #include "core/Resources.h"
+#include "engines/core/OptionsLayout.h"
 #include "engines/core/ProgramSettings.h"
+#include "engines/table/ClientDataSet.h"
 #include "core/TSetOptn1.h"
 #include "core/TOrvane1.h"
 #include "widgets/ImageControl.h"
@@ -44,6 +46,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace orvane;
@@ -273,6 +276,85 @@ TEST_F(TetherWindowTest, OnePairingQuestionAtATimeAndItClosesWhenItsComputerLeav
     EXPECT_EQ(dialogs->count("warning"), 0);
     EXPECT_EQ(dialogs->count("yesNo"), 0);
     EXPECT_TRUE(Orvane1->statusText().contains("nothing was paired")) << Orvane1->statusText().toStdString();
+}
+
+// The main window closed while a computer's code question is up (from
+// inside the question's own modal loop), or just before the question would
+// show: the question ends answered No, the close goes on (the options are
+// written), other computers no longer find this one, nothing is paired and
+// no window stays on the screen to keep the program running.
+class TetherCloseTest : public TetherWindowTest {
+protected:
+    int storedLeft() const
+    {
+        table::ClientDataSet options;
+        options.setFileName(rootFile("Options.cds"));
+        options.Open();
+        options.First();
+        return options.Value(OptionsField::Left).toInt();
+    }
+    // After the close: the options written, no window on the screen, the
+    // link stopped, nothing paired.
+    void expectProgramEnded()
+    {
+        EXPECT_FALSE(Orvane1->isVisible());
+        EXPECT_EQ(storedLeft(), 137) << "the options were written";
+        for (QWidget *top : QApplication::topLevelWidgets())
+            EXPECT_FALSE(top->isVisible()) << top->objectName().toStdString() << " is still on the screen";
+        EXPECT_FALSE(TetherWin1->link()->isStarted()) << "other computers still find this one";
+    }
+    // Starts the program; a place of the window's own, which the close
+    // writes into the options.
+    void startAndMove()
+    {
+        // The first run leaves the options file empty; the second start
+        // gives it its record.
+        createWindows();
+        closeWindows();
+        start();
+        ASSERT_NE(storedLeft(), 137);
+        Orvane1->setGeometry(137, 59, Orvane1->width(), Orvane1->height());
+    }
+};
+
+TEST_F(TetherCloseTest, ClosingTheMainWindowWhileTheCodeQuestionIsUpAnswersNoAndEndsTheProgram)
+{
+    QTemporaryDir otherUser;
+    OtherCopy peer("GalveryApp1:Eve 5", kManagerText, otherUser.path());
+    ProgramSettings settings;
+    settings.confirmNewComputers = true;
+    ASSERT_TRUE(WriteProgramSettings(rootFile(kSettingsFileName), settings, nullptr));
+    QSignalSpy refused(peer.engine.get(), &TetherEngine::pairingFailed);
+    bool questionShown = false, closedInside = false;
+    dialogs->modalActions.push_back([&](QDialog &question) {
+        questionShown = question.isVisible();
+        // The user closes the main window while the question waits.
+        QTimer::singleShot(50, Orvane1, [&] {
+            closedInside = question.isVisible();
+            Orvane1->close();
+        });
+        question.exec();
+    });
+    startAndMove();
+    ASSERT_TRUE(WaitFor([&] { return dialogs->count("modal") == 1 && !TetherWin1->pairingQuestion(); }));
+    EXPECT_TRUE(questionShown);
+    EXPECT_TRUE(closedInside);
+    expectProgramEnded();
+    EXPECT_TRUE(peer.engine->pairedManagers().isEmpty());
+    EXPECT_TRUE(WaitFor([&] { return !refused.isEmpty(); })) << "the other computer was not told";
+}
+
+// A question the link had queued just before the close comes after it: it
+// is answered No without a window, which would outlive the program.
+TEST_F(TetherCloseTest, AQuestionThatComesJustAfterTheCloseIsAnsweredNoUnseen)
+{
+    startAndMove();
+    ASSERT_NE(TetherWin1->link(), nullptr);
+    Orvane1->close();
+    emit TetherWin1->link()->pairingCodeNeeded("a-computer", "123456");
+    QApplication::processEvents();
+    EXPECT_EQ(dialogs->count("modal"), 0) << "a question after the close";
+    expectProgramEnded();
 }
 
 // The sentence the user reads for each outcome of the engine, word for word,

@@ -67,6 +67,104 @@ void ClearTokenFile(const QString &path)
         SaveTokenFile(path, {});
 }
 
+// ---- tokens in the keyring ----
+
+namespace {
+
+// The secret tokens, or the rest.
+TokenMap tokensWhere(const TokenMap &tokens, bool secret)
+{
+    TokenMap part;
+    for (auto it = tokens.begin(); it != tokens.end(); ++it)
+        if (IsSecretTokenName(it.key()) == secret && !it.value().isEmpty())
+            part.insert(it.key(), it.value());
+    return part;
+}
+
+bool putInKeyring(const CloudConfig &config, const TokenMap &secret)
+{
+    QJsonObject entry;
+    for (auto it = secret.begin(); it != secret.end(); ++it)
+        entry.insert(it.key(), it.value());
+    return config.secrets->write(TokenKeyringKey(config.tokenFile),
+                                 QString::fromUtf8(QJsonDocument(entry).toJson(QJsonDocument::Compact)));
+}
+
+} // namespace
+
+bool IsSecretTokenName(const QString &name)
+{
+    return name.contains(QLatin1String("token"), Qt::CaseInsensitive) ||
+           name.contains(QLatin1String("secret"), Qt::CaseInsensitive);
+}
+
+QString TokenKeyringKey(const QString &tokenFile)
+{
+    return QStringLiteral("cloud|") + QFileInfo(tokenFile).absoluteFilePath();
+}
+
+TokenMap LoadTokens(const CloudConfig &config)
+{
+    if (config.tokenFile.isEmpty())
+        return {};
+    TokenMap tokens = LoadTokenFile(config.tokenFile);
+    const bool inKeyring = tokens.take(QString::fromLatin1(kTokensInKeyring)) == QLatin1String("true");
+    const TokenMap clear = tokensWhere(tokens, true);
+    if (!clear.isEmpty()) {
+        // Tokens in clear are the newest the program wrote: they go into the
+        // keyring, and only once it holds them do they leave the file (a
+        // file that cannot be rewritten keeps them; the next read tries again).
+        if (config.secrets && putInKeyring(config, clear)) {
+            TokenMap rest = tokensWhere(tokens, false);
+            rest.insert(QString::fromLatin1(kTokensInKeyring), QStringLiteral("true"));
+            try {
+                SaveTokenFile(config.tokenFile, rest);
+            } catch (const CloudError &) {
+            }
+        }
+        return tokens;
+    }
+    if (inKeyring && config.secrets) {
+        // A keyring that does not run now, or that lost the entry, leaves
+        // the account signed out: the next sign-in stores new tokens.
+        const Secrets::Lookup found = config.secrets->read(TokenKeyringKey(config.tokenFile));
+        if (found.outcome == Secrets::Outcome::Found) {
+            const QJsonObject entry = QJsonDocument::fromJson(found.value.toUtf8()).object();
+            for (auto it = entry.begin(); it != entry.end(); ++it)
+                if (IsSecretTokenName(it.key()) && it.value().isString())
+                    tokens.insert(it.key(), it.value().toString());
+        }
+    }
+    return tokens;
+}
+
+void SaveTokens(const CloudConfig &config, const TokenMap &tokens)
+{
+    if (config.tokenFile.isEmpty())
+        return;
+    const TokenMap secret = tokensWhere(tokens, true);
+    if (!secret.isEmpty() && config.secrets && putInKeyring(config, secret)) {
+        TokenMap rest = tokensWhere(tokens, false);
+        rest.insert(QString::fromLatin1(kTokensInKeyring), QStringLiteral("true"));
+        SaveTokenFile(config.tokenFile, rest);
+        return;
+    }
+    // No keyring runs (or it refused): the file keeps the tokens, readable
+    // by the user only, so the sign-in is not lost.
+    SaveTokenFile(config.tokenFile, tokens);
+    if (secret.isEmpty() && config.secrets)
+        config.secrets->remove(TokenKeyringKey(config.tokenFile));
+}
+
+void ClearTokens(const CloudConfig &config)
+{
+    if (config.tokenFile.isEmpty())
+        return;
+    if (config.secrets)
+        config.secrets->remove(TokenKeyringKey(config.tokenFile));
+    ClearTokenFile(config.tokenFile);
+}
+
 // ---- OAuth 2 ----
 
 namespace {

@@ -7,6 +7,7 @@
 // The clients' calls are synchronous and raise CloudError; windows run them
 // on a worker thread (engines/net/NetJob.h), one job at a time per client.
 #include "engines/net/HttpClient.h"
+#include "engines/secrets/Secrets.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,6 +17,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <memory>
 #include <stdexcept>
 
 class QTcpServer;
@@ -57,6 +59,9 @@ struct CloudConfig {
     QUrl contentBase; // uploads and downloads, where the service keeps them apart
     quint16 callbackPort = 0; // the sign-in listener on 127.0.0.1
     QString tokenFile;        // INI file, section "tokens"
+    // The desktop's keyring for the secret tokens; none (or one that does
+    // not run) leaves them in the token file, readable by the user only.
+    std::shared_ptr<Secrets> secrets;
     net::Options http;
     // Dropbox: files over this size go up in an upload session, in chunks.
     qint64 uploadSessionThreshold = qint64(150) << 20;
@@ -69,6 +74,26 @@ TokenMap LoadTokenFile(const QString &path);
 // Throws CloudError(Local) when the file cannot be written.
 void SaveTokenFile(const QString &path, const TokenMap &tokens);
 void ClearTokenFile(const QString &path);
+
+// ---- A service's tokens: the secret ones in the keyring, the rest in the token file ----
+// Secret are the tokens whose name holds "token" or "secret" (access and
+// refresh tokens, OAuth 1.0a's token and token secret); expiry times and
+// user names are not. With a keyring that runs, the secret ones are kept
+// there as one entry (a JSON object) under TokenKeyringKey(), and the file
+// holds the rest and the marker kTokensInKeyring. Without one, the file
+// holds them all, as the mail passwords stay in their own file then.
+constexpr const char *kTokensInKeyring = "in_keyring";
+bool IsSecretTokenName(const QString &name);
+// "cloud|" and the token file's absolute path: two root folders keep two sets.
+QString TokenKeyringKey(const QString &tokenFile);
+// The tokens as kept. A file that still holds secret tokens in clear (an
+// older file, or one written while no keyring ran) has them moved into the
+// keyring when one runs now, and is rewritten without them.
+TokenMap LoadTokens(const CloudConfig &config);
+// Throws CloudError(Local) when the file cannot be written.
+void SaveTokens(const CloudConfig &config, const TokenMap &tokens);
+// Forgets the tokens in the keyring and in the file.
+void ClearTokens(const CloudConfig &config);
 
 // ---- OAuth 2 with PKCE ----
 struct PkcePair {

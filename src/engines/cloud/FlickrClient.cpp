@@ -35,17 +35,15 @@ CloudConfig FlickrClient::defaults()
     return c;
 }
 
-void FlickrClient::loadTokens() { m_tokens = LoadTokenFile(m_config.tokenFile); }
+void FlickrClient::loadTokens() { m_tokens = LoadTokens(m_config); }
 void FlickrClient::saveTokens() const
 {
-    if (!m_config.tokenFile.isEmpty())
-        SaveTokenFile(m_config.tokenFile, m_tokens);
+    SaveTokens(m_config, m_tokens);
 }
 void FlickrClient::clearTokens()
 {
     m_tokens.clear();
-    if (!m_config.tokenFile.isEmpty())
-        ClearTokenFile(m_config.tokenFile);
+    ClearTokens(m_config);
 }
 bool FlickrClient::hasTokens() const
 {

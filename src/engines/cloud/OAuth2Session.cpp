@@ -10,19 +10,17 @@ OAuth2Session::OAuth2Session(CloudConfig config, QString serviceName)
 {
 }
 
-void OAuth2Session::loadTokens() { m_tokens = LoadTokenFile(m_config.tokenFile); }
+void OAuth2Session::loadTokens() { m_tokens = LoadTokens(m_config); }
 
 void OAuth2Session::saveTokens() const
 {
-    if (!m_config.tokenFile.isEmpty())
-        SaveTokenFile(m_config.tokenFile, m_tokens);
+    SaveTokens(m_config, m_tokens);
 }
 
 void OAuth2Session::clearTokens()
 {
     m_tokens.clear();
-    if (!m_config.tokenFile.isEmpty())
-        ClearTokenFile(m_config.tokenFile);
+    ClearTokens(m_config);
 }
 
 QUrl OAuth2Session::authorizeUrl(const QString &state, const PkcePair &pkce) const
