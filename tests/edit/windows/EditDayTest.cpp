@@ -5,6 +5,7 @@
 // a new picture after a larger one, and pictures whose format cannot be
 // written.
 #include "app/AppFixture.h"
+#include "PictureChecks.h"
 
 #include "core/TOrvane1.h"
 #include "edit/EditPanels.h"
@@ -37,20 +38,6 @@ namespace {
 
 constexpr QRgb kGrey = 0xFF808080;
 constexpr QRgb kRed = 0xFFFF0000;
-
-bool near(QRgb a, QRgb b, int tolerance = 24)
-{
-    return qAbs(qRed(a) - qRed(b)) <= tolerance && qAbs(qGreen(a) - qGreen(b)) <= tolerance &&
-           qAbs(qBlue(a) - qBlue(b)) <= tolerance;
-}
-
-QByteArray digestOf(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-}
 
 QImage rgb(const QImage &picture) { return picture.convertToFormat(QImage::Format_RGB32); }
 

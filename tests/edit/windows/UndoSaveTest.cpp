@@ -2,6 +2,7 @@
 // edits, the Save button on each tab, failed step writes and the window's
 // close with step files still being written.
 #include "app/AppFixture.h"
+#include "PictureChecks.h"
 
 #include "core/Errors.h"
 #include "core/TOrvane1.h"
@@ -21,20 +22,6 @@ using namespace orvane;
 using namespace orvane::testing;
 
 namespace {
-
-bool near(QRgb a, QRgb b, int tolerance = 24)
-{
-    return qAbs(qRed(a) - qRed(b)) <= tolerance && qAbs(qGreen(a) - qGreen(b)) <= tolerance &&
-           qAbs(qBlue(a) - qBlue(b)) <= tolerance;
-}
-
-QByteArray digestOf(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-}
 
 QStringList tempFiles(const QString &root)
 {
