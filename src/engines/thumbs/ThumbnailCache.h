@@ -61,7 +61,7 @@ public:
     bool storeFailure(const QString &file, FileStamp madeFrom = {}) const;
 
 private:
-    bool writeEntry(const QString &entry, const QString &file, QImage image, QSize originalSize,
+    bool writeEntry(const QString &entry, const QString &file, const QImage &image, QSize originalSize,
                     FileStamp madeFrom) const;
     bool validFor(const QString &entry, const QString &file, QImage *image) const;
     QString m_root;
