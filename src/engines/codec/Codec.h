@@ -82,6 +82,12 @@ struct DecodeResult {
     // (refusedAsDamaged()).
     bool damaged = false;
     QString warning;
+    // The colour profile embedded in the file, where the decoder reads it
+    // with the picture (JPEG): iccRead says icc is the file's profile, empty
+    // when it has none. Other decoders leave iccRead false, and the profile
+    // is read from the file where it is needed (metadata::iccProfile).
+    QByteArray icc;
+    bool iccRead = false;
     bool ok() const { return !image.isNull() && error.isEmpty(); }
     // The picture was refused for its size (by its header), not for damage.
     bool refusedForSize() const;
@@ -178,9 +184,15 @@ void readHeifMetadata(const QString &path, QByteArray *exif, QByteArray *xmp);
 
 // Embedded EXIF thumbnail of a JPEG file (the JPEG bytes of IFD1) and the
 // main picture's EXIF orientation (1..8, 1 when absent). Bounded parsing.
+// The segments before the picture data are read once for both and for the
+// file's colour profile (its APP2 ICC_PROFILE chunks, joined): iccRead says
+// every segment was read, so icc is the file's profile, empty when it has
+// none or its chunks are incomplete.
 struct ExifThumbnail {
     QByteArray jpeg;
     int orientation = 1;
+    QByteArray icc;
+    bool iccRead = false;
     bool found() const { return !jpeg.isEmpty(); }
 };
 ExifThumbnail readExifThumbnail(const QString &path);

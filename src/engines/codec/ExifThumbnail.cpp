@@ -3,6 +3,7 @@
 #include "engines/codec/Backends.h"
 
 #include <QFile>
+#include <QMap>
 #include <QtEndian>
 
 namespace orvane::codec {
@@ -86,31 +87,72 @@ private:
     bool m_valid = false;
 };
 
-// The TIFF block of the APP1 "Exif" segment, searched among the segments
-// before the picture data.
-QByteArray exifBlock(QFile &file)
+// What the segments before the picture data hold: the TIFF block of the
+// APP1 "Exif" segment and the chunks of the ICC profile (APP2).
+struct HeaderSegments {
+    QByteArray exif;
+    QByteArray icc;
+    bool complete = false; // every segment up to the picture data was read
+};
+
+QByteArray joinedIccChunks(const QMap<int, QByteArray> &chunks, int count)
 {
+    if (chunks.isEmpty() || chunks.size() != count)
+        return {}; // a chunk missing or given twice: no usable profile
+    QByteArray icc;
+    for (int seq = 1; seq <= count; ++seq) {
+        if (!chunks.contains(seq))
+            return {};
+        icc += chunks.value(seq);
+    }
+    return icc;
+}
+
+HeaderSegments headerSegments(QFile &file)
+{
+    HeaderSegments found;
     if (file.read(2) != QByteArray("\xFF\xD8", 2))
-        return {};
-    for (int segment = 0; segment < 32; ++segment) {
+        return found;
+    static const QByteArray iccTag("ICC_PROFILE\0", 12);
+    QMap<int, QByteArray> iccChunks;
+    int iccCount = 0;
+    bool iccDamaged = false;
+    for (int segment = 0; segment < 64; ++segment) {
         const QByteArray marker = file.read(4);
         if (marker.size() < 4 || uchar(marker[0]) != 0xFF)
-            return {};
+            return found;
         const uchar kind = uchar(marker[1]);
-        if (kind == 0xDA || kind == 0xD9)
-            return {}; // picture data or end: no EXIF before it
+        if (kind == 0xDA || kind == 0xD9) {
+            found.complete = true; // picture data or end: nothing more before it
+            break;
+        }
         const int length = qFromBigEndian<quint16>(marker.constData() + 2);
         if (length < 2)
-            return {};
-        if (kind == 0xE1) {
+            return found;
+        if (kind == 0xE1 && found.exif.isEmpty()) {
             const QByteArray payload = file.read(length - 2);
-            if (payload.size() == length - 2 && payload.startsWith(QByteArray("Exif\0\0", 6)))
-                return payload.mid(6);
+            if (payload.size() != length - 2)
+                return found;
+            if (payload.startsWith(QByteArray("Exif\0\0", 6)))
+                found.exif = payload.mid(6);
+        } else if (kind == 0xE2) {
+            const QByteArray payload = file.read(length - 2);
+            if (payload.size() != length - 2)
+                return found;
+            if (payload.size() > iccTag.size() + 2 && payload.startsWith(iccTag)) {
+                const int seq = uchar(payload[12]), count = uchar(payload[13]);
+                if (seq == 0 || count == 0 || seq > count || (iccCount && count != iccCount) || iccChunks.contains(seq))
+                    iccDamaged = true;
+                iccCount = count;
+                iccChunks.insert(seq, payload.mid(14));
+            }
         } else if (!file.seek(file.pos() + length - 2)) {
-            return {};
+            return found;
         }
     }
-    return {};
+    if (!iccDamaged)
+        found.icc = joinedIccChunks(iccChunks, iccCount);
+    return found;
 }
 
 } // namespace
@@ -140,7 +182,10 @@ ExifThumbnail readExifThumbnail(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return result;
-    const Tiff tiff(exifBlock(file));
+    const HeaderSegments segments = headerSegments(file);
+    result.icc = segments.icc;
+    result.iccRead = segments.complete;
+    const Tiff tiff(segments.exif);
     if (!tiff.valid())
         return result;
     quint32 ifd0 = 0;

@@ -1122,6 +1122,8 @@ DecodeResult decodeOnce(State &stateRef, const QByteArray &data, const Limits &l
     }
     result.image = state->placeUpright ? std::move(image) : upright(image, orientation);
     result.format = Format::Jpeg;
+    result.icc = state->icc;
+    result.iccRead = true;
     return result;
 }
 

@@ -6,12 +6,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QTemporaryFile>
 #include <QUrl>
 #include <QtEndian>
 
 #include <cstdio>
+#include <utility>
+
+#include <zlib.h>
 
 namespace orvane::thumbs {
 namespace {
@@ -62,12 +64,81 @@ QString mtimeText(const FileStamp &stamp)
     return QString::number(stamp.mtimeMs >= 0 ? stamp.mtimeMs / 1000 : -((-stamp.mtimeMs + 999) / 1000));
 }
 
-// PNG compression for entries: Qt maps quality 80 to zlib level 1, the
-// fastest level that still compresses. Measured on a 128 x 96 photo
-// thumbnail: about a fifth of the default level's time for a file about a
-// sixth larger (17 KB against 14.7 KB); the default level spent about a tenth
-// of a folder's listing time in zlib.
-constexpr int kPngQuality = 80;
+// An entry's PNG, written here rather than through Qt's writer, which spent
+// more on an entry than the decode of a phone photo's thumbnail takes in
+// its last fifth: libpng tries every row filter on every row, and Qt
+// compresses the long text chunks and writes the sRGB profile as a
+// compressed iCCP chunk. Here every row takes the Paeth filter (the one that
+// suits photos best), the picture is deflated once at zlib's fastest level,
+// and the text chunks are plain tEXt; the pixels are sRGB, which is what
+// the cache's readers take untagged pixels for, so no profile is written.
+// Pictures with transparency are RGBA, others RGB, 8 bits a sample.
+void appendChunk(QByteArray &png, const char type[4], const QByteArray &data)
+{
+    char length[4];
+    qToBigEndian<quint32>(quint32(data.size()), length);
+    png.append(length, 4);
+    const qsizetype at = png.size();
+    png.append(type, 4);
+    png.append(data);
+    uLong crc = crc32(0L, Z_NULL, 0);
+    crc = crc32(crc, reinterpret_cast<const Bytef *>(png.constData() + at), uInt(4 + data.size()));
+    char crcBytes[4];
+    qToBigEndian<quint32>(quint32(crc), crcBytes);
+    png.append(crcBytes, 4);
+}
+
+inline uchar paeth(int a, int b, int c)
+{
+    const int p = a + b - c;
+    const int pa = qAbs(p - a), pb = qAbs(p - b), pc = qAbs(p - c);
+    return uchar(pa <= pb && pa <= pc ? a : pb <= pc ? b : c);
+}
+
+QByteArray entryPng(const QImage &picture, const QList<std::pair<QByteArray, QByteArray>> &texts)
+{
+    const bool alpha = picture.hasAlphaChannel();
+    const QImage image = picture.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    if (image.isNull())
+        return {};
+    const int channels = alpha ? 4 : 3;
+    const qsizetype rowBytes = qsizetype(image.width()) * channels;
+    QByteArray filtered;
+    filtered.resize((rowBytes + 1) * image.height());
+    uchar *out = reinterpret_cast<uchar *>(filtered.data());
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar *row = image.constScanLine(y);
+        const uchar *up = y > 0 ? image.constScanLine(y - 1) : nullptr;
+        *out++ = 4; // Paeth
+        for (qsizetype i = 0; i < rowBytes; ++i) {
+            const int a = i >= channels ? row[i - channels] : 0;
+            const int b = up ? up[i] : 0;
+            const int c = up && i >= channels ? up[i - channels] : 0;
+            *out++ = uchar(row[i] - paeth(a, b, c));
+        }
+    }
+    QByteArray deflated;
+    uLongf deflatedSize = compressBound(uLong(filtered.size()));
+    deflated.resize(qsizetype(deflatedSize));
+    if (compress2(reinterpret_cast<Bytef *>(deflated.data()), &deflatedSize,
+                  reinterpret_cast<const Bytef *>(filtered.constData()), uLong(filtered.size()), Z_BEST_SPEED)
+        != Z_OK)
+        return {};
+    deflated.resize(qsizetype(deflatedSize));
+
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    QByteArray header(13, '\0');
+    qToBigEndian<quint32>(quint32(image.width()), header.data());
+    qToBigEndian<quint32>(quint32(image.height()), header.data() + 4);
+    header[8] = 8;                  // bits a sample
+    header[9] = char(alpha ? 6 : 2); // RGBA or RGB
+    appendChunk(png, "IHDR", header);
+    for (const auto &[key, value] : texts)
+        appendChunk(png, "tEXt", key + '\0' + value);
+    appendChunk(png, "IDAT", deflated);
+    appendChunk(png, "IEND", {});
+    return png;
+}
 
 // Entries are written by any program of the desktop. One of 256 x 256 pixels
 // with its text chunks takes a few hundred KB at most.
@@ -198,7 +269,7 @@ bool ThumbnailCache::knownFailure(const QString &file) const
     return !isInsideCache(file) && validFor(failEntryPath(file), file, nullptr);
 }
 
-bool ThumbnailCache::writeEntry(const QString &entry, const QString &file, QImage image, QSize originalSize,
+bool ThumbnailCache::writeEntry(const QString &entry, const QString &file, const QImage &image, QSize originalSize,
                                 FileStamp madeFrom) const
 {
     const QFileInfo info(file);
@@ -209,25 +280,22 @@ bool ThumbnailCache::writeEntry(const QString &entry, const QString &file, QImag
         return false; // changed while its thumbnail was made
     if (!makePrivatePath(m_root, QFileInfo(entry).path()))
         return false;
-    image.setText("Thumb::URI", fileUri(info.absoluteFilePath()));
-    image.setText("Thumb::MTime", mtimeText(now));
-    image.setText("Thumb::Size", QString::number(now.size));
-    image.setText(kMTimeMsKey, QString::number(now.mtimeMs));
-    image.setText(kColoursKey, QStringLiteral("sRGB"));
+    // Keys and values are ASCII: the URI is percent-encoded.
+    QList<std::pair<QByteArray, QByteArray>> texts = {
+        {"Thumb::URI", fileUri(info.absoluteFilePath()).toLatin1()},
+        {"Thumb::MTime", mtimeText(now).toLatin1()},
+        {"Thumb::Size", QByteArray::number(now.size)},
+        {kMTimeMsKey, QByteArray::number(now.mtimeMs)},
+        {kColoursKey, "sRGB"},
+    };
     if (originalSize.isValid()) {
-        image.setText("Thumb::Image::Width", QString::number(originalSize.width()));
-        image.setText("Thumb::Image::Height", QString::number(originalSize.height()));
+        texts.append({QByteArray("Thumb::Image::Width"), QByteArray::number(originalSize.width())});
+        texts.append({QByteArray("Thumb::Image::Height"), QByteArray::number(originalSize.height())});
     }
-    image.setText("Software", kSoftware);
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, "png");
-        writer.setQuality(kPngQuality);
-        if (!writer.write(image))
-            return false;
-    }
+    texts.append({QByteArray("Software"), QByteArray(kSoftware)});
+    const QByteArray bytes = entryPng(image, texts);
+    if (bytes.isEmpty())
+        return false;
     // A temporary file in the entry's folder renamed over the entry: readers
     // see the old entry or the new one, never a part. Unlike QSaveFile this
     // does not wait for the disk (fsync): a lost cache entry is just made again.

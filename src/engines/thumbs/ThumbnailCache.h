@@ -11,7 +11,8 @@
 // picture's colour profile was applied (X-Orvane::Colours): entries of ours
 // without it, for AVIF, HEIC and JPEG XL files, are made again. Failed
 // pictures are remembered under fail/orvane/ so they are not decoded again
-// until they change.
+// until they change. Entries are written as plain 8-bit RGB or RGBA PNG files
+// in sRGB, without a profile chunk, their keys in tEXt chunks.
 #include <QImage>
 #include <QString>
 
@@ -61,7 +62,7 @@ public:
     bool storeFailure(const QString &file, FileStamp madeFrom = {}) const;
 
 private:
-    bool writeEntry(const QString &entry, const QString &file, QImage image, QSize originalSize,
+    bool writeEntry(const QString &entry, const QString &file, const QImage &image, QSize originalSize,
                     FileStamp madeFrom) const;
     bool validFor(const QString &entry, const QString &file, QImage *image) const;
     QString m_root;

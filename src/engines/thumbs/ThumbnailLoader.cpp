@@ -56,16 +56,23 @@ bool announcesAPicture(const QString &path)
     return file.open(QIODevice::ReadOnly) && codec::sniffFormat(file.read(64)) != codec::Format::Unknown;
 }
 
+// The picture's colour profile as read with its pixels.
+struct Profile {
+    QByteArray icc;
+    bool read = false; // icc is the file's profile (empty: none); else read it from the file
+};
+
 // The embedded EXIF thumbnail, upright and scaled into the box, when it is at
 // least as large as the box needs and has the picture's proportions (camera
 // thumbnails of 3:2 pictures are often 4:3 with black bands).
-QImage exifThumbnail(const QString &path, int box, QSize *originalSize)
+QImage exifThumbnail(const QString &path, int box, QSize *originalSize, Profile *profile)
 {
     if (!isJpegName(path))
         return {};
     const codec::ExifThumbnail exif = codec::readExifThumbnail(path);
     if (!exif.found() || !endsLikeAWholeJpeg(path))
         return {};
+    *profile = {exif.icc, exif.iccRead};
     const codec::PictureInfo info = codec::readInfo(path);
     // A picture over the program's size limits is not listed by its EXIF
     // thumbnail: the decode that follows refuses it, as opening it would.
@@ -140,7 +147,8 @@ ThumbResult makeThumbnail(const QString &path, const ThumbOptions &options)
         }
     }
 
-    QImage made = exifThumbnail(path, workBox, &result.originalSize);
+    Profile profile;
+    QImage made = exifThumbnail(path, workBox, &result.originalSize, &profile);
     if (!made.isNull()) {
         result.source = Source::Exif;
     } else {
@@ -156,13 +164,17 @@ ThumbResult makeThumbnail(const QString &path, const ThumbOptions &options)
             return result;
         }
         made = decoded.image;
+        profile = {decoded.icc, decoded.iccRead};
         result.originalSize = decoded.originalSize;
         result.source = Source::Decoded;
         result.damaged = decoded.damaged;
         result.warning = decoded.warning;
     }
-    // A picture with a colour profile of its own shows in sRGB, as the viewer shows it.
-    made = metadata::displayInSrgb(made, path);
+    // A picture with a colour profile of its own shows in sRGB, as the viewer
+    // shows it. The profile comes with the pixels where the decoder reads it
+    // (JPEG): opening the file again for it through the metadata library
+    // cost as much as a quarter of a phone photo's thumbnail.
+    made = profile.read ? metadata::convertToSrgb(made, profile.icc) : metadata::displayInSrgb(made, path);
     // Pictures that already fit the box are cheap to decode and not cached.
     const bool reduced = result.originalSize.width() > made.width() || result.originalSize.height() > made.height();
     if (cached && reduced && !result.damaged)

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QColorSpace>
+#include <QColorTransform>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -492,6 +494,136 @@ TEST_F(ThumbsTest, SmallOrMisshapenExifThumbnailIsNotUsed)
         const ThumbResult r = makeThumbnail(path, {});
         EXPECT_EQ(r.source, Source::Decoded);
         EXPECT_GT(r.image.pixelColor(100, 60).red(), 200);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Colour profiles: read with the pixels (the decode's or the EXIF thumbnail's
+// segments), applied to the thumbnail.
+
+// The JPEG with its ICC profile in `chunks` APP2 segments right after the
+// start (sequence numbers 1..chunks; `keep` of them written).
+QByteArray withProfile(const QByteArray &jpeg, const QByteArray &icc, int chunks, int keep)
+{
+    QByteArray segments;
+    const qsizetype part = (icc.size() + chunks - 1) / chunks;
+    for (int seq = 1; seq <= keep; ++seq) {
+        const QByteArray payload = QByteArray("ICC_PROFILE\0", 12) + char(seq) + char(chunks)
+                                   + icc.mid((seq - 1) * part, part);
+        QByteArray length(2, '\0');
+        qToBigEndian<quint16>(quint16(payload.size() + 2), length.data());
+        segments += QByteArray("\xFF\xE2", 2) + length + payload;
+    }
+    return jpeg.left(2) + segments + jpeg.mid(2);
+}
+
+TEST_F(ThumbsTest, ThumbnailsShowTheColoursTheFilesProfileMeans)
+{
+    const QColor stored(200, 120, 60);
+    const QByteArray p3 = QColorSpace(QColorSpace::DisplayP3).iccProfile();
+    ASSERT_FALSE(p3.isEmpty());
+    const QColor inSrgb =
+        QColorSpace(QColorSpace::DisplayP3).transformationToColorSpace(QColorSpace::SRgb).map(stored);
+    ASSERT_GT(qAbs(inSrgb.red() - stored.red()) + qAbs(inSrgb.blue() - stored.blue()), 20);
+    const struct {
+        const char *name;
+        bool exifThumbnail;
+        int chunks, keep; // APP2 segments of the profile, and how many are in the file
+        bool converted;
+    } cases[] = {
+        {"decoded, no profile", false, 0, 0, false},
+        {"decoded, profile in one segment", false, 1, 1, true},
+        {"decoded, profile in two segments", false, 2, 2, true},
+        {"decoded, one of two segments missing", false, 2, 1, false},
+        {"EXIF thumbnail, no profile", true, 0, 0, false},
+        {"EXIF thumbnail, profile in one segment", true, 1, 1, true},
+        {"EXIF thumbnail, profile in three segments", true, 3, 3, true},
+        {"EXIF thumbnail, one of two segments missing", true, 2, 1, false},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage solid(1600, 1200, QImage::Format_RGB32);
+        solid.fill(stored);
+        QImage small(160, 120, QImage::Format_RGB32);
+        small.fill(stored);
+        QByteArray jpeg = c.exifThumbnail ? cameraJpeg(solid, small) : jpegBytes(solid);
+        if (c.chunks > 0)
+            jpeg = withProfile(jpeg, p3, c.chunks, c.keep);
+        const QString path = pictures.filePath(QStringLiteral("profile%1.jpg").arg(n++));
+        ASSERT_TRUE(writeBytes(path, jpeg));
+        const ThumbResult r = makeThumbnail(path, ThumbOptions{128, false, {}});
+        ASSERT_TRUE(r.ok());
+        EXPECT_EQ(r.source, c.exifThumbnail ? Source::Exif : Source::Decoded);
+        const QColor shown = r.image.pixelColor(64, 48);
+        const QColor expected = c.converted ? inSrgb : stored;
+        EXPECT_LE(qAbs(shown.red() - expected.red()), 3) << shown.name().toStdString();
+        EXPECT_LE(qAbs(shown.green() - expected.green()), 3) << shown.name().toStdString();
+        EXPECT_LE(qAbs(shown.blue() - expected.blue()), 3) << shown.name().toStdString();
+    }
+}
+
+// Cache entries are read by every program of the desktop: plain PNG files
+// (8-bit RGB, RGBA where the picture has transparency) holding the
+// thumbnail's sRGB pixels exactly, the standard's keys as tEXt chunks, and no
+// colour profile chunk.
+TEST_F(ThumbsTest, CacheEntriesArePlainPngsWithTheThumbnailsPixels)
+{
+    QImage see(800, 600, QImage::Format_ARGB32);
+    see.fill(Qt::transparent);
+    {
+        QPainter p(&see);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(QColor(30, 160, 90, 200));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QRect(100, 50, 600, 500));
+    }
+    QImage gradient(1200, 900, QImage::Format_RGB32);
+    for (int y = 0; y < gradient.height(); ++y)
+        for (int x = 0; x < gradient.width(); ++x)
+            gradient.setPixel(x, y, qRgb(x * 255 / 1200, y * 255 / 900, (x + y) % 256));
+    gradient.setColorSpace(QColorSpace(QColorSpace::DisplayP3));
+    const struct {
+        const char *name;
+        QImage image;
+        char colourType; // PNG: 2 RGB, 6 RGBA
+    } cases[] = {{"photo.jpg", gradient, 2}, {"see-through.png", see, 6}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = pictures.filePath(c.name);
+        ASSERT_TRUE(c.image.save(path));
+        const ThumbResult made = makeThumbnail(path, {});
+        ASSERT_EQ(made.source, Source::Decoded);
+        const QString entry = ThumbnailCache().entryPath(path, CacheSize::Normal);
+        QFile file(entry);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray png = file.readAll();
+        ASSERT_TRUE(png.startsWith("\x89PNG\r\n\x1a\n"));
+        QStringList chunks;
+        for (qsizetype at = 8; at + 12 <= png.size();) {
+            const quint32 length = qFromBigEndian<quint32>(png.constData() + at);
+            chunks << QString::fromLatin1(png.mid(at + 4, 4));
+            at += 12 + qsizetype(length);
+        }
+        EXPECT_EQ(chunks.first(), "IHDR");
+        EXPECT_EQ(chunks.last(), "IEND");
+        EXPECT_FALSE(chunks.contains("iCCP"));
+        EXPECT_EQ(png[8 + 8 + 9], c.colourType);
+
+        const QImage stored(entry);
+        ASSERT_FALSE(stored.isNull());
+        for (const char *key : {"Thumb::URI", "Thumb::MTime", "Thumb::Size", "Software"})
+            EXPECT_FALSE(stored.text(key).isEmpty()) << key;
+        EXPECT_EQ(stored.text("Thumb::Image::Width"), QString::number(c.image.width()));
+        ASSERT_EQ(stored.size(), made.image.size());
+        const QImage a = stored.convertToFormat(QImage::Format_ARGB32);
+        const QImage b = made.image.convertToFormat(QImage::Format_ARGB32);
+        int differing = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                differing += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(makeThumbnail(path, {}).source, Source::Cache);
     }
 }
 
