@@ -175,15 +175,15 @@ TEST_F(PictureViewerTest, LargePictureOpenedFromTheThumbnailsScrolls)
     EXPECT_TRUE(box->horizontalScrollBar()->isVisible());
 }
 
-TEST_F(PictureViewerTest, ThePictureAfterTheFullUndoHistoryTakesNoSnapshot)
+TEST_F(PictureViewerTest, EachPictureOpenedStartsItsHistoryAtStepOne)
 {
     const QString a = picture("a.png", 0xFFFF0000);
-    Orvane1->IMAGE_ARRPOS = 300;
-    open({a}); // the 301st snapshot
-    EXPECT_EQ(Orvane1->IMAGE_ARRPOS, 301);
-    EXPECT_EQ(Orvane1->DRWIMAGE_ARR[301][0], "a@301.png");
-    open({a}); // the next takes none
-    EXPECT_EQ(Orvane1->IMAGE_ARRPOS, 301);
+    Orvane1->IMAGE_ARRPOS = 300; // a long history of the picture before
+    open({a});
+    EXPECT_EQ(Orvane1->IMAGE_ARRPOS, 1);
+    EXPECT_EQ(Orvane1->DRWIMAGE_ARR[1][0], "a@1.png");
+    open({a}); // opened again: a history of its own again
+    EXPECT_EQ(Orvane1->IMAGE_ARRPOS, 1);
     EXPECT_EQ(Orvane1->OpenedPictures.size(), 2);
 }
 
