@@ -27,6 +27,6 @@ function(orvane_thumbs_fuzzer target harness)
                          -fno-sanitize-recover=undefined)
   target_link_options(${target} PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_libraries(${target} PRIVATE Qt6::Gui ${FUZZ_CODEC_LIBRARIES} ${FUZZ_EXIV2_LINK_LIBRARIES}
-                        ${FUZZ_LCMS2_LINK_LIBRARIES})
+                        ${FUZZ_LCMS2_LINK_LIBRARIES} z)
   set_target_properties(${target} PROPERTIES AUTOMOC ON)
 endfunction()

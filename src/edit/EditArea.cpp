@@ -524,21 +524,21 @@ void EditArea::PlacePicture()
     QWidget *canvas = ScrollBox1->widget();
     auto *canvasLayout = canvas ? canvas->layout() : nullptr;
     const QSize picture = Image1->Bitmap().size();
-    // Measured against the visible area, never against the size the previous
-    // picture left the control at: a smaller picture after a large one is
+    // The control's own size: the one it had before a picture larger than it
+    // was shown at its own size, so a smaller picture after a large one is
     // not placed in the large one's canvas.
-    const QSize visible = ScrollBox1->viewport()->size();
+    const QSize control = PlacedAtOwnSize ? SizeBeforeOwnSize : Image1->size();
     if (canvasLayout)
         canvasLayout->setContentsMargins(0, 0, 0, 0);
-    if (picture.width() <= visible.width() && picture.height() <= visible.height()) {
-        // Centred in the scroll box, in a control that holds the picture and
-        // no more than the visible area.
-        Image1->setFixedSize(Image1->size().boundedTo(visible).expandedTo(picture));
+    if (picture.width() <= control.width() && picture.height() <= control.height()) {
+        // Centred in the scroll box at the size it has.
+        Image1->setFixedSize(control);
+        PlacedAtOwnSize = false;
         if (canvasLayout)
             canvasLayout->setAlignment(Qt::AlignCenter);
     } else {
         // At the top left corner at the picture's own size; the box scrolls.
-        Image1->setFixedSize(picture);
+        SizeControlToPicture();
         if (canvasLayout)
             canvasLayout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
@@ -546,6 +546,14 @@ void EditArea::PlacePicture()
         canvasLayout->activate();
     Image1->update();
     RefreshScrollBox();
+}
+
+void EditArea::SizeControlToPicture()
+{
+    if (!PlacedAtOwnSize)
+        SizeBeforeOwnSize = Image1->size();
+    PlacedAtOwnSize = true;
+    Image1->setFixedSize(Image1->Bitmap().size());
 }
 
 // ---------------------------------------------------------------- the edit under way

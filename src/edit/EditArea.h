@@ -116,6 +116,11 @@ public:
     static QString PictureStatus(const QString &path, const QString &warning);
     // Sizes and places the working picture in the scroll box after it changed.
     void PlacePicture();
+    // The control takes the picture's own size (the box scrolls over it); the
+    // size it had before is kept for the next picture that fits it.
+    void SizeControlToPicture();
+    bool PlacedAtOwnSize = false;
+    QSize SizeBeforeOwnSize;
     void TPrevBtnClick();
     void TNextBtnClick();
     void Image1Click();

@@ -217,7 +217,7 @@ void EditSubTab::ResizeBtnClick()
         return;
     // The picture shows at its own size: at the top left with scroll bars when
     // it is larger than the visible area, centred when it fits.
-    A.Image1->setFixedSize(size);
+    A.SizeControlToPicture();
     const QSize visible = A.ScrollBox1->viewport()->size();
     const bool larger = size.height() > visible.height() || size.width() > visible.width();
     if (QLayout *canvas = A.Image1->parentWidget() ? A.Image1->parentWidget()->layout() : nullptr) {
