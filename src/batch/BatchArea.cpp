@@ -174,8 +174,8 @@ void BatchArea::build()
     CMBCONVERT = makeControl<QComboBox>(RDBTMODE, "CMBCONVERT", "Convert to format",
                                         "The format Convert writes the files in");
     for (const QString &ext : orvane::batch::convertExtensions())
-        CMBCONVERT->addItem(ext);
-    CMBCONVERT->setCurrentIndex(qMax(0, CMBCONVERT->findText("JPG")));
+        CMBCONVERT->addItem(ext + " file", ext); // read as words, not letter by letter
+    CMBCONVERT->setCurrentIndex(qMax(0, CMBCONVERT->findData("JPG")));
     modes->addWidget(CMBCONVERT, 2, 0, 1, 2);
     BTOKBtn = makeControl<QPushButton>(RDBTMODE, "BTOKBtn", "Run the process", "Run the Process", "OK");
     modes->addWidget(BTOKBtn, 2, 3);
@@ -617,7 +617,7 @@ void BatchArea::CopyBatchFiles(FileMode mode)
     if (!folder.endsWith(W.FILE_DELIM))
         folder += W.FILE_DELIM;
     W.COPYMOVETO_FOLDER = folder;
-    runFiles(mode, folder, QString(), mode == FileMode::Convert ? CMBCONVERT->currentText() : QString());
+    runFiles(mode, folder, QString(), mode == FileMode::Convert ? CMBCONVERT->currentData().toString() : QString());
 }
 
 void BatchArea::RenameBatchFiles()

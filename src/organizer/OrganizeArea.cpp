@@ -210,6 +210,9 @@ void OrganizeArea::build()
     item(mnuCopyTo, "mnuCopyTo", "Copy to Album...");
     mnuMoveTo->setToolTip("Move the selected picture into another photo album");
     mnuCopyTo->setToolTip("Put the selected picture into another photo album as well");
+    // A menu cleared by its owner deletes its actions: forget them then.
+    connect(mnuMoveTo, &QObject::destroyed, this, [this] { mnuMoveTo = nullptr; });
+    connect(mnuCopyTo, &QObject::destroyed, this, [this] { mnuCopyTo = nullptr; });
     PopupMenu1->addSeparator();
     item(mnuDelete, "mnuDelete", "Delete");
     item(mnuDelAll, "mnuDelAll", "Delete All");

@@ -367,8 +367,9 @@ void OrganizeArea::updateMoveActions()
     const QModelIndex index = selectedNode();
     const bool albumEntry = index.isValid() && !index.data(OrganizerTreeModel::HeaderRole).toBool() &&
         index.data(OrganizerTreeModel::KindRole).toInt() == kAlbum;
-    mnuMoveTo->setEnabled(albumEntry);
-    mnuCopyTo->setEnabled(albumEntry);
+    for (QAction *action : {mnuMoveTo, mnuCopyTo})
+        if (action)
+            action->setEnabled(albumEntry);
 }
 
 void OrganizeArea::mnuMoveToClick(bool copy)

@@ -64,6 +64,14 @@ QPointF TImage::toBitmap(QPointF p) const
     return QPointF((p.x() - r.x()) * m_bitmap.width() / r.width(), (p.y() - r.y()) * m_bitmap.height() / r.height());
 }
 
+QPointF TImage::fromBitmap(QPointF p) const
+{
+    const QRectF r = targetRect();
+    if (r.isEmpty() || m_bitmap.isNull())
+        return p;
+    return QPointF(r.x() + p.x() * r.width() / m_bitmap.width(), r.y() + p.y() * r.height() / m_bitmap.height());
+}
+
 void TImage::paintEvent(QPaintEvent *)
 {
     if (m_bitmap.isNull())

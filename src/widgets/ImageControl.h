@@ -32,6 +32,8 @@ public:
 
     // Where a control point lies on the bitmap (inverse of the current mapping).
     QPointF toBitmap(QPointF controlPoint) const;
+    // The control point that shows a point of the bitmap (toBitmap's inverse).
+    QPointF fromBitmap(QPointF bitmapPoint) const;
 
     void setAcceptFiles(bool on) { setAcceptDrops(on); }
 

@@ -382,8 +382,8 @@ TEST_F(BatchTabTest, ConvertWritesTheListedFilesInTheChosenFormat)
     addFiles({"a.png", "b.bmp", "c.gif"});
     QDir(root()).mkpath("out");
     b->RDBTCONVERT->click();
-    ASSERT_GE(b->CMBCONVERT->findText("WEBP"), 0);
-    b->CMBCONVERT->setCurrentIndex(b->CMBCONVERT->findText("WEBP"));
+    ASSERT_GE(b->CMBCONVERT->findData("WEBP"), 0);
+    b->CMBCONVERT->setCurrentIndex(b->CMBCONVERT->findData("WEBP"));
     b->Edit4->setText(rootFile("out"));
     run();
     EXPECT_EQ(QDir(rootFile("out")).entryList(QDir::Files, QDir::Name), (QStringList{"a.webp", "b.webp", "c.webp"}));

@@ -67,14 +67,16 @@ protected:
     }
 
     QImage working() const { return w->Editor->Image1->Bitmap(); }
+    // Where the pointer goes to reach a pixel of the picture as it is shown.
+    QPointF at(qreal x, qreal y) const { return w->Editor->Image1->fromBitmap(QPointF(x, y)); }
 
     // A red line across the picture at height y, drawn with the pointer.
     void drawLine(int y)
     {
         w->Editor->Draw->ColorPanel1->setColor(QColor::fromRgba(kRed));
         w->Editor->Draw->TDLineClick();
-        emit w->Editor->Image1->pressed(Qt::LeftButton, QPointF(0, y));
-        emit w->Editor->Image1->released(Qt::LeftButton, QPointF(working().width() - 1, y));
+        emit w->Editor->Image1->pressed(Qt::LeftButton, at(0, y));
+        emit w->Editor->Image1->released(Qt::LeftButton, at(working().width() - 1, y));
         w->Editor->Draw->TDOnOffClick(); // drawing off again
     }
     void chooseFilter(const QString &category, const QString &filter)
@@ -323,9 +325,9 @@ TEST_F(EditDayTest, TextAfterARectangleGoesWhereItIsClickedAtTheChosenSize)
     openNew("photo.png", 400, 300);
     DrawingTools *d = w->Editor->Draw;
     d->TDRectClick();
-    emit w->Editor->Image1->pressed(Qt::LeftButton, QPointF(10, 10));
-    emit w->Editor->Image1->moved(Qt::LeftButton, QPointF(60, 50));
-    emit w->Editor->Image1->released(Qt::LeftButton, QPointF(60, 50));
+    emit w->Editor->Image1->pressed(Qt::LeftButton, at(10, 10));
+    emit w->Editor->Image1->moved(Qt::LeftButton, at(60, 50));
+    emit w->Editor->Image1->released(Qt::LeftButton, at(60, 50));
 
     TextSubTab *t = w->Editor->Text;
     w->Editor->TabControl2->setCurrentWidget(w->Editor->TabItem9);
@@ -333,11 +335,11 @@ TEST_F(EditDayTest, TextAfterARectangleGoesWhereItIsClickedAtTheChosenSize)
     t->ListBox10->setCurrentItem(t->ListBox10->findItems("48", Qt::MatchExactly).value(0));
     t->CHKFONTBOLD->setChecked(true);
     t->TDrwOnOffBtn2Click();
-    emit w->Editor->Image1->pressed(Qt::LeftButton, QPointF(200, 200));
+    emit w->Editor->Image1->pressed(Qt::LeftButton, at(200, 200));
     EXPECT_EQ(t->Image1Font.pixelSize(), 48);
     EXPECT_TRUE(t->Image1Font.bold());
     EXPECT_GE(d->WKRECT.normalized().left(), 150) << "the text box starts at the click, not in the rectangle";
-    emit w->Editor->Image1->released(Qt::LeftButton, QPointF(200, 200));
+    emit w->Editor->Image1->released(Qt::LeftButton, at(200, 200));
     // Nothing of the text is inside the rectangle drawn before.
     const QImage p = working();
     for (int y = 16; y < 45; y += 4)
