@@ -502,14 +502,14 @@ void SlideShowArea::SaveSlideShowHeader()
 void SlideShowArea::AddSlideShowFile(const QString &file)
 {
     const QString path = file; // the caller may pass CURRENT_SSPICTURE, cleared below
-    // 1.
+    // 1. The file is the show's music or one of its pictures.
     CURRENT_SSAUDIO.clear();
     CURRENT_SSPICTURE.clear();
     if (isAudioFile(path))
         CURRENT_SSAUDIO = path;
     else
         CURRENT_SSPICTURE = path;
-    // 2.-5.
+    // 2.-5. The record gets the chosen transition, the time shown and the time added.
     const QString effect = ListBox4->currentItem() ? ListBox4->currentItem()->text().trimmed() : QString();
     const QString now = orvane::services().clock->now().toString(QLocale().dateTimeFormat(QLocale::ShortFormat));
     qint64 exactMs = -1;
@@ -554,13 +554,13 @@ void SlideShowArea::CMBSLSChange()
 {
     if (W.SKIP_FLG || CMBSLS->count() == 0 || CMBSLS->currentIndex() < 0)
         return;
-    // 1.
+    // 1. The tree lists only the chosen show.
     Store.narrowHeaders(QString());
     W.CURRENT_SLIDESHOW = CMBSLS->currentText();
     Store.narrowHeaders(W.CURRENT_SLIDESHOW);
-    // 2.
+    // 2. Its pictures and music in the tree.
     LoadSlideShowTree();
-    // 3.
+    // 3. The controls show the chosen show's own settings.
     ShowHeader h;
     if (Store.findHeader(W.CURRENT_SLIDESHOW, &h))
         loadSettings(h);
@@ -610,12 +610,12 @@ void SlideShowArea::TreeView2Click(const QModelIndex &index)
     if (hasHeader && header.name != m_settingsOf)
         loadSettings(header);
     if (node->header) {
-        // 1.
+        // 1. A show's node: its name and description; Save saves the show itself.
         Edit11->setText(node->link);
         Edit12->setText(hasHeader ? header.settings.description : QString());
         SAVESSPICT_FLG = false;
     } else {
-        // 2.
+        // 2. A picture's node: the picture shown in the preview; Save saves that picture.
         CURRENT_SSPICTURE = node->key;
         Edit11->setText(W.CURRENT_SLIDESHOW);
         if (hasHeader)
@@ -647,7 +647,7 @@ void SlideShowArea::TreeView2Click(const QModelIndex &index)
             }
         }
     }
-    // 4.
+    // 4. The show's name and the show list follow the node (without reacting to the change).
     Edit11->setText(W.CURRENT_SLIDESHOW);
     W.SKIP_FLG = true;
     const int i = CMBSLS->findText(W.CURRENT_SLIDESHOW);
@@ -797,15 +797,15 @@ void SlideShowArea::save() { SSSaveBtnClick(); }
 
 void SlideShowArea::SSSaveBtnClick()
 {
-    // 1.
+    // 1. A show needs a name.
     if (!requireName(Edit11, "You must Enter a Slide Show Name and Description before saving."))
         return;
-    // 2.
+    // 2. The show's settings are saved under the name typed.
     W.CURRENT_SLIDESHOW = Edit11->text().trimmed();
     try {
         SaveSlideShowHeader();
         m_settingsOf = W.CURRENT_SLIDESHOW;
-        // 3.
+        // 3. A new show joins the show list; with a picture chosen, the picture is added.
         if (!SAVESSPICT_FLG) {
             FillSlideShowChoices();
         } else {
@@ -820,7 +820,7 @@ void SlideShowArea::SSSaveBtnClick()
         orvane::services().dialogs->error(QString::fromUtf8(e.what()));
         return;
     }
-    // 4.
+    // 4. The tree shows the saved show.
     Store.narrowHeaders(W.CURRENT_SLIDESHOW);
     LoadSlideShowTree();
     W.TOpenBtn->setEnabled(true);
