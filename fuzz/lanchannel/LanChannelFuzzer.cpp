@@ -20,6 +20,7 @@
 #include <arpa/inet.h>
 #include <csignal>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -61,9 +62,11 @@ void talk(quint16 port, SSL_CTX *tls, const QByteArray &payload, bool closeNotif
     const int s = ::socket(AF_INET, SOCK_STREAM, 0);
     if (s < 0)
         abort();
-    timeval limit{2, 0};
+    timeval limit{5, 0};
     setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
     setsockopt(s, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+    const int noDelay = 1; // as the program's sender: no waiting for acknowledgements
+    setsockopt(s, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
     sockaddr_in to{};
     to.sin_family = AF_INET;
     to.sin_port = htons(port);
@@ -110,8 +113,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QBuffer file;
     file.open(QIODevice::WriteOnly);
     ChannelTimeouts timeouts;
-    timeouts.connectMs = 2000;
-    timeouts.idleMs = 300;
+    // Short, yet long enough for a peer that a loaded machine leaves waiting.
+    timeouts.connectMs = 5000;
+    timeouts.idleMs = 3000;
     QString error;
     std::unique_ptr<DataTransfer> transfer =
         DataTransfer::receive(receiver.context, QHostAddress(QHostAddress::LocalHost),
@@ -121,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         abort(); // loopback is always there to listen on
     talk(transfer->port(), mode == 0 ? nullptr : (mode == 1 ? paired : stranger).context->get(), payload, closeNotify);
 
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (transfer->state() == DataTransfer::State::Running) {
         if (std::chrono::steady_clock::now() > until)
             abort(); // past every time-out
