@@ -7,6 +7,7 @@
 // Cancel button in the status bar.
 #include "core/TabArea.h"
 #include "core/TOrvane1.h"
+#include "models/Models.h"
 
 #include <QStringList>
 
@@ -41,7 +42,8 @@ enum class Clash;
 class BatchArea : public TabArea {
     Q_OBJECT
 public:
-    explicit BatchArea(TOrvane1 &window);
+    BatchArea(TOrvane1 &window, orvane::models::Models &models);
+    orvane::models::Models &M;
     ~BatchArea() override;
 
     void shown() override;

@@ -322,6 +322,8 @@ void TOrvane1::FormCreate()
 
     // 6. File types, then each area's tables and lists.
     Types.InitFileTypes();
+    if (Upcalls.openStores)
+        Upcalls.openStores();
     forEachArea([](TabArea &area) { area.created(); });
     orvane::StartupMark("areas created");
 
@@ -537,10 +539,21 @@ void TOrvane1::FormClose()
     // 3. Each area's part: the picture's height, queued undo step files
     // finished before the Temp folder is emptied, the player stopped.
     forEachArea([](TabArea &area) { area.closing(); });
+    try {
+        if (Upcalls.closeStores)
+            Upcalls.closeStores();
+    } catch (const std::exception &e) {
+        orvane::services().dialogs->error(QString::fromUtf8(e.what()));
+    }
     if (QFileInfo::exists(ROOTPATH + FILE_DELIM + "Options.cds")) {
+        // The window's place and the options the session changed: when they
+        // cannot be written the user hears it, rather than finding the
+        // window's old state at the next start without a word.
         try {
             SaveWindowOptions();
-        } catch (...) {
+        } catch (const std::exception &e) {
+            orvane::services().dialogs->warning(
+                "Options", "The options could not be saved: " + QString::fromUtf8(e.what()));
         }
     }
     // 4.

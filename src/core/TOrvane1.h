@@ -98,33 +98,11 @@ public:
     orvane::FileDialogResult runSaveDialog();
     QString statusText() const; // the last text set in the status label
 
-    // Routines of the areas that other areas and windows call; each is defined
-    // in the file of the area that owns it.
-    void LoadPicture();                                                 // edit/EditArea.cpp
-    void ChkSaveEdits();                                                // edit/SaveEdits.cpp
-    void SaveUndoSnapshot();                                            // edit/UndoHistory.cpp
-    // The editor's working and opened pictures become the picture, then LoadPicture.
-    void OpenInEditor(const QImage &picture);                           // edit/EditArea.cpp
-    void LoadThumbNails();                                              // browse/ThumbsArea.cpp
-    void AddThumbNailBitmap(const QImage &bitmap, const QString &name); // browse/ThumbsArea.cpp
-    // The organizer store's routines (organizer/OrganizeArea.cpp).
-    void AddOrganizerEntry(const QString &recordType, const QString &description = QString());
-    void RebuildOrganizerTrees();
-    void FillAlbumChoices();
-    // Adds a file to the mail being composed (mail/MailArea.cpp).
-    void AttachFile(const QString &path);
     // Transfers between computers: transfer/PeerTransfers (made by the
-    // received-photos window, owned here); these forward to it. The package
-    // builds ask first and return false on No; done runs once the archive is written.
+    // received-photos window, owned here); Connected: a peer is connected.
     PeerTransfers *Transfers = nullptr;
     bool Connected = false;
     int WKCOUNT = 0;
-    void FindList();
-    void SendPictureToPeer();
-    void SendAlbumToPeer();
-    void SendSlideShowToPeer();
-    bool BuildAlbumPackage(const std::function<void(bool ok)> &done = {});
-    bool BuildSlideShowPackage(const std::function<void(bool ok)> &done = {});
 
     // ---- What the shell starts in the subsystems above it ----
     // The save offer at close and the last picture at start-up (edit), help
@@ -143,6 +121,15 @@ public:
         // has been drawn for the first time (before the rest of its show
         // handler, which may use them); called once.
         std::function<void()> makeStartWindows;
+        // The stores the areas share (albums and play lists): opened before
+        // the areas' start-up hooks, closed after their close hooks.
+        std::function<void()> openStores;
+        std::function<void()> closeStores;
+        // A restore of the tables is about to replace these files, and has
+        // (also when it failed): a store holding one writes and closes it,
+        // then reads it again.
+        std::function<void(const QStringList &)> tablesReplacing;
+        std::function<void(const QStringList &)> tablesReplaced;
     };
     UpcallTable Upcalls;
 

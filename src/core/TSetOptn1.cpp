@@ -886,6 +886,8 @@ void TSetOptn1::RunRestore()
     QStringList replaced;
     try {
         m.forEachArea([&files](TabArea &area) { area.tablesReplacing(files); });
+        if (m.Upcalls.tablesReplacing)
+            m.Upcalls.tablesReplacing(files);
         emit tablesReplacing(files);
         if (m.OptionsTable && m.OptionsTable->Active() && files.contains(m.OptionsFilePath()))
             m.OptionsTable->Close();
@@ -895,6 +897,8 @@ void TSetOptn1::RunRestore()
         // nothing is replaced, and every holder reads its file again.
         error = QString::fromUtf8(e.what());
     }
+    if (m.Upcalls.tablesReplaced)
+        m.Upcalls.tablesReplaced(files);
     m.forEachArea([&files](TabArea &area) { area.tablesReplaced(files); });
     emit tablesReplaced(files);
     QApplication::restoreOverrideCursor();

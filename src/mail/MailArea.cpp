@@ -56,7 +56,8 @@ ConnectionOptions defaultConnectionOptions()
 
 } // namespace
 
-MailArea::MailArea(TOrvane1 &window) : TabArea(window, orvane::MainTab::CloudEMail), m_options(defaultConnectionOptions())
+MailArea::MailArea(TOrvane1 &window, orvane::models::Models &models)
+    : TabArea(window, orvane::MainTab::CloudEMail), M(models), m_options(defaultConnectionOptions())
 {
     Worker.setOptions(m_options);
     Worker.setProgressHandler([this](qint64 done, qint64 total) { showProgress(done, total); });
@@ -498,4 +499,4 @@ ServerAccount MailArea::popAccount() const
     return {POP_SERVER, quint16(qBound(0, POP_PORT, 65535)), POP_ACCOUNT, POP_PASSWORD, FAllowPlainLogin};
 }
 
-void MailArea::print() { TPrntPrmpt1::PrintBtnClick(W); }
+void MailArea::print() { TPrntPrmpt1::PrintBtnClick(W, M); }

@@ -3,7 +3,6 @@
 // adding files to the current list.
 #include "organizer/OrganizeArea.h"
 
-#include "browse/ThumbsArea.h"
 #include "engines/thumbs/ThumbnailLoader.h"
 #include "core/OptionsStore.h"
 #include "core/PictureFiles.h"
@@ -13,12 +12,11 @@
 #include "widgets/Controls.h"
 #include "widgets/EventHook.h"
 #include "widgets/ImageControl.h"
-#include "edit/EditArea.h"
 #include "organizer/MediaArea.h"
 #include "organizer/OrganizerTreeModel.h"
 #include "organizer/AlbumChooser.h"
 #include "engines/table/ClientDataSet.h"
-#include "slideshow/TSelectFile1.h"
+#include "organizer/TSelectFile1.h"
 #include "print/TPrntPrmpt1.h"
 
 #include <QAction>
@@ -36,6 +34,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QTreeView>
@@ -95,6 +94,7 @@ void OrganizeArea::save()
 
 void OrganizeArea::OrgSavBtnClick()
 {
+    const QScopedValueRollback own(m_ownChange, true); // this handler rebuilds the views itself
     auto &dialogs = *orvane::services().dialogs;
     const QString name = Edit8->text();
     // A list without a name could not be chosen or found again.
@@ -108,13 +108,13 @@ void OrganizeArea::OrgSavBtnClick()
     // its name or made.
     RecordView shown;
     const bool editing =
-        m_editingId >= 0 && Store.findRecord(m_editingId, &shown) && shown.recordType == W.CURR_TYPE;
+        m_editingId >= 0 && M.albums.findRecord(m_editingId, &shown) && shown.recordType == W.CURR_TYPE;
     const bool header = isHeaderRecordType(W.CURR_TYPE);
     const QString list = editing ? shown.linkName : W.CURR_PHOTOALBUM;
     // 2. Names are unique among the lists of a kind, and among the entries
     // of one list; another album's entry of the same file name is no clash.
     if ((!editing || shown.name != name) &&
-        Store.nameInUse(W.CURR_TYPE, name, list, editing ? m_editingId : -1)) {
+        M.albums.nameInUse(W.CURR_TYPE, name, list, editing ? m_editingId : -1)) {
         dialogs.warning("Organizer", "Nmae already used.");
         Edit8->setFocus();
         // Renaming a record to the name of another would make one of two.
@@ -163,8 +163,8 @@ void OrganizeArea::OrgSavBtnClick()
     d.comments = Memo2->toPlainText();
     d.lastUpdated = orvane::FlopDate(orvane::services().clock->now());
     try {
-        if (!editing || !Store.updateRecord(m_editingId, d))
-            Store.saveRecord(name, d);
+        if (!editing || !M.albums.updateRecord(m_editingId, d))
+            M.albums.saveRecord(name, d);
     } catch (const orvane::table::TableFullError &e) {
         tableFull("Organizer", e);
         return;
@@ -178,7 +178,6 @@ void OrganizeArea::OrgSavBtnClick()
     if (header && (!editing || wasCurrent))
         W.CURR_PHOTOALBUM = name;
     RebuildOrganizerTrees();
-    FillAlbumChoices();
     if (header && !editing)
         selectList(name, kindOfRecordType(W.CURR_TYPE));
     if (header) {
@@ -228,6 +227,7 @@ void OrganizeArea::OrgDelBtnClick() { deleteSelected(); }
 
 void OrganizeArea::deleteSelected()
 {
+    const QScopedValueRollback own(m_ownChange, true); // this handler rebuilds the views itself
     const QModelIndex index = selectedNode();
     if (TreeModel->rowCount() == 0 || !index.isValid())
         return;
@@ -240,14 +240,13 @@ void OrganizeArea::deleteSelected()
         try {
             // The node's own kind names the list: an album and a music list of
             // one name keep each other's entries.
-            Store.deleteList(headerCodeForKind(node.kind), name);
+            M.albums.deleteList(headerCodeForKind(node.kind), name);
         } catch (const std::exception &e) {
             dialogs.error(QString::fromUtf8(e.what()));
             return;
         }
         RebuildOrganizerTrees();
         FillAlbumPictureList();
-        FillAlbumChoices();
         listsChanged();
         return;
     }
@@ -255,7 +254,7 @@ void OrganizeArea::deleteSelected()
     if (!dialogs.yesNo("Delete", "Do you want to Delete this Photo - " + name + " from Photo Album " + node.link + " ?"))
         return;
     try {
-        Store.deleteRecord(node.id);
+        M.albums.deleteRecord(node.id);
     } catch (const std::exception &e) {
         dialogs.error(QString::fromUtf8(e.what()));
         return;
@@ -265,6 +264,7 @@ void OrganizeArea::deleteSelected()
 
 void OrganizeArea::mnuDelAllClick()
 {
+    const QScopedValueRollback own(m_ownChange, true); // this handler rebuilds the views itself
     W.MESSAGEWIN_MSG = "Do You Want to Delete All Favorite Records ?";
     W.ShowMessageWin();
     if (W.CANCEL_FLG) {
@@ -272,7 +272,7 @@ void OrganizeArea::mnuDelAllClick()
         return;
     }
     try {
-        Store.deleteAll();
+        M.albums.deleteAll();
     } catch (const std::exception &e) {
         orvane::services().dialogs->error(QString::fromUtf8(e.what()));
         return;
@@ -280,7 +280,6 @@ void OrganizeArea::mnuDelAllClick()
     TreeModel->clear();
     W.CURR_PHOTOALBUM.clear();
     FillAlbumPictureList();
-    FillAlbumChoices();
     listsChanged();
 }
 
@@ -311,6 +310,7 @@ void OrganizeArea::open(const QStringList &files, int) { addFiles(files); }
 
 void OrganizeArea::addFiles(const QStringList &files)
 {
+    const QScopedValueRollback own(m_ownChange, true); // this handler rebuilds the views itself
     auto &dialogs = *orvane::services().dialogs;
     for (const QString &file : files) {
         W.CURRENT_PATH = file;
@@ -381,7 +381,7 @@ void OrganizeArea::mnuMoveToClick(bool copy)
         return;
     }
     const OrganizerNode node = *TreeModel->node(index);
-    QStringList albums = Store.albumNames();
+    QStringList albums = M.albums.albumNames();
     albums.removeAll(node.link);
     albums.removeDuplicates();
     if (albums.isEmpty()) {
@@ -406,6 +406,7 @@ void OrganizeArea::mnuMoveToClick(bool copy)
 
 void OrganizeArea::moveEntriesTo(const QList<int> &ids, int targetId, bool copy)
 {
+    const QScopedValueRollback own(m_ownChange, true); // this handler rebuilds the views itself
     const QModelIndex target = TreeModel->indexOfId(targetId);
     const OrganizerNode *node = TreeModel->node(target);
     if (!node || ids.isEmpty())
@@ -415,11 +416,11 @@ void OrganizeArea::moveEntriesTo(const QList<int> &ids, int targetId, bool copy)
     const int kind = node->kind;
     const QString movingName = [&] {
         RecordView first;
-        return Store.findRecord(ids.first(), &first) ? fileNameOf(first.path) : QString();
+        return M.albums.findRecord(ids.first(), &first) ? fileNameOf(first.path) : QString();
     }();
     OrganizerStore::MoveResult result;
     try {
-        result = Store.moveEntries(ids, list, kind, copy);
+        result = M.albums.moveEntries(ids, list, kind, copy);
     } catch (const orvane::table::TableFullError &e) {
         tableFull(copy ? "Copy to Album" : "Move to Album", e);
         return;

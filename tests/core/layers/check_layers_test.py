@@ -20,9 +20,14 @@ BREACHES = [
     ('engines/table/ClientDataSet.cpp', '#include <QWidget>\n', 'engine includes the widget header'),
     ('engines/table/ClientDataSet.cpp', '#include "widgets/Controls.h"\n', 'engine includes the widgets header'),
     ('browse/ThumbsArea.cpp', '#include "app/TabAreas.h"\n', 'includes the composition root'),
+    # A main window routine defined in an area (mail/) and called from below
+    # or from an area the table does not give: the use is seen through it.
     ('core/TabArea.cpp', 'static void f(TOrvane1 &w) { w.AttachFile(QString()); }\n', 'core calls AttachFile'),
     ('download/TGetUrl1.cpp', 'static void f(TOrvane1 &w) { w.AttachFile(QString()); }\n', 'download may not use mail'),
 ]
+# What the routine cases above need in the copy: the routine, defined where
+# an area would put it.
+ROUTINE_DEFINED = ('mail/MailCompose.cpp', 'void TOrvane1::AttachFile(const QString &) {}\n')
 
 
 def run(checker, src):
@@ -41,6 +46,10 @@ def main(root):
         if code != 0:
             failures.append(f'the untouched sources fail:\n{out}')
         for rel, added, expected in BREACHES:
+            routine_file = src / ROUTINE_DEFINED[0]
+            routine_before = routine_file.read_text()
+            if 'AttachFile' in added:
+                routine_file.write_text(routine_before + ROUTINE_DEFINED[1])
             path = src / rel
             if not path.exists():
                 failures.append(f'{rel}: no such source to put the breach into')
@@ -49,8 +58,16 @@ def main(root):
             path.write_text(before + added)
             code, out = run(checker, src)
             path.write_text(before)
+            routine_file.write_text(routine_before)
             if code != 1 or expected not in out:
                 failures.append(f'{rel} + {added.strip()!r}: exit {code}, expected 1 and "{expected}":\n{out}')
+        # A loop between areas, even one the table would list both ways.
+        checker_copy = pathlib.Path(tmp) / 'check-layers.py'
+        text = checker.read_text()
+        checker_copy.write_text(text.replace("ALLOWED = {", "ALLOWED = {\n    ('print', 'browse'): 'a loop',", 1))
+        code, out = run(checker_copy, src)
+        if code != 1 or 'loop' not in out:
+            failures.append(f'a loop in ALLOWED: exit {code}:\n{out}')
         # A link line naming an area the table does not give.
         cmake = src / 'download' / 'CMakeLists.txt'
         before = cmake.read_text()

@@ -238,7 +238,7 @@ TEST_F(EditDayTest, AfterSaveAsTheEditorHoldsTheSavedFileAndNeverWritesOverTheOr
     EXPECT_TRUE(w->windowTitle().endsWith(edited));
 
     // Closing (the save offer) asks nothing: everything is saved.
-    w->ChkSaveEdits();
+    w->Editor->ChkSaveEdits();
     EXPECT_EQ(dialogs->count("modal"), 0);
 
     // A further change is offered to the saved file, by its name.

@@ -71,7 +71,7 @@ protected:
     // An organizer record of the given group.
     static void addOrganizerRecord(const QString &group)
     {
-        ClientDataSet &t = Orvane1->Organizer->Store.table();
+        ClientDataSet &t = models().albums.store().table();
         t.Append();
         t.setValue(organizer::colRecordType, " A");
         t.setValue(organizer::colName, "Album of " + group);

@@ -9,7 +9,7 @@
 #include "core/TOrvane1.h"
 #include "widgets/ImageControl.h"
 #include "organizer/OrganizerTreeModel.h"
-#include "slideshow/TSelectFile1.h"
+#include "organizer/TSelectFile1.h"
 
 #include <QPushButton>
 
@@ -430,7 +430,7 @@ TEST_F(OrganizeTabTest, AReceivedPictureIsSavedInThePicturesFolderAndJoinsTheAlb
         const char *file;
     } cases[] = {{"from Ann", "from Ann.jpg"}, {"../../evil", "_.._evil.jpg"}, {"", "Received.jpg"}};
     for (const auto &c : cases) {
-        org().AddReceivedPicture(received, c.name, "Inbox");
+        org().addReceivedPicture(received, c.name, "Inbox");
         const QString path = Orvane1->WKDWNLD_PATH + c.file;
         EXPECT_TRUE(QFileInfo::exists(path)) << c.name;
         EXPECT_EQ(Orvane1->CURRENT_PATH, path);
@@ -443,7 +443,7 @@ TEST_F(OrganizeTabTest, AReceivedPictureIsSavedInThePicturesFolderAndJoinsTheAlb
     QImage other(8, 8, QImage::Format_RGB32);
     other.fill(Qt::blue);
     for (const char *file : {"from Ann-2.jpg", "from Ann-3.jpg"}) {
-        org().AddReceivedPicture(other, "from Ann", "Inbox");
+        org().addReceivedPicture(other, "from Ann", "Inbox");
         EXPECT_EQ(Orvane1->CURRENT_PATH, Orvane1->WKDWNLD_PATH + file);
         EXPECT_EQ(QImage(Orvane1->WKDWNLD_PATH + file).size(), QSize(8, 8));
     }
