@@ -68,13 +68,13 @@ void CreateOtherWindows(Windows &w)
     w.all.emplace_back(new TCameraWin1(*Orvane1, *w.models));
     StartupMark("TCameraWin1 made");
     QObject::connect(Orvane1->CameraBtn, &QToolButton::clicked, [] { TCameraWin1::CameraBtnClick(); });
-    w.all.emplace_back(new TEMailSet1);
+    w.all.emplace_back(new TEMailSet1(*Orvane1, *Orvane1->Mail));
     StartupMark("TEMailSet1 made");
     w.all.emplace_back(new TGetUrl1(*Orvane1, *w.models));
     StartupMark("TGetUrl1 made");
     w.all.emplace_back(new TGroup1(*Orvane1, *w.models));
     StartupMark("TGroup1 made");
-    w.all.emplace_back(new TMessageWin1);
+    w.all.emplace_back(new TMessageWin1(*Orvane1));
     StartupMark("TMessageWin1 made");
     w.all.emplace_back(new TQuikStart1);
     StartupMark("TQuikStart1 made");

@@ -232,6 +232,7 @@ void TOrvane1::BuildStatusBar()
     busy->setTextVisible(false);
     StatusBar1->addPermanentWidget(busy);
     busy->hide();
+    m_pictureBusy = busy;
     orvane::SetPictureBusyIndicator([busy](bool on) { busy->setVisible(on); });
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -558,6 +559,18 @@ void TOrvane1::FormClose()
     }
     // 4.
     ClearTempFolder();
+}
+
+void TOrvane1::setPictureBusy(bool on)
+{
+    if (m_pictureBusy)
+        m_pictureBusy->setVisible(on);
+}
+
+void TOrvane1::listCountersChanged()
+{
+    if (SetOptn1)
+        SetOptn1->ShowListCounters(*this);
 }
 
 void TOrvane1::ClearTempFolder()

@@ -16,6 +16,7 @@
 #include <vector>
 
 class QLabel;
+class QProgressBar;
 class QStatusBar;
 class QTabWidget;
 class QTimer;
@@ -91,6 +92,11 @@ public:
     void setActiveTab(orvane::MainTab tab);
     QString path(const QString &folder) const { return ROOTPATH + FILE_DELIM + folder; }
     void setStatus(const QString &text);
+    // The list counters (WKALBCOUNT, WKVIDCOUNT, WKMUSCOUNT) changed: the
+    // options window, when it exists, shows them.
+    void listCountersChanged();
+    // The status bar's reading indicator (a picture read on a worker thread).
+    void setPictureBusy(bool on);
     void setCaption(const QString &suffix); // the window's caption: HLDCAPTION - suffix
     // The save dialog as last prepared; running it keeps the filter entry the
     // user chose for the next time.
@@ -179,6 +185,7 @@ private:
     // Before the controls are made: the style the stored options name.
     void applyStartStyle();
     QString m_appliedStyle, m_styleProblem, m_styleBeforeStart;
+    QProgressBar *m_pictureBusy = nullptr;
     bool m_showRest = false;
     QStringList m_startProblems;
 

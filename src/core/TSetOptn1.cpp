@@ -173,6 +173,13 @@ TSetOptn1::TSetOptn1(QWidget *parent) : QDialog(parent)
     TabControl1->setCurrentWidget(TabItem2);
 }
 
+void TSetOptn1::ShowListCounters(const TOrvane1 &m)
+{
+    ALBCOUNT->setValue(m.WKALBCOUNT);
+    VIDCOUNT->setValue(m.WKVIDCOUNT);
+    MUSCOUNT->setValue(m.WKMUSCOUNT);
+}
+
 TSetOptn1::~TSetOptn1()
 {
     if (SetOptn1 == this)
@@ -540,9 +547,7 @@ void TSetOptn1::FormShow()
     copyItems(mainTabCombo(MainTab::ThumbNails, "CMBFAVORITES"), CMBPHOTOALB, m.START_FAVORITES);
     if (Edit12->text().trimmed().isEmpty())
         Edit12->setText(m.SAVETOTRAN_FOLDER);
-    ALBCOUNT->setValue(m.WKALBCOUNT);
-    VIDCOUNT->setValue(m.WKVIDCOUNT);
-    MUSCOUNT->setValue(m.WKMUSCOUNT);
+    ShowListCounters(m);
     {
         const QSignalBlocker b1(SpinBox1), b2(SpinBox2), b3(SPNJPGQUAL);
         SpinBox1->setValue(m.NUMEMAIL_READ);

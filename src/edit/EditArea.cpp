@@ -334,8 +334,7 @@ void EditArea::ShowStartBusy(bool on)
 {
     // The status bar's reading indicator, also shown while a picture is read
     // for an open; the window stays usable meanwhile.
-    if (auto *busy = W.StatusBar1 ? W.StatusBar1->findChild<QProgressBar *>(QStringLiteral("PictureBusy")) : nullptr)
-        busy->setVisible(on);
+    W.setPictureBusy(on);
 }
 
 void EditArea::ShowStartMessage(const QString &message)

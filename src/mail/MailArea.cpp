@@ -424,7 +424,7 @@ void MailArea::CMBEMACCNTChange()
 void MailArea::MSetUpBtnClick()
 {
     if (!EMSETUP_FLG || !EMailSet1)
-        new TEMailSet1(&W);
+        new TEMailSet1(W, *this, &W);
     EMailSet1->show();
     EMailSet1->raise();
 }

@@ -294,15 +294,21 @@ void MediaArea::created()
     if (ListBox12->count() > 0)
         ListBox12->setCurrentRow(0);
     // The media tree and the album choices follow the albums model.
-    connect(&M.albums, &orvane::models::AlbumsModel::entriesChanged, this,
-            [this] { setMediaNodes(M.albums.trees().media); });
+    connect(&M.albums, &orvane::models::AlbumsModel::entriesChanged, this, [this] {
+        if (!m_mediaTreePending)
+            setMediaNodes(M.albums.trees().media);
+    });
     connect(&M.albums, &orvane::models::AlbumsModel::listsChanged, this,
             [this] { setAlbumChoices(M.albums.albumNames()); });
 }
 
 void MediaArea::started()
 {
-    setMediaNodes(M.albums.trees().media);
+    // The media tree is made once the window is on the screen (shown) or
+    // the tab comes first.
+    m_mediaTreePending = true;
+    if (W.activeTab() == orvane::MainTab::MultiMedia)
+        ensureMediaTree();
     setAlbumChoices(M.albums.albumNames());
     if (CMBTIME2->count() > 2)
         CMBTIME2->setCurrentIndex(2);
@@ -330,8 +336,19 @@ void MediaArea::deactivated()
     MediaPlayerControl2->hide();
 }
 
+void MediaArea::shown() { ensureMediaTree(); }
+
+void MediaArea::ensureMediaTree()
+{
+    if (!m_mediaTreePending)
+        return;
+    m_mediaTreePending = false;
+    setMediaNodes(M.albums.trees().media);
+}
+
 void MediaArea::activated()
 {
+    ensureMediaTree();
     if (!m_librariesRequested) {
         // The first file played needs the media libraries: they load now, on
         // a worker, while the user picks a file.

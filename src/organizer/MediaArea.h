@@ -41,6 +41,7 @@ public:
     void connectAreas() override;
     void created() override;
     void started() override;
+    void shown() override;
     void closing() override;
     void deactivated() override;
     void activated() override;
@@ -132,6 +133,8 @@ protected:
     void build() override;
 
 private:
+    void ensureMediaTree();
+    bool m_mediaTreePending = false;
     void buildTransport(class QVBoxLayout *viewArea);
     void buildSide(class QBoxLayout *layout);
     void fileStarted(const QString &path);

@@ -308,7 +308,7 @@ void OrganizeArea::created()
 
 void OrganizeArea::albumsChanged()
 {
-    if (m_ownChange)
+    if (m_ownChange || m_viewsPending)
         return;
     RebuildOrganizerTrees();
     FillAlbumPictureList();
@@ -333,6 +333,28 @@ void OrganizeArea::started()
             // An unreadable album picture leaves the editor empty at start.
         }
     }
+    // The tree and the picture list are made once the window is on the
+    // screen (shown), or when the tab comes first: a large album table does
+    // not hold the window back.
+    m_viewsPending = true;
+    if (W.activeTab() == orvane::MainTab::Organize) {
+        ensureViews();
+    } else if (W.CURR_PHOTOALBUM.isEmpty()) {
+        // Meanwhile the current list is the one the tree will show first.
+        try {
+            const OrganizerTrees trees = M.albums.trees();
+            if (!trees.organizer.isEmpty())
+                W.CURR_PHOTOALBUM = trees.organizer.first().key;
+        } catch (const std::exception &) {
+        }
+    }
+}
+
+void OrganizeArea::ensureViews()
+{
+    if (!m_viewsPending)
+        return;
+    m_viewsPending = false;
     RebuildOrganizerTrees();
     FillAlbumPictureList();
 }
@@ -343,6 +365,7 @@ void OrganizeArea::shown()
     // entry of the picture filter), not JPEG files alone: a PNG chosen
     // under "Jpg" was easy to miss.
     W.HLDFILTER_INDEX3 = kAllPicturesFilterIndex;
+    ensureViews();
     OrgNewBtn->setEnabled(true);
     for (QToolButton *b : {OrgSavBtn, OrgAddBtn, OrgDelBtn})
         b->setEnabled(false);
@@ -355,6 +378,7 @@ void OrganizeArea::closing()
 
 void OrganizeArea::activated()
 {
+    ensureViews();
     const bool hasLists = TreeModel->rowCount() > 0;
     OrgAddBtn->setEnabled(hasLists);
     W.TOpenBtn->setEnabled(hasLists);

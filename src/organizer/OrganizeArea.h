@@ -127,6 +127,10 @@ private:
     // itself once its state is set (m_ownChange).
     void albumsChanged();
     bool m_ownChange = false;
+    // The tree and the picture list wait for the first show of the window
+    // or of the tab (ensureViews).
+    void ensureViews();
+    bool m_viewsPending = false;
     // Shows a change the store refused because the table is full.
     void tableFull(const QString &title, const std::exception &e);
 

@@ -6,7 +6,6 @@
 #include "engines/thumbs/ThumbnailLoader.h"
 #include "core/OptionsStore.h"
 #include "core/PictureFiles.h"
-#include "core/TSetOptn1.h"
 #include "core/Services.h"
 #include "engines/core/Routines.h"
 #include "widgets/Controls.h"
@@ -125,19 +124,15 @@ void OrganizeArea::OrgSavBtnClick()
     // window's fields are empty while it has not been opened.
     int field = orvane::OptionsField::AlbCounter;
     int *counter = &W.WKALBCOUNT;
-    QSpinBox *shownCounter = SetOptn1 ? SetOptn1->ALBCOUNT : nullptr;
     if (RDVIDEO->isChecked()) {
         field = orvane::OptionsField::VidCounter;
         counter = &W.WKVIDCOUNT;
-        shownCounter = SetOptn1 ? SetOptn1->VIDCOUNT : nullptr;
     } else if (RDMUSIC->isChecked()) {
         field = orvane::OptionsField::MusCounter;
         counter = &W.WKMUSCOUNT;
-        shownCounter = SetOptn1 ? SetOptn1->MUSCOUNT : nullptr;
     }
     ++*counter;
-    if (shownCounter)
-        shownCounter->setValue(*counter);
+    W.listCountersChanged(); // an open options window shows the new count
     if (QFileInfo::exists(W.OptionsFilePath())) {
         try {
             orvane::UpdateStoredOptions(W, {{field, *counter}});

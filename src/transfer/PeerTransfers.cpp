@@ -3,6 +3,7 @@
 #include "transfer/PeerTransfers.h"
 
 #include "core/Services.h"
+#include "core/TabArea.h"
 #include "core/TOrvane1.h"
 #include "core/TSetOptn1.h"
 #include "transfer/TTetherWin1.h"
@@ -62,16 +63,16 @@ QString PeerEntry()
 // by the EMail button) would rewrite the same table and archive under it.
 bool g_packing = false;
 
-bool RefuseWhilePacking()
+bool RefuseWhilePacking(TOrvane1 &w)
 {
     if (!g_packing)
         return false;
-    if (Orvane1)
-        Orvane1->setStatus("A package is being packed; send the next one when it is done.");
+    w.setStatus("A package is being packed; send the next one when it is done.");
     return true;
 }
 
-void WriteArchive(const packages::BuildResult &table, const QString &root, const std::function<void(bool)> &done)
+void WriteArchive(TOrvane1 &w, const packages::BuildResult &table, const QString &root,
+                  const std::function<void(bool)> &done)
 {
     TTetherWin1 *win = TetherWin1;
     if (!win) {
@@ -84,7 +85,7 @@ void WriteArchive(const packages::BuildResult &table, const QString &root, const
     g_packing = true;
     // No second package while this one is packed (both would write the same
     // files); the button comes back as it was.
-    QPointer<QToolButton> send(Orvane1 ? Orvane1->SendPictBtn : nullptr);
+    QPointer<QToolButton> send(w.SendPictBtn);
     const bool sendWasEnabled = send && send->isEnabled();
     if (send)
         send->setEnabled(false);
@@ -100,7 +101,7 @@ void WriteArchive(const packages::BuildResult &table, const QString &root, const
         return !*stop;
     };
     QObject::connect(watcher, &QFutureWatcher<packages::BuildResult>::finished, win,
-                     [win, watcher, done, stop, job, what, send, sendWasEnabled] {
+                     [&w, win, watcher, done, stop, job, what, send, sendWasEnabled] {
         const packages::BuildResult written = watcher->result();
         watcher->deleteLater();
         g_packing = false;
@@ -112,13 +113,12 @@ void WriteArchive(const packages::BuildResult &table, const QString &root, const
         // not send it.
         const bool cancelled = written.cancelled || *stop;
         if (cancelled) {
-            if (Orvane1)
-                Orvane1->setStatus(what + " was cancelled; nothing was sent.");
+            w.setStatus(what + " was cancelled; nothing was sent.");
         } else if (!written.ok) {
             services().dialogs->error("The package could not be written: " + written.error);
-        } else if (!written.missingFiles.isEmpty() && Orvane1) {
-            Orvane1->setStatus(QString("%1 file(s) of the list were not found and are not in the package.")
-                                   .arg(written.missingFiles.size()));
+        } else if (!written.missingFiles.isEmpty()) {
+            w.setStatus(QString("%1 file(s) of the list were not found and are not in the package.")
+                            .arg(written.missingFiles.size()));
         }
         if (done)
             done(written.ok && !cancelled);
@@ -341,7 +341,7 @@ void PeerTransfers::SendPackageToPeer(const QString &fileName)
 
 bool PeerTransfers::BuildAlbumPackage(const std::function<void(bool ok)> &done)
 {
-    if (RefuseWhilePacking())
+    if (RefuseWhilePacking(W))
         return false;
     if (!services().dialogs->yesNo(kSendTitle, packages::AlbumSendQuestion(W.CURR_PHOTOALBUM)))
         return false;
@@ -357,13 +357,13 @@ bool PeerTransfers::BuildAlbumPackage(const std::function<void(bool ok)> &done)
             done(false);
         return true;
     }
-    WriteArchive(table, W.ROOTPATH, done);
+    WriteArchive(W, table, W.ROOTPATH, done);
     return true;
 }
 
 bool PeerTransfers::BuildSlideShowPackage(const std::function<void(bool ok)> &done)
 {
-    if (RefuseWhilePacking())
+    if (RefuseWhilePacking(W))
         return false;
     if (!services().dialogs->yesNo(kSendTitle, packages::SlideShowSendQuestion(W.CURRENT_SLIDESHOW)))
         return false;
@@ -378,7 +378,7 @@ bool PeerTransfers::BuildSlideShowPackage(const std::function<void(bool ok)> &do
             done(false);
         return true;
     }
-    WriteArchive(table, W.ROOTPATH, done);
+    WriteArchive(W, table, W.ROOTPATH, done);
     return true;
 }
 

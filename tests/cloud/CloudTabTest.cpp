@@ -433,7 +433,7 @@ TEST_F(CloudTabTest, FlickrAndFacebook)
     EXPECT_EQ(facebook->PhotoList->topLevelItemCount(), 0);
     facebook->DownloadBtnClick();
     cloud->waitForCloud();
-    EXPECT_TRUE(Orvane1->Organizer->albumPictures("Empty album").isEmpty());
+    EXPECT_TRUE(models().albums.albumPictures("Empty album").isEmpty());
 }
 
 TEST_F(CloudTabTest, AServiceFailureIsShownWithItsReason)

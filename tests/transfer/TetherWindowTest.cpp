@@ -580,7 +580,7 @@ TEST_F(TetherWindowTest, SendingAPackageWithNoComputerChosenPacksNothing)
     start();
     ASSERT_EQ(SetOptn1->CMBUSERS->count(), 0);
     const QString a = writePicture(rootFile("a.jpg"));
-    AddAlbumHeader(models().albums, "Rome");
+    AddAlbumHeader(models().albums.store(), "Rome");
     models().albums.addEntry("DA", a, "Rome", "", "", "", "1");
     Orvane1->SlideShows->Store.addFile("Trip", a, " 5", "", "1");
     Orvane1->CURR_PHOTOALBUM = "Rome";
@@ -694,7 +694,7 @@ TEST_F(TetherWindowTest, SendsThePictureAnAlbumAndASlideShowByTab)
     // Organize tab: No sends nothing; Yes sends the album package.
     const QString a = writePicture(rootFile("a.jpg")), b = writePicture(rootFile("b.jpg"));
     auto &store = models().albums;
-    AddAlbumHeader(store, "Rome");
+    AddAlbumHeader(store.store(), "Rome");
     store.addEntry("DA", a, "Rome", "", "", "", "1");
     store.addEntry("DA", b, "Rome", "", "", "", "1");
     Orvane1->CURR_PHOTOALBUM = "Rome";
@@ -920,7 +920,7 @@ TEST_F(TetherWindowTest, CancelWhilePackingSendsNothingAndLeavesNoArchive)
     const QString big = rootFile("big.jpg");
     WriteRandomFile(big, qint64(24) << 20);
     auto &store = models().albums;
-    AddAlbumHeader(store, "Big");
+    AddAlbumHeader(store.store(), "Big");
     store.addEntry("DA", big, "Big", "", "", "", "1");
     store.addEntry("DA", writePicture(rootFile("a.jpg")), "Big", "", "", "", "1");
     Orvane1->CURR_PHOTOALBUM = "Big";

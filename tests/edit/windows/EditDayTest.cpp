@@ -313,7 +313,7 @@ TEST_F(EditDayTest, SaveAndFavoriteActOnTheEditedPictureAfterAnotherTabChoseAFil
     w->Editor->favorite();
     EXPECT_EQ(w->statusText(), photo + " added to Alpha");
     QStringList inAlpha;
-    for (const organizer::AlbumPicture &p : org.albumPictures("Alpha"))
+    for (const organizer::AlbumPicture &p : models().albums.albumPictures("Alpha"))
         inAlpha << p.path;
     EXPECT_TRUE(inAlpha.contains(photo)) << inAlpha.join(", ").toStdString();
 }

@@ -69,7 +69,7 @@ protected:
         ASSERT_EQ(Group1->Edit1->text(), name);
     }
     // An organizer record of the given group.
-    static void addOrganizerRecord(const QString &group)
+    void addOrganizerRecord(const QString &group)
     {
         ClientDataSet &t = models().albums.store().table();
         t.Append();
