@@ -44,52 +44,19 @@ import sys
 # Pairs that appear both ways are cycles the link resolves by repeating the
 # libraries; they are written down here so that none is added unnoticed.
 ALLOWED = {
-    # Browsing: open a picture in the editor, an album's or a show's thumbnails, print.
-    ('browse', 'edit'): 'open the chosen picture in the editor',
-    ('browse', 'organizer'): 'list an album\'s pictures as thumbnails',
-    ('browse', 'slideshow'): 'list a slide show\'s pictures as thumbnails',
+    # The print window is a leaf: the tabs that print open it.
     ('browse', 'print'): 'print the shown picture or the thumbnails',
-    # Editing.
-    ('edit', 'browse'): 'a picture taken or saved appears among the thumbnails',
-    ('edit', 'organizer'): 'add the saved picture to the album, rebuild the trees',
-    ('edit', 'mail'): 'mail the working picture',
     ('edit', 'print'): 'print the working picture',
-    ('edit', 'transfer'): 'send the working picture to another computer',
-    # Organize and MultiMedia tabs.
-    ('organizer', 'browse'): 'an album\'s pictures and the album choices in the thumbnail view',
-    ('organizer', 'edit'): 'open an album picture or a captured frame in the editor',
-    ('organizer', 'slideshow'): 'the select window, to pick an album picture',
     ('organizer', 'print'): 'print an album or the shown picture',
-    ('organizer', 'transfer'): 'send the album to another computer',
-    # Slide shows.
-    ('slideshow', 'browse'): 'a show\'s pictures and the show choices in the thumbnail view',
-    ('slideshow', 'edit'): 'open a show picture in the editor',
-    ('slideshow', 'organizer'): 'the organizer tree model; albums to pick from; play a media file',
     ('slideshow', 'print'): 'print a slide show list',
-    ('slideshow', 'transfer'): 'send the slide show to another computer',
-    # Print window: the lists it prints (narrow doors of the two areas).
-    ('print', 'organizer'): 'album names and an album\'s pictures (OrganizeArea::albumNames, albumPictures)',
-    ('print', 'slideshow'): 'slide show names and files (SlideShowArea::showNames, showPictures, showAudio)',
-    # Batch tab.
-    ('batch', 'edit'): 'open a result in the editor',
-    ('batch', 'mail'): 'attach results to a mail',
     ('batch', 'print'): 'print a result',
-    ('batch', 'organizer'): 'a photo album as the batch list (OrganizeArea::albumNames, albumPictures)',
-    # Cloud services panel.
-    ('cloud', 'organizer'): 'a downloaded picture joins an album',
-    ('cloud', 'slideshow'): 'a downloaded picture joins a slide show',
-    # Mail panel.
-    ('mail', 'edit'): 'open an attached picture in the editor',
     ('mail', 'print'): 'print a mail',
-    ('mail', 'transfer'): 'album and slide show packages as attachments, import a received one',
-    # Transfers between computers.
-    ('transfer', 'browse'): 'a received picture appears among the thumbnails',
-    ('transfer', 'edit'): 'send the working picture; open a received one',
-    ('transfer', 'organizer'): 'pack and import albums',
-    ('transfer', 'slideshow'): 'pack and import slide shows',
-    # Internet downloads.
-    ('download', 'edit'): 'open a downloaded picture in the editor',
-    ('download', 'organizer'): 'play a downloaded media file',
+    # Shared window pieces of the Organize tab.
+    ('slideshow', 'organizer'): 'the album chooser ("Use Album...") and the tree model of the show tree',
+    ('batch', 'organizer'): 'the album chooser ("Use Album...")',
+    # The received-photos window takes in a package that came by mail.
+    ('mail', 'transfer'): 'import an album or slide show package received as an attachment',
+    # The turning 3D view of the slide shows shows a downloaded 3D object.
     ('download', 'slideshow'): 'show a downloaded 3D object in the turning view',
 }
 
@@ -101,7 +68,8 @@ TESTED_ELSEWHERE = {
 }
 
 # What each lower layer may include besides engines (an area may include all of them).
-LOWER = {'widgets': ('widgets',), 'core': ('widgets', 'core'), 'help': ('widgets', 'core', 'help')}
+LOWER = {'widgets': ('widgets',), 'core': ('widgets', 'core'), 'help': ('widgets', 'core', 'help'),
+         'models': ('models',)}
 # The folders under src/ that are no area: every other one is.
 NOT_AREAS = ('engines', 'app') + tuple(LOWER)
 
@@ -193,6 +161,33 @@ def routines(root, layers):
         for name in ROUTINE_DEFINITION.findall(COMMENT.sub('', path.read_text(errors='replace'))):
             found[name] = folder
     return found
+
+
+def find_loop(pairs):
+    """A loop in the graph of (user, used) pairs as a list of areas, or None."""
+    edges = {}
+    for user, used in pairs:
+        edges.setdefault(user, []).append(used)
+    state = {}
+
+    def visit(node, path):
+        state[node] = 'open'
+        for nxt in sorted(edges.get(node, ())):
+            if state.get(nxt) == 'open':
+                return path[path.index(nxt):] + [nxt] if nxt in path else path + [nxt]
+            if nxt not in state:
+                found = visit(nxt, path + [nxt])
+                if found:
+                    return found
+        state[node] = 'done'
+        return None
+
+    for start in sorted(edges):
+        if start not in state:
+            found = visit(start, [start])
+            if found:
+                return found
+    return None
 
 
 def added_by(parent_cmake, name):
@@ -290,6 +285,11 @@ def main(src, tests=None):
                 elif theirs in areas:
                     use(mine, theirs, f'{rel} calls {name} (defined in {theirs}/)')
 
+    # The areas form no loop: each can be built, linked and tested above the
+    # ones it uses.
+    loop = find_loop(ALLOWED)
+    if loop:
+        breaches.append('ALLOWED has a loop between areas: ' + ' -> '.join(loop))
     for (user, used), where in sorted(uses.items()):
         if (user, used) not in ALLOWED:
             breaches.append(f'{where}: {user} may not use {used} (not in ALLOWED, scripts/check-layers.py)')

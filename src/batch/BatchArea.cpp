@@ -7,11 +7,9 @@
 #include "widgets/Controls.h"
 #include "widgets/EventHook.h"
 #include "widgets/ImageControl.h"
-#include "edit/EditArea.h"
 #include "widgets/TrackBar.h"
 #include "widgets/PictureJobs.h"
 #include "engines/codec/Codec.h"
-#include "mail/MailArea.h"
 #include "engines/batch/BatchFiles.h"
 #include "engines/batch/HtmlAlbum.h"
 #include "engines/batch/MergeSheet.h"
@@ -54,7 +52,10 @@ QString BatchArea::countText(int n, const char *one, const char *many)
     return QString::number(n) + " " + QString::fromLatin1(n == 1 ? one : many);
 }
 
-BatchArea::BatchArea(TOrvane1 &window) : TabArea(window, orvane::MainTab::Batch) {}
+BatchArea::BatchArea(TOrvane1 &window, orvane::models::Models &models)
+    : TabArea(window, orvane::MainTab::Batch), M(models)
+{
+}
 
 BatchArea::~BatchArea()
 {
@@ -339,13 +340,13 @@ void BatchArea::ListBox11DblClick()
     QListWidgetItem *item = ListBox11->currentItem();
     if (ListBox11->count() == 0 || !item)
         return;
-    W.ChkSaveEdits();
+    M.doors.editor->offerToSaveEdits();
     W.HLDPATH = W.CURRENT_PATH;
     W.CURRENT_PATH = item->data(Qt::UserRole).toString();
     const QImage picture = orvane::LoadPictureFile(W.CURRENT_PATH);
     if (!W.HLDPATH.isEmpty() && QFileInfo(W.HLDPATH).isFile())
-        W.Editor->setPreviousPictureFile(W.HLDPATH);
-    W.OpenInEditor(picture);
+        M.doors.editor->setPreviousPictureFile(W.HLDPATH);
+    M.doors.editor->openPicture(picture);
     W.setActiveTab(orvane::MainTab::Edit);
 }
 
@@ -505,7 +506,7 @@ orvane::batch::Adjustments BatchArea::CheckedAdjustments() const
 void BatchArea::SendPictures()
 {
     for (const QString &file : BatchFiles())
-        W.AttachFile(file);
+        M.doors.mail->attachFile(file);
     W.setActiveTab(orvane::MainTab::CloudEMail);
     ListBox11->clear();
 }
@@ -656,4 +657,4 @@ void BatchArea::WaitForRun()
         QApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-void BatchArea::print() { TPrntPrmpt1::PrintBtnClick(W); }
+void BatchArea::print() { TPrntPrmpt1::PrintBtnClick(W, M); }

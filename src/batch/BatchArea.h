@@ -8,6 +8,7 @@
 // BatchFileRuns.cpp, the HTML album in BatchHtml.cpp.
 #include "core/TabArea.h"
 #include "core/TOrvane1.h"
+#include "models/Models.h"
 
 #include <QStringList>
 
@@ -42,7 +43,8 @@ enum class Clash;
 class BatchArea : public TabArea {
     Q_OBJECT
 public:
-    explicit BatchArea(TOrvane1 &window);
+    BatchArea(TOrvane1 &window, orvane::models::Models &models);
+    orvane::models::Models &M;
     ~BatchArea() override;
 
     void shown() override;

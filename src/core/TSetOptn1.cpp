@@ -84,6 +84,13 @@ TSetOptn1::TSetOptn1(QWidget *parent) : QDialog(parent)
     TabControl1->setCurrentWidget(TabItem2);
 }
 
+void TSetOptn1::ShowListCounters(const TOrvane1 &m)
+{
+    ALBCOUNT->setValue(m.WKALBCOUNT);
+    VIDCOUNT->setValue(m.WKVIDCOUNT);
+    MUSCOUNT->setValue(m.WKMUSCOUNT);
+}
+
 TSetOptn1::~TSetOptn1()
 {
     if (SetOptn1 == this)
@@ -215,9 +222,7 @@ void TSetOptn1::FormShow()
     copyItems(mainTabCombo(MainTab::ThumbNails, "CMBFAVORITES"), CMBPHOTOALB, m.START_FAVORITES);
     if (Edit12->text().trimmed().isEmpty())
         Edit12->setText(m.SAVETOTRAN_FOLDER);
-    ALBCOUNT->setValue(m.WKALBCOUNT);
-    VIDCOUNT->setValue(m.WKVIDCOUNT);
-    MUSCOUNT->setValue(m.WKMUSCOUNT);
+    ShowListCounters(m);
     {
         const QSignalBlocker b1(SpinBox1), b2(SpinBox2), b3(SPNJPGQUAL);
         SpinBox1->setValue(m.NUMEMAIL_READ);
@@ -561,6 +566,8 @@ void TSetOptn1::RunRestore()
     QStringList replaced;
     try {
         m.forEachArea([&files](TabArea &area) { area.tablesReplacing(files); });
+        if (m.Upcalls.tablesReplacing)
+            m.Upcalls.tablesReplacing(files);
         emit tablesReplacing(files);
         if (m.OptionsTable && m.OptionsTable->Active() && files.contains(m.OptionsFilePath()))
             m.OptionsTable->Close();
@@ -570,6 +577,8 @@ void TSetOptn1::RunRestore()
         // nothing is replaced, and every holder reads its file again.
         error = QString::fromUtf8(e.what());
     }
+    if (m.Upcalls.tablesReplaced)
+        m.Upcalls.tablesReplaced(files);
     m.forEachArea([&files](TabArea &area) { area.tablesReplaced(files); });
     emit tablesReplaced(files);
     QApplication::restoreOverrideCursor();

@@ -25,6 +25,7 @@ class QSpinBox;
 class QTabWidget;
 class QToolButton;
 class QWidget;
+class TOrvane1;
 
 class TSetOptn1 : public QDialog {
     Q_OBJECT
@@ -100,6 +101,8 @@ public:
 
     // ---- Handlers ----
     void FormShow();
+    // The list counters of the shared state in their fields.
+    void ShowListCounters(const TOrvane1 &m);
     void ListBox1Click();
     void Edit14DblClick();
     void Edit12DblClick();

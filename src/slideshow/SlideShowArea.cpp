@@ -4,7 +4,6 @@
 // SlideShowTimes.cpp.
 #include "slideshow/SlideShowArea.h"
 
-#include "browse/ThumbsArea.h"
 #include "core/PictureFiles.h"
 #include "core/Services.h"
 #include "engines/core/Routines.h"
@@ -14,8 +13,7 @@
 #include "widgets/ImageControl.h"
 #include "engines/core/MainWindowRules.h"
 #include "engines/codec/Codec.h"
-#include "edit/EditArea.h"
-#include "organizer/MediaArea.h"
+#include "engines/filters/FilterEngine.h"
 #include "organizer/OrganizerTreeModel.h"
 #include "print/TPrntPrmpt1.h"
 #include "slideshow/ColorSwatches.h"
@@ -83,7 +81,10 @@ OrganizerNode fileNode(const ShowFile &f, bool audio)
 
 } // namespace
 
-SlideShowArea::SlideShowArea(TOrvane1 &window) : TabArea(window, orvane::MainTab::SlideShow) {}
+SlideShowArea::SlideShowArea(TOrvane1 &window, orvane::models::Models &models)
+    : TabArea(window, orvane::MainTab::SlideShow), M(models)
+{
+}
 
 // ---------------------------------------------------------------- controls
 
@@ -261,7 +262,7 @@ void SlideShowArea::FillSlideShowChoices()
     CMBSLS->clear();
     CMBSLS->addItems(names);
     CMBSLS->setCurrentIndex(-1);
-    W.Thumbs->setSlideShowChoices(names);
+    M.doors.thumbnails->setShowChoices(names);
     W.SKIP_FLG = false;
 }
 
@@ -422,12 +423,12 @@ void SlideShowArea::TreeView2DblClick(const QModelIndex &index)
     const QString ext = orvane::UpperFileExt(node->key);
     if (played.contains(ext) || orvane::FileTypes::IsAudioExt(ext)) {
         // Music and video play on the MultiMedia tab.
-        W.Media->PlayMediaFile(node->key.trimmed());
+        M.doors.media->playMediaFile(node->key.trimmed());
         W.setCaption(node->key.trimmed());
         SSStopBtn->setText("Stop");
         return;
     }
-    W.ChkSaveEdits();
+    M.doors.editor->offerToSaveEdits();
     W.CURRENT_SLIDESHOW = node->link;
     CURRENT_SSPICTURE = W.CURRENT_PATH = node->key;
     QImage picture;
@@ -437,8 +438,8 @@ void SlideShowArea::TreeView2DblClick(const QModelIndex &index)
         orvane::services().dialogs->warning("Open Picture", QString::fromUtf8(e.what()));
         return;
     }
-    W.Editor->setPreviousPicture(picture);
-    W.OpenInEditor(picture);
+    M.doors.editor->setPreviousPicture(picture);
+    M.doors.editor->openPicture(picture);
     W.setActiveTab(orvane::MainTab::Edit);
 }
 
@@ -688,7 +689,7 @@ void SlideShowArea::ShowSlideShowThumbnails(const QString &show)
     QStringList paths;
     for (const ShowFile &f : Store.picturesOf(show))
         paths << f.path;
-    W.Thumbs->ListThumbnailFiles(paths, show);
+    M.doors.thumbnails->listFiles(paths, show);
     W.setStatus(show);
 }
 
@@ -716,6 +717,13 @@ void SlideShowArea::AddReceivedPicture(const QImage &picture, const QString &nam
     LoadSlideShowTree();
 }
 
-void SlideShowArea::sendToPeer() { W.SendSlideShowToPeer(); }
+void SlideShowArea::sendToPeer() { M.doors.peers->sendShow(); }
 
-void SlideShowArea::print() { TPrntPrmpt1::PrintBtnClick(W, TPrntPrmpt1::Page::SlideShows); }
+void SlideShowArea::changeStore(const std::function<void(orvane::slideshow::SlideShowStore &)> &writer)
+{
+    writer(Store);
+    LoadSlideShowTree();
+    FillSlideShowChoices();
+}
+
+void SlideShowArea::print() { TPrntPrmpt1::PrintBtnClick(W, M, TPrntPrmpt1::Page::SlideShows); }

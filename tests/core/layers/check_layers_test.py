@@ -27,6 +27,8 @@ BREACHES = [
     ('engines/table/ClientDataSet.cpp', '#include <QWidget>\n', 'engine includes the widget header'),
     ('engines/table/ClientDataSet.cpp', '#include "widgets/Controls.h"\n', 'engine includes the widgets header'),
     ('browse/ThumbsArea.cpp', '#include "app/TabAreas.h"\n', 'includes the composition root'),
+    # A main window routine defined in an area (mail/) and called from below
+    # or from an area the table does not give: the use is seen through it.
     ('core/TabArea.cpp', 'static void f(TOrvane1 &w) { w.AttachFile(QString()); }\n', 'core calls AttachFile'),
     ('download/TGetUrl1.cpp', 'static void f(TOrvane1 &w) { w.AttachFile(QString()); }\n', 'download may not use mail'),
     ('print/TPrntPrmpt1.cpp', '#include <edit/EditArea.h>\n', 'print may not use edit'),
@@ -164,6 +166,9 @@ CASES = [
      write({'src/edit/CMakeLists.txt': 'orvane_add_area(orvane_edit SOURCES EditArea.cpp USES orvane_shell)\n'}),
      'orvane_edit uses print (ALLOWED) but does not list it in USES'),
 ]
+# What the routine cases above need in the copy: the routine, defined where
+# an area would put it.
+ROUTINE_DEFINED = ('mail/MailCompose.cpp', 'void TOrvane1::AttachFile(const QString &) {}\n')
 
 
 def run(checker, src):
@@ -197,17 +202,28 @@ def real_tree_cases(root, checker, tmp):
     problem = check(checker, src, None)
     if problem:
         failures.append(f'the untouched sources: {problem}')
+    routine_file = src / ROUTINE_DEFINED[0]
+    routine_before = routine_file.read_text()
     for rel, added, expected in BREACHES:
         path = src / rel
         if not path.exists():
             failures.append(f'{rel}: no such source to put the breach into')
             continue
+        if 'AttachFile' in added:
+            routine_file.write_text(routine_before + ROUTINE_DEFINED[1])
         before = path.read_text()
         path.write_text(before + added)
         problem = check(checker, src, expected)
         path.write_text(before)
+        routine_file.write_text(routine_before)
         if problem:
             failures.append(f'{rel} + {added.strip()!r}: {problem}')
+    # A loop between areas, even one the table would list both ways.
+    checker_copy = tmp / 'check-layers-loop.py'
+    checker_copy.write_text(checker.read_text().replace("ALLOWED = {", "ALLOWED = {\n    ('print', 'browse'): 'a loop',", 1))
+    problem = check(checker_copy, src, 'loop')
+    if problem:
+        failures.append(f'a loop in ALLOWED: {problem}')
     # A link line naming an area the table does not give.
     cmake = src / 'download' / 'CMakeLists.txt'
     before = cmake.read_text()

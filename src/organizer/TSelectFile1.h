@@ -15,6 +15,10 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class AlbumItemDelegate;
+class TOrvane1;
+namespace orvane::models {
+struct Models;
+}
 namespace orvane::thumbs {
 class ThumbnailLoader;
 struct ThumbResult;
@@ -23,7 +27,7 @@ struct ThumbResult;
 class TSelectFile1 : public QDialog {
     Q_OBJECT
 public:
-    explicit TSelectFile1(QWidget *parent = nullptr);
+    TSelectFile1(TOrvane1 &window, orvane::models::Models &models, QWidget *parent = nullptr);
     ~TSelectFile1() override;
 
     QListWidget *ListBox1 = nullptr;
@@ -53,6 +57,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    TOrvane1 &W;
+    orvane::models::Models &M;
     void listAlbums();
     void addAlbumItem(const QString &name);
     void pictureArrived(const orvane::thumbs::ThumbResult &result);

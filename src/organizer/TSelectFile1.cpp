@@ -1,10 +1,10 @@
-#include "slideshow/TSelectFile1.h"
+#include "organizer/TSelectFile1.h"
 
 #include "engines/thumbs/ThumbnailLoader.h"
 #include "core/TOrvane1.h"
 #include "widgets/Controls.h"
 #include "widgets/EventHook.h"
-#include "organizer/OrganizeArea.h"
+#include "models/Models.h"
 #include "engines/albums/OrganizerStore.h"
 
 #include <QApplication>
@@ -55,7 +55,8 @@ public:
     }
 };
 
-TSelectFile1::TSelectFile1(QWidget *parent) : QDialog(parent)
+TSelectFile1::TSelectFile1(TOrvane1 &window, orvane::models::Models &models, QWidget *parent)
+    : QDialog(parent), W(window), M(models)
 {
     SelectFile1 = this;
     setObjectName("SelectFile1");
@@ -140,8 +141,8 @@ void TSelectFile1::hideEvent(QHideEvent *event)
 
 void TSelectFile1::FormShow()
 {
-    Orvane1->CANCEL_FLG = true;
-    const QString mode = Orvane1->FRMSAVE_FLG;
+    W.CANCEL_FLG = true;
+    const QString mode = W.FRMSAVE_FLG;
     const bool albums = mode.size() >= 2 && mode.at(1) == QLatin1Char('O');
     if (albums)
         listAlbums();
@@ -172,14 +173,12 @@ void TSelectFile1::listAlbums()
     m_pictureItems.clear();
     ListBox1->clear();
     QStringList pictures;
-    if (Orvane1->Organizer) {
-        for (const orvane::organizer::AlbumHeader &album : Orvane1->Organizer->albumHeaders()) {
-            addAlbumItem(album.name);
-            // A missing or undecodable file leaves the picture empty.
-            if (!album.path.trimmed().isEmpty()) {
-                pictures << album.path;
-                m_pictureItems << ListBox1->item(ListBox1->count() - 1);
-            }
+    for (const orvane::organizer::AlbumHeader &album : M.albums.albumHeaders()) {
+        addAlbumItem(album.name);
+        // A missing or undecodable file leaves the picture empty.
+        if (!album.path.trimmed().isEmpty()) {
+            pictures << album.path;
+            m_pictureItems << ListBox1->item(ListBox1->count() - 1);
         }
     }
     fitItems();
@@ -292,8 +291,8 @@ void TSelectFile1::OKBtnClick()
 {
     if (!chosen())
         return;
-    Orvane1->CURR_PHOTOALBUM = ListBox1->currentItem()->data(Qt::UserRole).toString();
-    Orvane1->CANCEL_FLG = false;
+    W.CURR_PHOTOALBUM = ListBox1->currentItem()->data(Qt::UserRole).toString();
+    W.CANCEL_FLG = false;
     accept();
 }
 
@@ -305,6 +304,6 @@ void TSelectFile1::ListBox1DblClick()
 
 void TSelectFile1::CancelBtnClick()
 {
-    Orvane1->CANCEL_FLG = true;
+    W.CANCEL_FLG = true;
     reject();
 }

@@ -9,7 +9,7 @@
 // a second to decode and compare). Whatever way the user got there (rotate,
 // flip, flip back, undo), a match means the file's compressed blocks can
 // simply be moved, together with the turn its orientation tag asked for.
-#include "edit/SaveWithMetadata.h"
+#include "core/SaveWithMetadata.h"
 
 #include "core/Errors.h"
 #include "core/Services.h"
