@@ -27,6 +27,7 @@ OrganizerStore::OpenResult AlbumsModel::open(const QString &path)
     m_path = path;
     const OrganizerStore::OpenResult opened = m_store.open(path);
     m_treesValid = false;
+    m_albumNamesValid = false;
     watch();
     return opened;
 }
@@ -42,6 +43,7 @@ void AlbumsModel::close()
         m_watcher->removePaths(m_watcher->directories());
     m_store.close();
     m_treesValid = false;
+    m_albumNamesValid = false;
 }
 
 void AlbumsModel::tablesReplacing(const QStringList &files)
@@ -95,6 +97,7 @@ void AlbumsModel::reload()
     if (!order.isEmpty() && m_store.isOpen())
         t.setIndexFieldNames(order);
     m_treesValid = false;
+    m_albumNamesValid = false;
     emit listsChanged();
     emit entriesChanged();
     emit reloadedFromOutside();
@@ -103,6 +106,7 @@ void AlbumsModel::reload()
 void AlbumsModel::announce(bool lists)
 {
     m_treesValid = false;
+    m_albumNamesValid = false;
     // Its own write is a change of the file the watcher reports too; the
     // table knows the file it wrote, so the check finds nothing to read.
     if (m_batchDepth > 0) {
@@ -126,7 +130,16 @@ AlbumsModel::Batch::~Batch()
 
 // ---------------------------------------------------------------- reads
 
-QStringList AlbumsModel::albumNames() { return m_store.isOpen() ? m_store.albumNames() : QStringList(); }
+QStringList AlbumsModel::albumNames()
+{
+    if (!m_store.isOpen())
+        return {};
+    if (!m_albumNamesValid) {
+        m_albumNames = m_store.albumNames();
+        m_albumNamesValid = true;
+    }
+    return m_albumNames;
+}
 
 QList<AlbumPicture> AlbumsModel::albumPictures(const QString &album, const PictureTest &isPicture)
 {

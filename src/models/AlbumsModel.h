@@ -123,6 +123,9 @@ private:
     organizer::OrganizerTrees m_trees;
     bool m_treesValid = false;
     organizer::PictureTest m_iconTest;
+    // The album names, kept until the next change (every tab's choices ask).
+    QStringList m_albumNames;
+    bool m_albumNamesValid = false;
     int m_batchDepth = 0;
     bool m_pendingLists = false, m_pendingEntries = false;
 };

@@ -337,17 +337,8 @@ void OrganizeArea::started()
     // screen (shown), or when the tab comes first: a large album table does
     // not hold the window back.
     m_viewsPending = true;
-    if (W.activeTab() == orvane::MainTab::Organize) {
+    if (W.activeTab() == orvane::MainTab::Organize)
         ensureViews();
-    } else if (W.CURR_PHOTOALBUM.isEmpty()) {
-        // Meanwhile the current list is the one the tree will show first.
-        try {
-            const OrganizerTrees trees = M.albums.trees();
-            if (!trees.organizer.isEmpty())
-                W.CURR_PHOTOALBUM = trees.organizer.first().key;
-        } catch (const std::exception &) {
-        }
-    }
 }
 
 void OrganizeArea::ensureViews()
