@@ -254,14 +254,20 @@ std::vector<QImage> benchPhotos(int count)
 void printSpread(const char *what, const orvane::bench::Comparison &c, const char *refName, double goal)
 {
     const auto o = c.oursSpread(), r = c.referenceSpread(), q = c.ratio();
-    std::printf("  %-12s %8.1f %8.1f  %8.1f %8.1f  %6.2fx %6.2fx  %-26s %s\n", what, o.median, o.worst, r.median, r.worst,
+    std::printf("  %-12s %7.1f %7.1f %7.1f  %7.1f %7.1f %7.1f  %6.2fx %6.2fx  %-26s %s\n", what,
+                orvane::bench::smallest(c.ours), o.median, o.worst, orvane::bench::smallest(c.reference), r.median, r.worst,
                 q.median, q.worst, refName,
-                goal <= 0 ? "-" : (q.median <= goal ? "ok" : "MISSED"));
+                goal <= 0 ? "-" : (q.median <= goal && q.worst <= goal ? "ok" : "MISSED"));
 }
 
 // The colour maps on the photos, ours and OpenCV's one right after the other
-// in every round. OpenCV writes into the same output each round and ours into
-// the engine's reused buffers: both in their steady state.
+// in every round, the order switched from round to round so that neither
+// always runs in the other's wake. Both are warmed up first (code, caches,
+// the output buffers made and faulted in): OpenCV writes into the same
+// output each round and ours into the engine's reused buffers, both in their
+// steady state. OpenCV's colour maps run on one thread (bitwise_not,
+// convertTo and transform do not split the picture whatever
+// cv::getNumThreads() says); ours on the engine's threads.
 void colourMaps(const std::vector<QImage> &photos, int rounds)
 {
     struct Case {
@@ -288,8 +294,8 @@ void colourMaps(const std::vector<QImage> &photos, int rounds)
     };
     std::printf("\nColour maps on %zu photos of 6000 x 4000 (RGB32 as decoded), %d rounds, %d threads, load %.1f\n",
                 photos.size(), rounds, threadCount(), orvane::bench::loadAverage());
-    std::printf("  %-12s %8s %8s  %8s %8s  %7s %7s  %-26s %s\n", "filter", "med ms", "worst", "ref med", "worst",
-                "ratio", "worst", "reference (same photo, same round)", "goal: median ratio");
+    std::printf("  %-12s %7s %7s %7s  %7s %7s %7s  %7s %7s  %-26s %s\n", "filter", "min ms", "median", "worst", "ref min",
+                "median", "worst", "ratio", "worst", "reference (same photo, same round)", "goal: median and worst ratio");
     for (const Case &k : cases) {
         orvane::bench::Comparison cmp;
         for (const QImage &photo : photos) {
@@ -299,16 +305,41 @@ void colourMaps(const std::vector<QImage> &photos, int rounds)
                 f->setFloat(name, v);
             const cv::Mat in = matOf(photo);
             cv::Mat out;
-            f->output(); // warm-up: both sides' buffers exist after it
-            k.reference(in, out);
+            for (int i = 0; i < 3; ++i) { // warm-up: both sides' buffers exist and are faulted in after it
+                f->output();
+                k.reference(in, out);
+            }
             for (int r = 0; r < rounds; ++r) {
-                const double ours = timeMs([&] { f->output(); });
-                const double ref = timeMs([&] { k.reference(in, out); });
+                double ours = 0, ref = 0;
+                if (r % 2 == 0) {
+                    ours = timeMs([&] { f->output(); });
+                    ref = timeMs([&] { k.reference(in, out); });
+                } else {
+                    ref = timeMs([&] { k.reference(in, out); });
+                    ours = timeMs([&] { f->output(); });
+                }
                 cmp.add(ours, ref);
             }
         }
         printSpread(k.filter, cmp, k.refName, k.goal);
     }
+    // The same call on the photo as OpenCV's own reader gives it (cv::imread:
+    // three channels, 72 instead of 96 MB): a quarter less memory to go
+    // through, which is why cv2.bitwise_not on an imread photo takes about
+    // three quarters of the time above. Not comparable with ours, which
+    // keeps the fourth byte; shown to tell the two figures apart.
+    std::vector<double> three;
+    for (const QImage &photo : photos) {
+        cv::Mat bgr, out;
+        cv::cvtColor(matOf(photo), bgr, cv::COLOR_BGRA2BGR);
+        for (int i = 0; i < 3; ++i)
+            cv::bitwise_not(bgr, out);
+        for (int r = 0; r < rounds; ++r)
+            three.push_back(timeMs([&] { cv::bitwise_not(bgr, out); }));
+    }
+    std::printf("  (cv::bitwise_not on the same photos in 3 channels, as cv::imread reads them: min %.1f, median %.1f, "
+                "worst %.1f ms; OpenCV's thread count %d)\n",
+                orvane::bench::smallest(three), orvane::bench::median(three), orvane::bench::largest(three), cv::getNumThreads());
 }
 
 // The first run of a filter in fresh memory (as in a program that has just

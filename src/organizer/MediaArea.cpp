@@ -56,9 +56,6 @@ QPushButton *transportButton(QWidget *parent, const char *name, const QString &c
     return b;
 }
 
-// The seconds of a time item ("5 Seconds" gives 5, "30 Seconds" 30).
-int secondsOfItem(const QString &item) { return item.left(2).trimmed().toInt(); }
-
 // "m:ss", or "h:mm:ss" from an hour on.
 QString clockText(int seconds)
 {
@@ -71,7 +68,6 @@ QString clockText(int seconds)
 
 constexpr int kSeekStep = 5;    // seconds per arrow key
 constexpr int kVolumeStep = 5;  // of 100 per arrow key
-constexpr int kTransitionMs = 5000;
 
 } // namespace
 
@@ -142,7 +138,7 @@ void MediaArea::build()
     TransitionAni2->setObjectName("TransitionAni2");
     TransitionAni2->setStartValue(0);
     TransitionAni2->setEndValue(100);
-    TransitionAni2->setDuration(kTransitionMs);
+    TransitionAni2->setDuration(kAlbumTransitionMs);
     TransitionAni2->setLoopCount(1);
     connect(TransitionAni2, &QVariantAnimation::valueChanged, this,
             [this](const QVariant &v) { TrackBar12->setValue(v.toInt()); });
@@ -737,156 +733,5 @@ void MediaArea::CaptureBtnClick()
     if (!W.NEEDSAVE_FLG)
         M.doors.editor->openCapturedPicture(captured);
 }
-
-// ---------------------------------------------------------------- photo show
-
-void MediaArea::CMBTIME2Change()
-{
-    if (CMBTIME2->currentIndex() < 0)
-        return;
-    CURRTIME2 = secondsOfItem(CMBTIME2->currentText());
-    W.Timer2->setInterval(CURRTIME2 * 1000 + 2000);
-}
-
-void MediaArea::ListBox12Click()
-{
-    if (QListWidgetItem *item = ListBox12->currentItem())
-        CURRTRAN = item->text();
-}
-
-QStringList MediaArea::albumPicturePaths(const QString &album)
-{
-    orvane::FileTypes types = W.Types;
-    types.SelectAllPictureTypes();
-    const auto isPicture = [&types](const QString &p) {
-        return types.ExtInFilter(orvane::UpperFileExt(p).trimmed()) && QFileInfo(p).isFile();
-    };
-    QStringList paths;
-    for (const auto &p : M.albums.albumPictures(album, isPicture))
-        paths << p.path;
-    return paths;
-}
-
-void MediaArea::ShowAlbumBtnClick()
-{
-    if (CMBALBUMS->count() == 0 || !ListBox12->currentItem() || CMBTIME2->currentIndex() < 0)
-        return;
-    auto &dialogs = *orvane::services().dialogs;
-    if (CMBALBUMS->currentIndex() < 0) {
-        dialogs.warning("Show", "Please Select a Photo Album to View");
-        return;
-    }
-    const OrganizerNode *node = MediaModel->node(selectedNode());
-    if (!node || !node->header) {
-        dialogs.warning("Show", "Please Select a Music or Video Play List to View");
-        return;
-    }
-    if (MediaPlayer2->playing() && !MediaPlayer2->paused()) {
-        dialogs.warning("Show", "Please Stop Video Player before starting Slide Show.");
-        return;
-    }
-    CURR_ALBUM = CMBALBUMS->currentText();
-    CURRTRAN = ListBox12->currentItem()->text();
-    CURRTIME2 = secondsOfItem(CMBTIME2->currentText());
-    PlayMediaList();
-    const QStringList pictures = albumPicturePaths(CURR_ALBUM);
-    if (AlbumPhotos.start(pictures)) {
-        W.Timer2->setInterval(CURRTIME2 * 1000 + 2000);
-        W.Timer2->start(); // the first step one whole interval from now
-        ++m_showGeneration;
-        ShowInput = QImage();
-        ShowTarget = QImage();
-        m_surface->widget()->show();
-        // The first picture comes without a transition.
-        const QString first = AlbumPhotos.shown();
-        const quint64 generation = m_showGeneration;
-        const QSize box = QSize(1920, 1080).expandedTo(Image11->size());
-        QPointer<MediaArea> self(this);
-        (void)QtConcurrent::run([self, generation, first, box] {
-            auto r = orvane::codec::decodeThumbnail(first, box);
-            r.image = orvane::metadata::displayInSrgb(r.image, first);
-            QMetaObject::invokeMethod(qApp, [self, generation, first, r] {
-                if (self)
-                    self->albumPictureReady(generation, first, r.image, r.error);
-            });
-        });
-        PLAY_MLIST_FLG = true;
-    } else {
-        W.setStatus("The album " + CURR_ALBUM + " has no pictures to show; the music plays on its own.");
-    }
-    showVideoView(false);
-}
-
-void MediaArea::ShowNextAlbumPicture()
-{
-    if (!AlbumPhotos.running())
-        return;
-    const orvane::media::PhotoCycle::Step step = AlbumPhotos.next();
-    const quint64 generation = ++m_showGeneration;
-    const QSize box = QSize(1920, 1080).expandedTo(Image11->size());
-    const QString path = step.to;
-    QPointer<MediaArea> self(this);
-    (void)QtConcurrent::run([self, generation, path, box] {
-        auto r = orvane::codec::decodeThumbnail(path, box);
-        r.image = orvane::metadata::displayInSrgb(r.image, path);
-        QMetaObject::invokeMethod(qApp, [self, generation, path, r] {
-            if (self)
-                self->albumPictureReady(generation, path, r.image, r.error);
-        });
-    });
-}
-
-void MediaArea::albumPictureReady(quint64 generation, const QString &path, const QImage &picture, const QString &error)
-{
-    if (generation != m_showGeneration || !AlbumPhotos.running())
-        return; // a newer step or the end of the show came first
-    if (picture.isNull()) {
-        W.setStatus("Cannot show " + path + (error.isEmpty() ? QString() : ": " + error));
-        return;
-    }
-    const QImage next = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    m_pictureShownPath = path;
-    ++m_picturesShown;
-    if (ShowTarget.isNull()) {
-        ShowTarget = next;
-        Image11->setBitmap(ShowTarget);
-        m_surface->showPicture(ShowTarget);
-        return;
-    }
-    // The previous picture fitted into the next one's size (aspect kept, black
-    // around it), so the transition runs over one size.
-    ShowInput = orvane::slideshow::transitionInput(ShowTarget, next.size(), Qt::black);
-    ShowTarget = next;
-    Image11->setBitmap(ShowTarget);
-    m_surface->startTransition(ShowInput, ShowTarget, CURRTRAN);
-    TransitionAni2->stop();
-    TransitionAni2->setDuration(kTransitionMs);
-    TrackBar12->setValue(0);
-    TransitionAni2->start();
-}
-
-void MediaArea::TrackBar12Change() { RenderAlbumTransition(); }
-
-void MediaArea::RenderAlbumTransition()
-{
-    if (ShowInput.isNull() || ShowTarget.isNull())
-        return;
-    m_surface->setProgress(TrackBar12->value());
-}
-
-void MediaArea::stopAlbumShow()
-{
-    PLAY_MLIST_FLG = false;
-    AlbumPhotos.clear();
-    ++m_showGeneration;
-    if (TransitionAni2)
-        TransitionAni2->stop();
-    if (m_surface)
-        m_surface->widget()->hide();
-}
-
-QWidget *MediaArea::albumShowWidget() const { return m_surface ? m_surface->widget() : nullptr; }
-
-QImage MediaArea::albumShowFrame() const { return m_surface ? m_surface->frame() : QImage(); }
 
 void MediaArea::print() { TPrntPrmpt1::PrintBtnClick(W, M); }

@@ -148,7 +148,11 @@ private:
     // The entries of a list by file name, of the list's own kind.
     QStringList listEntries(const orvane::organizer::OrganizerNode &list);
     QStringList albumPicturePaths(const QString &album);
+    // Decodes an album picture for the photo show's step `generation`.
+    void decodeAlbumPicture(const QString &path, quint64 generation);
     void albumPictureReady(quint64 generation, const QString &path, const QImage &picture, const QString &error);
+
+    static constexpr int kAlbumTransitionMs = 5000; // one transition of the photo show
     bool addPlayingFile(bool ask);
 
     QWidget *m_side = nullptr;

@@ -247,6 +247,8 @@ void CpuTransitionView::startTransition(const QImage &from, const QImage &to, co
     }
     m_filter->setBitmap(QStringLiteral("Input"), from);
     m_filter->setBitmap(QStringLiteral("Target"), to);
+    // Drawn at the first picture's size: its settings in pixels follow it.
+    filters::applyShowTransitionSettings(*m_filter, from.size());
     m_frame = from;
     update();
 }

@@ -74,7 +74,10 @@ void TransitionView::startTransition(const QImage &from, const QImage &to, const
     m_from = from;
     m_to = to;
     m_filter = filter;
-    m_params = params;
+    // Settings in pixels not given follow the first picture's size, at which
+    // the transition is drawn.
+    m_params = filters::showTransitionSettings(filter, from.size());
+    m_params.insert(params);
     m_progress = 0;
     m_inTransition = true;
     m_picturesDirty = m_transitionDirty = true;

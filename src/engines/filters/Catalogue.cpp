@@ -253,7 +253,7 @@ std::vector<Entry> buildCatalogue()
     tr("MagnifyTransition", "Zooms into the centre", kernelMagnifyTransition, {center()});
     tr("PixelateTransition", "Blocks grow and shrink again", kernelPixelateTransition, {});
     tr("RippleTransition", "Ripples spread from the centre", kernelRippleTransition,
-       {center(), F("Frequency", "Ripples per 100 pixels", 0.5, 20, 3), F("Strength", "Height of the ripples", 0, 1, 0.5)});
+       {center(), F("Frequency", "Ripples per 100 pixels", 0.1, 20, 3), F("Strength", "Height of the ripples", 0, 1, 0.5)});
     tr("RotateCrumpleTransition", "Crumples and turns", kernelRotateCrumpleTransition,
        {seed(), F("Strength", "Depth of the creases", 0, 1, 0.5)});
     tr("SaturateTransition", "Colours flare up and settle", kernelSaturateTransition, {});
@@ -339,6 +339,45 @@ bool filterRec(const QString &filterName, TFilterRec *rec)
     if (rec)
         *rec = e->rec;
     return true;
+}
+
+namespace {
+
+// Float settings of the transitions that count something per pixel: their
+// value shrinks as the picture grows.
+bool perPixel(const QString &filter, const QString &value)
+{
+    return filter == QLatin1String("RippleTransition") && value == QLatin1String("Frequency");
+}
+
+} // namespace
+
+QMap<QString, QVariant> showTransitionSettings(const QString &filterName, QSize pictureSize)
+{
+    QMap<QString, QVariant> out;
+    const Entry *e = findEntry(filterName.trimmed());
+    if (!e || !e->transition || pictureSize.isEmpty())
+        return out;
+    const double sx = pictureSize.width() / kReferenceSide, sy = pictureSize.height() / kReferenceSide;
+    const double side = std::min(sx, sy);
+    for (const TFilterValueRec &v : e->rec.Values) {
+        if (v.ValueType == TFilterValueType::Point)
+            out.insert(v.Name, QPointF(v.Default.Point.x() * sx, v.Default.Point.y() * sy));
+        else if (v.ValueType == TFilterValueType::Float && perPixel(e->rec.Name, v.Name))
+            out.insert(v.Name, v.Default.Float / side);
+    }
+    return out;
+}
+
+void applyShowTransitionSettings(Filter &filter, QSize pictureSize)
+{
+    const QMap<QString, QVariant> settings = showTransitionSettings(filter.name(), pictureSize);
+    for (auto it = settings.begin(); it != settings.end(); ++it) {
+        if (it->typeId() == QMetaType::QPointF)
+            filter.setPoint(it.key(), it->toPointF());
+        else
+            filter.setFloat(it.key(), it->toDouble());
+    }
 }
 
 struct Filter::Impl {

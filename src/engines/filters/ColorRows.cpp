@@ -8,6 +8,12 @@
 #include <immintrin.h>
 #define ORVANE_HAVE_AVX2_INVERT 1
 #endif
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <cstdint>
+#include <cstring>
 
 namespace orvane::filters::detail {
 
@@ -105,6 +111,28 @@ void invertRow(const u32 *in, u32 *out, int n, u32 orMask, const ColorMatrix &)
 #endif
 }
 
+void streamRow(const u32 *in, u32 *out, int n)
+{
+#if defined(__SSE2__)
+    int x = 0;
+    for (; x < n && (reinterpret_cast<std::uintptr_t>(out + x) & 15) != 0; ++x)
+        out[x] = in[x];
+    for (; x + 4 <= n; x += 4)
+        _mm_stream_si128(reinterpret_cast<__m128i *>(out + x), _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + x)));
+    for (; x < n; ++x)
+        out[x] = in[x];
+#else
+    std::memcpy(out, in, size_t(n) * sizeof(u32));
+#endif
+}
+
+void streamFence()
+{
+#if defined(__SSE2__)
+    _mm_sfence();
+#endif
+}
+
 ORVANE_HOT void scaleRow(const u32 *__restrict in, u32 *__restrict out, int n, u32 orMask, const ColorMatrix &cm)
 {
     const int f = cm.m[0], k = cm.k[0];
@@ -159,24 +187,44 @@ QImage applyColorMatrix(const QImage &picture, const ColorMatrix &cm)
         return out;
     const ColorRow row = colorRowFor(cm);
     const int w = src.width();
+    // A result larger than the caches goes to memory with streaming stores,
+    // which do not read each line of the output before writing it: a third
+    // less memory traffic, and memory traffic is all a colour map costs on a
+    // large picture. A smaller result stays in the cache for whoever reads it
+    // next.
+    const bool stream = out.sizeInBytes() >= kStreamingBytes;
     parallelFor(src.height(), [&](int y0, int y1) {
         constexpr int kChunk = 512;
-        u32 chunk[kChunk];
+        u32 chunk[kChunk], made[kChunk];
         for (int y = y0; y < y1; ++y) {
             const u32 *in = rowOf(src, y);
             u32 *o = rowOf(out, y);
-            if (!straight) {
+            if (!straight && !stream) {
                 row(in, o, w, orMask, cm);
                 continue;
             }
-            // Straight alpha: premultiplied a piece at a time, in cache.
+            // A piece at a time, in cache: straight alpha premultiplied
+            // first, the result streamed out after.
             for (int x0 = 0; x0 < w; x0 += kChunk) {
                 const int n = std::min(kChunk, w - x0);
-                for (int i = 0; i < n; ++i)
-                    chunk[i] = qPremultiply(in[x0 + i]);
-                row(chunk, o + x0, n, 0u, cm);
+                const u32 *from = in + x0;
+                if (straight) {
+                    for (int i = 0; i < n; ++i)
+                        chunk[i] = qPremultiply(in[x0 + i]);
+                    from = chunk;
+                }
+                const u32 mask = straight ? 0u : orMask;
+                if (stream) {
+                    row(from, made, n, mask, cm);
+                    streamRow(made, o + x0, n);
+                } else {
+                    row(from, o + x0, n, mask, cm);
+                }
             }
         }
+        // Streamed stores are seen by other threads only after a fence.
+        if (stream)
+            streamFence();
     }, 32);
     return out;
 }

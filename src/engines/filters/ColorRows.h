@@ -30,6 +30,14 @@ void invertRow(const u32 *in, u32 *out, int n, u32 orMask, const ColorMatrix &cm
 void scaleRow(const u32 *in, u32 *out, int n, u32 orMask, const ColorMatrix &cm);  // one factor and offset for all
 void greyRow(const u32 *in, u32 *out, int n, u32 orMask, const ColorMatrix &cm);   // three equal rows
 
+// Copies a row with streaming (non-temporal) stores, which bypass the cache;
+// streamFence() then makes them visible to other threads.
+void streamRow(const u32 *in, u32 *out, int n);
+void streamFence();
+// Results from this size on are streamed (larger than the last-level caches
+// of the machines the program runs on).
+constexpr qsizetype kStreamingBytes = qsizetype(32) << 20;
+
 // The kernel for the matrix's shape (matrixRow when it has none of the others).
 ColorRow colorRowFor(const ColorMatrix &cm);
 

@@ -14,9 +14,11 @@
 //  - a filter is a pure function of its parameters: reading "output" twice
 //    gives the same picture, and nothing of an earlier run is carried over.
 #include <QImage>
+#include <QMap>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVector>
 
 #include <memory>
@@ -99,6 +101,23 @@ public:
 private:
     std::unique_ptr<Impl> d;
 };
+
+// --- Transitions in a show ------------------------------------------------
+
+// The catalogue's settings in pixels (points such as Center, Origin or
+// SlideAmount; RippleTransition's ripples per 100 pixels) are meant for a
+// picture of kReferenceSide x kReferenceSide. A show draws its transitions
+// at the size its pictures are shown at (a small player window, a 1080p
+// video), so a show gets them scaled to that size: the same show then looks
+// the same at any size. Points scale per axis (a position stays at the same
+// place relative to the picture), lengths with the smaller side.
+constexpr double kReferenceSide = 300.0;
+// The transition's pixel settings at their defaults, scaled to pictures of
+// pictureSize: QPointF or double by name. Empty for an unknown filter, for
+// one without such settings and for an empty size.
+QMap<QString, QVariant> showTransitionSettings(const QString &filterName, QSize pictureSize);
+// Sets showTransitionSettings() for pictureSize on the filter.
+void applyShowTransitionSettings(Filter &filter, QSize pictureSize);
 
 // --- Threads -------------------------------------------------------------
 

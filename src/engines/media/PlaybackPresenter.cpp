@@ -32,15 +32,6 @@ QImage PlaybackSession::convert(const AVFrame *frame, const QSize &display)
     if (target.width() > kMaxSide || target.height() > kMaxSide)
         target = target.scaled(kMaxSide, kMaxSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 
-    // Scaled pictures use swscale's fast bilinear filter: for video shrunk to
-    // a window it looks the same as the full bilinear one and costs about a
-    // third less of the whole player's CPU time.
-    const bool scaling = target != QSize(frame->width, frame->height);
-    sws_.reset(sws_getCachedContext(sws_.release(), frame->width, frame->height, AVPixelFormat(frame->format),
-                                    target.width(), target.height(), AV_PIX_FMT_RGB32,
-                                    scaling ? SWS_FAST_BILINEAR : SWS_POINT, nullptr, nullptr, nullptr));
-    if (!sws_)
-        return QImage();
     // Reuse a picture nobody else holds any more; the GUI may still hold the
     // previous ones.
     QImage *slot = nullptr;
@@ -61,8 +52,63 @@ QImage PlaybackSession::convert(const AVFrame *frame, const QSize &display)
     }
     uint8_t *dst[4] = {slot->bits(), nullptr, nullptr, nullptr};
     int stride[4] = {int(slot->bytesPerLine()), 0, 0, 0};
+    const AVPixelFormat format = AVPixelFormat(frame->format);
+    const bool scaling = target != QSize(frame->width, frame->height);
+    if (scaling && shrinkPlanes(frame, target, format)) {
+        // Scaled in the source's own planar format first, then converted at
+        // the view's size: swscale has vector code for scaling planes and
+        // for converting planar YUV to RGB32, but none for scaling straight
+        // into RGB32. Costs about a tenth less of the whole conversion than
+        // the fast bilinear filter into RGB32, with the full bilinear one.
+        swsRgb_.reset(sws_getCachedContext(swsRgb_.release(), target.width(), target.height(), format, target.width(),
+                                           target.height(), AV_PIX_FMT_RGB32, SWS_POINT, nullptr, nullptr, nullptr));
+        if (swsRgb_) {
+            sws_scale(swsRgb_.get(), shrunk_->data, shrunk_->linesize, 0, target.height(), dst, stride);
+            return *slot;
+        }
+    }
+    // Other scaled pictures use swscale's fast bilinear filter: for video
+    // shrunk to a window it looks the same as the full bilinear one and
+    // costs about a third less of the whole player's CPU time.
+    sws_.reset(sws_getCachedContext(sws_.release(), frame->width, frame->height, format, target.width(), target.height(),
+                                    AV_PIX_FMT_RGB32, scaling ? SWS_FAST_BILINEAR : SWS_POINT, nullptr, nullptr, nullptr));
+    if (!sws_)
+        return QImage();
     sws_scale(sws_.get(), frame->data, frame->linesize, 0, frame->height, dst, stride);
     return *slot;
+}
+
+// Scales a planar 8-bit YUV picture to `target` in its own format, into
+// shrunk_; false (nothing done) for other formats or when it cannot.
+bool PlaybackSession::shrinkPlanes(const AVFrame *frame, const QSize &target, AVPixelFormat format)
+{
+    switch (format) {
+    case AV_PIX_FMT_YUV420P:
+    case AV_PIX_FMT_YUVJ420P:
+    case AV_PIX_FMT_YUV422P:
+    case AV_PIX_FMT_YUVJ422P:
+    case AV_PIX_FMT_YUV444P:
+    case AV_PIX_FMT_YUVJ444P:
+        break;
+    default:
+        return false;
+    }
+    if (!shrunk_ || shrunk_->width != target.width() || shrunk_->height != target.height() || shrunk_->format != format) {
+        shrunk_ = makeFrame();
+        shrunk_->width = target.width();
+        shrunk_->height = target.height();
+        shrunk_->format = format;
+        if (av_frame_get_buffer(shrunk_.get(), 0) < 0) {
+            shrunk_.reset();
+            return false;
+        }
+    }
+    swsPlanes_.reset(sws_getCachedContext(swsPlanes_.release(), frame->width, frame->height, format, target.width(),
+                                          target.height(), format, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    if (!swsPlanes_)
+        return false;
+    sws_scale(swsPlanes_.get(), frame->data, frame->linesize, 0, frame->height, shrunk_->data, shrunk_->linesize);
+    return true;
 }
 
 // Draws the subtitle of time `pts` into `image`; returns its text.

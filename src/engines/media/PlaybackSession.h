@@ -103,6 +103,7 @@ private:
     void noteReady(int serial);
     void display(const DecodedFrame &frame, int serial, bool stepped);
     QImage convert(const AVFrame *frame, const QSize &display);
+    bool shrinkPlanes(const AVFrame *frame, const QSize &target, AVPixelFormat format);
     QString drawSubtitle(QImage &image, double pts);
     void markEnded(bool video, int serial);
     FilterSetting filterSetting(bool video) const;
@@ -178,6 +179,8 @@ private:
         QString subtitle;
     };
     SwsPtr sws_;
+    SwsPtr swsPlanes_, swsRgb_; // a planar YUV picture scaled in its format, then to RGB32
+    FramePtr shrunk_;           // the scaled planes
     std::vector<QImage> imagePool_;
     Prepared prepared_;
     int lastShownSerial_ = -1;

@@ -4,6 +4,7 @@
 #include "engines/render/TurningObjectRenderer.h"
 
 #include "engines/render/TransitionRenderer.h"
+#include "engines/filters/FilterEngine.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -408,6 +409,8 @@ void TurningObjectRenderer::startTransition(const QImage &from, const QImage &to
     }
     d->transition.setPictures(input, to);
     d->transition.setTransition(filter.trimmed());
+    // Settings in pixels follow the size the transition is drawn at.
+    d->transition.setParameters(filters::showTransitionSettings(filter, to.size()));
     d->progress = 0;
     d->hasPicture = true;
     d->dirty = true;

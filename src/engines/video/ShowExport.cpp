@@ -1,6 +1,7 @@
 #include "engines/video/ShowExport.h"
 
 #include "engines/codec/Codec.h"
+#include "engines/filters/FilterEngine.h"
 #include "engines/render/TransitionRenderer.h"
 #include "engines/shows/SlideShowStore.h"
 #include "engines/video/AudioTrack.h"
@@ -359,16 +360,22 @@ public:
                 return {};
             }
         }
-        if (from.cacheKey() != m_from || to.cacheKey() != m_to) {
+        const bool newPictures = from.cacheKey() != m_from || to.cacheKey() != m_to;
+        if (newPictures) {
             m_renderer->setPictures(from, to);
             m_from = from.cacheKey();
             m_to = to.cacheKey();
         }
-        if (filter != m_filter || !m_filterSet) {
+        const bool newFilter = filter != m_filter || !m_filterSet;
+        if (newFilter) {
             m_renderer->setTransition(filter);
             m_filter = filter;
             m_filterSet = true;
         }
+        // The settings in pixels follow the size the frame is drawn at, as in
+        // the player.
+        if (newPictures || newFilter)
+            m_renderer->setParameters(filters::showTransitionSettings(filter, m_renderer->pictureSize()));
         m_renderer->setProgress(progress);
         const QSize size = m_renderer->pictureSize();
         if (size != m_size) {

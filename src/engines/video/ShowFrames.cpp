@@ -42,6 +42,9 @@ public:
         // Pictures are handed over only when they change.
         if (from.cacheKey() != m_from) {
             m_filter->setBitmap(QStringLiteral("Input"), from);
+            // The frame is drawn at this picture's size: the settings in
+            // pixels follow it, as in the player.
+            filters::applyShowTransitionSettings(*m_filter, from.size());
             m_from = from.cacheKey();
         }
         if (to.cacheKey() != m_to) {

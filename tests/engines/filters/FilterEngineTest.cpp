@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <random>
 #include <set>
@@ -545,6 +546,40 @@ TEST(ColorRows, EachShapeGivesTheBytesOfTheGeneralKernel)
     }
 }
 
+// Pictures larger than the caches are written with streaming stores: every
+// row (odd widths start rows at any alignment) gets the bytes the row
+// kernel gives, in each input format the colour maps read directly.
+TEST(ColorRows, LargePicturesStreamTheSameBytes)
+{
+    const int w = 3001, h = 2900; // 35 MB
+    ASSERT_GE(qsizetype(w) * h * 4, detail::kStreamingBytes);
+    const detail::ColorMatrix sepia = detail::toFixed({0.393, 0.769, 0.189, 0.349, 0.686, 0.168, 0.272, 0.534, 0.131}, {0, 0, 0});
+    const detail::ColorMatrix invert = detail::toFixed({-1, 0, 0, 0, -1, 0, 0, 0, -1}, {1, 1, 1});
+    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied}) {
+        QImage in(w, h, format);
+        std::mt19937 rng(5);
+        for (int y = 0; y < h; ++y) {
+            auto *row = reinterpret_cast<quint32 *>(in.scanLine(y));
+            for (int x = 0; x < w; ++x)
+                row[x] = format == QImage::Format_ARGB32_Premultiplied ? qPremultiply(rng()) : quint32(rng());
+        }
+        for (const detail::ColorMatrix &cm : {invert, sepia}) {
+            const QImage out = detail::applyColorMatrix(in, cm);
+            ASSERT_EQ(out.size(), in.size());
+            const quint32 orMask = format == QImage::Format_RGB32 ? 0xff000000u : 0u;
+            std::vector<quint32> src(static_cast<size_t>(w)), want(static_cast<size_t>(w));
+            for (int y = 0; y < h; y += 7) {
+                const auto *row = reinterpret_cast<const quint32 *>(in.constScanLine(y));
+                for (int x = 0; x < w; ++x)
+                    src[size_t(x)] = format == QImage::Format_ARGB32 ? qPremultiply(row[x]) : row[x];
+                detail::matrixRow(src.data(), want.data(), w, format == QImage::Format_ARGB32 ? 0u : orMask, cm);
+                ASSERT_EQ(std::memcmp(out.constScanLine(y), want.data(), size_t(w) * 4), 0)
+                    << "format " << int(format) << ", row " << y;
+            }
+        }
+    }
+}
+
 // A picture given as RGB32 (with and without a set top byte), as ARGB32 (with
 // alpha and opaque) or as RGB888 gives every filter the same bytes as the
 // premultiplied picture it stands for: whether the engine converts it, reads
@@ -691,6 +726,86 @@ TEST(Transition, FadeIsHalfWayAtFifty)
     EXPECT_NEAR(qRed(mid.pixel(3, 3)), 128, 1);
     EXPECT_EQ(qAlpha(mid.pixel(3, 3)), 255);
 }
+
+// --- Transitions in a show ------------------------------------------------------------
+
+// The same scene at any size: soft gradients, a disc and bars placed relative
+// to the picture, so that a picture and its enlargement show the same thing.
+namespace {
+QImage scene(int w, int h, bool second)
+{
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, w, h);
+    g.setColorAt(0, second ? QColor(20, 40, 160) : QColor(230, 180, 40));
+    g.setColorAt(1, second ? QColor(200, 230, 250) : QColor(60, 120, 30));
+    p.fillRect(img.rect(), g);
+    p.setPen(Qt::NoPen);
+    p.setBrush(second ? QColor(250, 250, 250) : QColor(180, 20, 60));
+    p.drawEllipse(QPointF(w * (second ? 0.3 : 0.62), h * 0.45), w * 0.16, w * 0.16);
+    p.setBrush(second ? QColor(30, 30, 30) : QColor(20, 60, 200));
+    for (int i = 0; i < 6; ++i)
+        p.drawRect(QRectF(w * (0.05 + i * 0.15), h * 0.75, w * 0.06, h * 0.18));
+    p.end();
+    return img;
+}
+} // namespace
+
+TEST(ShowTransitionSettings, ScalePixelSettingsFromTheReferencePicture)
+{
+    // At the reference size the defaults stay.
+    const auto ref = showTransitionSettings("RippleTransition", QSize(300, 300));
+    EXPECT_EQ(ref.value("Center").toPointF(), QPointF(150, 150));
+    EXPECT_DOUBLE_EQ(ref.value("Frequency").toDouble(), 3.0);
+    // Points per axis (the centre stays in the middle), lengths with the
+    // smaller side (a ripple spans the same part of the picture).
+    const auto hd = showTransitionSettings(" RippleTransition ", QSize(1920, 1080));
+    EXPECT_EQ(hd.value("Center").toPointF(), QPointF(960, 540));
+    EXPECT_DOUBLE_EQ(hd.value("Frequency").toDouble(), 3.0 * 300 / 1080);
+    EXPECT_FALSE(hd.contains("Strength"));
+    const auto swipe = showTransitionSettings("SwipeTransition", QSize(600, 150));
+    EXPECT_EQ(swipe.value("CornerPoint").toPointF(), QPointF(600, 150));
+    EXPECT_EQ(swipe.value("MousePoint").toPointF(), QPointF(300, 75));
+    EXPECT_EQ(showTransitionSettings("SlideTransition", QSize(600, 600)).value("SlideAmount").toPointF(), QPointF(600, 0));
+    // Nothing for filters that are no transitions, transitions without pixel
+    // settings, unknown names and empty sizes.
+    EXPECT_TRUE(showTransitionSettings("Ripple", QSize(600, 600)).isEmpty());
+    EXPECT_TRUE(showTransitionSettings("FadeTransition", QSize(600, 600)).isEmpty());
+    EXPECT_TRUE(showTransitionSettings("NoSuchTransition", QSize(600, 600)).isEmpty());
+    EXPECT_TRUE(showTransitionSettings("RippleTransition", QSize()).isEmpty());
+    // A 4K picture's ripples are still within the setting's range.
+    auto f = createFilter("RippleTransition");
+    applyShowTransitionSettings(*f, QSize(3840, 2160));
+    EXPECT_DOUBLE_EQ(f->floatValue("Frequency"), 3.0 * 300 / 2160);
+}
+
+class ShowTransition : public ::testing::TestWithParam<const char *> {};
+
+// A show's transition drawn in a small player window and in a video four
+// times as large looks the same once the large frame is brought down to the
+// small size; the catalogue's defaults taken as they are do not.
+TEST_P(ShowTransition, LooksTheSameAtAnySize)
+{
+    const QSize small(320, 180), large(1280, 720);
+    auto frame = [&](QSize size, bool scaled) {
+        auto f = createFilter(GetParam());
+        f->setBitmap("Input", scene(size.width(), size.height(), false));
+        f->setBitmap("Target", scene(size.width(), size.height(), true));
+        f->setFloat("Progress", 40);
+        if (scaled)
+            applyShowTransitionSettings(*f, size);
+        return f->output();
+    };
+    const double same = meanDiff(frame(small, true), resized(frame(large, true), small.width(), small.height()));
+    const double unscaled = meanDiff(frame(small, false), resized(frame(large, false), small.width(), small.height()));
+    EXPECT_LT(same, 2.5);
+    EXPECT_GT(unscaled, 2 * same) << "the fixture does not show the settings' size";
+}
+
+INSTANTIATE_TEST_SUITE_P(PixelSettings, ShowTransition,
+                         ::testing::Values("RippleTransition", "SwirlTransition", "MagnifyTransition", "CircleTransition"),
+                         [](const auto &info) { return std::string(info.param); });
 
 // --- Filters are pure functions of their inputs ------------------------------------------
 

@@ -36,3 +36,34 @@ TEST(MediaPlayerView, PaintsTheFrameLetterboxedAtDisplaySize)
     player.close();
     EXPECT_TRUE(view.grab().toImage().pixelColor(100, 50) == QColor(Qt::black));
 }
+
+// A picture shrunk to the view has the colours and the detail of the source
+// picture brought down to that size (the player scales the planes before it
+// converts them to RGB).
+TEST(MediaPlayerView, ShrunkPictureLooksLikeTheSourceScaledDown)
+{
+    auto pictureAt = [](const QSize &display) {
+        MediaPlayer player;
+        player.setDisplaySize(display);
+        QSignalSpy frames(&player, &MediaPlayer::frameChanged);
+        EXPECT_TRUE(player.open(mediaFile("clip.mp4")).ok());
+        player.pause();
+        player.setPosition(0.5);
+        EXPECT_TRUE(waitFor([&] { return std::abs(player.framePosition() - 0.5) < 0.041 && frames.count() > 0; }, 3000));
+        const QImage picture = player.currentFrame();
+        player.close();
+        return picture;
+    };
+    const QImage full = pictureAt(QSize());
+    const QImage shrunk = pictureAt(QSize(161, 121)); // odd sizes: chroma planes of rounded-up size
+    ASSERT_EQ(full.size(), QSize(320, 240));
+    ASSERT_EQ(shrunk.size(), QSize(161, 121));
+    const QImage want = full.scaled(shrunk.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    double sum = 0;
+    for (int y = 0; y < want.height(); ++y)
+        for (int x = 0; x < want.width(); ++x) {
+            const QRgb a = shrunk.pixel(x, y), b = want.pixel(x, y);
+            sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+        }
+    EXPECT_LT(sum / (3.0 * want.width() * want.height()), 8.0);
+}

@@ -2,6 +2,8 @@
 // picture lies (fit and stretch), background, frames, and the CPU fallback
 // drawing the same picture as OpenGL.
 #include "widgets/TransitionView.h"
+#include "widgets/SlideSurface.h"
+#include "engines/filters/FilterEngine.h"
 #include "engines/render/TransitionRenderer.h"
 
 #include <QDir>
@@ -54,6 +56,27 @@ double meanDiff(const QImage &a, const QImage &b)
             sum += std::abs(qRed(p[c]) - qRed(q[c])) + std::abs(qGreen(p[c]) - qGreen(q[c])) + std::abs(qBlue(p[c]) - qBlue(q[c]));
     }
     return sum / (3.0 * x.width() * x.height());
+}
+
+// The same scene at any size (soft gradient, a disc, bars), so that a picture
+// and its enlargement show the same thing.
+QImage scene(int w, int h, bool second)
+{
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, w, h);
+    g.setColorAt(0, second ? QColor(20, 40, 160) : QColor(230, 180, 40));
+    g.setColorAt(1, second ? QColor(200, 230, 250) : QColor(60, 120, 30));
+    p.fillRect(img.rect(), g);
+    p.setPen(Qt::NoPen);
+    p.setBrush(second ? QColor(250, 250, 250) : QColor(180, 20, 60));
+    p.drawEllipse(QPointF(w * (second ? 0.3 : 0.62), h * 0.45), w * 0.16, w * 0.16);
+    p.setBrush(second ? QColor(30, 30, 30) : QColor(20, 60, 200));
+    for (int i = 0; i < 6; ++i)
+        p.drawRect(QRectF(w * (0.05 + i * 0.15), h * 0.75, w * 0.06, h * 0.18));
+    p.end();
+    return img;
 }
 
 class TransitionViewTest : public ::testing::Test {
@@ -180,6 +203,57 @@ TEST_F(TransitionViewTest, EveryTransitionDrawsInTheViewAtAnyProgress)
                 EXPECT_TRUE(near(centre, QColor(30, 30, 200))) << qPrintable(name);
             }
         }
+    }
+}
+
+// A show's pictures come at the size they are shown: in a small window
+// small, in a large one large. The transition over them looks the same in
+// both (the view brings either to its own size), through OpenGL and through
+// the CPU kernels, and given settings are taken as they are.
+TEST_F(TransitionViewTest, ATransitionLooksTheSameWhateverThePicturesSize)
+{
+    view->setStretch(true);
+    const QImage smallFrom = scene(400, 300, false), smallTo = scene(400, 300, true);
+    const QImage largeFrom = scene(1600, 1200, false), largeTo = scene(1600, 1200, true);
+    for (const char *name : {"RippleTransition", "SwirlTransition"}) {
+        SCOPED_TRACE(name);
+        for (const bool cpu : {false, true}) {
+            SCOPED_TRACE(cpu ? "CPU" : "OpenGL");
+            view->forceFallback(cpu);
+            view->startTransition(smallFrom, smallTo, QString::fromLatin1(name));
+            view->setProgress(40);
+            const QImage small = grab();
+            view->startTransition(largeFrom, largeTo, QString::fromLatin1(name));
+            view->setProgress(40);
+            const QImage large = grab();
+            EXPECT_LT(meanDiff(small, large), 3.0);
+        }
+    }
+    view->forceFallback(false);
+    // A centre given is a point of the picture it is given for.
+    const QMap<QString, QVariant> corner{{QStringLiteral("Center"), QPointF(0, 0)}};
+    view->startTransition(smallFrom, smallTo, QStringLiteral("SwirlTransition"), corner);
+    view->setProgress(40);
+    const QImage atCorner = grab();
+    view->startTransition(smallFrom, smallTo, QStringLiteral("SwirlTransition"));
+    view->setProgress(40);
+    EXPECT_GT(meanDiff(atCorner, grab()), 5.0);
+}
+
+// The CPU view (no OpenGL) draws the transition at the pictures' size: the
+// small frame and the large one brought down to it match.
+TEST(CpuTransitionViewTest, ATransitionLooksTheSameWhateverThePicturesSize)
+{
+    orvane::slideshow::CpuTransitionView view;
+    auto frameAt = [&](int w, int h, const char *name) {
+        view.startTransition(scene(w, h, false), scene(w, h, true), QString::fromLatin1(name));
+        view.setProgress(40);
+        EXPECT_TRUE(view.waitForFrame(20000));
+        return orvane::filters::resized(view.frame(), 320, 240);
+    };
+    for (const char *name : {"RippleTransition", "SwirlTransition"}) {
+        SCOPED_TRACE(name);
+        EXPECT_LT(meanDiff(frameAt(320, 240, name), frameAt(1280, 960, name)), 3.0);
     }
 }
 

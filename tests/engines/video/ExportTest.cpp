@@ -4,6 +4,7 @@
 // transition and of a Ken Burns motion as the frame source draws them; a
 // cancelled or failed export leaves no file; the OpenGL transitions draw
 // what the CPU kernels draw.
+#include "engines/filters/FilterEngine.h"
 #include "engines/video/AudioTrack.h"
 #include "engines/video/ShowExport.h"
 #include "VideoFixture.h"
@@ -290,6 +291,58 @@ TEST_F(ExportTest, OpenGLTransitionsDrawWhatTheCpuKernelsDraw)
         }
     }
     EXPECT_TRUE(gpu->name().startsWith("OpenGL"));
+}
+
+namespace {
+
+// The same scene at any size (soft gradient, a disc, bars).
+QImage scene(int w, int h, bool second)
+{
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, w, h);
+    g.setColorAt(0, second ? QColor(20, 40, 160) : QColor(230, 180, 40));
+    g.setColorAt(1, second ? QColor(200, 230, 250) : QColor(60, 120, 30));
+    p.fillRect(img.rect(), g);
+    p.setPen(Qt::NoPen);
+    p.setBrush(second ? QColor(250, 250, 250) : QColor(180, 20, 60));
+    p.drawEllipse(QPointF(w * (second ? 0.3 : 0.62), h * 0.45), w * 0.16, w * 0.16);
+    p.setBrush(second ? QColor(30, 30, 30) : QColor(20, 60, 200));
+    for (int i = 0; i < 6; ++i)
+        p.drawRect(QRectF(w * (0.05 + i * 0.15), h * 0.75, w * 0.06, h * 0.18));
+    p.end();
+    return img;
+}
+
+} // namespace
+
+// A transition in a 1280 x 720 video looks as in the player's small window
+// (its frame brought down to that size), with the CPU kernels and with
+// OpenGL, and both draw the same frame at every size.
+TEST_F(ExportTest, TransitionsLookTheSameAtEveryVideoSize)
+{
+    QString why;
+    auto gpu = openGLTransitionKernel(nullptr, &why);
+    auto cpu = cpuTransitionKernel();
+    const QImage smallFrom = scene(320, 180, false), smallTo = scene(320, 180, true);
+    const QImage largeFrom = scene(1280, 720, false), largeTo = scene(1280, 720, true);
+    for (const char *filter : {"RippleTransition", "SwirlTransition", "CircleTransition"}) {
+        SCOPED_TRACE(filter);
+        std::vector<TransitionKernel *> kernels{cpu.get()};
+        if (gpu)
+            kernels.push_back(gpu.get());
+        for (TransitionKernel *k : kernels) {
+            SCOPED_TRACE(k->name().toStdString());
+            const QImage small = k->render(smallFrom, smallTo, filter, 40);
+            const QImage large = k->render(largeFrom, largeTo, filter, 40);
+            EXPECT_LT(meanDifference(small, filters::resized(large, 320, 180)), 2.5);
+        }
+        if (gpu) {
+            EXPECT_LE(meanDifference(gpu->render(largeFrom, largeTo, filter, 40), cpu->render(largeFrom, largeTo, filter, 40)),
+                      2.0);
+        }
+    }
 }
 
 TEST_F(ExportTest, AJobOnAWorkerReportsProgressAndCanBeCancelled)
