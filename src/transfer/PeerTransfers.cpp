@@ -79,7 +79,7 @@ void WriteArchive(const packages::BuildResult &table, const QString &root, const
     TTetherWin1 *win = TetherWin1;
     if (!win) {
         if (done)
-            done(packages::WritePackageZip(table.zipPath, root, table.files).ok);
+            done(packages::WritePackageZip(table.zipPath, root, table.files).ok());
         return;
     }
     auto *watcher = new QFutureWatcher<packages::BuildResult>(win);
@@ -113,18 +113,18 @@ void WriteArchive(const packages::BuildResult &table, const QString &root, const
             send->setEnabled(true);
         // Cancel pressed after the last piece was written still means: do
         // not send it.
-        const bool cancelled = written.cancelled || *stop;
+        const bool cancelled = written.cancelled() || *stop;
         if (cancelled) {
             if (Orvane1)
                 Orvane1->setStatus(what + " was cancelled; nothing was sent.");
-        } else if (!written.ok) {
+        } else if (!written.ok()) {
             services().dialogs->error("The package could not be written: " + written.error);
         } else if (!written.missingFiles.isEmpty() && Orvane1) {
             Orvane1->setStatus(QString("%1 file(s) of the list were not found and are not in the package.")
                                    .arg(written.missingFiles.size()));
         }
         if (done)
-            done(written.ok && !cancelled);
+            done(written.ok() && !cancelled);
     });
     const QList<packages::PackageFile> files = table.files;
     const QString zipPath = table.zipPath;
@@ -358,7 +358,7 @@ bool PeerTransfers::BuildAlbumPackage(const std::function<void(bool ok)> &done)
     const int kind = W.Organizer ? W.Organizer->chosenKind() : organizer::kAlbum;
     const packages::BuildResult table =
         packages::WriteAlbumTable(W.Organizer->Store, W.ROOTPATH, kind, W.CURR_PHOTOALBUM, PeerEntry());
-    if (!table.ok) {
+    if (!table.ok()) {
         services().dialogs->error("The package could not be written: " + table.error);
         if (done)
             done(false);
@@ -376,7 +376,7 @@ bool PeerTransfers::BuildSlideShowPackage(const std::function<void(bool ok)> &do
         return false;
     const packages::BuildResult table =
         packages::WriteSlideShowTable(W.SlideShows->Store, W.ROOTPATH, W.CURRENT_SLIDESHOW, PeerEntry());
-    if (!table.ok) {
+    if (!table.ok()) {
         services().dialogs->error("The package could not be written: " + table.error);
         if (done)
             done(false);
