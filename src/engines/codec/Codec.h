@@ -77,7 +77,7 @@ enum class DecodeOutcome {
     Unreadable,     // not a picture of its format, or data its library does not take
     RefusedForSize, // its header (or its library) gives a size over the limits
     Damaged,        // damaged before any of its pixels: nothing of it could be read
-    NoMemory,       // the pixels could not be allocated
+    NoMemory,       // the pixels (or the library's decoder) could not be allocated
     CannotOpen,     // the file is missing, not a file, unreadable, empty or over kMaxFileBytes
     Unsupported,    // this build has no decoder for its format (a library module is missing)
 };

@@ -109,8 +109,10 @@ DecodeResult webpDecode(const QByteArray &data, const Limits &limits)
         return result;
     if (config.input.has_animation) {
         DecodeResult frame = firstFrame(data, limits);
-        if (frame.ok() && !config.input.has_alpha)
+        if (frame.ok() && !config.input.has_alpha) {
             frame.image = normalized(frame.image.convertToFormat(QImage::Format_RGB32));
+            succeed(frame); // the converted copy may not have had the memory
+        }
         return frame;
     }
     QSize out = size;
