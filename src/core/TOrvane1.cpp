@@ -381,7 +381,7 @@ constexpr int kShowRestLatestMs = 1000;
 
 void TOrvane1::FormShow()
 {
-    // 1.
+    // 1. A file named on the command line is the picture opened at start.
     PARM_FILE = lastArgument();
     if (!PARM_FILE.isEmpty())
         LASTPICTURE = PARM_FILE;
@@ -521,7 +521,7 @@ void TOrvane1::closeEvent(QCloseEvent *event)
 void TOrvane1::FormClose()
 {
     FormShowRest();
-    // 1.
+    // 1. Edits not saved yet are offered for saving.
     try {
         if (Upcalls.offerToSaveEdits)
             Upcalls.offerToSaveEdits();
@@ -543,7 +543,7 @@ void TOrvane1::FormClose()
         } catch (...) {
         }
     }
-    // 4.
+    // 4. The temporary files go.
     ClearTempFolder();
 }
 

@@ -129,6 +129,12 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The sharing services in the order of the Sharing tab's rows (CloudKeys).
+    static constexpr orvane::CloudService kServices[orvane::kCloudServiceCount] = {
+        orvane::CloudService::GooglePhotos, orvane::CloudService::Flickr, orvane::CloudService::Dropbox,
+        orvane::CloudService::Facebook};
+
+    // The pages (TSetOptn1Pages.cpp).
     void BuildStylesTab();
     void BuildOptionsTab();
     void BuildEMailTab();

@@ -423,12 +423,12 @@ void EditArea::LoadPicture()
     W.OpenedPicturesPos = int(W.OpenedPictures.size()) - 1;
     // 2. A damaged file's warning goes with its path.
     W.setStatus(PictureStatus(W.CURRENT_PATH, PictureWarning));
-    // 3.
+    // 3. The resize fields and the overview show the new picture's size.
     const QImage &bitmap = Image1->Bitmap();
     EditTab->RSzeHBtn->setText(QString::number(bitmap.height()));
     EditTab->RSzeWBtn->setText(QString::number(bitmap.width()));
     Image6->setBitmap(bitmap);
-    // 4.
+    // 4. The picture has a file name now; the caption shows it on the Edit tab.
     UnnamedPicture = false;
     const int delim = W.InStrRev(W.CURRENT_PATH, W.FILE_DELIM2);
     W.PICTFILENAME = delim > 0 ? W.CURRENT_PATH.mid(delim) : W.CURRENT_PATH;
@@ -441,9 +441,9 @@ void EditArea::LoadPicture()
     Draw->ResetDrawModes();
     Undo->StartHistory();
     Undo->SaveUndoSnapshot();
-    // 6.
+    // 6. Placed in the control at the size that fits it.
     PlacePicture();
-    // 7.
+    // 7. An opened picture can be sent to another computer.
     W.SendPictBtn->setEnabled(true);
 }
 

@@ -301,7 +301,7 @@ void OrganizeArea::created()
 
 void OrganizeArea::OpenOrganizerStore(const QString &path)
 {
-    // 1.-2.
+    // 1.-2. The organizer file is read; one that cannot be is set aside.
     const OrganizerStore::OpenResult opened = Store.open(path);
     if (!opened.error.isEmpty()) {
         const QString kept = opened.setAsideAs.isEmpty()
@@ -528,7 +528,7 @@ void OrganizeArea::AddOrganizerEntry(const QString &recordType, const QString &d
         CMBPRIORITY->setCurrentIndex(0);
     if (CMBGROUP->currentIndex() < 0 && CMBGROUP->count() > 0)
         CMBGROUP->setCurrentIndex(0);
-    // 1.-2., 4.
+    // 1.-2., 4. The entry joins the album in force, stamped with the time.
     const QString now = orvane::services().clock->now().toString(QLocale().dateTimeFormat(QLocale::ShortFormat));
     try {
         Store.addEntry(recordType, W.CURRENT_PATH, W.CURR_PHOTOALBUM, description, CMBPRIORITY->currentText(),
@@ -539,7 +539,7 @@ void OrganizeArea::AddOrganizerEntry(const QString &recordType, const QString &d
         W.setStatus(e.message());
         throw;
     }
-    // 5.
+    // 5. The album's picture list shows the new entry.
     FillAlbumPictureList();
 }
 
@@ -567,11 +567,11 @@ void OrganizeArea::showUploadButtons(bool show)
 
 void OrganizeArea::TreeView1Click(const QModelIndex &index)
 {
-    // 1.
+    // 1. The detail buttons work; the upload buttons wait for an album.
     for (QToolButton *b : {OrgNewBtn, OrgSavBtn, OrgAddBtn, OrgDelBtn})
         b->setEnabled(true);
     showUploadButtons(false);
-    // 2.
+    // 2. Nothing more without a node.
     if (TreeModel->rowCount() == 0 || !index.isValid())
         return;
     const OrganizerNode *node = TreeModel->node(index);
@@ -586,7 +586,7 @@ void OrganizeArea::TreeView1Click(const QModelIndex &index)
         radio[node->kind]->setChecked(true);
     }
     if (node->header) {
-        // 4.
+        // 4. A list's node: its name, description and folder; its pictures listed.
         W.CURR_PHOTOALBUM = node->key;
         Edit8->setText(node->key);
         Edit9->setText(node->description);
@@ -596,14 +596,14 @@ void OrganizeArea::TreeView1Click(const QModelIndex &index)
         if (node->kind == kAlbum)
             showUploadButtons(true);
     } else {
-        // 5.
+        // 5. An entry's node: its name, description and file.
         W.CURR_PHOTOALBUM = node->link;
         Edit8->setText(node->name);
         Edit9->setText(node->description);
         Edit10->setText(node->key);
         W.CURR_TYPE = entryCodeForKind(node->kind);
     }
-    // 6.
+    // 6. The stored priority, group, search word and comments.
     RecordView record;
     if (Store.findRecord(node->id, &record)) {
         auto choose = [](QComboBox *box, const QString &text) {
@@ -631,13 +631,13 @@ void OrganizeArea::TreeView1Click(const QModelIndex &index)
     m_lastClickedId = node->id;
     m_editingId = node->id;
     updateMoveActions();
-    // 7.
+    // 7. The file dialogs offer the files of the node's kind.
     W.SetDialogFilter();
 }
 
 void OrganizeArea::TreeView1DblClick(const QModelIndex &index)
 {
-    // 1.
+    // 1. The upload buttons show again only for an album.
     showUploadButtons(false);
     if (TreeModel->rowCount() == 0 || !index.isValid())
         return;
@@ -645,13 +645,13 @@ void OrganizeArea::TreeView1DblClick(const QModelIndex &index)
     if (!node)
         return;
     if (node->header) {
-        // 2.
+        // 2. A list's node lists its pictures.
         W.CURR_PHOTOALBUM = node->key;
         FillAlbumPictureList();
         showUploadButtons(true);
         return;
     }
-    // 3.
+    // 3. An entry's node opens its file.
     W.CURRENT_PATH = node->key;
     RecordView record;
     if (!Store.findByPath(W.CURR_TYPE, W.CURRENT_PATH, &record))
@@ -740,14 +740,14 @@ void OrganizeArea::AddReceivedPicture(const QImage &picture, const QString &name
     // A file of that name is kept; the new picture gets a free name ("-2"...).
     W.CURRENT_PATH = orvane::FreeFileName(W.WKDWNLD_PATH, safe, ".jpg");
     W.CURR_PHOTOALBUM = album;
-    // 2.
+    // 2. The picture is saved there; the album gets nothing when that fails.
     try {
         orvane::SavePictureFile(picture, W.CURRENT_PATH);
     } catch (const std::exception &e) {
         orvane::services().dialogs->warning("Add to Album", QString::fromUtf8(e.what()));
         return;
     }
-    // 3.
+    // 3. The saved file joins the album, shown on the Organize tab.
     AddOrganizerEntry("DA");
     W.setActiveTab(orvane::MainTab::Organize);
     RebuildOrganizerTrees();

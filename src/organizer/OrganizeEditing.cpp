@@ -57,11 +57,11 @@ QString fileNameOf(const QString &path)
 
 void OrganizeArea::OrgNewBtnClick()
 {
-    // 1.
+    // 1. The detail fields open; a group is chosen when none is.
     setDetailsEnabled(true);
     if (CMBGROUP->currentIndex() < 0 && CMBGROUP->count() > 5)
         CMBGROUP->setCurrentIndex(5);
-    // 2.
+    // 2. The new list's name from the kind chosen and its counter.
     QString name;
     if (RDVIDEO->isChecked()) {
         name = "New Video List " + QString::number(W.WKVIDCOUNT);
@@ -81,7 +81,7 @@ void OrganizeArea::OrgNewBtnClick()
     Memo2->clear();
     Memo2->setPlaceholderText("Enter " + name + " Comments Here");
     m_editingId = -1; // Save makes a new record
-    // 3.
+    // 3. The new list waits for Save.
     OrgSavBtn->setEnabled(true);
     Edit8->setFocus();
 }
@@ -100,7 +100,7 @@ void OrganizeArea::OrgSavBtnClick()
     // A list without a name could not be chosen or found again.
     if (!requireName(Edit8, "You must Enter a Photo Album Name and Description before saving."))
         return;
-    // 1.
+    // 1. A saved list can be opened and given pictures.
     W.TOpenBtn->setEnabled(true);
     OrgAddBtn->setEnabled(true);
     // The record the panel shows (the node clicked last) is updated by its
@@ -145,12 +145,12 @@ void OrganizeArea::OrgSavBtnClick()
             // The counter only names the next new list; the save goes on.
         }
     }
-    // 5.
+    // 5. A priority and a group when none is chosen.
     if (CMBPRIORITY->currentIndex() < 0 && CMBPRIORITY->count() > 5)
         CMBPRIORITY->setCurrentIndex(5);
     if (CMBGROUP->currentIndex() < 0 && CMBGROUP->count() > 5)
         CMBGROUP->setCurrentIndex(5);
-    // 4., 6.
+    // 4., 6. The record as the detail fields show it.
     RecordDetails d;
     d.recordType = W.CURR_TYPE;
     d.name = name;

@@ -19,6 +19,7 @@ class QRadioButton;
 class QSpinBox;
 class QToolButton;
 class QTreeView;
+class QVBoxLayout;
 class OrganizerTreeModel;
 class TImage;
 class ColorSwatches;
@@ -126,6 +127,9 @@ protected:
     void build() override;
 
 private:
+    // The settings panel Panel1 with its controls (SlideShowSettings.cpp).
+    void buildSettingsPanel();
+    void buildWindowControls(QWidget *content, QVBoxLayout *panel);
     QModelIndex selectedNode() const;
     orvane::slideshow::ShowSettings editorSettings() const;
     bool naming() const; // the editor names a new show (Edit11 shown)

@@ -1,4 +1,4 @@
-#include "slideshow/ShowPictures.h"
+#include "engines/shows/ShowPictures.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

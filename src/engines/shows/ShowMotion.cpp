@@ -1,4 +1,4 @@
-#include "slideshow/ShowMotion.h"
+#include "engines/shows/ShowMotion.h"
 
 #include <QTimer>
 

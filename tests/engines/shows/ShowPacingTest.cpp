@@ -3,9 +3,9 @@
 // fire; an interval counts from the step that set it; the animation follows
 // the clock; the audio list passes over files it cannot play and tells the
 // show when to close.
-#include "PlayerFixture.h"
-#include "slideshow/ShowAudioList.h"
-#include "slideshow/ShowPacer.h"
+#include "engines/shows/PlaybackDoubles.h"
+#include "engines/shows/ShowAudioList.h"
+#include "engines/shows/ShowPacer.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +39,10 @@ TEST(ShowPacerTest, StepsKeepTheirScheduleAndIntervalsCountFromTheirStep)
         {"an interval set inside a step counts from its due time, and stays", -1, 0, {3000, 0, 5000}, 400, 90, 5,
          {1000, 4000, 7000, 12000, 17000}, 17000},
         {"an interval set outside a step counts from then", 400, 2000, {}, 100, 0, 3, {2400, 4400, 6400}, 6400},
+        // Times fitted to the music are not whole seconds: each is kept to
+        // the millisecond, and a step that sets none keeps the last one.
+        {"exact times count to the millisecond", -1, 0, {4350, 2715}, 130, 40, 5, {1000, 5350, 8065, 10780},
+         13495},
     };
     for (const StepCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -202,6 +206,37 @@ TEST(ShowAudioListTest, PlaysInTurnPassesOverUnplayableFilesAndEnds)
             EXPECT_EQ(MEDIACOUNT, s.started);
         }
     }
+}
+
+// The list is not played round: once its files have played it stays
+// silent, and only a new load (the show run again) starts it from the first.
+TEST(ShowAudioListTest, PlaysOnceInOrderAndStartsAgainOnlyOnANewLoad)
+{
+    auto clock = std::make_shared<ManualClock>();
+    auto audio = std::make_shared<ClockedAudio>(clock);
+    audio->lengths = {{"a.mp3", 1}, {"b.mp3", 1}};
+    QList<slideshow::ShowFile> files;
+    for (const char *name : {"a.mp3", "b.mp3"}) {
+        slideshow::ShowFile f;
+        f.path = name;
+        files << f;
+    }
+    int MEDIACOUNT = 0;
+    slideshow::ShowAudioList list(MEDIACOUNT);
+    list.setPlayer(audio);
+    list.load(files);
+    for (int second = 1; second <= 5; ++second) {
+        clock->t = kStart + second * 1000;
+        EXPECT_FALSE(list.step(false));
+    }
+    EXPECT_FALSE(list.playing());
+    list.load(files);
+    EXPECT_TRUE(list.playing());
+    std::vector<QString> order;
+    for (const AudioStart &s : audio->started)
+        order.push_back(s.file);
+    EXPECT_EQ(order, (std::vector<QString>{"a.mp3", "b.mp3", "a.mp3"}));
+    EXPECT_EQ(MEDIACOUNT, 1);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "slideshow/ShowAudioList.h"
+#include "engines/shows/ShowAudioList.h"
 
 #include "engines/media/MediaPlayer.h"
 

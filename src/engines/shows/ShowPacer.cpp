@@ -1,4 +1,4 @@
-#include "slideshow/ShowPacer.h"
+#include "engines/shows/ShowPacer.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
