@@ -98,7 +98,7 @@ int html(const QStringList &args)
             progress.show(QStringLiteral("thumbnails %1 / %2").arg(done).arg(total));
         });
     }
-    if (!r.ok) {
+    if (!r.ok()) {
         tool::err("orvane-tool album html: " + r.error);
         return 1;
     }

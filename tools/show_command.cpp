@@ -124,11 +124,11 @@ int exportCommand(const QStringList &args)
     std::signal(SIGTERM, SIG_DFL);
     for (const QString &u : r.unreadable)
         tool::err("passed over (cannot be read): " + u);
-    if (r.cancelled) {
+    if (r.cancelled()) {
         tool::err("orvane-tool show export: interrupted; no file written");
         return 130;
     }
-    if (!r.ok) {
+    if (!r.ok()) {
         tool::err("orvane-tool show export: " + r.error);
         return 1;
     }

@@ -78,7 +78,7 @@ int main(int argc, char **argv)
         clock.start();
         const batch::AlbumResult r = batch::buildAlbum(o);
         const double ours = clock.nsecsElapsed() / 1e6;
-        if (!r.ok || r.added != paths.size()) {
+        if (!r.ok() || r.added != paths.size()) {
             std::fprintf(stderr, "album failed: %s\n", qPrintable(r.error));
             return 1;
         }

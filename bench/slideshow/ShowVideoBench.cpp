@@ -124,7 +124,7 @@ int main(int argc, char **argv)
             t.start();
             const video::ExportResult r = video::exportShow(show, work.filePath("ours.mp4"), settings);
             const double ours = t.elapsed() / 1000.0;
-            if (!r.ok) {
+            if (!r.ok()) {
                 std::printf("ours failed: %s\n", qPrintable(r.error));
                 return 1;
             }

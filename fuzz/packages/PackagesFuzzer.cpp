@@ -75,7 +75,7 @@ void receive(const QString &root, const QString &zip)
 
     const ExtractResult got = ExtractPackage(zip, root);
     checkRoot(root);
-    if (!got.ok)
+    if (!got.ok())
         return;
     const QString pictures = root + "/Pictures";
     for (const QString &written : got.written)

@@ -213,12 +213,12 @@ void BatchArea::BuildHtmlAlbum()
             PICSPERROW = r.perRow;
             PICSPERCOL = r.perColumn;
             LAST_PAGE = r.pages;
-            if (r.cancelled) {
+            if (r.cancelled()) {
                 W.setStatus("Cancelled: " + countText(r.added, "thumbnail", "thumbnails") +
                             " made, no HTML page written");
                 return;
             }
-            if (!r.ok) {
+            if (!r.ok()) {
                 W.setStatus("Error Creating HTML Page - " + r.error);
                 if (!r.pageFiles.isEmpty())
                     W.ShellOpen(HTML_PATH);

@@ -551,9 +551,9 @@ void TPrntPrmpt1::finished()
     m_result = m_watcher.result();
     setBusy(false);
     const bool toFile = Printer->outputFormat() == QPrinter::PdfFormat && !Printer->outputFileName().isEmpty();
-    if (m_result.cancelled) {
+    if (m_result.cancelled()) {
         StatusLabel->setText(QStringLiteral("Printing was cancelled."));
-    } else if (!m_result.error.isEmpty()) {
+    } else if (!m_result.ok()) {
         StatusLabel->setText(m_result.error);
         orvane::services().dialogs->warning(windowTitle(), m_result.error);
     } else {

@@ -245,13 +245,13 @@ void ExportVideoDialog::finished(const ExportResult &r)
     job.release()->deleteLater();
     setRunning(false);
     LBLTIMELEFT->clear();
-    if (r.ok) {
+    if (r.ok()) {
         ProgressBar1->setValue(1000);
         QString text = "Saved " + QDir::toNativeSeparators(r.path) + " (" + lengthText(r.lengthMs) + ").";
         if (!r.unreadable.isEmpty())
             text += " Passed over because they cannot be read: " + r.unreadable.join(", ") + ".";
         LBLSTATUS->setText(text);
-    } else if (r.cancelled) {
+    } else if (r.cancelled()) {
         ProgressBar1->setValue(0);
         LBLSTATUS->setText("Cancelled. No video file was written.");
     } else {
@@ -259,7 +259,7 @@ void ExportVideoDialog::finished(const ExportResult &r)
         LBLSTATUS->setText("The video could not be written: " + r.error);
     }
     LBLSTATUS->setAccessibleDescription(LBLSTATUS->text());
-    emit exportFinished(r.ok);
+    emit exportFinished(r.ok());
 }
 
 void ExportVideoDialog::setRunning(bool running)

@@ -77,7 +77,7 @@ void WriteArchive(TOrvane1 &w, const packages::BuildResult &table, const QString
     TTetherWin1 *win = TetherWin1;
     if (!win) {
         if (done)
-            done(packages::WritePackageZip(table.zipPath, root, table.files).ok);
+            done(packages::WritePackageZip(table.zipPath, root, table.files).ok());
         return;
     }
     auto *watcher = new QFutureWatcher<packages::BuildResult>(win);
@@ -111,17 +111,17 @@ void WriteArchive(TOrvane1 &w, const packages::BuildResult &table, const QString
             send->setEnabled(true);
         // Cancel pressed after the last piece was written still means: do
         // not send it.
-        const bool cancelled = written.cancelled || *stop;
+        const bool cancelled = written.cancelled() || *stop;
         if (cancelled) {
             w.setStatus(what + " was cancelled; nothing was sent.");
-        } else if (!written.ok) {
+        } else if (!written.ok()) {
             services().dialogs->error("The package could not be written: " + written.error);
         } else if (!written.missingFiles.isEmpty()) {
             w.setStatus(QString("%1 file(s) of the list were not found and are not in the package.")
                             .arg(written.missingFiles.size()));
         }
         if (done)
-            done(written.ok && !cancelled);
+            done(written.ok() && !cancelled);
     });
     const QList<packages::PackageFile> files = table.files;
     const QString zipPath = table.zipPath;
@@ -347,11 +347,12 @@ bool PeerTransfers::BuildAlbumPackage(const std::function<void(bool ok)> &done)
         return false;
     const int kind = M.doors.albums ? M.doors.albums->chosenKind() : organizer::kAlbum;
     packages::BuildResult table;
+    table.outcome = packages::BuildOutcome::StoreNotOpen;
     table.error = QStringLiteral("the photo albums are not open");
     M.albums.read([&](organizer::OrganizerStore &store) {
         table = packages::WriteAlbumTable(store, W.ROOTPATH, kind, W.CURR_PHOTOALBUM, PeerEntry());
     });
-    if (!table.ok) {
+    if (!table.ok()) {
         services().dialogs->error("The package could not be written: " + table.error);
         if (done)
             done(false);
@@ -368,11 +369,12 @@ bool PeerTransfers::BuildSlideShowPackage(const std::function<void(bool ok)> &do
     if (!services().dialogs->yesNo(kSendTitle, packages::SlideShowSendQuestion(W.CURRENT_SLIDESHOW)))
         return false;
     packages::BuildResult table;
+    table.outcome = packages::BuildOutcome::StoreNotOpen;
     table.error = QStringLiteral("the slide shows are not open");
     M.doors.shows->readStore([&](slideshow::SlideShowStore &store) {
         table = packages::WriteSlideShowTable(store, W.ROOTPATH, W.CURRENT_SLIDESHOW, PeerEntry());
     });
-    if (!table.ok) {
+    if (!table.ok()) {
         services().dialogs->error("The package could not be written: " + table.error);
         if (done)
             done(false);

@@ -694,11 +694,11 @@ void TTetherWin1::ImportReceivedPackage(const QString &zipPath, bool removeArchi
         } tidy{root + QDir::separator() + "Pictures" + QDir::separator(), removeArchive ? zipPath : QString()};
         // Cancelled: the files were left out of Pictures and nothing is added
         // to the tables; the received package stays where it was stored.
-        if (got.cancelled) {
+        if (got.cancelled()) {
             W.setStatus(what + " was cancelled; nothing was added.");
             return;
         }
-        if (!got.ok) {
+        if (!got.ok()) {
             services().dialogs->warning(kTitle, "The Photos sent could not be added: " + got.error);
             return;
         }

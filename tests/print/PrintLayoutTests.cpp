@@ -321,7 +321,7 @@ TEST_F(PrintJobPdf, PictureLandsAtItsPositionAndSize)
         auto w = writer();
         device = QSize(w->width(), w->height());
         const JobResult r = printPicture(*w, job, context("Picture of red"));
-        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        ASSERT_TRUE(r.ok()) << r.error.toStdString();
     }
     const PicturePlacement place = placePicture(job.previewRect, kPanel, device);
     // Render at 300 dpi: one pixel per device unit, offset by the 10 mm margin.
@@ -355,7 +355,7 @@ TEST_F(PrintJobPdf, AlbumRowWithAMissingPictureIsPrintedAndReported)
     {
         auto w = writer();
         const JobResult r = printAlbumList(*w, rows, context("Summer"));
-        EXPECT_TRUE(r.ok);
+        EXPECT_TRUE(r.ok());
         EXPECT_EQ(r.missing, QStringList{dir.filePath("gone.png")});
         EXPECT_EQ(r.pages, 1);
     }
@@ -368,18 +368,35 @@ TEST_F(PrintJobPdf, EmptyListsAndCancelledJobs)
 {
     auto w = writer();
     JobContext c = context("Empty");
-    EXPECT_FALSE(printAlbumList(*w, {}, c).ok);
-    EXPECT_FALSE(printSlideShowList(*w, {}, {}, c).error.isEmpty());
-    EXPECT_FALSE(printPicture(*w, PictureJob{}, c).ok);
+    for (const JobResult &empty : {printAlbumList(*w, {}, c), printSlideShowList(*w, {}, {}, c),
+                                   printPicture(*w, PictureJob{}, c)}) {
+        EXPECT_EQ(empty.outcome, JobOutcome::NothingToPrint);
+        EXPECT_FALSE(empty.ok());
+        EXPECT_FALSE(empty.error.isEmpty());
+    }
 
     std::atomic<bool> cancel{true};
     c.cancel = &cancel;
     bool aborted = false;
     c.abort = [&] { aborted = true; };
     const JobResult r = printSlideShowList(*w, {{"/a.jpg", "Fade", " 5", "", "x"}}, {}, c);
-    EXPECT_TRUE(r.cancelled);
-    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.outcome, JobOutcome::Cancelled);
+    EXPECT_TRUE(r.cancelled());
+    EXPECT_FALSE(r.ok());
     EXPECT_TRUE(aborted);
+}
+
+TEST_F(PrintJobPdf, ADeviceThatCannotBeOpenedIsNotAPrintout)
+{
+    // A PDF file in a folder that does not exist: the painter cannot begin.
+    QPdfWriter w(dir.filePath("missing/out.pdf"));
+    w.setPageSize(QPageSize(QPageSize::A4));
+    const JobResult r = printAlbumList(w, {{"/a.jpg", "A", "x"}}, context("Nowhere"));
+    EXPECT_EQ(r.outcome, JobOutcome::PrinterNotStarted);
+    EXPECT_FALSE(r.ok());
+    EXPECT_FALSE(r.cancelled());
+    EXPECT_EQ(r.pages, 0);
+    EXPECT_TRUE(r.error.contains("could not be started")) << r.error.toStdString();
 }
 
 TEST_F(PrintJobPdf, SlideShowListColumns)
@@ -389,7 +406,7 @@ TEST_F(PrintJobPdf, SlideShowListColumns)
         auto w = writer();
         const JobResult r = printSlideShowList(*w, {{longPath, "Dissolve", " 5", "", "20240305"}},
                                                {{"/music/song.mp3", "", "", "MP3", "20240306"}}, context("Trip"));
-        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        ASSERT_TRUE(r.ok()) << r.error.toStdString();
     }
     const QString text = PdfProbe::text(pdf());
     EXPECT_TRUE(text.contains(longPath.right(50)));

@@ -131,7 +131,7 @@ TEST_F(PrintWindowTest, AlbumOfFivePicturesPrintsTwoPagesWithHeaders)
     ASSERT_EQ(win().CMBALBUMS->count(), 1);
     EXPECT_EQ(win().CMBALBUMS->currentText(), "Summer 2024");
     printOk();
-    ASSERT_TRUE(win().lastResult().ok) << win().lastResult().error.toStdString();
+    ASSERT_TRUE(win().lastResult().ok()) << win().lastResult().error.toStdString();
     EXPECT_EQ(win().lastResult().pages, 2);
 
     EXPECT_EQ(PdfProbe::pages(pdf()), 2);
@@ -191,7 +191,7 @@ TEST_F(PrintWindowTest, PictureLandsWhereThePreviewPutsIt)
     const QRect preview(panel.width() / 2, panel.height() / 2, panel.width() / 2, panel.height() / 2);
     win().Image1->setGeometry(preview);
     printOk();
-    ASSERT_TRUE(win().lastResult().ok) << win().lastResult().error.toStdString();
+    ASSERT_TRUE(win().lastResult().ok()) << win().lastResult().error.toStdString();
 
     const QPrinter &printer = *win().Printer;
     const QRect paint = printer.pageLayout().paintRectPixels(printer.resolution());
@@ -274,7 +274,7 @@ TEST_F(PrintWindowTest, PlaceModeKeepsThePictureOnThePaperAndThePage)
     ASSERT_TRUE(paper.contains(shown));
 
     printOk();
-    ASSERT_TRUE(win().lastResult().ok) << win().lastResult().error.toStdString();
+    ASSERT_TRUE(win().lastResult().ok()) << win().lastResult().error.toStdString();
     EXPECT_TRUE(win().StatusLabel->text().startsWith("Printed 1 page"));
     // The picture is on the printed page where the preview shows it.
     const QPrinter &printer = *win().Printer;
@@ -312,7 +312,7 @@ TEST_F(PrintWindowTest, SlideShowListPrintsPathEndingsAndMusic)
     ASSERT_GE(win().CMBSLS->count(), 2);
     win().CMBSLS->setCurrentText("Trip");
     printOk();
-    ASSERT_TRUE(win().lastResult().ok) << win().lastResult().error.toStdString();
+    ASSERT_TRUE(win().lastResult().ok()) << win().lastResult().error.toStdString();
     QString text = PdfProbe::text(pdf());
     EXPECT_TRUE(text.contains(longPath.right(50))) << text.toStdString();
     EXPECT_FALSE(text.contains(longPath.right(51)));
@@ -323,7 +323,7 @@ TEST_F(PrintWindowTest, SlideShowListPrintsPathEndingsAndMusic)
 
     win().CMBSLS->setCurrentText("Music only");
     printOk();
-    ASSERT_TRUE(win().lastResult().ok);
+    ASSERT_TRUE(win().lastResult().ok());
     EXPECT_EQ(PdfProbe::pages(pdf()), 1);
     EXPECT_TRUE(PdfProbe::pageText(pdf(), 1).contains("tune.mp3"));
 }
@@ -349,7 +349,7 @@ TEST_F(PrintWindowTest, UserCausedFailuresGetClearMessages)
     EXPECT_TRUE(dialogs->last("warning")->text.contains("has no pictures"));
     win().CMBALBUMS->setCurrentText("Gone");
     printOk();
-    EXPECT_TRUE(win().lastResult().ok);
+    EXPECT_TRUE(win().lastResult().ok());
     EXPECT_TRUE(dialogs->last("warning")->text.contains(rootFile("Pictures/missing.png")));
     EXPECT_TRUE(PdfProbe::text(pdf()).contains("Picture not found"));
     // The print dialog declined: nothing printed.
@@ -361,7 +361,7 @@ TEST_F(PrintWindowTest, UserCausedFailuresGetClearMessages)
     win().Printer->setOutputFileName(rootFile("no/such/folder/out.pdf"));
     const int warnings = dialogs->count("warning");
     printOk();
-    EXPECT_FALSE(win().lastResult().ok);
+    EXPECT_FALSE(win().lastResult().ok());
     EXPECT_EQ(dialogs->count("warning"), warnings + 1);
     EXPECT_TRUE(dialogs->last("warning")->text.contains("printer could not be started"));
 }
@@ -386,8 +386,8 @@ TEST_F(PrintWindowTest, CancelStopsARunningJobAndTheWindowStays)
     win().CancelBtnClick(); // stops the job, not the window
     win().waitForPrint();
     EXPECT_TRUE(win().isVisible());
-    EXPECT_TRUE(win().lastResult().cancelled);
-    EXPECT_FALSE(win().lastResult().ok);
+    EXPECT_TRUE(win().lastResult().cancelled());
+    EXPECT_FALSE(win().lastResult().ok());
     EXPECT_EQ(win().StatusLabel->text(), "Printing was cancelled.");
     EXPECT_TRUE(win().OKBtn->isEnabled());
     EXPECT_FALSE(win().PrintProgress->isVisible());

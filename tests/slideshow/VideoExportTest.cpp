@@ -95,7 +95,7 @@ TEST_F(VideoPlayerTest, FramesInTheMiddleOfTransitionsAreThePlayersFrames)
     es.quality = 90;
     es.h264Preset = "veryfast";
     const video::ExportResult r = video::exportShow(exportOf(settings), out, es);
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
     const qint64 frames[2] = {225, 405}; // 7.5 s and 13.5 s at 30 frames a second
     for (int k = 0; k < 2; ++k) {
         const QImage got = videoFrame(out, frames[k], rootFile(QString("frame%1.png").arg(k)));
@@ -450,7 +450,7 @@ TEST_F(VideoTabTest, TheExportWindowWritesTheVideoAndCancelLeavesNothing)
         EXPECT_FALSE(dialog.CloseBtn->isEnabled());
         dialog.CancelBtnClick();
         EXPECT_TRUE(finished.wait(120000));
-        EXPECT_TRUE(dialog.lastResult().cancelled);
+        EXPECT_TRUE(dialog.lastResult().cancelled());
         EXPECT_TRUE(QDir(rootFile("out")).entryList(QDir::Files | QDir::Hidden).isEmpty());
         EXPECT_TRUE(dialog.LBLSTATUS->text().contains("Cancelled"));
         // MP4 this time, written whole.
@@ -458,7 +458,7 @@ TEST_F(VideoTabTest, TheExportWindowWritesTheVideoAndCancelLeavesNothing)
         EXPECT_TRUE(dialog.EDTFILE->text().endsWith("trip.mp4"));
         dialog.ExportBtnClick();
         EXPECT_TRUE(finished.wait(300000));
-        EXPECT_TRUE(dialog.lastResult().ok) << dialog.lastResult().error.toStdString();
+        EXPECT_TRUE(dialog.lastResult().ok()) << dialog.lastResult().error.toStdString();
         EXPECT_TRUE(dialog.LBLSTATUS->text().startsWith("Saved"));
         EXPECT_EQ(dialog.ProgressBar1->value(), 1000);
         EXPECT_TRUE(dialog.CloseBtn->isEnabled());

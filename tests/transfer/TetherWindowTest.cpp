@@ -539,7 +539,7 @@ TEST_F(TetherWindowTest, FindsACopyListsItsProfileAndReceivesAPictureAndAnAlbum)
     }
     const packages::BuildResult built =
         packages::BuildAlbumPackage(store, peer.root.path(), organizer::kAlbum, "Rome", "GalveryApp1:Ann 42");
-    ASSERT_TRUE(built.ok) << built.error.toStdString();
+    ASSERT_TRUE(built.ok()) << built.error.toStdString();
     // This user has a picture a.jpg of their own already.
     const QByteArray ownA = Bytes(writePicture(rootFile("Pictures/a.jpg"), 20, 20, 0xff00ff00));
     dialogs->yesNoAnswers.push_back(true);
@@ -707,7 +707,7 @@ TEST_F(TetherWindowTest, SendsThePictureAnAlbumAndASlideShowByTab)
     ASSERT_TRUE(WaitFor([&] { return received.size() == 2; }));
     EXPECT_EQ(received[1][1].toString(), "FileRome^|^GalveryApp1:Bob 3");
     const packages::ExtractResult album = packages::ExtractPackage(received[1][2].toString(), peer.root.path());
-    ASSERT_TRUE(album.ok) << album.error.toStdString();
+    ASSERT_TRUE(album.ok()) << album.error.toStdString();
     EXPECT_TRUE(album.hasAlbum);
     EXPECT_EQ(album.written.size(), 3);
 
@@ -728,7 +728,7 @@ TEST_F(TetherWindowTest, SendsThePictureAnAlbumAndASlideShowByTab)
     ASSERT_TRUE(WaitFor([&] { return received.size() == 3; }));
     EXPECT_EQ(received[2][1].toString(), "FileTrip^|^GalveryApp1:Bob 3");
     const packages::ExtractResult show = packages::ExtractPackage(received[2][2].toString(), peer.root.path());
-    ASSERT_TRUE(show.ok) << show.error.toStdString();
+    ASSERT_TRUE(show.ok()) << show.error.toStdString();
     EXPECT_TRUE(show.hasSlideShow);
     EXPECT_EQ(show.written.size(), 5);
     EXPECT_TRUE(idle());
@@ -974,7 +974,7 @@ TEST_F(TetherWindowTest, CancelWhileAddingAReceivedPackageLeavesPicturesAndTable
     large.close();
     store.addEntry("DA", other.filePath("large.mp4"), "Big", "", "", "", "1");
     const packages::BuildResult built = packages::BuildAlbumPackage(store, other.path(), organizer::kAlbum, "Big", "");
-    ASSERT_TRUE(built.ok) << built.error.toStdString();
+    ASSERT_TRUE(built.ok()) << built.error.toStdString();
     ASSERT_EQ(built.files.size(), 2);
     EXPECT_TRUE(built.files[0].sourcePath.endsWith("a.jpg"));
 
@@ -1142,7 +1142,7 @@ TEST_F(TetherMailTest, PackageInTheAttachmentFolderIsAddedAndTheEMailButtonAttac
     AddAlbumHeader(store, "Lake");
     store.addEntry("DA", writePicture(other.filePath("l.jpg")), "Lake", "", "", "", "1");
     const packages::BuildResult built = packages::BuildAlbumPackage(store, other.path(), organizer::kAlbum, "Lake", "");
-    ASSERT_TRUE(built.ok) << built.error.toStdString();
+    ASSERT_TRUE(built.ok()) << built.error.toStdString();
     QDir().mkpath(rootFile("EMailAttm"));
     ASSERT_TRUE(QFile::copy(built.zipPath, rootFile("EMailAttm/Transfer.Zip")));
     Orvane1->Mail->ListBox6->addItem("note.txt");

@@ -342,6 +342,15 @@ bool writeLines(const QString &path, const QStringList &lines, QString *error)
 AlbumResult buildAlbum(const AlbumOptions &o, const Progress &progress, const std::atomic<bool> *cancel)
 {
     AlbumResult r;
+    const auto failed = [&r](AlbumOutcome outcome, const QString &error) {
+        r.outcome = outcome;
+        r.error = error;
+        return r;
+    };
+    const auto cancelled = [&r] {
+        r.outcome = AlbumOutcome::Cancelled;
+        return r;
+    };
     r.perRow = o.perRow;
     r.perColumn = o.perColumn;
     const int w = leadingInteger(o.widthText), h = leadingInteger(o.heightText);
@@ -350,14 +359,10 @@ AlbumResult buildAlbum(const AlbumOptions &o, const Progress &progress, const st
     if (auto v = picturesPerColumn(h))
         r.perColumn = *v;
     const int perPage = r.perRow * r.perColumn;
-    if (perPage <= 0) {
-        r.error = QStringLiteral("the thumbnail width must be 50 to 600 and the height 50 to 750");
-        return r;
-    }
-    if (w <= 0 || h <= 0) {
-        r.error = QStringLiteral("the thumbnail width and height must be numbers");
-        return r;
-    }
+    if (perPage <= 0)
+        return failed(AlbumOutcome::BadSettings, QStringLiteral("the thumbnail width must be 50 to 600 and the height 50 to 750"));
+    if (w <= 0 || h <= 0)
+        return failed(AlbumOutcome::BadSettings, QStringLiteral("the thumbnail width and height must be numbers"));
 
     const QFileInfo first(o.pagePath.trimmed());
     const QString folder = first.absolutePath();
@@ -365,28 +370,21 @@ AlbumResult buildAlbum(const AlbumOptions &o, const Progress &progress, const st
     const int dot = name.lastIndexOf(QLatin1Char('.'));
     const QString stem = dot >= 0 ? name.left(dot) : name;
     const QString ext = dot >= 0 ? name.mid(dot) : QString();
-    if (stem.isEmpty()) {
-        r.error = QStringLiteral("the page needs a name");
-        return r;
-    }
+    if (stem.isEmpty())
+        return failed(AlbumOutcome::BadSettings, QStringLiteral("the page needs a name"));
     QDir dir(folder);
-    if (!dir.exists() && !QDir().mkpath(folder)) {
-        r.error = "cannot create the folder " + QDir::toNativeSeparators(folder);
-        return r;
-    }
+    if (!dir.exists() && !QDir().mkpath(folder))
+        return failed(AlbumOutcome::FolderUnusable, "cannot create the folder " + QDir::toNativeSeparators(folder));
     const QString thumbs = dir.filePath(QString::fromLatin1(kThumbnailFolder));
-    if (QFileInfo(thumbs).exists() && !QFileInfo(thumbs).isDir()) {
-        r.error = QDir::toNativeSeparators(thumbs) + " is a file, not a folder";
-        return r;
-    }
+    if (QFileInfo(thumbs).exists() && !QFileInfo(thumbs).isDir())
+        return failed(AlbumOutcome::FolderUnusable, QDir::toNativeSeparators(thumbs) + " is a file, not a folder");
     // The thumbnails are made in a folder of their own beside the album and
     // take the earlier album's place only once the run can no longer be
     // cancelled, so a cancelled or failed run leaves the earlier album whole.
     QTemporaryDir fresh(dir.filePath("." + QString::fromLatin1(kThumbnailFolder) + "-XXXXXX"));
-    if (!fresh.isValid()) {
-        r.error = "cannot create a folder in " + QDir::toNativeSeparators(folder) + ": " + fresh.errorString();
-        return r;
-    }
+    if (!fresh.isValid())
+        return failed(AlbumOutcome::FolderUnusable,
+                      "cannot create a folder in " + QDir::toNativeSeparators(folder) + ": " + fresh.errorString());
     QFile::setPermissions(fresh.path(), QFileInfo(thumbs).isDir() ? QFileInfo(thumbs).permissions()
                                                                   : kFolderPermissions);
 
@@ -478,10 +476,8 @@ AlbumResult buildAlbum(const AlbumOptions &o, const Progress &progress, const st
         if (unreadable[size_t(i)])
             r.unreadable << o.pictures[i];
     }
-    if (!finished) {
-        r.cancelled = true;
-        return r;
-    }
+    if (!finished)
+        return cancelled();
 
     // For the web: the pictures beside the pages, byte for byte (each
     // written under a temporary name and renamed, as every batch file). They
@@ -503,22 +499,19 @@ AlbumResult buildAlbum(const AlbumOptions &o, const Progress &progress, const st
                 r.error = error;
             return false;
         });
-        if (!r.error.isEmpty())
-            return r;
-        if (!copied) {
-            r.cancelled = true;
-            return r;
-        }
+        if (!r.error.isEmpty()) // a copy failed (and stopped the others)
+            return failed(AlbumOutcome::PictureNotCopied, r.error);
+        if (!copied)
+            return cancelled();
     }
-    if (cancel && cancel->load()) {
-        r.cancelled = true;
-        return r;
-    }
+    if (cancel && cancel->load())
+        return cancelled();
 
     // From here on the run goes to its end: the new thumbnails replace the
     // earlier album's.
-    if (!replaceFolder(fresh.path(), thumbs, &r.error))
-        return r;
+    QString error;
+    if (!replaceFolder(fresh.path(), thumbs, &error))
+        return failed(AlbumOutcome::PagesNotWritten, error);
     fresh.setAutoRemove(false);
 
     // Pages.
@@ -548,17 +541,17 @@ AlbumResult buildAlbum(const AlbumOptions &o, const Progress &progress, const st
         page.previous = pageFileName(stem, ext, pad, n > 1 ? n - 1 : 1);
         page.next = pageFileName(stem, ext, pad, n < r.pages ? n + 1 : n);
         const QString file = dir.filePath(pageFileName(stem, ext, pad, n));
-        if (!writeLines(file, pageLines(page), &r.error))
-            return r;
+        if (!writeLines(file, pageLines(page), &error))
+            return failed(AlbumOutcome::PagesNotWritten, error);
         r.pageFiles << file;
         zipFiles.push_back({file, QString()});
     }
 
     if (!o.zipPath.isEmpty()) {
-        if (!writeAlbumZip(o.zipPath, folder, zipFiles, &r.zipEntries, &r.error))
-            return r;
+        if (!writeAlbumZip(o.zipPath, folder, zipFiles, &r.zipEntries, &error))
+            return failed(AlbumOutcome::ZipNotWritten, error);
     }
-    r.ok = true;
+    r.outcome = AlbumOutcome::Built;
     return r;
 }
 

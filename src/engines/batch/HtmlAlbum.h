@@ -90,9 +90,20 @@ struct AlbumOptions {
     int threads = 0;          // 0: one per core
 };
 
+// How building an album ended, chosen where it stopped.
+enum class AlbumOutcome {
+    NotRun,           // no album was built yet
+    Built,            // the pages (and the zip file, when asked) are written
+    Cancelled,        // stopped on cancel; the earlier album stays as it was
+    BadSettings,      // a thumbnail size or the page's name that cannot be used
+    FolderUnusable,   // the album's folder or its thumbnails folder cannot be made or used
+    PictureNotCopied, // a picture could not be copied beside the pages (for the web)
+    PagesNotWritten,  // the thumbnails could not be put in place, or a page not written
+    ZipNotWritten,    // the zip file could not be written
+};
+
 struct AlbumResult {
-    bool ok = false;
-    bool cancelled = false;
+    AlbumOutcome outcome = AlbumOutcome::NotRun;
     QString error;            // what went wrong, for the status line
     int added = 0;            // thumbnails made
     int pages = 0;
@@ -100,6 +111,9 @@ struct AlbumResult {
     QStringList pageFiles;    // written, in order
     QStringList unreadable;   // pictures that could not be read (no thumbnail, no cell)
     QStringList zipEntries;   // what went into the zip file, in order
+
+    bool ok() const { return outcome == AlbumOutcome::Built; }
+    bool cancelled() const { return outcome == AlbumOutcome::Cancelled; }
 };
 
 // step: called after each thumbnail (from worker threads, one at a time) with

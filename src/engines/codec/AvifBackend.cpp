@@ -37,11 +37,11 @@ QSize uprightSize(const avifImage *image)
 
 // Opens the container and reads its headers; the picture's size is known
 // afterwards, before anything is decoded.
-Decoder parse(const QByteArray &data, const Limits &limits, QString *error)
+Decoder parse(const QByteArray &data, const Limits &limits, DecodeResult *failed)
 {
     Decoder decoder(avifDecoderCreate());
     if (!decoder) {
-        *error = QStringLiteral("cannot start the AVIF decoder");
+        fail(*failed, DecodeOutcome::NoMemory, QStringLiteral("cannot start the AVIF decoder"));
         return nullptr;
     }
     decoder->maxThreads = workerThreads();
@@ -59,13 +59,13 @@ Decoder parse(const QByteArray &data, const Limits &limits, QString *error)
         // libavif refuses an area over its limit while parsing ("dimensions
         // are too large"): a size refusal like the program's own.
         if (diagnosis.contains(QLatin1String("too large"), Qt::CaseInsensitive))
-            *error = QStringLiteral("the picture is too large (%1)").arg(diagnosis);
+            fail(*failed, DecodeOutcome::RefusedForSize, QStringLiteral("the picture is too large (%1)").arg(diagnosis));
         else if (r == AVIF_RESULT_NOT_IMPLEMENTED || r == AVIF_RESULT_INVALID_FTYP)
-            *error = QStringLiteral("not a readable AVIF picture");
+            fail(*failed, DecodeOutcome::Unreadable, QStringLiteral("not a readable AVIF picture"));
         else
-            *error = QStringLiteral("not a readable AVIF picture (%1%2)")
-                         .arg(QString::fromUtf8(avifResultToString(r)),
-                              diagnosis.isEmpty() ? QString() : ": " + diagnosis);
+            fail(*failed, DecodeOutcome::Unreadable,
+                 QStringLiteral("not a readable AVIF picture (%1%2)")
+                     .arg(QString::fromUtf8(avifResultToString(r)), diagnosis.isEmpty() ? QString() : ": " + diagnosis));
         return nullptr;
     }
     return decoder;
@@ -94,16 +94,16 @@ int quantizer(int quality)
 
 QSize avifReadSize(const QByteArray &data)
 {
-    QString error;
-    const Decoder decoder = parse(data, Limits(), &error);
+    DecodeResult failed;
+    const Decoder decoder = parse(data, Limits(), &failed);
     return decoder ? uprightSize(decoder->image) : QSize();
 }
 
 ColourDescription avifReadColours(const QByteArray &data)
 {
     ColourDescription colours;
-    QString error;
-    const Decoder decoder = parse(data, Limits(), &error);
+    DecodeResult failed;
+    const Decoder decoder = parse(data, Limits(), &failed);
     if (!decoder)
         return colours;
     const avifImage *image = decoder->image;
@@ -122,33 +122,30 @@ DecodeResult avifDecode(const QByteArray &data, const Limits &limits)
     result.format = Format::Avif;
     // Parsed once with the program's limits, so a size over the caller's
     // lower limits is told as a size refusal rather than a parse error.
-    const Decoder decoder = parse(data, Limits(), &result.error);
+    const Decoder decoder = parse(data, Limits(), &result);
     if (!decoder)
         return result;
     const QSize size = uprightSize(decoder->image);
     result.originalSize = size;
-    result.error = checkSize(size, limits);
-    if (!result.error.isEmpty())
+    if (!checkSize(result, size, limits))
         return result;
     const avifResult r = avifDecoderNextImage(decoder.get());
     if (r != AVIF_RESULT_OK) {
-        result.error = r == AVIF_RESULT_TRUNCATED_DATA
-                           ? nothingReadError()
-                           : QStringLiteral("the AVIF picture is damaged (%1)").arg(QString::fromUtf8(avifResultToString(r)));
-        return result;
+        if (r == AVIF_RESULT_TRUNCATED_DATA)
+            return failNothingRead(result);
+        return fail(result, DecodeOutcome::Unreadable,
+                    QStringLiteral("the AVIF picture is damaged (%1)").arg(QString::fromUtf8(avifResultToString(r))));
     }
     avifImage *avif = decoder->image;
     const QSize stored(int(avif->width), int(avif->height));
     if (!pictureSizeAllowed(stored)) { // a frame larger than the sequence's header
-        result.error = checkSize(stored, Limits());
+        checkSize(result, stored, Limits());
         return result;
     }
     const bool alpha = avif->alphaPlane != nullptr;
     QImage image(stored, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    if (image.isNull()) {
-        result.error = QStringLiteral("not enough memory for the picture");
-        return result;
-    }
+    if (image.isNull())
+        return fail(result, DecodeOutcome::NoMemory, QStringLiteral("not enough memory for the picture"));
     avifRGBImage rgb;
     avifRGBImageSetDefaults(&rgb, avif);
     rgb.format = kQtOrder;
@@ -157,12 +154,11 @@ DecodeResult avifDecode(const QByteArray &data, const Limits &limits)
     rgb.rowBytes = uint32_t(image.bytesPerLine());
     const avifResult converted = avifImageYUVToRGB(avif, &rgb);
     if (converted != AVIF_RESULT_OK) {
-        result.error = QStringLiteral("the AVIF picture cannot be converted (%1)")
-                           .arg(QString::fromUtf8(avifResultToString(converted)));
-        return result;
+        return fail(result, DecodeOutcome::Unreadable, QStringLiteral("the AVIF picture cannot be converted (%1)")
+                                                           .arg(QString::fromUtf8(avifResultToString(converted))));
     }
     result.image = normalized(transformed(image, avif));
-    return result;
+    return succeed(result);
 }
 
 QByteArray avifEncode(const QImage &source, const EncodeOptions &options, QString *error)

@@ -15,9 +15,25 @@ struct Limits : PictureLimits {
 
 // Empty when the size is acceptable, else the error text.
 QString checkSize(QSize size, const Limits &limits);
+// The same on a result: false with the result failed when the size is
+// refused, RefusedForSize for a size over the limits, Unreadable for a size
+// without pixels.
+bool checkSize(DecodeResult &result, QSize size, const Limits &limits);
+// How a size that checkSize refuses fails.
+DecodeOutcome sizeOutcome(QSize size);
+
+// Ends a decode that failed: its outcome and message. Returns the result.
+DecodeResult &fail(DecodeResult &result, DecodeOutcome outcome, const QString &message);
+// Ends a decode that gave its picture: Decoded, or NoMemory when the image
+// is null (a conversion could not allocate its pixels). Returns the result.
+DecodeResult &succeed(DecodeResult &result);
+// A result of the given failure alone.
+DecodeResult failure(DecodeOutcome outcome, const QString &message);
 
 // Error text of a picture refused because nothing of it could be read.
 QString nothingReadError();
+// A result refused because nothing of the picture could be read (Damaged).
+DecodeResult &failNothingRead(DecodeResult &result);
 // Marks a result as damaged with part of the picture read.
 void markDamaged(DecodeResult &result);
 

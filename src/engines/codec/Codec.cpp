@@ -170,13 +170,6 @@ private:
     bool m_ok = false;
 };
 
-DecodeResult failed(const QString &error)
-{
-    DecodeResult r;
-    r.error = error;
-    return r;
-}
-
 // A refusal for size or for damage is final: another decoder would only
 // allocate the same size, or show the damaged picture without saying so.
 bool finalRefusal(const DecodeResult &r)
@@ -202,7 +195,7 @@ DecodeResult decodeAs(const QString &path, Format format, LazyBytes &bytes, cons
             // Qt refuses a PNG cut short as a whole; libpng gives the rows before the damage.
             const QByteArray *data = bytes.get(&error);
             if (!data)
-                return failed(error);
+                return detail::failure(DecodeOutcome::CannotOpen, error);
             DecodeResult salvaged = detail::pngSalvage(*data, limits);
             if (salvaged.ok() || finalRefusal(salvaged))
                 return salvaged;
@@ -212,32 +205,32 @@ DecodeResult decodeAs(const QString &path, Format format, LazyBytes &bytes, cons
     }
     const QByteArray *data = bytes.get(&error);
     if (!data)
-        return failed(error);
+        return detail::failure(DecodeOutcome::CannotOpen, error);
     if (readFromBytes(format)) {
         const ModuleEntry *library = detail::backend(libraryFor(format), &error);
-        return library ? library->decode(*data, format, limits) : failed(error);
+        return library ? library->decode(*data, format, limits) : detail::failure(DecodeOutcome::Unsupported, error);
     }
     if (isMagickReadable(format)) {
         const ModuleEntry *magick = detail::backend(Backend::Magick, &error);
         if (!magick)
-            return result.error.isEmpty() ? failed(error) : result;
+            return result.error.isEmpty() ? detail::failure(DecodeOutcome::Unsupported, error) : result;
         DecodeResult viaMagick = magick->decode(*data, format, limits);
         if (viaMagick.ok() || result.error.isEmpty())
             return viaMagick;
         return result; // keep Qt's message, which names the first problem
     }
-    return failed(QStringLiteral("no decoder for this format"));
+    return detail::failure(DecodeOutcome::Unsupported, QStringLiteral("no decoder for this format"));
 }
 
 DecodeResult decodeWithLimits(const QString &path, const Limits &limits)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return failed(QStringLiteral("the file does not exist"));
+        return detail::failure(DecodeOutcome::CannotOpen, QStringLiteral("the file does not exist"));
     if (!info.isFile())
-        return failed(QStringLiteral("not a file"));
+        return detail::failure(DecodeOutcome::CannotOpen, QStringLiteral("not a file"));
     if (info.size() > kMaxFileBytes)
-        return failed(QStringLiteral("the file is too large"));
+        return detail::failure(DecodeOutcome::CannotOpen, QStringLiteral("the file is too large"));
 
     LazyBytes bytes(path);
     const Format byExtension = formatForExtension(upperExtension(path));
@@ -256,7 +249,7 @@ DecodeResult decodeWithLimits(const QString &path, const Limits &limits)
             return second;
     }
     if (byExtension == Format::Unknown)
-        return failed(QStringLiteral("not a known picture format"));
+        return detail::failure(DecodeOutcome::Unreadable, QStringLiteral("not a known picture format"));
     return first;
 }
 
@@ -293,7 +286,7 @@ DecodeResult decodeFile(const QString &path, const PictureLimits &limits)
 DecodeResult decodeThumbnail(const QString &path, QSize box, const PictureLimits &pictureLimits)
 {
     if (box.isEmpty())
-        return failed(QStringLiteral("empty thumbnail box"));
+        return detail::failure(DecodeOutcome::Unreadable, QStringLiteral("empty thumbnail box"));
     Limits limits(PictureLimits::within({pictureLimits.maxWidth, pictureLimits.maxHeight}, pictureLimits.maxPixels));
     limits.thumbnailBox = box;
     DecodeResult result = decodeWithLimits(path, limits);
@@ -301,9 +294,11 @@ DecodeResult decodeThumbnail(const QString &path, QSize box, const PictureLimits
         return result;
     // Fitted from the full size: a reduced decode may have rounded the proportions.
     const QSize fitted = fitInside(result.originalSize.isValid() ? result.originalSize : result.image.size(), box);
-    if (fitted != result.image.size())
+    if (fitted != result.image.size()) {
         result.image = detail::normalized(
             result.image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        detail::succeed(result); // the scaled copy may not have had the memory
+    }
     return result;
 }
 

@@ -70,9 +70,27 @@ constexpr qint64 kMaxFileBytes = qint64(1) << 31;
 // Warning text of a damaged picture of which only a part could be read.
 constexpr char kDamagedWarning[] = "damaged: only part could be read";
 
+// How a decode ended. Each decoder chooses it where it stops, so callers
+// never have to read the message to know what happened.
+enum class DecodeOutcome {
+    Decoded,        // image holds the picture (all of it, or part: see damaged)
+    Unreadable,     // not a picture of its format, or data its library does not take
+    RefusedForSize, // its header (or its library) gives a size over the limits
+    Damaged,        // damaged before any of its pixels: nothing of it could be read
+    NoMemory,       // the pixels (or the library's decoder) could not be allocated
+    CannotOpen,     // the file is missing, not a file, unreadable, empty or over kMaxFileBytes
+    Unsupported,    // this build has no decoder for its format (a library module is missing)
+};
+
+// The name of an outcome, for logs and test failures.
+const char *outcomeName(DecodeOutcome outcome);
+
 struct DecodeResult {
+    // Anything but Decoded until a decoder has the picture: a result left
+    // half-filled on some path is a failure, never a success.
+    DecodeOutcome outcome = DecodeOutcome::Unreadable;
     QImage image;       // Format_RGB32 when opaque, Format_ARGB32 with alpha
-    QString error;      // empty on success
+    QString error;      // the message of a failure; empty on success
     Format format = Format::Unknown; // the format that decoded the file
     QSize originalSize; // the picture's full size (also for thumbnails)
     // The file is damaged (cut short or corrupt data) but a part of the
@@ -88,12 +106,12 @@ struct DecodeResult {
     // is read from the file where it is needed (metadata::iccProfile).
     QByteArray icc;
     bool iccRead = false;
-    bool ok() const { return !image.isNull() && error.isEmpty(); }
+    bool ok() const { return outcome == DecodeOutcome::Decoded; }
     // The picture was refused for its size (by its header), not for damage.
-    bool refusedForSize() const;
+    bool refusedForSize() const { return outcome == DecodeOutcome::RefusedForSize; }
     // The picture was refused because its file is damaged before any of its
     // pixels (cut short or corrupt right after its header).
-    bool refusedAsDamaged() const;
+    bool refusedAsDamaged() const { return outcome == DecodeOutcome::Damaged; }
 };
 
 struct PictureInfo {

@@ -14,9 +14,53 @@ QString checkSize(QSize size, const Limits &limits)
     return pictureSizeError(size.width(), size.height(), limits);
 }
 
+bool checkSize(DecodeResult &result, QSize size, const Limits &limits)
+{
+    const QString error = checkSize(size, limits);
+    if (error.isEmpty())
+        return true;
+    fail(result, sizeOutcome(size), error);
+    return false;
+}
+
+DecodeOutcome sizeOutcome(QSize size)
+{
+    return size.width() <= 0 || size.height() <= 0 ? DecodeOutcome::Unreadable : DecodeOutcome::RefusedForSize;
+}
+
+DecodeResult &fail(DecodeResult &result, DecodeOutcome outcome, const QString &message)
+{
+    // A failure keeps no picture: callers test ok() alone.
+    result.outcome = outcome == DecodeOutcome::Decoded ? DecodeOutcome::Unreadable : outcome;
+    result.error = message.isEmpty() ? QStringLiteral("the picture could not be decoded") : message;
+    result.image = QImage();
+    return result;
+}
+
+DecodeResult &succeed(DecodeResult &result)
+{
+    if (result.image.isNull())
+        return fail(result, DecodeOutcome::NoMemory, QStringLiteral("not enough memory for the picture"));
+    result.outcome = DecodeOutcome::Decoded;
+    result.error.clear();
+    return result;
+}
+
+DecodeResult failure(DecodeOutcome outcome, const QString &message)
+{
+    DecodeResult result;
+    fail(result, outcome, message);
+    return result;
+}
+
 QString nothingReadError()
 {
     return QStringLiteral("the picture is damaged: nothing of it could be read");
+}
+
+DecodeResult &failNothingRead(DecodeResult &result)
+{
+    return fail(result, DecodeOutcome::Damaged, nothingReadError());
 }
 
 void markDamaged(DecodeResult &result)
@@ -68,14 +112,18 @@ Format isoBrandFormat(const QByteArray &head)
 
 } // namespace
 
-bool DecodeResult::refusedForSize() const
+const char *outcomeName(DecodeOutcome outcome)
 {
-    return !ok() && error.startsWith(QLatin1String("the picture is too large"));
-}
-
-bool DecodeResult::refusedAsDamaged() const
-{
-    return !ok() && error == detail::nothingReadError();
+    switch (outcome) {
+    case DecodeOutcome::Decoded: return "Decoded";
+    case DecodeOutcome::Unreadable: return "Unreadable";
+    case DecodeOutcome::RefusedForSize: return "RefusedForSize";
+    case DecodeOutcome::Damaged: return "Damaged";
+    case DecodeOutcome::NoMemory: return "NoMemory";
+    case DecodeOutcome::CannotOpen: return "CannotOpen";
+    case DecodeOutcome::Unsupported: return "Unsupported";
+    }
+    return "?";
 }
 
 Format sniffFormat(const QByteArray &head)

@@ -40,6 +40,7 @@ struct Opened {
     Context context;
     Handle primary;
     QSize size; // upright, as libheif delivers it
+    DecodeOutcome outcome = DecodeOutcome::Unreadable; // why there is no primary image
     QString error;
 };
 
@@ -51,6 +52,7 @@ Opened open(const QByteArray &data, int maxSide = kMaxPictureSide)
     Opened o;
     o.context.reset(heif_context_alloc());
     if (!o.context) {
+        o.outcome = DecodeOutcome::NoMemory;
         o.error = QStringLiteral("cannot start the HEIF decoder");
         return o;
     }
@@ -66,10 +68,13 @@ Opened open(const QByteArray &data, int maxSide = kMaxPictureSide)
         e = heif_context_get_primary_image_handle(o.context.get(), &handle);
     o.primary.reset(handle);
     if (e.code != heif_error_Ok || !handle) {
-        if (e.subcode == heif_suberror_Security_limit_exceeded)
+        if (e.subcode == heif_suberror_Security_limit_exceeded) {
+            o.outcome = DecodeOutcome::RefusedForSize;
             o.error = QStringLiteral("the picture is too large (%1)").arg(message(e).trimmed());
-        else
+        } else {
+            o.outcome = DecodeOutcome::Unreadable;
             o.error = QStringLiteral("not a readable HEIF picture (%1)").arg(message(e).trimmed());
+        }
         o.context.reset();
         return o;
     }
@@ -78,7 +83,8 @@ Opened open(const QByteArray &data, int maxSide = kMaxPictureSide)
 }
 
 // Decodes one image of the file to 8-bit RGB(A).
-QImage decodeHandle(heif_image_handle *handle, QString *error)
+// A null picture with *failed saying why when it cannot be had.
+QImage decodeHandle(heif_image_handle *handle, DecodeResult *failed)
 {
     const bool alpha = heif_image_handle_has_alpha_channel(handle) != 0;
     std::unique_ptr<heif_decoding_options, OptionsDeleter> options(heif_decoding_options_alloc());
@@ -91,9 +97,9 @@ QImage decodeHandle(heif_image_handle *handle, QString *error)
     if (e.code != heif_error_Ok || !raw) {
         // libheif refuses a coded picture over its size limit before decoding it.
         if (e.subcode == heif_suberror_Security_limit_exceeded)
-            *error = QStringLiteral("the picture is too large (%1)").arg(message(e).trimmed());
+            fail(*failed, DecodeOutcome::RefusedForSize, QStringLiteral("the picture is too large (%1)").arg(message(e).trimmed()));
         else
-            *error = QStringLiteral("the HEIF picture is damaged (%1)").arg(message(e).trimmed());
+            fail(*failed, DecodeOutcome::Unreadable, QStringLiteral("the HEIF picture is damaged (%1)").arg(message(e).trimmed()));
         return {};
     }
     int stride = 0;
@@ -101,12 +107,12 @@ QImage decodeHandle(heif_image_handle *handle, QString *error)
     const QSize size(heif_image_get_width(raw, heif_channel_interleaved),
                      heif_image_get_height(raw, heif_channel_interleaved));
     if (!pixels || size.isEmpty() || stride < size.width() * (alpha ? 4 : 3)) {
-        *error = QStringLiteral("the HEIF picture is damaged");
+        fail(*failed, DecodeOutcome::Unreadable, QStringLiteral("the HEIF picture is damaged"));
         return {};
     }
     QImage out = alpha ? fromRgba8(pixels, size, stride, true) : fromRgb8(pixels, size, stride);
     if (out.isNull())
-        *error = QStringLiteral("not enough memory for the picture");
+        fail(*failed, DecodeOutcome::NoMemory, QStringLiteral("not enough memory for the picture"));
     return out;
 }
 
@@ -132,7 +138,7 @@ QImage storedThumbnail(heif_image_handle *primary, QSize full, QSize box)
         const double a = double(size.width()) / size.height(), b = double(full.width()) / full.height();
         if (qAbs(a - b) > 0.02 * b)
             continue;
-        QString ignored;
+        DecodeResult ignored;
         QImage image = decodeHandle(raw, &ignored);
         if (!image.isNull())
             return image;
@@ -177,9 +183,10 @@ YcbcrMatrix matrixOf(const heif_image *image, const heif_image_handle *handle)
 // whatever is asked, but in its own 4:2:0 that takes 1.5 bytes a pixel,
 // where converting it to RGB takes 3 more and a QImage 4 more (16000 x
 // 16000: 384 MB instead of 1.8 GB). Each pixel of the thumbnail is the mean
-// of the area it covers. Null (error empty) when the picture is not 8-bit
-// 4:2:0 without alpha: the caller decodes it the usual way.
-QImage thumbnailFromPlanes(heif_image_handle *handle, QSize box, QString *error)
+// of the area it covers. Null (*failed untouched) when the picture is not 8-bit
+// 4:2:0 without alpha: the caller decodes it the usual way. Null with
+// *failed saying why when the picture cannot be had at all.
+QImage thumbnailFromPlanes(heif_image_handle *handle, QSize box, DecodeResult *failed)
 {
     if (heif_image_handle_has_alpha_channel(handle) || heif_image_handle_get_luma_bits_per_pixel(handle) != 8 ||
         heif_image_handle_get_chroma_bits_per_pixel(handle) != 8)
@@ -190,9 +197,9 @@ QImage thumbnailFromPlanes(heif_image_handle *handle, QSize box, QString *error)
     const Image image(raw);
     if (e.code != heif_error_Ok || !raw) {
         if (e.subcode == heif_suberror_Security_limit_exceeded)
-            *error = QStringLiteral("the picture is too large (%1)").arg(message(e).trimmed());
+            fail(*failed, DecodeOutcome::RefusedForSize, QStringLiteral("the picture is too large (%1)").arg(message(e).trimmed()));
         else
-            *error = QStringLiteral("the HEIF picture is damaged (%1)").arg(message(e).trimmed());
+            fail(*failed, DecodeOutcome::Unreadable, QStringLiteral("the HEIF picture is damaged (%1)").arg(message(e).trimmed()));
         return {};
     }
     int yStride = 0, cbStride = 0, crStride = 0;
@@ -208,7 +215,7 @@ QImage thumbnailFromPlanes(heif_image_handle *handle, QSize box, QString *error)
     const QSize out = fitInside(QSize(w, h), box);
     QImage thumb(out, QImage::Format_RGB32);
     if (thumb.isNull()) {
-        *error = QStringLiteral("not enough memory for the picture");
+        fail(*failed, DecodeOutcome::NoMemory, QStringLiteral("not enough memory for the picture"));
         return {};
     }
     const YcbcrMatrix m = matrixOf(raw, handle);
@@ -280,39 +287,42 @@ DecodeResult heifDecode(const QByteArray &data, const Limits &limits)
     DecodeResult result;
     result.format = Format::Heif;
     Opened o = open(data, qMax(limits.maxWidth, limits.maxHeight));
-    if (!o.primary) {
-        result.error = o.error;
-        return result;
-    }
+    if (!o.primary)
+        return fail(result, o.outcome, o.error);
     result.originalSize = o.size;
-    result.error = checkSize(o.size, limits);
-    if (!result.error.isEmpty())
+    if (!checkSize(result, o.size, limits))
         return result;
     if (limits.thumbnailBox.isValid()) {
         const QImage thumb = storedThumbnail(o.primary.get(), o.size, limits.thumbnailBox);
         if (!thumb.isNull()) {
             result.image = thumb;
-            return result;
+            return succeed(result);
         }
         // A picture of many times the box's pixels is reduced from its
         // planes, never converted to RGB at full size.
         const QSize fitted = fitInside(o.size, limits.thumbnailBox);
         if (qint64(o.size.width()) * o.size.height() >= 16 * qint64(fitted.width()) * fitted.height()) {
-            result.image = thumbnailFromPlanes(o.primary.get(), limits.thumbnailBox, &result.error);
-            if (!result.image.isNull() || !result.error.isEmpty())
+            const QImage reduced = thumbnailFromPlanes(o.primary.get(), limits.thumbnailBox, &result);
+            if (!result.error.isEmpty()) // refused, not merely another layout
                 return result;
+            if (!reduced.isNull()) {
+                result.image = reduced;
+                return succeed(result);
+            }
         }
     }
-    result.image = decodeHandle(o.primary.get(), &result.error);
+    const QImage decoded = decodeHandle(o.primary.get(), &result);
+    if (decoded.isNull())
+        return result;
     // The coded picture can be larger than the container's declared size
     // (a damaged or forged file): the caller's limits hold for what is given.
-    if (!result.image.isNull() && result.image.size() != o.size) {
-        result.originalSize = result.image.size();
-        result.error = checkSize(result.image.size(), limits);
-        if (!result.error.isEmpty())
-            result.image = QImage();
+    if (decoded.size() != o.size) {
+        result.originalSize = decoded.size();
+        if (!checkSize(result, decoded.size(), limits))
+            return result;
     }
-    return result;
+    result.image = decoded;
+    return succeed(result);
 }
 
 ColourDescription heifReadColours(const QByteArray &data)

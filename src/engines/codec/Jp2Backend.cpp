@@ -123,29 +123,37 @@ bool codecKind(const QByteArray &data, OPJ_CODEC_FORMAT *kind)
 constexpr quint64 kMaxTiles = 8192;
 constexpr quint32 kMaxComponents = 16;
 
-QString checkSizeMarker(const QByteArray &data, const Limits &limits, QSize *size = nullptr)
+// True when the size marker is there and acceptable; else false with
+// *failed saying why.
+bool checkSizeMarker(const QByteArray &data, const Limits &limits, DecodeResult *failed, QSize *size = nullptr)
 {
     const qsizetype at = data.indexOf(QByteArray("\xFF\x4F\xFF\x51", 4));
-    if (at < 0 || at + 4 + 38 > data.size())
-        return QStringLiteral("not a readable JPEG 2000 picture");
+    if (at < 0 || at + 4 + 38 > data.size()) {
+        fail(*failed, DecodeOutcome::Unreadable, QStringLiteral("not a readable JPEG 2000 picture"));
+        return false;
+    }
     const auto *p = reinterpret_cast<const uchar *>(data.constData() + at + 4);
     auto be32 = [p](int offset) { return qFromBigEndian<quint32>(p + offset); };
     // Lsiz(2) Rsiz(2) Xsiz Ysiz XOsiz YOsiz XTsiz YTsiz XTOsiz YTOsiz Csiz(2)
     const quint32 xsiz = be32(4), ysiz = be32(8), xo = be32(12), yo = be32(16);
     const quint32 xt = be32(20), yt = be32(24), xto = be32(28), yto = be32(32);
     const quint32 comps = qFromBigEndian<quint16>(p + 36);
-    if (xsiz <= xo || ysiz <= yo || xt == 0 || yt == 0 || xto > xo || yto > yo || comps == 0)
-        return QStringLiteral("not a readable JPEG 2000 picture");
+    if (xsiz <= xo || ysiz <= yo || xt == 0 || yt == 0 || xto > xo || yto > yo || comps == 0) {
+        fail(*failed, DecodeOutcome::Unreadable, QStringLiteral("not a readable JPEG 2000 picture"));
+        return false;
+    }
     const QSize claimed(int(qMin<quint32>(xsiz - xo, INT_MAX)), int(qMin<quint32>(ysiz - yo, INT_MAX)));
     if (size)
         *size = claimed;
-    const QString sizeError = checkSize(claimed, limits);
-    if (!sizeError.isEmpty())
-        return sizeError;
+    if (!checkSize(*failed, claimed, limits))
+        return false;
     const quint64 tiles = quint64((xsiz - xto + quint64(xt) - 1) / xt) * quint64((ysiz - yto + quint64(yt) - 1) / yt);
-    if (tiles > kMaxTiles || comps > kMaxComponents)
-        return QStringLiteral("unsupported JPEG 2000 layout (%1 tiles, %2 components)").arg(tiles).arg(comps);
-    return {};
+    if (tiles > kMaxTiles || comps > kMaxComponents) {
+        fail(*failed, DecodeOutcome::Unreadable,
+             QStringLiteral("unsupported JPEG 2000 layout (%1 tiles, %2 components)").arg(tiles).arg(comps));
+        return false;
+    }
+    return true;
 }
 
 struct Header {
@@ -153,7 +161,8 @@ struct Header {
     Stream stream;
     Codec codec;
     Image image;
-    QString error;
+    DecodeOutcome outcome = DecodeOutcome::Unreadable; // why the header was refused
+    QString error; // the refusal's message, or the first message of openjp2
     QSize size;
 };
 
@@ -164,14 +173,18 @@ bool openHeader(const QByteArray &data, Header &h, const Limits &limits)
         h.error = QStringLiteral("not a JPEG 2000 picture");
         return false;
     }
-    h.error = checkSizeMarker(data, limits);
-    if (!h.error.isEmpty())
+    DecodeResult marker;
+    if (!checkSizeMarker(data, limits, &marker)) {
+        h.outcome = marker.outcome;
+        h.error = marker.error;
         return false;
+    }
     h.memory.in = data.constData();
     h.memory.size = data.size();
     h.stream = makeStream(h.memory, true);
     h.codec.reset(opj_create_decompress(kind));
     if (!h.stream || !h.codec) {
+        h.outcome = DecodeOutcome::NoMemory;
         h.error = QStringLiteral("cannot start the JPEG 2000 decoder");
         return false;
     }
@@ -181,6 +194,7 @@ bool openHeader(const QByteArray &data, Header &h, const Limits &limits)
     opj_dparameters_t params;
     opj_set_default_decoder_parameters(&params);
     if (!opj_setup_decoder(h.codec.get(), &params)) {
+        h.outcome = DecodeOutcome::NoMemory;
         h.error = QStringLiteral("cannot start the JPEG 2000 decoder");
         return false;
     }
@@ -215,35 +229,32 @@ QSize jp2ReadSize(const QByteArray &data)
     QSize size;
     if (sniffFormat(data.left(16)) == Format::Unknown)
         return {};
-    const QString error = checkSizeMarker(data, Limits(), &size);
-    return error.isEmpty() || error.startsWith(QLatin1String("the picture is too large")) ? size : QSize();
+    DecodeResult failed;
+    const bool allowed = checkSizeMarker(data, Limits(), &failed, &size);
+    return allowed || failed.refusedForSize() ? size : QSize();
 }
 
 DecodeResult jp2Decode(const QByteArray &data, const Limits &limits)
 {
     DecodeResult result;
     Header h;
-    if (!openHeader(data, h, limits)) {
-        result.error = h.error;
-        return result;
-    }
+    if (!openHeader(data, h, limits))
+        return fail(result, h.outcome, h.error);
     result.originalSize = h.size;
-    result.error = checkSize(h.size, limits);
-    if (!result.error.isEmpty())
+    if (!checkSize(result, h.size, limits))
         return result;
     opj_image_t *img = h.image.get();
     const OPJ_UINT32 comps = qMin<OPJ_UINT32>(img->numcomps, 4);
     if (qint64(h.size.width()) * h.size.height() * img->numcomps * 4 > kMaxSampleBytes) {
-        result.error = QStringLiteral("the picture is too large (%1 x %2 in %3 components)")
-                           .arg(h.size.width())
-                           .arg(h.size.height())
-                           .arg(img->numcomps);
-        return result;
+        return fail(result, DecodeOutcome::RefusedForSize,
+                    QStringLiteral("the picture is too large (%1 x %2 in %3 components)")
+                        .arg(h.size.width())
+                        .arg(h.size.height())
+                        .arg(img->numcomps));
     }
     for (OPJ_UINT32 c = 0; c < comps; ++c) {
         if (img->comps[c].prec < 1 || img->comps[c].prec > 31 || img->comps[c].dx == 0 || img->comps[c].dy == 0) {
-            result.error = QStringLiteral("unsupported JPEG 2000 component layout");
-            return result;
+            return fail(result, DecodeOutcome::Unreadable, QStringLiteral("unsupported JPEG 2000 component layout"));
         }
     }
 
@@ -264,29 +275,23 @@ DecodeResult jp2Decode(const QByteArray &data, const Limits &limits)
     }
 
     if (!opj_decode(h.codec.get(), h.stream.get(), img) || !opj_end_decompress(h.codec.get(), h.stream.get())) {
-        result.error = h.error.isEmpty() ? QStringLiteral("the JPEG 2000 data is damaged") : h.error;
-        return result;
+        return fail(result, DecodeOutcome::Unreadable,
+                    h.error.isEmpty() ? QStringLiteral("the JPEG 2000 data is damaged") : h.error);
     }
     const opj_image_comp_t &base = img->comps[0];
     const int w = int(base.w), h2 = int(base.h);
-    if (w <= 0 || h2 <= 0) {
-        result.error = QStringLiteral("the JPEG 2000 data is damaged");
-        return result;
-    }
+    if (w <= 0 || h2 <= 0)
+        return fail(result, DecodeOutcome::Unreadable, QStringLiteral("the JPEG 2000 data is damaged"));
     for (OPJ_UINT32 c = 0; c < comps; ++c) {
-        if (!img->comps[c].data || img->comps[c].w == 0 || img->comps[c].h == 0) {
-            result.error = QStringLiteral("the JPEG 2000 data is damaged");
-            return result;
-        }
+        if (!img->comps[c].data || img->comps[c].w == 0 || img->comps[c].h == 0)
+            return fail(result, DecodeOutcome::Unreadable, QStringLiteral("the JPEG 2000 data is damaged"));
     }
     const bool hasAlpha = comps == 2 || comps == 4;
     const bool gray = comps <= 2;
     const bool ycc = img->color_space == OPJ_CLRSPC_SYCC && !gray;
     QImage out(w, h2, hasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    if (out.isNull()) {
-        result.error = QStringLiteral("not enough memory for the picture");
-        return result;
-    }
+    if (out.isNull())
+        return fail(result, DecodeOutcome::NoMemory, QStringLiteral("not enough memory for the picture"));
     auto sample = [&](OPJ_UINT32 c, int x, int y) {
         const opj_image_comp_t &comp = img->comps[c];
         // Sub-sampled components (chroma of YCC pictures) cover the same area.
@@ -320,7 +325,7 @@ DecodeResult jp2Decode(const QByteArray &data, const Limits &limits)
     }
     result.image = std::move(out);
     result.format = sniffFormat(data.left(16));
-    return result;
+    return succeed(result);
 }
 
 QByteArray jp2Encode(const QImage &image, Format format, QString *error)

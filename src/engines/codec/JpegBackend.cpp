@@ -966,9 +966,10 @@ void flushStrip(State &s, int end)
 }
 
 // Reads the header and, when the size is acceptable, the pixels. Returns
-// false when libjpeg gave up (err.message says why). Only plain values and
+// false when libjpeg gave up (err.message says why); a picture refused before
+// its pixels (size, memory) leaves *refused failed. Only plain values and
 // objects owned by s are touched between setjmp and the end.
-bool run(State &s, const QByteArray &data, const Limits &limits, QString *sizeError, int *orientation)
+bool run(State &s, const QByteArray &data, const Limits &limits, DecodeResult *refused, int *orientation)
 {
     jpeg_decompress_struct &cinfo = s.cinfo;
     cinfo.err = jpeg_std_error(&s.err.pub);
@@ -997,8 +998,7 @@ bool run(State &s, const QByteArray &data, const Limits &limits, QString *sizeEr
     *orientation = exifOrientation(s.exif);
     s.storedSize = QSize(int(cinfo.image_width), int(cinfo.image_height));
     const QSize uprightSize = turnsSideways(*orientation) ? s.storedSize.transposed() : s.storedSize;
-    *sizeError = checkSize(uprightSize, limits);
-    if (!sizeError->isEmpty())
+    if (!checkSize(*refused, uprightSize, limits))
         return true;
 
     JOCTET *iccData = nullptr;
@@ -1030,7 +1030,7 @@ bool run(State &s, const QByteArray &data, const Limits &limits, QString *sizeEr
     s.image = turnsSideways(*orientation) && s.placeUpright ? QImage(h, w, QImage::Format_RGB32)
                                                             : QImage(w, h, QImage::Format_RGB32);
     if (s.image.isNull()) {
-        *sizeError = QStringLiteral("not enough memory for the picture");
+        fail(*refused, DecodeOutcome::NoMemory, QStringLiteral("not enough memory for the picture"));
         return true;
     }
     if (usesStrip(s))
@@ -1074,19 +1074,17 @@ DecodeResult decodeOnce(State &stateRef, const QByteArray &data, const Limits &l
 {
     DecodeResult result;
     State *state = &stateRef;
-    QString sizeError;
+    DecodeResult refused;
     int orientation = 1;
-    const bool finished = run(*state, data, limits, &sizeError, &orientation);
+    const bool finished = run(*state, data, limits, &refused, &orientation);
     *retry = state->scan == ScanOutcome::Failed;
     if (*retry)
         return result;
     const ErrorManager &err = state->err;
     if (state->storedSize.isValid())
         result.originalSize = turnsSideways(orientation) ? state->storedSize.transposed() : state->storedSize;
-    if (!sizeError.isEmpty()) {
-        result.error = sizeError;
-        return result;
-    }
+    if (!refused.error.isEmpty())
+        return fail(result, refused.outcome, refused.error);
     const bool decoding = err.phase == Phase::Decoding && !state->image.isNull();
     const int rowsRead = !decoding ? 0
         : state->scan == ScanOutcome::Done ? state->image.height()
@@ -1095,13 +1093,10 @@ DecodeResult decodeOnce(State &stateRef, const QByteArray &data, const Limits &l
         flushStrip(*state, rowsRead); // rows of a call libjpeg left halfway
     if ((err.dataLost && (rowsRead == 0 || err.endAtStart)) || (!finished && err.phase == Phase::Header && err.endOfFile)) {
         // Cut short or corrupt before its first rows: there is nothing to show.
-        result.error = nothingReadError();
-        return result;
+        return failNothingRead(result);
     }
-    if (rowsRead == 0) {
-        result.error = "not a readable JPEG picture: " + QString::fromLocal8Bit(err.message);
-        return result;
-    }
+    if (rowsRead == 0)
+        return fail(result, DecodeOutcome::Unreadable, "not a readable JPEG picture: " + QString::fromLocal8Bit(err.message));
     const int storedRows = int(state->cinfo.output_height);
     if (rowsRead < storedRows) {
         // The rows that could not be read show grey, in their upright place.
@@ -1124,7 +1119,7 @@ DecodeResult decodeOnce(State &stateRef, const QByteArray &data, const Limits &l
     result.format = Format::Jpeg;
     result.icc = state->icc;
     result.iccRead = true;
-    return result;
+    return succeed(result);
 }
 
 // Decodes from memory or, with file set, from the file's start.
@@ -1144,9 +1139,7 @@ DecodeResult decode(const QByteArray &data, QFile *file, const Limits &limits, b
         if (!retry)
             return result;
     }
-    DecodeResult failed;
-    failed.error = QStringLiteral("cannot read the file again");
-    return failed;
+    return failure(DecodeOutcome::CannotOpen, QStringLiteral("cannot read the file again"));
 }
 
 } // namespace
@@ -1162,18 +1155,12 @@ DecodeResult jpegDecodeFile(const QString &path, const Limits &limits, bool *ioE
     DecodeResult result;
     QFile file(path);
     // Unbuffered: the pieces go straight into the decoder's buffer.
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        result.error = "cannot open the file: " + file.errorString();
-        return result;
-    }
-    if (file.size() > kMaxFileBytes) {
-        result.error = QStringLiteral("the file is too large");
-        return result;
-    }
-    if (file.size() == 0) {
-        result.error = QStringLiteral("the file is empty");
-        return result;
-    }
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return fail(result, DecodeOutcome::CannotOpen, "cannot open the file: " + file.errorString());
+    if (file.size() > kMaxFileBytes)
+        return fail(result, DecodeOutcome::CannotOpen, QStringLiteral("the file is too large"));
+    if (file.size() == 0)
+        return fail(result, DecodeOutcome::CannotOpen, QStringLiteral("the file is empty"));
     *ioError = false;
     return decode(QByteArray(), &file, limits, allowScan);
 }

@@ -41,13 +41,13 @@ bool hasSignature(const QByteArray &data)
 }
 
 // Reads the header up to the basic information; the size is upright.
-bool basicInfo(JxlDecoder *decoder, JxlBasicInfo *info, QSize *upright, QString *error)
+bool basicInfo(JxlDecoder *decoder, JxlBasicInfo *info, QSize *upright, DecodeResult *failed)
 {
     for (;;) {
         const JxlDecoderStatus status = JxlDecoderProcessInput(decoder);
         if (status == JXL_DEC_BASIC_INFO) {
             if (JxlDecoderGetBasicInfo(decoder, info) != JXL_DEC_SUCCESS || info->xsize == 0 || info->ysize == 0) {
-                *error = notJxl();
+                fail(*failed, DecodeOutcome::Unreadable, notJxl());
                 return false;
             }
             const QSize stored(int(qMin<uint32_t>(info->xsize, INT_MAX)), int(qMin<uint32_t>(info->ysize, INT_MAX)));
@@ -56,15 +56,15 @@ bool basicInfo(JxlDecoder *decoder, JxlBasicInfo *info, QSize *upright, QString 
             return true;
         }
         if (status == JXL_DEC_NEED_MORE_INPUT) {
-            *error = nothingReadError();
+            failNothingRead(*failed);
             return false;
         }
         if (status != JXL_DEC_SUCCESS && status != JXL_DEC_COLOR_ENCODING) {
-            *error = notJxl();
+            fail(*failed, DecodeOutcome::Unreadable, notJxl());
             return false;
         }
         if (status == JXL_DEC_SUCCESS) {
-            *error = notJxl();
+            fail(*failed, DecodeOutcome::Unreadable, notJxl());
             return false;
         }
     }
@@ -123,8 +123,8 @@ ColourDescription jxlReadColours(const QByteArray &data)
     const auto decoder = start(data, JXL_DEC_BASIC_INFO | JXL_DEC_COLOR_ENCODING);
     JxlBasicInfo info;
     QSize size;
-    QString error;
-    if (!decoder || !basicInfo(decoder.get(), &info, &size, &error))
+    DecodeResult failed;
+    if (!decoder || !basicInfo(decoder.get(), &info, &size, &failed))
         return colours;
     if (JxlDecoderProcessInput(decoder.get()) != JXL_DEC_COLOR_ENCODING)
         return colours;
@@ -154,8 +154,8 @@ QSize jxlReadSize(const QByteArray &data)
     const auto decoder = start(data, JXL_DEC_BASIC_INFO);
     JxlBasicInfo info;
     QSize size;
-    QString error;
-    if (!decoder || !basicInfo(decoder.get(), &info, &size, &error))
+    DecodeResult failed;
+    if (!decoder || !basicInfo(decoder.get(), &info, &size, &failed))
         return {};
     return size;
 }
@@ -164,26 +164,22 @@ DecodeResult jxlDecode(const QByteArray &data, const Limits &limits)
 {
     DecodeResult result;
     result.format = Format::JpegXl;
-    if (!hasSignature(data)) {
-        result.error = notJxl();
-        return result;
-    }
+    if (!hasSignature(data))
+        return fail(result, DecodeOutcome::Unreadable, notJxl());
     const auto decoder = start(data, JXL_DEC_BASIC_INFO | JXL_DEC_COLOR_ENCODING | JXL_DEC_FULL_IMAGE);
     const Runner runner = makeRunner();
     if (!decoder || !runner
         || JxlDecoderSetParallelRunner(decoder.get(), JxlThreadParallelRunner, runner.get()) != JXL_DEC_SUCCESS) {
-        result.error = QStringLiteral("cannot start the JPEG XL decoder");
-        return result;
+        return fail(result, DecodeOutcome::NoMemory, QStringLiteral("cannot start the JPEG XL decoder"));
     }
     JxlDecoderSetUnpremultiplyAlpha(decoder.get(), JXL_TRUE);
     JxlBasicInfo info;
     QSize size;
-    if (!basicInfo(decoder.get(), &info, &size, &result.error))
+    if (!basicInfo(decoder.get(), &info, &size, &result))
         return result;
     result.originalSize = size;
     // The size is checked from the header before libjxl allocates any frame.
-    result.error = checkSize(size, limits);
-    if (!result.error.isEmpty())
+    if (!checkSize(result, size, limits))
         return result;
     const bool alpha = info.alpha_bits > 0;
     // Grey pictures are asked for as grey (with alpha), colour ones as RGBA.
@@ -197,27 +193,20 @@ DecodeResult jxlDecode(const QByteArray &data, const Limits &limits)
         } else if (status == JXL_DEC_NEED_IMAGE_OUT_BUFFER) {
             size_t bytes = 0;
             if (JxlDecoderImageOutBufferSize(decoder.get(), &format, &bytes) != JXL_DEC_SUCCESS
-                || bytes != size_t(size.width()) * size_t(size.height()) * channels) {
-                result.error = notJxl();
-                return result;
-            }
+                || bytes != size_t(size.width()) * size_t(size.height()) * channels)
+                return fail(result, DecodeOutcome::Unreadable, notJxl());
             pixels.resize(qsizetype(bytes));
             if (pixels.size() != qsizetype(bytes)
-                || JxlDecoderSetImageOutBuffer(decoder.get(), &format, pixels.data(), bytes) != JXL_DEC_SUCCESS) {
-                result.error = QStringLiteral("not enough memory for the picture");
-                return result;
-            }
+                || JxlDecoderSetImageOutBuffer(decoder.get(), &format, pixels.data(), bytes) != JXL_DEC_SUCCESS)
+                return fail(result, DecodeOutcome::NoMemory, QStringLiteral("not enough memory for the picture"));
         } else if (status == JXL_DEC_FULL_IMAGE) {
             break; // the first frame is enough
         } else if (status == JXL_DEC_NEED_MORE_INPUT) {
-            result.error = nothingReadError();
-            return result;
+            return failNothingRead(result);
         } else if (status == JXL_DEC_SUCCESS) {
-            result.error = notJxl();
-            return result;
+            return fail(result, DecodeOutcome::Unreadable, notJxl());
         } else if (status == JXL_DEC_ERROR) {
-            result.error = QStringLiteral("the JPEG XL picture is damaged");
-            return result;
+            return fail(result, DecodeOutcome::Unreadable, QStringLiteral("the JPEG XL picture is damaged"));
         }
     }
     const auto *p = reinterpret_cast<const uchar *>(pixels.constData());
@@ -233,9 +222,7 @@ DecodeResult jxlDecode(const QByteArray &data, const Limits &limits)
         }
         result.image = image;
     }
-    if (result.image.isNull())
-        result.error = QStringLiteral("not enough memory for the picture");
-    return result;
+    return succeed(result);
 }
 
 QByteArray jxlEncode(const QImage &source, const EncodeOptions &options, QString *error)

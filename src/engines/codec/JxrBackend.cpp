@@ -279,35 +279,26 @@ QSize jxrReadSize(const QByteArray &data)
 DecodeResult jxrDecode(const QByteArray &data, const Limits &limits)
 {
     DecodeResult result;
-    if (sniffFormat(data.left(4)) != Format::Jxr) {
-        result.error = QStringLiteral("not a JPEG XR picture");
-        return result;
-    }
+    if (sniffFormat(data.left(4)) != Format::Jxr)
+        return fail(result, DecodeOutcome::Unreadable, QStringLiteral("not a JPEG XR picture"));
     std::lock_guard lock(jxrMutex());
     const HeaderInfo info = readHeader(data);
-    if (!info.ok) {
-        result.error = QStringLiteral("not a readable JPEG XR picture");
-        return result;
-    }
+    if (!info.ok)
+        return fail(result, DecodeOutcome::Unreadable, QStringLiteral("not a readable JPEG XR picture"));
     const int w = info.width, h = info.height;
     result.originalSize = QSize(w, h);
-    result.error = checkSize(result.originalSize, limits);
-    if (!result.error.isEmpty())
+    if (!checkSize(result, result.originalSize, limits))
         return result;
     Target target;
-    if (!targetFor(info.format, &target)) {
-        result.error = QStringLiteral("unsupported JPEG XR pixel format");
-        return result;
-    }
+    if (!targetFor(info.format, &target))
+        return fail(result, DecodeOutcome::Unreadable, QStringLiteral("unsupported JPEG XR pixel format"));
     // Row layout of the result: QImage's for the direct formats, 3 x 16 bits
     // for RGB48 (narrowed to 8 bits below).
     const qsizetype stride = target.rgb48 ? qsizetype(w) * 6
                                           : ((qsizetype(w) * QImage::toPixelFormat(target.image).bitsPerPixel() + 31) / 32) * 4;
     SharedMemory pixels(size_t(stride) * size_t(h));
-    if (!pixels.data()) {
-        result.error = QStringLiteral("not enough memory for the picture");
-        return result;
-    }
+    if (!pixels.data())
+        return fail(result, DecodeOutcome::NoMemory, QStringLiteral("not enough memory for the picture"));
     const bool ok = isolated([&] {
         Decoder d;
         QString unused;
@@ -326,17 +317,14 @@ DecodeResult jxrDecode(const QByteArray &data, const Limits &limits)
         PKRect rect = {0, 0, w, h};
         return Failed(d.converter->Copy(d.converter, &rect, static_cast<U8 *>(pixels.data()), U32(stride))) ? 3 : 0;
     });
-    if (!ok) {
-        result.error = QStringLiteral("the JPEG XR data is damaged or uses an unsupported pixel format");
-        return result;
-    }
+    if (!ok)
+        return fail(result, DecodeOutcome::Unreadable,
+                    QStringLiteral("the JPEG XR data is damaged or uses an unsupported pixel format"));
     QImage image;
     if (target.rgb48) {
         image = QImage(w, h, QImage::Format_RGB32);
-        if (image.isNull()) {
-            result.error = QStringLiteral("not enough memory for the picture");
-            return result;
-        }
+        if (image.isNull())
+            return fail(result, DecodeOutcome::NoMemory, QStringLiteral("not enough memory for the picture"));
         for (int y = 0; y < h; ++y) {
             const auto *src = reinterpret_cast<const quint16 *>(static_cast<const char *>(pixels.data()) + qsizetype(y) * stride);
             QRgb *dst = reinterpret_cast<QRgb *>(image.scanLine(y));
@@ -360,7 +348,7 @@ DecodeResult jxrDecode(const QByteArray &data, const Limits &limits)
     }
     result.image = normalized(std::move(image));
     result.format = Format::Jxr;
-    return result;
+    return succeed(result);
 }
 
 namespace {

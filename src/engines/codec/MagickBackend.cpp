@@ -70,10 +70,8 @@ QSize magickReadSize(const QByteArray &data, Format format)
 DecodeResult magickDecode(const QByteArray &data, Format format, const Limits &limits)
 {
     DecodeResult result;
-    if (magickName(format).empty()) {
-        result.error = QStringLiteral("no ImageMagick decoder for this format");
-        return result;
-    }
+    if (magickName(format).empty())
+        return fail(result, DecodeOutcome::Unsupported, QStringLiteral("no ImageMagick decoder for this format"));
     initMagick();
     try {
         Magick::Blob blob(data.constData(), size_t(data.size()));
@@ -83,35 +81,31 @@ DecodeResult magickDecode(const QByteArray &data, Format format, const Limits &l
             header.ping(blob);
             const QSize size(int(qMin<size_t>(header.columns(), INT_MAX)), int(qMin<size_t>(header.rows(), INT_MAX)));
             result.originalSize = size;
-            result.error = checkSize(size, limits);
-            if (!result.error.isEmpty())
+            if (!checkSize(result, size, limits))
                 return result;
         }
         Magick::Image image;
         prepare(image, format);
         image.read(blob);
         const QSize size(int(image.columns()), int(image.rows()));
-        result.error = checkSize(size, limits);
-        if (!result.error.isEmpty())
+        if (!checkSize(result, size, limits))
             return result;
         if (image.colorSpace() != MagickCore::sRGBColorspace && image.colorSpace() != MagickCore::GRAYColorspace)
             image.colorSpace(MagickCore::sRGBColorspace);
         const bool alpha = image.matte();
         QImage out(size, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-        if (out.isNull()) {
-            result.error = QStringLiteral("not enough memory for the picture");
-            return result;
-        }
+        if (out.isNull())
+            return fail(result, DecodeOutcome::NoMemory, QStringLiteral("not enough memory for the picture"));
         // Rows of a 32-bit QImage are exactly width * 4 bytes, as Magick writes them.
         image.write(0, 0, size_t(size.width()), size_t(size.height()), "BGRA", Magick::CharPixel, out.bits());
         result.image = std::move(out);
         result.format = format;
         result.originalSize = size;
     } catch (const std::exception &e) {
-        result.image = QImage();
-        result.error = "not a readable " + formatName(format) + " picture: " + QString::fromLocal8Bit(e.what());
+        return fail(result, DecodeOutcome::Unreadable,
+                    "not a readable " + formatName(format) + " picture: " + QString::fromLocal8Bit(e.what()));
     }
-    return result;
+    return succeed(result);
 }
 
 // The system's ImageMagick policy may cap sizes below ours (Debian's caps

@@ -46,7 +46,8 @@ struct State {
 };
 
 // Returns false when libpng stopped with an error; s.rowsRead rows are whole.
-bool run(State &s, const Limits &limits, QString *sizeError)
+// A picture refused before its rows (size, memory) leaves *refused failed.
+bool run(State &s, const Limits &limits, DecodeResult *refused)
 {
     s.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, stop, quiet);
     if (!s.png)
@@ -62,8 +63,7 @@ bool run(State &s, const Limits &limits, QString *sizeError)
     int depth = 0, colorType = 0, interlace = 0;
     png_get_IHDR(s.png, s.info, &width, &height, &depth, &colorType, &interlace, nullptr, nullptr);
     s.size = QSize(int(qMin<png_uint_32>(width, INT_MAX)), int(qMin<png_uint_32>(height, INT_MAX)));
-    *sizeError = checkSize(s.size, limits);
-    if (!sizeError->isEmpty())
+    if (!checkSize(*refused, s.size, limits))
         return true;
     s.interlaced = interlace != PNG_INTERLACE_NONE;
 
@@ -87,7 +87,7 @@ bool run(State &s, const Limits &limits, QString *sizeError)
         return false;
     s.image = QImage(s.size, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (s.image.isNull()) {
-        *sizeError = QStringLiteral("not enough memory for the picture");
+        fail(*refused, DecodeOutcome::NoMemory, QStringLiteral("not enough memory for the picture"));
         return true;
     }
     for (int pass = 0; pass < passes; ++pass) {
@@ -107,24 +107,18 @@ DecodeResult pngSalvage(const QByteArray &data, const Limits &limits)
     DecodeResult result;
     auto state = std::make_unique<State>();
     state->reader.data = &data;
-    QString sizeError;
-    const bool finished = run(*state, limits, &sizeError);
+    DecodeResult refused;
+    const bool finished = run(*state, limits, &refused);
     if (state->size.isValid())
         result.originalSize = state->size;
-    if (!sizeError.isEmpty()) {
-        result.error = sizeError;
-        return result;
-    }
-    if (state->image.isNull()) {
-        result.error = QStringLiteral("not a readable PNG picture");
-        return result;
-    }
+    if (!refused.error.isEmpty())
+        return fail(result, refused.outcome, refused.error);
+    if (state->image.isNull())
+        return fail(result, DecodeOutcome::Unreadable, QStringLiteral("not a readable PNG picture"));
     // An interlaced picture is only whole after its last pass; its earlier
     // passes leave a scatter of pixels, which is not shown.
-    if (state->rowsRead == 0) {
-        result.error = nothingReadError();
-        return result;
-    }
+    if (state->rowsRead == 0)
+        return failNothingRead(result);
     QImage image = std::move(state->image);
     if (!finished || state->rowsRead < image.height()) {
         for (int y = state->rowsRead; y < image.height(); ++y) {
@@ -135,7 +129,7 @@ DecodeResult pngSalvage(const QByteArray &data, const Limits &limits)
     }
     result.image = std::move(image);
     result.format = Format::Png;
-    return result;
+    return succeed(result);
 }
 
 } // namespace orvane::codec::detail

@@ -98,16 +98,12 @@ DecodeResult qtDecode(const QString &path, Format format, const Limits &limits)
     raiseAllocationLimit();
     DecodeResult result;
     const QByteArray name = qtFormatName(format);
-    if (name.isEmpty()) {
-        result.error = "no Qt decoder for this format";
-        return result;
-    }
+    if (name.isEmpty())
+        return fail(result, DecodeOutcome::Unsupported, QStringLiteral("no Qt decoder for this format"));
     QImageReader reader(path, name);
     configure(reader);
-    if (!reader.canRead()) {
-        result.error = "not a " + formatName(format) + " picture";
-        return result;
-    }
+    if (!reader.canRead())
+        return fail(result, DecodeOutcome::Unreadable, "not a " + formatName(format) + " picture");
     if (format == Format::Ico || format == Format::Icns)
         jumpToLargest(reader);
 
@@ -115,11 +111,8 @@ DecodeResult qtDecode(const QString &path, Format format, const Limits &limits)
     if (stored.isValid()) {
         const QSize upright = uprightSize(reader, stored);
         result.originalSize = upright;
-        const QString sizeError = checkSize(upright, limits);
-        if (!sizeError.isEmpty()) {
-            result.error = sizeError;
+        if (!checkSize(result, upright, limits))
             return result;
-        }
         // JPEG decodes at a reduced scale inside libjpeg when a smaller size
         // is asked for; the final smooth scaling is done by the caller.
         if (format == Format::Jpeg && limits.thumbnailBox.isValid()) {
@@ -140,22 +133,15 @@ DecodeResult qtDecode(const QString &path, Format format, const Limits &limits)
     }
 
     QImage image;
-    if (!reader.read(&image) || image.isNull()) {
-        result.error = reader.errorString();
-        if (result.error.isEmpty())
-            result.error = "the picture could not be decoded";
-        return result;
-    }
+    if (!reader.read(&image) || image.isNull())
+        return fail(result, DecodeOutcome::Unreadable, reader.errorString());
     if (!result.originalSize.isValid())
         result.originalSize = image.size();
-    const QString sizeError = checkSize(image.size(), limits);
-    if (!sizeError.isEmpty()) {
-        result.error = sizeError;
+    if (!checkSize(result, image.size(), limits))
         return result;
-    }
     result.image = normalized(std::move(image));
     result.format = format;
-    return result;
+    return succeed(result);
 }
 
 QByteArray qtEncode(const QImage &source, Format format, QString *error)

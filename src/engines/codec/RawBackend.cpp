@@ -128,23 +128,20 @@ DecodeResult rawDecode(const QByteArray &data, const Limits &limits)
     DecodeResult result;
     result.format = Format::Raw;
     Opened o = open(data);
-    if (!o.raw) {
-        result.error = o.error;
-        return result;
-    }
+    if (!o.raw)
+        return fail(result, DecodeOutcome::Unreadable, o.error);
     result.originalSize = o.upright;
-    result.error = checkSize(o.upright, limits);
-    if (result.error.isEmpty())
-        result.error = checkRawFrame(*o.raw, limits);
-    if (!result.error.isEmpty())
+    if (!checkSize(result, o.upright, limits))
         return result;
+    if (const QString frameError = checkRawFrame(*o.raw, limits); !frameError.isEmpty())
+        return fail(result, DecodeOutcome::RefusedForSize, frameError);
 
     libraw_output_params_t &params = o.raw->imgdata.params;
     if (limits.thumbnailBox.isValid()) {
         const QImage fromPreview = preview(o, limits);
         if (!fromPreview.isNull()) {
             result.image = normalized(fromPreview);
-            return result;
+            return succeed(result);
         }
         // No usable preview: a half-size development is enough for a thumbnail.
         const QSize fitted = fitInside(o.upright, limits.thumbnailBox);
@@ -158,8 +155,7 @@ DecodeResult rawDecode(const QByteArray &data, const Limits &limits)
     if (rc == LIBRAW_SUCCESS)
         rc = o.raw->dcraw_process();
     if (rc != LIBRAW_SUCCESS) {
-        result.error = "the camera RAW picture is damaged (" + libRawError(rc) + ")";
-        return result;
+        return fail(result, DecodeOutcome::Unreadable, "the camera RAW picture is damaged (" + libRawError(rc) + ")");
     }
     int error = LIBRAW_SUCCESS;
     libraw_processed_image_t *developed = o.raw->dcraw_make_mem_image(&error);
@@ -168,8 +164,8 @@ DecodeResult rawDecode(const QByteArray &data, const Limits &limits)
     if (!developed || error != LIBRAW_SUCCESS || developed->type != LIBRAW_IMAGE_BITMAP || developed->bits != 8
         || (developed->colors != 3 && developed->colors != 1)
         || qint64(developed->width) * developed->height * developed->colors > qint64(developed->data_size)) {
-        result.error = "the camera RAW picture cannot be developed (" + libRawError(error) + ")";
-        return result;
+        return fail(result, DecodeOutcome::Unreadable,
+                    "the camera RAW picture cannot be developed (" + libRawError(error) + ")");
     }
     const QSize size(developed->width, developed->height);
     if (developed->colors == 3) {
@@ -184,9 +180,7 @@ DecodeResult rawDecode(const QByteArray &data, const Limits &limits)
         }
         result.image = grey;
     }
-    if (result.image.isNull())
-        result.error = QStringLiteral("not enough memory for the picture");
-    return result;
+    return succeed(result);
 }
 
 } // namespace orvane::codec::detail

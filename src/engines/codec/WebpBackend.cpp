@@ -42,10 +42,8 @@ DecodeResult firstFrame(const QByteArray &data, const Limits &limits)
 {
     DecodeResult result;
     WebPAnimDecoderOptions options;
-    if (!WebPAnimDecoderOptionsInit(&options)) {
-        result.error = QStringLiteral("cannot start the WebP decoder");
-        return result;
-    }
+    if (!WebPAnimDecoderOptionsInit(&options))
+        return fail(result, DecodeOutcome::NoMemory, QStringLiteral("cannot start the WebP decoder"));
     options.color_mode = kQtOrder;
     options.use_threads = 0;
     const WebPData webp = {reinterpret_cast<const uint8_t *>(data.constData()), size_t(data.size())};
@@ -53,31 +51,26 @@ DecodeResult firstFrame(const QByteArray &data, const Limits &limits)
     // animation decoder allocates the canvas when it is created.
     std::unique_ptr<WebPAnimDecoder, AnimDeleter> decoder(WebPAnimDecoderNew(&webp, &options));
     WebPAnimInfo info;
-    if (!decoder || !WebPAnimDecoderGetInfo(decoder.get(), &info)) {
-        result.error = notWebp();
-        return result;
-    }
+    if (!decoder || !WebPAnimDecoderGetInfo(decoder.get(), &info))
+        return fail(result, DecodeOutcome::Unreadable, notWebp());
     const QSize canvas(int(info.canvas_width), int(info.canvas_height));
     result.originalSize = canvas;
-    result.error = checkSize(canvas, limits);
-    if (!result.error.isEmpty())
+    if (!checkSize(result, canvas, limits))
         return result;
     uint8_t *pixels = nullptr;
     int timestamp = 0;
     if (!WebPAnimDecoderGetNext(decoder.get(), &pixels, &timestamp) || !pixels) {
-        result.error = QStringLiteral("the WebP animation is damaged: its first frame cannot be read");
-        return result;
+        return fail(result, DecodeOutcome::Unreadable,
+                    QStringLiteral("the WebP animation is damaged: its first frame cannot be read"));
     }
     QImage image(canvas, QImage::Format_ARGB32);
-    if (image.isNull()) {
-        result.error = QStringLiteral("not enough memory for the picture");
-        return result;
-    }
+    if (image.isNull())
+        return fail(result, DecodeOutcome::NoMemory, QStringLiteral("not enough memory for the picture"));
     for (int y = 0; y < canvas.height(); ++y)
         memcpy(image.scanLine(y), pixels + qsizetype(y) * canvas.width() * 4, size_t(canvas.width()) * 4);
     result.image = image;
     result.format = Format::Webp;
-    return result;
+    return succeed(result);
 }
 
 } // namespace
@@ -95,10 +88,8 @@ DecodeResult webpDecode(const QByteArray &data, const Limits &limits)
     DecodeResult result;
     result.format = Format::Webp;
     WebPDecoderConfig config;
-    if (!WebPInitDecoderConfig(&config)) {
-        result.error = QStringLiteral("cannot start the WebP decoder");
-        return result;
-    }
+    if (!WebPInitDecoderConfig(&config))
+        return fail(result, DecodeOutcome::NoMemory, QStringLiteral("cannot start the WebP decoder"));
     const auto *bytes = reinterpret_cast<const uint8_t *>(data.constData());
     // The header gives the size (the canvas of an animation) before any
     // pixel memory is taken.
@@ -106,18 +97,22 @@ DecodeResult webpDecode(const QByteArray &data, const Limits &limits)
         // libwebp refuses canvases of 2^32 pixels and more outright; they
         // are refused for their size here too.
         const QSize canvas = extendedCanvas(data);
-        result.error = canvas.isValid() && !pictureSizeAllowed(canvas) ? checkSize(canvas, limits) : notWebp();
+        if (canvas.isValid() && !pictureSizeAllowed(canvas))
+            checkSize(result, canvas, limits);
+        else
+            fail(result, DecodeOutcome::Unreadable, notWebp());
         return result;
     }
     const QSize size(config.input.width, config.input.height);
     result.originalSize = size;
-    result.error = checkSize(size, limits);
-    if (!result.error.isEmpty())
+    if (!checkSize(result, size, limits))
         return result;
     if (config.input.has_animation) {
         DecodeResult frame = firstFrame(data, limits);
-        if (frame.ok() && !config.input.has_alpha)
+        if (frame.ok() && !config.input.has_alpha) {
             frame.image = normalized(frame.image.convertToFormat(QImage::Format_RGB32));
+            succeed(frame); // the converted copy may not have had the memory
+        }
         return frame;
     }
     QSize out = size;
@@ -131,10 +126,8 @@ DecodeResult webpDecode(const QByteArray &data, const Limits &limits)
     }
     const bool alpha = config.input.has_alpha != 0;
     QImage image(out, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    if (image.isNull()) {
-        result.error = QStringLiteral("not enough memory for the picture");
-        return result;
-    }
+    if (image.isNull())
+        return fail(result, DecodeOutcome::NoMemory, QStringLiteral("not enough memory for the picture"));
     config.output.colorspace = kQtOrder;
     // libwebp's second thread runs the loop filter beside the decoding of
     // the next rows (as dwebp -mt does).
@@ -145,16 +138,13 @@ DecodeResult webpDecode(const QByteArray &data, const Limits &limits)
     config.output.u.RGBA.size = size_t(image.sizeInBytes());
     const VP8StatusCode status = WebPDecode(bytes, size_t(data.size()), &config);
     WebPFreeDecBuffer(&config.output);
-    if (status == VP8_STATUS_NOT_ENOUGH_DATA) {
-        result.error = nothingReadError();
-        return result;
-    }
-    if (status != VP8_STATUS_OK) {
-        result.error = QStringLiteral("the WebP picture is damaged (libwebp error %1)").arg(int(status));
-        return result;
-    }
+    if (status == VP8_STATUS_NOT_ENOUGH_DATA)
+        return failNothingRead(result);
+    if (status != VP8_STATUS_OK)
+        return fail(result, DecodeOutcome::Unreadable,
+                    QStringLiteral("the WebP picture is damaged (libwebp error %1)").arg(int(status)));
     result.image = image;
-    return result;
+    return succeed(result);
 }
 
 QByteArray webpEncode(const QImage &image, int quality, QString *error)

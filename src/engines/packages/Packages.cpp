@@ -129,14 +129,15 @@ BuildResult WritePackageZip(const QString &zipPath, const QString &rootPath, con
     result.zipPath = zipPath;
     const QString tableName = WithExtension(QFileInfo(zipPath).fileName(), QStringLiteral("cds"));
     zip::ZipWriter writer;
-    if (!writer.open(zipPath)) {
+    const auto notWritten = [&] {
+        result.outcome = BuildOutcome::ArchiveNotWritten;
         result.error = writer.errorString();
         return result;
-    }
-    if (!writer.addFile(tableName, Join(rootPath, tableName))) {
-        result.error = writer.errorString();
-        return result;
-    }
+    };
+    if (!writer.open(zipPath))
+        return notWritten();
+    if (!writer.addFile(tableName, Join(rootPath, tableName)))
+        return notWritten();
     for (const PackageFile &f : files) {
         if (!QFileInfo(f.sourcePath).isFile()) {
             result.missingFiles << f.sourcePath;
@@ -144,10 +145,8 @@ BuildResult WritePackageZip(const QString &zipPath, const QString &rootPath, con
         }
         // A name that cannot travel safely goes under a safe name instead.
         const QString entry = zip::IsSafeEntryName(f.entryName, false) ? f.entryName : SafeReceivedName(f.entryName);
-        if (!writer.addFile(entry, f.sourcePath)) {
-            result.error = writer.errorString();
-            return result;
-        }
+        if (!writer.addFile(entry, f.sourcePath))
+            return notWritten();
     }
     bool stopped = false;
     const zip::Progress watched = [&](double fraction) {
@@ -156,11 +155,13 @@ BuildResult WritePackageZip(const QString &zipPath, const QString &rootPath, con
         return !stopped;
     };
     if (!writer.commit(watched)) {
-        result.cancelled = stopped;
-        result.error = stopped ? QStringLiteral("Cancelled.") : writer.errorString();
+        if (!stopped)
+            return notWritten();
+        result.outcome = BuildOutcome::Cancelled;
+        result.error = QStringLiteral("Cancelled.");
         return result;
     }
-    result.ok = true;
+    result.outcome = BuildOutcome::Built;
     return result;
 }
 
@@ -172,6 +173,7 @@ BuildResult WriteAlbumTable(organizer::OrganizerStore &store, const QString &roo
     const QString tablePath = Join(rootPath, kAlbumTable);
     result.zipPath = Join(rootPath, kAlbumZip);
     if (!store.isOpen()) {
+        result.outcome = BuildOutcome::StoreNotOpen;
         result.error = "The organizer table is not open.";
         return result;
     }
@@ -204,10 +206,11 @@ BuildResult WriteAlbumTable(organizer::OrganizerStore &store, const QString &roo
         transfer.SaveToFile();
         transfer.Close();
     } catch (const std::exception &e) {
+        result.outcome = BuildOutcome::TableNotWritten;
         result.error = QString::fromUtf8(e.what());
         return result;
     }
-    result.ok = true;
+    result.outcome = BuildOutcome::Built;
     result.files = files;
     return result;
 }
@@ -221,6 +224,7 @@ BuildResult WriteSlideShowTable(slideshow::SlideShowStore &store, const QString 
     const QString tablePath = Join(rootPath, kShowTable);
     result.zipPath = Join(rootPath, kShowZip);
     if (!store.pictures().Active() || !store.audio().Active()) {
+        result.outcome = BuildOutcome::StoreNotOpen;
         result.error = "The slide show tables are not open.";
         return result;
     }
@@ -277,10 +281,11 @@ BuildResult WriteSlideShowTable(slideshow::SlideShowStore &store, const QString 
         transfer.SaveToFile();
         transfer.Close();
     } catch (const std::exception &e) {
+        result.outcome = BuildOutcome::TableNotWritten;
         result.error = QString::fromUtf8(e.what());
         return result;
     }
-    result.ok = true;
+    result.outcome = BuildOutcome::Built;
     result.files = files;
     return result;
 }
@@ -288,7 +293,7 @@ BuildResult WriteSlideShowTable(slideshow::SlideShowStore &store, const QString 
 namespace {
 BuildResult ZipAfterTable(BuildResult table, const QString &rootPath, const zip::Progress &progress)
 {
-    if (!table.ok)
+    if (!table.ok())
         return table;
     BuildResult written = WritePackageZip(table.zipPath, rootPath, table.files, progress);
     written.rows = table.rows;
@@ -321,24 +326,23 @@ zip::Limits PackageLimits()
 ExtractResult ExtractPackage(const QString &zipPath, const QString &rootPath, const zip::Progress &progress)
 {
     ExtractResult result;
+    const auto failed = [&result](ExtractOutcome outcome, const QString &error) {
+        result.outcome = outcome;
+        result.error = error;
+        return result;
+    };
     zip::ZipReader reader;
-    if (!reader.open(zipPath)) {
-        result.error = reader.errorString();
-        return result;
-    }
+    if (!reader.open(zipPath))
+        return failed(ExtractOutcome::NotAPackage, reader.errorString());
     const zip::Limits limits = PackageLimits();
-    if (!reader.validate(limits, false)) {
-        result.error = reader.errorString();
-        return result;
-    }
+    if (!reader.validate(limits, false))
+        return failed(ExtractOutcome::NotAPackage, reader.errorString());
     qint64 total = 0;
     for (const zip::EntryInfo &e : reader.entries()) {
         total += e.size;
         const bool table = e.name == kAlbumTable || e.name == kShowTable;
-        if (table && e.size > kMaxPackageTableSize) {
-            result.error = QString("The package table %1 is too large.").arg(e.name);
-            return result;
-        }
+        if (table && e.size > kMaxPackageTableSize)
+            return failed(ExtractOutcome::NotAPackage, QString("The package table %1 is too large.").arg(e.name));
         result.hasAlbum |= e.name == kAlbumTable;
         result.hasSlideShow |= e.name == kShowTable;
     }
@@ -346,18 +350,15 @@ ExtractResult ExtractPackage(const QString &zipPath, const QString &rootPath, co
     QDir().mkpath(pictures);
     const QStorageInfo disk(pictures);
     if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < total) {
-        result.error = QString("There is not enough room on the disk for the package (%1 MB needed).")
-                           .arg((total + 999999) / 1000000);
-        return result;
+        return failed(ExtractOutcome::NoRoom, QString("There is not enough room on the disk for the package (%1 MB needed).")
+                                                  .arg((total + 999999) / 1000000));
     }
     // Everything goes into a hidden folder beside the pictures first; the
     // files are moved in (renames on the same disk) only once all of them
     // are complete. The folder goes when this function returns.
     QTemporaryDir staging(Join(pictures, QStringLiteral(".adding-XXXXXX")));
-    if (!staging.isValid()) {
-        result.error = QString("Cannot write into %1: %2").arg(pictures, staging.errorString());
-        return result;
-    }
+    if (!staging.isValid())
+        return failed(ExtractOutcome::CannotWrite, QString("Cannot write into %1: %2").arg(pictures, staging.errorString()));
     bool stopped = false;
     const zip::Progress watched = [&](double fraction) {
         if (progress && !progress(fraction))
@@ -366,9 +367,9 @@ ExtractResult ExtractPackage(const QString &zipPath, const QString &rootPath, co
     };
     QStringList staged;
     if (!reader.extractAll(staging.path(), limits, false, &staged, watched) || !watched(1.0)) {
-        result.cancelled = stopped;
-        result.error = stopped ? QStringLiteral("Cancelled.") : reader.errorString();
-        return result;
+        if (stopped)
+            return failed(ExtractOutcome::Cancelled, QStringLiteral("Cancelled."));
+        return failed(ExtractOutcome::NotExtracted, reader.errorString());
     }
     reader.close();
     // An entry named twice was extracted twice to the same file: move it once.
@@ -388,8 +389,7 @@ ExtractResult ExtractPackage(const QString &zipPath, const QString &rootPath, co
                                            return SameFileContents(path, from);
                                        });
         if (QFileInfo(target).isDir()) {
-            result.error = QString("Cannot write %1: a folder of that name exists.").arg(target);
-            return result;
+            return failed(ExtractOutcome::CannotWrite, QString("Cannot write %1: a folder of that name exists.").arg(target));
         }
         const QString storedName = QFileInfo(target).fileName();
         if (!table && QFileInfo::exists(target)) {
@@ -401,13 +401,13 @@ ExtractResult ExtractPackage(const QString &zipPath, const QString &rootPath, co
         std::error_code ec;
         std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(target).toStdString(), ec);
         if (ec) {
-            result.error = QString("Could not write %1: %2").arg(target, QString::fromStdString(ec.message()));
-            return result;
+            return failed(ExtractOutcome::CannotWrite,
+                          QString("Could not write %1: %2").arg(target, QString::fromStdString(ec.message())));
         }
         result.storedAs.insert(name, storedName);
         result.written << target;
     }
-    result.ok = true;
+    result.outcome = ExtractOutcome::Extracted;
     return result;
 }
 

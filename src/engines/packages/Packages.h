@@ -59,14 +59,26 @@ struct PackageFile {
     QString entryName;
 };
 
+// How writing a package (its table, then its archive) ended, chosen where it stopped.
+enum class BuildOutcome {
+    NotRun,            // nothing was written yet
+    Built,             // the table (and, where asked, the archive) was written
+    Cancelled,         // the progress callback asked to stop (no archive written)
+    StoreNotOpen,      // the organizer or slide show tables are not open
+    TableNotWritten,   // the package table could not be written (error: why)
+    ArchiveNotWritten, // the archive could not be written (error: why)
+};
+
 struct BuildResult {
-    bool ok = false;
-    bool cancelled = false;    // the progress callback asked to stop (no archive written)
+    BuildOutcome outcome = BuildOutcome::NotRun;
     QString error;             // why nothing usable was written
     QString zipPath;           // ROOT/Transfer.Zip or ROOT/Transfer2.Zip
     int rows = 0;              // rows of the package table
     QStringList missingFiles;  // rows whose file was not there (left out of the archive)
     QList<PackageFile> files;  // the files of the rows, in archive order
+
+    bool ok() const { return outcome == BuildOutcome::Built; }
+    bool cancelled() const { return outcome == BuildOutcome::Cancelled; }
 };
 
 // Writes ROOT/<table> (named after the zip: "Transfer.Zip" gives
@@ -99,9 +111,19 @@ BuildResult BuildSlideShowPackage(slideshow::SlideShowStore &store, const QStrin
 zip::Limits PackageLimits();
 constexpr qint64 kMaxPackageTableSize = 64 * 1024 * 1024;
 
+// How receiving a package into Pictures ended, chosen where it stopped.
+enum class ExtractOutcome {
+    NotRun,       // nothing was extracted yet
+    Extracted,    // every entry is in Pictures
+    Cancelled,    // the progress callback asked to stop (nothing written)
+    NotAPackage,  // the archive cannot be read or breaks the bounds of a package
+    NoRoom,       // the disk has not the room for the entries
+    NotExtracted, // an entry could not be extracted: damaged data, or a disk that refused it (error: why)
+    CannotWrite,  // Pictures, or a file in it, cannot be written (error: why)
+};
+
 struct ExtractResult {
-    bool ok = false;
-    bool cancelled = false;     // the progress callback asked to stop (nothing written)
+    ExtractOutcome outcome = ExtractOutcome::NotRun;
     QString error;
     bool hasAlbum = false;      // the archive held Transfer.cds
     bool hasSlideShow = false;  // the archive held Transfer2.cds
@@ -109,6 +131,9 @@ struct ExtractResult {
     // Entry name -> the name of the file in Pictures that holds it (another
     // name when a different file of the entry's name was there already).
     QHash<QString, QString> storedAs;
+
+    bool ok() const { return outcome == ExtractOutcome::Extracted; }
+    bool cancelled() const { return outcome == ExtractOutcome::Cancelled; }
 };
 // Checks every entry of the received archive (flat names only, no links,
 // bounded sizes and count, room on the disk), then extracts it into

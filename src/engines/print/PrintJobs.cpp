@@ -23,6 +23,7 @@ public:
     bool begin(JobResult &result)
     {
         if (m_size.isEmpty() || !m_painter.begin(&m_device)) {
+            result.outcome = JobOutcome::PrinterNotStarted;
             result.error = QStringLiteral("The printer could not be started. Check that a printer is chosen and "
                                           "ready, or print to a PDF file.");
             return false;
@@ -58,6 +59,7 @@ public:
     bool newPage(JobResult &result)
     {
         if (!m_device.newPage()) {
+            result.outcome = JobOutcome::PageRefused;
             result.error = QStringLiteral("The printer did not take a new page.");
             return false;
         }
@@ -97,15 +99,30 @@ void report(const JobContext &context, int done, int total, const QImage &pictur
         context.progress(done, total, picture);
 }
 
-// Ends a job that was cancelled: nothing more is drawn, the document is closed.
+// Ends a job: closes the document. A cancelled job draws nothing more and
+// tells the device to drop what it was given; a job without an earlier
+// failure has printed unless closing the document fails.
 JobResult finish(PageWriter &writer, JobResult result, bool cancelled, const JobContext &context)
 {
-    result.cancelled = cancelled;
-    if (cancelled && context.abort)
-        context.abort();
-    if (!writer.end() && result.error.isEmpty() && !cancelled)
-        result.error = QStringLiteral("The printer reported an error; the printout may be incomplete.");
-    result.ok = result.error.isEmpty() && !cancelled;
+    if (cancelled) {
+        result.outcome = JobOutcome::Cancelled;
+        if (context.abort)
+            context.abort();
+    }
+    const bool closed = writer.end();
+    if (result.outcome == JobOutcome::NotRun) {
+        result.outcome = closed ? JobOutcome::Printed : JobOutcome::PrinterError;
+        if (!closed)
+            result.error = QStringLiteral("The printer reported an error; the printout may be incomplete.");
+    }
+    return result;
+}
+
+JobResult nothingToPrint(const QString &why)
+{
+    JobResult result;
+    result.outcome = JobOutcome::NothingToPrint;
+    result.error = why;
     return result;
 }
 
@@ -113,11 +130,9 @@ JobResult finish(PageWriter &writer, JobResult result, bool cancelled, const Job
 
 JobResult printPicture(QPagedPaintDevice &device, const PictureJob &job, const JobContext &context)
 {
+    if (job.picture.isNull())
+        return nothingToPrint(QStringLiteral("There is no picture to print."));
     JobResult result;
-    if (job.picture.isNull()) {
-        result.error = QStringLiteral("There is no picture to print.");
-        return result;
-    }
     PageWriter writer(device, context, kPicturePageX, kPicturePageY);
     if (!writer.begin(result))
         return result;
@@ -133,11 +148,9 @@ JobResult printPicture(QPagedPaintDevice &device, const PictureJob &job, const J
 
 JobResult printAlbumList(QPagedPaintDevice &device, const QList<AlbumRow> &rows, const JobContext &context)
 {
+    if (rows.isEmpty())
+        return nothingToPrint(QStringLiteral("The album has no pictures to print."));
     JobResult result;
-    if (rows.isEmpty()) {
-        result.error = QStringLiteral("The album has no pictures to print.");
-        return result;
-    }
     PageWriter writer(device, context, kListPageX, kListPageY);
     if (!writer.begin(result))
         return result;
@@ -187,11 +200,9 @@ JobResult printAlbumList(QPagedPaintDevice &device, const QList<AlbumRow> &rows,
 JobResult printSlideShowList(QPagedPaintDevice &device, const QList<ShowRow> &pictures, const QList<ShowRow> &audio,
                              const JobContext &context)
 {
+    if (pictures.isEmpty() && audio.isEmpty())
+        return nothingToPrint(QStringLiteral("The slide show has no pictures or music to print."));
     JobResult result;
-    if (pictures.isEmpty() && audio.isEmpty()) {
-        result.error = QStringLiteral("The slide show has no pictures or music to print.");
-        return result;
-    }
     PageWriter writer(device, context, kListPageX, kListPageY);
     if (!writer.begin(result))
         return result;

@@ -33,12 +33,25 @@ struct JobContext {
     std::function<void()> abort;
 };
 
+// How a job ended, chosen where it stopped.
+enum class JobOutcome {
+    NotRun,            // no job has run (or it is still drawing)
+    Printed,           // every page was given to the device
+    NothingToPrint,    // no picture, or a list without rows
+    PrinterNotStarted, // the device could not be opened for painting
+    PageRefused,       // the device did not take a new page
+    PrinterError,      // the device reported an error when the document was closed
+    Cancelled,         // stopped on cancel; the device was told to drop the job
+};
+
 struct JobResult {
-    bool ok = false;
-    bool cancelled = false;
+    JobOutcome outcome = JobOutcome::NotRun;
     QString error;            // why nothing (or not everything) was printed
     int pages = 0;
     QStringList missing;      // listed pictures that could not be read
+
+    bool ok() const { return outcome == JobOutcome::Printed; }
+    bool cancelled() const { return outcome == JobOutcome::Cancelled; }
 };
 
 // A picture placed as the preview shows it on the paper.

@@ -197,23 +197,20 @@ ExportResult exportShow(const ExportShow &show, const QString &outPath, const Ex
     ExportResult result;
     result.path = outPath;
     result.lengthMs = show.timeline.lengthMs;
-    if (show.timeline.slides.isEmpty()) {
-        result.error = QStringLiteral("The slide show \"%1\" has no pictures.").arg(show.name);
+    auto failed = [&result](ExportOutcome outcome, const QString &error) {
+        result.outcome = outcome;
+        result.error = error;
         return result;
-    }
-    if (!anyPictureReadable(show.timeline)) {
-        result.error = noReadablePicture(show.name);
-        return result;
-    }
+    };
+    if (show.timeline.slides.isEmpty())
+        return failed(ExportOutcome::NoPictures, QStringLiteral("The slide show \"%1\" has no pictures.").arg(show.name));
+    if (!anyPictureReadable(show.timeline))
+        return failed(ExportOutcome::NothingReadable, noReadablePicture(show.name));
     const QFileInfo target(outPath);
-    if (!target.absoluteDir().exists()) {
-        result.error = QStringLiteral("The folder %1 does not exist.").arg(target.absolutePath());
-        return result;
-    }
-    if (target.isDir()) {
-        result.error = QStringLiteral("%1 is a folder.").arg(outPath);
-        return result;
-    }
+    if (!target.absoluteDir().exists())
+        return failed(ExportOutcome::NoFolder, QStringLiteral("The folder %1 does not exist.").arg(target.absolutePath()));
+    if (target.isDir())
+        return failed(ExportOutcome::TargetIsFolder, QStringLiteral("%1 is a folder.").arg(outPath));
     std::unique_ptr<TransitionKernel> cpu;
     if (!kernel) {
         cpu = cpuTransitionKernel();
@@ -242,6 +239,8 @@ ExportResult exportShow(const ExportShow &show, const QString &outPath, const Ex
 
     const QString temp = temporaryBeside(target.absoluteFilePath());
     bool ok = false;
+    // Until the video is in place, the way it fails is the writer's.
+    result.outcome = ExportOutcome::WriteFailed;
     {
         VideoWriter writer;
         if (!writer.open(temp, ws)) {
@@ -258,7 +257,7 @@ ExportResult exportShow(const ExportShow &show, const QString &outPath, const Ex
             ok = true;
             for (qint64 n = 0; n < total && ok; ++n) {
                 if (cancel && cancel->load()) {
-                    result.cancelled = true;
+                    result.outcome = ExportOutcome::Cancelled;
                     ok = false;
                     break;
                 }
@@ -286,7 +285,7 @@ ExportResult exportShow(const ExportShow &show, const QString &outPath, const Ex
             }
             if (ok)
                 ok = writer.finish();
-            if (!ok && !result.cancelled)
+            if (!ok && !result.cancelled())
                 result.error = writer.errorString();
             if (sound)
                 result.unreadable << sound->unreadable();
@@ -295,14 +294,21 @@ ExportResult exportShow(const ExportShow &show, const QString &outPath, const Ex
     if (ok && everyPictureUnreadable(show.timeline, frames.unreadable())) {
         // Headers that read but pictures that do not: still nothing to show.
         ok = false;
+        result.outcome = ExportOutcome::NothingReadable;
         result.error = noReadablePicture(show.name);
     }
     result.unreadable = frames.unreadable() + result.unreadable;
-    if (ok)
+    if (ok) {
         ok = replaceFile(temp, target.absoluteFilePath(), &result.error);
+        if (!ok)
+            result.outcome = ExportOutcome::CannotPlace;
+    }
     if (!ok)
         QFile::remove(temp);
-    result.ok = ok;
+    else
+        result.outcome = ExportOutcome::Exported;
+    if (!ok && !result.cancelled() && result.error.isEmpty())
+        result.error = QStringLiteral("The video could not be written.");
     return result;
 }
 

@@ -68,15 +68,30 @@ struct ExportProgress {
     qint64 remainingMs = -1; // -1 until it can be told
 };
 
+// How an export ended, chosen where it stopped.
+enum class ExportOutcome {
+    NotStarted,      // no export has run (a result not yet filled)
+    Exported,        // the video is at path
+    Cancelled,       // stopped on cancel; no file is left
+    NoPictures,      // the show has no slides
+    NothingReadable, // no picture of the show can be read
+    NoFolder,        // the folder of path does not exist
+    TargetIsFolder,  // path names a folder
+    WriteFailed,     // the encoder or the disk refused the video (error: why)
+    CannotPlace,     // the finished video cannot be put at path (error: the system's words)
+};
+
 struct ExportResult {
-    bool ok = false;
-    bool cancelled = false;
-    QString error;
+    ExportOutcome outcome = ExportOutcome::NotStarted;
+    QString error;   // the message of a failure; empty when exported or cancelled
     QString path;
     qint64 frames = 0;
     qint64 lengthMs = 0;
     QString renderer; // "OpenGL (llvmpipe ...)" or "CPU"
     QStringList unreadable; // pictures and sound files passed over
+
+    bool ok() const { return outcome == ExportOutcome::Exported; }
+    bool cancelled() const { return outcome == ExportOutcome::Cancelled; }
 };
 
 using ProgressFn = std::function<void(const ExportProgress &)>;

@@ -229,7 +229,7 @@ TEST(HtmlAlbumBuild, ThirtyOnePicturesMakeTwoPagesAndAZipThatHoldsTheAlbum)
         EXPECT_EQ(total, 32);
         lastDone = done;
     });
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
     EXPECT_EQ(lastDone, 32);
     EXPECT_EQ(r.added, 31);
     EXPECT_EQ(r.pages, 2); // 32 list items at 30 a page
@@ -277,7 +277,7 @@ TEST(HtmlAlbumBuild, PicturesOfOneNameFromTwoFoldersKeepTheirOwnThumbnails)
     o.localUse = false;
     o.zipPath = out.filePath("p.zip");
     const AlbumResult r = buildAlbum(o);
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
     EXPECT_EQ(r.zipEntries, (QStringList{"QLRZ_ThumbNails/_a.jpg", "a.jpg", "QLRZ_ThumbNails/_a_2.jpg", "a_2.jpg",
                                          "QLRZ_ThumbNails/_A_2_2.jpg", "A_2_2.jpg", "p.htm"}));
     EXPECT_GT(QColor(QImage(out.filePath("QLRZ_ThumbNails/_a.jpg")).pixel(50, 30)).red(), 200);
@@ -304,7 +304,7 @@ TEST(HtmlAlbumBuild, PagesForTheWebHoldTheirPicturesBesideThem)
     o.pagePath = out.filePath("web.htm");
     o.localUse = false;
     const AlbumResult r = buildAlbum(o);
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
     QString output;
     EXPECT_EQ(runChecker({out.path(), "web.htm", "--web"}, &output), 0) << output.toStdString();
     EXPECT_EQ(bytesOf(out.filePath("a.jpg")), QByteArray("my own notes"));
@@ -335,7 +335,7 @@ static void checkNamesWithLinkCharactersResolve(bool local)
         o.localUse = local;
         o.zipPath = local ? QString() : out.filePath("names.zip");
         const AlbumResult r = buildAlbum(o);
-        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        ASSERT_TRUE(r.ok()) << r.error.toStdString();
         EXPECT_EQ(r.added, names.size());
         QString output;
         QStringList args = {out.path(), "names.htm", local ? "--local" : "--web"};
@@ -371,7 +371,7 @@ TEST(HtmlAlbumBuild, TheThumbnailsFolderIsReplacedOnlyByAFinishedRun)
     AlbumOptions o;
     o.pictures = first;
     o.pagePath = out.filePath("album.htm");
-    ASSERT_TRUE(buildAlbum(o).ok);
+    ASSERT_TRUE(buildAlbum(o).ok());
     const QString thumbs = out.filePath("QLRZ_ThumbNails");
     ASSERT_EQ(filesIn(thumbs), (QStringList{"_a.png", "_b.png"}));
     ASSERT_TRUE(QDir(thumbs).mkdir("mine"));
@@ -381,14 +381,14 @@ TEST(HtmlAlbumBuild, TheThumbnailsFolderIsReplacedOnlyByAFinishedRun)
     second.pictures = {writePicture(pictures.filePath("c.png"), {80, 60})};
     std::atomic<bool> cancel{true};
     const AlbumResult c = buildAlbum(second, {}, &cancel);
-    EXPECT_TRUE(c.cancelled);
+    EXPECT_TRUE(c.cancelled());
     EXPECT_EQ(filesIn(thumbs), (QStringList{"_a.png", "_b.png"}));
     EXPECT_EQ(bytesOf(o.pagePath), earlierPage);
     EXPECT_EQ(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
               (QStringList{"QLRZ_ThumbNails", "album.htm"}));
 
     const AlbumResult r = buildAlbum(second);
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
     EXPECT_EQ(filesIn(thumbs), QStringList{"_c.png"});
     EXPECT_TRUE(QFileInfo(thumbs + "/mine").isDir());
     EXPECT_EQ(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
@@ -407,7 +407,7 @@ TEST(HtmlAlbumBuild, TwelvePagesOnePictureEachWithLocalLinks)
     o.widthText = "600"; // one to a row
     o.heightText = "750"; // one row
     const AlbumResult r = buildAlbum(o);
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
     EXPECT_EQ(r.pages, 12);
     EXPECT_EQ(r.perRow, 1);
     EXPECT_EQ(r.perColumn, 1);
@@ -437,7 +437,7 @@ TEST(HtmlAlbumBuild, MoreThanFiveHundredPicturesAndTheErrors)
     o.pictures = files;
     o.pagePath = out.filePath("big.htm");
     const AlbumResult r = buildAlbum(o);
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
     EXPECT_EQ(r.added, 520);
     EXPECT_EQ(r.pages, 18); // 520 / 30 rounded up
     EXPECT_TRUE(QFileInfo(out.filePath("big018.htm")).isFile());
@@ -448,16 +448,29 @@ TEST(HtmlAlbumBuild, MoreThanFiveHundredPicturesAndTheErrors)
     none.heightText = "20";
     none.pagePath = out.filePath("none.htm");
     const AlbumResult n = buildAlbum(none);
-    EXPECT_FALSE(n.ok);
+    EXPECT_EQ(n.outcome, AlbumOutcome::BadSettings);
     EXPECT_FALSE(n.error.isEmpty());
     EXPECT_FALSE(QFile::exists(none.pagePath));
+
+    // A thumbnails folder that is a file: the album's folder cannot be used.
+    QTemporaryDir blocked;
+    {
+        QFile file(QDir(blocked.path()).filePath("QLRZ_ThumbNails"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    AlbumOptions inBlocked = o;
+    inBlocked.pagePath = QDir(blocked.path()).filePath("b.htm");
+    const AlbumResult b = buildAlbum(inBlocked);
+    EXPECT_EQ(b.outcome, AlbumOutcome::FolderUnusable);
+    EXPECT_TRUE(b.error.contains("not a folder")) << b.error.toStdString();
+    EXPECT_FALSE(QFile::exists(inBlocked.pagePath));
 
     // A cancelled run writes no page.
     std::atomic<bool> cancel{true};
     AlbumOptions cancelled = o;
     cancelled.pagePath = out.filePath("c.htm");
     const AlbumResult c = buildAlbum(cancelled, {}, &cancel);
-    EXPECT_TRUE(c.cancelled);
+    EXPECT_TRUE(c.cancelled());
     EXPECT_FALSE(QFile::exists(cancelled.pagePath));
 }
 
@@ -860,7 +873,7 @@ TEST(HtmlAlbumBuild, ThumbnailsAreJpegOrPngWhateverThePicturesFormat)
     o.pagePath = out.filePath("album.htm");
     o.localUse = false;
     const AlbumResult r = buildAlbum(o);
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
     QStringList expected = {"_a.jpg", "_b.png", "_c.tif.jpg", "_d.bmp.jpg", "_e.webp.png"};
     if (heif)
         expected << "_f.heic.jpg";

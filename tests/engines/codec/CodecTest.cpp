@@ -582,6 +582,61 @@ TEST(CodecHostileHeaders, CallerLimitIsHonoured)
     EXPECT_TRUE(r.error.contains("too large")) << r.error.toStdString();
 }
 
+// A decode says how it ended by its outcome, chosen by the decoder where it
+// stopped; the message only describes it. A file too large to be read is not
+// a picture refused for its size, though both messages say "too large".
+TEST(CodecOutcomes, EachEndIsToldByItsKind)
+{
+    QTemporaryDir dir;
+    const QByteArray png = [] {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        quadrants({40, 30}).save(&buffer, "PNG");
+        return buffer.data();
+    }();
+    enum Make { Nothing, Folder, Bytes, Sparse };
+    const struct {
+        const char *name;
+        Make make;
+        QByteArray bytes;
+        DecodeOutcome outcome;
+    } cases[] = {
+        {"photo.png", Bytes, png, DecodeOutcome::Decoded},
+        {"missing.png", Nothing, {}, DecodeOutcome::CannotOpen},
+        {"folder.png", Folder, {}, DecodeOutcome::CannotOpen},
+        {"empty.jpg", Bytes, {}, DecodeOutcome::CannotOpen},
+        {"huge-file.png", Sparse, {}, DecodeOutcome::CannotOpen},
+        {"noise.png", Bytes, QByteArray(300, 'n'), DecodeOutcome::Unreadable},
+        {"noise.xyz", Bytes, QByteArray(300, 'n'), DecodeOutcome::Unreadable},
+        {"huge.png", Bytes, hugePng(), DecodeOutcome::RefusedForSize},
+        {"cut-at-pixels.png", Bytes, png.left(png.indexOf("IDAT") + 6), DecodeOutcome::Damaged},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(c.name);
+        if (c.make == Folder)
+            ASSERT_TRUE(QDir(dir.path()).mkdir(c.name));
+        if (c.make == Bytes)
+            ASSERT_TRUE(writeBytes(path, c.bytes));
+        if (c.make == Sparse) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(file.resize(kMaxFileBytes + 1)); // a hole, no disk used
+        }
+        for (const DecodeResult &r : {decodeFile(path), decodeThumbnail(path, {16, 16})}) {
+            EXPECT_EQ(r.outcome, c.outcome) << outcomeName(r.outcome) << ": " << r.error.toStdString();
+            const bool decoded = c.outcome == DecodeOutcome::Decoded;
+            EXPECT_EQ(r.ok(), decoded);
+            EXPECT_EQ(!r.image.isNull(), decoded);
+            EXPECT_EQ(r.error.isEmpty(), decoded) << r.error.toStdString();
+            EXPECT_EQ(r.refusedForSize(), c.outcome == DecodeOutcome::RefusedForSize);
+            EXPECT_EQ(r.refusedAsDamaged(), c.outcome == DecodeOutcome::Damaged);
+        }
+    }
+    // Limits lowered by the caller refuse for size too.
+    EXPECT_EQ(decodeFile(dir.filePath("photo.png"), {39, 39}).outcome, DecodeOutcome::RefusedForSize);
+}
+
 // The one set of limits that decoding, encoding and the editor's resize share.
 TEST(PictureLimits, SizesAtAndAroundTheLimits)
 {

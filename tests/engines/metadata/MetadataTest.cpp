@@ -920,10 +920,10 @@ TEST(MetadataPaths, APackageForAnotherComputerOrAMailCarriesThePhotoByteForByte)
     ASSERT_TRUE(writeBytes(QDir(sender.path()).filePath("Transfer.cds"), "<DATAPACKET/>"));
     const QString zipPath = QDir(sender.path()).filePath("Transfer.Zip");
     const packages::BuildResult built = packages::WritePackageZip(zipPath, sender.path(), {{photo, "photo.jpg"}});
-    ASSERT_TRUE(built.ok) << built.error.toStdString();
+    ASSERT_TRUE(built.ok()) << built.error.toStdString();
     QDir(receiver.path()).mkpath("Pictures");
     const packages::ExtractResult got = packages::ExtractPackage(zipPath, receiver.path());
-    ASSERT_TRUE(got.ok) << got.error.toStdString();
+    ASSERT_TRUE(got.ok()) << got.error.toStdString();
     const QString received = QDir(receiver.path()).filePath("Pictures/photo.jpg");
     EXPECT_EQ(bytesOf(received), bytesOf(photo));
     const QJsonObject t = exiftool(received);

@@ -196,7 +196,7 @@ TEST(AlbumPackage, TwoPicturesGiveThreeEntriesTableFirstAndMobileNames)
         sender.addAlbum("Other", {"c.jpg"});
         sender.organizer.table().setIndexFieldNames("Name");
         const BuildResult built = BuildAlbumPackage(sender.organizer, sender.root(), organizer::kAlbum, "Rome", c.peer);
-        ASSERT_TRUE(built.ok) << built.error.toStdString();
+        ASSERT_TRUE(built.ok()) << built.error.toStdString();
         EXPECT_EQ(built.rows, 3);
         EXPECT_EQ(built.zipPath, sender.at("Transfer.Zip"));
         EXPECT_EQ(ZipNames(built.zipPath), c.entries);
@@ -226,7 +226,7 @@ TEST(AlbumPackage, MissingFileIsLeftOutAndReported)
     sender.addAlbum("Rome", {"a.jpg", "b.jpg"});
     QFile::remove(sender.at("photos/b.jpg"));
     const BuildResult built = BuildAlbumPackage(sender.organizer, sender.root(), organizer::kAlbum, "Rome", "");
-    ASSERT_TRUE(built.ok) << built.error.toStdString();
+    ASSERT_TRUE(built.ok()) << built.error.toStdString();
     EXPECT_EQ(built.missingFiles, QStringList{sender.at("photos/b.jpg")});
     EXPECT_EQ(ZipNames(built.zipPath), QStringList({"Transfer.cds", "a.jpg"}));
 }
@@ -238,11 +238,11 @@ TEST(AlbumPackage, ReceivedTwiceLeavesOneRowPerEntryWithPathsInPictures)
     NameEntries(sender);
     receiver.addAlbum("Home", {"h.jpg"});
     const BuildResult built = BuildAlbumPackage(sender.organizer, sender.root(), organizer::kAlbum, "Rome", "");
-    ASSERT_TRUE(built.ok) << built.error.toStdString();
+    ASSERT_TRUE(built.ok()) << built.error.toStdString();
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         const ExtractResult got = ExtractPackage(built.zipPath, receiver.root());
-        ASSERT_TRUE(got.ok) << got.error.toStdString();
+        ASSERT_TRUE(got.ok()) << got.error.toStdString();
         EXPECT_TRUE(got.hasAlbum);
         EXPECT_FALSE(got.hasSlideShow);
         const ImportResult imported = ImportAlbumPackage(receiver.organizer, receiver.root());
@@ -280,21 +280,21 @@ TEST(ReceivedPackage, AFileOfTheSameNameIsKeptAndTheRowsPointAtTheFileWritten)
     WriteFile(pics + "/song.mp3", "the receiver's own song");
     WriteFile(pics + "/Transfer.cds", "an older package's table");
     const BuildResult album = BuildAlbumPackage(sender.organizer, sender.root(), organizer::kAlbum, "Rome", "");
-    ASSERT_TRUE(album.ok) << album.error.toStdString();
+    ASSERT_TRUE(album.ok()) << album.error.toStdString();
     const BuildResult show = BuildSlideShowPackage(sender.shows, sender.root(), "Trip", "");
-    ASSERT_TRUE(show.ok) << show.error.toStdString();
+    ASSERT_TRUE(show.ok()) << show.error.toStdString();
 
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         const ExtractResult got = ExtractPackage(album.zipPath, receiver.root());
-        ASSERT_TRUE(got.ok) << got.error.toStdString();
+        ASSERT_TRUE(got.ok()) << got.error.toStdString();
         EXPECT_EQ(got.storedAs.value("A.jpg"), "A-2.jpg");
         EXPECT_EQ(got.storedAs.value("B.jpg"), "B.jpg");
         EXPECT_EQ(got.storedAs.value("C.jpg"), "C.jpg");
         const ImportResult imported = ImportAlbumPackage(receiver.organizer, receiver.root(), got.storedAs);
         ASSERT_TRUE(imported.ok) << imported.error.toStdString();
         const ExtractResult gotShow = ExtractPackage(show.zipPath, receiver.root());
-        ASSERT_TRUE(gotShow.ok) << gotShow.error.toStdString();
+        ASSERT_TRUE(gotShow.ok()) << gotShow.error.toStdString();
         EXPECT_EQ(gotShow.storedAs.value("A.jpg"), "A-2.jpg");
         EXPECT_EQ(gotShow.storedAs.value("song.mp3"), "song-2.mp3");
         const ImportResult importedShow =
@@ -366,7 +366,7 @@ TEST(SlideShowPackage, ThreeSlidesAndAudioTravelAndEveryPictureStaysASlide)
     sender.shows.addFile("Else", sender.at("media/other.jpg"), " 3", "", "20261213");
     sender.shows.saveHeader("Trip", {});
     const BuildResult built = BuildSlideShowPackage(sender.shows, sender.root(), "Trip", "");
-    ASSERT_TRUE(built.ok) << built.error.toStdString();
+    ASSERT_TRUE(built.ok()) << built.error.toStdString();
     EXPECT_EQ(built.zipPath, sender.at("Transfer2.Zip"));
     EXPECT_EQ(ZipNames(built.zipPath), QStringList({"Transfer2.cds", "s1.jpg", "s2.JPG", "s3.png", "s4.Tif", "song.mp3"}));
     const QStringList rows = Rows(sender.at("Transfer2.cds"), 1);
@@ -375,18 +375,18 @@ TEST(SlideShowPackage, ThreeSlidesAndAudioTravelAndEveryPictureStaysASlide)
     EXPECT_EQ(rows[4], "Trip|song.mp3|mp3|20261213||");
     // Mobile names for slides, not for audio.
     const BuildResult mobile = BuildSlideShowPackage(sender.shows, sender.root(), "Trip", "x Mobile");
-    ASSERT_TRUE(mobile.ok);
+    ASSERT_TRUE(mobile.ok());
     EXPECT_EQ(ZipNames(mobile.zipPath),
               QStringList({"Transfer2.cds", "PATrips1.jpg", "PATrips2.jpg", "PATrips3.jpg", "PATrips4.jpg", "song.mp3"}));
 
     // The receiver gets it as Transfer.Zip, twice.
     const BuildResult again = BuildSlideShowPackage(sender.shows, sender.root(), "Trip", "");
-    ASSERT_TRUE(again.ok);
+    ASSERT_TRUE(again.ok());
     QDir().mkpath(receiver.at("Received"));
     ASSERT_TRUE(QFile::copy(again.zipPath, receiver.at("Received/Transfer.Zip")));
     for (int round = 0; round < 2; ++round) {
         const ExtractResult got = ExtractPackage(receiver.at("Received/Transfer.Zip"), receiver.root());
-        ASSERT_TRUE(got.ok) << got.error.toStdString();
+        ASSERT_TRUE(got.ok()) << got.error.toStdString();
         EXPECT_TRUE(got.hasSlideShow);
         EXPECT_FALSE(got.hasAlbum);
         const ImportResult imported = ImportSlideShowPackage(receiver.shows, receiver.root(), "20261214");
@@ -414,12 +414,12 @@ TEST(SlideShowPackage, ThreeSlidesAndAudioTravelAndEveryPictureStaysASlide)
 void SendShow(Copy &sender, Copy &receiver)
 {
     const BuildResult built = BuildSlideShowPackage(sender.shows, sender.root(), "Trip", "");
-    ASSERT_TRUE(built.ok) << built.error.toStdString();
+    ASSERT_TRUE(built.ok()) << built.error.toStdString();
     QDir().mkpath(receiver.at("Received"));
     QFile::remove(receiver.at("Received/Transfer.Zip"));
     ASSERT_TRUE(QFile::copy(built.zipPath, receiver.at("Received/Transfer.Zip")));
     const ExtractResult got = ExtractPackage(receiver.at("Received/Transfer.Zip"), receiver.root());
-    ASSERT_TRUE(got.ok) << got.error.toStdString();
+    ASSERT_TRUE(got.ok()) << got.error.toStdString();
     const ImportResult imported = ImportSlideShowPackage(receiver.shows, receiver.root(), "20261214", got.storedAs);
     ASSERT_TRUE(imported.ok) << imported.error.toStdString();
 }
@@ -520,7 +520,7 @@ TEST(ReceivedPackage, HostileArchivesAreRefusedAndWriteNothing)
         Copy receiver;
         WriteRawZip(receiver.at("Transfer.Zip"), c.entries);
         const ExtractResult got = ExtractPackage(receiver.at("Transfer.Zip"), receiver.root());
-        EXPECT_FALSE(got.ok);
+        EXPECT_EQ(got.outcome, ExtractOutcome::NotAPackage);
         EXPECT_TRUE(got.error.contains(c.message, Qt::CaseInsensitive)) << got.error.toStdString();
         EXPECT_EQ(FilesUnder(receiver.root()), QStringList({"Transfer.Zip"}));
     }
@@ -539,11 +539,11 @@ TEST(ReceivedPackage, HostileArchivesAreRefusedAndWriteNothing)
         WriteFile(receiver.at("big.zip"), bytes);
     }
     ExtractResult got = ExtractPackage(receiver.at("big.zip"), receiver.root());
-    EXPECT_FALSE(got.ok);
+    EXPECT_EQ(got.outcome, ExtractOutcome::NotAPackage);
     EXPECT_TRUE(got.error.contains("too large")) << got.error.toStdString();
     WriteFile(receiver.at("cut.zip"), ReadFile(receiver.at("big.zip")).left(40));
     got = ExtractPackage(receiver.at("cut.zip"), receiver.root());
-    EXPECT_FALSE(got.ok);
+    EXPECT_EQ(got.outcome, ExtractOutcome::NotAPackage);
     EXPECT_TRUE(got.error.contains("not a readable zip archive")) << got.error.toStdString();
     EXPECT_TRUE(FilesUnder(receiver.at("Pictures")).isEmpty());
 }
@@ -563,7 +563,7 @@ TEST(ReceivedPackage, CancelledOrFailedExtractionLeavesPicturesAsItWas)
     sender.addAlbum("Rome", {"a.jpg", "b.jpg"});
     NameEntries(sender);
     const BuildResult built = BuildAlbumPackage(sender.organizer, sender.root(), organizer::kAlbum, "Rome", "");
-    ASSERT_TRUE(built.ok) << built.error.toStdString();
+    ASSERT_TRUE(built.ok()) << built.error.toStdString();
     // One progress call per entry (each is one block), then one more before
     // the files are moved into Pictures.
     for (int stopAt : {1, 2, 4}) {
@@ -573,8 +573,8 @@ TEST(ReceivedPackage, CancelledOrFailedExtractionLeavesPicturesAsItWas)
         int calls = 0;
         const ExtractResult got =
             ExtractPackage(built.zipPath, receiver.root(), [&](double) { return ++calls < stopAt; });
-        EXPECT_FALSE(got.ok);
-        EXPECT_TRUE(got.cancelled);
+        EXPECT_FALSE(got.ok());
+        EXPECT_TRUE(got.cancelled());
         EXPECT_EQ(calls, stopAt);
         EXPECT_TRUE(got.written.isEmpty());
         EXPECT_EQ(Everything(receiver.at("Pictures")), QStringList({"a.jpg"}));
@@ -585,8 +585,8 @@ TEST(ReceivedPackage, CancelledOrFailedExtractionLeavesPicturesAsItWas)
         Copy receiver;
         WriteFile(receiver.at("Pictures/a.jpg"), "the receiver's own a.jpg");
         const ExtractResult got = ExtractPackage(built.zipPath, receiver.root(), [](double) { return true; });
-        ASSERT_TRUE(got.ok) << got.error.toStdString();
-        EXPECT_FALSE(got.cancelled);
+        ASSERT_TRUE(got.ok()) << got.error.toStdString();
+        EXPECT_FALSE(got.cancelled());
         EXPECT_EQ(Everything(receiver.at("Pictures")), QStringList({"Transfer.cds", "a-2.jpg", "a.jpg", "b.jpg"}));
         EXPECT_EQ(ReadFile(receiver.at("Pictures/a.jpg")), "the receiver's own a.jpg");
         EXPECT_EQ(ReadFile(receiver.at("Pictures/a-2.jpg")), "picture a.jpg");
@@ -604,8 +604,9 @@ TEST(ReceivedPackage, CancelledOrFailedExtractionLeavesPicturesAsItWas)
     WriteFile(receiver.at("damaged.zip"), bytes);
     WriteFile(receiver.at("Pictures/a.jpg"), "the receiver's own a.jpg");
     const ExtractResult got = ExtractPackage(receiver.at("damaged.zip"), receiver.root());
-    EXPECT_FALSE(got.ok);
-    EXPECT_FALSE(got.cancelled);
+    EXPECT_EQ(got.outcome, ExtractOutcome::NotExtracted);
+    EXPECT_FALSE(got.ok());
+    EXPECT_FALSE(got.cancelled());
     EXPECT_TRUE(got.error.contains("damaged")) << got.error.toStdString();
     EXPECT_EQ(Everything(receiver.at("Pictures")), QStringList({"a.jpg"}));
     EXPECT_EQ(ReadFile(receiver.at("Pictures/a.jpg")), "the receiver's own a.jpg");
@@ -618,7 +619,7 @@ TEST(AlbumPackage, CancelledArchiveLeavesTheOlderOneAndNoTemporaryFile)
     Copy c;
     c.addAlbum("Rome", {"a.jpg", "b.jpg"});
     const BuildResult table = WriteAlbumTable(c.organizer, c.root(), organizer::kAlbum, "Rome", "");
-    ASSERT_TRUE(table.ok) << table.error.toStdString();
+    ASSERT_TRUE(table.ok()) << table.error.toStdString();
     WriteFile(c.at("Transfer.Zip"), "the package sent before");
     const QStringList before = Everything(c.root());
     for (int stopAt : {1, 2, 3}) {
@@ -626,15 +627,21 @@ TEST(AlbumPackage, CancelledArchiveLeavesTheOlderOneAndNoTemporaryFile)
         int calls = 0;
         const BuildResult got =
             WritePackageZip(table.zipPath, c.root(), table.files, [&](double) { return ++calls < stopAt; });
-        EXPECT_FALSE(got.ok);
-        EXPECT_TRUE(got.cancelled);
+        EXPECT_FALSE(got.ok());
+        EXPECT_TRUE(got.cancelled());
         EXPECT_EQ(ReadFile(c.at("Transfer.Zip")), "the package sent before");
         EXPECT_EQ(Everything(c.root()), before);
     }
     const BuildResult got = WritePackageZip(table.zipPath, c.root(), table.files, [](double) { return true; });
-    ASSERT_TRUE(got.ok) << got.error.toStdString();
-    EXPECT_FALSE(got.cancelled);
+    ASSERT_TRUE(got.ok()) << got.error.toStdString();
+    EXPECT_FALSE(got.cancelled());
     EXPECT_EQ(ZipNames(c.at("Transfer.Zip")), QStringList({"Transfer.cds", "a.jpg", "b.jpg"}));
+
+    // An archive that cannot be written is a failure of its own, not a cancel.
+    const BuildResult nowhere = WritePackageZip(c.at("missing/Transfer.Zip"), c.root(), table.files);
+    EXPECT_EQ(nowhere.outcome, BuildOutcome::ArchiveNotWritten);
+    EXPECT_FALSE(nowhere.error.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(c.at("missing")));
 }
 
 TEST(ReceivedPackage, RemoveTransferFilesDeletesOnlyTheFour)

@@ -179,12 +179,12 @@ TEST(MotionStoreTest, MotionsTravelInASlideShowPackage)
 
     const packages::BuildResult built =
         packages::BuildSlideShowPackage(sender.store, sender.dir.path(), "Trip", QString());
-    ASSERT_TRUE(built.ok) << built.error.toStdString();
+    ASSERT_TRUE(built.ok()) << built.error.toStdString();
     QDir().mkpath(receiver.dir.filePath("Received"));
     ASSERT_TRUE(QFile::copy(built.zipPath, receiver.dir.filePath("Received/Transfer.Zip")));
     const packages::ExtractResult got =
         packages::ExtractPackage(receiver.dir.filePath("Received/Transfer.Zip"), receiver.dir.path());
-    ASSERT_TRUE(got.ok) << got.error.toStdString();
+    ASSERT_TRUE(got.ok()) << got.error.toStdString();
     const packages::ImportResult imported =
         packages::ImportSlideShowPackage(receiver.store, receiver.dir.path(), "now");
     ASSERT_TRUE(imported.ok) << imported.error.toStdString();

@@ -89,7 +89,7 @@ TEST_F(ExportTest, EachFormatHasTheShowsLengthSizeRateAndSound)
         SCOPED_TRACE(c.file);
         const QString out = at(c.file);
         const ExportResult r = exportShow(show({c.audio}), out, settings(out, c.size, c.fps));
-        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        ASSERT_TRUE(r.ok()) << r.error.toStdString();
         EXPECT_EQ(r.lengthMs, 14000);
         EXPECT_EQ(r.frames, 14 * c.fps);
         const Probed p = probe(out);
@@ -128,7 +128,7 @@ TEST_F(ExportTest, FramesOfATransitionAndOfAMotionAreTheFrameSourcesPictures)
     // video's half-resolution chroma blurs) are a small part of the picture.
     const ExportSettings es = settings(out, QSize(1280, 720), 25);
     const ExportResult r = exportShow(s, out, es);
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
     EXPECT_EQ(probe(out).stream("audio"), nullptr); // a show without sound has no sound stream
 
     FrameStyle style;
@@ -174,8 +174,9 @@ TEST_F(ExportTest, CancelOrFailureLeavesNoFileAndKeepsAnOlderOne)
                                               cancel = true;
                                       },
                                       &cancel);
-    EXPECT_FALSE(r.ok);
-    EXPECT_TRUE(r.cancelled);
+    EXPECT_FALSE(r.ok());
+    EXPECT_TRUE(r.cancelled());
+    EXPECT_TRUE(r.error.isEmpty()) << r.error.toStdString();
     EXPECT_EQ(lastFrame, 60);
     EXPECT_GE(lastRemaining, 0); // time left is told once a few frames are done
     EXPECT_FALSE(QFileInfo::exists(out));
@@ -191,14 +192,16 @@ TEST_F(ExportTest, CancelOrFailureLeavesNoFileAndKeepsAnOlderOne)
     cancel = false;
     const ExportResult again = exportShow(show({}), older, settings(older, QSize(320, 180), 25), nullptr,
                                           [&](const ExportProgress &p) { cancel = p.frame >= 10; }, &cancel);
-    EXPECT_TRUE(again.cancelled);
+    EXPECT_TRUE(again.cancelled());
     QFile f(older);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "an older video");
     EXPECT_EQ(leftovers("older.mp4"), QStringList{"older.mp4"});
 
-    // Failures: a missing folder, a show without pictures, a show whose
-    // pictures are all missing or damaged (not a black video), an odd size.
+    // Failures: a missing folder, a folder in the video's place, a show
+    // without pictures, a show whose pictures are all missing or damaged
+    // (not a black video), an odd size.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.mp4"));
     QFile damaged(at("damaged.jpg"));
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
     damaged.write("\xFF\xD8 not the rest of a picture");
@@ -208,12 +211,14 @@ TEST_F(ExportTest, CancelOrFailureLeavesNoFileAndKeepsAnOlderOne)
         QString path;
         QSize size;
         Pictures pictures;
+        ExportOutcome outcome;
         const char *words;
     } failures[] = {
-        {at("missing/show.mp4"), {320, 180}, Some, "does not exist"},
-        {at("empty.mp4"), {320, 180}, None, "no pictures"},
-        {at("unreadable.mp4"), {320, 180}, Unreadable, "None of the pictures"},
-        {at("odd.mp4"), {321, 180}, Some, "even"},
+        {at("missing/show.mp4"), {320, 180}, Some, ExportOutcome::NoFolder, "does not exist"},
+        {at("folder.mp4"), {320, 180}, Some, ExportOutcome::TargetIsFolder, "is a folder"},
+        {at("empty.mp4"), {320, 180}, None, ExportOutcome::NoPictures, "no pictures"},
+        {at("unreadable.mp4"), {320, 180}, Unreadable, ExportOutcome::NothingReadable, "None of the pictures"},
+        {at("odd.mp4"), {321, 180}, Some, ExportOutcome::WriteFailed, "even"},
     };
     for (const auto &c : failures) {
         ExportShow s = show({});
@@ -223,10 +228,12 @@ TEST_F(ExportTest, CancelOrFailureLeavesNoFileAndKeepsAnOlderOne)
             for (int i = 0; i < s.timeline.slides.size(); ++i)
                 s.timeline.slides[i].path = i == 0 ? at("damaged.jpg") : at("gone.jpg");
         const ExportResult bad = exportShow(s, c.path, settings(c.path, c.size, 25));
-        EXPECT_FALSE(bad.ok);
-        EXPECT_FALSE(bad.cancelled);
+        SCOPED_TRACE(c.path.toStdString());
+        EXPECT_EQ(bad.outcome, c.outcome);
+        EXPECT_FALSE(bad.ok());
+        EXPECT_FALSE(bad.cancelled());
         EXPECT_TRUE(bad.error.contains(c.words)) << bad.error.toStdString();
-        EXPECT_FALSE(QFileInfo::exists(c.path));
+        EXPECT_TRUE(c.outcome == ExportOutcome::TargetIsFolder || !QFileInfo::exists(c.path));
     }
     EXPECT_TRUE(leftovers("odd.mp4").isEmpty());
     EXPECT_TRUE(leftovers("unreadable.mp4").isEmpty());
@@ -237,7 +244,7 @@ TEST_F(ExportTest, AMissingPictureOrSoundFileIsPassedOver)
     store.addFile("Trip", at("p4-missing.jpg"), " 1", "FadeTransition", "now");
     const QString out = at("gaps.mp4");
     const ExportResult r = exportShow(show({"gone.mp3", "short.wav"}), out, settings(out, QSize(320, 180), 25));
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
     EXPECT_EQ(r.lengthMs, 18000); // the missing picture's time stays, showing the one before
     EXPECT_TRUE(r.unreadable.contains(at("p4-missing.jpg")));
     EXPECT_TRUE(r.unreadable.contains(at("gone.mp3")));
@@ -356,7 +363,7 @@ TEST_F(ExportTest, AJobOnAWorkerReportsProgressAndCanBeCancelled)
         job.start();
         ASSERT_TRUE(job.wait(120000));
     }
-    EXPECT_TRUE(done.ok) << done.error.toStdString();
+    EXPECT_TRUE(done.ok()) << done.error.toStdString();
     EXPECT_GE(reports, 1);
     EXPECT_TRUE(QFileInfo::exists(at("job.mp4")));
 
@@ -368,7 +375,7 @@ TEST_F(ExportTest, AJobOnAWorkerReportsProgressAndCanBeCancelled)
         job.start();
         ASSERT_TRUE(job.wait(120000));
     }
-    EXPECT_TRUE(cancelled.cancelled);
+    EXPECT_TRUE(cancelled.cancelled());
     EXPECT_FALSE(QFileInfo::exists(at("job2.mp4")));
     EXPECT_TRUE(leftovers("job2.mp4").isEmpty());
 }
