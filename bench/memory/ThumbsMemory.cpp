@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -157,8 +158,7 @@ int main(int argc, char **argv)
     if (counts.isEmpty())
         counts = {5000, 100000};
     const QString data = QStringLiteral(ORVANE_BENCH_DATA_DIR "/thumbs-memory");
-    const QString self = QCoreApplication::applicationFilePath().isEmpty() ? QString::fromLocal8Bit(argv[0])
-                                                                            : QCoreApplication::applicationFilePath();
+    const QString self = QFileInfo(QString::fromLocal8Bit(argv[0])).absoluteFilePath();
     const QString empty = data + QStringLiteral("/empty");
     QDir().mkpath(empty);
     QFile(empty + QStringLiteral("/readme.txt")).open(QIODevice::WriteOnly); // a folder without pictures
