@@ -44,6 +44,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kItemHeight = 102;
@@ -65,20 +67,25 @@ QList<int> differingParts(const QStringList &names, const QStringList &shortened
     for (int i = 0; i < shortened.size(); ++i)
         if (shortened[i] != names[i])
             same[shortened[i]] << i;
-    for (const QList<int> &group : std::as_const(same)) {
+    const auto common = [&names](int i, int j) {
+        int length = 0;
+        while (length < names[i].size() && length < names[j].size() && names[i][length] == names[j][length])
+            ++length;
+        return length;
+    };
+    for (QList<int> group : std::as_const(same)) {
         if (group.size() < 2)
             continue;
-        for (int i : group) {
+        // In name order, the name sharing the longest start with a name is
+        // beside it: a folder of thousands of alike names stays quick.
+        std::sort(group.begin(), group.end(), [&names](int i, int j) { return names[i] < names[j]; });
+        for (int k = 0; k < group.size(); ++k) {
             int longest = 0;
-            for (int j : group) {
-                if (i == j)
-                    continue;
-                int common = 0;
-                while (common < names[i].size() && common < names[j].size() && names[i][common] == names[j][common])
-                    ++common;
-                longest = qMax(longest, common);
-            }
-            at[i] = longest;
+            if (k > 0)
+                longest = common(group[k], group[k - 1]);
+            if (k + 1 < group.size())
+                longest = qMax(longest, common(group[k], group[k + 1]));
+            at[group[k]] = longest;
         }
     }
     return at;

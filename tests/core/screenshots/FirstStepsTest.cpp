@@ -123,6 +123,8 @@ TEST_F(FirstStepsTest, FromTheFirstStartToADrawnRectangle)
     // 3. A double click on a thumbnail opens the picture in the editor.
     const QRect picture = thumbs->pictureRect(5);
     ASSERT_TRUE(thumbs->viewport()->rect().contains(picture));
+    // A double click as the mouse gives it: a press and release, then the double click.
+    QTest::mouseClick(thumbs->viewport(), Qt::LeftButton, {}, picture.center());
     QTest::mouseDClick(thumbs->viewport(), Qt::LeftButton, {}, picture.center());
     settle();
     ASSERT_EQ(Orvane1->activeTab(), MainTab::Edit);
