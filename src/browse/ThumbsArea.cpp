@@ -198,7 +198,7 @@ void ThumbsArea::AddThumbNailBitmap(const QImage &bitmap, const QString &name)
 
 void ThumbsArea::LoadThumbNails()
 {
-    // 1.
+    // 1. The count of thumbnails shown starts again; a wait cursor while the folder is read.
     W.TOTLTHMBDSP = 1;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const struct Restore {
@@ -214,7 +214,7 @@ void ThumbsArea::LoadThumbNails()
     }
     const QFileInfoList files =
         QDir(W.SETFOLDER).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    // 3.
+    // 3. An empty folder keeps the thumbnails shown before.
     if (files.isEmpty())
         return;
 
@@ -302,7 +302,7 @@ void ThumbsArea::FinishThumbNails()
 {
     ListBox7->thumbs()->flush();
     DistinguishCaptions();
-    // 6.
+    // 6. A list with thumbnails can be saved.
     if (ListBox7->count() > 0)
         W.SaveBtn->setEnabled(true);
     // 7. The status label names the folder, unless the label was given to
@@ -311,7 +311,7 @@ void ThumbsArea::FinishThumbNails()
     W.CURRENT_THUMBS = m_thumbFolder; // SETFOLDER may have moved on (a picture opened meanwhile)
     if (W.statusText() == m_thumbStatusAtStart && int(W.activeTab()) == m_thumbTabAtStart)
         W.setStatus(W.CURRENT_THUMBS);
-    // 8.
+    // 8. The progress bar and the busy cursor go.
     if (ThumbProgress)
         ThumbProgress->hide();
     ListBox7->viewport()->unsetCursor();
@@ -396,7 +396,7 @@ void ThumbsArea::ListBox7DblClick()
     const QModelIndex item = ListBox7->currentIndex();
     if (ListBox7->count() == 0 || !item.isValid() || !ListBox7->selectionModel()->isSelected(item))
         return;
-    // 1.
+    // 1. Edits not saved yet are offered for saving before another picture opens.
     W.ChkSaveEdits();
     // 2.-3. A folder thumbnail opens its file; a bitmap thumbnail (a camera
     // or received picture not saved yet) opens its own picture, to be saved
