@@ -82,8 +82,8 @@ endfunction()
 # USES: the window libraries this one calls. Another tab area is named there
 # only where the ALLOWED table of scripts/check-layers.py gives the use (the
 # source_layers test compares the two), and the order of the folders in
-# src/CMakeLists.txt is the order of the layers. Where two areas use each
-# other, both name each other: the link repeats such libraries.
+# src/CMakeLists.txt is the order of the layers. The areas form no loop: an
+# area reaches one above it through the doors of models/Doors.h.
 # LIBS: engines and Qt modules. Window code always has Qt Widgets.
 function(orvane_add_area name)
   cmake_parse_arguments(ARG "" "" "SOURCES;USES;LIBS" ${ARGN})
@@ -94,9 +94,6 @@ function(orvane_add_area name)
   endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_USES} ${ARG_LIBS} Qt6::Widgets Qt6::Gui Qt6::Core)
-  # Areas that use each other (a cycle the table lists) are repeated on the
-  # link line often enough for a chain of calls through them.
-  set_target_properties(${name} PROPERTIES LINK_INTERFACE_MULTIPLICITY 3)
   orvane_warnings(${name})
 endfunction()
 

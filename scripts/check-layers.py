@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks the layering of the sources by their #include lines and the main
-window's routines they call, and that the area libraries' link lines say the
-same.
+window's routines they call, that the area libraries' link lines say the
+same, and that every engine and area has tests.
 
   engines   src/engines/<name>: no widgets, only other engines. Every folder
             holding a source of an orvane_add_engine() library is one, so a
@@ -11,19 +11,30 @@ same.
             services): engines, widgets and core only
   help      the message, help and getting-started windows, which every window
             may open: engines, widgets, core and help
-  areas     one folder per subsystem (browse, edit, organizer, slideshow,
-            print, batch, cloud, mail, transfer, download): the layers above,
-            their own folder, and another area only where ALLOWED lists it
+  areas     every other folder under src/ (browse, edit, organizer, slideshow,
+            print, batch, cloud, mail, transfer, download, and any folder
+            added later): the layers above, their own folder, and another
+            area only where ALLOWED lists it
   app       the composition root: may include everything; nothing includes it
+
+An include names a header of the project however it is spelled: in quotes or
+angle brackets, relative to the including file ("../edit/EditArea.h"), to
+src/ (<edit/EditArea.h>) or to the project's root ("src/edit/EditArea.h").
 
 An area uses another when it includes a header of that folder, or when it
 calls one of the main window's routines (TOrvane1::Name) that the other folder
 defines. Each area is a library made by orvane_add_area() in its folder's
 CMakeLists.txt; its USES list must name exactly the areas ALLOWED gives it.
 
-Prints each breach and exits 1 when there is one.
-usage: check-layers.py SRC_DIR
+Each engine src/engines/<name> has its tests in tests/engines/<name> and each
+area src/<area> in tests/<area> (TESTED_ELSEWHERE names the exceptions), a
+folder with a CMakeLists.txt that the folder above it adds to the build.
+
+Prints each breach and exits 1 when there is one. The build runs it (the
+check_layers target of src/CMakeLists.txt), and so does ctest.
+usage: check-layers.py SRC_DIR [TESTS_DIR]   (TESTS_DIR: SRC_DIR/../tests)
 """
+import os
 import pathlib
 import re
 import sys
@@ -33,68 +44,43 @@ import sys
 # Pairs that appear both ways are cycles the link resolves by repeating the
 # libraries; they are written down here so that none is added unnoticed.
 ALLOWED = {
-    # Browsing: open a picture in the editor, an album's or a show's thumbnails, print.
-    ('browse', 'edit'): 'open the chosen picture in the editor',
-    ('browse', 'organizer'): 'list an album\'s pictures as thumbnails',
-    ('browse', 'slideshow'): 'list a slide show\'s pictures as thumbnails',
+    # The print window is a leaf: the tabs that print open it.
     ('browse', 'print'): 'print the shown picture or the thumbnails',
-    # Editing.
-    ('edit', 'browse'): 'a picture taken or saved appears among the thumbnails',
-    ('edit', 'organizer'): 'add the saved picture to the album, rebuild the trees',
-    ('edit', 'mail'): 'mail the working picture',
     ('edit', 'print'): 'print the working picture',
-    ('edit', 'transfer'): 'send the working picture to another computer',
-    # Organize and MultiMedia tabs.
-    ('organizer', 'browse'): 'an album\'s pictures and the album choices in the thumbnail view',
-    ('organizer', 'edit'): 'open an album picture or a captured frame in the editor',
-    ('organizer', 'slideshow'): 'the select window, to pick an album picture',
     ('organizer', 'print'): 'print an album or the shown picture',
-    ('organizer', 'transfer'): 'send the album to another computer',
-    # Slide shows.
-    ('slideshow', 'browse'): 'a show\'s pictures and the show choices in the thumbnail view',
-    ('slideshow', 'edit'): 'open a show picture in the editor',
-    ('slideshow', 'organizer'): 'the organizer tree model; albums to pick from; play a media file',
     ('slideshow', 'print'): 'print a slide show list',
-    ('slideshow', 'transfer'): 'send the slide show to another computer',
-    # Print window: the lists it prints (narrow doors of the two areas).
-    ('print', 'organizer'): 'album names and an album\'s pictures (OrganizeArea::albumNames, albumPictures)',
-    ('print', 'slideshow'): 'slide show names and files (SlideShowArea::showNames, showPictures, showAudio)',
-    # Batch tab.
-    ('batch', 'edit'): 'open a result in the editor',
-    ('batch', 'mail'): 'attach results to a mail',
     ('batch', 'print'): 'print a result',
-    ('batch', 'organizer'): 'a photo album as the batch list (OrganizeArea::albumNames, albumPictures)',
-    # Cloud services panel.
-    ('cloud', 'organizer'): 'a downloaded picture joins an album',
-    ('cloud', 'slideshow'): 'a downloaded picture joins a slide show',
-    # Mail panel.
-    ('mail', 'edit'): 'open an attached picture in the editor',
     ('mail', 'print'): 'print a mail',
-    ('mail', 'transfer'): 'album and slide show packages as attachments, import a received one',
-    # Transfers between computers.
-    ('transfer', 'browse'): 'a received picture appears among the thumbnails',
-    ('transfer', 'edit'): 'send the working picture; open a received one',
-    ('transfer', 'organizer'): 'pack and import albums',
-    ('transfer', 'slideshow'): 'pack and import slide shows',
-    # Internet downloads.
-    ('download', 'edit'): 'open a downloaded picture in the editor',
-    ('download', 'organizer'): 'play a downloaded media file',
+    # Shared window pieces of the Organize tab.
+    ('slideshow', 'organizer'): 'the album chooser ("Use Album...") and the tree model of the show tree',
+    ('batch', 'organizer'): 'the album chooser ("Use Album...")',
+    # The received-photos window takes in a package that came by mail.
+    ('mail', 'transfer'): 'import an album or slide show package received as an attachment',
+    # The turning 3D view of the slide shows shows a downloaded 3D object.
     ('download', 'slideshow'): 'show a downloaded 3D object in the turning view',
 }
 
-AREAS = ('browse', 'edit', 'organizer', 'slideshow', 'print', 'batch', 'cloud', 'mail', 'transfer',
-         'download')
+# Engines tested in another engine's or an area's test folder: the engine's
+# folder -> (the test folder, under tests/, the library its CMakeLists.txt links).
+TESTED_ELSEWHERE = {
+    'engines/files': ('engines/core', 'orvane_files'),
+    'engines/print': ('print', 'orvane_print'),
+}
+
 # What each lower layer may include besides engines (an area may include all of them).
-LOWER = {'widgets': ('widgets',), 'core': ('widgets', 'core'), 'help': ('widgets', 'core', 'help')}
+LOWER = {'widgets': ('widgets',), 'core': ('widgets', 'core'), 'help': ('widgets', 'core', 'help'),
+         'models': ('models',)}
+# The folders under src/ that are no area: every other one is.
+NOT_AREAS = ('engines', 'app') + tuple(LOWER)
 
 ENGINE_CALL = re.compile(r'orvane_add_engine\s*\(([^)]*)\)', re.S)
 AREA_CALL = re.compile(r'orvane_add_area\s*\(\s*([\w-]+)([^)]*)\)', re.S)
 SOURCE_FILE = re.compile(r'[\w./-]+\.(?:cpp|h)\b')
-WIDGET_HEADERS = re.compile(r'^(QtWidgets/|QtOpenGLWidgets/|QtPrintSupport/|Q(Widget|MainWindow|Dialog|Label|'
+WIDGET_HEADERS = re.compile(r'^(QtWidgets\b|QtOpenGLWidgets\b|QtPrintSupport\b|Q(Widget|MainWindow|Dialog|Label|'
                             r'PushButton|ToolButton|ListWidget|TreeWidget|TabWidget|Layout|BoxLayout|HBoxLayout|'
                             r'VBoxLayout|GridLayout|FormLayout|Application|LineEdit|ComboBox|Slider|ScrollArea|'
                             r'Menu|Action|StatusBar|ToolBar|OpenGLWidget|Style|MessageBox|FileDialog)\b)')
-INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])\s*([^>"]+?)\s*[>"]', re.M)
 ROUTINE_DEFINITION = re.compile(r'^[\w:<> ]*?\bTOrvane1::(\w+)\s*\(', re.M)
 COMMENT = re.compile(r'//[^\n]*|/\*.*?\*/', re.S)
 KEYWORDS = ('USES', 'LIBS', 'SOURCES')
@@ -138,11 +124,30 @@ class Layers:
     def __init__(self, root):
         self.root = root
         self.engines = engine_folders(root)
+        self.areas = tuple(sorted(d.name for d in root.iterdir()
+                                  if d.is_dir() and d.name not in NOT_AREAS and self.of(d.name + '/') != 'engine'))
 
     def of(self, rel):
         if rel.startswith(self.engines) or rel.startswith('engines/'):
             return 'engine'
         return rel.split('/', 1)[0] if '/' in rel else 'src'
+
+    def header(self, including, kind, target):
+        """The project's header (relative to src/) that an #include of target
+        in the file including names, or None when it names none: in quotes it
+        is looked for beside the file first, then (either way) under src/ and
+        under the project's root."""
+        places = [including.parent / target] if kind == '"' else []
+        places += [self.root / target, self.root.parent / target]
+        for place in places:
+            path = pathlib.Path(os.path.normpath(place))
+            try:
+                rel = path.relative_to(self.root)
+            except ValueError:
+                continue  # outside src/: a header of a library or of the tests
+            if path.is_file():
+                return rel.as_posix()
+        return None
 
 
 def routines(root, layers):
@@ -158,12 +163,73 @@ def routines(root, layers):
     return found
 
 
-def main(src):
-    root = pathlib.Path(src)
+def find_loop(pairs):
+    """A loop in the graph of (user, used) pairs as a list of areas, or None."""
+    edges = {}
+    for user, used in pairs:
+        edges.setdefault(user, []).append(used)
+    state = {}
+
+    def visit(node, path):
+        state[node] = 'open'
+        for nxt in sorted(edges.get(node, ())):
+            if state.get(nxt) == 'open':
+                return path[path.index(nxt):] + [nxt] if nxt in path else path + [nxt]
+            if nxt not in state:
+                found = visit(nxt, path + [nxt])
+                if found:
+                    return found
+        state[node] = 'done'
+        return None
+
+    for start in sorted(edges):
+        if start not in state:
+            found = visit(start, [start])
+            if found:
+                return found
+    return None
+
+
+def added_by(parent_cmake, name):
+    """Whether the CMakeLists.txt parent_cmake names the folder name (in an
+    add_subdirectory() or the list a loop adds)."""
+    if not parent_cmake.is_file():
+        return False
+    text = re.sub(r'#[^\n]*', '', parent_cmake.read_text(errors='replace'))
+    return re.search(r'(?<![\w/-])' + re.escape(name) + r'(?![\w/-])', text) is not None
+
+
+def untested(root, tests, layers):
+    """A breach for each engine and area without a test folder the build adds."""
+    breaches = []
+    folders = [f'engines/{d.name}' for d in sorted((root / 'engines').iterdir()) if d.is_dir()] \
+        if (root / 'engines').is_dir() else []
+    folders += list(layers.areas)
+    for folder in folders:
+        if folder in TESTED_ELSEWHERE:
+            where, library = TESTED_ELSEWHERE[folder]
+            cmake = tests / where / 'CMakeLists.txt'
+            if not cmake.is_file() or not added_by(cmake, library):
+                breaches.append(f'{folder}: no tests (TESTED_ELSEWHERE names tests/{where}, '
+                                f'whose CMakeLists.txt does not link {library})')
+            continue
+        place = tests / folder
+        if not (place / 'CMakeLists.txt').is_file():
+            breaches.append(f'{folder}: no tests (no folder tests/{folder} with a CMakeLists.txt)')
+        elif not added_by(place.parent / 'CMakeLists.txt', place.name):
+            parent = place.parent.relative_to(tests.parent).as_posix()
+            breaches.append(f'{folder}: no tests (tests/{folder} is not added by {parent}/CMakeLists.txt)')
+    return breaches
+
+
+def main(src, tests=None):
+    root = pathlib.Path(os.path.abspath(src))
+    tests = pathlib.Path(os.path.abspath(tests)) if tests else root.parent / 'tests'
     layers = Layers(root)
     if not layers.engines:
         print('no engine libraries found in the CMakeLists.txt files')
         return 1
+    areas = layers.areas
     breaches = []
     uses = {}  # (user, used) -> first place seen
 
@@ -183,26 +249,28 @@ def main(src):
         mine = layers.of(rel)
         text = path.read_text(errors='replace')
         for kind, target in INCLUDE.findall(text):
-            if kind == '<':
+            spelled = f'{kind}{target}{">" if kind == "<" else chr(34)}'
+            header = layers.header(path, kind, target)
+            if header is None:
+                # Not the project's: a library's header, which an engine may
+                # include unless it is one of the widgets.
                 if mine == 'engine' and WIDGET_HEADERS.match(target):
-                    breaches.append(f'{rel}: engine includes the widget header <{target}>')
+                    breaches.append(f'{rel}: engine includes the widget header {spelled}')
                 continue
-            if not (root / target).exists():
-                continue  # a header beside the file or of a library
-            theirs = layers.of(target)
+            theirs = layers.of(header)
             if theirs == mine or theirs == 'engine':
                 continue
             if mine == 'engine':
-                breaches.append(f'{rel}: engine includes the {theirs} header "{target}"')
+                breaches.append(f'{rel}: engine includes the {theirs} header {spelled}')
             elif mine in LOWER:
                 if theirs not in LOWER[mine]:
-                    breaches.append(f'{rel}: {mine} includes the {theirs} header "{target}"')
-            elif mine in AREAS:
+                    breaches.append(f'{rel}: {mine} includes the {theirs} header {spelled}')
+            elif mine in areas:
                 if theirs == 'app':
-                    breaches.append(f'{rel}: an area includes the composition root "{target}"')
-                elif theirs in AREAS:
-                    use(mine, theirs, f'{rel} includes "{target}"')
-        if call_pattern and mine in AREAS + tuple(LOWER):
+                    breaches.append(f'{rel}: an area includes the composition root {spelled}')
+                elif theirs in areas:
+                    use(mine, theirs, f'{rel} includes {spelled}')
+        if call_pattern and mine in areas + tuple(LOWER):
             code = COMMENT.sub('', text)
             found = call_pattern.findall(code)
             if mine in LOWER and path.suffix == '.cpp':
@@ -214,24 +282,28 @@ def main(src):
                 if mine in LOWER:
                     if theirs not in LOWER[mine]:
                         breaches.append(f'{rel}: {mine} calls {name}, a routine of {theirs}')
-                elif theirs in AREAS:
+                elif theirs in areas:
                     use(mine, theirs, f'{rel} calls {name} (defined in {theirs}/)')
 
+    # The areas form no loop: each can be built, linked and tested above the
+    # ones it uses.
+    loop = find_loop(ALLOWED)
+    if loop:
+        breaches.append('ALLOWED has a loop between areas: ' + ' -> '.join(loop))
     for (user, used), where in sorted(uses.items()):
         if (user, used) not in ALLOWED:
             breaches.append(f'{where}: {user} may not use {used} (not in ALLOWED, scripts/check-layers.py)')
 
-    # The link lines say the same as the table.
+    # The link lines say the same as the table (for the areas there are).
     libraries = area_libraries(root)
     folder_of = {lib: folder for folder, (lib, _) in libraries.items()}
-    for folder in AREAS:
+    for folder in areas:
         if folder not in libraries:
-            if (root / folder).is_dir():
-                breaches.append(f'{folder}/CMakeLists.txt: no orvane_add_area() library')
+            breaches.append(f'{folder}/CMakeLists.txt: no orvane_add_area() library')
             continue
         lib, used_libs = libraries[folder]
-        linked = {folder_of[l] for l in used_libs if folder_of.get(l) in AREAS}
-        allowed = {b for (a, b) in ALLOWED if a == folder}
+        linked = {folder_of[l] for l in used_libs if folder_of.get(l) in areas}
+        allowed = {b for (a, b) in ALLOWED if a == folder and b in areas}
         for missing in sorted(allowed - linked):
             breaches.append(f'{folder}/CMakeLists.txt: {lib} uses {missing} (ALLOWED) but does not list it in USES')
         for extra in sorted(linked - allowed):
@@ -243,9 +315,12 @@ def main(src):
                 if folder_of.get(l) not in may and folder_of.get(l) is not None:
                     breaches.append(f'{lower}/CMakeLists.txt: {lib} may not link {l}')
 
+    breaches += untested(root, tests, layers)
+
     # Listed but no longer used: the table says more than the code (a note, not a breach).
     for pair in sorted(set(ALLOWED) - set(uses)):
-        print(f'note: ALLOWED lists {pair[0]} -> {pair[1]}, which no source uses any more')
+        if pair[0] in areas and pair[1] in areas:
+            print(f'note: ALLOWED lists {pair[0]} -> {pair[1]}, which no source uses any more')
     for b in breaches:
         print(b)
     if '--uses' in sys.argv:
@@ -255,4 +330,8 @@ def main(src):
 
 
 if __name__ == '__main__':
-    sys.exit(main(sys.argv[1]))
+    args = [a for a in sys.argv[1:] if not a.startswith('--')]
+    if not 1 <= len(args) <= 2:
+        print(__doc__.strip().splitlines()[-1])
+        sys.exit(2)
+    sys.exit(main(*args))

@@ -1,10 +1,15 @@
 // orvane-tool album: HTML albums of the pictures of a folder, made by the
-// same engine as the Batch tab.
+// same engine as the Batch tab; the photo albums of a root folder, listed
+// and added to (a running program picks the change up).
 #include "ProgressLine.h"
 #include "ToolCommands.h"
 
 #include "engines/codec/Codec.h"
 #include "engines/batch/HtmlAlbum.h"
+#include "engines/albums/OrganizerStore.h"
+#include "engines/core/Routines.h"
+
+#include <QDateTime>
 
 #include <QDir>
 #include <QFileInfo>
@@ -111,11 +116,105 @@ int html(const QStringList &args)
     return 0;
 }
 
+// The photo albums of a root folder (ROOT/Favorites/Favorites.cds):
+//   album list [--root DIR]          the albums, one a line
+//   album list [--root DIR] ALBUM    the album's pictures, one a line
+//   album add [--root DIR] ALBUM FILE...
+//                                    the files join the album (made when there is
+//                                    none); a file it holds already is left
+// The table is written atomically and never over a file another writer
+// replaced meanwhile.
+int albums(const QStringList &args)
+{
+    const QString command = args[0];
+    const QString usage = command == "add" ? "usage: orvane-tool album add [--root DIR] ALBUM FILE..."
+                                           : "usage: orvane-tool album list [--root DIR] [ALBUM]";
+    QStringList rest = args.mid(1);
+    QString root = QDir::currentPath();
+    for (int k = 0; k < rest.size();) {
+        if (rest[k] == "--root" && k + 1 < rest.size()) {
+            root = rest[k + 1];
+            rest.remove(k, 2);
+        } else if (rest[k].startsWith("--")) {
+            tool::err("orvane-tool album " + command + ": unknown option " + rest[k]);
+            tool::err(usage);
+            return 2;
+        } else {
+            ++k;
+        }
+    }
+    if ((command == "add" && rest.size() < 2) || (command == "list" && rest.size() > 1)) {
+        tool::err(usage);
+        return 2;
+    }
+    const QString path = QDir(root).filePath(QStringLiteral("Favorites/Favorites.cds"));
+    if (command == "list" && !QFileInfo::exists(path)) {
+        tool::err("orvane-tool album list: no albums in " + QDir::toNativeSeparators(root));
+        return 1;
+    }
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        tool::err("orvane-tool album add: cannot make the folder " + QFileInfo(path).absolutePath());
+        return 1;
+    }
+    organizer::OrganizerStore store;
+    const organizer::OrganizerStore::OpenResult opened = store.open(path);
+    if (!opened.error.isEmpty()) {
+        // The program sets an unreadable file aside itself; the tool does not
+        // touch what it cannot read.
+        tool::err("orvane-tool album " + command + ": " + QDir::toNativeSeparators(path) + " cannot be read: " +
+                  opened.error);
+        return 1;
+    }
+    try {
+        if (command == "list") {
+            if (rest.isEmpty()) {
+                for (const QString &name : store.albumNames())
+                    tool::out(name);
+            } else {
+                for (const organizer::AlbumPicture &p : store.albumPictures(rest[0], {}))
+                    tool::out(QDir::toNativeSeparators(p.path));
+            }
+            return 0;
+        }
+        const QString album = rest[0];
+        const QString stamp = FlopDate(QDateTime::currentDateTime());
+        if (!store.recordExists(" A", album)) {
+            organizer::RecordDetails header;
+            header.recordType = " A";
+            header.name = album;
+            header.lastUpdated = stamp;
+            store.saveRecord(album, header);
+        }
+        int added = 0;
+        for (const QString &file : rest.mid(1)) {
+            const QFileInfo info(file);
+            if (!info.isFile()) {
+                tool::err("not a file, not added: " + QDir::toNativeSeparators(file));
+                continue;
+            }
+            const QString full = QDir::toNativeSeparators(info.absoluteFilePath());
+            if (store.addEntry("DA", full, album, info.fileName(), QString(), QString(), stamp))
+                ++added;
+            else
+                tool::out("already in " + album + ": " + full);
+        }
+        store.close();
+        tool::out(QStringLiteral("%1 added to %2").arg(added).arg(album));
+        return 0;
+    } catch (const std::exception &e) {
+        tool::err("orvane-tool album " + command + ": " + QString::fromUtf8(e.what()));
+        return 1;
+    }
+}
+
 int run(const QStringList &args)
 {
     if (!args.isEmpty() && args[0] == "html")
         return html(args.mid(1));
+    if (!args.isEmpty() && (args[0] == "add" || args[0] == "list"))
+        return albums(args);
     tool::err("usage: orvane-tool album html FOLDER OUTDIR [--per-page N] [--title T] [--web] [--zip FILE]");
+    tool::err("       orvane-tool album list [--root DIR] [ALBUM] | album add [--root DIR] ALBUM FILE...");
     return 2;
 }
 
@@ -124,7 +223,13 @@ const bool registered = tool::registerCommand(
      "album html FOLDER OUTDIR [--per-page N] [--title T] [--web] [--zip FILE]\n"
      "    HTML album of the pictures of FOLDER: OUTDIR/index.htm and further pages, thumbnails in\n"
      "    OUTDIR/QLRZ_ThumbNails; N pictures a page at most (30 by default); --web links the\n"
-     "    pictures by name instead of their place on this computer",
+     "    pictures by name instead of their place on this computer\n"
+     "  album list [--root DIR] [ALBUM]\n"
+     "    the photo albums of the root folder DIR (the current folder by default), or an album's\n"
+     "    pictures, one a line\n"
+     "  album add [--root DIR] ALBUM FILE...\n"
+     "    the files join the photo album ALBUM (made when there is none); a running Orvane on\n"
+     "    that root folder shows them at once",
      &run});
 
 } // namespace

@@ -553,6 +553,9 @@ int main(int argc, char **argv)
         const QSet<QString> cachedBefore(before.begin(), before.end());
         QElapsedTimer t;
         t.start();
+        // The trees are read from the table again, as after a change (the
+        // albums model keeps them between changes).
+        org.M.albums.setIconTest(isPicture);
         org.RebuildOrganizerTrees();
         org.TreeView1->repaint();
         const double usableMs = ms(t);
@@ -608,7 +611,7 @@ int main(int argc, char **argv)
 
         // The store's read into trees alone against the same SQLite read.
         sql.restart();
-        const OrganizerTrees fromStore = org.Store.buildTrees(isPicture);
+        const OrganizerTrees fromStore = org.M.albums.store().buildTrees(isPicture);
         const double storeTreeMs = ms(sql);
         sql.restart();
         const OrganizerTrees again = sqliteTrees(treeQuery, isPicture);
@@ -622,7 +625,7 @@ int main(int argc, char **argv)
         for (int i = 0; i < 20; ++i) {
             const QString album = QStringLiteral("Album %1").arg((i * 53 + round) % albums, 4, 10, QLatin1Char('0'));
             sql.restart();
-            const QList<AlbumPicture> a = org.Store.albumPictures(album, isPicture);
+            const QList<AlbumPicture> a = org.M.albums.albumPictures(album, isPicture);
             oursList += ms(sql);
             sql.restart();
             const QList<AlbumPicture> b = sqliteAlbumPictures(albumQuery, album, isPicture);

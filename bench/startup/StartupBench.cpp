@@ -4,14 +4,19 @@
 // the benchmark's own (Xvfb). The program runs in a root folder that a first,
 // unmeasured start has set up, as a user's second and later starts find it.
 //
-//   startup_bench [rounds] [--program PATH] [--also PATH]
+//   startup_bench [rounds] [--program PATH] [--also PATH] [--albums N]
 //
+// --albums N: the root folder's photo albums hold N albums of 100 pictures
+// each (the organizer table of a user with a large library), written after
+// the first start.
 // --program times another build of the program instead of this one; --also
 // times a second build in the same rounds (an older build beside a new one,
 // in the same minute and under the same load), with its own ratio line.
 #include "support/BenchIsolation.h"
 #include "support/BenchPhotos.h"
 #include "support/BenchReport.h"
+
+#include "engines/albums/OrganizerStore.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -242,6 +247,39 @@ void printTimes(const char *what, const std::vector<double> &times)
 
 } // namespace
 
+// N albums of 100 entries each in the root's organizer table, in one write.
+static bool writeAlbums(const QString &root, int albums, const QString &photo)
+{
+    using namespace orvane::organizer;
+    try {
+        OrganizerStore store;
+        if (!store.open(root + "/Favorites/Favorites.cds").error.isEmpty())
+            return false;
+        auto &t = store.table();
+        auto add = [&t](const QStringList &v) {
+            t.Append();
+            for (int c = 0; c < v.size(); ++c)
+                if (!v[c].isNull())
+                    t.setValue(colRecordType + c, v[c]);
+            t.Post();
+        };
+        for (int a = 0; a < albums; ++a) {
+            const QString album = QStringLiteral("Album %1").arg(a, 4, 10, QLatin1Char('0'));
+            add({" A", album, album + " Description", photo, QString(), QString(), QString(), QString(), QString(),
+                 "20261213101112"});
+            for (int p = 0; p < 100; ++p)
+                add({"DA", QStringLiteral("p%1.jpg").arg(p), QStringLiteral("Picture %1 of %2").arg(p).arg(album),
+                     QStringLiteral("%1/pictures/%2/p%3.jpg").arg(root).arg(a).arg(p), album, "05 - Medium Priority",
+                     "Family", QStringLiteral("word%1").arg(p), "Comments", "13/12/2026 10:11"});
+        }
+        store.write();
+        store.close();
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
 int main(int argc, char **argv)
 {
     // Qt only for its folders and the photo: no window of the benchmark's own.
@@ -251,15 +289,18 @@ int main(int argc, char **argv)
     int rounds = kDefaultRounds;
     std::string program = ORVANE_EXE;
     std::string also;
+    int albums = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if ((a == "--program" || a == "--also") && i + 1 < argc)
+        if (a == "--albums" && i + 1 < argc)
+            albums = std::max(0, std::atoi(argv[++i]));
+        else if ((a == "--program" || a == "--also") && i + 1 < argc)
             // Absolute: the program runs in a root folder of its own.
             (a == "--program" ? program : also) = QFileInfo(QString::fromLocal8Bit(argv[++i])).absoluteFilePath().toStdString();
         else if (!a.empty() && a[0] != '-')
             rounds = std::max(1, std::atoi(a.c_str()));
         else {
-            std::fprintf(stderr, "usage: startup_bench [rounds] [--program PATH] [--also PATH]\n");
+            std::fprintf(stderr, "usage: startup_bench [rounds] [--program PATH] [--also PATH] [--albums N]\n");
             return 2;
         }
     }
@@ -332,6 +373,11 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    if (albums > 0 && !writeAlbums(QString::fromStdString(root), albums, QString::fromStdString(photo))) {
+        std::fprintf(stderr, "startup_bench: the albums could not be written\n");
+        return 1;
+    }
+
     orvane::bench::Comparison mapped;
     orvane::bench::Comparison secondMapped; // the second build against the reference
     std::vector<double> oursOnly, secondOnly;
@@ -366,6 +412,8 @@ int main(int argc, char **argv)
     const std::string viewer = reference.empty() ? std::string("none") : reference.substr(reference.rfind('/') + 1);
     std::printf("startup_bench: exec to main window mapped (X MapNotify), %d rounds, load %.2f -> %.2f\n", rounds,
                 loadBefore, loadAfter);
+    if (albums > 0)
+        std::printf("  photo albums: %d albums of 100 pictures in Favorites.cds\n", albums);
     const auto name = [](const std::string &path) { return path.substr(path.rfind('/') + 1); };
     if (program != ORVANE_EXE || !also.empty())
         std::printf("  program: %s%s%s\n", program.c_str(), also.empty() ? "" : ", second build: ",

@@ -236,7 +236,7 @@ void OpenHandedArguments(const QStringList &arguments)
     const QString picture = arguments.size() > 1 ? arguments.last() : QString();
     if (!picture.isEmpty() && Orvane1->Editor) {
         // As at start-up: the command line's picture becomes the start picture.
-        Orvane1->ChkSaveEdits();
+        Orvane1->Editor->ChkSaveEdits();
         Orvane1->PARM_FILE = picture;
         Orvane1->LASTPICTURE = picture;
         Orvane1->setActiveTab(MainTab::Edit);

@@ -11,11 +11,14 @@
 #include "mail/TEMailSet1.h"
 #include "download/TGetUrl1.h"
 #include "transfer/TTetherWin1.h"
-#include "slideshow/TSelectFile1.h"
+#include "organizer/TSelectFile1.h"
+#include "models/Models.h"
 
 #include <QToolButton>
 
 namespace orvane {
+
+Windows::Windows() : models(std::make_shared<models::Models>()) {}
 
 Windows::~Windows() { clear(); }
 
@@ -30,6 +33,7 @@ Windows &Windows::operator=(Windows &&other)
     if (this != &other) {
         clear();
         all = std::move(other.all);
+        models = std::move(other.models);
     }
     return *this;
 }
@@ -44,7 +48,8 @@ Windows CreateWindows(const QStringList &arguments)
 Windows CreateMainWindows(const QStringList &arguments)
 {
     Windows w;
-    w.all.emplace_back(new TOrvane1(arguments, MakeTabAreas));
+    models::Models &shared = *w.models;
+    w.all.emplace_back(new TOrvane1(arguments, [&shared](TOrvane1 &window) { MakeTabAreas(window, shared); }));
     StartupMark("TOrvane1 made");
     return w;
 }
@@ -60,22 +65,22 @@ void CreateOtherWindows(Windows &w)
     StartupMark("TSetOptn1 made");
     if (Orvane1->isVisible())
         SetOptn1->SelectStyle(Orvane1->STYLE_NAME);
-    w.all.emplace_back(new TCameraWin1);
+    w.all.emplace_back(new TCameraWin1(*Orvane1, *w.models));
     StartupMark("TCameraWin1 made");
     QObject::connect(Orvane1->CameraBtn, &QToolButton::clicked, [] { TCameraWin1::CameraBtnClick(); });
-    w.all.emplace_back(new TEMailSet1);
+    w.all.emplace_back(new TEMailSet1(*Orvane1, *Orvane1->Mail));
     StartupMark("TEMailSet1 made");
-    w.all.emplace_back(new TGetUrl1);
+    w.all.emplace_back(new TGetUrl1(*Orvane1, *w.models));
     StartupMark("TGetUrl1 made");
-    w.all.emplace_back(new TGroup1);
+    w.all.emplace_back(new TGroup1(*Orvane1, *w.models));
     StartupMark("TGroup1 made");
-    w.all.emplace_back(new TMessageWin1);
+    w.all.emplace_back(new TMessageWin1(*Orvane1));
     StartupMark("TMessageWin1 made");
     w.all.emplace_back(new TQuikStart1);
     StartupMark("TQuikStart1 made");
-    w.all.emplace_back(new TSelectFile1);
+    w.all.emplace_back(new TSelectFile1(*Orvane1, *w.models));
     StartupMark("TSelectFile1 made");
-    w.all.emplace_back(new TTetherWin1);
+    w.all.emplace_back(new TTetherWin1(*Orvane1, *w.models));
     StartupMark("TTetherWin1 made");
 }
 

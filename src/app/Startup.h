@@ -8,11 +8,17 @@ class QWidget;
 
 namespace orvane {
 
+namespace models {
+struct Models;
+}
+
 // The windows created at start-up, main window first. Destroying it destroys
 // them in reverse order.
+// The models and doors the windows share live as long as the windows.
 struct Windows {
     std::vector<std::unique_ptr<QWidget>> all;
-    Windows() = default;
+    std::shared_ptr<models::Models> models;
+    Windows();
     Windows(Windows &&) = default;
     Windows &operator=(Windows &&other);
     ~Windows();

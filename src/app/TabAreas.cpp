@@ -1,7 +1,10 @@
 #include "app/TabAreas.h"
 
+#include "core/Services.h"
 #include "core/StartupTrace.h"
 #include "core/TOrvane1.h"
+#include "engines/core/FileTypes.h"
+#include "engines/core/Routines.h"
 #include "browse/ThumbsArea.h"
 #include "edit/EditArea.h"
 #include "organizer/MediaArea.h"
@@ -9,8 +12,11 @@
 #include "batch/BatchArea.h"
 #include "cloud/CloudArea.h"
 #include "mail/MailArea.h"
+#include "models/Models.h"
 #include "slideshow/SlideShowArea.h"
+#include "transfer/PeerTransfers.h"
 
+#include <QFileInfo>
 #include <QImage>
 
 namespace orvane {
@@ -18,38 +24,125 @@ namespace orvane {
 namespace {
 
 template <typename Area>
-Area *add(TOrvane1 &window)
+Area *add(TOrvane1 &window, models::Models &models)
 {
-    auto area = std::make_unique<Area>(window);
+    auto area = std::make_unique<Area>(window, models);
     Area *added = area.get();
     window.addArea(std::move(area));
     StartupMark(added->metaObject()->className());
     return added;
 }
 
+// The transfers between computers are made with the received-photos window,
+// after the main window: until then (and in a window without them) a send
+// does nothing, as a send with no other computer found.
+class PeersDoorOfWindow : public doors::PeersDoor {
+public:
+    explicit PeersDoorOfWindow(TOrvane1 &window) : m_window(window) {}
+    void findPeers() override
+    {
+        if (m_window.Transfers)
+            m_window.Transfers->FindList();
+    }
+    void sendPicture(const doors::PictureToSend &picture) override
+    {
+        if (m_window.Transfers)
+            m_window.Transfers->SendPictureToPeer(picture);
+    }
+    void sendAlbum() override
+    {
+        if (m_window.Transfers)
+            m_window.Transfers->SendAlbumToPeer();
+    }
+    void sendShow() override
+    {
+        if (m_window.Transfers)
+            m_window.Transfers->SendSlideShowToPeer();
+    }
+    bool buildAlbumPackage(const std::function<void(bool)> &done) override
+    {
+        return m_window.Transfers && m_window.Transfers->BuildAlbumPackage(done);
+    }
+    bool buildShowPackage(const std::function<void(bool)> &done) override
+    {
+        return m_window.Transfers && m_window.Transfers->BuildSlideShowPackage(done);
+    }
+
+private:
+    TOrvane1 &m_window;
+};
+
+QString albumsPath(const TOrvane1 &w)
+{
+    return w.ROOTPATH + w.FILE_DELIM + "Favorites" + w.FILE_DELIM + w.CURRENT_PHOTOALBUMFILE;
+}
+
+// What opening the albums found wrong, said once.
+void tellOpenProblem(const QString &path, const organizer::OrganizerStore::OpenResult &opened)
+{
+    if (opened.error.isEmpty())
+        return;
+    const QString kept = opened.setAsideAs.isEmpty()
+        ? QStringLiteral("It could not be moved aside and is left as it is; changes made now are not saved.")
+        : QStringLiteral("It was kept as \"%1\".").arg(QFileInfo(opened.setAsideAs).fileName());
+    services().dialogs->warning(
+        "Organizer", QStringLiteral("The organizer file \"%1\" could not be read (%2). %3 A new, empty organizer was started.")
+                         .arg(QFileInfo(path).fileName(), opened.error, kept));
+}
+
 } // namespace
 
-void MakeTabAreas(TOrvane1 &window)
+void MakeTabAreas(TOrvane1 &window, models::Models &models)
 {
-    // Areas reach each other only after all are built (TabArea::connectAreas).
-    window.Thumbs = add<ThumbsArea>(window);
-    window.Editor = add<EditArea>(window);
-    window.Organizer = add<OrganizeArea>(window);
-    window.SlideShows = add<SlideShowArea>(window);
-    window.Batch = add<BatchArea>(window);
-    window.Media = add<MediaArea>(window);
-    window.Mail = add<MailArea>(window);
+    window.Thumbs = add<ThumbsArea>(window, models);
+    window.Editor = add<EditArea>(window, models);
+    window.Organizer = add<OrganizeArea>(window, models);
+    window.SlideShows = add<SlideShowArea>(window, models);
+    window.Batch = add<BatchArea>(window, models);
+    window.Media = add<MediaArea>(window, models);
+    window.Mail = add<MailArea>(window, models);
     // The cloud services share the Cloud / EMail tab with the mail.
-    window.Cloud = add<CloudArea>(window);
+    window.Cloud = add<CloudArea>(window, models);
+
+    // The doors between the areas: each bound to the area owning the action.
+    doors::Doors &d = models.doors;
+    d.editor = window.Editor;
+    d.thumbnails = window.Thumbs;
+    d.albums = window.Organizer;
+    d.shows = window.SlideShows;
+    d.media = window.Media;
+    d.mail = window.Mail;
+    auto *peers = new PeersDoorOfWindow(window);
+    d.peers = peers;
+    QObject::connect(&window, &QObject::destroyed, [peers, &models] {
+        if (models.doors.peers == peers)
+            models.doors = {};
+        delete peers;
+    });
 
     // What the shell starts in the subsystems above it.
     TOrvane1 *w = &window;
-    window.Upcalls.offerToSaveEdits = [w] { w->ChkSaveEdits(); };
-    window.Upcalls.openInEditor = [w](const QImage &picture) { w->OpenInEditor(picture); };
+    models::Models *m = &models;
+    window.Upcalls.offerToSaveEdits = [m] { m->doors.editor->offerToSaveEdits(); };
+    window.Upcalls.openInEditor = [m](const QImage &picture) { m->doors.editor->openPicture(picture); };
     window.Upcalls.showHelp = [w] { w->ShowHelpWin(); };
     window.Upcalls.showTour = [w] { w->ShowQuikStart(); };
-    window.Upcalls.findPeers = [w] { w->FindList(); };
+    window.Upcalls.findPeers = [m] { m->doors.peers->findPeers(); };
     window.Upcalls.editSubTabShown = [w] { return w->Editor && w->Editor->editSubTabShown(); };
+    window.Upcalls.openStores = [w, m] {
+        // A list's icon is a picture by its extension; the loader finds out
+        // whether the file is still there when it decodes it.
+        FileTypes types = w->Types;
+        types.SelectAllPictureTypes();
+        m->albums.setIconTest([types](const QString &path) { return types.ExtInFilter(UpperFileExt(path).trimmed()); });
+        const QString path = albumsPath(*w);
+        tellOpenProblem(path, m->albums.open(path));
+    };
+    window.Upcalls.closeStores = [m] { m->albums.close(); };
+    window.Upcalls.tablesReplacing = [m](const QStringList &files) { m->albums.tablesReplacing(files); };
+    window.Upcalls.tablesReplaced = [w, m](const QStringList &files) {
+        tellOpenProblem(albumsPath(*w), m->albums.tablesReplaced(files));
+    };
 }
 
 } // namespace orvane

@@ -1,16 +1,15 @@
 // The Batch tab: the list of files to work through, the modes and their runs.
 #include "batch/BatchArea.h"
+#include "batch/BatchRun.h"
 
 #include "print/TPrntPrmpt1.h"
 #include "core/PictureFiles.h"
 #include "widgets/Controls.h"
 #include "widgets/EventHook.h"
 #include "widgets/ImageControl.h"
-#include "edit/EditArea.h"
 #include "widgets/TrackBar.h"
 #include "widgets/PictureJobs.h"
 #include "engines/codec/Codec.h"
-#include "mail/MailArea.h"
 #include "engines/batch/BatchFiles.h"
 #include "engines/batch/HtmlAlbum.h"
 #include "engines/batch/MergeSheet.h"
@@ -18,20 +17,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLocale>
 #include <QMenu>
 #include <QMutex>
-#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -42,8 +37,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <atomic>
-
 using orvane::batch::FileMode;
 
 namespace {
@@ -52,48 +45,17 @@ constexpr int kBatchItemHeight = 60;
 
 const char kHtmlFilter[] = "Html Page|*.htm;*.html";
 
-// The colour boxes: the sixteen basic colours, each with a swatch.
-void fillColours(QComboBox *box, unsigned selected)
-{
-    const unsigned colours[] = {0xFF000000, 0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080, 0xFF800080,
-                                0xFF008080, 0xFF808080, 0xFFC0C0C0, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00,
-                                0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF};
-    for (unsigned c : colours) {
-        // Swatches at 1x to 3x, so high-resolution screens get sharp ones.
-        QIcon swatch;
-        for (int side : {16, 24, 32, 48}) {
-            QPixmap pixels(side, side);
-            pixels.fill(QColor::fromRgba(c));
-            QPainter frame(&pixels);
-            frame.setPen(Qt::gray);
-            frame.drawRect(0, 0, side - 1, side - 1);
-            frame.end();
-            swatch.addPixmap(pixels);
-        }
-        box->addItem(swatch, orvane::batch::colourText(c), c);
-        if (c == selected)
-            box->setCurrentIndex(box->count() - 1);
-    }
-}
+} // namespace
 
-unsigned colourOf(const QComboBox *box) { return box->currentData().toUInt(); }
-
-QString countText(int n, const char *one, const char *many)
+QString BatchArea::countText(int n, const char *one, const char *many)
 {
     return QString::number(n) + " " + QString::fromLatin1(n == 1 ? one : many);
 }
 
-} // namespace
-
-// What a run on the worker thread shares with the window.
-struct BatchArea::RunState {
-    std::atomic<bool> cancel{false};
-    std::atomic<int> done{0}, total{0};
-    QMutex lock;
-    QString line; // the status line of the last step
-};
-
-BatchArea::BatchArea(TOrvane1 &window) : TabArea(window, orvane::MainTab::Batch) {}
+BatchArea::BatchArea(TOrvane1 &window, orvane::models::Models &models)
+    : TabArea(window, orvane::MainTab::Batch), M(models)
+{
+}
 
 BatchArea::~BatchArea()
 {
@@ -234,68 +196,6 @@ void BatchArea::build()
     });
     RDBTCOPY->setChecked(true);
     setMode("C");
-}
-
-void BatchArea::BuildHtmlOptions(QWidget *parent)
-{
-    Panel7 = makeControl<QWidget>(parent, "Panel7", "HTML options", QString());
-    auto *form = new QFormLayout(Panel7);
-    form->setContentsMargins(4, 4, 4, 4);
-    Edit7 = makeControl<QLineEdit>(Panel7, "Edit7", "Album title", "The title of the pages (and the zip file's name)");
-    Edit5 = makeControl<QLineEdit>(Panel7, "Edit5", "Thumbnail height", "Height of the thumbnails in pixels (50 to 750)");
-    Edit6 = makeControl<QLineEdit>(Panel7, "Edit6", "Thumbnail width", "Width of the thumbnails in pixels (50 to 600)");
-    form->addRow("Title:", Edit7);
-    auto *sizes = new QHBoxLayout;
-    auto *heightLabel = new QLabel("Height:", Panel7);
-    heightLabel->setBuddy(Edit5);
-    auto *widthLabel = new QLabel("Width:", Panel7);
-    widthLabel->setBuddy(Edit6);
-    sizes->addWidget(heightLabel);
-    sizes->addWidget(Edit5);
-    sizes->addWidget(widthLabel);
-    sizes->addWidget(Edit6);
-    form->addRow(sizes);
-    CHKASPECTRATIO = makeControl<QCheckBox>(Panel7, "CHKASPECTRATIO", QString(),
-                                            "Thumbnails keep the picture's proportions",
-                                            "Maintain Picture Aspect Ratio (Height/Width)");
-    CHKASPECTRATIO->setChecked(true);
-    form->addRow(CHKASPECTRATIO);
-    RDUSE = new QGroupBox(" Create HTML Pages for Local or Web Use ", Panel7);
-    RDUSE->setObjectName("RDUSE");
-    RDUSE->setAccessibleName("Create HTML pages for local or web use");
-    auto *use = new QVBoxLayout(RDUSE);
-    RDUSE1 = makeControl<QRadioButton>(RDUSE, "RDUSE1", QString(), "Pictures linked where they are on this computer",
-                                       "Use HTML Pages on Local Computer");
-    RDUSE2 = makeControl<QRadioButton>(RDUSE, "RDUSE2", QString(), "Pictures linked by name, beside the pages",
-                                       "Use HTML Pages on the Web");
-    RDUSE1->setChecked(true);
-    use->addWidget(RDUSE1);
-    use->addWidget(RDUSE2);
-    form->addRow(RDUSE);
-    CMBCLRB = makeControl<QComboBox>(Panel7, "CMBCLRB", "Background colour", "Background colour of the pages");
-    CMBCLRT = makeControl<QComboBox>(Panel7, "CMBCLRT", "Text colour", "Text colour of the pages");
-    fillColours(CMBCLRB, 0xFFFFFFFF);
-    fillColours(CMBCLRT, 0xFF000000);
-    auto *colours = new QHBoxLayout;
-    auto *backLabel = new QLabel("BackGround", Panel7);
-    backLabel->setBuddy(CMBCLRB);
-    auto *textLabel = new QLabel("Text Color", Panel7);
-    textLabel->setBuddy(CMBCLRT);
-    colours->addWidget(backLabel);
-    colours->addWidget(CMBCLRB);
-    colours->addWidget(textLabel);
-    colours->addWidget(CMBCLRT);
-    form->addRow(colours);
-    CHKZIP = makeControl<QCheckBox>(Panel7, "CHKZIP", QString(), "Pack the pages, thumbnails and pictures into a zip file",
-                                    "Create Zip File using Title as Name");
-    form->addRow(CHKZIP);
-    Edit6->setText(HPWIDTH);
-    Edit5->setText(HPHEIGHT);
-    for (QRadioButton *use : {RDUSE1, RDUSE2})
-        connect(use, &QRadioButton::toggled, this, [this](bool on) {
-            if (on)
-                RDBTHTMLClick();
-        });
 }
 
 void BatchArea::shown()
@@ -440,13 +340,13 @@ void BatchArea::ListBox11DblClick()
     QListWidgetItem *item = ListBox11->currentItem();
     if (ListBox11->count() == 0 || !item)
         return;
-    W.ChkSaveEdits();
+    M.doors.editor->offerToSaveEdits();
     W.HLDPATH = W.CURRENT_PATH;
     W.CURRENT_PATH = item->data(Qt::UserRole).toString();
     const QImage picture = orvane::LoadPictureFile(W.CURRENT_PATH);
     if (!W.HLDPATH.isEmpty() && QFileInfo(W.HLDPATH).isFile())
-        W.Editor->setPreviousPictureFile(W.HLDPATH);
-    W.OpenInEditor(picture);
+        M.doors.editor->setPreviousPictureFile(W.HLDPATH);
+    M.doors.editor->openPicture(picture);
     W.setActiveTab(orvane::MainTab::Edit);
 }
 
@@ -603,187 +503,10 @@ orvane::batch::Adjustments BatchArea::CheckedAdjustments() const
     return a;
 }
 
-void BatchArea::CopyBatchFiles(FileMode mode)
-{
-    // The folder the location field names (typed or chosen; a new folder is
-    // made), else the one last chosen in the location dialog: the field may
-    // still hold a file name from another mode.
-    const QString typed = Edit4->text().trimmed();
-    const QFileInfo typedInfo(typed);
-    QString folder = W.COPYMOVETO_FOLDER;
-    if (!typed.isEmpty() && typedInfo.isAbsolute() &&
-        (typedInfo.isDir() || (!typedInfo.exists() && typedInfo.suffix().isEmpty())))
-        folder = typed;
-    if (!folder.endsWith(W.FILE_DELIM))
-        folder += W.FILE_DELIM;
-    W.COPYMOVETO_FOLDER = folder;
-    runFiles(mode, folder, QString(), mode == FileMode::Convert ? CMBCONVERT->currentData().toString() : QString());
-}
-
-void BatchArea::RenameBatchFiles()
-{
-    const QString location = Edit4->text().trimmed();
-    const int cut = location.lastIndexOf(W.FILE_DELIM2);
-    W.COPYMOVETO_FOLDER = location.left(cut);
-    QString base = location.mid(cut + 1);
-    const int dot = base.lastIndexOf(QLatin1Char('.'));
-    if (dot >= 0)
-        base = base.left(dot);
-    RENAME_FILE = base;
-    QString folder = W.COPYMOVETO_FOLDER;
-    if (!folder.endsWith(W.FILE_DELIM))
-        folder += W.FILE_DELIM;
-    runFiles(FileMode::Rename, folder, RENAME_FILE);
-}
-
-void BatchArea::runFiles(FileMode mode, const QString &folder, const QString &renameBase, const QString &extension)
-{
-    const QStringList files = BatchFiles();
-    const std::vector<orvane::batch::FileJob> planned =
-        orvane::batch::planFiles(mode, files, folder, renameBase, extension);
-    const QString refused = orvane::batch::checkPlan(planned);
-    if (!refused.isEmpty()) {
-        orvane::services().dialogs->warning("Batch", refused);
-        W.setStatus("Nothing was written: " + refused);
-        return;
-    }
-    // Files of the same name already in the target folder: the user says
-    // once for the run whether they are replaced, kept beside the new ones
-    // or left out.
-    std::vector<orvane::batch::FileJob> jobs = planned;
-    orvane::batch::ClashPlan clashes;
-    const std::vector<size_t> existing = orvane::batch::existingDestinations(planned);
-    if (!existing.empty()) {
-        const std::optional<orvane::batch::Clash> choice = AskAboutExistingFiles(planned, existing);
-        if (!choice) {
-            W.setStatus("Nothing was written: files of the same name are in " + QDir::toNativeSeparators(folder));
-            return;
-        }
-        clashes = orvane::batch::resolveClashes(planned, *choice);
-        jobs = clashes.jobs;
-    }
-    const orvane::batch::Adjustments adjust = CheckedAdjustments();
-    auto result = std::make_shared<orvane::batch::FileRunResult>();
-    const QString verb = mode == FileMode::Move      ? QString("moved")
-                         : mode == FileMode::Rename  ? QString("renamed")
-                         : mode == FileMode::Edit    ? QString("written")
-                         : mode == FileMode::Convert ? "converted to " + extension.toUpper()
-                                                     : QString("copied");
-    const QString target = QDir::toNativeSeparators(folder);
-    startRun(
-        int(jobs.size()),
-        [jobs, adjust, mode, result](RunState &run) {
-            *result = orvane::batch::runBatchFiles(
-                mode, jobs, adjust,
-                [&run](int done, int, const QString &file) {
-                    run.done = done;
-                    const QMutexLocker locked(&run.lock);
-                    run.line = QDir::toNativeSeparators(file);
-                },
-                &run.cancel);
-        },
-        [this, result, verb, target, mode, adjust, clashes, total = int(jobs.size())] {
-            const orvane::batch::FileRunResult &r = *result;
-            QString text = countText(r.written, "file", "files") + " of " + QString::number(total) + " " + verb +
-                           " to " + target;
-            if (adjust.any())
-                text += " with " + adjust.names().join(", ");
-            if (!clashes.renamed.isEmpty()) {
-                QStringList names;
-                for (const QString &path : clashes.renamed)
-                    names << QFileInfo(path).fileName();
-                text += "; " + countText(int(names.size()), "file", "files") +
-                        " of the same name kept, the new ones as " + names.join(", ");
-            }
-            if (!clashes.skipped.isEmpty()) {
-                QStringList names;
-                for (const QString &path : clashes.skipped)
-                    names << QFileInfo(path).fileName();
-                text += "; skipped (already there): " + names.join(", ");
-            }
-            if (r.cancelled) {
-                text = "Cancelled: " + text + (mode == FileMode::Move || mode == FileMode::Rename
-                                                   ? "; no source file was deleted"
-                                                   : QString());
-                W.setStatus(text);
-                return;
-            }
-            if (!r.error.isEmpty()) {
-                text += "; stopped at " + QDir::toNativeSeparators(r.failedFile);
-                W.setStatus(text);
-                orvane::services().dialogs->error(r.error);
-                return;
-            }
-            if (!r.kept.isEmpty())
-                text += "; " + countText(int(r.kept.size()), "source kept", "sources kept") + " (" +
-                        QDir::toNativeSeparators(r.kept.join(", ")) + ")";
-            W.setStatus(text);
-            ListBox11->clear();
-        });
-}
-
-std::optional<orvane::batch::Clash> BatchArea::AskAboutExistingFiles(const std::vector<orvane::batch::FileJob> &jobs,
-                                                                     const std::vector<size_t> &existing)
-{
-    QStringList names;
-    for (size_t k : existing)
-        names << QFileInfo(jobs[k].destination).fileName();
-    const int shown = 8;
-    QString list = names.mid(0, shown).join("\n");
-    if (names.size() > shown)
-        list += "\n... and " + QString::number(names.size() - shown) + " more";
-    const QString folder = QDir::toNativeSeparators(QFileInfo(jobs[existing.front()].destination).absolutePath());
-    QDialog question(&W);
-    question.setObjectName("ExistingFilesQuestion");
-    question.setWindowTitle("Files Already There");
-    question.setAccessibleName("Files already there");
-    auto *layout = new QVBoxLayout(&question);
-    auto *label = makeControl<QLabel>(&question, "Label1", "Files already there", QString());
-    label->setText((names.size() == 1 ? QString("A file of the same name is already in ")
-                                      : QString::number(names.size()) + " files of the same name are already in ") +
-                   folder + ":\n\n" + list +
-                   "\n\nReplace them, keep both (the new files get a number added to their name), "
-                   "or skip these files?");
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    layout->addWidget(label);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    const struct {
-        const char *name, *caption, *hint;
-        orvane::batch::Clash choice;
-    } answers[] = {
-        {"ReplaceBtn", "Replace", "Write the new files over those already there", orvane::batch::Clash::Replace},
-        {"KeepBothBtn", "Keep Both", "Keep the files already there and write the new ones under a free name",
-         orvane::batch::Clash::KeepBoth},
-        {"SkipBtn", "Skip", "Leave these files out of the run", orvane::batch::Clash::Skip},
-    };
-    for (const auto &a : answers) {
-        auto *button = makeControl<QPushButton>(&question, a.name, QString::fromLatin1(a.caption),
-                                                QString::fromLatin1(a.hint), QString::fromLatin1(a.caption));
-        buttons->addWidget(button);
-        const int code = 10 + int(a.choice);
-        connect(button, &QPushButton::clicked, &question, [&question, code] { question.done(code); });
-        if (a.choice == orvane::batch::Clash::KeepBoth) {
-            button->setDefault(true);
-            button->setFocus();
-        }
-    }
-    auto *cancel = makeControl<QPushButton>(&question, "CancelBtn", "Cancel", "Write nothing", "Cancel");
-    connect(cancel, &QPushButton::clicked, &question, &QDialog::reject);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    orvane::services().dialogs->execModal(question);
-    const int code = question.result() - 10;
-    if (code < 0 || code > int(orvane::batch::Clash::Skip))
-        return std::nullopt;
-    return static_cast<orvane::batch::Clash>(code);
-}
-
 void BatchArea::SendPictures()
 {
     for (const QString &file : BatchFiles())
-        W.AttachFile(file);
+        M.doors.mail->attachFile(file);
     W.setActiveTab(orvane::MainTab::CloudEMail);
     ListBox11->clear();
 }
@@ -871,125 +594,6 @@ bool BatchArea::MergeSheetMayReplace(const QString &location)
     return true;
 }
 
-void BatchArea::WriteHtmlAlbum()
-{
-    if (!CheckHtmlLocation())
-        return;
-    BuildHtmlAlbum();
-}
-
-bool BatchArea::CheckHtmlLocation()
-{
-    QString text = Edit4->text().trimmed();
-    if (!text.contains(W.FILE_DELIM2)) {
-        text = W.ROOTPATH + W.FILE_DELIM + text;
-        Edit4->setText(text);
-    }
-    // A folder (one that is there, or a name ending with the separator) gets
-    // the album inside it, its first page "index.htm" as a web server looks
-    // for, the thumbnails and pictures beside it in that folder.
-    if (text.endsWith(W.FILE_DELIM) || text.endsWith(QLatin1Char('/')) || QFileInfo(text).isDir()) {
-        while (text.size() > 1 && (text.endsWith(W.FILE_DELIM) || text.endsWith(QLatin1Char('/'))))
-            text.chop(1);
-        text += W.FILE_DELIM + QStringLiteral("index.htm");
-        Edit4->setText(text);
-    }
-    // A page name without an extension gets ".Htm" (a dot in a folder's name does not count).
-    if (!text.mid(text.lastIndexOf(W.FILE_DELIM2) + 1).contains(QLatin1Char('.'))) {
-        text += ".Htm";
-        Edit4->setText(text);
-    }
-    HTML_PATH = text;
-    if (QFileInfo::exists(text.trimmed())) {
-        if (!orvane::services().dialogs->yesNo("HTML", "Do you want to Replace HTML File - " + text))
-            return false;
-        Edit4->setFocus();
-    }
-    return true;
-}
-
-void BatchArea::BuildHtmlAlbum()
-{
-    TOTAL_PICS = ListBox11->count();
-    HPHEIGHT = Edit5->text();
-    HPWIDTH = Edit6->text();
-    HBACKCOLOR = orvane::batch::colourText(colourOf(CMBCLRB));
-    HTEXTCOLOR = orvane::batch::colourText(colourOf(CMBCLRT));
-    PAGE_TITLE = Edit7->text();
-    const QString location = Edit4->text();
-    const int cut = location.lastIndexOf(W.FILE_DELIM2);
-    TOPATH = cut >= 0 ? location.left(cut) : QString();
-
-    orvane::batch::AlbumOptions o;
-    o.pictures = BatchFiles();
-    o.pagePath = location.trimmed();
-    o.title = PAGE_TITLE;
-    o.widthText = HPWIDTH;
-    o.heightText = HPHEIGHT;
-    o.perRow = PICSPERROW;
-    o.perColumn = PICSPERCOL;
-    o.keepAspect = CHKASPECTRATIO->isChecked();
-    o.localUse = RDUSE1->isChecked();
-    o.backColour = HBACKCOLOR;
-    o.textColour = HTEXTCOLOR;
-    if (CHKZIP->isChecked()) {
-        // Named by the title; a title without a folder puts it beside the pages.
-        QString name = Edit7->text().trimmed();
-        if (name.isEmpty())
-            name = QFileInfo(o.pagePath).completeBaseName();
-        if (QFileInfo(name).isAbsolute()) {
-            o.zipPath = name + ".Zip";
-        } else {
-            // Characters no file name may hold on some system become "-".
-            for (QChar &c : name)
-                if (QStringLiteral("<>:\"/\\|?*").contains(c) || c.unicode() < 32)
-                    c = QLatin1Char('-');
-            o.zipPath = TOPATH + W.FILE_DELIM + name + ".Zip";
-        }
-    }
-    auto result = std::make_shared<orvane::batch::AlbumResult>();
-    startRun(
-        TOTAL_PICS,
-        [o, result](RunState &run) {
-            *result = orvane::batch::buildAlbum(
-                o,
-                [&run](int done, int, const QString &line) {
-                    run.done = done;
-                    const QMutexLocker locked(&run.lock);
-                    run.line = line;
-                },
-                &run.cancel);
-        },
-        [this, result] {
-            const orvane::batch::AlbumResult &r = *result;
-            PICSPERROW = r.perRow;
-            PICSPERCOL = r.perColumn;
-            LAST_PAGE = r.pages;
-            if (r.cancelled) {
-                W.setStatus("Cancelled: " + countText(r.added, "thumbnail", "thumbnails") +
-                            " made, no HTML page written");
-                return;
-            }
-            if (!r.ok) {
-                W.setStatus("Error Creating HTML Page - " + r.error);
-                if (!r.pageFiles.isEmpty())
-                    W.ShellOpen(HTML_PATH);
-                return;
-            }
-            const QDateTime now = orvane::services().clock->now();
-            const QLocale locale;
-            QString text = "     " + QString::number(r.added) + " Pictures Added - " +
-                           locale.toString(now.date(), QLocale::ShortFormat) + "   " +
-                           locale.toString(now.time(), QLocale::ShortFormat) + "   of   " +
-                           QString::number(TOTAL_PICS) + " Total Files to " + QString::number(LAST_PAGE) +
-                           " HTML Pages";
-            if (!r.unreadable.isEmpty())
-                text += "; cannot be read: " + QDir::toNativeSeparators(r.unreadable.join(", "));
-            W.setStatus(text);
-            W.ShellOpen(HTML_PATH);
-        });
-}
-
 // ---------------------------------------------------------------- worker runs
 
 void BatchArea::startRun(int total, std::function<void(RunState &)> work, std::function<void()> finished)
@@ -1053,4 +657,4 @@ void BatchArea::WaitForRun()
         QApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-void BatchArea::print() { TPrntPrmpt1::PrintBtnClick(W); }
+void BatchArea::print() { TPrntPrmpt1::PrintBtnClick(W, M); }

@@ -4,9 +4,11 @@
 // (copy, move, rename, send, edit, HTML album, merge sheet), the HTML options
 // and the quick adjustments with their preview (QuickAdjustments.cpp).
 // Runs go to worker threads (engines/batch engines) with a progress bar and a
-// Cancel button in the status bar.
+// Cancel button in the status bar; the runs over files are in
+// BatchFileRuns.cpp, the HTML album in BatchHtml.cpp.
 #include "core/TabArea.h"
 #include "core/TOrvane1.h"
+#include "models/Models.h"
 
 #include <QStringList>
 
@@ -41,7 +43,8 @@ enum class Clash;
 class BatchArea : public TabArea {
     Q_OBJECT
 public:
-    explicit BatchArea(TOrvane1 &window);
+    BatchArea(TOrvane1 &window, orvane::models::Models &models);
+    orvane::models::Models &M;
     ~BatchArea() override;
 
     void shown() override;
@@ -154,14 +157,16 @@ protected:
     void build() override;
 
 private:
-    struct RunState;
+    struct RunState; // BatchRun.h
+    // "1 file", "3 files": a count with the word that goes with it.
+    static QString countText(int n, const char *one, const char *many);
     void BuildQuickAdjustments(QWidget *modeGroup); // under the mode group
     // The quick adjustments' preview (QuickAdjustments.cpp): k is the
     // adjustment's place (brightness, contrast, hue, blur).
     void useAdjustment(int k, double value);
     void previewAdjustment(TTrackBar *track, int k);
     void keepPreview();
-    void BuildHtmlOptions(QWidget *parent);
+    void BuildHtmlOptions(QWidget *parent); // BatchHtml.cpp
     void setMode(const QString &mode);
     void failCheck(const QString &text, QWidget *focus);
     // Runs work on a worker thread with the progress bar; finished runs on

@@ -14,7 +14,7 @@ void BatchArea::UseAlbumBtnClick()
         return;
     }
     const AlbumChooser::Files album =
-        AlbumChooser::chooseAlbumFiles(W, "Use Album", "List the pictures of this photo album in the batch list:");
+        AlbumChooser::chooseAlbumFiles(W, M.albums, "Use Album", "List the pictures of this photo album in the batch list:");
     if (album.album.isEmpty())
         return;
     if (album.present.isEmpty()) {

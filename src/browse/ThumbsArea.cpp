@@ -20,10 +20,7 @@
 #include "browse/ThumbListView.h"
 #include "browse/InfoPanel.h"
 #include "browse/ThumbToolTips.h"
-#include "edit/EditArea.h"
-#include "edit/SaveWithMetadata.h"
-#include "organizer/OrganizeArea.h"
-#include "slideshow/SlideShowArea.h"
+#include "core/SaveWithMetadata.h"
 #include "engines/core/FileTypes.h"
 #include "widgets/Controls.h"
 #include "widgets/EventHook.h"
@@ -101,7 +98,10 @@ void setChoices(QComboBox *box, const QStringList &names)
 
 } // namespace
 
-ThumbsArea::ThumbsArea(TOrvane1 &window) : TabArea(window, orvane::MainTab::ThumbNails) {}
+ThumbsArea::ThumbsArea(TOrvane1 &window, orvane::models::Models &models)
+    : TabArea(window, orvane::MainTab::ThumbNails), M(models)
+{
+}
 
 void ThumbsArea::build()
 {
@@ -359,14 +359,24 @@ void ThumbsArea::CMBFAVORITESChange()
 {
     if (CMBFAVORITES->count() == 0 || CMBFAVORITES->currentIndex() < 0)
         return;
-    W.Organizer->ShowAlbumThumbnails(CMBFAVORITES->currentText());
+    const QString album = CMBFAVORITES->currentText();
+    W.CURRENT_THUMBS = album;
+    QStringList paths;
+    try {
+        for (const orvane::organizer::AlbumPicture &p : M.albums.albumPictures(album))
+            paths << p.path;
+    } catch (const std::exception &) {
+        return; // the view stays as it was
+    }
+    ListThumbnailFiles(paths, album);
+    W.setStatus(album);
 }
 
 void ThumbsArea::CMBSLSTHMChange()
 {
     if (CMBSLSTHM->count() == 0 || CMBSLSTHM->currentIndex() < 0)
         return;
-    W.SlideShows->ShowSlideShowThumbnails(CMBSLSTHM->currentText());
+    M.doors.shows->showThumbnails(CMBSLSTHM->currentText());
 }
 
 void ThumbsArea::setAlbumChoices(const QStringList &names) { setChoices(CMBFAVORITES, names); }
@@ -397,7 +407,7 @@ void ThumbsArea::ListBox7DblClick()
     if (ListBox7->count() == 0 || !item.isValid() || !ListBox7->selectionModel()->isSelected(item))
         return;
     // 1. Edits not saved yet are offered for saving before another picture opens.
-    W.ChkSaveEdits();
+    M.doors.editor->offerToSaveEdits();
     // 2.-3. A folder thumbnail opens its file; a bitmap thumbnail (a camera
     // or received picture not saved yet) opens its own picture, to be saved
     // in the folder for received files.
@@ -413,13 +423,13 @@ void ThumbsArea::ListBox7DblClick()
     }
     // 4. The picture opened before becomes the previous picture.
     if (!W.HLDPATH.isEmpty() && QFileInfo(W.HLDPATH).isFile())
-        W.Editor->setPreviousPictureFile(W.HLDPATH);
+        M.doors.editor->setPreviousPictureFile(W.HLDPATH);
     W.HLDPATH = W.CURRENT_PATH;
     // 5. The opened picture is what rotation and filters start from, for both
     // kinds; a damaged file's warning shows in the status bar.
-    W.Editor->OpenInEditor(picture.image, picture.warning);
+    M.doors.editor->openPicture(picture.image, picture.warning);
     if (!bitmap)
-        W.Editor->OpenedFromFile(W.CURRENT_PATH);
+        M.doors.editor->openedFromFile(W.CURRENT_PATH);
     W.setActiveTab(orvane::MainTab::Edit);
 }
 
@@ -449,6 +459,10 @@ void ThumbsArea::created()
 
 void ThumbsArea::started()
 {
+    // The albums the album view offers follow the albums model.
+    setAlbumChoices(M.albums.albumNames());
+    connect(&M.albums, &orvane::models::AlbumsModel::listsChanged, this,
+            [this] { setAlbumChoices(M.albums.albumNames()); });
     try {
         LoadThumbNails();
     } catch (...) {
@@ -528,7 +542,5 @@ void ThumbsArea::relayout(int windowWidth)
     ListBox7->setGridSize(QSize(cell, ThumbCellHeight()));
 }
 
-void TOrvane1::LoadThumbNails() { Thumbs->LoadThumbNails(); }
-void TOrvane1::AddThumbNailBitmap(const QImage &bitmap, const QString &name) { Thumbs->AddThumbNailBitmap(bitmap, name); }
 
-void ThumbsArea::print() { TPrntPrmpt1::PrintBtnClick(W); }
+void ThumbsArea::print() { TPrntPrmpt1::PrintBtnClick(W, M); }

@@ -6,6 +6,7 @@
 #include "core/TabArea.h"
 #include "core/TOrvane1.h"
 #include "browse/ThumbListView.h"
+#include "models/Models.h"
 
 #include <QPointer>
 
@@ -19,10 +20,16 @@ class ThumbnailLoader;
 struct ThumbResult;
 }
 
-class ThumbsArea : public TabArea {
+class ThumbsArea : public TabArea, public orvane::doors::ThumbnailsDoor {
     Q_OBJECT
 public:
-    explicit ThumbsArea(TOrvane1 &window);
+    ThumbsArea(TOrvane1 &window, orvane::models::Models &models);
+
+    // The thumbnails door: files listed, a picture added, the shows offered.
+    void listFiles(const QStringList &paths, const QString &title) override { ListThumbnailFiles(paths, title); }
+    void addPicture(const QImage &picture, const QString &name) override { AddThumbNailBitmap(picture, name); }
+    void setShowChoices(const QStringList &names) override { setSlideShowChoices(names); }
+    orvane::models::Models &M;
 
     void connectAreas() override;
     void created() override;
@@ -43,8 +50,8 @@ public:
     void ListThumbnailFiles(const QStringList &paths, const QString &title);
     void AddThumbNailBitmap(const QImage &bitmap, const QString &name);
     void CMBFILTERChange();
-    // The album and slide show views: the chosen album or show is listed by
-    // the tab that keeps it.
+    // The album and slide show views: the chosen album's pictures (from the
+    // albums model) or the chosen show's (listed by the Slide Show tab).
     void CMBFAVORITESChange();
     void CMBSLSTHMChange();
     // The names the album and slide show choices offer (none chosen).

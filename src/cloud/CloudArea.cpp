@@ -10,8 +10,6 @@
 #include "engines/codec/Codec.h"
 #include "engines/core/ProgramSettings.h"
 #include "engines/core/Routines.h"
-#include "organizer/OrganizeArea.h"
-#include "slideshow/SlideShowArea.h"
 #include "widgets/Controls.h"
 #include "widgets/ImageControl.h"
 
@@ -44,8 +42,8 @@ QString cloudFileName(QString name)
 
 } // namespace
 
-CloudArea::CloudArea(TOrvane1 &window)
-    : TabArea(window, orvane::MainTab::CloudEMail), GoogleClient(GooglePhotosClient::defaults()),
+CloudArea::CloudArea(TOrvane1 &window, orvane::models::Models &models)
+    : TabArea(window, orvane::MainTab::CloudEMail), M(models), GoogleClient(GooglePhotosClient::defaults()),
       FlickrClient(FlickrClient::defaults()), FacebookClient(FacebookClient::defaults()),
       DropboxClient(DropboxClient::defaults())
 {
@@ -305,10 +303,9 @@ void CloudArea::fillChoices()
     CMBALBUMS2->clear();
     CMBSLS2->clear();
     try {
-        if (W.Organizer)
-            CMBALBUMS2->addItems(W.Organizer->albumNames());
-        if (W.SlideShows)
-            CMBSLS2->addItems(W.SlideShows->showNames());
+        CMBALBUMS2->addItems(M.albums.albumNames());
+        if (M.doors.shows)
+            CMBSLS2->addItems(M.doors.shows->showNames());
     } catch (const std::exception &) {
         // The lists stay empty; the tables' own tabs report their trouble.
     }
@@ -449,14 +446,14 @@ void CloudArea::CAddAlbBtnClick()
 {
     if (CMBALBUMS2->count() == 0 || CMBALBUMS2->currentIndex() < 0 || Image14->isEmpty())
         return;
-    W.Organizer->AddReceivedPicture(Image14->Bitmap(), Edit14->text(), CMBALBUMS2->currentText());
+    M.doors.albums->addReceivedPicture(Image14->Bitmap(), Edit14->text(), CMBALBUMS2->currentText());
 }
 
 void CloudArea::CAddSlsBtnClick()
 {
     if (CMBSLS2->count() == 0 || CMBSLS2->currentIndex() < 0 || Image14->isEmpty())
         return;
-    W.SlideShows->AddReceivedPicture(Image14->Bitmap(), Edit14->text(), CMBSLS2->currentText());
+    M.doors.shows->addReceivedPicture(Image14->Bitmap(), Edit14->text(), CMBSLS2->currentText());
 }
 
 // ---------------------------------------------------------------- downloading
@@ -527,16 +524,18 @@ void CloudArea::downloadAlbum(PhotoService &service, const QString &albumTitle, 
                 showReceived(r.picture, r.saved.last().second);
                 Label24->setText(r.notes.last());
             }
-            for (const auto &[path, description] : r.saved) {
-                W.CURR_PHOTOALBUM = albumTitle;
-                W.CURRENT_PATH = path;
-                W.CURR_TYPE = "DA";
-                W.AddOrganizerEntry("DA", description);
+            {
+                // The album's pictures and header, announced to the views once.
+                const orvane::models::AlbumsModel::Batch batch(M.albums);
+                for (const auto &[path, description] : r.saved) {
+                    W.CURR_PHOTOALBUM = albumTitle;
+                    W.CURRENT_PATH = path;
+                    W.CURR_TYPE = "DA";
+                    M.doors.albums->addCurrentFile("DA", description);
+                }
+                W.CURR_TYPE = " A";
+                M.doors.albums->saveDownloadedAlbum(albumTitle, W.CURR_PHOTOALBUM, headerText);
             }
-            W.CURR_TYPE = " A";
-            W.Organizer->saveDownloadedAlbum(albumTitle, W.CURR_PHOTOALBUM, headerText);
-            W.RebuildOrganizerTrees();
-            W.FillAlbumChoices();
             fillChoices();
             QString said = QStringLiteral("%1 of %2 photos of \"%3\" downloaded into %4")
                                .arg(r.saved.size())
@@ -555,7 +554,7 @@ QList<PictureToUpload> CloudArea::currentAlbumPictures() const
 {
     QList<PictureToUpload> out;
     const auto isFile = [](const QString &path) { return QFileInfo(path.trimmed()).isFile(); };
-    for (const auto &p : W.Organizer->albumPictures(W.CURR_PHOTOALBUM, isFile))
+    for (const auto &p : M.albums.albumPictures(W.CURR_PHOTOALBUM, isFile))
         out.append({p.path, p.description, p.searchWord});
     return out;
 }

@@ -14,6 +14,7 @@
 // downloads into the download folder and the organizer.
 #include "cloud/CloudServicePanel.h"
 #include "core/TOrvane1.h"
+#include "models/Models.h"
 #include "core/TabArea.h"
 #include "engines/cloud/DropboxClient.h"
 #include "engines/cloud/FacebookClient.h"
@@ -66,7 +67,7 @@ public:
     static constexpr Service Google = cloudtab::Google, Flickr = cloudtab::Flickr, Facebook = cloudtab::Facebook,
                              Dropbox = cloudtab::Dropbox;
 
-    explicit CloudArea(TOrvane1 &window);
+    CloudArea(TOrvane1 &window, orvane::models::Models &models);
     ~CloudArea() override;
 
     void connectAreas() override;
@@ -76,6 +77,7 @@ public:
     void styleChanged(orvane::AlphaColor textColour) override;
 
     TOrvane1 &window() const { return W; }
+    orvane::models::Models &M;
     CloudServicePanel *panel(Service service) const { return m_panels[service].get(); }
     DropboxFiles *dropboxFiles() const { return m_dropboxFiles.get(); }
 

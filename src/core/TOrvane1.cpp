@@ -232,6 +232,7 @@ void TOrvane1::BuildStatusBar()
     busy->setTextVisible(false);
     StatusBar1->addPermanentWidget(busy);
     busy->hide();
+    m_pictureBusy = busy;
     orvane::SetPictureBusyIndicator([busy](bool on) { busy->setVisible(on); });
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -322,6 +323,8 @@ void TOrvane1::FormCreate()
 
     // 6. File types, then each area's tables and lists.
     Types.InitFileTypes();
+    if (Upcalls.openStores)
+        Upcalls.openStores();
     forEachArea([](TabArea &area) { area.created(); });
     orvane::StartupMark("areas created");
 
@@ -381,7 +384,7 @@ constexpr int kShowRestLatestMs = 1000;
 
 void TOrvane1::FormShow()
 {
-    // 1.
+    // 1. A file named on the command line is the picture opened at start.
     PARM_FILE = lastArgument();
     if (!PARM_FILE.isEmpty())
         LASTPICTURE = PARM_FILE;
@@ -521,7 +524,7 @@ void TOrvane1::closeEvent(QCloseEvent *event)
 void TOrvane1::FormClose()
 {
     FormShowRest();
-    // 1.
+    // 1. Edits not saved yet are offered for saving.
     try {
         if (Upcalls.offerToSaveEdits)
             Upcalls.offerToSaveEdits();
@@ -537,14 +540,37 @@ void TOrvane1::FormClose()
     // 3. Each area's part: the picture's height, queued undo step files
     // finished before the Temp folder is emptied, the player stopped.
     forEachArea([](TabArea &area) { area.closing(); });
+    try {
+        if (Upcalls.closeStores)
+            Upcalls.closeStores();
+    } catch (const std::exception &e) {
+        orvane::services().dialogs->error(QString::fromUtf8(e.what()));
+    }
     if (QFileInfo::exists(ROOTPATH + FILE_DELIM + "Options.cds")) {
+        // The window's place and the options the session changed: when they
+        // cannot be written the user hears it, rather than finding the
+        // window's old state at the next start without a word.
         try {
             SaveWindowOptions();
-        } catch (...) {
+        } catch (const std::exception &e) {
+            orvane::services().dialogs->warning(
+                "Options", "The options could not be saved: " + QString::fromUtf8(e.what()));
         }
     }
-    // 4.
+    // 4. The temporary files go.
     ClearTempFolder();
+}
+
+void TOrvane1::setPictureBusy(bool on)
+{
+    if (m_pictureBusy)
+        m_pictureBusy->setVisible(on);
+}
+
+void TOrvane1::listCountersChanged()
+{
+    if (SetOptn1)
+        SetOptn1->ShowListCounters(*this);
 }
 
 void TOrvane1::ClearTempFolder()

@@ -16,6 +16,7 @@
 #include <vector>
 
 class QLabel;
+class QProgressBar;
 class QStatusBar;
 class QTabWidget;
 class QTimer;
@@ -91,6 +92,11 @@ public:
     void setActiveTab(orvane::MainTab tab);
     QString path(const QString &folder) const { return ROOTPATH + FILE_DELIM + folder; }
     void setStatus(const QString &text);
+    // The list counters (WKALBCOUNT, WKVIDCOUNT, WKMUSCOUNT) changed: the
+    // options window, when it exists, shows them.
+    void listCountersChanged();
+    // The status bar's reading indicator (a picture read on a worker thread).
+    void setPictureBusy(bool on);
     void setCaption(const QString &suffix); // the window's caption: HLDCAPTION - suffix
     // The save dialog as last prepared; running it keeps the filter entry the
     // user chose for the next time.
@@ -98,33 +104,11 @@ public:
     orvane::FileDialogResult runSaveDialog();
     QString statusText() const; // the last text set in the status label
 
-    // Routines of the areas that other areas and windows call; each is defined
-    // in the file of the area that owns it.
-    void LoadPicture();                                                 // edit/EditArea.cpp
-    void ChkSaveEdits();                                                // edit/SaveEdits.cpp
-    void SaveUndoSnapshot();                                            // edit/UndoHistory.cpp
-    // The editor's working and opened pictures become the picture, then LoadPicture.
-    void OpenInEditor(const QImage &picture);                           // edit/EditArea.cpp
-    void LoadThumbNails();                                              // browse/ThumbsArea.cpp
-    void AddThumbNailBitmap(const QImage &bitmap, const QString &name); // browse/ThumbsArea.cpp
-    // The organizer store's routines (organizer/OrganizeArea.cpp).
-    void AddOrganizerEntry(const QString &recordType, const QString &description = QString());
-    void RebuildOrganizerTrees();
-    void FillAlbumChoices();
-    // Adds a file to the mail being composed (mail/MailArea.cpp).
-    void AttachFile(const QString &path);
     // Transfers between computers: transfer/PeerTransfers (made by the
-    // received-photos window, owned here); these forward to it. The package
-    // builds ask first and return false on No; done runs once the archive is written.
+    // received-photos window, owned here); Connected: a peer is connected.
     PeerTransfers *Transfers = nullptr;
     bool Connected = false;
     int WKCOUNT = 0;
-    void FindList();
-    void SendPictureToPeer();
-    void SendAlbumToPeer();
-    void SendSlideShowToPeer();
-    bool BuildAlbumPackage(const std::function<void(bool ok)> &done = {});
-    bool BuildSlideShowPackage(const std::function<void(bool ok)> &done = {});
 
     // ---- What the shell starts in the subsystems above it ----
     // The save offer at close and the last picture at start-up (edit), help
@@ -143,6 +127,15 @@ public:
         // has been drawn for the first time (before the rest of its show
         // handler, which may use them); called once.
         std::function<void()> makeStartWindows;
+        // The stores the areas share (albums and play lists): opened before
+        // the areas' start-up hooks, closed after their close hooks.
+        std::function<void()> openStores;
+        std::function<void()> closeStores;
+        // A restore of the tables is about to replace these files, and has
+        // (also when it failed): a store holding one writes and closes it,
+        // then reads it again.
+        std::function<void(const QStringList &)> tablesReplacing;
+        std::function<void(const QStringList &)> tablesReplaced;
     };
     UpcallTable Upcalls;
 
@@ -192,6 +185,7 @@ private:
     // Before the controls are made: the style the stored options name.
     void applyStartStyle();
     QString m_appliedStyle, m_styleProblem, m_styleBeforeStart;
+    QProgressBar *m_pictureBusy = nullptr;
     bool m_showRest = false;
     QStringList m_startProblems;
 

@@ -25,6 +25,7 @@ class QSpinBox;
 class QTabWidget;
 class QToolButton;
 class QWidget;
+class TOrvane1;
 
 class TSetOptn1 : public QDialog {
     Q_OBJECT
@@ -100,6 +101,8 @@ public:
 
     // ---- Handlers ----
     void FormShow();
+    // The list counters of the shared state in their fields.
+    void ShowListCounters(const TOrvane1 &m);
     void ListBox1Click();
     void Edit14DblClick();
     void Edit12DblClick();
@@ -129,6 +132,12 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The sharing services in the order of the Sharing tab's rows (CloudKeys).
+    static constexpr orvane::CloudService kServices[orvane::kCloudServiceCount] = {
+        orvane::CloudService::GooglePhotos, orvane::CloudService::Flickr, orvane::CloudService::Dropbox,
+        orvane::CloudService::Facebook};
+
+    // The pages (TSetOptn1Pages.cpp).
     void BuildStylesTab();
     void BuildOptionsTab();
     void BuildEMailTab();

@@ -4,7 +4,7 @@
 #include "core/Services.h"
 #include "core/TOrvane1.h"
 #include "widgets/Controls.h"
-#include "organizer/MediaArea.h"
+#include "models/Models.h"
 #include "engines/codec/Codec.h"
 #include "engines/net/NetJob.h"
 #include "engines/net/PictureAddresses.h"
@@ -57,7 +57,8 @@ QString kindOfAnswer(const Response &answer)
 
 } // namespace
 
-TGetUrl1::TGetUrl1(QWidget *parent) : QDialog(parent)
+TGetUrl1::TGetUrl1(TOrvane1 &window, orvane::models::Models &models, QWidget *parent)
+    : QDialog(parent), W(window), M(models)
 {
     GetUrl1 = this;
     setObjectName("GetUrl1");
@@ -68,8 +69,8 @@ TGetUrl1::TGetUrl1(QWidget *parent) : QDialog(parent)
     build();
     resize(584, 441);
     // The main window's Internet button belongs to this window's Part.
-    if (Orvane1 && Orvane1->ShareBtn)
-        connect(Orvane1->ShareBtn, &QToolButton::clicked, this, &TGetUrl1::ShareBtnClick);
+    if (W.ShareBtn)
+        connect(W.ShareBtn, &QToolButton::clicked, this, &TGetUrl1::ShareBtnClick);
 }
 
 TGetUrl1::~TGetUrl1()
@@ -169,7 +170,7 @@ void TGetUrl1::build()
 
 QString TGetUrl1::listPath() const
 {
-    return Orvane1 ? Orvane1->path(QStringLiteral("PictList.ini")) : QStringLiteral("PictList.ini");
+    return W.path(QStringLiteral("PictList.ini"));
 }
 
 // ---- show and close ----
@@ -191,8 +192,7 @@ void TGetUrl1::FormShow()
     CMBURL->setCurrentIndex(-1);
     ColorPanel1->setCurrentIndex(0);
     ColorPanel1Change();
-    if (Orvane1)
-        Orvane1->CANCEL_FLG = true;
+    W.CANCEL_FLG = true;
     m_clock->start();
     showClock();
     Cube1->setTurning(Cube1->hasPicture());
@@ -301,8 +301,7 @@ void TGetUrl1::SelectBtnClick()
     const QString address = CMBURL->currentText().trimmed();
     Label2->setText(address);
     auto choose = [this] {
-        if (Orvane1)
-            Orvane1->CANCEL_FLG = false;
+        W.CANCEL_FLG = false;
         close();
     };
     // The picture handed over must be the one of the chosen address: a
@@ -322,15 +321,13 @@ void TGetUrl1::SelectBtnClick()
 
 void TGetUrl1::CloseBtnClick()
 {
-    if (Orvane1)
-        Orvane1->CANCEL_FLG = true;
+    W.CANCEL_FLG = true;
     close();
 }
 
 void TGetUrl1::HelpBtnClick()
 {
-    if (Orvane1)
-        Orvane1->ShowHelpWin();
+    W.ShowHelpWin();
 }
 
 void TGetUrl1::CancelBtnClick()
@@ -397,7 +394,7 @@ void TGetUrl1::LoadAddress(const QString &address, std::function<void(bool)> don
         m_job->cancel();
         m_job->waitForFinished();
     }
-    const QString tempDir = Orvane1 ? Orvane1->path(QStringLiteral("Temp")) : QDir::tempPath();
+    const QString tempDir = W.path(QStringLiteral("Temp"));
     QDir().mkpath(tempDir);
     const QString extension = FileNamePart(address).section(QLatin1Char('.'), -1);
     auto result = std::make_shared<PictureDownload>();
@@ -474,7 +471,7 @@ void TGetUrl1::ShareBtnClick()
 
 void TGetUrl1::AfterClose()
 {
-    TOrvane1 &w = *Orvane1;
+    TOrvane1 &w = W;
     if (w.CANCEL_FLG)
         return;
     const QString address = Label2->text();
@@ -482,14 +479,14 @@ void TGetUrl1::AfterClose()
     switch (KindOfAddress(address)) {
     case AddressKind::Picture:
         // Unsaved edits are offered for saving before the picture replaces them.
-        w.ChkSaveEdits();
-        w.OpenInEditor(Image1);
+        M.doors.editor->offerToSaveEdits();
+        M.doors.editor->openPicture(Image1);
         w.CURRENT_PATH = FileNamePart(address);
         w.setActiveTab(orvane::MainTab::Edit);
         break;
     case AddressKind::Media:
         // Streamed by the MultiMedia tab's player, as a radio stream may be.
-        w.Media->PlayMediaFile(address, {QStringLiteral("icy=1")});
+        M.doors.media->playMediaFile(address, {QStringLiteral("icy=1")});
         break;
     case AddressKind::Other:
         break;

@@ -18,6 +18,10 @@
 
 class QComboBox;
 class QLabel;
+class TOrvane1;
+namespace orvane::models {
+struct Models;
+}
 class QListWidget;
 class QProgressBar;
 class QPushButton;
@@ -33,7 +37,7 @@ class TurningObjectView;
 class TGetUrl1 : public QDialog {
     Q_OBJECT
 public:
-    explicit TGetUrl1(QWidget *parent = nullptr);
+    TGetUrl1(TOrvane1 &window, orvane::models::Models &models, QWidget *parent = nullptr);
     ~TGetUrl1() override;
 
     // ---- Controls ----
@@ -84,6 +88,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    TOrvane1 &W;
+    orvane::models::Models &M;
     void build();
     void setBusy(bool busy);
     void showClock();

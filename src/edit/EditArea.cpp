@@ -21,7 +21,6 @@
 #include "widgets/ImageControl.h"
 #include "widgets/PictureJobs.h"
 #include "print/TPrntPrmpt1.h"
-#include "mail/MailArea.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,7 +41,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-EditArea::EditArea(TOrvane1 &window) : TabArea(window, orvane::MainTab::Edit) {}
+EditArea::EditArea(TOrvane1 &window, orvane::models::Models &models)
+    : TabArea(window, orvane::MainTab::Edit), M(models)
+{
+}
 
 EditArea::~EditArea()
 {
@@ -206,7 +208,7 @@ void EditArea::connectAreas()
     connect(W.TPrevBtn, &QToolButton::clicked, this, &EditArea::TPrevBtnClick);
     connect(W.TNextBtn, &QToolButton::clicked, this, &EditArea::TNextBtnClick);
     connect(W.UndoBtn, &QToolButton::clicked, Undo, &UndoSteps::UndoBtnClick);
-    connect(EditTab->SendBtn, &QToolButton::clicked, W.Mail, &MailArea::SendBtnClick);
+    connect(EditTab->SendBtn, &QToolButton::clicked, this, [this] { M.doors.mail->mailCurrentPicture(); });
 }
 
 // ---------------------------------------------------------------- the main window's steps
@@ -332,8 +334,7 @@ void EditArea::ShowStartBusy(bool on)
 {
     // The status bar's reading indicator, also shown while a picture is read
     // for an open; the window stays usable meanwhile.
-    if (auto *busy = W.StatusBar1 ? W.StatusBar1->findChild<QProgressBar *>(QStringLiteral("PictureBusy")) : nullptr)
-        busy->setVisible(on);
+    W.setPictureBusy(on);
 }
 
 void EditArea::ShowStartMessage(const QString &message)
@@ -423,12 +424,12 @@ void EditArea::LoadPicture()
     W.OpenedPicturesPos = int(W.OpenedPictures.size()) - 1;
     // 2. A damaged file's warning goes with its path.
     W.setStatus(PictureStatus(W.CURRENT_PATH, PictureWarning));
-    // 3.
+    // 3. The resize fields and the overview show the new picture's size.
     const QImage &bitmap = Image1->Bitmap();
     EditTab->RSzeHBtn->setText(QString::number(bitmap.height()));
     EditTab->RSzeWBtn->setText(QString::number(bitmap.width()));
     Image6->setBitmap(bitmap);
-    // 4.
+    // 4. The picture has a file name now; the caption shows it on the Edit tab.
     UnnamedPicture = false;
     const int delim = W.InStrRev(W.CURRENT_PATH, W.FILE_DELIM2);
     W.PICTFILENAME = delim > 0 ? W.CURRENT_PATH.mid(delim) : W.CURRENT_PATH;
@@ -441,9 +442,9 @@ void EditArea::LoadPicture()
     Draw->ResetDrawModes();
     Undo->StartHistory();
     Undo->SaveUndoSnapshot();
-    // 6.
+    // 6. Placed in the control at the size that fits it.
     PlacePicture();
-    // 7.
+    // 7. An opened picture can be sent to another computer.
     W.SendPictBtn->setEnabled(true);
 }
 
@@ -497,8 +498,6 @@ void EditArea::OpenCapturedPicture(const QImage &frame)
         activated();
 }
 
-void TOrvane1::LoadPicture() { Editor->LoadPicture(); }
-void TOrvane1::OpenInEditor(const QImage &picture) { Editor->OpenInEditor(picture); }
 
 void EditArea::favorite()
 {
@@ -514,8 +513,7 @@ void EditArea::favorite()
         orvane::services().dialogs->warning("Favorite", "Make a photo album on the Organize tab first.");
         return;
     }
-    W.AddOrganizerEntry("DA");
-    W.RebuildOrganizerTrees();
+    M.doors.albums->addCurrentFile("DA"); // the Organize tab's trees follow the albums model
     W.setStatus(W.CURRENT_PATH + " added to " + W.CURR_PHOTOALBUM);
 }
 
@@ -677,10 +675,18 @@ void EditArea::TabControl2Change()
 void EditArea::sendToPeer()
 {
     endAdjustment();
-    W.SendPictureToPeer();
+    // A picture that is its file as opened or saved (turned or not) travels
+    // as that file, with everything the file holds.
+    orvane::doors::PictureToSend picture;
+    picture.picture = workingPicture();
+    picture.file = UnnamedPicture ? QString() : W.CURRENT_PHOTOPATH;
+    picture.turn = Turns.of(picture.file, picture.picture);
+    picture.edited = W.NEEDSAVE_FLG;
+    picture.name = W.PICTFILENAME;
+    M.doors.peers->sendPicture(picture);
 }
 
-void EditArea::print() { TPrntPrmpt1::PrintBtnClick(W, TPrntPrmpt1::Page::Pictures); }
+void EditArea::print() { TPrntPrmpt1::PrintBtnClick(W, M, TPrntPrmpt1::Page::Pictures); }
 
 void EditArea::waitForFilter()
 {

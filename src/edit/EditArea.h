@@ -16,7 +16,8 @@
 // (workingPicture, setPreviousPicture, OpenInEditor, OpenCapturedPicture...).
 #include "core/TabArea.h"
 #include "core/TOrvane1.h"
-#include "edit/SaveWithMetadata.h"
+#include "core/SaveWithMetadata.h"
+#include "models/Models.h"
 
 #include <QImage>
 #include <array>
@@ -39,10 +40,10 @@ class TextSubTab;
 class MergeSubTab;
 class UndoSteps;
 
-class EditArea : public TabArea {
+class EditArea : public TabArea, public orvane::doors::EditorDoor {
     Q_OBJECT
 public:
-    explicit EditArea(TOrvane1 &window);
+    EditArea(TOrvane1 &window, orvane::models::Models &models);
     ~EditArea() override;
 
     void connectAreas() override;
@@ -108,8 +109,6 @@ public:
     // The previous picture (Image3), the second input of transitions and
     // blends: the given picture, or the file at path read again (none when
     // it cannot be read any more; it changed since it was opened).
-    void setPreviousPicture(const QImage &picture);
-    void setPreviousPictureFile(const QString &path);
     // After a save to path: the picture being edited is that file from now on.
     void SavedAs(const QString &path, const orvane::SavedPicture &saved);
     // The status text for a picture's path: the path, and its warning if any.
@@ -131,6 +130,19 @@ public:
 
     // The save offer before the picture is replaced (SaveEdits.cpp).
     void ChkSaveEdits();
+
+    // The editor door: what the other tabs and windows ask of the editor.
+    void offerToSaveEdits() override { ChkSaveEdits(); }
+    void openPicture(const QImage &picture, const QString &warning = QString()) override
+    {
+        OpenInEditor(picture, warning);
+    }
+    void openedFromFile(const QString &path) override { OpenedFromFile(path); }
+    void setPreviousPicture(const QImage &picture) override;
+    void setPreviousPictureFile(const QString &path) override;
+    void openCapturedPicture(const QImage &frame) override { OpenCapturedPicture(frame); }
+
+    orvane::models::Models &M;
 
     // Runs that replace the working picture while a slider or grip is dragged.
     std::unique_ptr<PictureJobs> WorkingPictureJobs;

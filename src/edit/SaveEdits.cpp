@@ -5,7 +5,7 @@
 // is the file it was saved to: the save offer names that file, and asks
 // nothing until the picture changes again.
 #include "core/PictureFiles.h"
-#include "edit/SaveWithMetadata.h"
+#include "core/SaveWithMetadata.h"
 #include "widgets/ImageControl.h"
 #include "edit/EditArea.h"
 #include "core/Services.h"
@@ -127,4 +127,3 @@ void EditArea::SavedAs(const QString &file, const orvane::SavedPicture &saved)
     }
 }
 
-void TOrvane1::ChkSaveEdits() { Editor->ChkSaveEdits(); }

@@ -2,6 +2,7 @@
 
 #include "core/PictureFiles.h"
 #include "core/TOrvane1.h"
+#include "models/Models.h"
 #include "widgets/Controls.h"
 #include "widgets/EventHook.h"
 #include "widgets/ImageControl.h"
@@ -55,7 +56,8 @@ QRect nameGeometry(int cellWidth)
 
 } // namespace
 
-TCameraWin1::TCameraWin1(QWidget *parent) : QDialog(parent)
+TCameraWin1::TCameraWin1(TOrvane1 &window, orvane::models::Models &models, QWidget *parent)
+    : QDialog(parent), W(window), M(models)
 {
     CameraWin1 = this;
     setObjectName("CameraWin1");
@@ -192,12 +194,11 @@ void TCameraWin1::build()
     connect(HelpBtn, &QPushButton::clicked, this, &TCameraWin1::HelpBtnClick);
     // Snap shots live only in this window: closing the program would drop
     // those not saved, so the main window's close asks first.
-    if (Orvane1)
-        EventHook::install(Orvane1, [self = QPointer<TCameraWin1>(this)](QEvent *event) {
-            if (event->type() == QEvent::Close && self)
-                self->offerToSaveSnapshots();
-            return false;
-        });
+    EventHook::install(&W, [self = QPointer<TCameraWin1>(this)](QEvent *event) {
+        if (event->type() == QEvent::Close && self)
+            self->offerToSaveSnapshots();
+        return false;
+    });
 }
 
 // ---------------------------------------------------------------- showing
@@ -221,8 +222,8 @@ void TCameraWin1::hideEvent(QHideEvent *event)
 
 void TCameraWin1::FormShow()
 {
-    if (Orvane1 && Orvane1->Editor)
-        Image1->setBitmap(Orvane1->Editor->workingPicture());
+    if (W.Editor)
+        Image1->setBitmap(W.Editor->workingPicture());
     // The camera is looked for at each showing: one plugged in meanwhile is found.
     if (!m_source || !m_source->isActive()) {
         m_source = orvane::camera::makeFrameSource();
@@ -255,7 +256,7 @@ void TCameraWin1::FormShow()
     SaveDialog1.filterIndex = 3;
     SaveDialog1.title = "Save Photo in ThumbNail to Folder";
     SaveDialog1.defaultExt = "jpg";
-    SaveDialog1.fileName = (Orvane1 ? Orvane1->SAVETOTRAN_FOLDER : QString()) + "any name";
+    SaveDialog1.fileName = W.SAVETOTRAN_FOLDER + "any name";
 }
 
 void TCameraWin1::showNoCamera(const QString &reason)
@@ -411,8 +412,7 @@ void TCameraWin1::AddThmbBtnClick()
             break;
         WKTHMBNAME = QString(base).insert(base.size() - 4, "-" + QString::number(n));
     }
-    if (Orvane1)
-        Orvane1->AddThumbNailBitmap(picture, WKTHMBNAME); // counts the thumbnail as well
+    M.doors.thumbnails->addPicture(picture, WKTHMBNAME); // counts the thumbnail as well
     addSnapshotItem(picture, WKTHMBNAME);
     SaveBtn->setEnabled(true);
     Label1->setText(WKTHMBNAME + " taken.");
@@ -469,7 +469,7 @@ bool TCameraWin1::saveSnapshotsInto(const QList<QListWidgetItem *> &items, const
     SaveDialog1.fileName = answer.files.first();
     // The folder of the chosen file, up to and including its last separator.
     const QString chosen = QDir::toNativeSeparators(answer.files.first());
-    const QChar delim = Orvane1 ? Orvane1->FILE_DELIM2 : QDir::separator();
+    const QChar delim = W.FILE_DELIM2;
     const QString folder = chosen.left(chosen.lastIndexOf(delim) + 1);
     QList<QPair<QImage, QString>> pictures;
     QStringList names;
@@ -590,26 +590,22 @@ void TCameraWin1::waitForSaving()
 
 void TCameraWin1::SelctBtnClick()
 {
-    if (!Orvane1)
-        return;
     if (ListBox1->count() == 0) {
         Label1->setText(noSnapshotsText("yet") + " Then Select puts the camera's picture into the editor.");
         return;
     }
     WKTHMBNAME = orvane::camera::snapshotName(orvane::services().clock->now());
-    Orvane1->ChkSaveEdits();
+    M.doors.editor->offerToSaveEdits();
     // The live picture (not the chosen snap shot) goes to the editor, under
     // the new name (a bare file name until it is saved).
     const QImage picture = Image1->Bitmap();
-    Orvane1->CURRENT_PATH = WKTHMBNAME;
-    Orvane1->OpenInEditor(picture);
-    Orvane1->setActiveTab(orvane::MainTab::Edit);
+    W.CURRENT_PATH = WKTHMBNAME;
+    M.doors.editor->openPicture(picture);
+    W.setActiveTab(orvane::MainTab::Edit);
 }
 
 void TCameraWin1::HelpBtnClick()
 {
-    if (!Orvane1)
-        return;
-    Orvane1->FRMCAM_FLG = true;
-    Orvane1->ShowHelpWin();
+    W.FRMCAM_FLG = true;
+    W.ShowHelpWin();
 }

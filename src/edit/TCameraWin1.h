@@ -17,6 +17,10 @@ class QGroupBox;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
+class TOrvane1;
+namespace orvane::models {
+struct Models;
+}
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
@@ -32,7 +36,7 @@ class FrameSource;
 class TCameraWin1 : public QDialog {
     Q_OBJECT
 public:
-    explicit TCameraWin1(QWidget *parent = nullptr);
+    TCameraWin1(TOrvane1 &window, orvane::models::Models &models, QWidget *parent = nullptr);
     ~TCameraWin1() override;
 
     // The main window's Camera button: shows the window (not modal).
@@ -90,6 +94,8 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    TOrvane1 &W;
+    orvane::models::Models &M;
     void FormCreate();
     void build();
     void setCameraCaption(bool running);

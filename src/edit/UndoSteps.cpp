@@ -208,4 +208,3 @@ void UndoSteps::FinishUndoWrites()
         UndoWriter->waitAll();
 }
 
-void TOrvane1::SaveUndoSnapshot() { Editor->Undo->SaveUndoSnapshot(); }

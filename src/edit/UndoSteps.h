@@ -4,7 +4,7 @@
 // writer's worker thread), and Undo steps back through them.
 #include "edit/EditPanel.h"
 
-#include "edit/SaveWithMetadata.h"
+#include "core/SaveWithMetadata.h"
 
 #include <QHash>
 #include <QRegion>

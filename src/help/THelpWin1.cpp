@@ -21,7 +21,7 @@ using orvane::MainTab;
 
 THelpWin1 *HelpWin1 = nullptr;
 
-THelpWin1::THelpWin1(QWidget *parent) : QDialog(parent, Qt::Window)
+THelpWin1::THelpWin1(TOrvane1 &window) : QDialog(&window, Qt::Window), W(window)
 {
     HelpWin1 = this;
     setObjectName("HelpWin1");
@@ -94,9 +94,7 @@ THelpWin1::THelpWin1(QWidget *parent) : QDialog(parent, Qt::Window)
 
     // Create handler.
     HELPWIN_FLG = true;
-    if (Orvane1) {
-        move(Orvane1->geometry().topLeft());
-    }
+    move(W.geometry().topLeft());
     ListBox1->setCurrentRow(0);
 }
 
@@ -172,9 +170,7 @@ void THelpWin1::showEvent(QShowEvent *event)
 
 void THelpWin1::FormShow()
 {
-    if (!Orvane1)
-        return;
-    TOrvane1 &m = *Orvane1;
+    TOrvane1 &m = W;
     orvane::HelpOrigin origin;
     origin.cloud = m.FRMCLOUD_FLG;
     origin.tether = m.FRMTETH_FLG;
@@ -200,7 +196,7 @@ void THelpWin1::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
     // In the macOS mode the topic follows the place each time the window is activated.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && Orvane1 && Orvane1->MAC_FLG)
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && W.MAC_FLG)
         FormShow();
 }
 
@@ -278,7 +274,7 @@ void THelpWin1::SetTextSize(int points)
 void TOrvane1::ShowHelpWin()
 {
     if (!THelpWin1::HELPWIN_FLG || !HelpWin1)
-        new THelpWin1(this); // owned by the main window, closed with it
+        new THelpWin1(*this); // owned by the main window, closed with it
     if (HelpWin1->isVisible())
         HelpWin1->FormShow(); // asked again while open: the topic follows the new place
     else

@@ -4,6 +4,8 @@
 // contents list and Previous/Next to walk the topics. Created on first use
 // and then reused; shown beside the main window, not modal.
 #include <QDialog>
+
+class TOrvane1;
 #include <QList>
 #include <QPair>
 
@@ -16,7 +18,8 @@ class QToolButton;
 class THelpWin1 : public QDialog {
     Q_OBJECT
 public:
-    explicit THelpWin1(QWidget *parent = nullptr);
+    // The main window: its place and what asked for help (its FRM..._FLG).
+    explicit THelpWin1(TOrvane1 &window);
     ~THelpWin1() override;
     // The window exists (ShowHelpWin makes it once, the main window owns it).
     static inline bool HELPWIN_FLG = false;
@@ -51,6 +54,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    TOrvane1 &W;
     void LoadHelpText();
     void SyncContents();
 

@@ -10,7 +10,7 @@
 
 TMessageWin1 *MessageWin1 = nullptr;
 
-TMessageWin1::TMessageWin1(QWidget *parent) : QDialog(parent, Qt::Tool)
+TMessageWin1::TMessageWin1(TOrvane1 &window, QWidget *parent) : QDialog(parent, Qt::Tool), W(window)
 {
     MessageWin1 = this;
     setObjectName("MessageWin1");
@@ -48,19 +48,19 @@ TMessageWin1::~TMessageWin1()
 void TMessageWin1::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    Label1->setText(Orvane1->MESSAGEWIN_MSG);
-    Orvane1->CANCEL_FLG = true;
+    Label1->setText(W.MESSAGEWIN_MSG);
+    W.CANCEL_FLG = true;
 }
 
 void TMessageWin1::OKBtnClick()
 {
-    Orvane1->CANCEL_FLG = false;
+    W.CANCEL_FLG = false;
     close();
 }
 
 void TMessageWin1::CancelBtnClick()
 {
-    Orvane1->CANCEL_FLG = true;
+    W.CANCEL_FLG = true;
     close();
 }
 

@@ -7,11 +7,12 @@
 
 class QLabel;
 class QPushButton;
+class TOrvane1;
 
 class TMessageWin1 : public QDialog {
     Q_OBJECT
 public:
-    explicit TMessageWin1(QWidget *parent = nullptr);
+    explicit TMessageWin1(TOrvane1 &window, QWidget *parent = nullptr);
     ~TMessageWin1() override;
 
     QLabel *Label1 = nullptr;
@@ -23,6 +24,9 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+
+private:
+    TOrvane1 &W; // the question and the answer: MESSAGEWIN_MSG, CANCEL_FLG
 };
 
 extern TMessageWin1 *MessageWin1;

@@ -56,7 +56,8 @@ ConnectionOptions defaultConnectionOptions()
 
 } // namespace
 
-MailArea::MailArea(TOrvane1 &window) : TabArea(window, orvane::MainTab::CloudEMail), m_options(defaultConnectionOptions())
+MailArea::MailArea(TOrvane1 &window, orvane::models::Models &models)
+    : TabArea(window, orvane::MainTab::CloudEMail), M(models), m_options(defaultConnectionOptions())
 {
     Worker.setOptions(m_options);
     Worker.setProgressHandler([this](qint64 done, qint64 total) { showProgress(done, total); });
@@ -423,7 +424,7 @@ void MailArea::CMBEMACCNTChange()
 void MailArea::MSetUpBtnClick()
 {
     if (!EMSETUP_FLG || !EMailSet1)
-        new TEMailSet1(&W);
+        new TEMailSet1(W, *this, &W);
     EMailSet1->show();
     EMailSet1->raise();
 }
@@ -498,4 +499,4 @@ ServerAccount MailArea::popAccount() const
     return {POP_SERVER, quint16(qBound(0, POP_PORT, 65535)), POP_ACCOUNT, POP_PASSWORD, FAllowPlainLogin};
 }
 
-void MailArea::print() { TPrntPrmpt1::PrintBtnClick(W); }
+void MailArea::print() { TPrntPrmpt1::PrintBtnClick(W, M); }

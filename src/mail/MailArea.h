@@ -9,6 +9,7 @@
 // in order, and a failure ends in the standard error display with the
 // engine's sentence (a dead server after its time-out).
 #include "core/TOrvane1.h"
+#include "models/Models.h"
 #include "core/TabArea.h"
 #include "engines/table/ClientDataSet.h"
 #include "engines/mail/MailConnection.h"
@@ -27,10 +28,14 @@ class QToolBar;
 class QToolButton;
 class QTreeWidget;
 
-class MailArea : public TabArea {
+class MailArea : public TabArea, public orvane::doors::MailDoor {
     Q_OBJECT
 public:
-    explicit MailArea(TOrvane1 &window);
+    MailArea(TOrvane1 &window, orvane::models::Models &models);
+    // The mail door: a file attached, the edited picture's file mailed.
+    void attachFile(const QString &path) override { AttachFile(path); }
+    void mailCurrentPicture() override { SendBtnClick(); }
+    orvane::models::Models &M;
     ~MailArea() override;
 
     void created() override;

@@ -192,7 +192,6 @@ void MailArea::AttachFile(const QString &path)
     Msg.parts.push_back(MailPart::fileAttachment(path));
 }
 
-void TOrvane1::AttachFile(const QString &path) { Mail->AttachFile(path); }
 
 void MailArea::AttachBtnClick()
 {
@@ -280,9 +279,9 @@ void MailArea::OrgEMBtnClick()
         W.setActiveTab(orvane::MainTab::CloudEMail);
     };
     if (album)
-        W.BuildAlbumPackage(mail);
+        M.doors.peers->buildAlbumPackage(mail);
     else
-        W.BuildSlideShowPackage(mail);
+        M.doors.peers->buildShowPackage(mail);
 }
 
 void MailArea::ListBox6DblClick()
@@ -295,7 +294,7 @@ void MailArea::ListBox6DblClick()
     const QString folder = FAttachPath.isEmpty() ? W.path(QStringLiteral("EMailAttm")) : FAttachPath;
     const QString path = line.contains(W.FILE_DELIM2) ? line : folder + W.FILE_DELIM + line;
     try {
-        W.OpenInEditor(orvane::LoadPictureFile(path));
+        M.doors.editor->openPicture(orvane::LoadPictureFile(path));
     } catch (const orvane::Error &e) {
         mailFailed(e.message());
         return;

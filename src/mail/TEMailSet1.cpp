@@ -68,7 +68,8 @@ QString TEMailSet1::ServerListAddress()
     return QStringLiteral("https://www.arclab.com/en/kb/email/list-of-smtp-and-pop3-servers-mailserver-list.html");
 }
 
-TEMailSet1::TEMailSet1(QWidget *parent) : QDialog(parent)
+TEMailSet1::TEMailSet1(TOrvane1 &window, MailArea &mail, QWidget *parent)
+    : QDialog(parent), W(window), Mail(mail)
 {
     EMailSet1 = this;
     setObjectName("EMailSet1");
@@ -124,8 +125,7 @@ TEMailSet1::TEMailSet1(QWidget *parent) : QDialog(parent)
     // FormCreate: the two login kinds, the second chosen.
     cboAuthType->addItems({kSmtpTypeNone, kSmtpTypeSimple});
     cboAuthType->setCurrentIndex(1);
-    if (Orvane1)
-        Orvane1->Mail->EMSETUP_FLG = true;
+    Mail.EMSETUP_FLG = true;
 }
 
 TEMailSet1::~TEMailSet1()
@@ -307,12 +307,12 @@ void TEMailSet1::FillUnboundEdits()
     if (!tableReady() || (ClientDataSet4.RecordCount() == 0 && ClientDataSet4.State() != DataSetState::Insert))
         return;
     MailAccountValues v = ReadMailAccount(ClientDataSet4);
-    ReadKeyringPasswords(orvane::services().secrets.get(), Orvane1->ROOTPATH,
+    ReadKeyringPasswords(orvane::services().secrets.get(), W.ROOTPATH,
                          ClientDataSet4.Value(macAccountName).toString(), v);
     POPAccount->setText(v.popAccount);
-    POPPassword->setText(v.hasPopPassword ? v.popPassword : Orvane1->Mail->POP_PASSWORD);
+    POPPassword->setText(v.hasPopPassword ? v.popPassword : Mail.POP_PASSWORD);
     SMTPAccount->setText(v.smtpAccount);
-    SMTPPassword->setText(v.hasSmtpPassword ? v.smtpPassword : Orvane1->Mail->SMTP_PASSWORD);
+    SMTPPassword->setText(v.hasSmtpPassword ? v.smtpPassword : Mail.SMTP_PASSWORD);
 }
 
 // ---- window ----
@@ -342,7 +342,7 @@ void TEMailSet1::FormShow()
     } catch (const TableError &) {
         // What could not be written before is reported then; start afresh.
     }
-    const QString path = Orvane1->path(kMailAccountFile);
+    const QString path = W.path(kMailAccountFile);
     MailAccountOpen opened;
     try {
         opened = OpenMailAccountTable(ClientDataSet4, path, 20);
@@ -389,11 +389,11 @@ void TEMailSet1::FormShow()
 
 orvane::Secrets *TEMailSet1::UsableKeyring() const
 {
-    orvane::Secrets *keyring = MailArea::PasswordKeyring(*Orvane1);
+    orvane::Secrets *keyring = MailArea::PasswordKeyring(W);
     if (!keyring)
         return nullptr;
     // A keyring that does not run answers Unavailable to any question.
-    const auto probe = keyring->read(MailPasswordKey(Orvane1->ROOTPATH, QString(), false));
+    const auto probe = keyring->read(MailPasswordKey(W.ROOTPATH, QString(), false));
     return probe.outcome == orvane::Secrets::Outcome::Unavailable ? nullptr : keyring;
 }
 
@@ -405,7 +405,7 @@ void TEMailSet1::ShowPasswordStore()
     }
     // Without a keyring in the services there is none on this desktop; with
     // one, either it does not run or the user keeps passwords out of it.
-    const bool keptOut = orvane::services().secrets && !MailArea::PasswordKeyring(*Orvane1);
+    const bool keptOut = orvane::services().secrets && !MailArea::PasswordKeyring(W);
     const bool wanted = !keptOut;
     LabelPasswordStore->setText(
         (wanted ? QStringLiteral("No system keyring is available. ")
@@ -417,7 +417,7 @@ void TEMailSet1::ShowPasswordStore()
 
 void TEMailSet1::TablesReplacing(const QStringList &files)
 {
-    if (!files.contains(Orvane1->path(kMailAccountFile)) || !ClientDataSet4.Active())
+    if (!files.contains(W.path(kMailAccountFile)) || !ClientDataSet4.Active())
         return;
     // What the window holds is written (the restore replaces it next);
     // an error here stops the restore before anything is replaced.
@@ -429,7 +429,7 @@ void TEMailSet1::TablesReplacing(const QStringList &files)
 
 void TEMailSet1::TablesReplaced(const QStringList &files)
 {
-    if (!files.contains(Orvane1->path(kMailAccountFile)) || !m_reopen)
+    if (!files.contains(W.path(kMailAccountFile)) || !m_reopen)
         return;
     m_reopen = false;
     FormShow();
@@ -447,16 +447,15 @@ void TEMailSet1::FormClose()
         reportTableError(e.message());
         return;
     }
-    if (Orvane1 && Orvane1->Mail)
-        Orvane1->Mail->ReloadEMailAccounts();
+    Mail.ReloadEMailAccounts();
 }
 
 // ---- handlers ----
 
 void TEMailSet1::EmailChange()
 {
-    POPAccount->setText(Orvane1->Mail->POP_ACCOUNT);
-    SMTPAccount->setText(Orvane1->Mail->SMTP_ACCOUNT);
+    POPAccount->setText(Mail.POP_ACCOUNT);
+    SMTPAccount->setText(Mail.SMTP_ACCOUNT);
 }
 
 void TEMailSet1::EMailBtnClick()
@@ -484,7 +483,7 @@ void TEMailSet1::POPPasswordExit()
         SMTPPassword->setText(POPPassword->text());
 }
 
-void TEMailSet1::GoBtnClick() { Orvane1->ShellOpen(ServerListAddress()); }
+void TEMailSet1::GoBtnClick() { W.ShellOpen(ServerListAddress()); }
 
 void TEMailSet1::CHKSECUREChange()
 {
@@ -562,8 +561,8 @@ void TEMailSet1::EditBtnClick()
 
 void TEMailSet1::SaveBtnClick()
 {
-    Orvane1->Mail->POP_PASSWORD = POPPassword->text();
-    Orvane1->Mail->SMTP_PASSWORD = SMTPPassword->text();
+    Mail.POP_PASSWORD = POPPassword->text();
+    Mail.SMTP_PASSWORD = SMTPPassword->text();
     if (!tableReady())
         return;
     try {
@@ -579,8 +578,8 @@ void TEMailSet1::SaveBtnClick()
     // server later.
     orvane::Secrets *keyring = UsableKeyring();
     const QString account = ClientDataSet4.Value(macAccountName).toString();
-    m_popInKeyring = StorePasswordInKeyring(keyring, Orvane1->ROOTPATH, account, false, POPPassword->text());
-    m_smtpInKeyring = StorePasswordInKeyring(keyring, Orvane1->ROOTPATH, account, true, SMTPPassword->text());
+    m_popInKeyring = StorePasswordInKeyring(keyring, W.ROOTPATH, account, false, POPPassword->text());
+    m_smtpInKeyring = StorePasswordInKeyring(keyring, W.ROOTPATH, account, true, SMTPPassword->text());
     for (QLineEdit *edit : {POPPassword, SMTPPassword}) {
         const bool inKeyring = edit == POPPassword ? m_popInKeyring : m_smtpInKeyring;
         const QString refused = inKeyring || edit->text().trimmed().isEmpty()
@@ -588,12 +587,12 @@ void TEMailSet1::SaveBtnClick()
                                     : UnstorablePasswordCharacters(edit->text());
         if (refused.isEmpty())
             continue;
-        Orvane1->MESSAGEWIN_MSG =
+        W.MESSAGEWIN_MSG =
             QStringLiteral("        The password cannot be stored with these characters: %1 (without a system "
                            "keyring, blanks, ` and \\ and letters outside plain ASCII cannot be kept).")
                 .arg(refused);
-        Orvane1->ShowMessageWin();
-        Orvane1->CANCEL_FLG = false;
+        W.ShowMessageWin();
+        W.CANCEL_FLG = false;
         TabControl1->setCurrentWidget(edit == POPPassword ? TabItem1 : TabItem2);
         edit->setFocus();
         return;
@@ -611,8 +610,7 @@ void TEMailSet1::SaveBtnClick()
     }
     ShowRecord();
     ShowPasswordStore();
-    if (Orvane1->Mail)
-        Orvane1->Mail->ReloadEMailAccounts();
+    Mail.ReloadEMailAccounts();
 }
 
 void TEMailSet1::DeleteBtnClick()
@@ -620,11 +618,11 @@ void TEMailSet1::DeleteBtnClick()
     if (!tableReady())
         return;
     const QString name = AccountName->text().trimmed();
-    Orvane1->MESSAGEWIN_MSG = name.isEmpty() ? QStringLiteral("        Delete this EMail Account?")
+    W.MESSAGEWIN_MSG = name.isEmpty() ? QStringLiteral("        Delete this EMail Account?")
                                              : QStringLiteral("        Delete the EMail Account \"%1\"?").arg(name);
-    Orvane1->ShowMessageWin();
-    if (Orvane1->CANCEL_FLG) {
-        Orvane1->CANCEL_FLG = false;
+    W.ShowMessageWin();
+    if (W.CANCEL_FLG) {
+        W.CANCEL_FLG = false;
         return;
     }
     // The name the keyring knows is the posted one, not a new name typed into
@@ -668,8 +666,8 @@ void TEMailSet1::ClientDataSet4BeforePost()
 {
     // Only Save stores the typed passwords (into the current settings first);
     // a record posted by moving to another keeps the passwords it has.
-    QString pop = m_saving ? Orvane1->Mail->POP_PASSWORD : QString();
-    QString smtp = m_saving ? Orvane1->Mail->SMTP_PASSWORD : QString();
+    QString pop = m_saving ? Mail.POP_PASSWORD : QString();
+    QString smtp = m_saving ? Mail.SMTP_PASSWORD : QString();
     // Where the user keeps passwords in the keyring and one runs, the table's
     // fields stay empty; otherwise they hold the converted form.
     const bool popInKeyring = m_saving && m_popInKeyring, smtpInKeyring = m_saving && m_smtpInKeyring;
@@ -684,9 +682,9 @@ void TEMailSet1::ClientDataSet4BeforePost()
     const QString after = ClientDataSet4.Value(macAccountName).toString();
     if (orvane::Secrets *keyring = orvane::services().secrets.get(); keyring && !after.isEmpty()) {
         if (!popInKeyring && !pop.trimmed().isEmpty())
-            keyring->remove(MailPasswordKey(Orvane1->ROOTPATH, after, false));
+            keyring->remove(MailPasswordKey(W.ROOTPATH, after, false));
         if (!smtpInKeyring && !smtp.trimmed().isEmpty())
-            keyring->remove(MailPasswordKey(Orvane1->ROOTPATH, after, true));
+            keyring->remove(MailPasswordKey(W.ROOTPATH, after, true));
     }
 
     // A renamed account takes along the passwords it keeps in the keyring
@@ -697,7 +695,7 @@ void TEMailSet1::ClientDataSet4BeforePost()
         return;
     const bool popThere = !popInKeyring && ClientDataSet4.Value(macPOPPassword).toString().isEmpty();
     const bool smtpThere = !smtpInKeyring && ClientDataSet4.Value(macSMTPPassword).toString().isEmpty();
-    if (CopyKeyringPasswords(orvane::services().secrets.get(), Orvane1->ROOTPATH, before, after, popThere, smtpThere))
+    if (CopyKeyringPasswords(orvane::services().secrets.get(), W.ROOTPATH, before, after, popThere, smtpThere))
         m_forgetAfterWrite << before;
 }
 
@@ -718,7 +716,7 @@ void TEMailSet1::ForgetReplacedPasswords(const QStringList &names)
 {
     for (const QString &name : std::as_const(m_forgetAfterWrite))
         if (!names.contains(name))
-            ForgetKeyringPasswords(orvane::services().secrets.get(), Orvane1->ROOTPATH, name);
+            ForgetKeyringPasswords(orvane::services().secrets.get(), W.ROOTPATH, name);
     m_forgetAfterWrite.clear();
 }
 
@@ -742,8 +740,8 @@ bool TEMailSet1::ValidateAccount()
     for (const Check &c : checks) {
         if (!c.edit->text().trimmed().isEmpty())
             continue;
-        Orvane1->MESSAGEWIN_MSG = QString::fromUtf8(c.message);
-        Orvane1->ShowMessageWin();
+        W.MESSAGEWIN_MSG = QString::fromUtf8(c.message);
+        W.ShowMessageWin();
         c.edit->setFocus();
         return false;
     }
@@ -754,7 +752,7 @@ void TEMailSet1::OKBtnClick()
 {
     if (!ValidateAccount())
         return;
-    TOrvane1 &w = *Orvane1;
+    TOrvane1 &w = W;
     w.Mail->POP_SERVER = POPServer->text();
     w.Mail->POP_PORT = PortFromText(POPPort->text(), 110);
     w.Mail->POP_ACCOUNT = POPAccount->text();
@@ -774,4 +772,4 @@ void TEMailSet1::CancelBtnClick() { close(); }
 
 // The help window on the mail topic: the same as the main window's Help
 // button while the Cloud / EMail tab is the active one.
-void TEMailSet1::HelpBtnClick() { Orvane1->THelpBtn->click(); }
+void TEMailSet1::HelpBtnClick() { W.THelpBtn->click(); }

@@ -16,11 +16,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class MailArea;
+class TOrvane1;
 
 class TEMailSet1 : public QDialog {
     Q_OBJECT
 public:
-    explicit TEMailSet1(QWidget *parent = nullptr);
+    TEMailSet1(TOrvane1 &window, MailArea &mail, QWidget *parent = nullptr);
     ~TEMailSet1() override;
 
     // The setup window's copy of the account table, ordered by name while shown.
@@ -86,6 +88,8 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    TOrvane1 &W;
+    MailArea &Mail;
     void StepAndShow(const std::function<void()> &step);
     void buildPopTab();
     void buildSmtpTab();

@@ -2,7 +2,7 @@
 
 #include "core/Services.h"
 #include "core/TOrvane1.h"
-#include "organizer/OrganizeArea.h"
+#include "models/AlbumsModel.h"
 #include "widgets/Controls.h"
 
 #include <QFileInfo>
@@ -61,12 +61,11 @@ QString AlbumChooser::choose(QWidget *parent, const QString &title, const QStrin
     return chooser.result() == QDialog::Accepted ? chooser.chosen() : QString();
 }
 
-AlbumChooser::Files AlbumChooser::chooseAlbumFiles(TOrvane1 &window, const QString &title, const QString &prompt)
+AlbumChooser::Files AlbumChooser::chooseAlbumFiles(TOrvane1 &window, orvane::models::AlbumsModel &store,
+                                                   const QString &title, const QString &prompt)
 {
     Files files;
-    if (!window.Organizer)
-        return files;
-    QStringList albums = window.Organizer->albumNames();
+    QStringList albums = store.albumNames();
     albums.removeDuplicates();
     if (albums.isEmpty()) {
         window.setStatus("There is no photo album yet: make one on the Organize tab first");
@@ -75,7 +74,7 @@ AlbumChooser::Files AlbumChooser::chooseAlbumFiles(TOrvane1 &window, const QStri
     files.album = choose(&window, title, prompt, albums, window.CURR_PHOTOALBUM);
     if (files.album.isEmpty())
         return files;
-    for (const orvane::organizer::AlbumPicture &p : window.Organizer->albumPictures(files.album)) {
+    for (const orvane::organizer::AlbumPicture &p : store.albumPictures(files.album)) {
         if (QFileInfo(p.path).isFile())
             files.present << p.path;
         else

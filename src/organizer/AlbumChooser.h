@@ -8,6 +8,9 @@
 
 class QLabel;
 class TOrvane1;
+namespace orvane::models {
+class AlbumsModel;
+}
 class QListWidget;
 class QPushButton;
 
@@ -38,7 +41,8 @@ public:
         // "; 2 files of the album are not on disk and were skipped" (empty when none is).
         QString missingText() const;
     };
-    static Files chooseAlbumFiles(TOrvane1 &window, const QString &title, const QString &prompt);
+    static Files chooseAlbumFiles(TOrvane1 &window, orvane::models::AlbumsModel &store, const QString &title,
+                                  const QString &prompt);
 
     QLabel *PromptLabel = nullptr;
     QListWidget *AlbumList = nullptr;

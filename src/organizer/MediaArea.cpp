@@ -9,7 +9,6 @@
 #include "widgets/Controls.h"
 #include "widgets/EventHook.h"
 #include "widgets/ImageControl.h"
-#include "edit/EditArea.h"
 #include "engines/codec/Codec.h"
 #include "engines/metadata/DisplayColours.h"
 #include "engines/filters/FilterEngine.h"
@@ -78,7 +77,10 @@ constexpr int kTransitionMs = 5000;
 
 // ---------------------------------------------------------------- building
 
-MediaArea::MediaArea(TOrvane1 &window) : TabArea(window, orvane::MainTab::MultiMedia) {}
+MediaArea::MediaArea(TOrvane1 &window, orvane::models::Models &models)
+    : TabArea(window, orvane::MainTab::MultiMedia), M(models)
+{
+}
 
 MediaArea::~MediaArea()
 {
@@ -291,10 +293,23 @@ void MediaArea::created()
     ListBox12->addItems(orvane::filters::filtersInCategory("Transition"));
     if (ListBox12->count() > 0)
         ListBox12->setCurrentRow(0);
+    // The media tree and the album choices follow the albums model.
+    connect(&M.albums, &orvane::models::AlbumsModel::entriesChanged, this, [this] {
+        if (!m_mediaTreePending)
+            setMediaNodes(M.albums.trees().media);
+    });
+    connect(&M.albums, &orvane::models::AlbumsModel::listsChanged, this,
+            [this] { setAlbumChoices(M.albums.albumNames()); });
 }
 
 void MediaArea::started()
 {
+    // The media tree is made once the window is on the screen (shown) or
+    // the tab comes first.
+    m_mediaTreePending = true;
+    if (W.activeTab() == orvane::MainTab::MultiMedia)
+        ensureMediaTree();
+    setAlbumChoices(M.albums.albumNames());
     if (CMBTIME2->count() > 2)
         CMBTIME2->setCurrentIndex(2);
     if (ListBox12->currentItem())
@@ -321,8 +336,19 @@ void MediaArea::deactivated()
     MediaPlayerControl2->hide();
 }
 
+void MediaArea::shown() { ensureMediaTree(); }
+
+void MediaArea::ensureMediaTree()
+{
+    if (!m_mediaTreePending)
+        return;
+    m_mediaTreePending = false;
+    setMediaNodes(M.albums.trees().media);
+}
+
 void MediaArea::activated()
 {
+    ensureMediaTree();
     if (!m_librariesRequested) {
         // The first file played needs the media libraries: they load now, on
         // a worker, while the user picks a file.
@@ -402,7 +428,7 @@ void MediaArea::showVideoView(bool video)
 QStringList MediaArea::listEntries(const OrganizerNode &list)
 {
     // The list's own entries only: a photo album of the same name keeps its pictures.
-    return W.Organizer->listEntries(list.kind, list.key);
+    return M.albums.listEntries(list.kind, list.key);
 }
 
 QModelIndex MediaArea::selectedNode() const
@@ -594,7 +620,7 @@ void MediaArea::TreeView3DblClick(const QModelIndex &index)
     W.CURR_TYPE = orvane::organizer::entryCodeForKind(node->kind);
     W.CURRENT_PATH = node->key.trimmed();
     orvane::organizer::RecordView record;
-    if (!W.Organizer->Store.findByPath(W.CURR_TYPE, W.CURRENT_PATH, &record))
+    if (!M.albums.findByPath(W.CURR_TYPE, W.CURRENT_PATH, &record))
         return;
     W.CURRENT_PATH = record.path;
     if (!QFileInfo(W.CURRENT_PATH).isFile()) {
@@ -645,8 +671,7 @@ bool MediaArea::addPlayingFile(bool ask)
                                                W.CURR_PHOTOALBUM + " ?"))
         return false;
     W.CURRENT_PATH = file;
-    W.AddOrganizerEntry(W.CURR_TYPE);
-    W.RebuildOrganizerTrees();
+    M.doors.albums->addCurrentFile(W.CURR_TYPE); // the trees follow the albums model
     return true;
 }
 
@@ -671,13 +696,11 @@ void MediaArea::deleteItem()
     if (!dialogs.yesNo("Delete", "Do you want to Delete this Video - " + name + " from Video List - " + node.link + " ?"))
         return;
     try {
-        W.Organizer->Store.deleteRecord(node.id);
+        M.albums.deleteRecord(node.id); // the trees follow the albums model
     } catch (const std::exception &e) {
         dialogs.error(QString::fromUtf8(e.what()));
         return;
     }
-    MediaModel->removeNode(index);
-    W.RebuildOrganizerTrees();
 }
 
 // ---------------------------------------------------------------- capture
@@ -712,7 +735,7 @@ void MediaArea::CaptureBtnClick()
     // picture without a file, so no later save offer writes it over the
     // picture that was open before.
     if (!W.NEEDSAVE_FLG)
-        W.Editor->OpenCapturedPicture(captured);
+        M.doors.editor->openCapturedPicture(captured);
 }
 
 // ---------------------------------------------------------------- photo show
@@ -739,7 +762,7 @@ QStringList MediaArea::albumPicturePaths(const QString &album)
         return types.ExtInFilter(orvane::UpperFileExt(p).trimmed()) && QFileInfo(p).isFile();
     };
     QStringList paths;
-    for (const auto &p : W.Organizer->albumPictures(album, isPicture))
+    for (const auto &p : M.albums.albumPictures(album, isPicture))
         paths << p.path;
     return paths;
 }
@@ -866,4 +889,4 @@ QWidget *MediaArea::albumShowWidget() const { return m_surface ? m_surface->widg
 
 QImage MediaArea::albumShowFrame() const { return m_surface ? m_surface->frame() : QImage(); }
 
-void MediaArea::print() { TPrntPrmpt1::PrintBtnClick(W); }
+void MediaArea::print() { TPrntPrmpt1::PrintBtnClick(W, M); }

@@ -12,6 +12,7 @@
 #include "widgets/MediaPlayerView.h"
 #include "engines/media/PlayList.h"
 #include "engines/albums/OrganizerStore.h"
+#include "models/Models.h"
 
 #include <QImage>
 #include <QPointer>
@@ -31,15 +32,16 @@ namespace orvane::slideshow {
 class SlideSurface;
 }
 
-class MediaArea : public TabArea {
+class MediaArea : public TabArea, public orvane::doors::MediaDoor {
     Q_OBJECT
 public:
-    explicit MediaArea(TOrvane1 &window);
+    MediaArea(TOrvane1 &window, orvane::models::Models &models);
     ~MediaArea() override;
 
     void connectAreas() override;
     void created() override;
     void started() override;
+    void shown() override;
     void closing() override;
     void deactivated() override;
     void activated() override;
@@ -50,11 +52,13 @@ public:
     void deleteItem() override;
     void styleChanged(orvane::AlphaColor textColour) override;
 
-    // The media tree: the video and music lists of the organizer store,
-    // filled by the organizer's rebuild.
+    // The media tree: the video and music lists of the albums model.
     void setMediaNodes(QList<orvane::organizer::OrganizerNode> roots);
-    // The albums the album show offers (none chosen), from the organizer.
+    // The albums the album show offers (none chosen), from the albums model.
     void setAlbumChoices(const QStringList &names);
+    // The media door: a file played on this tab.
+    void playMediaFile(const QString &path, const QStringList &options = {}) override { PlayMediaFile(path, options); }
+    orvane::models::Models &M;
 
     // ---- Operations (also used by the Organize and Slide Show tabs) ----
     // Plays one file at normal speed on this tab (made active); a list that
@@ -129,6 +133,8 @@ protected:
     void build() override;
 
 private:
+    void ensureMediaTree();
+    bool m_mediaTreePending = false;
     void buildTransport(class QVBoxLayout *viewArea);
     void buildSide(class QBoxLayout *layout);
     void fileStarted(const QString &path);

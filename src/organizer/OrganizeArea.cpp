@@ -3,7 +3,6 @@
 // OrganizeEditing.cpp).
 #include "organizer/OrganizeArea.h"
 
-#include "browse/ThumbsArea.h"
 #include "engines/thumbs/ThumbnailLoader.h"
 #include "core/OptionsStore.h"
 #include "core/PictureFiles.h"
@@ -13,11 +12,10 @@
 #include "widgets/Controls.h"
 #include "widgets/EventHook.h"
 #include "widgets/ImageControl.h"
-#include "edit/EditArea.h"
 #include "organizer/MediaArea.h"
 #include "organizer/OrganizerTreeModel.h"
 #include "engines/table/ClientDataSet.h"
-#include "slideshow/TSelectFile1.h"
+#include "organizer/TSelectFile1.h"
 #include "print/TPrntPrmpt1.h"
 
 #include <QAction>
@@ -38,6 +36,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QTreeView>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -93,7 +92,10 @@ private:
     int m_request = 0; // the newest list asked for
 };
 
-OrganizeArea::OrganizeArea(TOrvane1 &window) : TabArea(window, orvane::MainTab::Organize) {}
+OrganizeArea::OrganizeArea(TOrvane1 &window, orvane::models::Models &models)
+    : TabArea(window, orvane::MainTab::Organize), M(models)
+{
+}
 
 OrganizeArea::~OrganizeArea()
 {
@@ -296,26 +298,20 @@ void OrganizeArea::connectAreas()
 
 void OrganizeArea::created()
 {
-    OpenOrganizerStore(W.ROOTPATH + W.FILE_DELIM + "Favorites" + W.FILE_DELIM + W.CURRENT_PHOTOALBUMFILE);
+    // The albums are opened before the areas start (the albums model); a
+    // new store, or a start with a picture to open: the detail fields wait
+    // for New.
+    if (M.albums.isEmpty() || !W.PARM_FILE.isEmpty())
+        setDetailsEnabled(false);
+    connect(&M.albums, &orvane::models::AlbumsModel::entriesChanged, this, &OrganizeArea::albumsChanged);
 }
 
-void OrganizeArea::OpenOrganizerStore(const QString &path)
+void OrganizeArea::albumsChanged()
 {
-    // 1.-2.
-    const OrganizerStore::OpenResult opened = Store.open(path);
-    if (!opened.error.isEmpty()) {
-        const QString kept = opened.setAsideAs.isEmpty()
-            ? QStringLiteral("It could not be moved aside and is left as it is; changes made now are not saved.")
-            : QStringLiteral("It was kept as \"%1\".").arg(QFileInfo(opened.setAsideAs).fileName());
-        orvane::services().dialogs->warning(
-            "Organizer",
-            QStringLiteral("The organizer file \"%1\" could not be read (%2). %3 A new, empty organizer was started.")
-                .arg(QFileInfo(path).fileName(), opened.error, kept));
-    }
-    // 3. A new store, or a start with a picture to open: the detail fields
-    // wait for New.
-    if (Store.table().IsEmpty() || !W.PARM_FILE.isEmpty())
-        setDetailsEnabled(false);
+    if (m_ownChange || m_viewsPending)
+        return;
+    RebuildOrganizerTrees();
+    FillAlbumPictureList();
 }
 
 void OrganizeArea::started()
@@ -323,32 +319,42 @@ void OrganizeArea::started()
     // The first album picture becomes the start picture when no last picture
     // is remembered (a remembered one replaces it when the window shows, so
     // it is not decoded for nothing).
-    if (!Store.table().IsEmpty() && W.PARM_FILE.isEmpty() && W.LASTPICTURE.isEmpty()) {
-        auto &t = Store.table();
-        t.setIndexFieldNames("Name");
-        t.First();
-        const QString firstType = t.Value(colRecordType).toString();
-        const QString firstPath = t.Value(colPath).toString();
-        t.Last();
-        const QString lastType = t.Value(colRecordType).toString();
-        const QString lastPath = t.Value(colPath).toString();
-        t.First();
+    if (!M.albums.isEmpty() && W.PARM_FILE.isEmpty() && W.LASTPICTURE.isEmpty()) {
+        const orvane::models::AlbumsModel::Ends ends = M.albums.endsByName();
         try {
-            if (firstType == QLatin1String("DA")) {
-                W.CURRENT_PATH = W.HLDPATH = firstPath;
-                if (QFileInfo(firstPath).isFile())
-                    W.OpenInEditor(orvane::LoadPictureFile(firstPath));
+            if (ends.firstType == QLatin1String("DA")) {
+                W.CURRENT_PATH = W.HLDPATH = ends.firstPath;
+                if (QFileInfo(ends.firstPath).isFile())
+                    M.doors.editor->openPicture(orvane::LoadPictureFile(ends.firstPath));
             }
-            if (lastType == QLatin1String("DA") && QFileInfo(lastPath).isFile())
-                W.Editor->setPreviousPicture(orvane::LoadPictureFile(lastPath));
+            if (ends.lastType == QLatin1String("DA") && QFileInfo(ends.lastPath).isFile())
+                M.doors.editor->setPreviousPicture(orvane::LoadPictureFile(ends.lastPath));
         } catch (const std::exception &) {
             // An unreadable album picture leaves the editor empty at start.
         }
     }
-    try {
-        FillAlbumChoices();
-    } catch (const std::exception &) {
+    // The tree and the picture list are made once the window is on the
+    // screen (shown), or when the tab comes first: a large album table does
+    // not hold the window back.
+    m_viewsPending = true;
+    if (W.activeTab() == orvane::MainTab::Organize) {
+        ensureViews();
+    } else if (W.CURR_PHOTOALBUM.isEmpty()) {
+        // Meanwhile the current list is the one the tree will show first.
+        try {
+            const OrganizerTrees trees = M.albums.trees();
+            if (!trees.organizer.isEmpty())
+                W.CURR_PHOTOALBUM = trees.organizer.first().key;
+        } catch (const std::exception &) {
+        }
     }
+}
+
+void OrganizeArea::ensureViews()
+{
+    if (!m_viewsPending)
+        return;
+    m_viewsPending = false;
     RebuildOrganizerTrees();
     FillAlbumPictureList();
 }
@@ -359,6 +365,7 @@ void OrganizeArea::shown()
     // entry of the picture filter), not JPEG files alone: a PNG chosen
     // under "Jpg" was easy to miss.
     W.HLDFILTER_INDEX3 = kAllPicturesFilterIndex;
+    ensureViews();
     OrgNewBtn->setEnabled(true);
     for (QToolButton *b : {OrgSavBtn, OrgAddBtn, OrgDelBtn})
         b->setEnabled(false);
@@ -367,15 +374,11 @@ void OrganizeArea::shown()
 void OrganizeArea::closing()
 {
     m_pictures->cancel();
-    try {
-        Store.close();
-    } catch (const std::exception &e) {
-        orvane::services().dialogs->error(QString::fromUtf8(e.what()));
-    }
 }
 
 void OrganizeArea::activated()
 {
+    ensureViews();
     const bool hasLists = TreeModel->rowCount() > 0;
     OrgAddBtn->setEnabled(hasLists);
     W.TOpenBtn->setEnabled(hasLists);
@@ -431,26 +434,17 @@ void OrganizeArea::RebuildOrganizerTrees()
     }
     const int selectedId = selectedNode().isValid() ? selectedNode().data(OrganizerTreeModel::IdRole).toInt() : -1;
 
-    // Icons are tested by extension only here; the loader finds out whether
-    // the file is still there when it decodes it.
-    orvane::FileTypes types = W.Types;
-    types.SelectAllPictureTypes();
-    const auto isPicture = [&types](const QString &p) {
-        return types.ExtInFilter(orvane::UpperFileExt(p).trimmed());
-    };
     // Every change of the store was written when it was made, so the
     // rebuild reads the table as it is (no rewrite of an unchanged file).
     OrganizerTrees trees;
     try {
-        trees = Store.buildTrees(isPicture);
+        trees = M.albums.trees();
     } catch (const std::exception &e) {
         orvane::services().dialogs->error(QString::fromUtf8(e.what()));
         return;
     }
     TreeView1->setUpdatesEnabled(false);
     TreeModel->setNodes(std::move(trees.organizer));
-    if (W.Media)
-        W.Media->setMediaNodes(std::move(trees.media));
     TreeView1->expandToDepth(0); // expandAll walks every row again and again: seconds for 100 000
     for (int r = 0; r < TreeModel->rowCount(); ++r) {
         const QModelIndex i = TreeModel->index(r, 0);
@@ -484,21 +478,13 @@ int OrganizeArea::FindListNode(const QString &name) const
     return -1;
 }
 
-void OrganizeArea::FillAlbumChoices()
-{
-    const QStringList names = Store.albumNames();
-    W.Thumbs->setAlbumChoices(names);
-    if (W.Media)
-        W.Media->setAlbumChoices(names);
-}
-
 void OrganizeArea::FillAlbumPictureList()
 {
     m_pictures->cancel();
     ListBox5->clear();
     orvane::FileTypes types = W.Types;
     types.SelectAllPictureTypes();
-    const QList<AlbumPicture> pictures = Store.albumPictures(W.CURR_PHOTOALBUM, [&types](const QString &p) {
+    const QList<AlbumPicture> pictures = M.albums.albumPictures(W.CURR_PHOTOALBUM, [&types](const QString &p) {
         return types.ExtInFilter(orvane::UpperFileExt(p).trimmed());
     });
     QList<QListWidgetItem *> items;
@@ -528,10 +514,10 @@ void OrganizeArea::AddOrganizerEntry(const QString &recordType, const QString &d
         CMBPRIORITY->setCurrentIndex(0);
     if (CMBGROUP->currentIndex() < 0 && CMBGROUP->count() > 0)
         CMBGROUP->setCurrentIndex(0);
-    // 1.-2., 4.
+    // 1.-2., 4. The entry joins the album in force, stamped with the time.
     const QString now = orvane::services().clock->now().toString(QLocale().dateTimeFormat(QLocale::ShortFormat));
     try {
-        Store.addEntry(recordType, W.CURRENT_PATH, W.CURR_PHOTOALBUM, description, CMBPRIORITY->currentText(),
+        M.albums.addEntry(recordType, W.CURRENT_PATH, W.CURR_PHOTOALBUM, description, CMBPRIORITY->currentText(),
                        CMBGROUP->currentText(), now);
     } catch (const orvane::table::TableFullError &e) {
         // The caller shows the error (the application's error box when it
@@ -539,7 +525,7 @@ void OrganizeArea::AddOrganizerEntry(const QString &recordType, const QString &d
         W.setStatus(e.message());
         throw;
     }
-    // 5.
+    // 5. The album's picture list shows the new entry.
     FillAlbumPictureList();
 }
 
@@ -567,11 +553,11 @@ void OrganizeArea::showUploadButtons(bool show)
 
 void OrganizeArea::TreeView1Click(const QModelIndex &index)
 {
-    // 1.
+    // 1. The detail buttons work; the upload buttons wait for an album.
     for (QToolButton *b : {OrgNewBtn, OrgSavBtn, OrgAddBtn, OrgDelBtn})
         b->setEnabled(true);
     showUploadButtons(false);
-    // 2.
+    // 2. Nothing more without a node.
     if (TreeModel->rowCount() == 0 || !index.isValid())
         return;
     const OrganizerNode *node = TreeModel->node(index);
@@ -586,7 +572,7 @@ void OrganizeArea::TreeView1Click(const QModelIndex &index)
         radio[node->kind]->setChecked(true);
     }
     if (node->header) {
-        // 4.
+        // 4. A list's node: its name, description and folder; its pictures listed.
         W.CURR_PHOTOALBUM = node->key;
         Edit8->setText(node->key);
         Edit9->setText(node->description);
@@ -596,16 +582,16 @@ void OrganizeArea::TreeView1Click(const QModelIndex &index)
         if (node->kind == kAlbum)
             showUploadButtons(true);
     } else {
-        // 5.
+        // 5. An entry's node: its name, description and file.
         W.CURR_PHOTOALBUM = node->link;
         Edit8->setText(node->name);
         Edit9->setText(node->description);
         Edit10->setText(node->key);
         W.CURR_TYPE = entryCodeForKind(node->kind);
     }
-    // 6.
+    // 6. The stored priority, group, search word and comments.
     RecordView record;
-    if (Store.findRecord(node->id, &record)) {
+    if (M.albums.findRecord(node->id, &record)) {
         auto choose = [](QComboBox *box, const QString &text) {
             int found = -1;
             for (int i = 0; i < box->count(); ++i)
@@ -631,13 +617,13 @@ void OrganizeArea::TreeView1Click(const QModelIndex &index)
     m_lastClickedId = node->id;
     m_editingId = node->id;
     updateMoveActions();
-    // 7.
+    // 7. The file dialogs offer the files of the node's kind.
     W.SetDialogFilter();
 }
 
 void OrganizeArea::TreeView1DblClick(const QModelIndex &index)
 {
-    // 1.
+    // 1. The upload buttons show again only for an album.
     showUploadButtons(false);
     if (TreeModel->rowCount() == 0 || !index.isValid())
         return;
@@ -645,25 +631,25 @@ void OrganizeArea::TreeView1DblClick(const QModelIndex &index)
     if (!node)
         return;
     if (node->header) {
-        // 2.
+        // 2. A list's node lists its pictures.
         W.CURR_PHOTOALBUM = node->key;
         FillAlbumPictureList();
         showUploadButtons(true);
         return;
     }
-    // 3.
+    // 3. An entry's node opens its file.
     W.CURRENT_PATH = node->key;
     RecordView record;
-    if (!Store.findByPath(W.CURR_TYPE, W.CURRENT_PATH, &record))
+    if (!M.albums.findByPath(W.CURR_TYPE, W.CURRENT_PATH, &record))
         return;
     W.CURRENT_PATH = record.path;
     if (W.HLDPATH.isEmpty())
         W.HLDPATH = W.CURRENT_PATH;
     if (W.CURR_TYPE == QLatin1String("DA")) {
-        W.ChkSaveEdits();
+        M.doors.editor->offerToSaveEdits();
         openAlbumPicture(W.CURRENT_PATH);
     } else if (QFileInfo(W.CURRENT_PATH).isFile()) {
-        W.Media->PlayMediaFile(W.CURRENT_PATH); // video and music on the MultiMedia tab
+        M.doors.media->playMediaFile(W.CURRENT_PATH); // video and music on the MultiMedia tab
     } else {
         W.setStatus("Cannot play " + W.CURRENT_PATH + ": the file is not there.");
     }
@@ -680,8 +666,8 @@ void OrganizeArea::openAlbumPicture(const QString &path)
     }
     W.CURRENT_PATH = path;
     if (!W.HLDPATH.isEmpty() && W.HLDPATH != path && QFileInfo(W.HLDPATH).isFile())
-        W.Editor->setPreviousPictureFile(W.HLDPATH);
-    W.OpenInEditor(picture);
+        M.doors.editor->setPreviousPictureFile(W.HLDPATH);
+    M.doors.editor->openPicture(picture);
     W.setActiveTab(orvane::MainTab::Edit);
 }
 
@@ -692,27 +678,29 @@ void OrganizeArea::ListBox5DblClick()
     QListWidgetItem *item = ListBox5->currentItem();
     if (ListBox5->count() == 0 || !item)
         return;
-    W.ChkSaveEdits();
+    M.doors.editor->offerToSaveEdits();
     W.HLDPATH = W.CURRENT_PATH;
     W.CURRENT_PATH = item->data(kPictureListRole).toString();
     RecordView record;
-    if (Store.findByPath("DA", W.CURRENT_PATH, &record))
+    if (M.albums.findByPath("DA", W.CURRENT_PATH, &record))
         openAlbumPicture(record.path);
 }
 
 void OrganizeArea::mnuViewClick()
 {
     RecordView record;
-    if (m_lastClickedId < 0 || !Store.findRecord(m_lastClickedId, &record))
+    if (m_lastClickedId < 0 || !M.albums.findRecord(m_lastClickedId, &record))
         return;
-    W.ChkSaveEdits();
+    M.doors.editor->offerToSaveEdits();
     W.HLDPATH = W.CURRENT_PATH;
     openAlbumPicture(record.path);
 }
 
 void OrganizeArea::SortMenuClick(const QString &indexFieldNames)
 {
-    Store.sortBy(indexFieldNames);
+    // The tree keeps its own order; the album choices follow the table's.
+    const QScopedValueRollback own(m_ownChange, true);
+    M.albums.sortBy(indexFieldNames);
 }
 
 // ---------------------------------------------------------------- toolbar Favorite
@@ -729,8 +717,9 @@ void OrganizeArea::favorite()
 
 // ---------------------------------------------------------------- a received picture into an album
 
-void OrganizeArea::AddReceivedPicture(const QImage &picture, const QString &name, const QString &album)
+void OrganizeArea::addReceivedPicture(const QImage &picture, const QString &name, const QString &album)
 {
+    const QScopedValueRollback own(m_ownChange, true);
     if (album.isEmpty())
         return;
     // 1. The name comes from another computer or a service: it names a file
@@ -740,46 +729,19 @@ void OrganizeArea::AddReceivedPicture(const QImage &picture, const QString &name
     // A file of that name is kept; the new picture gets a free name ("-2"...).
     W.CURRENT_PATH = orvane::FreeFileName(W.WKDWNLD_PATH, safe, ".jpg");
     W.CURR_PHOTOALBUM = album;
-    // 2.
+    // 2. The picture is saved there; the album gets nothing when that fails.
     try {
         orvane::SavePictureFile(picture, W.CURRENT_PATH);
     } catch (const std::exception &e) {
         orvane::services().dialogs->warning("Add to Album", QString::fromUtf8(e.what()));
         return;
     }
-    // 3.
+    // 3. The saved file joins the album, shown on the Organize tab.
     AddOrganizerEntry("DA");
     W.setActiveTab(orvane::MainTab::Organize);
     RebuildOrganizerTrees();
     FillAlbumPictureList();
 }
-
-// ---------------------------------------------------------------- the Thumbnails tab's album view
-
-void OrganizeArea::ShowAlbumThumbnails(const QString &album)
-{
-    W.CURRENT_THUMBS = album;
-    QStringList paths;
-    try {
-        for (const AlbumPicture &p : Store.albumPictures(album, {}))
-            paths << p.path;
-    } catch (const std::exception &) {
-        return; // the view stays as it was
-    }
-    W.Thumbs->ListThumbnailFiles(paths, album);
-    W.setStatus(album);
-}
-
-// ---------------------------------------------------------------- routines through the main window
-
-void TOrvane1::AddOrganizerEntry(const QString &recordType, const QString &description)
-{
-    Organizer->AddOrganizerEntry(recordType, description);
-}
-
-void TOrvane1::RebuildOrganizerTrees() { Organizer->RebuildOrganizerTrees(); }
-
-void TOrvane1::FillAlbumChoices() { Organizer->FillAlbumChoices(); }
 
 void OrganizeArea::setGroupChoices(const QStringList &names, int chosen, bool keepChoice)
 {
@@ -801,9 +763,9 @@ int OrganizeArea::chosenKind() const
     return kAlbum;
 }
 
-void OrganizeArea::sendToPeer() { W.SendAlbumToPeer(); }
+void OrganizeArea::sendToPeer() { M.doors.peers->sendAlbum(); }
 
-void OrganizeArea::print() { TPrntPrmpt1::PrintBtnClick(W, TPrntPrmpt1::Page::Favorites); }
+void OrganizeArea::print() { TPrntPrmpt1::PrintBtnClick(W, M, TPrntPrmpt1::Page::Favorites); }
 
 void OrganizeArea::saveDownloadedAlbum(const QString &title, const QString &linkName,
                                        const QString &descriptionAndComments)
@@ -822,15 +784,10 @@ void OrganizeArea::saveDownloadedAlbum(const QString &title, const QString &link
     d.group = CMBGROUP->currentText();
     d.searchWord = title;
     d.lastUpdated = orvane::FlopDate(orvane::services().clock->now());
+    // The header is written when saved (the store writes every change).
     try {
-        Store.saveRecord(title, d);
+        M.albums.saveRecord(title, d);
     } catch (const std::exception &e) {
         orvane::services().dialogs->error(QString::fromUtf8(e.what()));
     }
-    try {
-        Store.write();
-    } catch (const std::exception &e) {
-        orvane::services().dialogs->error(QString::fromUtf8(e.what()));
-    }
-    FillAlbumPictureList();
 }

@@ -5,6 +5,7 @@
 #include "core/TabArea.h"
 #include "core/TOrvane1.h"
 #include "engines/albums/OrganizerStore.h"
+#include "models/Models.h"
 
 #include <QPointer>
 
@@ -22,10 +23,10 @@ class QToolButton;
 class QTreeView;
 class OrganizerTreeModel;
 
-class OrganizeArea : public TabArea {
+class OrganizeArea : public TabArea, public orvane::doors::AlbumsDoor {
     Q_OBJECT
 public:
-    explicit OrganizeArea(TOrvane1 &window);
+    OrganizeArea(TOrvane1 &window, orvane::models::Models &models);
     ~OrganizeArea() override;
 
     void connectAreas() override;
@@ -44,13 +45,9 @@ public:
     QMenu *menu() override { return PopupMenu1; }
     void relayout(int windowWidth) override;
     void styleChanged(orvane::AlphaColor textColour) override;
-    void tablesReplacing(const QStringList &files) override; // OrganizeTables.cpp
-    void tablesReplaced(const QStringList &files) override;
 
-    // The store's routines, reached by other areas through the main window.
-    void OpenOrganizerStore(const QString &path);
+    // The tree and the picture list built again from the albums model.
     void RebuildOrganizerTrees();
-    void FillAlbumChoices();
     void FillAlbumPictureList();
     void AddOrganizerEntry(const QString &recordType, const QString &description = QString());
     // Index of the first root of the tree whose key text equals name; -1.
@@ -80,44 +77,20 @@ public:
     // keepChoice a group the user has chosen stays chosen when it is still
     // offered (the list refilled after a Save of the groups window).
     void setGroupChoices(const QStringList &names, int chosen, bool keepChoice);
-    // The kind of list the radio buttons choose (organizer::Kind).
-    int chosenKind() const;
     // Files dropped on the tree, or chosen by Add Media, into the selected list.
     void addFilesForTest(const QStringList &files) { addFiles(files); }
-    // The Cloud tab's "add to album" (CAddAlbBtn): a received picture, saved
-    // as name + ".jpg" in the received-pictures folder unless that file
-    // exists, joins the album; the Organize tab then shows it.
-    void AddReceivedPicture(const QImage &picture, const QString &name, const QString &album);
-    // The album view of the Thumbnails tab: the album's pictures listed there.
-    void ShowAlbumThumbnails(const QString &album);
+    // The album door: the current file into the current list, a received
+    // picture into an album, a downloaded album's header, the kind chosen.
+    void addCurrentFile(const QString &recordType, const QString &description = QString()) override
+    {
+        AddOrganizerEntry(recordType, description);
+    }
+    void addReceivedPicture(const QImage &picture, const QString &name, const QString &album) override;
+    void saveDownloadedAlbum(const QString &title, const QString &linkName,
+                             const QString &descriptionAndComments) override;
+    int chosenKind() const override;
 
-    // What other windows read of the albums and lists (the print, select,
-    // MultiMedia and cloud windows): narrow doors, the store stays the area's.
-    // Each is empty while the store is not open; none changes the table's
-    // order, filter or current record.
-    QStringList albumNames() { return Store.isOpen() ? Store.albumNames() : QStringList(); }
-    // An album's pictures in path order; with a test, those that pass it.
-    QList<orvane::organizer::AlbumPicture> albumPictures(const QString &album,
-                                                         const orvane::organizer::PictureTest &isPicture = {})
-    {
-        return Store.isOpen() ? Store.albumPictures(album, isPicture) : QList<orvane::organizer::AlbumPicture>();
-    }
-    // Each album's name and first picture, in the order the user sorted them.
-    QList<orvane::organizer::AlbumHeader> albumHeaders()
-    {
-        return Store.isOpen() ? Store.albumHeaders() : QList<orvane::organizer::AlbumHeader>();
-    }
-    // The files of a video or music list (kind: organizer::Kind) in name order.
-    QStringList listEntries(int kind, const QString &list)
-    {
-        return Store.isOpen() ? Store.listEntryPaths(kind, list) : QStringList();
-    }
-    // An album downloaded from a cloud service (title, header texts): its
-    // header written or rewritten with the priority and group chosen on this
-    // tab (item 5 when none is), the table written, the picture list shown again.
-    void saveDownloadedAlbum(const QString &title, const QString &linkName, const QString &descriptionAndComments);
-
-    orvane::organizer::OrganizerStore Store;
+    orvane::models::Models &M;
 
     QTreeView *TreeView1 = nullptr;
     OrganizerTreeModel *TreeModel = nullptr;
@@ -149,6 +122,15 @@ private:
     void showCurrentList(); // the current list in the status bar and the title
     void loadPicturesOfList();
     void updateMoveActions(); // Move/Copy to Album offered for an album entry
+    // The albums model changed: the tree and the picture list follow,
+    // unless the change is one of this tab's own, which rebuilds them
+    // itself once its state is set (m_ownChange).
+    void albumsChanged();
+    bool m_ownChange = false;
+    // The tree and the picture list wait for the first show of the window
+    // or of the tab (ensureViews).
+    void ensureViews();
+    bool m_viewsPending = false;
     // Shows a change the store refused because the table is full.
     void tableFull(const QString &title, const std::exception &e);
 

@@ -3,22 +3,19 @@
 // adding files to the current list.
 #include "organizer/OrganizeArea.h"
 
-#include "browse/ThumbsArea.h"
 #include "engines/thumbs/ThumbnailLoader.h"
 #include "core/OptionsStore.h"
 #include "core/PictureFiles.h"
-#include "core/TSetOptn1.h"
 #include "core/Services.h"
 #include "engines/core/Routines.h"
 #include "widgets/Controls.h"
 #include "widgets/EventHook.h"
 #include "widgets/ImageControl.h"
-#include "edit/EditArea.h"
 #include "organizer/MediaArea.h"
 #include "organizer/OrganizerTreeModel.h"
 #include "organizer/AlbumChooser.h"
 #include "engines/table/ClientDataSet.h"
-#include "slideshow/TSelectFile1.h"
+#include "organizer/TSelectFile1.h"
 #include "print/TPrntPrmpt1.h"
 
 #include <QAction>
@@ -36,6 +33,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QTreeView>
@@ -57,11 +55,11 @@ QString fileNameOf(const QString &path)
 
 void OrganizeArea::OrgNewBtnClick()
 {
-    // 1.
+    // 1. The detail fields open; a group is chosen when none is.
     setDetailsEnabled(true);
     if (CMBGROUP->currentIndex() < 0 && CMBGROUP->count() > 5)
         CMBGROUP->setCurrentIndex(5);
-    // 2.
+    // 2. The new list's name from the kind chosen and its counter.
     QString name;
     if (RDVIDEO->isChecked()) {
         name = "New Video List " + QString::number(W.WKVIDCOUNT);
@@ -81,7 +79,7 @@ void OrganizeArea::OrgNewBtnClick()
     Memo2->clear();
     Memo2->setPlaceholderText("Enter " + name + " Comments Here");
     m_editingId = -1; // Save makes a new record
-    // 3.
+    // 3. The new list waits for Save.
     OrgSavBtn->setEnabled(true);
     Edit8->setFocus();
 }
@@ -95,12 +93,13 @@ void OrganizeArea::save()
 
 void OrganizeArea::OrgSavBtnClick()
 {
+    const QScopedValueRollback own(m_ownChange, true); // this handler rebuilds the views itself
     auto &dialogs = *orvane::services().dialogs;
     const QString name = Edit8->text();
     // A list without a name could not be chosen or found again.
     if (!requireName(Edit8, "You must Enter a Photo Album Name and Description before saving."))
         return;
-    // 1.
+    // 1. A saved list can be opened and given pictures.
     W.TOpenBtn->setEnabled(true);
     OrgAddBtn->setEnabled(true);
     // The record the panel shows (the node clicked last) is updated by its
@@ -108,13 +107,13 @@ void OrganizeArea::OrgSavBtnClick()
     // its name or made.
     RecordView shown;
     const bool editing =
-        m_editingId >= 0 && Store.findRecord(m_editingId, &shown) && shown.recordType == W.CURR_TYPE;
+        m_editingId >= 0 && M.albums.findRecord(m_editingId, &shown) && shown.recordType == W.CURR_TYPE;
     const bool header = isHeaderRecordType(W.CURR_TYPE);
     const QString list = editing ? shown.linkName : W.CURR_PHOTOALBUM;
     // 2. Names are unique among the lists of a kind, and among the entries
     // of one list; another album's entry of the same file name is no clash.
     if ((!editing || shown.name != name) &&
-        Store.nameInUse(W.CURR_TYPE, name, list, editing ? m_editingId : -1)) {
+        M.albums.nameInUse(W.CURR_TYPE, name, list, editing ? m_editingId : -1)) {
         dialogs.warning("Organizer", "Nmae already used.");
         Edit8->setFocus();
         // Renaming a record to the name of another would make one of two.
@@ -125,19 +124,15 @@ void OrganizeArea::OrgSavBtnClick()
     // window's fields are empty while it has not been opened.
     int field = orvane::OptionsField::AlbCounter;
     int *counter = &W.WKALBCOUNT;
-    QSpinBox *shownCounter = SetOptn1 ? SetOptn1->ALBCOUNT : nullptr;
     if (RDVIDEO->isChecked()) {
         field = orvane::OptionsField::VidCounter;
         counter = &W.WKVIDCOUNT;
-        shownCounter = SetOptn1 ? SetOptn1->VIDCOUNT : nullptr;
     } else if (RDMUSIC->isChecked()) {
         field = orvane::OptionsField::MusCounter;
         counter = &W.WKMUSCOUNT;
-        shownCounter = SetOptn1 ? SetOptn1->MUSCOUNT : nullptr;
     }
     ++*counter;
-    if (shownCounter)
-        shownCounter->setValue(*counter);
+    W.listCountersChanged(); // an open options window shows the new count
     if (QFileInfo::exists(W.OptionsFilePath())) {
         try {
             orvane::UpdateStoredOptions(W, {{field, *counter}});
@@ -145,12 +140,12 @@ void OrganizeArea::OrgSavBtnClick()
             // The counter only names the next new list; the save goes on.
         }
     }
-    // 5.
+    // 5. A priority and a group when none is chosen.
     if (CMBPRIORITY->currentIndex() < 0 && CMBPRIORITY->count() > 5)
         CMBPRIORITY->setCurrentIndex(5);
     if (CMBGROUP->currentIndex() < 0 && CMBGROUP->count() > 5)
         CMBGROUP->setCurrentIndex(5);
-    // 4., 6.
+    // 4., 6. The record as the detail fields show it.
     RecordDetails d;
     d.recordType = W.CURR_TYPE;
     d.name = name;
@@ -163,8 +158,8 @@ void OrganizeArea::OrgSavBtnClick()
     d.comments = Memo2->toPlainText();
     d.lastUpdated = orvane::FlopDate(orvane::services().clock->now());
     try {
-        if (!editing || !Store.updateRecord(m_editingId, d))
-            Store.saveRecord(name, d);
+        if (!editing || !M.albums.updateRecord(m_editingId, d))
+            M.albums.saveRecord(name, d);
     } catch (const orvane::table::TableFullError &e) {
         tableFull("Organizer", e);
         return;
@@ -178,7 +173,6 @@ void OrganizeArea::OrgSavBtnClick()
     if (header && (!editing || wasCurrent))
         W.CURR_PHOTOALBUM = name;
     RebuildOrganizerTrees();
-    FillAlbumChoices();
     if (header && !editing)
         selectList(name, kindOfRecordType(W.CURR_TYPE));
     if (header) {
@@ -228,6 +222,7 @@ void OrganizeArea::OrgDelBtnClick() { deleteSelected(); }
 
 void OrganizeArea::deleteSelected()
 {
+    const QScopedValueRollback own(m_ownChange, true); // this handler rebuilds the views itself
     const QModelIndex index = selectedNode();
     if (TreeModel->rowCount() == 0 || !index.isValid())
         return;
@@ -240,14 +235,13 @@ void OrganizeArea::deleteSelected()
         try {
             // The node's own kind names the list: an album and a music list of
             // one name keep each other's entries.
-            Store.deleteList(headerCodeForKind(node.kind), name);
+            M.albums.deleteList(headerCodeForKind(node.kind), name);
         } catch (const std::exception &e) {
             dialogs.error(QString::fromUtf8(e.what()));
             return;
         }
         RebuildOrganizerTrees();
         FillAlbumPictureList();
-        FillAlbumChoices();
         listsChanged();
         return;
     }
@@ -255,7 +249,7 @@ void OrganizeArea::deleteSelected()
     if (!dialogs.yesNo("Delete", "Do you want to Delete this Photo - " + name + " from Photo Album " + node.link + " ?"))
         return;
     try {
-        Store.deleteRecord(node.id);
+        M.albums.deleteRecord(node.id);
     } catch (const std::exception &e) {
         dialogs.error(QString::fromUtf8(e.what()));
         return;
@@ -265,6 +259,7 @@ void OrganizeArea::deleteSelected()
 
 void OrganizeArea::mnuDelAllClick()
 {
+    const QScopedValueRollback own(m_ownChange, true); // this handler rebuilds the views itself
     W.MESSAGEWIN_MSG = "Do You Want to Delete All Favorite Records ?";
     W.ShowMessageWin();
     if (W.CANCEL_FLG) {
@@ -272,7 +267,7 @@ void OrganizeArea::mnuDelAllClick()
         return;
     }
     try {
-        Store.deleteAll();
+        M.albums.deleteAll();
     } catch (const std::exception &e) {
         orvane::services().dialogs->error(QString::fromUtf8(e.what()));
         return;
@@ -280,7 +275,6 @@ void OrganizeArea::mnuDelAllClick()
     TreeModel->clear();
     W.CURR_PHOTOALBUM.clear();
     FillAlbumPictureList();
-    FillAlbumChoices();
     listsChanged();
 }
 
@@ -311,6 +305,7 @@ void OrganizeArea::open(const QStringList &files, int) { addFiles(files); }
 
 void OrganizeArea::addFiles(const QStringList &files)
 {
+    const QScopedValueRollback own(m_ownChange, true); // this handler rebuilds the views itself
     auto &dialogs = *orvane::services().dialogs;
     for (const QString &file : files) {
         W.CURRENT_PATH = file;
@@ -381,7 +376,7 @@ void OrganizeArea::mnuMoveToClick(bool copy)
         return;
     }
     const OrganizerNode node = *TreeModel->node(index);
-    QStringList albums = Store.albumNames();
+    QStringList albums = M.albums.albumNames();
     albums.removeAll(node.link);
     albums.removeDuplicates();
     if (albums.isEmpty()) {
@@ -406,6 +401,7 @@ void OrganizeArea::mnuMoveToClick(bool copy)
 
 void OrganizeArea::moveEntriesTo(const QList<int> &ids, int targetId, bool copy)
 {
+    const QScopedValueRollback own(m_ownChange, true); // this handler rebuilds the views itself
     const QModelIndex target = TreeModel->indexOfId(targetId);
     const OrganizerNode *node = TreeModel->node(target);
     if (!node || ids.isEmpty())
@@ -415,11 +411,11 @@ void OrganizeArea::moveEntriesTo(const QList<int> &ids, int targetId, bool copy)
     const int kind = node->kind;
     const QString movingName = [&] {
         RecordView first;
-        return Store.findRecord(ids.first(), &first) ? fileNameOf(first.path) : QString();
+        return M.albums.findRecord(ids.first(), &first) ? fileNameOf(first.path) : QString();
     }();
     OrganizerStore::MoveResult result;
     try {
-        result = Store.moveEntries(ids, list, kind, copy);
+        result = M.albums.moveEntries(ids, list, kind, copy);
     } catch (const orvane::table::TableFullError &e) {
         tableFull(copy ? "Copy to Album" : "Move to Album", e);
         return;

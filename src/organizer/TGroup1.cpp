@@ -2,6 +2,7 @@
 
 #include "core/Services.h"
 #include "core/TOrvane1.h"
+#include "models/Models.h"
 #include "widgets/Controls.h"
 #include "organizer/OrganizeArea.h"
 
@@ -152,7 +153,8 @@ private:
     TGroup1 &w;
 };
 
-TGroup1::TGroup1(QWidget *parent) : QDialog(parent), Groups(clockNow)
+TGroup1::TGroup1(TOrvane1 &window, orvane::models::Models &models, QWidget *parent)
+    : QDialog(parent), Groups(clockNow), W(window), M(models)
 {
     Group1 = this;
     setObjectName("Group1");
@@ -246,8 +248,8 @@ TGroup1::TGroup1(QWidget *parent) : QDialog(parent), Groups(clockNow)
                 if (!m_syncing && current.isValid())
                     gridRowChosen(current.row());
             });
-    if (Orvane1 && Orvane1->GroupBtn)
-        connect(Orvane1->GroupBtn, &QToolButton::clicked, this, &TGroup1::GroupBtnClick);
+    if (W.GroupBtn)
+        connect(W.GroupBtn, &QToolButton::clicked, this, &TGroup1::GroupBtnClick);
 
     Groups.setUnreadableHandler([](const QString &file, const QString &error, const QString &setAsideAs) {
         if (setAsideAs.isEmpty())
@@ -286,7 +288,7 @@ void TGroup1::bindTable()
 
 void TGroup1::OpenDataFile()
 {
-    const QString root = Orvane1 ? Orvane1->ROOTPATH + Orvane1->FILE_DELIM : QString();
+    const QString root = W.ROOTPATH + W.FILE_DELIM;
     try {
         showOpenResult(Groups.OpenDataFile(root + "Groups.cds"), false);
     } catch (const orvane::table::TableError &e) {
@@ -306,8 +308,8 @@ void TGroup1::showOpenResult(const GroupStore::OpenResult &result, bool keepChoi
 
 void TGroup1::fillGroupChoices(const GroupStore::OpenResult &result, bool keepChoice)
 {
-    if (Orvane1 && Orvane1->Organizer)
-        Orvane1->Organizer->setGroupChoices(result.names, result.chosen, keepChoice);
+    if (W.Organizer)
+        W.Organizer->setGroupChoices(result.names, result.chosen, keepChoice);
 }
 
 void TGroup1::tableChanged()
@@ -379,10 +381,10 @@ void TGroup1::carryRenamedGroup(const QString &oldName, const QString &newName)
     for (int row = 0, rows = t.RecordCount(); row < rows; ++row)
         if (t.ViewValue(row, grpName).toString() == oldName)
             return;
-    if (!Orvane1 || !Orvane1->Organizer)
+    if (!M.albums.isOpen())
         return;
     try {
-        Orvane1->Organizer->Store.renameGroup(oldName, newName);
+        M.albums.renameGroup(oldName, newName);
     } catch (const std::exception &e) {
         orvane::services().dialogs->warning(
             kTitle, QStringLiteral("The albums and lists of the group \"%1\" could not be moved to \"%2\": %3")
@@ -490,9 +492,7 @@ void TGroup1::DeltBtnClick()
     // stored name counts as much as the typed one.
     const QString name = Edit1->text();
     const QString stored = t.State() == DataSetState::Edit ? m_postedName : name;
-    orvane::organizer::OrganizerStore *organizer =
-        Orvane1 && Orvane1->Organizer ? &Orvane1->Organizer->Store : nullptr;
-    if (organizer && (organizer->groupInUse(name) || (stored != name && organizer->groupInUse(stored)))) {
+    if (M.albums.groupInUse(name) || (stored != name && M.albums.groupInUse(stored))) {
         orvane::services().dialogs->warning(kTitle, "This Group is being used in Organizer. Cannot Delete this Group.");
         return;
     }

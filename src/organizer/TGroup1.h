@@ -16,11 +16,15 @@ class QTableView;
 class QToolBar;
 class QToolButton;
 class GroupTableModel;
+class TOrvane1;
+namespace orvane::models {
+struct Models;
+}
 
 class TGroup1 : public QDialog {
     Q_OBJECT
 public:
-    explicit TGroup1(QWidget *parent = nullptr);
+    TGroup1(TOrvane1 &window, orvane::models::Models &models, QWidget *parent = nullptr);
     ~TGroup1() override;
 
     // Opens or creates "Groups.cds" in the root folder and refills the group
@@ -48,6 +52,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    TOrvane1 &W;
+    orvane::models::Models &M;
     friend class GroupTableModel;
     void bindTable();
     void fillGroupChoices(const orvane::organizer::GroupStore::OpenResult &result, bool keepChoice);

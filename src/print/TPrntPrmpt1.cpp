@@ -4,13 +4,12 @@
 #include "core/PictureFiles.h"
 #include "core/Services.h"
 #include "core/TOrvane1.h"
+#include "models/Models.h"
 #include "widgets/Controls.h"
 #include "widgets/EventHook.h"
 #include "widgets/ImageControl.h"
 #include "engines/codec/Codec.h"
-#include "organizer/OrganizeArea.h"
 #include "engines/albums/OrganizerStore.h"
-#include "slideshow/SlideShowArea.h"
 #include "engines/shows/SlideShowStore.h"
 
 #include <QApplication>
@@ -72,7 +71,8 @@ QString readableStamp(const QString &stamp)
 
 // ---------------------------------------------------------------- creation
 
-TPrntPrmpt1::TPrntPrmpt1(TOrvane1 &main) : QDialog(&main, Qt::Window), W(main)
+TPrntPrmpt1::TPrntPrmpt1(TOrvane1 &main, orvane::models::Models &models)
+    : QDialog(&main, Qt::Window), W(main), M(models)
 {
     PrntPrmpt1 = this;
     setObjectName("PrntPrmpt1");
@@ -100,10 +100,10 @@ void TPrntPrmpt1::FormCreate()
     PRNTPRMPT_FLG = true;
 }
 
-void TPrntPrmpt1::PrintBtnClick(TOrvane1 &main, Page page)
+void TPrntPrmpt1::PrintBtnClick(TOrvane1 &main, orvane::models::Models &models, Page page)
 {
     if (!PRNTPRMPT_FLG || !PrntPrmpt1)
-        new TPrntPrmpt1(main); // owned by the main window, closed with it
+        new TPrntPrmpt1(main, models); // owned by the main window, closed with it
     TPrntPrmpt1 *w = PrntPrmpt1;
     if (w->isVisible())
         w->FormShow(); // asked again while open: lists and picture are read again
@@ -268,11 +268,10 @@ void TPrntPrmpt1::FormShow()
     RDSIZE->setChecked(true);
 
     CMBALBUMS->clear();
-    if (W.Organizer)
-        CMBALBUMS->addItems(W.Organizer->albumNames());
+    CMBALBUMS->addItems(M.albums.albumNames());
     CMBSLS->clear();
-    if (W.SlideShows)
-        CMBSLS->addItems(W.SlideShows->showNames());
+    if (M.doors.shows)
+        CMBSLS->addItems(M.doors.shows->showNames());
 
     // The picture as stored on disk, not the edited working picture.
     m_pictureError.clear();
@@ -484,10 +483,8 @@ bool TPrntPrmpt1::PrintAlbumList(QString *title, PrintJob *print)
     }
     // The album's entries in path order, from the organizer's open table.
     QList<AlbumRow> rows;
-    if (W.Organizer) {
-        for (const orvane::organizer::AlbumPicture &p : W.Organizer->albumPictures(album))
-            rows << AlbumRow{p.path, p.description, readableStamp(p.lastUpdated)};
-    }
+    for (const orvane::organizer::AlbumPicture &p : M.albums.albumPictures(album))
+        rows << AlbumRow{p.path, p.description, readableStamp(p.lastUpdated)};
     if (rows.isEmpty()) {
         orvane::services().dialogs->warning(windowTitle(),
                                             QStringLiteral("The album \"%1\" has no pictures to print.").arg(album));
@@ -507,10 +504,10 @@ bool TPrntPrmpt1::PrintSlideShowList(QString *title, PrintJob *print)
         return false;
     }
     QList<ShowRow> pictures, audio;
-    if (W.SlideShows) {
-        for (const auto &f : W.SlideShows->showPictures(CURRENT_SLIDESHOW))
+    if (M.doors.shows) {
+        for (const auto &f : M.doors.shows->showPictures(CURRENT_SLIDESHOW))
             pictures << ShowRow{f.path, f.effect, f.time, f.type, readableStamp(f.lastUpdated)};
-        for (const auto &f : W.SlideShows->showAudio(CURRENT_SLIDESHOW))
+        for (const auto &f : M.doors.shows->showAudio(CURRENT_SLIDESHOW))
             audio << ShowRow{f.path, f.effect, f.time, f.type, readableStamp(f.lastUpdated)};
     }
     if (pictures.isEmpty() && audio.isEmpty()) {

@@ -28,11 +28,14 @@ class QScrollBar;
 class QTabWidget;
 class TImage;
 class TOrvane1;
+namespace orvane::models {
+struct Models;
+}
 
 class TPrntPrmpt1 : public QDialog {
     Q_OBJECT
 public:
-    explicit TPrntPrmpt1(TOrvane1 &main);
+    TPrntPrmpt1(TOrvane1 &main, orvane::models::Models &models);
     ~TPrntPrmpt1() override;
     // The window exists (PrintBtnClick makes it once, the main window owns it).
     static inline bool PRNTPRMPT_FLG = false;
@@ -43,7 +46,7 @@ public:
     enum class Page { AsItWas, Pictures, Favorites, SlideShows };
     // The toolbar's Print: creates the window on first use, shows it, and
     // turns it to the page asked for.
-    static void PrintBtnClick(TOrvane1 &main, Page page = Page::AsItWas);
+    static void PrintBtnClick(TOrvane1 &main, orvane::models::Models &models, Page page = Page::AsItWas);
 
     // ---- Controls ----
     QTabWidget *TabControl1 = nullptr;
@@ -112,6 +115,7 @@ private:
     void setBusy(bool busy);
 
     TOrvane1 &W;
+    orvane::models::Models &M;
     // Fields of the window.
     double PageX = orvane::print::kListPageX, PageY = orvane::print::kListPageY;
     int PAGENO = 1;

@@ -9,7 +9,7 @@ void SlideShowArea::SSAlbumBtnClick()
 {
     const QString show = naming() ? QStringLiteral("the new slide show") : "\"" + W.CURRENT_SLIDESHOW.trimmed() + "\"";
     const AlbumChooser::Files album =
-        AlbumChooser::chooseAlbumFiles(W, "Use Album", "Add the pictures of this photo album to " + show + ":");
+        AlbumChooser::chooseAlbumFiles(W, M.albums, "Use Album", "Add the pictures of this photo album to " + show + ":");
     if (album.album.isEmpty())
         return;
     if (album.present.isEmpty()) {

@@ -1,8 +1,9 @@
-// The Slide Show tab: the tree of slide shows, the show's settings, the
-// time and transition of pictures added next, and Run Show.
+// The Slide Show tab: the tree of slide shows, choosing and selecting,
+// adding, saving and deleting, and Run Show. The settings panel is built in
+// SlideShowSettings.cpp, the time and transition lists are handled in
+// SlideShowTimes.cpp.
 #include "slideshow/SlideShowArea.h"
 
-#include "browse/ThumbsArea.h"
 #include "core/PictureFiles.h"
 #include "core/Services.h"
 #include "engines/core/Routines.h"
@@ -13,22 +14,16 @@
 #include "engines/core/MainWindowRules.h"
 #include "engines/codec/Codec.h"
 #include "engines/filters/FilterEngine.h"
-#include "edit/EditArea.h"
-#include "organizer/MediaArea.h"
 #include "organizer/OrganizerTreeModel.h"
 #include "print/TPrntPrmpt1.h"
+#include "slideshow/ColorSwatches.h"
 #include "slideshow/TSLSRun2.h"
 #include "slideshow/ShowVideoPanel.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QButtonGroup>
-#include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -36,63 +31,11 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QRadioButton>
-#include <QScrollArea>
-#include <QFrame>
-#include <QSpinBox>
 #include <QToolButton>
 #include <QTreeView>
-#include <QVBoxLayout>
 
 using namespace orvane::slideshow;
 using orvane::organizer::OrganizerNode;
-
-// A palette of colour swatches; a click picks that colour ("More..." any).
-class ColorSwatches : public QWidget {
-public:
-    explicit ColorSwatches(QWidget *parent) : QWidget(parent)
-    {
-        auto *grid = new QGridLayout(this);
-        grid->setContentsMargins(0, 0, 0, 0);
-        grid->setSpacing(2);
-        static const QRgb colours[] = {0xFF000000, 0xFFFFFFFF, 0xFF808080, 0xFF8A2BE2, 0xFF2E8B57, 0xFF1E90FF,
-                                       0xFFDC143C, 0xFFFFD700, 0xFFFF8C00, 0xFF00CED1, 0xFF8B4513, 0xFFFF69B4};
-        int i = 0;
-        for (QRgb c : colours) {
-            auto *b = new QToolButton(this);
-            const QColor colour = QColor::fromRgba(c);
-            b->setObjectName(QStringLiteral("Swatch%1").arg(i));
-            b->setAccessibleName(colour.name());
-            b->setToolTip(colour.name());
-            b->setFixedSize(20, 20);
-            b->setStyleSheet(QStringLiteral("QToolButton { background-color: %1; border: 1px solid #808080; }")
-                                 .arg(colour.name()));
-            connect(b, &QToolButton::clicked, this, [this, colour] { pick(colour); });
-            grid->addWidget(b, i / 6, i % 6);
-            ++i;
-        }
-        auto *more = new QToolButton(this);
-        more->setObjectName("SwatchMore");
-        more->setText("More...");
-        more->setAccessibleName("More colours");
-        connect(more, &QToolButton::clicked, this, [this] {
-            const QColor c = QColorDialog::getColor(m_colour, this, "Colour");
-            if (c.isValid())
-                pick(c);
-        });
-        grid->addWidget(more, 2, 0, 1, 6);
-    }
-    QColor colour() const { return m_colour; }
-    std::function<void(const QColor &)> picked;
-    void pick(const QColor &c)
-    {
-        m_colour = c;
-        if (picked)
-            picked(c);
-    }
-
-private:
-    QColor m_colour = Qt::black;
-};
 
 namespace {
 
@@ -138,7 +81,10 @@ OrganizerNode fileNode(const ShowFile &f, bool audio)
 
 } // namespace
 
-SlideShowArea::SlideShowArea(TOrvane1 &window) : TabArea(window, orvane::MainTab::SlideShow) {}
+SlideShowArea::SlideShowArea(TOrvane1 &window, orvane::models::Models &models)
+    : TabArea(window, orvane::MainTab::SlideShow), M(models)
+{
+}
 
 // ---------------------------------------------------------------- controls
 
@@ -156,151 +102,7 @@ void SlideShowArea::build()
     TreeView2->setSelectionMode(QAbstractItemView::ExtendedSelection);
     TreeView2->setContextMenuPolicy(Qt::CustomContextMenu);
     layout->addWidget(TreeView2, 1);
-
-    Panel1 = makeControl<QWidget>(page(), "Panel1", "Slide show settings", QString());
-    // The settings scroll when the window is too low for all of them.
-    auto *scroll = new QScrollArea(Panel1);
-    scroll->setObjectName("Panel1Scroll");
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *outer = new QVBoxLayout(Panel1);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
-    auto *content = new QWidget(scroll);
-    content->setObjectName("Panel1Content");
-    scroll->setWidget(content);
-    auto *panel = new QVBoxLayout(content);
-    panel->setContentsMargins(4, 0, 4, 0);
-    panel->setSpacing(3);
-    auto label = [content, panel](QLabel *&slot, const char *name, const QString &text) {
-        slot = new QLabel(text, content);
-        slot->setObjectName(QString::fromLatin1(name));
-        panel->addWidget(slot);
-    };
-    auto field = [panel](QWidget *w, const QString &hint) {
-        w->setAccessibleDescription(hint);
-        panel->addWidget(w);
-    };
-    label(Label37, "Label37", "Select Slide Show:");
-    CMBSLS = makeControl<QComboBox>(content, "CMBSLS", "Select Slide Show",
-                                    "Select Slide Show or Enter Name for New Slide Show");
-    Label37->setBuddy(CMBSLS);
-    field(CMBSLS, CMBSLS->toolTip());
-    label(Label38, "Label38", "Create New Slide Show:");
-    Edit11 = makeControl<QLineEdit>(content, "Edit11", "Create New Slide Show", "Enter Name for New Slide Show");
-    Label38->setBuddy(Edit11);
-    field(Edit11, Edit11->toolTip());
-    Label38->hide();
-    Edit11->hide();
-    QLabel *descriptionLabel = nullptr;
-    label(descriptionLabel, "Label39", "Slide Show Description:");
-    Edit12 = makeControl<QLineEdit>(content, "Edit12", "Slide Show Description", "Enter Slide Show Description");
-    descriptionLabel->setBuddy(Edit12);
-    field(Edit12, Edit12->toolTip());
-
-    auto *buttons = new QHBoxLayout;
-    auto button = [this, content, buttons](QToolButton *&slot, const char *name, const QString &caption, const QString &hint) {
-        slot = makeControl<QToolButton>(content, name, caption, hint);
-        slot->setText(caption);
-        slot->setAccessibleDescription(hint);
-        buttons->addWidget(slot);
-    };
-    button(SSNewBtn, "SSNewBtn", "New Show", "Create New Slide Show");
-    button(SSSaveBtn, "SSSaveBtn", "Save", "Save New Slide Show");
-    button(SSRunBtn, "SSRunBtn", "Run Show", "Play the Slide Show");
-    button(SSStopBtn, "SSStopBtn", "All", "Show All Slide Shows, Stop the Music");
-    panel->addLayout(buttons);
-    // On a row of its own: the row above is as wide as the panel allows.
-    SSAlbumBtn = makeControl<QToolButton>(content, "SSAlbumBtn", "Use Album...",
-                                          "Add the pictures of a photo album to this slide show");
-    SSAlbumBtn->setText("Use Album...");
-    SSAlbumBtn->setAccessibleDescription(SSAlbumBtn->toolTip());
-    panel->addWidget(SSAlbumBtn, 0, Qt::AlignLeft);
-    connect(SSAlbumBtn, &QToolButton::clicked, this, &SlideShowArea::SSAlbumBtnClick);
-    VideoPanel = new ShowVideoPanel(Store, content);
-    panel->addWidget(VideoPanel);
-    connect(VideoPanel, &ShowVideoPanel::timesChanged, this, [this] {
-        LoadSlideShowTree();
-        syncTimeList(); // the selected picture's new time
-    });
-
-    QLabel *timeLabel = nullptr;
-    label(timeLabel, "Label41", "Select Seconds to Show Picture:");
-    CMBTIME = makeControl<QComboBox>(content, "CMBTIME", "Seconds to Show Picture", "Select Time to Show Photo");
-    for (int s = 3; s <= 20; ++s)
-        CMBTIME->addItem(QStringLiteral("%1 Seconds").arg(s, 2), s * 1000);
-    CMBTIME->addItem("25 Seconds", 25000);
-    CMBTIME->addItem("30 Seconds", 30000);
-    CMBTIME->addItem(" ");
-    CMBTIME->setCurrentIndex(2); // " 5 Seconds"
-    timeLabel->setBuddy(CMBTIME);
-    field(CMBTIME, CMBTIME->toolTip());
-    QLabel *transitionLabel = nullptr;
-    label(transitionLabel, "Label42", "Select Transition:");
-    ListBox4 = makeControl<QListWidget>(content, "ListBox4", "Transition", "Select Transition Effect between Photos");
-    ListBox4->setFixedHeight(120);
-    transitionLabel->setBuddy(ListBox4);
-    panel->addWidget(ListBox4);
-
-    auto radios = [content, panel](const QString &title, const QString &hint,
-                                std::initializer_list<std::pair<QRadioButton **, std::pair<const char *, const char *>>> list,
-                                int columns) {
-        auto *box = makeControl<QGroupBox>(content, "", title.trimmed(), hint, title);
-        auto *grid = new QGridLayout(box);
-        grid->setContentsMargins(4, 2, 4, 2);
-        auto *group = new QButtonGroup(box);
-        int i = 0;
-        for (const auto &[slot, names] : list) {
-            *slot = makeControl<QRadioButton>(box, names.first, QString::fromLatin1(names.second).trimmed(), QString(),
-                                              QString::fromLatin1(names.second));
-            group->addButton(*slot, i);
-            grid->addWidget(*slot, i / columns, i % columns);
-            ++i;
-        }
-        panel->addWidget(box);
-        return box;
-    };
-    radios(" Select Size of Slide Show Window ", "Select Size of Slide Show Window",
-           {{&RDSSSIZE0, {"RDSSSIZE0", " 25 Percent of Screen"}}, {&RDSSSIZE1, {"RDSSSIZE1", " 50 Percent of Screen"}},
-            {&RDSSSIZE2, {"RDSSSIZE2", " 75 Percent of Screen"}}, {&RDSSSIZE3, {"RDSSSIZE3", " 100 Percent of Screen"}}},
-           2);
-    RDSSSIZE1->setChecked(true);
-    radios(" 2 or 3D ", "Select object to display Photo",
-           {{&RD2D, {"RD2D", "2D"}}, {&RDCUBE, {"RDCUBE", "Cube"}}, {&RDSPHERE, {"RDSPHERE", "Sphere"}},
-            {&RDTRIANGLE, {"RDTRIANGLE", "Cone"}}, {&RDCYLNDR, {"RDCYLNDR", "Cylinder"}}},
-           5);
-    RD2D->setChecked(true);
-    QGroupBox *colours = radios(" Set Background Color", "Set Background or Frame Color",
-                                {{&RDFRAME1, {"RDFRAME1", "Background"}}, {&RDFRAME2, {"RDFRAME2", "Inner Frame"}},
-                                 {&RDFRAME3, {"RDFRAME3", "Outer Frame"}}},
-                                3);
-    RDFRAME1->setChecked(true);
-    ColorPicker1 = new ColorSwatches(colours);
-    ColorPicker1->setObjectName("ColorPicker1");
-    ColorPicker1->setAccessibleName("Colour");
-    static_cast<QGridLayout *>(colours->layout())->addWidget(ColorPicker1, 1, 0, 1, 3);
-    Label40 = new QLabel("Select BackGround, Inner or Outer Frame, set Color and Size.", content);
-    Label40->setObjectName("Label40");
-    Label40->setWordWrap(true);
-    panel->addWidget(Label40);
-    auto *sizes = new QHBoxLayout;
-    SSINNSPINF = makeControl<QSpinBox>(content, "SSINNSPINF", "Inner frame size", "Select Frame Size");
-    SSOUTSPINF = makeControl<QSpinBox>(content, "SSOUTSPINF", "Outer frame size", "Select Frame Size");
-    for (QSpinBox *s : {SSINNSPINF, SSOUTSPINF}) {
-        s->setRange(0, 200);
-        sizes->addWidget(s);
-    }
-    CHKSTRETCH = makeControl<QCheckBox>(content, "CHKSTRETCH", "Stretch Photo", "Stretch the pictures to the window",
-                                        "Stretch Photo");
-    sizes->addWidget(CHKSTRETCH);
-    panel->addLayout(sizes);
-    Image4 = makeControl<TImage>(content, "Image4", "Preview of the selected picture", QString());
-    Image4->setWrapMode(TImage::WrapMode::Fit);
-    Image4->setFixedHeight(90);
-    Image4->hide();
-    panel->addWidget(Image4);
-    panel->addStretch();
+    buildSettingsPanel();
     layout->addWidget(Panel1);
     Panel1->setFixedWidth(350);
 
@@ -460,38 +262,8 @@ void SlideShowArea::FillSlideShowChoices()
     CMBSLS->clear();
     CMBSLS->addItems(names);
     CMBSLS->setCurrentIndex(-1);
-    W.Thumbs->setSlideShowChoices(names);
+    M.doors.thumbnails->setShowChoices(names);
     W.SKIP_FLG = false;
-}
-
-void SlideShowArea::FillTransitionList()
-{
-    ListBox4->clear();
-    ListBox4->addItems(orvane::filters::filtersInCategory("Transition"));
-    if (ListBox4->count() > 0)
-        ListBox4->setCurrentRow(0);
-}
-
-orvane::slideshow::ShowSettings SlideShowArea::editorSettings() const
-{
-    ShowSettings s;
-    s.description = Edit12->text();
-    const QRadioButton *sizes[] = {RDSSSIZE0, RDSSSIZE1, RDSSSIZE2, RDSSSIZE3};
-    for (int i = 0; i < 4; ++i)
-        if (sizes[i]->isChecked())
-            s.pcntScreen = i;
-    const QRadioButton *shapes[] = {RD2D, RDCUBE, RDSPHERE, RDTRIANGLE, RDCYLNDR};
-    for (int i = 0; i < 5; ++i)
-        if (shapes[i]->isChecked())
-            s.geometry = i;
-    s.backColor = BACKGRND_CLR;
-    s.innerColor = INNERFRAM_CLR;
-    s.outerColor = OUTERFRAM_CLR;
-    s.innerSize = SSINNSPINF->value();
-    s.outerSize = SSOUTSPINF->value();
-    s.stretch = CHKSTRETCH->isChecked();
-    s.dateCreated = orvane::services().clock->now().toString(QLocale().dateTimeFormat(QLocale::ShortFormat));
-    return s;
 }
 
 void SlideShowArea::SaveSlideShowHeader()
@@ -502,14 +274,14 @@ void SlideShowArea::SaveSlideShowHeader()
 void SlideShowArea::AddSlideShowFile(const QString &file)
 {
     const QString path = file; // the caller may pass CURRENT_SSPICTURE, cleared below
-    // 1.
+    // 1. The file is the show's music or one of its pictures.
     CURRENT_SSAUDIO.clear();
     CURRENT_SSPICTURE.clear();
     if (isAudioFile(path))
         CURRENT_SSAUDIO = path;
     else
         CURRENT_SSPICTURE = path;
-    // 2.-5.
+    // 2.-5. The record gets the chosen transition, the time shown and the time added.
     const QString effect = ListBox4->currentItem() ? ListBox4->currentItem()->text().trimmed() : QString();
     const QString now = orvane::services().clock->now().toString(QLocale().dateTimeFormat(QLocale::ShortFormat));
     qint64 exactMs = -1;
@@ -554,37 +326,17 @@ void SlideShowArea::CMBSLSChange()
 {
     if (W.SKIP_FLG || CMBSLS->count() == 0 || CMBSLS->currentIndex() < 0)
         return;
-    // 1.
+    // 1. The tree lists only the chosen show.
     Store.narrowHeaders(QString());
     W.CURRENT_SLIDESHOW = CMBSLS->currentText();
     Store.narrowHeaders(W.CURRENT_SLIDESHOW);
-    // 2.
+    // 2. Its pictures and music in the tree.
     LoadSlideShowTree();
-    // 3.
+    // 3. The controls show the chosen show's own settings.
     ShowHeader h;
     if (Store.findHeader(W.CURRENT_SLIDESHOW, &h))
         loadSettings(h);
     VideoPanel->setShow(W.CURRENT_SLIDESHOW);
-}
-
-void SlideShowArea::loadSettings(const ShowHeader &h)
-{
-    const ShowSettings &s = h.settings;
-    Edit11->setText(h.name);
-    Edit12->setText(s.description);
-    QRadioButton *sizes[] = {RDSSSIZE0, RDSSSIZE1, RDSSSIZE2, RDSSSIZE3};
-    if (s.pcntScreen >= 0 && s.pcntScreen < 4)
-        sizes[s.pcntScreen]->setChecked(true);
-    BACKGRND_CLR = s.backColor;
-    INNERFRAM_CLR = s.innerColor;
-    OUTERFRAM_CLR = s.outerColor;
-    SSINNSPINF->setValue(s.innerSize);
-    SSOUTSPINF->setValue(s.outerSize);
-    QRadioButton *shapes[] = {RD2D, RDCUBE, RDSPHERE, RDTRIANGLE, RDCYLNDR};
-    if (s.geometry >= 0 && s.geometry < 5)
-        shapes[s.geometry]->setChecked(true);
-    CHKSTRETCH->setChecked(s.stretch);
-    m_settingsOf = h.name;
 }
 
 QModelIndex SlideShowArea::selectedNode() const
@@ -610,12 +362,12 @@ void SlideShowArea::TreeView2Click(const QModelIndex &index)
     if (hasHeader && header.name != m_settingsOf)
         loadSettings(header);
     if (node->header) {
-        // 1.
+        // 1. A show's node: its name and description; Save saves the show itself.
         Edit11->setText(node->link);
         Edit12->setText(hasHeader ? header.settings.description : QString());
         SAVESSPICT_FLG = false;
     } else {
-        // 2.
+        // 2. A picture's node: the picture shown in the preview; Save saves that picture.
         CURRENT_SSPICTURE = node->key;
         Edit11->setText(W.CURRENT_SLIDESHOW);
         if (hasHeader)
@@ -647,7 +399,7 @@ void SlideShowArea::TreeView2Click(const QModelIndex &index)
             }
         }
     }
-    // 4.
+    // 4. The show's name and the show list follow the node (without reacting to the change).
     Edit11->setText(W.CURRENT_SLIDESHOW);
     W.SKIP_FLG = true;
     const int i = CMBSLS->findText(W.CURRENT_SLIDESHOW);
@@ -671,12 +423,12 @@ void SlideShowArea::TreeView2DblClick(const QModelIndex &index)
     const QString ext = orvane::UpperFileExt(node->key);
     if (played.contains(ext) || orvane::FileTypes::IsAudioExt(ext)) {
         // Music and video play on the MultiMedia tab.
-        W.Media->PlayMediaFile(node->key.trimmed());
+        M.doors.media->playMediaFile(node->key.trimmed());
         W.setCaption(node->key.trimmed());
         SSStopBtn->setText("Stop");
         return;
     }
-    W.ChkSaveEdits();
+    M.doors.editor->offerToSaveEdits();
     W.CURRENT_SLIDESHOW = node->link;
     CURRENT_SSPICTURE = W.CURRENT_PATH = node->key;
     QImage picture;
@@ -686,8 +438,8 @@ void SlideShowArea::TreeView2DblClick(const QModelIndex &index)
         orvane::services().dialogs->warning("Open Picture", QString::fromUtf8(e.what()));
         return;
     }
-    W.Editor->setPreviousPicture(picture);
-    W.OpenInEditor(picture);
+    M.doors.editor->setPreviousPicture(picture);
+    M.doors.editor->openPicture(picture);
     W.setActiveTab(orvane::MainTab::Edit);
 }
 
@@ -797,15 +549,15 @@ void SlideShowArea::save() { SSSaveBtnClick(); }
 
 void SlideShowArea::SSSaveBtnClick()
 {
-    // 1.
+    // 1. A show needs a name.
     if (!requireName(Edit11, "You must Enter a Slide Show Name and Description before saving."))
         return;
-    // 2.
+    // 2. The show's settings are saved under the name typed.
     W.CURRENT_SLIDESHOW = Edit11->text().trimmed();
     try {
         SaveSlideShowHeader();
         m_settingsOf = W.CURRENT_SLIDESHOW;
-        // 3.
+        // 3. A new show joins the show list; with a picture chosen, the picture is added.
         if (!SAVESSPICT_FLG) {
             FillSlideShowChoices();
         } else {
@@ -820,7 +572,7 @@ void SlideShowArea::SSSaveBtnClick()
         orvane::services().dialogs->error(QString::fromUtf8(e.what()));
         return;
     }
-    // 4.
+    // 4. The tree shows the saved show.
     Store.narrowHeaders(W.CURRENT_SLIDESHOW);
     LoadSlideShowTree();
     W.TOpenBtn->setEnabled(true);
@@ -889,140 +641,7 @@ void SlideShowArea::MenuItem2Click()
 
 void SlideShowArea::SortMenuClick(const QString &indexFieldNames) { Store.sortPictures(indexFieldNames); }
 
-// ---------------------------------------------------------------- one picture's transition and time
-
-QList<int> SlideShowArea::selectedPictureIds() const
-{
-    QList<int> ids;
-    if (!selectedNode().isValid())
-        return ids;
-    for (const QModelIndex &index : TreeView2->selectionModel()->selectedIndexes()) {
-        const OrganizerNode *node = TreeModel->node(index);
-        if (node && !node->header && node->kind == 0 && !ids.contains(node->id))
-            ids << node->id;
-    }
-    return ids;
-}
-
-void SlideShowArea::ListBox4Click()
-{
-    const QList<int> ids = selectedPictureIds();
-    if (ids.isEmpty() || !ListBox4->currentItem())
-        return;
-    const QString effect = ListBox4->currentItem()->text().trimmed();
-    for (int id : ids)
-        Store.setEffect(id, effect);
-}
-
-void SlideShowArea::CMBTIMEClick()
-{
-    const QList<int> ids = selectedPictureIds();
-    if (ids.isEmpty())
-        return;
-    qint64 exactMs = -1;
-    const QString time = chosenTimeText(&exactMs);
-    if (exactMs >= 0) {
-        QList<QPair<int, qint64>> times;
-        for (int id : ids)
-            times.append({id, exactMs});
-        Store.setTimesMs(times);
-    } else {
-        QList<QPair<int, QString>> times;
-        for (int id : ids)
-            times.append({id, time});
-        Store.setTimes(times);
-    }
-    m_timeShown = CMBTIME->currentText(); // the pictures' time now
-    VideoPanel->refreshLength();
-}
-
-void SlideShowArea::showTimeInList(const ShowFile &picture)
-{
-    constexpr int kAddedRole = Qt::UserRole + 1;
-    // Items added for earlier pictures go.
-    for (int i = CMBTIME->count() - 1; i >= 0; --i)
-        if (CMBTIME->itemData(i, kAddedRole).toBool())
-            CMBTIME->removeItem(i);
-    if (picture.exactMs < 0) {
-        const int offered = CMBTIME->findText(picture.time + " Seconds");
-        if (offered >= 0) {
-            CMBTIME->setCurrentIndex(offered);
-            m_timeShown = CMBTIME->currentText();
-            return;
-        }
-        bool number = false;
-        picture.time.trimmed().toInt(&number);
-        if (!number)
-            return; // a time text that is no number leaves the list as it was
-    }
-    const qint64 ms = picture.displayMs();
-    int at = 0;
-    while (at < CMBTIME->count() && CMBTIME->itemData(at).isValid() && CMBTIME->itemData(at).toLongLong() < ms)
-        ++at;
-    CMBTIME->insertItem(at, timeLabel(ms) + " Seconds", ms);
-    CMBTIME->setItemData(at, true, kAddedRole);
-    CMBTIME->setCurrentIndex(at);
-    m_timeShown = CMBTIME->currentText();
-}
-
-QString SlideShowArea::chosenTimeText(qint64 *exactMs) const
-{
-    *exactMs = -1;
-    const QVariant ms = CMBTIME->currentData();
-    if (ms.isValid() && ms.toLongLong() % 1000 != 0) {
-        *exactMs = ms.toLongLong();
-        return timeTextOfMs(*exactMs);
-    }
-    if (ms.isValid())
-        return timeTextOfMs(ms.toLongLong());
-    return timeText(CMBTIME->currentText());
-}
-
-void SlideShowArea::syncTimeList()
-{
-    if (!SAVESSPICT_FLG || CURRENT_SSPICTURE.isEmpty())
-        return;
-    for (const ShowFile &f : Store.picturesOf(W.CURRENT_SLIDESHOW))
-        if (f.path == CURRENT_SSPICTURE)
-            showTimeInList(f);
-}
-
-void SlideShowArea::ColorPicker1Click(const QColor &colour)
-{
-    const orvane::AlphaColor c = colour.rgba();
-    if (RDFRAME1->isChecked())
-        BACKGRND_CLR = c;
-    else if (RDFRAME2->isChecked())
-        INNERFRAM_CLR = c;
-    else if (RDFRAME3->isChecked())
-        OUTERFRAM_CLR = c;
-}
-
-void SlideShowArea::RD2DChange()
-{
-    const bool flat = RD2D->isChecked();
-    for (QWidget *w : std::initializer_list<QWidget *>{RDFRAME2, RDFRAME3, SSINNSPINF, SSOUTSPINF, Label40, CHKSTRETCH})
-        w->setVisible(flat);
-}
-
 // ---------------------------------------------------------------- running
-
-orvane::slideshow::PlayerSettings SlideShowArea::playerSettings() const
-{
-    orvane::slideshow::PlayerSettings p;
-    p.show = W.CURRENT_SLIDESHOW;
-    const QRadioButton *sizes[] = {RDSSSIZE0, RDSSSIZE1, RDSSSIZE2, RDSSSIZE3};
-    for (int i = 0; i < 4; ++i)
-        if (sizes[i]->isChecked())
-            p.sizeCode = i;
-    p.back = BACKGRND_CLR;
-    p.inner = INNERFRAM_CLR;
-    p.outer = OUTERFRAM_CLR;
-    p.innerSize = SSINNSPINF->value();
-    p.outerSize = SSOUTSPINF->value();
-    p.stretch = CHKSTRETCH->isChecked();
-    return p;
-}
 
 void SlideShowArea::SSRunBtnClick()
 {
@@ -1070,7 +689,7 @@ void SlideShowArea::ShowSlideShowThumbnails(const QString &show)
     QStringList paths;
     for (const ShowFile &f : Store.picturesOf(show))
         paths << f.path;
-    W.Thumbs->ListThumbnailFiles(paths, show);
+    M.doors.thumbnails->listFiles(paths, show);
     W.setStatus(show);
 }
 
@@ -1098,6 +717,13 @@ void SlideShowArea::AddReceivedPicture(const QImage &picture, const QString &nam
     LoadSlideShowTree();
 }
 
-void SlideShowArea::sendToPeer() { W.SendSlideShowToPeer(); }
+void SlideShowArea::sendToPeer() { M.doors.peers->sendShow(); }
 
-void SlideShowArea::print() { TPrntPrmpt1::PrintBtnClick(W, TPrntPrmpt1::Page::SlideShows); }
+void SlideShowArea::changeStore(const std::function<void(orvane::slideshow::SlideShowStore &)> &writer)
+{
+    writer(Store);
+    LoadSlideShowTree();
+    FillSlideShowChoices();
+}
+
+void SlideShowArea::print() { TPrntPrmpt1::PrintBtnClick(W, M, TPrntPrmpt1::Page::SlideShows); }

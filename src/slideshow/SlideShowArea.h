@@ -4,6 +4,7 @@
 // Run Show.
 #include "core/TabArea.h"
 #include "core/TOrvane1.h"
+#include "models/Models.h"
 #include "slideshow/TSSRun1.h"
 #include "engines/shows/SlideShowStore.h"
 
@@ -19,15 +20,16 @@ class QRadioButton;
 class QSpinBox;
 class QToolButton;
 class QTreeView;
+class QVBoxLayout;
 class OrganizerTreeModel;
 class TImage;
 class ColorSwatches;
 class ShowVideoPanel;
 
-class SlideShowArea : public TabArea {
+class SlideShowArea : public TabArea, public orvane::doors::ShowsDoor {
     Q_OBJECT
 public:
-    explicit SlideShowArea(TOrvane1 &window);
+    SlideShowArea(TOrvane1 &window, orvane::models::Models &models);
 
     void created() override;
     void started() override;
@@ -86,10 +88,20 @@ public:
     orvane::slideshow::PlayerSettings playerSettings() const;
     // What other windows read of the slide shows (the print and cloud
     // windows): narrow doors, the store stays the area's.
-    QStringList showNames() { return Store.showNames(); }
+    QStringList showNames() override { return Store.showNames(); }
     // A show's pictures and its audio files, in the players' order.
-    QList<orvane::slideshow::ShowFile> showPictures(const QString &show) { return Store.picturesOf(show); }
-    QList<orvane::slideshow::ShowFile> showAudio(const QString &show) { return Store.audioOf(show); }
+    QList<orvane::slideshow::ShowFile> showPictures(const QString &show) override { return Store.picturesOf(show); }
+    QList<orvane::slideshow::ShowFile> showAudio(const QString &show) override { return Store.audioOf(show); }
+    // The rest of the shows door: the Thumbnails tab's view of a show, a
+    // received picture, and the store for packages sent and received.
+    void showThumbnails(const QString &show) override { ShowSlideShowThumbnails(show); }
+    void addReceivedPicture(const QImage &picture, const QString &name, const QString &show) override
+    {
+        AddReceivedPicture(picture, name, show);
+    }
+    void readStore(const std::function<void(orvane::slideshow::SlideShowStore &)> &reader) override { reader(Store); }
+    void changeStore(const std::function<void(orvane::slideshow::SlideShowStore &)> &writer) override;
+    orvane::models::Models &M;
 
     orvane::slideshow::SlideShowStore Store;
 
@@ -126,6 +138,9 @@ protected:
     void build() override;
 
 private:
+    // The settings panel Panel1 with its controls (SlideShowSettings.cpp).
+    void buildSettingsPanel();
+    void buildWindowControls(QWidget *content, QVBoxLayout *panel);
     QModelIndex selectedNode() const;
     orvane::slideshow::ShowSettings editorSettings() const;
     bool naming() const; // the editor names a new show (Edit11 shown)

@@ -16,10 +16,10 @@
 // the same clock, so a slow frame is dropped instead of stretching the show.
 // Pictures are decoded on worker threads at the size they are shown and put
 // on screen on the GUI thread.
-#include "slideshow/ShowAudioList.h"
-#include "slideshow/ShowMotion.h"
-#include "slideshow/ShowPacer.h"
-#include "slideshow/ShowPictures.h"
+#include "engines/shows/ShowAudioList.h"
+#include "engines/shows/ShowMotion.h"
+#include "engines/shows/ShowPacer.h"
+#include "engines/shows/ShowPictures.h"
 #include "widgets/SlideSurface.h"
 #include "engines/shows/SlideShowStore.h"
 

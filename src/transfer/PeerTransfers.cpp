@@ -3,15 +3,13 @@
 #include "transfer/PeerTransfers.h"
 
 #include "core/Services.h"
+#include "core/TabArea.h"
 #include "core/TOrvane1.h"
 #include "core/TSetOptn1.h"
-#include "edit/EditArea.h"
-#include "organizer/OrganizeArea.h"
 #include "transfer/TTetherWin1.h"
 #include "transfer/TransferMessages.h"
 #include "transfer/PictureToSend.h"
 #include "engines/packages/Packages.h"
-#include "slideshow/SlideShowArea.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -65,16 +63,16 @@ QString PeerEntry()
 // by the EMail button) would rewrite the same table and archive under it.
 bool g_packing = false;
 
-bool RefuseWhilePacking()
+bool RefuseWhilePacking(TOrvane1 &w)
 {
     if (!g_packing)
         return false;
-    if (Orvane1)
-        Orvane1->setStatus("A package is being packed; send the next one when it is done.");
+    w.setStatus("A package is being packed; send the next one when it is done.");
     return true;
 }
 
-void WriteArchive(const packages::BuildResult &table, const QString &root, const std::function<void(bool)> &done)
+void WriteArchive(TOrvane1 &w, const packages::BuildResult &table, const QString &root,
+                  const std::function<void(bool)> &done)
 {
     TTetherWin1 *win = TetherWin1;
     if (!win) {
@@ -87,7 +85,7 @@ void WriteArchive(const packages::BuildResult &table, const QString &root, const
     g_packing = true;
     // No second package while this one is packed (both would write the same
     // files); the button comes back as it was.
-    QPointer<QToolButton> send(Orvane1 ? Orvane1->SendPictBtn : nullptr);
+    QPointer<QToolButton> send(w.SendPictBtn);
     const bool sendWasEnabled = send && send->isEnabled();
     if (send)
         send->setEnabled(false);
@@ -103,7 +101,7 @@ void WriteArchive(const packages::BuildResult &table, const QString &root, const
         return !*stop;
     };
     QObject::connect(watcher, &QFutureWatcher<packages::BuildResult>::finished, win,
-                     [win, watcher, done, stop, job, what, send, sendWasEnabled] {
+                     [&w, win, watcher, done, stop, job, what, send, sendWasEnabled] {
         const packages::BuildResult written = watcher->result();
         watcher->deleteLater();
         g_packing = false;
@@ -115,13 +113,12 @@ void WriteArchive(const packages::BuildResult &table, const QString &root, const
         // not send it.
         const bool cancelled = written.cancelled || *stop;
         if (cancelled) {
-            if (Orvane1)
-                Orvane1->setStatus(what + " was cancelled; nothing was sent.");
+            w.setStatus(what + " was cancelled; nothing was sent.");
         } else if (!written.ok) {
             services().dialogs->error("The package could not be written: " + written.error);
-        } else if (!written.missingFiles.isEmpty() && Orvane1) {
-            Orvane1->setStatus(QString("%1 file(s) of the list were not found and are not in the package.")
-                                   .arg(written.missingFiles.size()));
+        } else if (!written.missingFiles.isEmpty()) {
+            w.setStatus(QString("%1 file(s) of the list were not found and are not in the package.")
+                            .arg(written.missingFiles.size()));
         }
         if (done)
             done(written.ok && !cancelled);
@@ -135,7 +132,8 @@ void WriteArchive(const packages::BuildResult &table, const QString &root, const
 
 } // namespace
 
-PeerTransfers::PeerTransfers(TOrvane1 &window) : QObject(&window), W(window)
+PeerTransfers::PeerTransfers(TOrvane1 &window, orvane::models::Models &models)
+    : QObject(&window), W(window), M(models)
 {
     W.Transfers = this;
 }
@@ -146,13 +144,6 @@ PeerTransfers::PeerTransfers(TOrvane1 &window) : QObject(&window), W(window)
 PeerTransfers::~PeerTransfers() = default;
 
 // The routines other areas call through the main window.
-void TOrvane1::FindList() { if (Transfers) Transfers->FindList(); }
-void TOrvane1::SendPictureToPeer() { if (Transfers) Transfers->SendPictureToPeer(); }
-void TOrvane1::SendAlbumToPeer() { if (Transfers) Transfers->SendAlbumToPeer(); }
-void TOrvane1::SendSlideShowToPeer() { if (Transfers) Transfers->SendSlideShowToPeer(); }
-bool TOrvane1::BuildAlbumPackage(const std::function<void(bool)> &done) { return Transfers && Transfers->BuildAlbumPackage(done); }
-bool TOrvane1::BuildSlideShowPackage(const std::function<void(bool)> &done) { return Transfers && Transfers->BuildSlideShowPackage(done); }
-
 void PeerTransfers::FindList()
 {
     if (QComboBox *users = Users())
@@ -227,9 +218,9 @@ void PeerTransfers::SendSlideShowToPeer()
     });
 }
 
-void PeerTransfers::SendPictureToPeer()
+void PeerTransfers::SendPictureToPeer(const orvane::doors::PictureToSend &toSend)
 {
-    const QImage picture = W.Editor ? W.Editor->workingPicture() : QImage();
+    const QImage picture = toSend.picture;
     QString entry;
     RemoteProfile profile;
     if (!Users() || Users()->count() == 0)
@@ -243,7 +234,7 @@ void PeerTransfers::SendPictureToPeer()
         return;
     if (!W.Connected)
         W.Connected = link->connectProfile(profile);
-    const QString description = "Picture" + entry + "|" + W.PICTFILENAME;
+    const QString description = "Picture" + entry + "|" + toSend.name;
     const auto sent = [this, profile](bool ok) {
         if (!ok)
             services().dialogs->warning(kSendTitle, "The Photo could not be sent: the other Computer is not connected.");
@@ -252,9 +243,8 @@ void PeerTransfers::SendPictureToPeer()
     };
     // A picture that is its file as opened or saved travels as that file,
     // with everything the file holds (date taken, camera, place, keywords).
-    const QString source = W.Editor->UnnamedPicture ? QString() : W.CURRENT_PHOTOPATH;
-    const std::optional<metadata::Turn> turn = W.Editor->Turns.of(source, picture);
-    if (transfer::IsPictureOfFile(source, picture, turn, W.NEEDSAVE_FLG)) {
+    const QString source = toSend.file;
+    if (transfer::IsPictureOfFile(source, picture, toSend.turn, toSend.edited)) {
         sent(link->sendFile(profile, description, source) != 0);
         return;
     }
@@ -351,61 +341,70 @@ void PeerTransfers::SendPackageToPeer(const QString &fileName)
 
 bool PeerTransfers::BuildAlbumPackage(const std::function<void(bool ok)> &done)
 {
-    if (RefuseWhilePacking())
+    if (RefuseWhilePacking(W))
         return false;
     if (!services().dialogs->yesNo(kSendTitle, packages::AlbumSendQuestion(W.CURR_PHOTOALBUM)))
         return false;
-    const int kind = W.Organizer ? W.Organizer->chosenKind() : organizer::kAlbum;
-    const packages::BuildResult table =
-        packages::WriteAlbumTable(W.Organizer->Store, W.ROOTPATH, kind, W.CURR_PHOTOALBUM, PeerEntry());
+    const int kind = M.doors.albums ? M.doors.albums->chosenKind() : organizer::kAlbum;
+    packages::BuildResult table;
+    table.error = QStringLiteral("the photo albums are not open");
+    M.albums.read([&](organizer::OrganizerStore &store) {
+        table = packages::WriteAlbumTable(store, W.ROOTPATH, kind, W.CURR_PHOTOALBUM, PeerEntry());
+    });
     if (!table.ok) {
         services().dialogs->error("The package could not be written: " + table.error);
         if (done)
             done(false);
         return true;
     }
-    WriteArchive(table, W.ROOTPATH, done);
+    WriteArchive(W, table, W.ROOTPATH, done);
     return true;
 }
 
 bool PeerTransfers::BuildSlideShowPackage(const std::function<void(bool ok)> &done)
 {
-    if (RefuseWhilePacking())
+    if (RefuseWhilePacking(W))
         return false;
     if (!services().dialogs->yesNo(kSendTitle, packages::SlideShowSendQuestion(W.CURRENT_SLIDESHOW)))
         return false;
-    const packages::BuildResult table =
-        packages::WriteSlideShowTable(W.SlideShows->Store, W.ROOTPATH, W.CURRENT_SLIDESHOW, PeerEntry());
+    packages::BuildResult table;
+    table.error = QStringLiteral("the slide shows are not open");
+    M.doors.shows->readStore([&](slideshow::SlideShowStore &store) {
+        table = packages::WriteSlideShowTable(store, W.ROOTPATH, W.CURRENT_SLIDESHOW, PeerEntry());
+    });
     if (!table.ok) {
         services().dialogs->error("The package could not be written: " + table.error);
         if (done)
             done(false);
         return true;
     }
-    WriteArchive(table, W.ROOTPATH, done);
+    WriteArchive(W, table, W.ROOTPATH, done);
     return true;
 }
 
 void PeerTransfers::ImportAlbumPackage(const QHash<QString, QString> &storedAs)
 {
-    const packages::ImportResult imported = packages::ImportAlbumPackage(W.Organizer->Store, W.ROOTPATH, storedAs);
+    // The albums model announces the received lists to every tab.
+    packages::ImportResult imported;
+    imported.error = QStringLiteral("the photo albums are not open");
+    M.albums.change([&](organizer::OrganizerStore &store) {
+        imported = packages::ImportAlbumPackage(store, W.ROOTPATH, storedAs);
+    });
     if (!imported.ok) {
         services().dialogs->warning("Add Photo Album", "The Photo Album sent could not be added: " + imported.error);
         return;
     }
-    W.RebuildOrganizerTrees();
-    W.FillAlbumChoices();
 }
 
 void PeerTransfers::ImportSlideShowPackage(const QHash<QString, QString> &storedAs)
 {
-    const packages::ImportResult imported = packages::ImportSlideShowPackage(
-        W.SlideShows->Store, W.ROOTPATH, W.FlopDate(services().clock->now()), storedAs);
-    if (!imported.ok) {
+    packages::ImportResult imported;
+    // The Slide Show tab shows the received show as its current one.
+    M.doors.shows->changeStore([&](slideshow::SlideShowStore &store) {
+        imported = packages::ImportSlideShowPackage(store, W.ROOTPATH, W.FlopDate(services().clock->now()), storedAs);
+        if (imported.ok)
+            W.CURRENT_SLIDESHOW = imported.firstName;
+    });
+    if (!imported.ok)
         services().dialogs->warning("Add Slide Show", "The Slide Show sent could not be added: " + imported.error);
-        return;
-    }
-    W.CURRENT_SLIDESHOW = imported.firstName;
-    W.SlideShows->LoadSlideShowTree();
-    W.SlideShows->FillSlideShowChoices();
 }

@@ -7,6 +7,8 @@
 // window (transfer/TTetherWin1.h), which owns the link to the engine and
 // makes this object; the main window owns it and forwards the few calls other
 // areas make (TOrvane1::SendAlbumToPeer, BuildAlbumPackage, ...).
+#include "models/Models.h"
+
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -18,7 +20,7 @@ class TOrvane1;
 class PeerTransfers : public QObject {
     Q_OBJECT
 public:
-    explicit PeerTransfers(TOrvane1 &window);
+    PeerTransfers(TOrvane1 &window, orvane::models::Models &models);
     ~PeerTransfers() override;
 
     // Forgets the peers and asks for the copies in scope again.
@@ -27,7 +29,7 @@ public:
     void ListRemoteUsers();
     // The toolbar's Send button: whatever the tab shown sends.
     void SendPictBtnClick();
-    void SendPictureToPeer();
+    void SendPictureToPeer(const orvane::doors::PictureToSend &picture);
     // The current album or slide show, packed and sent (after the build's question).
     void SendAlbumToPeer();
     void SendSlideShowToPeer();
@@ -46,4 +48,5 @@ private:
     // Says that no other computer is chosen and returns true when none is.
     bool RefuseWithoutPeer();
     TOrvane1 &W;
+    orvane::models::Models &M;
 };

@@ -1,6 +1,6 @@
 #include "transfer/PictureToSend.h"
 
-#include "edit/SaveWithMetadata.h"
+#include "core/SaveWithMetadata.h"
 #include "engines/codec/Codec.h"
 
 #include <QDir>

@@ -7,7 +7,8 @@
 #include "core/Services.h"
 #include "core/TOrvane1.h"
 #include "core/TSetOptn1.h"
-#include "edit/SaveWithMetadata.h"
+#include "models/Models.h"
+#include "core/SaveWithMetadata.h"
 #include "engines/core/Routines.h"
 #include "engines/codec/Codec.h"
 #include "engines/core/ProgramSettings.h"
@@ -136,19 +137,20 @@ QString PackageShownName(const QString &description, const QString &senderProfil
     return packages::ReceivedPackageName(packages::PackageListName(description), ProfileUserName(senderProfile));
 }
 
-QString ReceivedFolder()
+QString ReceivedFolder(const TOrvane1 &W)
 {
-    QString folder = Orvane1->SAVETOTRAN_FOLDER;
+    QString folder = W.SAVETOTRAN_FOLDER;
     if (folder.trimmed().isEmpty())
-        folder = Orvane1->ROOTPATH + Orvane1->FILE_DELIM + "Pictures" + Orvane1->FILE_DELIM;
-    if (!folder.endsWith(Orvane1->FILE_DELIM))
-        folder += Orvane1->FILE_DELIM;
+        folder = W.ROOTPATH + W.FILE_DELIM + "Pictures" + W.FILE_DELIM;
+    if (!folder.endsWith(W.FILE_DELIM))
+        folder += W.FILE_DELIM;
     return folder;
 }
 
 } // namespace
 
-TTetherWin1::TTetherWin1(QWidget *parent) : QDialog(parent)
+TTetherWin1::TTetherWin1(TOrvane1 &window, orvane::models::Models &models, QWidget *parent)
+    : QDialog(parent), W(window), M(models)
 {
     TetherWin1 = this;
     setObjectName("TetherWin1");
@@ -199,26 +201,22 @@ TTetherWin1::TTetherWin1(QWidget *parent) : QDialog(parent)
 
     // Closing the main window ends the program: a code question must not
     // outlive it, nor the link go on answering other computers.
-    if (Orvane1)
-        Orvane1->installEventFilter(this);
+    W.installEventFilter(this);
     // The options window's user list and Connect button.
     if (SetOptn1) {
-        connect(SetOptn1, &TSetOptn1::findComputersRequested, this, [] {
-            if (Orvane1)
-                Orvane1->FindList();
-        });
+        connect(SetOptn1, &TSetOptn1::findComputersRequested, this, [this] { M.doors.peers->findPeers(); });
         connect(SetOptn1, &TSetOptn1::computerChosen, this, [this](int index) {
-            if (!Orvane1 || index < 0 || index >= UserProfiles.size() || !link())
+            if (index < 0 || index >= UserProfiles.size() || !link())
                 return;
-            Orvane1->Connected = link()->connectProfile(UserProfiles[index]);
+            W.Connected = link()->connectProfile(UserProfiles[index]);
         });
     }
     // The main window's transfers (finding peers, sending by tab, adding
     // received packages): owned by the main window, made here with the link.
-    if (Orvane1 && !Orvane1->Transfers) {
-        auto *transfers = new PeerTransfers(*Orvane1);
-        if (Orvane1->SendPictBtn)
-            connect(Orvane1->SendPictBtn, &QToolButton::clicked, transfers, &PeerTransfers::SendPictBtnClick);
+    if (!W.Transfers) {
+        auto *transfers = new PeerTransfers(W, M);
+        if (W.SendPictBtn)
+            connect(W.SendPictBtn, &QToolButton::clicked, transfers, &PeerTransfers::SendPictBtnClick);
     }
     FormCreate();
 }
@@ -256,20 +254,20 @@ TetherLink *TTetherWin1::link()
 {
     if (m_link)
         return m_link.get();
-    if (m_linkFailed || !Orvane1)
+    if (m_linkFailed)
         return nullptr;
     EngineConfig config;
-    config.rootFolder = Orvane1->ROOTPATH;
-    config.receiveFolder = ReceivedFolder();
-    const SettingsRead settings = ReadProgramSettings(Orvane1->ROOTPATH + Orvane1->FILE_DELIM + kSettingsFileName);
+    config.rootFolder = W.ROOTPATH;
+    config.receiveFolder = ReceivedFolder(W);
+    const SettingsRead settings = ReadProgramSettings(W.ROOTPATH + W.FILE_DELIM + kSettingsFileName);
     config.scope = EffectiveLanScope(settings.settings) == LanScope::LocalNetwork ? Scope::LocalNetwork : Scope::Loopback;
     config.confirmNewPeers = settings.settings.confirmNewComputers;
-    config.profileText = ProfileText(Orvane1->LOCAL_USER, services().random->bounded(150));
+    config.profileText = ProfileText(W.LOCAL_USER, services().random->bounded(150));
     config.passwordForManager = &TTetherWin1::TethMangr1RequestManagerPassword;
     auto link = std::make_unique<TetherLink>();
     if (!link->start(config)) {
         m_linkFailed = true;
-        Orvane1->setStatus("Transfers between Computers are not available: " + orvane::transfer::TransferMessage(link->startFailure()));
+        W.setStatus("Transfers between Computers are not available: " + orvane::transfer::TransferMessage(link->startFailure()));
         return nullptr;
     }
     m_link = std::move(link);
@@ -302,8 +300,8 @@ void TTetherWin1::connectLink()
     connect(l, &TetherLink::pairingFailed, this, [this](const QString &, const Outcome &outcome, bool ownRequest) {
         if (orvane::transfer::PairingFailureNeedsBox(outcome, ownRequest))
             showTransferWarning(orvane::transfer::TransferMessage(outcome));
-        else if (Orvane1)
-            Orvane1->setStatus(orvane::transfer::TransferMessage(outcome));
+        else
+            W.setStatus(orvane::transfer::TransferMessage(outcome));
     });
     connect(l, &TetherLink::receiveRefused, this, [this](const QString &managerId, const Outcome &outcome) {
         endReceive(managerId);
@@ -320,8 +318,7 @@ void TTetherWin1::connectLink()
             if (m_link)
                 m_link->cancelReceive(managerId);
             endReceive(managerId);
-            if (Orvane1)
-                Orvane1->setStatus(what + " was cancelled.");
+            W.setStatus(what + " was cancelled.");
         });
         setProgress(job, 0, size);
         m_receiveJobs.insert(managerId, job);
@@ -332,9 +329,9 @@ void TTetherWin1::connectLink()
     });
     connect(l, &TetherLink::receiveCancelled, this, [this](const QString &managerId, const QString &description) {
         endReceive(managerId);
-        if (Orvane1 && description.startsWith("File"))
-            Orvane1->setStatus("Receiving " + PackageShownName(description, senderOf(managerId)) +
-                               " was cancelled by the other Computer.");
+        if (description.startsWith("File"))
+            W.setStatus("Receiving " + PackageShownName(description, senderOf(managerId)) +
+                        " was cancelled by the other Computer.");
     });
     connect(l, &TetherLink::remoteManagerShutdown, this, [this](const QString &managerId) {
         endReceive(managerId);
@@ -354,7 +351,7 @@ QString TTetherWin1::senderOf(const QString &managerId) const
 
 bool TTetherWin1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != Orvane1)
+    if (watched != &W)
         return QDialog::eventFilter(watched, event);
     if (event->type() == QEvent::Close) {
         // The close always goes on (the main window saves the options and
@@ -380,12 +377,12 @@ void TTetherWin1::askPairingCode(const QString &managerId, const QString &code)
     // One question at a time; the engine asks one at a time too. None once
     // the main window is closing or closed (a question that came in just
     // then): a window shown now would keep the ended program running.
-    if (m_question || m_mainClosing || (Orvane1 && !Orvane1->isVisible())) {
+    if (m_question || m_mainClosing || !W.isVisible()) {
         if (m_link)
             m_link->confirmPairing(managerId, false);
         return;
     }
-    QDialog question(Orvane1 ? static_cast<QWidget *>(Orvane1) : this);
+    QDialog question(&W);
     question.setObjectName("PairingQuestion");
     question.setWindowTitle(kPairingTitle);
     question.setAccessibleName(kPairingTitle);
@@ -422,8 +419,7 @@ void TTetherWin1::askPairingCode(const QString &managerId, const QString &code)
     const bool accepted = question.result() == QDialog::Accepted;
     if (m_questionWithdrawn) {
         // The other computer went away or gave up meanwhile: a late Yes pairs nothing.
-        if (Orvane1)
-            Orvane1->setStatus("The other Computer stopped the pairing before the code was confirmed; nothing was paired.");
+        W.setStatus("The other Computer stopped the pairing before the code was confirmed; nothing was paired.");
         return;
     }
     if (m_link)
@@ -434,8 +430,7 @@ void TTetherWin1::showTransferWarning(const QString &message)
 {
     // One box at a time: what comes while one is open goes to the status bar.
     if (m_warningOpen) {
-        if (Orvane1)
-            Orvane1->setStatus(message);
+        W.setStatus(message);
         return;
     }
     m_warningOpen = true;
@@ -458,8 +453,8 @@ int TTetherWin1::beginProgress(const QString &what, std::function<void()> cancel
     job.cancellable = bool(cancel);
     job.cancel = std::move(cancel);
     m_jobs.append(job);
-    if (Orvane1 && !what.isEmpty())
-        Orvane1->setStatus(what);
+    if (!what.isEmpty())
+        W.setStatus(what);
     showNewestJob();
     return job.id;
 }
@@ -511,10 +506,10 @@ void TTetherWin1::showValue(const ProgressJob &job)
 
 void TTetherWin1::showNewestJob()
 {
-    if (!Orvane1 || !Orvane1->StatusBar1)
+    if (!W.StatusBar1)
         return;
     if (!m_progress) {
-        m_progress = new QProgressBar(Orvane1->StatusBar1);
+        m_progress = new QProgressBar(W.StatusBar1);
         m_progress->setObjectName("TransferProgress");
         m_progress->setAccessibleName("Transfer progress");
         m_progress->setRange(0, 1000);
@@ -522,21 +517,21 @@ void TTetherWin1::showNewestJob()
         // The percentage goes beside the bar, not on it: text drawn over the
         // bar's fill is hard to read in the dark styles.
         m_progress->setTextVisible(false);
-        Orvane1->StatusBar1->addPermanentWidget(m_progress);
-        m_percent = new QLabel(Orvane1->StatusBar1);
+        W.StatusBar1->addPermanentWidget(m_progress);
+        m_percent = new QLabel(W.StatusBar1);
         m_percent->setObjectName("TransferPercent");
         m_percent->setAccessibleName("Transfer progress in percent");
         m_percent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_percent->setMinimumWidth(m_percent->fontMetrics().horizontalAdvance("100%") + 4);
-        Orvane1->StatusBar1->addPermanentWidget(m_percent);
+        W.StatusBar1->addPermanentWidget(m_percent);
         // A text button of the style in use, so it reads like the other
         // buttons in every style.
-        m_cancel = new QPushButton("Cancel", Orvane1->StatusBar1);
+        m_cancel = new QPushButton("Cancel", W.StatusBar1);
         m_cancel->setObjectName("TransferCancelBtn");
         m_cancel->setAccessibleName("Cancel transfer");
         m_cancel->setAutoDefault(false);
         m_cancel->setFocusPolicy(Qt::TabFocus);
-        Orvane1->StatusBar1->addPermanentWidget(m_cancel);
+        W.StatusBar1->addPermanentWidget(m_cancel);
         connect(m_cancel, &QPushButton::clicked, this, &TTetherWin1::cancelShownJob);
     }
     if (m_jobs.isEmpty()) {
@@ -569,8 +564,7 @@ void TTetherWin1::cancelShownJob()
     job.cancellable = false;
     job.stopping = true;
     const std::function<void()> cancel = job.cancel;
-    if (Orvane1)
-        Orvane1->setStatus("Stopping: " + job.what);
+    W.setStatus("Stopping: " + job.what);
     showNewestJob();
     // The job may end while it is told to stop; a copy of the call is used.
     cancel();
@@ -580,26 +574,26 @@ void TTetherWin1::cancelShownJob()
 
 void TTetherWin1::TethMangr1EndManagersDiscovery(const QList<RemoteManager> &managers)
 {
-    if (!Orvane1 || !m_link)
+    if (!m_link)
         return;
     for (const RemoteManager &m : managers) {
         if (m.managerText == kManagerText)
             m_link->pairManager(m.id);
     }
     if (!managers.isEmpty())
-        Orvane1->SendPictBtn->setEnabled(true);
+        W.SendPictBtn->setEnabled(true);
 }
 
 void TTetherWin1::TethMangr1EndProfilesDiscovery()
 {
-    if (Orvane1 && Orvane1->Transfers)
-        Orvane1->Transfers->ListRemoteUsers();
+    if (W.Transfers)
+        W.Transfers->ListRemoteUsers();
 }
 
 void TTetherWin1::TethMangr1RemoteManagerShutdown(const QString &)
 {
-    if (Orvane1 && Orvane1->Transfers)
-        Orvane1->Transfers->ListRemoteUsers();
+    if (W.Transfers)
+        W.Transfers->ListRemoteUsers();
 }
 
 // ---------------------------------------------------------------- receiving
@@ -607,11 +601,7 @@ void TTetherWin1::TethMangr1RemoteManagerShutdown(const QString &)
 void TTetherWin1::TetheringAppProfile1ResourceReceived(const QString &description, const QString &filePath,
                                                        const QString &sender)
 {
-    if (!Orvane1) {
-        QFile::remove(filePath);
-        return;
-    }
-    TOrvane1 &m = *Orvane1;
+    TOrvane1 &m = W;
     if (description.startsWith("Media")) {
         QFile::remove(filePath);
         return;
@@ -621,8 +611,8 @@ void TTetherWin1::TetheringAppProfile1ResourceReceived(const QString &descriptio
         // user list: the question names the list and who sent it instead.
         const QString name = PackageShownName(description, sender);
         packages::RemoveTransferFiles(m.ROOTPATH);
-        const QString target = ReceivedFolder() + packages::kAlbumZip;
-        QDir().mkpath(ReceivedFolder());
+        const QString target = ReceivedFolder(W) + packages::kAlbumZip;
+        QDir().mkpath(ReceivedFolder(W));
         std::error_code ec;
         std::filesystem::rename(QFile::encodeName(filePath).toStdString(), QFile::encodeName(target).toStdString(), ec);
         QString writeError;
@@ -647,7 +637,7 @@ void TTetherWin1::TetheringAppProfile1ResourceReceived(const QString &descriptio
     if (description.startsWith("Picture")) {
         QImage picture;
         try {
-            m.ChkSaveEdits();
+            M.doors.editor->offerToSaveEdits();
             picture = LoadPictureFile(filePath);
             // The file is kept (in Temp, emptied at close), so saving the
             // picture keeps what the file holds: its own bytes when saved in
@@ -670,7 +660,7 @@ void TTetherWin1::TetheringAppProfile1ResourceReceived(const QString &descriptio
 
 void TTetherWin1::ImportReceivedPackage(const QString &zipPath, bool removeArchive)
 {
-    const QString root = Orvane1->ROOTPATH;
+    const QString root = W.ROOTPATH;
     auto *watcher = new QFutureWatcher<packages::ExtractResult>(this);
     ++m_busy;
     auto stop = std::make_shared<std::atomic_bool>(false);
@@ -702,23 +692,21 @@ void TTetherWin1::ImportReceivedPackage(const QString &zipPath, bool removeArchi
                     QFile::remove(zip);
             }
         } tidy{root + QDir::separator() + "Pictures" + QDir::separator(), removeArchive ? zipPath : QString()};
-        if (!Orvane1)
-            return;
         // Cancelled: the files were left out of Pictures and nothing is added
         // to the tables; the received package stays where it was stored.
         if (got.cancelled) {
-            Orvane1->setStatus(what + " was cancelled; nothing was added.");
+            W.setStatus(what + " was cancelled; nothing was added.");
             return;
         }
         if (!got.ok) {
             services().dialogs->warning(kTitle, "The Photos sent could not be added: " + got.error);
             return;
         }
-        if (got.hasAlbum && Orvane1->Transfers)
-            Orvane1->Transfers->ImportAlbumPackage(got.storedAs);
-        if (got.hasSlideShow && Orvane1->Transfers)
-            Orvane1->Transfers->ImportSlideShowPackage(got.storedAs);
-        Orvane1->setStatus("The Photos sent were added.");
+        if (got.hasAlbum && W.Transfers)
+            W.Transfers->ImportAlbumPackage(got.storedAs);
+        if (got.hasSlideShow && W.Transfers)
+            W.Transfers->ImportSlideShowPackage(got.storedAs);
+        W.setStatus("The Photos sent were added.");
     });
     watcher->setFuture(QtConcurrent::run([zipPath, root, progress] { return packages::ExtractPackage(zipPath, root, progress); }));
 }
@@ -761,8 +749,7 @@ void TTetherWin1::AddThmbBtnClick()
     for (int n = 2; !ListBox1->findItems(WKTHMBNAME, Qt::MatchExactly).isEmpty(); ++n)
         WKTHMBNAME = base.chopped(4) + "-" + QString::number(n) + ".jpg";
     const QImage picture = Image1->Bitmap();
-    if (Orvane1)
-        Orvane1->AddThumbNailBitmap(picture, WKTHMBNAME);
+    M.doors.thumbnails->addPicture(picture, WKTHMBNAME);
     // AddThumbNailBitmap counts the new thumbnail in TOTLTHMBDSP already; a
     // second count here would leave a gap before the next one.
     AddReceivedItem(picture, WKTHMBNAME);
@@ -799,14 +786,12 @@ void TTetherWin1::ListBox1Click()
 TTetherWin1::ReceivedFile TTetherWin1::keepReceivedFile(const QString &filePath)
 {
     ReceivedFile kept;
-    if (!Orvane1)
-        return kept;
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly))
         return kept;
     kept.format = codec::sniffFormat(file.read(64));
     file.close();
-    const QString folder = Orvane1->ROOTPATH + Orvane1->FILE_DELIM + "Temp" + Orvane1->FILE_DELIM;
+    const QString folder = W.ROOTPATH + W.FILE_DELIM + "Temp" + W.FILE_DELIM;
     QDir().mkpath(folder);
     const QString target = FreeFileName(folder, "received-" + QString::number(++m_receivedCount), QString());
     std::error_code ec;
@@ -841,12 +826,12 @@ bool TTetherWin1::saveItem(int row, const QString &path, QString *error) const
 
 void TTetherWin1::SelctBtnClick()
 {
-    if (ListBox1->count() == 0 || !Orvane1)
+    if (ListBox1->count() == 0)
         return;
     WKTHMBNAME = MakeThumbName("LAN" + NowText());
-    Orvane1->ChkSaveEdits();
-    Orvane1->CURRENT_PATH = WKTHMBNAME;
-    Orvane1->OpenInEditor(Image1->Bitmap());
+    M.doors.editor->offerToSaveEdits();
+    W.CURRENT_PATH = WKTHMBNAME;
+    M.doors.editor->openPicture(Image1->Bitmap());
 }
 
 void TTetherWin1::SaveBtnClick()
@@ -873,18 +858,18 @@ void TTetherWin1::SaveBtnClick()
 
 void TTetherWin1::SaveAllBtnClick()
 {
-    if (ListBox1->count() == 0 || !Orvane1)
+    if (ListBox1->count() == 0)
         return;
     FileDialogRequest request;
     request.title = "Save All Photos in ThumbNails to Selected Folder";
     request.filter = WKFILTER;
     request.filterIndex = 3;
-    request.fileName = ReceivedFolder() + "any name";
+    request.fileName = ReceivedFolder(W) + "any name";
     const FileDialogResult chosen = services().dialogs->saveFile(request);
     if (!chosen.accepted || chosen.files.isEmpty())
         return;
     const QString file = chosen.files.first();
-    const QString folder = file.left(file.lastIndexOf(Orvane1->FILE_DELIM2) + 1);
+    const QString folder = file.left(file.lastIndexOf(W.FILE_DELIM2) + 1);
     QStringList failed;
     for (int row = 0; row < ListBox1->count(); ++row) {
         const QString path = folder + ListBox1->item(row)->data(Qt::UserRole).toString();
@@ -900,8 +885,6 @@ void TTetherWin1::SaveAllBtnClick()
 
 void TTetherWin1::HelpBtnClick()
 {
-    if (!Orvane1)
-        return;
-    Orvane1->FRMTETH_FLG = true;
-    Orvane1->ShowHelpWin();
+    W.FRMTETH_FLG = true;
+    W.ShowHelpWin();
 }

@@ -24,11 +24,15 @@ class QPushButton;
 class QToolBar;
 class QToolButton;
 class TImage;
+class TOrvane1;
+namespace orvane::models {
+struct Models;
+}
 
 class TTetherWin1 : public QDialog {
     Q_OBJECT
 public:
-    explicit TTetherWin1(QWidget *parent = nullptr);
+    TTetherWin1(TOrvane1 &window, orvane::models::Models &models, QWidget *parent = nullptr);
     ~TTetherWin1() override;
 
     // The link, started on first use with the main window's root folder,
@@ -105,6 +109,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    TOrvane1 &W;
+    orvane::models::Models &M;
     void connectLink();
     // The profile text of the paired copy of that manager (empty when none).
     QString senderOf(const QString &managerId) const;

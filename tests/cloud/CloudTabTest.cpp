@@ -259,7 +259,7 @@ TEST_F(CloudTabTest, GoogleStoredTokensAlbumDownloadedTwiceAndPhotoToSend)
     }
     EXPECT_TRUE(QFileInfo::exists(Orvane1->WKDWNLD_PATH + "sea.jpg"));
     EXPECT_TRUE(QFileInfo::exists(Orvane1->WKDWNLD_PATH + "hills.jpg"));
-    auto &store = Orvane1->Organizer->Store;
+    auto &store = models().albums;
     EXPECT_EQ(store.albumNames().count("Trip to the sea"), 1);
     const auto pictures = store.albumPictures("Trip to the sea", [](const QString &) { return true; });
     ASSERT_EQ(pictures.size(), 2);
@@ -424,7 +424,7 @@ TEST_F(CloudTabTest, FlickrAndFacebook)
     EXPECT_TRUE(QFileInfo::exists(Orvane1->WKDWNLD_PATH + "Facebook fbp1.jpg"));
     EXPECT_TRUE(QFileInfo::exists(Orvane1->WKDWNLD_PATH + "Facebook fbp2.jpg"));
     EXPECT_TRUE(QFileInfo::exists(Orvane1->WKDWNLD_PATH + "Picnic.jpg"));
-    EXPECT_EQ(Orvane1->Organizer->Store.albumNames().count("Summer"), 1);
+    EXPECT_EQ(models().albums.albumNames().count("Summer"), 1);
 
     // Another album whose listing fails shows no photos, and its download
     // files none of the album shown before under its name.
@@ -433,7 +433,7 @@ TEST_F(CloudTabTest, FlickrAndFacebook)
     EXPECT_EQ(facebook->PhotoList->topLevelItemCount(), 0);
     facebook->DownloadBtnClick();
     cloud->waitForCloud();
-    EXPECT_TRUE(Orvane1->Organizer->albumPictures("Empty album").isEmpty());
+    EXPECT_TRUE(models().albums.albumPictures("Empty album").isEmpty());
 }
 
 TEST_F(CloudTabTest, AServiceFailureIsShownWithItsReason)
@@ -539,7 +539,7 @@ TEST_F(CloudTabTest, GooglePickerBringsTheUsersOwnPhotos)
     cloud->waitForCloud();
     EXPECT_TRUE(QFileInfo::exists(Orvane1->WKDWNLD_PATH + "family.jpg"));
     EXPECT_TRUE(QFileInfo::exists(Orvane1->WKDWNLD_PATH + "garden.png"));
-    EXPECT_EQ(Orvane1->Organizer->Store.albumNames().count("Chosen in Google Photos"), 1);
+    EXPECT_EQ(models().albums.albumNames().count("Chosen in Google Photos"), 1);
 }
 
 } // namespace

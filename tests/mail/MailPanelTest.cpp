@@ -285,7 +285,7 @@ TEST_F(MailPanelTest, NewMessagesWithAttachmentsArriveIntactAndTheModesFollow)
     EXPECT_TRUE(mail->AttachBtn->isEnabled());
     dialogs->openNext({notesPath});
     mail->AttachBtnClick();
-    Orvane1->AttachFile(droppedPath);
+    Orvane1->Mail->AttachFile(droppedPath);
     // Taking a file off the list keeps it from being sent.
     mail->ListBox6->setCurrentRow(2);
     mail->DellAttBtnClick();

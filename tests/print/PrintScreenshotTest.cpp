@@ -49,7 +49,7 @@ TEST_F(PrintScreenshotTest, PictureOnThePaperAndAnAlbumListPreview)
     showMain();
     const QString beach = paintedPhoto(rootFile("Pictures/beach.png"), QColor(120, 190, 250), QColor(240, 210, 150));
     Orvane1->CURRENT_PATH = beach;
-    Orvane1->OpenInEditor(QImage(beach));
+    Orvane1->Editor->OpenInEditor(QImage(beach));
     Orvane1->setActiveTab(MainTab::Edit);
     Orvane1->PrintBtn->click();
     TPrntPrmpt1 &w = *PrntPrmpt1;
@@ -60,7 +60,7 @@ TEST_F(PrintScreenshotTest, PictureOnThePaperAndAnAlbumListPreview)
     EXPECT_GT(distinctColours(paper), 20);
 
     // An album of five pictures, previewed as the pages that will print.
-    auto &store = Orvane1->Organizer->Store;
+    auto &store = models().albums;
     organizer::RecordDetails header;
     header.recordType = " A";
     header.name = "Summer 2026";

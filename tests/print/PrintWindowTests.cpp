@@ -47,7 +47,7 @@ protected:
     void openInEditor(const QString &path)
     {
         Orvane1->CURRENT_PATH = path;
-        Orvane1->OpenInEditor(QImage(path));
+        Orvane1->Editor->OpenInEditor(QImage(path));
     }
     // Print on the active tab; the window then prints to a PDF file.
     void openPrintWindow(MainTab tab)
@@ -68,7 +68,7 @@ protected:
     }
     void addAlbum(const QString &name, const QList<QPair<QString, QString>> &pictures)
     {
-        auto &store = Orvane1->Organizer->Store;
+        auto &store = models().albums;
         organizer::RecordDetails header;
         header.recordType = " A";
         header.name = name;

@@ -1,8 +1,10 @@
 #pragma once
-// Shared pieces of the 2D player's tests: a clock driven by hand, an audio
-// player that plays by that clock, a recording wrapper around the real one,
-// and a fixture with its own slide show tables in the root folder.
+// Shared pieces of the 2D player's tests: the clock driven by hand and the
+// audio player that plays by it (engines/shows/PlaybackDoubles.h), a
+// recording wrapper around the real player, and a fixture with its own slide
+// show tables in the root folder.
 #include "app/AppFixture.h"
+#include "engines/shows/PlaybackDoubles.h"
 
 #include "slideshow/TSSRun1.h"
 #include "engines/shows/SlideShowStore.h"
@@ -17,51 +19,6 @@
 #include <vector>
 
 namespace orvane::testing {
-
-class ManualClock final : public slideshow::PlayerClock {
-public:
-    qint64 t = 1'000'000;
-    qint64 msecs() const override { return t; }
-};
-
-struct AudioStart {
-    QString file; // file name
-    qint64 at;    // clock time of the start
-};
-
-// Plays files of known lengths by the manual clock; a file it has no length
-// for cannot be played (missing or not a sound file).
-class ClockedAudio final : public slideshow::ShowAudio {
-public:
-    explicit ClockedAudio(std::shared_ptr<ManualClock> clock) : m_clock(std::move(clock)) {}
-
-    QHash<QString, double> lengths; // by path, seconds
-    std::vector<AudioStart> started;
-
-    void clear() override { m_open = false; }
-    bool play(const QString &path) override
-    {
-        m_open = false;
-        if (!lengths.contains(path))
-            return false;
-        m_open = true;
-        m_length = lengths.value(path);
-        m_startedAt = m_clock->t;
-        started.push_back({QFileInfo(path).fileName(), m_clock->t});
-        return true;
-    }
-    void stop() override { m_open = false; }
-    bool playing() const override { return m_open && elapsed() < m_length; }
-    double currentTime() const override { return m_open ? std::min(elapsed(), m_length) : 0.0; }
-    double duration() const override { return m_open ? m_length : 0.0; }
-
-private:
-    double elapsed() const { return (m_clock->t - m_startedAt) / 1000.0; }
-    std::shared_ptr<ManualClock> m_clock;
-    bool m_open = false;
-    double m_length = 0;
-    qint64 m_startedAt = 0;
-};
 
 // The real audio player, with each start recorded against a real clock.
 class RecordingAudio final : public slideshow::ShowAudio {

@@ -7,7 +7,7 @@
 #include "core/Resources.h"
 #include "core/TOrvane1.h"
 #include "engines/albums/OrganizerStore.h"
-#include "slideshow/TSelectFile1.h"
+#include "organizer/TSelectFile1.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -33,7 +33,7 @@ TEST_F(SelectFileScreenshotTest, SelectWindowWithAlbums)
         QRgb colour; // 0: no picture
     } albums[] = {{"Holiday 2024", 0xFF2E86DE}, {"Family", 0xFFE67E22}, {"Garden in spring and summer", 0xFF27AE60},
                   {"Work", 0}, {"O'Brien's wedding", 0xFF8E44AD}};
-    table::ClientDataSet &t = Orvane1->Organizer->Store.table();
+    table::ClientDataSet &t = models().albums.store().table();
     for (const auto &a : albums) {
         t.Append();
         t.setValue(organizer::colRecordType, " A");

@@ -9,7 +9,7 @@
 #include "core/TOrvane1.h"
 #include "engines/core/MainWindowRules.h"
 #include "engines/albums/OrganizerStore.h"
-#include "slideshow/TSelectFile1.h"
+#include "organizer/TSelectFile1.h"
 
 #include <QApplication>
 #include <QFile>
@@ -36,8 +36,8 @@ protected:
         showMain();
         Orvane1->setActiveTab(MainTab::Organize);
     }
-    static ClientDataSet &organizer() { return Orvane1->Organizer->Store.table(); }
-    static void addRecord(const QString &code, const QString &name, const QString &path = {},
+    ClientDataSet &organizer() { return models().albums.store().table(); }
+    void addRecord(const QString &code, const QString &name, const QString &path = {},
                           const QString &link = {})
     {
         ClientDataSet &t = organizer();

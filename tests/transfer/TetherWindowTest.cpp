@@ -556,7 +556,7 @@ TEST_F(TetherWindowTest, FindsACopyListsItsProfileAndReceivesAPictureAndAnAlbum)
     EXPECT_EQ(Bytes(rootFile("Pictures/b.jpg")), Bytes(peer.root.filePath("b.jpg")));
     EXPECT_EQ(Everything(rootFile("Pictures")), QStringList({"a-2.jpg", "a.jpg", "b.jpg"}));
     QStringList names;
-    auto &t = Orvane1->Organizer->Store.table();
+    auto &t = models().albums.store().table();
     t.setFilter("[LinkName] = 'Rome'");
     for (t.First(); !t.Eof(); t.Next())
         names << t.Value(organizer::colName).toString() + "|" + t.Value(organizer::colPath).toString();
@@ -580,8 +580,8 @@ TEST_F(TetherWindowTest, SendingAPackageWithNoComputerChosenPacksNothing)
     start();
     ASSERT_EQ(SetOptn1->CMBUSERS->count(), 0);
     const QString a = writePicture(rootFile("a.jpg"));
-    AddAlbumHeader(Orvane1->Organizer->Store, "Rome");
-    Orvane1->Organizer->Store.addEntry("DA", a, "Rome", "", "", "", "1");
+    AddAlbumHeader(models().albums.store(), "Rome");
+    models().albums.addEntry("DA", a, "Rome", "", "", "", "1");
     Orvane1->SlideShows->Store.addFile("Trip", a, " 5", "", "1");
     Orvane1->CURR_PHOTOALBUM = "Rome";
     Orvane1->CURRENT_SLIDESHOW = "Trip";
@@ -693,8 +693,8 @@ TEST_F(TetherWindowTest, SendsThePictureAnAlbumAndASlideShowByTab)
 
     // Organize tab: No sends nothing; Yes sends the album package.
     const QString a = writePicture(rootFile("a.jpg")), b = writePicture(rootFile("b.jpg"));
-    auto &store = Orvane1->Organizer->Store;
-    AddAlbumHeader(store, "Rome");
+    auto &store = models().albums;
+    AddAlbumHeader(store.store(), "Rome");
     store.addEntry("DA", a, "Rome", "", "", "", "1");
     store.addEntry("DA", b, "Rome", "", "", "", "1");
     Orvane1->CURR_PHOTOALBUM = "Rome";
@@ -919,8 +919,8 @@ TEST_F(TetherWindowTest, CancelWhilePackingSendsNothingAndLeavesNoArchive)
     ASSERT_TRUE(choose("GalveryApp1:Bob 3"));
     const QString big = rootFile("big.jpg");
     WriteRandomFile(big, qint64(24) << 20);
-    auto &store = Orvane1->Organizer->Store;
-    AddAlbumHeader(store, "Big");
+    auto &store = models().albums;
+    AddAlbumHeader(store.store(), "Big");
     store.addEntry("DA", big, "Big", "", "", "", "1");
     store.addEntry("DA", writePicture(rootFile("a.jpg")), "Big", "", "", "", "1");
     Orvane1->CURR_PHOTOALBUM = "Big";
@@ -937,7 +937,7 @@ TEST_F(TetherWindowTest, CancelWhilePackingSendsNothingAndLeavesNoArchive)
     ASSERT_TRUE(WaitFor([] { return TetherWin1->progressBar()->value() > 0 || !TetherWin1->busy(); }));
     ASSERT_TRUE(TetherWin1->busy()) << "the archive was complete before Cancel could be pressed";
     // The EMail button packs the same album: not while this package is packed.
-    EXPECT_FALSE(Orvane1->BuildAlbumPackage([](bool) {}));
+    EXPECT_FALSE(Orvane1->Transfers->BuildAlbumPackage([](bool) {}));
     EXPECT_EQ(dialogs->count("yesNo"), 1);
     EXPECT_EQ(Orvane1->statusText(), "A package is being packed; send the next one when it is done.");
     QTest::mouseClick(cancel, Qt::LeftButton);
@@ -980,7 +980,7 @@ TEST_F(TetherWindowTest, CancelWhileAddingAReceivedPackageLeavesPicturesAndTable
 
     const QString older = writePicture(rootFile("Pictures/a.jpg"), 20, 20, 0xff0000ff);
     const QByteArray olderBytes = Bytes(older);
-    const int rowsBefore = Orvane1->Organizer->Store.table().RecordCount();
+    const int rowsBefore = models().albums.store().table().RecordCount();
     TetherWin1->ImportReceivedPackage(built.zipPath);
     QPushButton *cancel = TetherWin1->cancelButton();
     ASSERT_TRUE(cancel && cancel->isVisible());
@@ -994,8 +994,8 @@ TEST_F(TetherWindowTest, CancelWhileAddingAReceivedPackageLeavesPicturesAndTable
     EXPECT_EQ(dialogs->count("warning") + dialogs->count("error"), 0);
     EXPECT_EQ(Everything(rootFile("Pictures")), QStringList({"a.jpg"}));
     EXPECT_EQ(Bytes(older), olderBytes);
-    EXPECT_FALSE(Orvane1->Organizer->Store.recordExists(" A", "Big"));
-    EXPECT_EQ(Orvane1->Organizer->Store.table().RecordCount(), rowsBefore);
+    EXPECT_FALSE(models().albums.recordExists(" A", "Big"));
+    EXPECT_EQ(models().albums.store().table().RecordCount(), rowsBefore);
     EXPECT_FALSE(cancel->isVisible());
 }
 
@@ -1150,7 +1150,7 @@ TEST_F(TetherMailTest, PackageInTheAttachmentFolderIsAddedAndTheEMailButtonAttac
     Orvane1->Mail->SaveAttBtnClick();
     ASSERT_TRUE(WaitFor([] { return !TetherWin1->busy(); }));
     EXPECT_TRUE(QFile::exists(rootFile("Pictures/l.jpg")));
-    EXPECT_TRUE(Orvane1->Organizer->Store.recordExists(" A", "Lake"));
+    EXPECT_TRUE(models().albums.recordExists(" A", "Lake"));
 
     // The EMail button on the Organize tab: asks, builds, attaches.
     Orvane1->CURR_PHOTOALBUM = "Lake";

@@ -474,7 +474,7 @@ TEST_F(TwoCopiesTest, FindEachOtherAndSendPicturesAnAlbumAndASlideShow)
     const QString b = rootFile("b.jpg");
     ASSERT_TRUE(noisePicture(2400, 1600).save(b, "JPG", 100));
     ASSERT_GT(QFileInfo(b).size(), 4 << 20);
-    auto &albums = Orvane1->Organizer->Store;
+    auto &albums = models().albums;
     organizer::RecordDetails header;
     header.recordType = " A";
     header.name = "Rome";

@@ -264,8 +264,6 @@ ClashPlan resolveClashes(const std::vector<FileJob> &jobs, Clash choice)
     return plan;
 }
 
-int exifOrientation(const QString &path);
-
 bool writeBatchFile(const FileJob &job, const Adjustments &adjust, QString *error)
 {
     const bool inPlace = key(job.source) == key(job.destination);
@@ -285,9 +283,12 @@ bool writeBatchFile(const FileJob &job, const Adjustments &adjust, QString *erro
     if (picture.hasAlphaChannel() && !hasTransparency(decoded.image))
         picture = picture.convertToFormat(picture.depth() > 32 ? QImage::Format_RGBX64 : QImage::Format_RGB32);
     const codec::Format format = codec::formatForExtension(codec::upperExtension(job.destination));
-    // The decoder turns JPEG and TIFF pictures upright by their orientation tag.
-    const bool turned = (decoded.format == codec::Format::Jpeg || decoded.format == codec::Format::Tiff) &&
-                        exifOrientation(job.source) != 1;
+    // The pixels of the formats the decoder turns upright (by an orientation
+    // tag, camera RAW's own orientation, a HEIF/AVIF/JPEG XL rotation) are
+    // written as they are shown: the copy must not be turned again by an
+    // orientation carried from the source. Only a tag the source had is set
+    // to 1; pictures decoded as stored keep theirs.
+    const bool turned = codec::decodesUpright(decoded.format);
     QString why;
     const QByteArray bytes = encodeWithMetadata(job.source, picture, format, turned, &why);
     if (bytes.isEmpty()) {

@@ -1039,7 +1039,8 @@ int exifOrientation(const QString &path)
 {
     initExiv2();
     try {
-        Exiv2::Image::AutoPtr image = openFile(path);
+        // The same blocks a copy carries (a HEIF file's EXIF item included).
+        Exiv2::Image::AutoPtr image = openForReading(path);
         if (!image.get())
             return 1;
         Exiv2::ExifData &exif = image->exifData();

@@ -228,11 +228,16 @@ BuildResult WriteSlideShowTable(slideshow::SlideShowStore &store, const QString 
     QList<PackageFile> files;
     try {
         QFile::remove(tablePath);
-        // The Ken Burns fields travel when the show's table has them; a
-        // table without them stays of the older layout older copies read.
-        const bool motion = slideshow::hasMotionFields(store.pictures());
-        ClientDataSet transfer(motion ? slideshow::pictureFieldDefs() + slideshow::motionFieldDefs()
-                                      : slideshow::pictureFieldDefs());
+        // The Ken Burns fields and the exact display time travel when the
+        // show's table has them, after the fields every copy reads (older
+        // copies check only those and find the others by name); a table
+        // without them stays of the older layout.
+        QList<table::FieldDef> defs = slideshow::pictureFieldDefs();
+        if (slideshow::hasMotionFields(store.pictures()))
+            defs += slideshow::motionFieldDefs();
+        if (slideshow::hasExactTimeField(store.pictures()))
+            defs += slideshow::exactTimeFieldDefs();
+        ClientDataSet transfer(defs);
         transfer.setFileName(tablePath);
         transfer.CreateDataSet();
         transfer.setIndexFieldNames("Name");
@@ -252,6 +257,7 @@ BuildResult WriteSlideShowTable(slideshow::SlideShowStore &store, const QString 
             transfer.setValue(P::Type, slides.Value(P::Type));
             transfer.setValue(P::LastUpdated, slides.Value(P::LastUpdated));
             slideshow::writeMotion(transfer, slideshow::motionOfRow(slides, slides.RecNo() - 1));
+            slideshow::writeExactTime(transfer, slideshow::exactTimeOfRow(slides, slides.RecNo() - 1));
             transfer.Post();
             ++result.rows;
             files.append({path, PackageEntryName(name, show, mobile)});
@@ -550,6 +556,8 @@ ImportResult ImportSlideShowPackage(slideshow::SlideShowStore &store, const QStr
         };
         if (slideshow::hasMotionFields(package) && !slideshow::hasMotionFields(slides))
             slideshow::addMotionFields(slides);
+        if (slideshow::hasExactTimeField(package) && !slideshow::hasExactTimeField(slides))
+            slideshow::addExactTimeField(slides);
         QHash<QString, int> slideIds = index(slides, P::Name, P::Path);
         QHash<QString, int> audioIds = index(audio, A::Name, A::Path);
         FileTypes types;
@@ -587,6 +595,10 @@ ImportResult ImportSlideShowPackage(slideshow::SlideShowStore &store, const QStr
                 t.setValue(P::LastUpdated, package.Value(P::LastUpdated));
                 if (slideshow::hasMotionFields(package))
                     slideshow::writeMotion(t, slideshow::motionOfRow(package, package.RecNo() - 1));
+                // The sender's exact time, or none from a package without
+                // one: a time kept from an earlier copy of the slide would
+                // overrule the whole seconds just received.
+                slideshow::writeExactTime(t, slideshow::exactTimeOfRow(package, package.RecNo() - 1));
             } else {
                 t.setValue(A::Name, package.Value(P::Name));
                 t.setValue(A::Path, stored);

@@ -925,6 +925,11 @@ void ClientDataSet::SaveToFile()
 
 bool ClientDataSet::ChangedSinceSaved() const { return d->active && d->dirty; }
 
+bool ClientDataSet::FileReplacedByAnother() const
+{
+    return !d->fileName.isEmpty() && d->replacedByAnother(d->fileName);
+}
+
 void ClientDataSet::SaveToFile(const QString &fileName)
 {
     checkActive();

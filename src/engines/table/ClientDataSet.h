@@ -221,6 +221,9 @@ public:
     void SaveToFile();
     // Whether the rows differ from the file last read or written.
     bool ChangedSinceSaved() const;
+    // Whether another writer has replaced FileName since this table read or
+    // wrote it (a watcher of the file uses it to tell its own writes apart).
+    bool FileReplacedByAnother() const;
     // Writes the posted rows to another file (a backup); FileName is unchanged.
     void SaveToFile(const QString &fileName);
     // Replaces definitions and rows by those of another table file; the table

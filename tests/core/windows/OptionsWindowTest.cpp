@@ -106,8 +106,7 @@ protected:
         d.recordType = " A";
         d.name = name;
         d.description = name + " pictures";
-        Orvane1->Organizer->Store.saveRecord(name, d);
-        Orvane1->FillAlbumChoices();
+        models().albums.saveRecord(name, d);
     }
 
     void writeTable(const QString &path, const QString &mark)
@@ -532,7 +531,7 @@ TEST_F(OptionsWindowTest, TheOptionsButtonKeepsThePictureBeingEdited)
     m.UpDateOptionsFile(); // the table remembers first.png
     const QString second = writePicture(rootFile("second.png"), 50, 20, 0xFF445566);
     m.CURRENT_PATH = second;
-    m.OpenInEditor(QImage(second));
+    m.Editor->OpenInEditor(QImage(second));
     m.NEEDSAVE_FLG = true;
     const QString lastBefore = m.LASTPICTURE;
     withOptionsWindow([](TSetOptn1 &o) { o.CancelBtn->click(); });
@@ -567,7 +566,7 @@ TEST_F(OptionsWindowTest, BackupThenRestoreGivesBackEveryTableByteForByte)
     EXPECT_EQ(Orvane1->LOCAL_USER, "backed up");
     EXPECT_EQ(SetOptn1->Edit13->text(), "backed up");
     // The organizer reads the restored table: the later album is gone.
-    EXPECT_EQ(Orvane1->Organizer->Store.albumNames(), QStringList({"backed up album"}));
+    EXPECT_EQ(models().albums.albumNames(), QStringList({"backed up album"}));
     // So does the Slide Show tab.
     EXPECT_EQ(Orvane1->SlideShows->Store.showNames(), QStringList({"backed up show"}));
     // Closing the program writes nothing over the restored files.
@@ -584,7 +583,7 @@ TEST_F(OptionsWindowTest, ARestoreFromADamagedBackupChangesNothing)
     runBackup(folder);
     fillTables("current");
     const QList<QByteArray> current = tableBytes();
-    const QStringList albums = Orvane1->Organizer->Store.albumNames();
+    const QStringList albums = models().albums.albumNames();
     const struct {
         const char *copy;
         QByteArray damage; // empty: cut the copy in half
@@ -605,7 +604,7 @@ TEST_F(OptionsWindowTest, ARestoreFromADamagedBackupChangesNothing)
         EXPECT_TRUE(warning->text.contains("Nothing was restored")) << c.copy;
         EXPECT_TRUE(warning->text.contains(QString::fromLatin1(c.copy) + ":")) << warning->text.toStdString();
         EXPECT_EQ(tableBytes(), current) << c.copy;
-        EXPECT_EQ(Orvane1->Organizer->Store.albumNames(), albums);
+        EXPECT_EQ(models().albums.albumNames(), albums);
         QFile g(path);
         ASSERT_TRUE(g.open(QIODevice::WriteOnly | QIODevice::Truncate));
         g.write(good);

@@ -104,9 +104,10 @@ TEST_F(StartupOrderTest, TheStoredStyleIsInForceBeforeTheControlsAreMade)
     QString sheetWhenAreasMade;
     StyleChanges changes;
     int changesWhileMade = 0;
+    models::Models shared;
     TOrvane1 window({"orvane"}, [&](TOrvane1 &w) {
         sheetWhenAreasMade = qApp->styleSheet();
-        MakeTabAreas(w);
+        MakeTabAreas(w, shared);
         changesWhileMade = changes.count;
     });
     EXPECT_EQ(sheetWhenAreasMade, shipped("Blue.Style"));

@@ -238,7 +238,7 @@ TEST_F(EditDayTest, AfterSaveAsTheEditorHoldsTheSavedFileAndNeverWritesOverTheOr
     EXPECT_TRUE(w->windowTitle().endsWith(edited));
 
     // Closing (the save offer) asks nothing: everything is saved.
-    w->ChkSaveEdits();
+    w->Editor->ChkSaveEdits();
     EXPECT_EQ(dialogs->count("modal"), 0);
 
     // A further change is offered to the saved file, by its name.
@@ -313,7 +313,7 @@ TEST_F(EditDayTest, SaveAndFavoriteActOnTheEditedPictureAfterAnotherTabChoseAFil
     w->Editor->favorite();
     EXPECT_EQ(w->statusText(), photo + " added to Alpha");
     QStringList inAlpha;
-    for (const organizer::AlbumPicture &p : org.albumPictures("Alpha"))
+    for (const organizer::AlbumPicture &p : models().albums.albumPictures("Alpha"))
         inAlpha << p.path;
     EXPECT_TRUE(inAlpha.contains(photo)) << inAlpha.join(", ").toStdString();
 }

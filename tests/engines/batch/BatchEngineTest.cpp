@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -648,6 +649,65 @@ TEST(BatchFiles, AnAdjustedCopyKeepsExifGpsAndIptcAndIsTurnedUpright)
     EXPECT_EQ(read->xmpData()["Xmp.dc.creator"].toString(), "Ana");
     EXPECT_EQ(exifOrientation(path), 6);
     EXPECT_EQ(exifOrientation(copy), 1);
+}
+
+// A converted copy is shown the way its source is: where the decoder turned
+// the pixels upright (orientation tags of JPEG and TIFF, camera RAW, the
+// rotation of AVIF, HEIF and JPEG XL) the copy's carried Orientation says 1;
+// PNG and WebP pictures are decoded as stored, so their tag still describes
+// the copy's pixels and stays. Every source says Orientation 6.
+TEST(BatchFiles, ConvertedCopiesOfTurnedPicturesSayOrientationOne)
+{
+    struct Case {
+        const char *source;   // written here, or a fixture in data/
+        bool fixture;
+        int copyOrientation;  // the copy's Orientation
+    };
+    const Case cases[] = {
+        {"o6.jpg", false, 1},  {"o6.tif", false, 1},  {"o6.avif", true, 1}, {"o6.heic", true, 1},
+        {"o6.jxl", true, 1},   {"o6.dng", true, 1},   {"o6.png", false, 6}, {"o6.webp", false, 6},
+    };
+    Adjustments brighter; // so that a JPEG is written again too
+    brighter.brightness = true;
+    brighter.brightnessValue = 0.1;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.source);
+        QTemporaryDir src, dst;
+        const QString path = src.filePath(c.source);
+        if (c.fixture) {
+            ASSERT_TRUE(QFile::copy(QStringLiteral(ORVANE_BATCH_FIXTURES "/") + c.source, path));
+        } else {
+            writePicture(path, {24, 12});
+            auto image = openExiv(path);
+            Exiv2::ExifData exif;
+            exif["Exif.Image.Orientation"] = uint16_t(6);
+            exif["Exif.Photo.DateTimeOriginal"] = "2026:07:14 10:30:00";
+            image->setExifData(exif);
+            image->writeMetadata();
+        }
+        ASSERT_EQ(exifOrientation(path), 6);
+        const orvane::codec::DecodeResult shown = orvane::codec::decodeFile(path);
+        ASSERT_TRUE(shown.ok()) << shown.error.toStdString();
+
+        const auto jobs = planFiles(FileMode::Convert, {path}, dst.path(), QString(), "jpg");
+        const FileRunResult r = runBatchFiles(FileMode::Convert, jobs, brighter);
+        ASSERT_TRUE(r.ok()) << r.error.toStdString();
+        const QString copy = jobs[0].destination;
+        EXPECT_EQ(exifOrientation(copy), c.copyOrientation);
+        const orvane::codec::DecodeResult back = orvane::codec::decodeFile(copy);
+        ASSERT_TRUE(back.ok()) << back.error.toStdString();
+        if (c.copyOrientation == 1) {
+            // Shown as the source is.
+            EXPECT_EQ(back.image.size(), shown.image.size());
+        } else {
+            // The source's stored pixels with the source's tag: whoever
+            // turns one by its tag turns the other alike.
+            QImageReader stored(copy);
+            stored.setAutoTransform(false);
+            EXPECT_EQ(stored.read().size(), shown.image.size());
+            EXPECT_EQ(back.image.size(), shown.image.size().transposed());
+        }
+    }
 }
 
 // ---------------------------------------------------------------- files already there

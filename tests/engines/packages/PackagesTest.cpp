@@ -410,6 +410,82 @@ TEST(SlideShowPackage, ThreeSlidesAndAudioTravelAndEveryPictureStaysASlide)
     EXPECT_EQ(shows, QStringList{"Trip"});
 }
 
+// Sends the show "Trip" of `sender` to `receiver` and merges it there.
+void SendShow(Copy &sender, Copy &receiver)
+{
+    const BuildResult built = BuildSlideShowPackage(sender.shows, sender.root(), "Trip", "");
+    ASSERT_TRUE(built.ok) << built.error.toStdString();
+    QDir().mkpath(receiver.at("Received"));
+    QFile::remove(receiver.at("Received/Transfer.Zip"));
+    ASSERT_TRUE(QFile::copy(built.zipPath, receiver.at("Received/Transfer.Zip")));
+    const ExtractResult got = ExtractPackage(receiver.at("Received/Transfer.Zip"), receiver.root());
+    ASSERT_TRUE(got.ok) << got.error.toStdString();
+    const ImportResult imported = ImportSlideShowPackage(receiver.shows, receiver.root(), "20261214", got.storedAs);
+    ASSERT_TRUE(imported.ok) << imported.error.toStdString();
+}
+
+// The display times of a show's slides in ms, as "name=ms" in path order.
+QStringList SlideTimes(slideshow::SlideShowStore &shows)
+{
+    QStringList times;
+    for (const auto &f : shows.picturesOf("Trip"))
+        times << QFileInfo(f.path).fileName() + "=" + QString::number(f.displayMs());
+    return times;
+}
+
+TEST(SlideShowPackage, ExactDisplayTimesTravelAndOlderLayoutsStillRead)
+{
+    Copy sender, receiver;
+    for (const char *file : {"a.jpg", "b.jpg", "c.jpg", "song.mp3"}) {
+        WriteFile(sender.at(QString("media/") + file), QByteArray("bytes of ") + file);
+        sender.shows.addFile("Trip", sender.at(QString("media/") + file), " 5", "Fade", "20261213");
+    }
+    // A package of a table without exact times is of the older layout.
+    SendShow(sender, receiver);
+    {
+        ClientDataSet t;
+        t.LoadFromFile(sender.at("Transfer2.cds"));
+        EXPECT_EQ(t.FieldCount(), slideshow::pictureFieldDefs().size());
+    }
+    EXPECT_EQ(SlideTimes(receiver.shows), QStringList({"a.jpg=5000", "b.jpg=5000", "c.jpg=5000"}));
+
+    // Fit to Music: times that are not whole seconds.
+    const auto slides = sender.shows.picturesOf("Trip");
+    ASSERT_EQ(slides.size(), 3);
+    ASSERT_TRUE(sender.shows.setTimesMs({{slides[0].id, 4350}, {slides[1].id, 7000}, {slides[2].id, 12480}}));
+    SendShow(sender, receiver);
+    EXPECT_EQ(SlideTimes(receiver.shows), QStringList({"a.jpg=4350", "b.jpg=7000", "c.jpg=12480"}));
+    EXPECT_EQ(receiver.shows.picturesOf("Trip")[0].timeShown(), " 4.35");
+    EXPECT_EQ(receiver.shows.audioOf("Trip").size(), 1);
+    // Kept in the receiver's own table.
+    receiver.shows.close();
+    receiver.shows.open(receiver.root() + "/SlideShow", "SlideShows.cds", "SlideShowsAUD.cds", "SlideShowsHDR.cds");
+    EXPECT_EQ(SlideTimes(receiver.shows), QStringList({"a.jpg=4350", "b.jpg=7000", "c.jpg=12480"}));
+
+    // A reader that knows only the older fields finds them where they were,
+    // with the whole seconds in TranTime.
+    {
+        ClientDataSet t;
+        t.LoadFromFile(sender.at("Transfer2.cds"));
+        EXPECT_EQ(table::FieldLayoutMismatch(t.FieldDefs(), slideshow::pictureFieldDefs()), QString());
+        QStringList times;
+        for (t.First(); !t.Eof(); t.Next())
+            times << t.Value(slideshow::PictureField::Path).toString() + "="
+                         + t.Value(slideshow::PictureField::TranTime).toString();
+        EXPECT_EQ(times, QStringList({"a.jpg= 4", "b.jpg= 7", "c.jpg=12", "song.mp3=mp3"}));
+    }
+
+    // A later package without exact times (sent by an older copy, here a
+    // sender whose table never had them) replaces the received exact times.
+    Copy older;
+    for (const char *file : {"a.jpg", "b.jpg", "c.jpg"}) {
+        WriteFile(older.at(QString("media/") + file), QByteArray("bytes of ") + file);
+        older.shows.addFile("Trip", older.at(QString("media/") + file), " 4", "Fade", "20261213");
+    }
+    SendShow(older, receiver);
+    EXPECT_EQ(SlideTimes(receiver.shows), QStringList({"a.jpg=4000", "b.jpg=4000", "c.jpg=4000"}));
+}
+
 // A raw archive with any names and kinds, as a hostile peer could send it.
 void WriteRawZip(const QString &path, const std::vector<std::tuple<const char *, QByteArray, bool>> &entries)
 {

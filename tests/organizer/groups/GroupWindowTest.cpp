@@ -69,9 +69,9 @@ protected:
         ASSERT_EQ(Group1->Edit1->text(), name);
     }
     // An organizer record of the given group.
-    static void addOrganizerRecord(const QString &group)
+    void addOrganizerRecord(const QString &group)
     {
-        ClientDataSet &t = Orvane1->Organizer->Store.table();
+        ClientDataSet &t = models().albums.store().table();
         t.Append();
         t.setValue(organizer::colRecordType, " A");
         t.setValue(organizer::colName, "Album of " + group);

@@ -27,7 +27,7 @@ protected:
     // A list (" V", " M" or " A") with entries, as the organizer stores them.
     void makeList(const QString &code, const QString &name, const QStringList &files)
     {
-        auto &store = Orvane1->Organizer->Store;
+        auto &store = models().albums;
         organizer::RecordDetails d;
         d.recordType = code;
         d.name = name;
@@ -36,8 +36,6 @@ protected:
         store.saveRecord(name, d);
         for (const QString &f : files)
             store.addEntry(organizer::entryCodeFor(code), f, name, QString(), QString(), QString(), "20261213101112");
-        Orvane1->RebuildOrganizerTrees();
-        Orvane1->FillAlbumChoices();
     }
     // The media tree's list of that name.
     QModelIndex listNode(const QString &name)

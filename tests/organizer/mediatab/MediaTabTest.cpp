@@ -468,7 +468,7 @@ TEST_F(MediaTabTest, SavedFilesGoToTheClickedListAlsoWhenSavedOneAfterTheOther)
         ASSERT_TRUE(tab().MediaPlayer2->playing()) << file;
         tab().save();
     }
-    auto &t = Orvane1->Organizer->Store.table();
+    auto &t = models().albums.store().table();
     auto count = [&t](const QString &filter) {
         t.setFilter(filter);
         const int n = t.RecordCount();

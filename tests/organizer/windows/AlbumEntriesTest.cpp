@@ -88,7 +88,7 @@ protected:
     QStringList picturesOf(const QString &albumName)
     {
         QStringList paths;
-        for (const AlbumPicture &p : org().albumPictures(albumName))
+        for (const AlbumPicture &p : models().albums.albumPictures(albumName))
             paths << p.path;
         return paths;
     }
@@ -121,9 +121,9 @@ protected:
     RecordView recordOf(const QString &albumName, const QString &path)
     {
         RecordView v;
-        for (const AlbumPicture &p : org().albumPictures(albumName))
+        for (const AlbumPicture &p : models().albums.albumPictures(albumName))
             if (p.path == path)
-                org().Store.findRecord(p.id, &v);
+                models().albums.findRecord(p.id, &v);
         return v;
     }
     // Answers the next album chooser with this album (or Cancel when empty),
@@ -303,8 +303,8 @@ TEST_F(AlbumEntriesTest, TheCommentsHintIsNeverStoredAndAnOldStoredHintReadsAsEm
     const QString name = org().Edit8->text();
     org().OrgSavBtnClick();
     RecordView header;
-    ASSERT_TRUE(org().Store.recordExists(" A", name));
-    org().Store.findRecord(org().Store.table().Value(colID).toInt(), &header);
+    ASSERT_TRUE(models().albums.recordExists(" A", name));
+    models().albums.findRecord(models().albums.store().table().Value(colID).toInt(), &header);
     EXPECT_EQ(header.comments, QString());
 
     // A picture added now has no comment either; what the user types is kept.
@@ -359,7 +359,7 @@ TEST_F(AlbumEntriesTest, AnAdditionThatWouldFillTheAlbumTablePastItsLimitSaysSoA
     EXPECT_FALSE(entry("Home", a).isValid());
     EXPECT_EQ(QFileInfo(favorites).size(), bytes);
     EXPECT_EQ(QFileInfo(favorites).lastModified(), written);
-    EXPECT_EQ(org().Store.table().RecordCount(), 2);
+    EXPECT_EQ(models().albums.store().table().RecordCount(), 2);
 }
 
 TEST_F(AlbumEntriesTest, AnAlbumFillsASlideShowAndTheBatchListSkippingFilesNotOnDisk)

@@ -9,7 +9,7 @@
 #include "core/TOrvane1.h"
 #include "widgets/ImageControl.h"
 #include "organizer/OrganizerTreeModel.h"
-#include "slideshow/TSelectFile1.h"
+#include "organizer/TSelectFile1.h"
 
 #include <QPushButton>
 
@@ -91,7 +91,7 @@ protected:
     }
     int records(const QString &filter)
     {
-        auto &t = org().Store.table();
+        auto &t = models().albums.store().table();
         t.setFilter(filter);
         const int n = t.RecordCount();
         t.setFilter(QString());
@@ -195,12 +195,12 @@ TEST_F(OrganizeTabTest, ClickingAnEntryFillsThePanelAndSavingItWritesThatEntry)
     org().OrgSavBtnClick();
     EXPECT_EQ(records(albumPicturesFilter("Trips - 2024")), 1);
     RecordView v;
-    ASSERT_TRUE(org().Store.findByPath("DA", a, &v));
+    ASSERT_TRUE(models().albums.findByPath("DA", a, &v));
     EXPECT_EQ(v.description, QString("the sea"));
     org().Edit8->setText("renamed.png");
     org().OrgSavBtnClick();
     EXPECT_EQ(records(albumPicturesFilter("Trips - 2024")), 1);
-    ASSERT_TRUE(org().Store.findByPath("DA", a, &v));
+    ASSERT_TRUE(models().albums.findByPath("DA", a, &v));
     EXPECT_EQ(v.name, QString("renamed.png"));
     EXPECT_EQ(Orvane1->CURR_PHOTOALBUM, QString("Trips - 2024"));
 
@@ -266,10 +266,10 @@ TEST_F(OrganizeTabTest, DeletingAnEntryRemovesItsNodeOnlyAndDeleteAllAsksFirst)
     org().mnuDelAllClick();
     EXPECT_EQ(Orvane1->MESSAGEWIN_MSG, QString("Do You Want to Delete All Favorite Records ?"));
     EXPECT_FALSE(Orvane1->CANCEL_FLG);
-    EXPECT_EQ(org().Store.table().RecordCount(), 2);
+    EXPECT_EQ(models().albums.store().table().RecordCount(), 2);
     dialogs->clickInNextModal("OKBtn");
     org().mnuDelAllClick();
-    EXPECT_EQ(org().Store.table().RecordCount(), 0);
+    EXPECT_EQ(models().albums.store().table().RecordCount(), 0);
     EXPECT_EQ(org().TreeModel->rowCount(), 0);
     EXPECT_EQ(org().ListBox5->count(), 0);
 }
@@ -316,7 +316,7 @@ TEST_F(OrganizeTabTest, ThumbnailAlbumViewListsTheAlbumAndLeavesTheTableUnfilter
     EXPECT_EQ(Orvane1->Thumbs->ListBox7->count(), 2); // the unreadable one as an empty thumbnail
     EXPECT_EQ(Orvane1->CURRENT_THUMBS, QString("Mixed"));
     EXPECT_EQ(Orvane1->statusText(), QString("Mixed"));
-    EXPECT_TRUE(org().Store.table().Filter().isEmpty());
+    EXPECT_TRUE(models().albums.store().table().Filter().isEmpty());
 }
 
 TEST_F(OrganizeTabTest, StartUpBuildsTheTreeFromTheStoreAndKeepsAnUnreadableFileAside)
@@ -430,7 +430,7 @@ TEST_F(OrganizeTabTest, AReceivedPictureIsSavedInThePicturesFolderAndJoinsTheAlb
         const char *file;
     } cases[] = {{"from Ann", "from Ann.jpg"}, {"../../evil", "_.._evil.jpg"}, {"", "Received.jpg"}};
     for (const auto &c : cases) {
-        org().AddReceivedPicture(received, c.name, "Inbox");
+        org().addReceivedPicture(received, c.name, "Inbox");
         const QString path = Orvane1->WKDWNLD_PATH + c.file;
         EXPECT_TRUE(QFileInfo::exists(path)) << c.name;
         EXPECT_EQ(Orvane1->CURRENT_PATH, path);
@@ -443,7 +443,7 @@ TEST_F(OrganizeTabTest, AReceivedPictureIsSavedInThePicturesFolderAndJoinsTheAlb
     QImage other(8, 8, QImage::Format_RGB32);
     other.fill(Qt::blue);
     for (const char *file : {"from Ann-2.jpg", "from Ann-3.jpg"}) {
-        org().AddReceivedPicture(other, "from Ann", "Inbox");
+        org().addReceivedPicture(other, "from Ann", "Inbox");
         EXPECT_EQ(Orvane1->CURRENT_PATH, Orvane1->WKDWNLD_PATH + file);
         EXPECT_EQ(QImage(Orvane1->WKDWNLD_PATH + file).size(), QSize(8, 8));
     }
@@ -550,7 +550,7 @@ TEST_F(TwoAlbumsTest, SavingAnEntryUpdatesTheClickedEntryNotAnotherAlbumsEntryOf
     org().OrgSavBtnClick();
     EXPECT_TRUE(warnings().filter("Nmae already used.").isEmpty()) << warnings().join("|").toStdString();
 
-    auto &t = org().Store.table();
+    auto &t = models().albums.store().table();
     auto entriesOf = [&](const QString &album) {
         QStringList rows;
         t.setFilter(albumPicturesFilter(album));
@@ -576,7 +576,7 @@ TEST_F(TwoAlbumsTest, SavingAnEntryUpdatesTheClickedEntryNotAnotherAlbumsEntryOf
     org().OrgSavBtnClick();
     EXPECT_EQ(warnings().last(), QString("Nmae already used."));
     RecordView v;
-    ASSERT_TRUE(org().Store.findByPath("DA", other, &v));
+    ASSERT_TRUE(models().albums.findByPath("DA", other, &v));
     EXPECT_EQ(v.name, QString("other.png"));
     EXPECT_EQ(records(albumPicturesFilter("Zeta")), 2);
 }

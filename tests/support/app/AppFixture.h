@@ -13,6 +13,7 @@
 #include "batch/BatchArea.h"
 #include "mail/MailArea.h"
 #include "slideshow/SlideShowArea.h"
+#include "models/Models.h"
 
 #include <QColor>
 #include <QDir>
@@ -34,6 +35,9 @@ protected:
     void showMain();
     // Closes and destroys the windows (the main window's close handler runs).
     void closeWindows();
+
+    // The models and doors the windows share (the albums, the editor door...).
+    models::Models &models() const { return *m_windows.models; }
 
     QString root() const { return m_root->path(); }
     // The user's home folder of the test (HOME, with XDG_CONFIG_HOME in it):

@@ -1,0 +1,352 @@
+// The options window's pages: the controls of each tab and the buttons
+// below them, made once when the window is created. The handlers and the
+// settings they show are in TSetOptn1.cpp.
+#include "core/TSetOptn1.h"
+
+#include "engines/core/ProgramSettings.h"
+#include "engines/core/MainWindowRules.h"
+#include "widgets/Controls.h"
+#include "widgets/EventHook.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLineEdit *makeEdit(QWidget *parent, const char *name, const QString &accessibleName, const QString &hint = {})
+{
+    return makeControl<QLineEdit>(parent, name, accessibleName, hint);
+}
+
+// A check box whose caption wraps in the narrow window: the caption is a
+// label beside the box that names it for screen readers and toggles it when
+// clicked. row() gives the line that holds both.
+QCheckBox *makeCheck(QWidget *parent, const char *name, const QString &caption, const QString &hint = {})
+{
+    auto *row = new QWidget(parent);
+    row->setObjectName(QString::fromLatin1(name) + "Row");
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    auto *check = makeControl<QCheckBox>(row, name, caption, hint);
+    auto *label = new QLabel(caption, row);
+    label->setObjectName(QString::fromLatin1(name) + "Label");
+    label->setWordWrap(true);
+    label->setBuddy(check);
+    label->setToolTip(hint);
+    layout->addWidget(check, 0, Qt::AlignTop);
+    layout->addWidget(label, 1);
+    EventHook::install(label, [check](QEvent *e) {
+        if (e->type() == QEvent::MouseButtonRelease && check->isEnabled())
+            check->click();
+        return false;
+    });
+    return check;
+}
+
+// The line of a check box made by makeCheck.
+QWidget *row(QCheckBox *check) { return check->parentWidget(); }
+
+QSpinBox *makeSpin(QWidget *parent, const char *name, const QString &accessibleName, int low, int high, int value)
+{
+    auto *s = makeControl<QSpinBox>(parent, name, accessibleName, QString());
+    s->setRange(low, high);
+    s->setValue(value);
+    return s;
+}
+
+// A page of the tab control whose content scrolls when the window is too
+// small for it (the large styles use bigger text).
+QWidget *scrollingPage(QWidget *tab)
+{
+    auto *outer = new QVBoxLayout(tab);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea(tab);
+    scroll->setObjectName(tab->objectName() + "Scroll");
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // the content follows the window's width
+    scroll->setAccessibleName(tab->accessibleName());
+    auto *content = new QWidget(scroll);
+    content->setObjectName(tab->objectName() + "Content");
+    scroll->setWidget(content);
+    outer->addWidget(scroll);
+    return content;
+}
+
+// A label that names a control for screen readers and moves the focus to it.
+QLabel *labelFor(QWidget *parent, const QString &caption, QWidget *buddy)
+{
+    auto *l = new QLabel(caption, parent);
+    l->setBuddy(buddy);
+    l->setWordWrap(true);
+    return l;
+}
+
+// A folder field with the small button that opens its dialog (the field's
+// double click does the same).
+QWidget *withBrowseButton(QWidget *parent, QLineEdit *edit, QToolButton *&button, const char *name,
+                          const QString &what)
+{
+    auto *row = new QWidget(parent);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(3);
+    layout->addWidget(edit, 1);
+    button = makeControl<QToolButton>(row, name, "Choose " + what, "Choose " + what + " in a Dialog Box");
+    button->setText(QStringLiteral("..."));
+    layout->addWidget(button);
+    return row;
+}
+
+} // namespace
+
+void TSetOptn1::BuildStylesTab()
+{
+    TabItem1 = addTabPage(TabControl1, "TabItem1", "Styles");
+    auto *styles = new QVBoxLayout(TabItem1);
+    ListBox1 = makeControl<QListWidget>(TabItem1, "ListBox1", "Styles", "Select Style for Window");
+    ListBox1->setAccessibleDescription(ListBox1->toolTip()); // lists do not read their hint themselves
+    ListBox1->addItems(orvane::StyleNames());
+    styles->addWidget(ListBox1);
+    // A style chosen with the mouse or the arrow keys is shown at once.
+    connect(ListBox1, &QListWidget::currentRowChanged, this, [this] {
+        if (!property("selectingStyle").toBool())
+            ListBox1Click();
+    });
+}
+
+void TSetOptn1::BuildOptionsTab()
+{
+    TabItem2 = addTabPage(TabControl1, "TabItem2", "Options");
+    QWidget *page = scrollingPage(TabItem2);
+    auto *form = new QVBoxLayout(page);
+    form->setSpacing(4);
+    auto addLabelled = [&](const QString &caption, QWidget *field, QWidget *buddy) {
+        form->addWidget(labelFor(page, caption, buddy));
+        form->addWidget(field);
+    };
+
+    Edit14 = makeEdit(page, "Edit14", "Startup ThumbNail Folder:",
+                      "Folder shown as ThumbNails at Start Up: Double Click to Locate");
+    addLabelled("Startup ThumbNail Folder:", withBrowseButton(page, Edit14, Edit14Btn, "Edit14Btn", "ThumbNail Folder"),
+                Edit14);
+    CMBSLS = makeControl<QComboBox>(page, "CMBSLS", "Startup Slide Show:", "Slide Show selected at Start Up");
+    addLabelled("Startup Slide Show:", CMBSLS, CMBSLS);
+    CMBPHOTOALB = makeControl<QComboBox>(page, "CMBPHOTOALB", "Startup Photo Album:", "Photo Album selected at Start Up");
+    addLabelled("Startup Photo Album:", CMBPHOTOALB, CMBPHOTOALB);
+    Edit12 = makeEdit(page, "Edit12", "Save Phone Photos To Folder:",
+                      "Folder for Photos and Files received from other Computers: Double Click to Locate");
+    addLabelled("Save Phone Photos To Folder:",
+                withBrowseButton(page, Edit12, Edit12Btn, "Edit12Btn", "Folder for Received Files"), Edit12);
+    CHKRMTSAVE = makeCheck(page, "CHKRMTSAVE", "Automatically Save Transfered Files to above Location");
+    form->addWidget(row(CHKRMTSAVE));
+
+    // Other computers found on the network: filled by the transfers between computers.
+    CMBUSERS = makeControl<QComboBox>(page, "CMBUSERS", "Other Computers",
+                                      "Other Computers running Orvane found on the Network");
+    ConnectBtn = makeControl<QPushButton>(page, "ConnectBtn", "Connect",
+                                          "Look again for other Computers running Orvane", "Connect");
+    auto *users = new QHBoxLayout;
+    users->addWidget(CMBUSERS, 1);
+    users->addWidget(ConnectBtn);
+    form->addWidget(labelFor(page, "Other Computers:", CMBUSERS));
+    form->addLayout(users);
+    Edit13 = makeEdit(page, "Edit13", "Enter User Name Visible to other Users", "Enter User Name Visible to other Users");
+    Edit13->setMaxLength(25);
+    addLabelled("Enter User Name Visible to other Users", Edit13, Edit13);
+
+    ALBCOUNT = makeSpin(page, "ALBCOUNT", "Album List Counter", 1, 32000, 1);
+    VIDCOUNT = makeSpin(page, "VIDCOUNT", "Video List Counter", 1, 32000, 1);
+    MUSCOUNT = makeSpin(page, "MUSCOUNT", "Music List Counter", 1, 32000, 1);
+    for (QSpinBox *s : {ALBCOUNT, VIDCOUNT, MUSCOUNT})
+        s->setToolTip("Album / Video / Music List Counter");
+    auto *counters = new QHBoxLayout;
+    for (QSpinBox *s : {ALBCOUNT, VIDCOUNT, MUSCOUNT})
+        counters->addWidget(s);
+    form->addWidget(labelFor(page, "Album / Video / Music List Counter", ALBCOUNT));
+    form->addLayout(counters);
+
+    Edit15 = makeEdit(page, "Edit15", "Copy Favorites to Folder for Upload Sharing:",
+                      "Double Click to Save a Copy of the Photo Albums in a Folder you Share");
+    Edit15->setReadOnly(true);
+    addLabelled("Copy Favorites to Folder for Upload Sharing:",
+                withBrowseButton(page, Edit15, Edit15Btn, "Edit15Btn", "Folder for the Copy of Favorites"), Edit15);
+    CHKQKSTOF = makeCheck(page, "CHKQKSTOF", "Do Not Display Quick Start Window on Start Up.");
+    form->addWidget(row(CHKQKSTOF));
+    SpinBox2 = makeSpin(page, "SpinBox2", "Select Font Size for Printout:", 2, 7, 3);
+    addLabelled("Select Font Size for Printout:", SpinBox2, SpinBox2);
+    SPNJPGQUAL = makeSpin(page, "SPNJPGQUAL", "Select JPG Save Quality:", 10, 100, 100);
+    SPNJPGQUAL->hide();
+    auto *hint = new QLabel("Double Click Folder Fields for Dialog Box to Locate.", page);
+    hint->setObjectName("Label11");
+    hint->setWordWrap(true);
+    form->addWidget(hint);
+    form->addStretch(1);
+
+    EventHook::install(Edit14, [this](QEvent *e) {
+        if (e->type() == QEvent::MouseButtonDblClick)
+            Edit14DblClick();
+        return false;
+    });
+    EventHook::install(Edit12, [this](QEvent *e) {
+        if (e->type() == QEvent::MouseButtonDblClick)
+            Edit12DblClick();
+        return false;
+    });
+    EventHook::install(Edit15, [this](QEvent *e) {
+        if (e->type() == QEvent::MouseButtonDblClick)
+            Edit15DblClick();
+        return false;
+    });
+    connect(Edit14Btn, &QToolButton::clicked, this, &TSetOptn1::Edit14DblClick);
+    connect(Edit12Btn, &QToolButton::clicked, this, &TSetOptn1::Edit12DblClick);
+    connect(Edit15Btn, &QToolButton::clicked, this, &TSetOptn1::Edit15DblClick);
+    connect(CMBUSERS, &QComboBox::activated, this, &TSetOptn1::CMBUSERSChange);
+    connect(ConnectBtn, &QPushButton::clicked, this, &TSetOptn1::ConnectBtnClick);
+    connect(SpinBox2, &QSpinBox::valueChanged, this, &TSetOptn1::SpinBox2Change);
+    connect(SPNJPGQUAL, &QSpinBox::valueChanged, this, &TSetOptn1::SPNJPGQUALChange);
+}
+
+void TSetOptn1::BuildEMailTab()
+{
+    TabItem3 = addTabPage(TabControl1, "TabItem3", "EMail");
+    QWidget *page = scrollingPage(TabItem3);
+    auto *form = new QVBoxLayout(page);
+    form->setSpacing(4);
+    Edit1 = makeEdit(page, "Edit1", "From EMail Address:");
+    form->addWidget(labelFor(page, "From EMail Address:", Edit1));
+    form->addWidget(Edit1);
+    QLineEdit **to[] = {&Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8, &Edit9, &Edit10, &Edit11};
+    for (int i = 0; i < 10; ++i) {
+        const QByteArray name = "Edit" + QByteArray::number(i + 2);
+        *to[i] = makeEdit(page, name.constData(), QStringLiteral("To EMail Address %1").arg(i + 1));
+        if (i == 0)
+            form->addWidget(labelFor(page, "To EMail Addresses:", *to[i]));
+        form->addWidget(*to[i]);
+    }
+    CHKTOEMAIL = makeCheck(page, "CHKTOEMAIL", "Automatically Fill To EMail Address with above Addresses");
+    form->addWidget(row(CHKTOEMAIL));
+    SpinBox1 = makeSpin(page, "SpinBox1", "Select Number of EMails to Read on Receive", 0, 1000, 10);
+    form->addWidget(labelFor(page, "Select Number of EMails to Read on Receive", SpinBox1));
+    form->addWidget(SpinBox1);
+    CHKHORZGRID = makeCheck(page, "CHKHORZGRID", "Use Horizontal Grid Lines");
+    CHKVERTGRID = makeCheck(page, "CHKVERTGRID", "Use Vertical Grid Lines");
+    form->addWidget(row(CHKHORZGRID));
+    form->addWidget(row(CHKVERTGRID));
+    form->addStretch(1);
+    row(CHKHORZGRID)->hide();
+    row(CHKVERTGRID)->hide();
+    TabControl1->setTabVisible(TabControl1->indexOf(TabItem3), false);
+    connect(SpinBox1, &QSpinBox::valueChanged, this, &TSetOptn1::SpinBox1Change);
+}
+
+void TSetOptn1::BuildBackupTab()
+{
+    TabItem4 = addTabPage(TabControl1, "TabItem4", "Backup");
+    auto *layout = new QVBoxLayout(TabItem4);
+    GroupBox1 = makeControl<QGroupBox>(TabItem4, "GroupBox1", "Backup or Restore All Files", QString(),
+                                       " Backup or Restore All Files ");
+    auto *group = new QVBoxLayout(GroupBox1);
+    RDBACKREST1 = makeControl<QRadioButton>(GroupBox1, "RDBACKREST1", "Backup All Orvane Files",
+                                            "Copy every Orvane Table to a Folder you choose", "Backup All Orvane Files");
+    RDBACKREST2 = makeControl<QRadioButton>(GroupBox1, "RDBACKREST2", "Restore All Orvane Files",
+                                            "Replace the Orvane Tables by their Copies in a Folder you choose",
+                                            "Restore All Orvane Files");
+    RDBACKREST1->setChecked(true);
+    group->addWidget(RDBACKREST1);
+    group->addWidget(RDBACKREST2);
+    layout->addWidget(GroupBox1);
+    auto *explain = new QLabel("Choose Backup or Restore, then press OK and select the Folder of the Copies.", TabItem4);
+    explain->setObjectName("Label12");
+    explain->setWordWrap(true);
+    layout->addWidget(explain);
+    Panel1 = new QWidget(TabItem4);
+    Panel1->setObjectName("Panel1");
+    auto *panel = new QVBoxLayout(Panel1);
+    Label10 = new QLabel("Copying Files", Panel1);
+    Label10->setObjectName("Label10");
+    Label10->setWordWrap(true);
+    Label10->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    panel->addWidget(Label10);
+    layout->addWidget(Panel1);
+    Panel1->hide();
+    layout->addStretch(1);
+}
+
+void TSetOptn1::BuildSharingTab()
+{
+    TabItem5 = addTabPage(TabControl1, "TabItem5", "Sharing");
+    QWidget *page = scrollingPage(TabItem5);
+    auto *layout = new QVBoxLayout(page);
+
+    auto *lan = makeControl<QGroupBox>(page, "GRPLAN", "Local Network", QString(), " Local Network ");
+    auto *lanLayout = new QVBoxLayout(lan);
+    CHKLANSCOPE = makeCheck(lan, "CHKLANSCOPE", "Find Computers on the Local Network",
+                            "Off: only other copies of Orvane on this Computer are found");
+    CHKLANCONFIRM = makeCheck(lan, "CHKLANCONFIRM", "Confirm the Code of each new Computer",
+                              "Transfers with a Computer of the Local Network start after you confirmed the same "
+                              "Code on both Computers");
+    lanLayout->addWidget(row(CHKLANSCOPE));
+    lanLayout->addWidget(row(CHKLANCONFIRM));
+    layout->addWidget(lan);
+    connect(CHKLANSCOPE, &QCheckBox::clicked, this, &TSetOptn1::CHKLANSCOPEChange);
+
+    auto *cloud = makeControl<QGroupBox>(page, "GRPCLOUD", "Cloud Application Keys", QString(),
+                                         " Cloud Application Keys ");
+    auto *cloudLayout = new QVBoxLayout(cloud);
+    for (int i = 0; i < orvane::kCloudServiceCount; ++i) {
+        const QString service = orvane::CloudServiceName(kServices[i]);
+        const QByteArray id = orvane::CloudServiceKey(kServices[i]).toLatin1();
+        CloudKeys[size_t(i)].key = makeEdit(cloud, ("EDT" + id + "KEY").constData(), service + " Key:",
+                                            "The Application Key (Client ID) you received from " + service);
+        CloudKeys[size_t(i)].secret = makeEdit(cloud, ("EDT" + id + "SECRET").constData(), service + " Secret:",
+                                               "The Application Secret you received from " + service);
+        CloudKeys[size_t(i)].secret->setEchoMode(QLineEdit::PasswordEchoOnEdit);
+        cloudLayout->addWidget(labelFor(cloud, service + " Key:", CloudKeys[size_t(i)].key));
+        cloudLayout->addWidget(CloudKeys[size_t(i)].key);
+        cloudLayout->addWidget(labelFor(cloud, service + " Secret:", CloudKeys[size_t(i)].secret));
+        cloudLayout->addWidget(CloudKeys[size_t(i)].secret);
+    }
+    layout->addWidget(cloud);
+
+    auto *mail = makeControl<QGroupBox>(page, "GRPMAILPW", "EMail Passwords", QString(), " EMail Passwords ");
+    auto *mailLayout = new QVBoxLayout(mail);
+    CHKKEYRING = makeCheck(mail, "CHKKEYRING", "Keep EMail Passwords in the System Keyring",
+                           "When the Desktop runs a Keyring, Passwords are kept there and not in EMailCfg.cds");
+    mailLayout->addWidget(row(CHKKEYRING));
+    layout->addWidget(mail);
+    layout->addStretch(1);
+}
+
+void TSetOptn1::BuildButtons()
+{
+    auto *row = new QHBoxLayout;
+    OKBtn = makeControl<QPushButton>(this, "OKBtn", "OK", "Save Options for Tab or run Backup/Restore", "OK");
+    CancelBtn = makeControl<QPushButton>(this, "CancelBtn", "Cancel", "Close Options Window", "Cancel");
+    HelpBtn = makeControl<QPushButton>(this, "HelpBtn", "Help", "Help with Options", "Help");
+    OKBtn->setDefault(true);
+    row->addWidget(OKBtn);
+    row->addStretch(1);
+    row->addWidget(CancelBtn);
+    row->addStretch(1);
+    row->addWidget(HelpBtn);
+    static_cast<QVBoxLayout *>(layout())->addLayout(row);
+    connect(OKBtn, &QPushButton::clicked, this, &TSetOptn1::OKBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &TSetOptn1::CancelBtnClick);
+    connect(HelpBtn, &QPushButton::clicked, this, &TSetOptn1::HelpBtnClick);
+}

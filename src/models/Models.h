@@ -1,0 +1,15 @@
+#pragma once
+// What the tab areas share below themselves: the models they watch and the
+// doors to each other's actions. The composition root (app/) makes one set,
+// opens the stores, binds the doors, and hands it to every area it builds.
+#include "models/AlbumsModel.h"
+#include "models/Doors.h"
+
+namespace orvane::models {
+
+struct Models {
+    AlbumsModel albums;
+    doors::Doors doors;
+};
+
+} // namespace orvane::models

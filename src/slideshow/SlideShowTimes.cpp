@@ -1,0 +1,121 @@
+// The Slide Show tab's time and transition lists: the catalogue's
+// transitions, the time list showing the selected picture's stored time
+// (also one the list does not offer), and a time or transition picked for
+// the pictures selected in the tree.
+#include "slideshow/SlideShowArea.h"
+
+#include "organizer/OrganizerTreeModel.h"
+#include "engines/filters/FilterEngine.h"
+#include "slideshow/ShowVideoPanel.h"
+
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QListWidget>
+#include <QTreeView>
+
+using namespace orvane::slideshow;
+using orvane::organizer::OrganizerNode;
+
+void SlideShowArea::FillTransitionList()
+{
+    ListBox4->clear();
+    ListBox4->addItems(orvane::filters::filtersInCategory("Transition"));
+    if (ListBox4->count() > 0)
+        ListBox4->setCurrentRow(0);
+}
+
+QList<int> SlideShowArea::selectedPictureIds() const
+{
+    QList<int> ids;
+    if (!selectedNode().isValid())
+        return ids;
+    for (const QModelIndex &index : TreeView2->selectionModel()->selectedIndexes()) {
+        const OrganizerNode *node = TreeModel->node(index);
+        if (node && !node->header && node->kind == 0 && !ids.contains(node->id))
+            ids << node->id;
+    }
+    return ids;
+}
+
+void SlideShowArea::ListBox4Click()
+{
+    const QList<int> ids = selectedPictureIds();
+    if (ids.isEmpty() || !ListBox4->currentItem())
+        return;
+    const QString effect = ListBox4->currentItem()->text().trimmed();
+    for (int id : ids)
+        Store.setEffect(id, effect);
+}
+
+void SlideShowArea::CMBTIMEClick()
+{
+    const QList<int> ids = selectedPictureIds();
+    if (ids.isEmpty())
+        return;
+    qint64 exactMs = -1;
+    const QString time = chosenTimeText(&exactMs);
+    if (exactMs >= 0) {
+        QList<QPair<int, qint64>> times;
+        for (int id : ids)
+            times.append({id, exactMs});
+        Store.setTimesMs(times);
+    } else {
+        QList<QPair<int, QString>> times;
+        for (int id : ids)
+            times.append({id, time});
+        Store.setTimes(times);
+    }
+    m_timeShown = CMBTIME->currentText(); // the pictures' time now
+    VideoPanel->refreshLength();
+}
+
+void SlideShowArea::showTimeInList(const ShowFile &picture)
+{
+    constexpr int kAddedRole = Qt::UserRole + 1;
+    // Items added for earlier pictures go.
+    for (int i = CMBTIME->count() - 1; i >= 0; --i)
+        if (CMBTIME->itemData(i, kAddedRole).toBool())
+            CMBTIME->removeItem(i);
+    if (picture.exactMs < 0) {
+        const int offered = CMBTIME->findText(picture.time + " Seconds");
+        if (offered >= 0) {
+            CMBTIME->setCurrentIndex(offered);
+            m_timeShown = CMBTIME->currentText();
+            return;
+        }
+        bool number = false;
+        picture.time.trimmed().toInt(&number);
+        if (!number)
+            return; // a time text that is no number leaves the list as it was
+    }
+    const qint64 ms = picture.displayMs();
+    int at = 0;
+    while (at < CMBTIME->count() && CMBTIME->itemData(at).isValid() && CMBTIME->itemData(at).toLongLong() < ms)
+        ++at;
+    CMBTIME->insertItem(at, timeLabel(ms) + " Seconds", ms);
+    CMBTIME->setItemData(at, true, kAddedRole);
+    CMBTIME->setCurrentIndex(at);
+    m_timeShown = CMBTIME->currentText();
+}
+
+QString SlideShowArea::chosenTimeText(qint64 *exactMs) const
+{
+    *exactMs = -1;
+    const QVariant ms = CMBTIME->currentData();
+    if (ms.isValid() && ms.toLongLong() % 1000 != 0) {
+        *exactMs = ms.toLongLong();
+        return timeTextOfMs(*exactMs);
+    }
+    if (ms.isValid())
+        return timeTextOfMs(ms.toLongLong());
+    return timeText(CMBTIME->currentText());
+}
+
+void SlideShowArea::syncTimeList()
+{
+    if (!SAVESSPICT_FLG || CURRENT_SSPICTURE.isEmpty())
+        return;
+    for (const ShowFile &f : Store.picturesOf(W.CURRENT_SLIDESHOW))
+        if (f.path == CURRENT_SSPICTURE)
+            showTimeInList(f);
+}
