@@ -77,14 +77,9 @@ void drawWarning(QPainter &p, const QRectF &box, const QColor &ink)
 
 } // namespace
 
-ThumbMark::ThumbMark(Kind kind, QWidget *picture) : QWidget(picture), m_kind(kind)
+QString ThumbMark::name(Kind kind)
 {
-    setObjectName(kind == Kind::Unreadable ? "ThumbUnreadableMark" : "ThumbDamagedMark");
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAccessibleName(kind == Kind::Unreadable ? QStringLiteral("Unreadable picture")
-                                               : QStringLiteral("Damaged picture"));
-    place();
-    show();
+    return kind == Kind::Unreadable ? QStringLiteral("Unreadable picture") : QStringLiteral("Damaged picture");
 }
 
 QString ThumbMark::describe(Kind kind, const QString &reason)
@@ -95,44 +90,46 @@ QString ThumbMark::describe(Kind kind, const QString &reason)
                             : QStringLiteral("The file cannot be read (%1).").arg(reason);
 }
 
-void ThumbMark::place()
+QRect ThumbMark::area(Kind kind, const QRect &picture)
 {
-    const QWidget *picture = parentWidget();
-    if (!picture)
-        return;
-    if (m_kind == Kind::Unreadable) {
-        setGeometry(picture->rect());
-        return;
-    }
-    const int side = qMin(kBadgeSide, qMin(picture->width(), picture->height()));
-    setGeometry(picture->width() - side, picture->height() - side, side, side);
+    if (kind == Kind::Unreadable)
+        return picture;
+    const int side = qMin(kBadgeSide, qMin(picture.width(), picture.height()));
+    return QRect(picture.right() + 1 - side, picture.bottom() + 1 - side, side, side);
 }
 
-void ThumbMark::paintEvent(QPaintEvent *)
+void ThumbMark::paint(QPainter &p, Kind kind, const QRect &picture, const QPalette &palette, const QFont &font)
 {
-    QPainter p(this);
+    const QRect box = area(kind, picture);
+    if (box.isEmpty())
+        return;
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor plate = palette().color(QPalette::Window);
-    const QColor ink = palette().color(QPalette::WindowText);
-    const QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    p.translate(box.topLeft());
+    const int width = box.width(), height = box.height();
+    const QColor plate = palette.color(QPalette::Base);
+    const QColor ink = palette.color(QPalette::Text);
+    const QRectF area = QRectF(0, 0, width, height).adjusted(0.5, 0.5, -0.5, -0.5);
     p.setPen(QPen(ink, 1));
     p.setBrush(plate);
     p.drawRoundedRect(area, 4, 4);
-    if (m_kind == Kind::Damaged) {
+    if (kind == Kind::Damaged) {
         drawWarning(p, area.adjusted(3, 3, -3, -3), ink);
+        p.restore();
         return;
     }
     // The broken picture in the upper part, a word below it.
-    QFont f = font();
+    QFont f = font;
     f.setPointSizeF(qMin<qreal>(f.pointSizeF() > 0 ? f.pointSizeF() : 9, 9));
     f.setBold(true);
     p.setFont(f);
     const QFontMetrics fm(f);
-    const QString word = fm.elidedText(QStringLiteral("Unreadable"), Qt::ElideRight, width() - 6);
-    const qreal textTop = height() - fm.height() - 6;
-    const qreal side = qMin<qreal>(width() * 0.62, textTop - 8);
+    const QString word = fm.elidedText(QStringLiteral("Unreadable"), Qt::ElideRight, width - 6);
+    const qreal textTop = height - fm.height() - 6;
+    const qreal side = qMin<qreal>(width * 0.62, textTop - 8);
     const QRectF icon(area.center().x() - side / 2, 6 + (textTop - 6 - side) / 2, side, side);
     drawBrokenPicture(p, icon, ink);
     p.setPen(ink);
-    p.drawText(QRectF(0, textTop, width(), fm.height() + 2), Qt::AlignHCenter | Qt::AlignTop, word);
+    p.drawText(QRectF(0, textTop, width, fm.height() + 2), Qt::AlignHCenter | Qt::AlignTop, word);
+    p.restore();
 }

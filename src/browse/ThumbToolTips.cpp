@@ -30,15 +30,16 @@ QString ThumbToolTips::compose(const QString &details, const QString &extra)
 }
 
 bool ThumbToolTips::toolTipEvent(QWidget *over, const QHelpEvent *event, const QString &path,
-                                 const QString &extra)
+                                 const QString &extra, const QRect &area)
 {
     if (!over || path.isEmpty())
         return false;
     m_hovered = over;
     m_hoveredPath = path;
     m_hoveredExtra = extra;
+    m_hoveredArea = area;
     if (const QString *text = m_texts.object(path)) {
-        QToolTip::showText(event->globalPos(), compose(*text, extra), over);
+        QToolTip::showText(event->globalPos(), compose(*text, extra), over, area);
         return true;
     }
     startRead(path);
@@ -48,6 +49,12 @@ bool ThumbToolTips::toolTipEvent(QWidget *over, const QHelpEvent *event, const Q
 void ThumbToolTips::left(QWidget *over)
 {
     if (over == m_hovered)
+        m_hovered.clear();
+}
+
+void ThumbToolTips::pointerOn(QWidget *over, const QString &path)
+{
+    if (over == m_hovered && path != m_hoveredPath)
         m_hovered.clear();
 }
 
@@ -91,7 +98,7 @@ void ThumbToolTips::readFinished()
     const QString text = summary.error.isEmpty() ? InfoPanel::toolTipText(summary) : summary.fileName;
     m_texts.insert(path, new QString(text));
     if (m_hovered && m_hoveredPath == path && summary.error.isEmpty())
-        QToolTip::showText(QCursor::pos(), compose(text, m_hoveredExtra), m_hovered);
+        QToolTip::showText(QCursor::pos(), compose(text, m_hoveredExtra), m_hovered, m_hoveredArea);
     emit detailsRead(path);
     const QString next = std::exchange(m_wanted, QString());
     if (!next.isEmpty() && !m_texts.contains(next))

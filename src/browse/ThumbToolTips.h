@@ -9,6 +9,7 @@
 #include <QFutureWatcher>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QThreadPool>
 
 #include "engines/metadata/Metadata.h"
@@ -22,14 +23,19 @@ public:
     explicit ThumbToolTips(QObject *parent = nullptr);
     ~ThumbToolTips() override;
 
-    // A tool tip event over a thumbnail (its picture or its name) of the
-    // picture file `path`; `extra` is shown below the details (a damaged
-    // file's reason). Returns true when the event was handled here (the
-    // details were known and shown), false when the widget's own tool tip
-    // should show meanwhile.
-    bool toolTipEvent(QWidget *over, const QHelpEvent *event, const QString &path, const QString &extra);
-    // The pointer left the thumbnail: details read later are not shown.
+    // A tool tip event over a thumbnail of the picture file `path` in the
+    // widget `over` (the list's viewport), whose cell is `area` there (the
+    // tip hides when the pointer leaves it; empty: the whole widget);
+    // `extra` is shown below the details (a damaged file's reason). Returns
+    // true when the event was handled here (the details were known and
+    // shown), false when the cell's own tool tip should show meanwhile.
+    bool toolTipEvent(QWidget *over, const QHelpEvent *event, const QString &path, const QString &extra,
+                      const QRect &area = {});
+    // The pointer left the widget: details read later are not shown.
     void left(QWidget *over);
+    // The pointer is over the thumbnail of `path` in `over` (empty: none):
+    // details of another thumbnail read later are not shown.
+    void pointerOn(QWidget *over, const QString &path);
     // The file changed (its caption was written): it is read again next time.
     void forget(const QString &path);
     void clear();
@@ -54,4 +60,5 @@ private:
     QString m_wanted;  // the file to read once that read ends
     QPointer<QWidget> m_hovered;
     QString m_hoveredPath, m_hoveredExtra;
+    QRect m_hoveredArea;
 };

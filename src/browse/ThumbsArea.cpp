@@ -4,24 +4,26 @@
 // A folder listing (LoadThumbNails) reads the folder on the GUI thread, then
 // hands the picture files to the thumbnail loader, which decodes them at
 // thumbnail size on worker threads (through the desktop's thumbnail cache)
-// and delivers them in listing order. Each decoded picture becomes an item as
-// it arrives. A file that cannot be read, wholly or in part, keeps its
-// place with a mark (ThumbMark) and says why in its tool tip and accessible
-// description. Each item tells a screen reader its file name and details;
-// the chosen one is drawn highlighted by its cell. A newer listing cancels
-// the one in progress. The end of the listing (counter, Save button, status
-// label) happens when the last thumbnail has arrived.
+// and delivers them in listing order. Each decoded picture becomes a row of
+// the list's model as it arrives (ThumbListModel: the picture goes into its
+// bounded cache, from which it is made again when it has left it and
+// scrolls back into view). A file that cannot be read, wholly or in part,
+// keeps its place with a mark (ThumbMark) and says why in its tool tip and
+// accessible description. Each row tells a screen reader its file name and
+// details; the delegate draws the chosen one highlighted. A newer listing
+// cancels the one in progress. The end of the listing (counter, Save button,
+// status label) happens when the last thumbnail has arrived.
 #include "engines/thumbs/ThumbnailLoader.h"
 #include "core/PictureFiles.h"
 #include "browse/ThumbsArea.h"
-#include "browse/ThumbMark.h"
+#include "browse/ThumbListModel.h"
+#include "browse/ThumbListView.h"
 #include "browse/InfoPanel.h"
 #include "browse/ThumbToolTips.h"
 #include "core/SaveWithMetadata.h"
 #include "engines/core/FileTypes.h"
 #include "widgets/Controls.h"
 #include "widgets/EventHook.h"
-#include "widgets/ImageControl.h"
 #include "print/TPrntPrmpt1.h"
 
 #include <QApplication>
@@ -30,12 +32,8 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHash>
-#include <QHelpEvent>
-#include <QLabel>
-#include <QListWidget>
-#include <QLocale>
-#include <QPainter>
-#include <QPointer>
+#include <QItemSelectionModel>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QSplitter>
 #include <QStatusBar>
@@ -43,49 +41,18 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kItemHeight = 102;
-constexpr int kPictureSide = 85;
-// The item data holding the picture of a thumbnail added as a bitmap.
-constexpr int kBitmapRole = Qt::UserRole + 1;
+constexpr int kPictureSide = ThumbDelegate::kPictureSide;
 
 // The text after the last "." of a listed path, trimmed and in upper case.
 QString listedExtension(const QString &path)
 {
     const int dot = path.lastIndexOf(QLatin1Char('.'));
     return dot < 0 ? QString() : path.mid(dot + 1).trimmed().toUpper();
-}
-
-// The caption label's property: where its name starts to differ from other
-// names whose shortened captions would read the same (0: no such name).
-constexpr char kDiffersAt[] = "DiffersAt";
-
-// A name shortened to width. Shortened in the middle, so the start and the
-// extension stay readable; when the part that tells it from a neighbour
-// (from differsAt on) would be cut, the shown part is moved there instead:
-// "…2024 Lake C… (copy).JPG".
-QString captionText(const QString &name, int differsAt, const QFontMetrics &metrics, int width)
-{
-    const QString middle = metrics.elidedText(name, Qt::ElideMiddle, width);
-    if (middle == name || differsAt <= 0 || differsAt >= name.size())
-        return middle;
-    const QChar dots(0x2026);
-    const int dot = name.lastIndexOf(QLatin1Char('.'));
-    const QString ext = dot > 0 && name.size() - dot <= 6 ? name.mid(dot) : QString();
-    const QString body = name.left(name.size() - ext.size());
-    const int from = qMax(0, qMin(int(differsAt), int(body.size())) - 3);
-    QString best;
-    for (int length = 1; from + length <= body.size(); ++length) {
-        QString text = (from > 0 ? QString(dots) : QString()) + body.mid(from, length);
-        if (from + length < body.size())
-            text += dots;
-        text += ext;
-        if (metrics.horizontalAdvance(text) > width)
-            break;
-        best = text;
-    }
-    return best.isEmpty() ? middle : best;
 }
 
 // For each name, where it starts to differ from the names whose captions
@@ -97,38 +64,28 @@ QList<int> differingParts(const QStringList &names, const QStringList &shortened
     for (int i = 0; i < shortened.size(); ++i)
         if (shortened[i] != names[i])
             same[shortened[i]] << i;
-    for (const QList<int> &group : std::as_const(same)) {
+    const auto common = [&names](int i, int j) {
+        int length = 0;
+        while (length < names[i].size() && length < names[j].size() && names[i][length] == names[j][length])
+            ++length;
+        return length;
+    };
+    for (QList<int> group : std::as_const(same)) {
         if (group.size() < 2)
             continue;
-        for (int i : group) {
+        // In name order, the name sharing the longest start with a name is
+        // beside it: a folder of thousands of alike names stays quick.
+        std::sort(group.begin(), group.end(), [&names](int i, int j) { return names[i] < names[j]; });
+        for (int k = 0; k < group.size(); ++k) {
             int longest = 0;
-            for (int j : group) {
-                if (i == j)
-                    continue;
-                int common = 0;
-                while (common < names[i].size() && common < names[j].size() && names[i][common] == names[j][common])
-                    ++common;
-                longest = qMax(longest, common);
-            }
-            at[i] = longest;
+            if (k > 0)
+                longest = common(group[k], group[k - 1]);
+            if (k + 1 < group.size())
+                longest = qMax(longest, common(group[k], group[k + 1]));
+            at[group[k]] = longest;
         }
     }
     return at;
-}
-
-// What a screen reader tells of a thumbnail besides its name.
-QString thumbDetails(const orvane::thumbs::ThumbResult &result)
-{
-    QStringList parts;
-    const QString ext = listedExtension(result.path);
-    if (!ext.isEmpty())
-        parts << QStringLiteral("%1 picture").arg(ext);
-    if (result.originalSize.isValid() && !result.originalSize.isEmpty())
-        parts << QStringLiteral("%1 x %2 pixels").arg(result.originalSize.width()).arg(result.originalSize.height());
-    const QFileInfo file(result.path);
-    if (file.exists())
-        parts << QLocale::c().formattedDataSize(file.size(), 1, QLocale::DataSizeTraditionalFormat);
-    return parts.join(QStringLiteral(", "));
 }
 
 // A choice box offers these names, none of them chosen.
@@ -158,16 +115,7 @@ void ThumbsArea::build()
         choices->addWidget(box, 1);
     }
     layout->addLayout(choices);
-    ListBox7 = makeControl<QListWidget>(page(), "ListBox7", "Thumbnails", QString());
-    ListBox7->setViewMode(QListView::IconMode);
-    ListBox7->setResizeMode(QListView::Adjust);
-    ListBox7->setMovement(QListView::Static);
-    // Thumbnails can be dragged onto an album or play list of the Organize tab.
-    ListBox7->setDragEnabled(true);
-    ListBox7->setDragDropMode(QAbstractItemView::DragOnly);
-    ListBox7->setDefaultDropAction(Qt::CopyAction);
-    ListBox7->setUniformItemSizes(true);
-    ListBox7->setSpacing(0);
+    ListBox7 = makeControl<ThumbListView>(page(), "ListBox7", "Thumbnails", QString());
     ListBox7->setGridSize(QSize(150, kItemHeight));
     // The information panel beside the list follows the chosen thumbnail; the
     // splitter lets the user narrow or close it.
@@ -177,6 +125,7 @@ void ThumbsArea::build()
     Info = new InfoPanel(split);
     split->addWidget(Info);
     ToolTips = new ThumbToolTips(this);
+    ListBox7->thumbDelegate()->setToolTips(ToolTips);
     // A caption written from the panel shows in the tool tip from then on.
     connect(Info, &InfoPanel::captionSaved, ToolTips, &ThumbToolTips::forget);
     split->setStretchFactor(0, 1);
@@ -198,36 +147,34 @@ void ThumbsArea::build()
             }
             return false;
         });
+    // Details read for a thumbnail show only while the pointer stays on it.
+    EventHook::install(ListBox7->viewport(), [this](QEvent *event) {
+        if (event->type() == QEvent::MouseMove) {
+            const QModelIndex under = ListBox7->indexAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+            ToolTips->pointerOn(ListBox7->viewport(), under.data(ThumbListModel::TagRole).toString());
+        } else if (event->type() == QEvent::Leave) {
+            ToolTips->left(ListBox7->viewport());
+        }
+        return false;
+    });
 
     connect(CMBFILTER, &QComboBox::currentIndexChanged, this, [this] { CMBFILTERChange(); });
     connect(CMBFAVORITES, &QComboBox::activated, this, [this] { CMBFAVORITESChange(); });
     connect(CMBSLSTHM, &QComboBox::activated, this, [this] { CMBSLSTHMChange(); });
-    // The cells draw the chosen thumbnail's highlight: those chosen before
-    // and now are drawn again.
-    connect(ListBox7, &QListWidget::itemSelectionChanged, this, [this] {
-        QList<QPointer<QWidget>> now;
-        for (QListWidgetItem *item : ListBox7->selectedItems())
-            if (QWidget *cell = ListBox7->itemWidget(item))
-                now << cell;
-        for (const QPointer<QWidget> &cell : std::as_const(m_highlighted))
-            if (cell)
-                cell->update();
-        for (const QPointer<QWidget> &cell : std::as_const(now))
-            cell->update();
-        m_highlighted = now;
-    });
-    connect(ListBox7, &QListWidget::itemClicked, this, &ThumbsArea::ListBox7Click);
-    connect(ListBox7, &QListWidget::itemDoubleClicked, this, [this] { ListBox7DblClick(); });
-    connect(ListBox7, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) {
+    connect(ListBox7, &QAbstractItemView::clicked, this, &ThumbsArea::ListBox7Click);
+    connect(ListBox7, &QAbstractItemView::doubleClicked, this, [this] { ListBox7DblClick(); });
+    connect(ListBox7->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &current) {
         // A thumbnail added as a bitmap has no file yet: nothing to show.
-        const bool file = item && !item->data(kBitmapRole).isValid();
-        Info->showPicture(file ? item->data(Qt::UserRole).toString() : QString());
+        const bool file = current.isValid() && !ListBox7->thumbs()->isBitmap(current.row());
+        Info->showPicture(file ? current.data(ThumbListModel::TagRole).toString() : QString());
     });
 
     ThumbLoader = new orvane::thumbs::ThumbnailLoader(this);
     orvane::thumbs::ThumbOptions options;
     options.box = orvane::thumbs::boxForDisplay(kPictureSide, qApp ? qApp->devicePixelRatio() : 1.0);
     ThumbLoader->setOptions(options);
+    // Pictures that left the list's cache are made again the same way.
+    ListBox7->thumbs()->setThumbOptions(options);
     connect(ThumbLoader, &orvane::thumbs::ThumbnailLoader::thumbnailReady, this, &ThumbsArea::ThumbnailArrived);
     connect(ThumbLoader, &orvane::thumbs::ThumbnailLoader::progress, this, [this](int, int done, int total) {
         if (ThumbProgress) {
@@ -238,118 +185,10 @@ void ThumbsArea::build()
     connect(ThumbLoader, &orvane::thumbs::ThumbnailLoader::finished, this, [this] { FinishThumbNails(); });
 }
 
-// ---------------------------------------------------------------- items
-
-// One thumbnail: the item (its tag, the Qt::UserRole data, is the picture's
-// path or the given name), an 85 x 85 picture centred at the top and the name
-// below it. A click on the picture selects its item; a double click opens it.
-// Resting the pointer on a picture file's thumbnail shows its details.
-static QListWidgetItem *addThumbItem(ThumbsArea *area, const QImage &picture, const QString &tag,
-                                     const QString &name, int labelX, int labelWidth, bool fitCell = true,
-                                     bool fromFile = true)
-{
-    QListWidget *list = area->ListBox7;
-    auto *item = new QListWidgetItem(list);
-    item->setData(Qt::UserRole, tag);
-    // What a screen reader reads for the item: its file name (the details
-    // are its description).
-    item->setData(Qt::AccessibleTextRole, name);
-    item->setToolTip(name);
-    const int height = list->gridSize().height();
-    item->setSizeHint(QSize(list->gridSize().width(), height));
-    auto *cell = new QWidget;
-    cell->setObjectName("ThumbItem");
-    cell->setFixedHeight(height);
-    auto *image = new TImage(cell);
-    image->setObjectName("ThumbImage");
-    image->setAccessibleName(name);
-    image->setFixedSize(kPictureSide, kPictureSide);
-    image->setWrapMode(TImage::WrapMode::Fit);
-    if (picture.height() > 0)
-        image->setBitmap(picture);
-    auto *label = new QLabel(cell);
-    label->setObjectName("ThumbLabel");
-    label->setProperty("TagString", name);
-    label->setAccessibleName(name);
-    label->setToolTip(name);
-    label->setWordWrap(false);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // The caption stays inside its own cell: a long name is shortened in the
-    // middle (the extension stays readable) instead of running under the
-    // next thumbnail's caption. The whole name is the tool tip.
-    const int labelHeight = qMax(25, height - kPictureSide - 2);
-    const auto placeLabel = [label, name, labelX, labelWidth, labelHeight, fitCell](int cellWidth) {
-        const int width = fitCell ? qMax(16, qMin(labelWidth, cellWidth - labelX - 4)) : labelWidth;
-        label->setGeometry(labelX, kPictureSide + 2, width, labelHeight);
-        label->setText(captionText(name, label->property(kDiffersAt).toInt(), label->fontMetrics(), width));
-    };
-    placeLabel(list->gridSize().width());
-    // The picture stays centred in the cell as the grid's width follows the
-    // window; the caption is shortened again for the new width (and when
-    // the part that tells it from its neighbours was found).
-    EventHook::install(cell, [cell, image, placeLabel, list, item](QEvent *event) {
-        if (event->type() == QEvent::Resize || event->type() == QEvent::User) {
-            image->move(qMax(0, (cell->width() - image->width()) / 2), 0);
-            placeLabel(cell->width());
-        } else if (event->type() == QEvent::Paint && item->isSelected()) {
-            // The chosen thumbnail: a frame and a tint in the list's
-            // selection colour (the cell covers the list's own highlight).
-            QPainter paint(cell);
-            QColor colour = list->palette().color(QPalette::Highlight);
-            paint.setPen(QPen(colour, 3));
-            colour.setAlpha(70);
-            paint.setBrush(colour);
-            paint.drawRoundedRect(QRectF(cell->rect()).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
-        }
-        return false;
-    });
-    image->move(qMax(0, (item->sizeHint().width() - kPictureSide) / 2), 0);
-    QObject::connect(image, &TImage::clicked, list, [area, list, item] {
-        list->setCurrentItem(item);
-        area->ListBox7Click(item);
-    });
-    QObject::connect(image, &TImage::doubleClicked, list, [area, list, item] {
-        list->setCurrentItem(item);
-        area->ListBox7DblClick();
-    });
-    if (fromFile) {
-        for (QWidget *over : {static_cast<QWidget *>(image), static_cast<QWidget *>(label)})
-            EventHook::install(over, [area, over, image, tag](QEvent *event) {
-                if (event->type() == QEvent::ToolTip)
-                    // A damaged file's reason (the picture's description) stays below the details.
-                    return area->ToolTips->toolTipEvent(over, static_cast<QHelpEvent *>(event), tag,
-                                                        image->accessibleDescription());
-                if (event->type() == QEvent::Leave)
-                    area->ToolTips->left(over);
-                return false;
-            });
-    }
-    list->setItemWidget(item, cell);
-    return item;
-}
-
-// Marks a thumbnail whose file cannot be read (wholly or in part): the mark
-// over its picture, and the reason in the item's tool tip and the picture's
-// accessible description.
-static void markThumbItem(QListWidget *list, QListWidgetItem *item, ThumbMark::Kind kind, const QString &reason)
-{
-    QWidget *cell = list->itemWidget(item);
-    auto *image = cell ? cell->findChild<TImage *>("ThumbImage") : nullptr;
-    if (!image)
-        return;
-    new ThumbMark(kind, image);
-    const QString text = ThumbMark::describe(kind, reason);
-    item->setToolTip(item->toolTip() + QLatin1Char('\n') + text);
-    const QString details = item->data(Qt::AccessibleDescriptionRole).toString();
-    item->setData(Qt::AccessibleDescriptionRole, details.isEmpty() ? text : text + QLatin1Char(' ') + details);
-    image->setToolTip(item->toolTip());
-    image->setAccessibleDescription(text);
-}
-
 void ThumbsArea::AddThumbNailBitmap(const QImage &bitmap, const QString &name)
 {
     // A thumbnail without a file keeps its whole picture, for opening and saving.
-    addThumbItem(this, bitmap, name, name, 42, 160, false, false)->setData(kBitmapRole, bitmap);
+    ListBox7->thumbs()->appendBitmap(bitmap, name);
     ++W.TOTLTHMBDSP;
     if (ListBox7->count() > 0)
         W.SaveBtn->setEnabled(true);
@@ -381,7 +220,7 @@ void ThumbsArea::LoadThumbNails()
 
     // 4. The list starts again; a listing still in progress is replaced.
     ThumbLoader->cancel();
-    ListBox7->clear();
+    ListBox7->thumbs()->clear();
     ToolTips->clear(); // the files may have changed since they were last listed
     ListBox7->setGridSize(QSize(ListBox7->gridSize().width(), ThumbCellHeight()));
     m_thumbStatusAtStart = W.statusText();
@@ -413,7 +252,7 @@ void ThumbsArea::LoadThumbNails()
 void ThumbsArea::ListThumbnailFiles(const QStringList &paths, const QString &title)
 {
     ThumbLoader->cancel();
-    ListBox7->clear();
+    ListBox7->thumbs()->clear();
     ToolTips->clear(); // the files may have changed since they were last listed
     ListBox7->setGridSize(QSize(ListBox7->gridSize().width(), ThumbCellHeight()));
     W.TOTLTHMBDSP = 1;
@@ -440,42 +279,28 @@ void ThumbsArea::ThumbnailArrived(const orvane::thumbs::ThumbResult &result)
     // cannot be read (a damaged picture, or another kind of file given a
     // picture's name) shows the broken picture and says why, so no file of
     // the folder silently goes missing from the list.
-    const QString name = result.path.mid(result.path.lastIndexOf(W.FILE_DELIM2) + 1);
-    QListWidgetItem *item = addThumbItem(this, result.image, result.path, name, 0, 250);
-    item->setData(Qt::AccessibleDescriptionRole, thumbDetails(result));
-    if (!result.ok())
-        markThumbItem(ListBox7, item, ThumbMark::Kind::Unreadable, result.error);
-    else if (result.damaged)
-        markThumbItem(ListBox7, item, ThumbMark::Kind::Damaged, result.warning);
+    ListBox7->thumbs()->append(result, result.path.mid(result.path.lastIndexOf(W.FILE_DELIM2) + 1));
     ++W.TOTLTHMBDSP;
 }
 
 void ThumbsArea::DistinguishCaptions()
 {
+    const ThumbListModel *model = ListBox7->thumbs();
+    const QFontMetrics metrics = ListBox7->fontMetrics();
     QStringList names, shortened;
-    QList<QLabel *> labels;
-    for (int i = 0; i < ListBox7->count(); ++i) {
-        QWidget *cell = ListBox7->itemWidget(ListBox7->item(i));
-        auto *label = cell ? cell->findChild<QLabel *>("ThumbLabel") : nullptr;
-        if (!label)
-            continue;
-        const QString name = label->property("TagString").toString();
-        labels << label;
+    names.reserve(model->rowCount());
+    shortened.reserve(model->rowCount());
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QString name = model->index(row).data(Qt::DisplayRole).toString();
         names << name;
-        shortened << label->fontMetrics().elidedText(name, Qt::ElideMiddle, label->width());
+        shortened << metrics.elidedText(name, Qt::ElideMiddle, ListBox7->captionRect(row).width());
     }
-    const QList<int> at = differingParts(names, shortened);
-    for (int i = 0; i < labels.size(); ++i) {
-        if (labels[i]->property(kDiffersAt).toInt() == at[i])
-            continue;
-        labels[i]->setProperty(kDiffersAt, at[i]);
-        QEvent again(QEvent::User);
-        QCoreApplication::sendEvent(labels[i]->parentWidget(), &again);
-    }
+    ListBox7->thumbs()->setDiffersAt(differingParts(names, shortened));
 }
 
 void ThumbsArea::FinishThumbNails()
 {
+    ListBox7->thumbs()->flush();
     DistinguishCaptions();
     // 6. A list with thumbnails can be saved.
     if (ListBox7->count() > 0)
@@ -521,26 +346,13 @@ void ThumbsArea::FitThumbnailCells()
     const QSize size(cell, ThumbCellHeight());
     if (ListBox7->gridSize() != size)
         ListBox7->setGridSize(size);
-    for (int i = 0; i < ListBox7->count(); ++i) {
-        QListWidgetItem *item = ListBox7->item(i);
-        if (item->sizeHint() == size)
-            continue;
-        item->setSizeHint(size);
-        if (QWidget *widget = ListBox7->itemWidget(item)) {
-            widget->setFixedHeight(size.height());
-            if (auto *label = widget->findChild<QLabel *>("ThumbLabel"))
-                label->resize(label->width(), qMax(25, size.height() - kPictureSide - 2));
-        }
-    }
 }
 
 int ThumbsArea::ThumbCellHeight()
 {
-    // A label like the names', polished by the style in force.
-    QLabel probe(ListBox7->viewport());
-    probe.setObjectName("ThumbLabel");
-    probe.ensurePolished();
-    return qMax(kItemHeight, kPictureSide + 2 + probe.fontMetrics().height() + 1);
+    // One line of the names in the list's font under the style in force.
+    ListBox7->ensurePolished();
+    return qMax(kItemHeight, kPictureSide + 2 + ListBox7->fontMetrics().height() + 1);
 }
 
 void ThumbsArea::CMBFAVORITESChange()
@@ -583,30 +395,31 @@ void ThumbsArea::CMBFILTERChange()
     LoadThumbNails();
 }
 
-void ThumbsArea::ListBox7Click(QListWidgetItem *item)
+void ThumbsArea::ListBox7Click(const QModelIndex &index)
 {
-    if (item && ListBox7->selectedItems().isEmpty())
-        ListBox7->setCurrentItem(item);
+    if (index.isValid() && !ListBox7->selectionModel()->hasSelection())
+        ListBox7->setCurrentRow(index.row());
 }
 
 void ThumbsArea::ListBox7DblClick()
 {
-    QListWidgetItem *item = ListBox7->currentItem();
-    if (ListBox7->count() == 0 || !item || !item->isSelected())
+    const QModelIndex item = ListBox7->currentIndex();
+    if (ListBox7->count() == 0 || !item.isValid() || !ListBox7->selectionModel()->isSelected(item))
         return;
     // 1. Edits not saved yet are offered for saving before another picture opens.
     M.doors.editor->offerToSaveEdits();
     // 2.-3. A folder thumbnail opens its file; a bitmap thumbnail (a camera
     // or received picture not saved yet) opens its own picture, to be saved
     // in the folder for received files.
-    const QString tag = item->data(Qt::UserRole).toString();
+    const QString tag = item.data(ThumbListModel::TagRole).toString();
+    const bool bitmap = ListBox7->thumbs()->isBitmap(item.row());
     orvane::PictureFile picture;
     if (!tag.trimmed().isEmpty() && QFileInfo(tag).isFile()) {
         W.CURRENT_PATH = tag;
         picture = orvane::ReadPictureFile(tag);
     } else {
         W.CURRENT_PATH = W.SAVETOTRAN_FOLDER + tag;
-        picture.image = item->data(kBitmapRole).value<QImage>();
+        picture.image = item.data(ThumbListModel::BitmapRole).value<QImage>();
     }
     // 4. The picture opened before becomes the previous picture.
     if (!W.HLDPATH.isEmpty() && QFileInfo(W.HLDPATH).isFile())
@@ -615,7 +428,7 @@ void ThumbsArea::ListBox7DblClick()
     // 5. The opened picture is what rotation and filters start from, for both
     // kinds; a damaged file's warning shows in the status bar.
     M.doors.editor->openPicture(picture.image, picture.warning);
-    if (!item->data(kBitmapRole).isValid())
+    if (!bitmap)
         M.doors.editor->openedFromFile(W.CURRENT_PATH);
     W.setActiveTab(orvane::MainTab::Edit);
 }
@@ -683,11 +496,11 @@ void ThumbsArea::open(const QStringList &files, int)
 
 void ThumbsArea::save()
 {
-    QListWidgetItem *item = ListBox7->currentItem();
-    if (!item || !item->isSelected())
+    const QModelIndex item = ListBox7->currentIndex();
+    if (!item.isValid() || !ListBox7->selectionModel()->isSelected(item))
         return;
-    const QString source = item->data(Qt::UserRole).toString();
-    const QVariant bitmap = item->data(kBitmapRole);
+    const QString source = item.data(ThumbListModel::TagRole).toString();
+    const QVariant bitmap = item.data(ThumbListModel::BitmapRole);
     W.SaveDialog1.filter = W.WKFILTER;
     W.SaveDialog1.title = "Save Photo in ThumbNail to Folder";
     W.SaveDialog1.filterIndex = 3;

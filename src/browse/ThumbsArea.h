@@ -2,15 +2,16 @@
 // The ThumbNails tab: the thumbnail list ListBox7 of one folder (or album or
 // slide show) and the three choice boxes above it; the folder listing runs on
 // the threaded thumbnail loader and shows its progress in the status bar.
+// ListBox7 is a list view over a model of the thumbnails (ThumbListView).
 #include "core/TabArea.h"
 #include "core/TOrvane1.h"
+#include "browse/ThumbListView.h"
 #include "models/Models.h"
 
 #include <QPointer>
 
 class QComboBox;
-class QListWidget;
-class QListWidgetItem;
+class QModelIndex;
 class QProgressBar;
 class InfoPanel;
 class ThumbToolTips;
@@ -56,7 +57,7 @@ public:
     // The names the album and slide show choices offer (none chosen).
     void setAlbumChoices(const QStringList &names);
     void setSlideShowChoices(const QStringList &names);
-    void ListBox7Click(QListWidgetItem *item);
+    void ListBox7Click(const QModelIndex &index);
     void ListBox7DblClick();
     // Stops a folder listing in progress (code that fills ListBox7 with an
     // album or a slide show calls it first).
@@ -65,7 +66,7 @@ public:
     // Runs the event loop until the folder listing in progress has ended.
     bool waitForThumbnails(int timeoutMs = 30000);
 
-    QListWidget *ListBox7 = nullptr;
+    ThumbListView *ListBox7 = nullptr;
     QComboBox *CMBFILTER = nullptr, *CMBFAVORITES = nullptr, *CMBSLSTHM = nullptr;
     int ThumbColumns = 0;
     QProgressBar *ThumbProgress = nullptr; // in the status bar while a folder is listed
@@ -93,7 +94,6 @@ private:
     // font the style gives the names (larger in the Large styles).
     int ThumbCellHeight();
     bool m_fitPending = false;
-    QList<QPointer<QWidget>> m_highlighted; // the cells drawn as chosen
     QString m_thumbStatusAtStart; // the status label when the running listing began
     int m_thumbTabAtStart = -1;   // and the active tab then
     QString m_thumbFolder;        // the folder being listed

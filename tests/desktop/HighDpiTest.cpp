@@ -7,6 +7,7 @@
 #include "app/AppFixture.h"
 #include "app/Screenshots.h"
 
+#include "browse/ThumbListModel.h"
 #include "core/TOrvane1.h"
 #include "widgets/ImageControl.h"
 
@@ -242,11 +243,11 @@ TEST_F(HighDpiTest, MainWindowRendersAtDeviceResolution)
 
     // Each thumbnail holds pixels for the device resolution of its place,
     // so it is drawn scaled down, never up.
-    const QList<TImage *> cells = window()->findChildren<TImage *>("ThumbImage");
-    ASSERT_EQ(cells.size(), 6);
-    for (TImage *cell : cells) {
-        const QSize shown = cell->size() * factor;
-        const QSize pixels = cell->Bitmap().size();
+    ThumbListView *list = Orvane1->Thumbs->ListBox7;
+    ASSERT_EQ(list->count(), 6);
+    for (int row = 0; row < list->count(); ++row) {
+        const QSize shown = list->pictureRect(row).size() * factor;
+        const QSize pixels = list->thumbs()->picture(row).size();
         EXPECT_GE(qMax(pixels.width(), pixels.height()), qMax(shown.width(), shown.height()) - 1)
             << "a " << pixels.width() << "x" << pixels.height() << " thumbnail shown on " << shown.width() << "x"
             << shown.height() << " device pixels";

@@ -4,13 +4,14 @@
 // temporary folder of its own so the user's cache is never touched.
 #include "app/AppFixture.h"
 
+#include "browse/ThumbListModel.h"
+#include "browse/ThumbListView.h"
 #include "core/TOrvane1.h"
 #include "widgets/ImageControl.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLinearGradient>
-#include <QListWidget>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -67,8 +68,14 @@ protected:
     {
         QStringList tags;
         for (int i = 0; i < Orvane1->Thumbs->ListBox7->count(); ++i)
-            tags << Orvane1->Thumbs->ListBox7->item(i)->data(Qt::UserRole).toString();
+            tags << Orvane1->Thumbs->ListBox7->tag(i);
         return tags;
+    }
+    // A row's cell and its picture's place, in the list's viewport.
+    static QRect cellRect(int row)
+    {
+        ThumbListView *box = Orvane1->Thumbs->ListBox7;
+        return box->visualRect(box->rowIndex(row));
     }
     static QStringList listedNames()
     {

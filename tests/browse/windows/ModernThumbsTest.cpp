@@ -37,11 +37,10 @@ protected:
     static QHash<QString, QImage> shownPictures()
     {
         QHash<QString, QImage> shown;
-        QListWidget *box = Orvane1->Thumbs->ListBox7;
+        ThumbListView *box = Orvane1->Thumbs->ListBox7;
         for (int i = 0; i < box->count(); ++i) {
-            auto *picture = box->itemWidget(box->item(i))->findChild<TImage *>("ThumbImage");
-            const QString tag = box->item(i)->data(Qt::UserRole).toString();
-            shown.insert(tag.mid(tag.lastIndexOf(QDir::separator()) + 1), picture ? picture->Bitmap() : QImage());
+            const QString tag = box->tag(i);
+            shown.insert(tag.mid(tag.lastIndexOf(QDir::separator()) + 1), box->thumbs()->picture(i));
         }
         return shown;
     }

@@ -346,11 +346,11 @@ INSTANTIATE_TEST_SUITE_P(
                             auto &test = static_cast<DamagedPictureTest &>(t);
                             Orvane1->setActiveTab(MainTab::ThumbNails);
                             test.list(test.folderPath());
-                            QListWidget *box = Orvane1->Thumbs->ListBox7;
+                            ThumbListView *box = Orvane1->Thumbs->ListBox7;
                             for (int i = 0; i < box->count(); ++i)
-                                if (box->item(i)->data(Qt::UserRole).toString() == path)
+                                if (box->tag(i) == path)
                                     box->setCurrentRow(i);
-                            ASSERT_EQ(box->currentItem()->data(Qt::UserRole).toString(), path);
+                            ASSERT_EQ(box->tag(box->currentRow()), path);
                             Orvane1->Thumbs->ListBox7DblClick();
                         }},
         DamagedOpenCase{"PreviousInTheHistory",

@@ -59,15 +59,14 @@ protected:
         f.write(bytes.left(bytes.size() / 2));
     }
 
-    static QWidget *part(int row, const char *name)
+    // The middle of a row's picture or of its name, in the list's viewport.
+    static QPoint picture(int row) { return Orvane1->Thumbs->ListBox7->pictureRect(row).center(); }
+    static QPoint caption(int row) { return Orvane1->Thumbs->ListBox7->captionRect(row).center(); }
+    // The pointer rests on a point of the list long enough for a tool tip.
+    static void hover(QPoint at)
     {
-        QListWidget *list = Orvane1->Thumbs->ListBox7;
-        return list->itemWidget(list->item(row))->findChild<QWidget *>(name);
-    }
-    // The pointer rests on a widget long enough for a tool tip.
-    static void hover(QWidget *over)
-    {
-        QHelpEvent event(QEvent::ToolTip, QPoint(5, 5), over->mapToGlobal(QPoint(5, 5)));
+        QWidget *over = Orvane1->Thumbs->ListBox7->viewport();
+        QHelpEvent event(QEvent::ToolTip, at, over->mapToGlobal(at));
         QApplication::sendEvent(over, &event);
     }
     static QString shownTip() { return QToolTip::isVisible() ? QToolTip::text() : QString(); }
@@ -94,12 +93,12 @@ TEST_F(ThumbToolTip, TheFirstHoverReadsTheDetailsAndShowsThemWhileThePointerStay
     writeTaggedPhoto(photo);
     list(dir);
     ASSERT_EQ(Orvane1->Thumbs->ListBox7->count(), 1);
-    QWidget *picture = part(0, "ThumbImage");
 
     // Nothing known yet: the name shows (the item's own tool tip) while the
     // file is read on a worker thread, then the details replace it.
     hideTip();
-    hover(picture);
+    hover(picture(0));
+    EXPECT_EQ(shownTip(), "photo.jpg");
     EXPECT_FALSE(shownTip().contains("Canon")) << shownTip().toStdString();
     ASSERT_TRUE(waitForDetails(photo));
     const QString details = Orvane1->Thumbs->ToolTips->cachedText(photo);
@@ -110,7 +109,7 @@ TEST_F(ThumbToolTip, TheFirstHoverReadsTheDetailsAndShowsThemWhileThePointerStay
 
     // From then on the name below the picture shows them at once.
     hideTip();
-    hover(part(0, "ThumbLabel"));
+    hover(caption(0));
     EXPECT_EQ(shownTip(), details);
 }
 
@@ -120,10 +119,9 @@ TEST_F(ThumbToolTip, DetailsReadAfterThePointerLeftAreKeptButNotShown)
     const QString photo = in(dir, "photo.jpg");
     writeTaggedPhoto(photo);
     list(dir);
-    QWidget *picture = part(0, "ThumbImage");
-    hover(picture);
+    hover(picture(0));
     QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(picture, &leave);
+    QApplication::sendEvent(Orvane1->Thumbs->ListBox7->viewport(), &leave);
     hideTip();
     ASSERT_TRUE(waitForDetails(photo));
     EXPECT_EQ(shownTip(), QString());
@@ -136,13 +134,12 @@ TEST_F(ThumbToolTip, ADamagedPhotoKeepsItsReasonBelowTheDetails)
     writeCutPhoto(cut);
     list(dir);
     ASSERT_EQ(Orvane1->Thumbs->ListBox7->count(), 1);
-    QWidget *picture = part(0, "ThumbImage");
-    const QString reason = picture->accessibleDescription();
+    const QString reason = Orvane1->Thumbs->ListBox7->thumbs()->markText(0);
     ASSERT_TRUE(reason.contains("damaged")) << reason.toStdString();
-    hover(picture);
+    hover(picture(0));
     ASSERT_TRUE(waitForDetails(cut));
     hideTip();
-    hover(picture);
+    hover(picture(0));
     EXPECT_TRUE(shownTip().startsWith("cut.jpg")) << shownTip().toStdString();
     EXPECT_TRUE(shownTip().endsWith(reason)) << shownTip().toStdString();
 }
@@ -153,7 +150,7 @@ TEST_F(ThumbToolTip, ACaptionWrittenFromThePanelShowsOnTheNextHover)
     const QString photo = in(dir, "photo.jpg");
     writeTaggedPhoto(photo);
     list(dir);
-    hover(part(0, "ThumbImage"));
+    hover(picture(0));
     ASSERT_TRUE(waitForDetails(photo));
 
     InfoPanel *info = Orvane1->Thumbs->Info;
@@ -163,7 +160,7 @@ TEST_F(ThumbToolTip, ACaptionWrittenFromThePanelShowsOnTheNextHover)
     ASSERT_TRUE(info->SaveInfoBtnClick());
 
     hideTip();
-    hover(part(0, "ThumbImage"));
+    hover(picture(0));
     EXPECT_FALSE(shownTip().contains("Evening")) << "read again";
     ASSERT_TRUE(waitForDetails(photo));
     EXPECT_TRUE(Orvane1->Thumbs->ToolTips->cachedText(photo).contains("Evening by the Seine"));

@@ -16,9 +16,11 @@
 #include <QBuffer>
 
 #include <QComboBox>
+#include <QDataStream>
+#include <QMimeData>
+#include <QUrl>
 #include <QHash>
 #include <QSet>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -91,40 +93,38 @@ TEST_P(ThumbnailListing, ListsTheDecodablePicturesOfTheGroupByName)
     EXPECT_EQ(m.SaveBtn->isEnabled(), !GetParam().listed.isEmpty());
     // Each item: its full path as tag, 102 high, an 85 x 85 picture with the
     // thumbnail, the file name below it.
-    for (int i = 0; i < m.Thumbs->ListBox7->count(); ++i) {
-        QListWidgetItem *item = m.Thumbs->ListBox7->item(i);
-        EXPECT_EQ(item->data(Qt::UserRole).toString(), in(dir, GetParam().listed.at(i)));
-        EXPECT_EQ(item->sizeHint().height(), 102);
-        QWidget *cell = m.Thumbs->ListBox7->itemWidget(item);
-        ASSERT_NE(cell, nullptr);
-        auto *picture = cell->findChild<TImage *>("ThumbImage");
-        auto *label = cell->findChild<QLabel *>("ThumbLabel");
-        ASSERT_NE(picture, nullptr);
-        ASSERT_NE(label, nullptr);
-        EXPECT_EQ(picture->size(), QSize(85, 85));
+    ThumbListView *box = m.Thumbs->ListBox7;
+    for (int i = 0; i < box->count(); ++i) {
+        const QModelIndex item = box->rowIndex(i);
+        EXPECT_EQ(box->tag(i), in(dir, GetParam().listed.at(i)));
+        const QRect cell = cellRect(i);
+        EXPECT_EQ(cell.height(), 102);
+        EXPECT_EQ(box->pictureRect(i).size(), QSize(85, 85));
+        EXPECT_TRUE(cell.contains(box->pictureRect(i)));
         const QString name = GetParam().listed.at(i);
         const bool unreadable = GetParam().unreadable.contains(name), damaged = GetParam().damaged.contains(name);
-        EXPECT_EQ(picture->isEmpty(), unreadable);
-        EXPECT_LE(picture->Bitmap().width(), 256); // a thumbnail, not the whole picture
+        const QImage picture = box->thumbs()->picture(i);
+        EXPECT_EQ(picture.isNull(), unreadable);
+        EXPECT_LE(picture.width(), 256); // a thumbnail, not the whole picture
         // A picture that cannot be read, wholly or in part, is marked and
         // says so to the pointer and to a screen reader; a good one is not.
-        const QList<ThumbMark *> marks = picture->findChildren<ThumbMark *>();
+        const QVariant mark = item.data(ThumbListModel::MarkRole);
+        const QString tip = item.data(Qt::ToolTipRole).toString();
         if (unreadable || damaged) {
-            ASSERT_EQ(marks.size(), 1) << name.toStdString();
-            EXPECT_EQ(marks[0]->kind(), unreadable ? ThumbMark::Kind::Unreadable : ThumbMark::Kind::Damaged);
-            EXPECT_TRUE(marks[0]->isVisibleTo(cell));
+            ASSERT_TRUE(mark.isValid()) << name.toStdString();
+            EXPECT_EQ(ThumbMark::Kind(mark.toInt()), unreadable ? ThumbMark::Kind::Unreadable : ThumbMark::Kind::Damaged);
             const QString told = unreadable ? "cannot be read" : "damaged";
-            EXPECT_TRUE(item->toolTip().startsWith(name)) << item->toolTip().toStdString();
-            EXPECT_TRUE(item->toolTip().contains(told)) << item->toolTip().toStdString();
-            EXPECT_TRUE(picture->accessibleDescription().contains(told)) << picture->accessibleDescription().toStdString();
+            EXPECT_TRUE(tip.startsWith(name)) << tip.toStdString();
+            EXPECT_TRUE(tip.contains(told)) << tip.toStdString();
+            EXPECT_TRUE(box->thumbs()->markText(i).contains(told)) << box->thumbs()->markText(i).toStdString();
         } else {
-            EXPECT_TRUE(marks.isEmpty()) << name.toStdString();
-            EXPECT_EQ(item->toolTip(), name);
-            EXPECT_TRUE(picture->accessibleDescription().isEmpty());
+            EXPECT_FALSE(mark.isValid()) << name.toStdString();
+            EXPECT_EQ(tip, name);
+            EXPECT_TRUE(box->thumbs()->markText(i).isEmpty());
         }
         // A screen reader reads each item's file name, and its details as description.
-        EXPECT_EQ(item->data(Qt::AccessibleTextRole).toString(), name);
-        const QString details = item->data(Qt::AccessibleDescriptionRole).toString();
+        EXPECT_EQ(item.data(Qt::AccessibleTextRole).toString(), name);
+        const QString details = item.data(Qt::AccessibleDescriptionRole).toString();
         EXPECT_TRUE(details.contains(QFileInfo(name).suffix().toUpper() + " picture")) << details.toStdString();
         if (unreadable)
             EXPECT_TRUE(details.contains("cannot be read")) << details.toStdString();
@@ -136,13 +136,12 @@ TEST_P(ThumbnailListing, ListsTheDecodablePicturesOfTheGroupByName)
             EXPECT_EQ(cellInterface->text(QAccessible::Name), name);
             EXPECT_EQ(cellInterface->text(QAccessible::Description), details);
         }
-        EXPECT_EQ(label->text(), GetParam().listed.at(i));
-        EXPECT_EQ(label->property("TagString").toString(), GetParam().listed.at(i));
+        EXPECT_EQ(box->captionText(i), GetParam().listed.at(i));
         // Below the picture and inside its own cell, never under the next caption.
-        EXPECT_EQ(label->geometry().topLeft(), QPoint(0, 87));
-        EXPECT_EQ(label->height(), 25);
-        EXPECT_LE(label->geometry().right(), item->sizeHint().width());
-        EXPECT_FALSE(label->wordWrap());
+        const QRect caption = box->captionRect(i);
+        EXPECT_EQ(caption.topLeft() - cell.topLeft(), QPoint(0, 87));
+        EXPECT_EQ(caption.height(), 25);
+        EXPECT_LE(caption.right(), cell.right());
     }
 }
 
@@ -301,12 +300,11 @@ TEST_F(ThumbnailViewTest, CameraThumbnailOpensInTheEditorInsideTheReceivedFolder
     ASSERT_EQ(Orvane1->Thumbs->ListBox7->count(), 1);
     EXPECT_EQ(Orvane1->TOTLTHMBDSP, before + 1);
     EXPECT_TRUE(Orvane1->SaveBtn->isEnabled());
-    QListWidgetItem *item = Orvane1->Thumbs->ListBox7->item(0);
-    EXPECT_EQ(item->data(Qt::UserRole).toString(), "Camera1.jpg");
-    auto *label = Orvane1->Thumbs->ListBox7->itemWidget(item)->findChild<QLabel *>("ThumbLabel");
-    EXPECT_EQ(label->geometry(), QRect(42, 87, 160, 25));
+    ThumbListView *box = Orvane1->Thumbs->ListBox7;
+    EXPECT_EQ(box->tag(0), "Camera1.jpg");
+    EXPECT_EQ(box->captionRect(0).translated(-cellRect(0).topLeft()), QRect(42, 87, 160, 25));
 
-    Orvane1->Thumbs->ListBox7->setCurrentItem(item);
+    box->setCurrentRow(0);
     Orvane1->Thumbs->ListBox7DblClick();
     EXPECT_EQ(Orvane1->CURRENT_PATH, Orvane1->SAVETOTRAN_FOLDER + "Camera1.jpg");
     EXPECT_EQ(Orvane1->Editor->Image1->Bitmap(), shot);
@@ -329,7 +327,7 @@ TEST_F(ThumbnailViewTest, SaveWritesTheSelectedThumbnailsWholePicture)
     list(dir);
     const QImage shot = photoLike(320, 240, 7);
     Orvane1->Thumbs->AddThumbNailBitmap(shot, "Camera1.png");
-    QListWidget *box = Orvane1->Thumbs->ListBox7;
+    ThumbListView *box = Orvane1->Thumbs->ListBox7;
     ASSERT_EQ(box->count(), 2);
 
     const struct {
@@ -357,11 +355,23 @@ TEST_F(ThumbnailViewTest, SaveWritesTheSelectedThumbnailsWholePicture)
     }
 }
 
-TEST_F(ThumbnailViewTest, EmptyBitmapThumbnailHasNoPicture)
+// A bitmap thumbnail shows its picture made small; an empty one shows none
+// and never asks for one.
+TEST_F(ThumbnailViewTest, BitmapThumbnailShowsItsPictureAndAnEmptyOneNone)
 {
+    Orvane1->resize(900, 600);
+    Orvane1->show();
     Orvane1->Thumbs->AddThumbNailBitmap(QImage(), "Empty.jpg");
-    auto *picture = Orvane1->Thumbs->ListBox7->itemWidget(Orvane1->Thumbs->ListBox7->item(0))->findChild<TImage *>("ThumbImage");
-    EXPECT_TRUE(picture->isEmpty());
+    Orvane1->Thumbs->AddThumbNailBitmap(photoLike(1600, 1200, 4), "Camera2.jpg");
+    ThumbListModel *model = Orvane1->Thumbs->ListBox7->thumbs();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model->picture(1).isNull(); }, 10000));
+    EXPECT_FALSE(model->hasPicture(0));
+    EXPECT_TRUE(model->picture(0).isNull());
+    EXPECT_FALSE(model->fetching());
+    const QImage shown = model->picture(1);
+    EXPECT_LE(qMax(shown.width(), shown.height()), 256); // made small, not the whole picture
+    EXPECT_EQ(shown.width() * 1200, shown.height() * 1600);
+    EXPECT_EQ(model->index(1).data(ThumbListModel::BitmapRole).value<QImage>().size(), QSize(1600, 1200));
 }
 
 TEST_F(ThumbnailViewTest, DoubleClickOpensTheWholePictureAndKeepsThePreviousOne)
@@ -370,7 +380,7 @@ TEST_F(ThumbnailViewTest, DoubleClickOpensTheWholePictureAndKeepsThePreviousOne)
     writePicture(in(dir, "first.png"), 1600, 1200, 0xFF112233);
     writePicture(in(dir, "second.png"), 64, 48, 0xFF445566);
     list(dir);
-    QListWidget *box = Orvane1->Thumbs->ListBox7;
+    ThumbListView *box = Orvane1->Thumbs->ListBox7;
     box->setCurrentRow(0);
     Orvane1->Thumbs->ListBox7DblClick();
     EXPECT_EQ(Orvane1->CURRENT_PATH, in(dir, "first.png"));
@@ -395,12 +405,12 @@ TEST_F(ThumbnailViewTest, ClickOnAThumbnailPictureSelectsItsItem)
     writePicture(in(dir, "b.png"));
     list(dir);
     QApplication::processEvents();
-    QListWidgetItem *second = Orvane1->Thumbs->ListBox7->item(1);
-    auto *picture = Orvane1->Thumbs->ListBox7->itemWidget(second)->findChild<TImage *>("ThumbImage");
-    ASSERT_TRUE(picture->isVisible());
-    QTest::mouseClick(picture, Qt::LeftButton);
-    EXPECT_EQ(Orvane1->Thumbs->ListBox7->currentItem(), second);
-    QTest::mouseDClick(picture, Qt::LeftButton);
+    ThumbListView *box = Orvane1->Thumbs->ListBox7;
+    const QPoint picture = box->pictureRect(1).center();
+    ASSERT_TRUE(box->viewport()->rect().contains(picture));
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, picture);
+    EXPECT_EQ(box->currentRow(), 1);
+    QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, picture);
     EXPECT_EQ(Orvane1->CURRENT_PATH, in(dir, "b.png"));
     EXPECT_EQ(Orvane1->activeTab(), MainTab::Edit);
 }
@@ -417,13 +427,14 @@ TEST_F(ThumbnailViewTest, RowsHoldAsManyThumbnailsAsTheWindowWidthGivesColumns)
         for (int i = 0; i < 5; ++i)
             QApplication::processEvents();
         ASSERT_EQ(Orvane1->Thumbs->ThumbColumns, columns) << width;
-        QListWidget *box = Orvane1->Thumbs->ListBox7;
-        const int firstRow = box->visualItemRect(box->item(0)).top();
-        EXPECT_EQ(box->visualItemRect(box->item(columns - 1)).top(), firstRow) << width;
-        EXPECT_GT(box->visualItemRect(box->item(columns)).top(), firstRow) << width;
+        ThumbListView *box = Orvane1->Thumbs->ListBox7;
+        const int firstRow = cellRect(0).top();
+        EXPECT_EQ(cellRect(columns - 1).top(), firstRow) << width;
+        EXPECT_GT(cellRect(columns).top(), firstRow) << width;
         // Every cell is wide enough for its picture.
         EXPECT_GE(box->gridSize().width(), 85) << width;
-        EXPECT_EQ(box->item(0)->sizeHint().width(), box->gridSize().width()) << width;
+        EXPECT_EQ(cellRect(0).width(), box->gridSize().width()) << width;
+        EXPECT_TRUE(cellRect(0).contains(box->pictureRect(0))) << width;
     }
 }
 
@@ -435,14 +446,22 @@ TEST_F(ThumbnailViewTest, MarksOfUnreadablePicturesReadInEveryStyle)
     writeCutPhoto(in(dir, "cut.jpg"));
     writeText(in(dir, "header.png"), QByteArray("\x89PNG\r\n\x1A\n", 8) + "nothing more");
     writePicture(in(dir, "good.png"), 120, 90);
+    Orvane1->resize(900, 600);
+    Orvane1->show();
     list(dir);
-    const QList<ThumbMark *> marks = Orvane1->Thumbs->ListBox7->findChildren<ThumbMark *>();
-    ASSERT_EQ(marks.size(), 2);
+    ThumbListView *box = Orvane1->Thumbs->ListBox7;
+    std::vector<std::pair<int, ThumbMark::Kind>> marks;
+    for (int row = 0; row < box->count(); ++row)
+        if (const QVariant mark = box->rowIndex(row).data(ThumbListModel::MarkRole); mark.isValid())
+            marks.emplace_back(row, ThumbMark::Kind(mark.toInt()));
+    ASSERT_EQ(marks.size(), 2u);
     for (const QString &style : StyleNames()) {
         ASSERT_TRUE(ApplyStyleFile(Orvane1->STYLE_PATH + style + ".Style")) << style.toStdString();
         QApplication::processEvents();
-        for (ThumbMark *mark : marks) {
-            const QImage image = mark->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (const auto &[row, kind] : marks) {
+            const QString what = ThumbMark::name(kind);
+            const QRect area = ThumbMark::area(kind, box->pictureRect(row));
+            const QImage image = box->viewport()->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
             QHash<QRgb, int> counts;
             for (int y = 2; y < image.height() - 2; ++y)
                 for (int x = 2; x < image.width() - 2; ++x)
@@ -455,9 +474,9 @@ TEST_F(ThumbnailViewTest, MarksOfUnreadablePicturesReadInEveryStyle)
             for (auto it = counts.cbegin(); it != counts.cend(); ++it)
                 if (it.key() != plate && it.value() > next)
                     next = it.value(), ink = it.key();
-            EXPECT_GE(next, 12) << style.toStdString() << ", " << mark->objectName().toStdString();
+            EXPECT_GE(next, 12) << style.toStdString() << ", " << what.toStdString();
             EXPECT_GE(ContrastRatio(ink, plate), 4.5)
-                << style.toStdString() << ", " << mark->objectName().toStdString() << ": "
+                << style.toStdString() << ", " << what.toStdString() << ": "
                 << QColor(ink).name().toStdString() << " on " << QColor(plate).name().toStdString();
         }
     }
@@ -520,21 +539,19 @@ TEST_F(ThumbnailViewTest, TheChosenThumbnailIsHighlightedByClickAndByArrowKey)
         writePicture(in(dir, name), 40, 30, 0xFF808080);
     list(dir);
     QApplication::processEvents();
-    QListWidget *box = Orvane1->Thumbs->ListBox7;
+    ThumbListView *box = Orvane1->Thumbs->ListBox7;
     const QColor highlight = box->palette().color(QPalette::Highlight);
     // The cell's left edge beside the picture, where the highlight's frame
     // runs and nothing else is drawn.
     const auto highlighted = [&](int row) {
-        QWidget *cell = box->itemWidget(box->item(row));
-        const QImage shot = cell->grab().toImage();
+        const QImage shot = box->viewport()->grab(cellRect(row)).toImage();
         const QColor corner = shot.pixelColor(1, shot.height() / 3);
         return qAbs(corner.red() - highlight.red()) + qAbs(corner.green() - highlight.green()) +
                    qAbs(corner.blue() - highlight.blue()) < 40;
     };
     for (int row = 0; row < 3; ++row)
         EXPECT_FALSE(highlighted(row)) << row;
-    auto *picture = box->itemWidget(box->item(1))->findChild<TImage *>("ThumbImage");
-    QTest::mouseClick(picture, Qt::LeftButton);
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->pictureRect(1).center());
     ASSERT_EQ(box->currentRow(), 1);
     EXPECT_EQ(std::vector<bool>({highlighted(0), highlighted(1), highlighted(2)}), std::vector<bool>({false, true, false}));
     box->setFocus();
@@ -554,15 +571,14 @@ TEST_F(ThumbnailViewTest, LongCaptionsThatWouldReadTheSameShowWhatDiffers)
     for (const QString &name : names)
         writePicture(in(dir, name), 40, 30);
     list(dir);
-    QListWidget *box = Orvane1->Thumbs->ListBox7;
+    ThumbListView *box = Orvane1->Thumbs->ListBox7;
     ASSERT_EQ(box->count(), 4);
     QStringList captions;
     for (int i = 0; i < box->count(); ++i) {
-        auto *label = box->itemWidget(box->item(i))->findChild<QLabel *>("ThumbLabel");
-        const QString name = box->item(i)->data(Qt::AccessibleTextRole).toString();
-        captions << label->text();
-        EXPECT_EQ(label->toolTip(), name);
-        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << name.toStdString();
+        const QString name = box->rowIndex(i).data(Qt::AccessibleTextRole).toString();
+        captions << box->captionText(i);
+        EXPECT_EQ(box->rowIndex(i).data(Qt::ToolTipRole).toString(), name);
+        EXPECT_LE(box->fontMetrics().horizontalAdvance(captions.last()), box->captionRect(i).width()) << name.toStdString();
         EXPECT_EQ(QSet<QString>(captions.begin(), captions.end()).size(), captions.size())
             << "every caption reads differently: " << captions.join(" | ").toStdString();
     }
@@ -608,3 +624,100 @@ TEST_F(ThumbnailViewTest, SaveSaysWhatTheChosenFormatLeftOut)
 
 } // namespace
 
+
+namespace {
+
+// The rows whose cells the list's viewport shows, wholly or in part.
+QList<int> rowsOnScreen()
+{
+    ThumbListView *box = Orvane1->Thumbs->ListBox7;
+    QList<int> rows;
+    for (int row = 0; row < box->count(); ++row)
+        if (box->viewport()->rect().intersects(box->visualRect(box->rowIndex(row))))
+            rows << row;
+    return rows;
+}
+
+bool screenHasItsPictures()
+{
+    QApplication::processEvents();
+    const ThumbListModel *model = Orvane1->Thumbs->ListBox7->thumbs();
+    for (int row : rowsOnScreen())
+        if (model->picture(row).isNull())
+            return false;
+    return !rowsOnScreen().isEmpty();
+}
+
+} // namespace
+
+// Only the thumbnails on screen and a bounded number around them stay
+// decoded: those scrolled away from leave memory, and scrolling back makes
+// them again (from the desktop's thumbnail cache), the same pictures as
+// before. A budget smaller than a screen still keeps the whole screen.
+TEST_F(ThumbnailViewTest, PicturesLeaveMemoryWhenScrolledAwayAndComeBackTheSame)
+{
+    Orvane1->resize(900, 600);
+    Orvane1->show();
+    const QString dir = folder("Many");
+    for (int i = 0; i < 150; ++i)
+        ASSERT_TRUE(photoLike(320, 240, i).save(in(dir, QString("p%1.jpg").arg(i, 3, 10, QChar('0'))), "JPEG"));
+    ThumbListView *box = Orvane1->Thumbs->ListBox7;
+    ThumbListModel *model = box->thumbs();
+    model->setCacheBudget(1); // nothing beyond what the screen needs
+    list(dir);
+    ASSERT_EQ(box->count(), 150);
+    box->scrollToTop();
+    ASSERT_TRUE(QTest::qWaitFor(screenHasItsPictures, 20000));
+    const QList<int> top = rowsOnScreen();
+    ASSERT_LT(top.size(), 60) << "the screen shows a part of the list";
+    QHash<int, QImage> shown;
+    for (int row : top)
+        shown.insert(row, model->picture(row).convertToFormat(QImage::Format_RGB32));
+    EXPECT_LE(model->cachedBytes(), model->cacheBudget());
+    EXPECT_LT(model->cachedPictures(), 150);
+
+    box->scrollToBottom();
+    ASSERT_TRUE(QTest::qWaitFor(screenHasItsPictures, 20000));
+    EXPECT_FALSE(rowsOnScreen().contains(0));
+    EXPECT_TRUE(model->picture(0).isNull()) << "the first row's picture left memory";
+    EXPECT_LE(model->cachedBytes(), model->cacheBudget());
+
+    box->scrollToTop();
+    ASSERT_TRUE(QTest::qWaitFor(screenHasItsPictures, 20000));
+    for (int row : top)
+        EXPECT_EQ(model->picture(row).convertToFormat(QImage::Format_RGB32), shown.value(row)) << row;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !model->fetching(); }, 5000));
+}
+
+// Dragged thumbnails carry their files: the rows' paths (what an album of
+// the Organize tab reads) and the files' addresses (what a file manager
+// reads); a picture without a file carries its name only.
+TEST_F(ThumbnailViewTest, DraggedThumbnailsCarryTheirFiles)
+{
+    const QString dir = folder("Shots");
+    const QString a = writePicture(in(dir, "a.png"));
+    list(dir);
+    Orvane1->Thumbs->AddThumbNailBitmap(photoLike(64, 48, 1), "Camera1.jpg");
+    ThumbListView *box = Orvane1->Thumbs->ListBox7;
+    ASSERT_EQ(box->count(), 2);
+    const struct {
+        int row;
+        QString tag;
+        QList<QUrl> urls;
+    } cases[] = {{0, a, {QUrl::fromLocalFile(a)}}, {1, "Camera1.jpg", {}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.row);
+        std::unique_ptr<QMimeData> data(box->model()->mimeData({box->rowIndex(c.row)}));
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data->urls(), c.urls);
+        QByteArray encoded = data->data("application/x-qabstractitemmodeldatalist");
+        QDataStream stream(&encoded, QIODevice::ReadOnly);
+        int row = -1, column = -1;
+        QMap<int, QVariant> roles;
+        stream >> row >> column >> roles;
+        EXPECT_EQ(roles.value(Qt::UserRole).toString(), c.tag);
+        EXPECT_FALSE(roles.contains(Qt::DecorationRole)) << "no picture in the drag";
+    }
+    EXPECT_TRUE(box->model()->flags(box->rowIndex(0)).testFlag(Qt::ItemIsDragEnabled));
+    EXPECT_TRUE(box->dragEnabled());
+}

@@ -114,16 +114,18 @@ TEST_F(FirstStepsTest, FromTheFirstStartToADrawnRectangle)
     ASSERT_EQ(Orvane1->activeTab(), MainTab::ThumbNails);
     ASSERT_TRUE(Orvane1->Thumbs->waitForThumbnails());
     settle();
-    QListWidget *thumbs = Orvane1->Thumbs->ListBox7;
+    ThumbListView *thumbs = Orvane1->Thumbs->ListBox7;
     ASSERT_EQ(thumbs->count(), 8);
     EXPECT_EQ(Orvane1->statusText(), QDir::toNativeSeparators(pictures));
     const QImage listed = shootWindow(Orvane1, "first-steps-2-thumbnails");
     EXPECT_GT(distinctColours(listed), 60) << "the thumbnails show";
 
     // 3. A double click on a thumbnail opens the picture in the editor.
-    auto *picture = thumbs->itemWidget(thumbs->item(5))->findChild<TImage *>("ThumbImage");
-    ASSERT_NE(picture, nullptr);
-    QTest::mouseDClick(picture, Qt::LeftButton, {}, picture->rect().center());
+    const QRect picture = thumbs->pictureRect(5);
+    ASSERT_TRUE(thumbs->viewport()->rect().contains(picture));
+    // A double click as the mouse gives it: a press and release, then the double click.
+    QTest::mouseClick(thumbs->viewport(), Qt::LeftButton, {}, picture.center());
+    QTest::mouseDClick(thumbs->viewport(), Qt::LeftButton, {}, picture.center());
     settle();
     ASSERT_EQ(Orvane1->activeTab(), MainTab::Edit);
     EXPECT_EQ(Orvane1->CURRENT_PATH, QDir::toNativeSeparators(QDir(pictures).filePath("mountains.jpg")));
@@ -163,10 +165,9 @@ TEST_F(FirstStepsTest, FromTheFirstStartToADrawnRectangle)
     const QImage large = shootWindow(Orvane1, "first-steps-5-large-style");
     EXPECT_GT(distinctColours(large), 60);
     // The names under the thumbnails keep their whole line in the larger font.
-    const QList<QLabel *> labels = Orvane1->Thumbs->ListBox7->findChildren<QLabel *>("ThumbLabel");
-    ASSERT_FALSE(labels.isEmpty());
-    for (const QLabel *name : labels)
-        EXPECT_GE(name->height(), name->fontMetrics().height()) << name->text().toStdString();
+    ASSERT_GT(thumbs->count(), 0);
+    for (int row = 0; row < thumbs->count(); ++row)
+        EXPECT_GE(thumbs->captionRect(row).height(), thumbs->fontMetrics().height()) << thumbs->tag(row).toStdString();
     QToolBar *bar = Orvane1->ToolBar1;
     for (QAction *action : bar->actions()) {
         if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(action)); button && action->isVisible()) {

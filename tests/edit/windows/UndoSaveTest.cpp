@@ -354,9 +354,9 @@ TEST_F(UndoSaveTest, ThumbnailSaveWritesTheWholePictureOfTheSelectedThumbnail)
     w->SaveBtnClick(); // nothing selected: no dialog
     EXPECT_EQ(dialogs->count("save"), 0);
 
-    auto *item = new QListWidgetItem("thumb.png", w->Thumbs->ListBox7);
-    item->setData(Qt::UserRole, source);
-    w->Thumbs->ListBox7->setCurrentItem(item);
+    w->Thumbs->ListThumbnailFiles({source}, "Pictures");
+    ASSERT_TRUE(w->Thumbs->waitForThumbnails());
+    w->Thumbs->ListBox7->setCurrentRow(0);
     const QString target = rootFile("Pictures/out.bmp");
     dialogs->saveAnswers.push_back({true, {target}, 1});
     w->SaveBtnClick();

@@ -78,7 +78,7 @@ TEST_F(InfoPanelScreenshotTest, APhotosDetailsBesideTheThumbnailsInEveryStyle)
     ASSERT_EQ(Orvane1->Thumbs->ListBox7->count(), 6);
     InfoPanel *info = Orvane1->Thumbs->Info;
     for (int i = 0; i < Orvane1->Thumbs->ListBox7->count(); ++i)
-        if (Orvane1->Thumbs->ListBox7->item(i)->data(Qt::UserRole).toString() == photo)
+        if (Orvane1->Thumbs->ListBox7->tag(i) == photo)
             Orvane1->Thumbs->ListBox7->setCurrentRow(i);
     ASSERT_TRUE(info->waitUntilRead());
     ASSERT_EQ(info->InfoCamera->text(), "FUJIFILM X-T4");

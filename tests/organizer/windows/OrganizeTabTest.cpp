@@ -369,9 +369,9 @@ TEST_F(OrganizeTabTest, FilesDroppedOnAListAreAddedAsAddMediaAddsThem)
     ASSERT_TRUE(org().TreeModel->dropMimeData(&fromFiles, Qt::CopyAction, -1, -1, album));
     // From the thumbnail view: its items, which carry their paths.
     auto *thumbs = Orvane1->Thumbs->ListBox7;
-    auto *item = new QListWidgetItem("b.png", thumbs);
-    item->setData(Qt::UserRole, b);
-    std::unique_ptr<QMimeData> fromThumbs(thumbs->model()->mimeData({thumbs->indexFromItem(item)}));
+    Orvane1->Thumbs->ListThumbnailFiles({b}, "b");
+    ASSERT_TRUE(Orvane1->Thumbs->waitForThumbnails());
+    std::unique_ptr<QMimeData> fromThumbs(thumbs->model()->mimeData({thumbs->rowIndex(0)}));
     ASSERT_TRUE(org().TreeModel->dropMimeData(fromThumbs.get(), Qt::CopyAction, -1, -1,
                                               rootNamed("Dropped", kAlbum)));
     QCoreApplication::processEvents(); // the drop is applied after the view's drag ends
@@ -767,14 +767,14 @@ TEST_F(TwoAlbumsTest, AlbumViewCaptionsStayInsideTheirCells)
     ASSERT_TRUE(Orvane1->Thumbs->waitForThumbnails());
     ASSERT_TRUE(QTest::qWaitFor([&] { return Orvane1->Thumbs->ListBox7->count() == 3; }, 5000));
     QCoreApplication::processEvents();
-    QListWidget *list = Orvane1->Thumbs->ListBox7;
+    ThumbListView *list = Orvane1->Thumbs->ListBox7;
     for (int i = 0; i < list->count(); ++i) {
-        QWidget *cell = list->itemWidget(list->item(i));
-        auto *label = cell->findChild<QLabel *>("ThumbLabel");
-        ASSERT_NE(label, nullptr);
-        EXPECT_LE(label->geometry().right(), cell->width()) << label->toolTip().toStdString();
-        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << label->text().toStdString();
-        EXPECT_TRUE(files.contains(list->item(i)->data(Qt::UserRole).toString()));
+        const QRect cell = list->visualRect(list->rowIndex(i));
+        const QRect caption = list->captionRect(i);
+        EXPECT_LE(caption.right(), cell.right()) << list->tag(i).toStdString();
+        EXPECT_LE(list->fontMetrics().horizontalAdvance(list->captionText(i)), caption.width())
+            << list->captionText(i).toStdString();
+        EXPECT_TRUE(files.contains(list->tag(i)));
     }
     // The picture list of the Organize tab: name and description, each on a line of its own.
     Orvane1->setActiveTab(MainTab::Organize);
