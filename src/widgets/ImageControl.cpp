@@ -56,6 +56,12 @@ QRectF TImage::targetRect() const
     }
 }
 
+double TImage::shownZoom() const
+{
+    const QRectF r = targetRect();
+    return r.isEmpty() ? 0.0 : r.width() / m_bitmap.width();
+}
+
 QPointF TImage::toBitmap(QPointF p) const
 {
     const QRectF r = targetRect();
