@@ -67,10 +67,11 @@ TEST_F(OpenAndZoomTest, LargePictureOpensFittedAndOneKeyShowsItAtFullSize)
 {
     TImage *image = editor().Image1;
     QScrollArea *box = editor().ScrollBox1;
-    open(picture("large.png", 3000, 2000));
-    ASSERT_EQ(image->Bitmap().size(), QSize(3000, 2000));
+    open(picture("large.png", 1800, 1200));
+    ASSERT_EQ(image->Bitmap().size(), QSize(1800, 1200));
     // Fitted: the whole picture in the area, no scroll bars.
-    const double fitted = qMin(double(area().width()) / 3000, double(area().height()) / 2000);
+    const double fitted = qMin(double(area().width()) / 1800, double(area().height()) / 1200);
+    ASSERT_LT(fitted, 0.95) << "the picture area is as large as the picture";
     EXPECT_NEAR(image->shownZoom(), fitted, 0.01);
     EXPECT_LE(image->width(), area().width());
     EXPECT_LE(image->height(), area().height());
@@ -85,7 +86,7 @@ TEST_F(OpenAndZoomTest, LargePictureOpensFittedAndOneKeyShowsItAtFullSize)
     editor().ActualSizeAction->trigger();
     QApplication::processEvents();
     EXPECT_DOUBLE_EQ(image->shownZoom(), 1.0);
-    EXPECT_EQ(image->size(), QSize(3000, 2000));
+    EXPECT_EQ(image->size(), QSize(1800, 1200));
     EXPECT_EQ(image->mapTo(box->widget(), QPoint(0, 0)), QPoint(0, 0));
     EXPECT_GT(box->horizontalScrollBar()->maximum(), 0);
     EXPECT_TRUE(zoomText().contains("100 %")) << zoomText().toStdString();
@@ -103,8 +104,8 @@ TEST_F(OpenAndZoomTest, LargePictureOpensFittedAndOneKeyShowsItAtFullSize)
 
     // The next picture opens fitted again.
     editor().ActualSizeAction->trigger();
-    open(picture("next.png", 2400, 2400));
-    EXPECT_NEAR(image->shownZoom(), qMin(double(area().width()) / 2400, double(area().height()) / 2400), 0.01);
+    open(picture("next.png", 1500, 1500));
+    EXPECT_NEAR(image->shownZoom(), qMin(double(area().width()) / 1500, double(area().height()) / 1500), 0.01);
 }
 
 TEST_F(OpenAndZoomTest, SmallPictureIsNeverEnlarged)
@@ -134,7 +135,7 @@ TEST_F(OpenAndZoomTest, DrawingLandsWhereThePointerIsAtAnyZoom)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        open(picture(QStringLiteral("wide.png"), 2000, 1500, 0xFF808080));
+        open(picture(QStringLiteral("wide.png"), 1400, 1000, 0xFF808080));
         c.zoom();
         QApplication::processEvents();
         TImage *image = editor().Image1;
@@ -142,13 +143,13 @@ TEST_F(OpenAndZoomTest, DrawingLandsWhereThePointerIsAtAnyZoom)
         editor().Draw->TrackBar2->setValue(9);
         editor().Draw->ColorPanel1->setColor(QColor(Qt::red));
         editor().Draw->TDLineClick();
-        emit image->pressed(Qt::LeftButton, image->fromBitmap({300, 700}));
-        emit image->released(Qt::LeftButton, image->fromBitmap({1700, 700}));
+        emit image->pressed(Qt::LeftButton, image->fromBitmap({300, 500}));
+        emit image->released(Qt::LeftButton, image->fromBitmap({1200, 500}));
         const QImage drawn = image->Bitmap();
-        EXPECT_TRUE(near(drawn.pixel(1000, 700), 0xFFFF0000));
-        EXPECT_TRUE(near(drawn.pixel(310, 700), 0xFFFF0000));
-        EXPECT_TRUE(near(drawn.pixel(200, 700), 0xFF808080));
-        EXPECT_TRUE(near(drawn.pixel(1000, 600), 0xFF808080));
+        EXPECT_TRUE(near(drawn.pixel(800, 500), 0xFFFF0000));
+        EXPECT_TRUE(near(drawn.pixel(310, 500), 0xFFFF0000));
+        EXPECT_TRUE(near(drawn.pixel(200, 500), 0xFF808080));
+        EXPECT_TRUE(near(drawn.pixel(800, 400), 0xFF808080));
         editor().Draw->ResetDrawModes();
         dialogs->clickInNextModal("CancelBtn");
         editor().ChkSaveEdits();
