@@ -13,6 +13,9 @@
 #include "edit/UndoSteps.h"
 
 #include "core/Errors.h"
+#include "engines/codec/Codec.h"
+#include "engines/metadata/DisplayColours.h"
+#include "engines/codec/PictureLimits.h"
 #include "core/PictureFiles.h"
 #include "core/Services.h"
 #include "core/StartupTrace.h"
@@ -28,7 +31,11 @@
 #include <QFileInfo>
 #include <QLineEdit>
 
+#include <QEventLoop>
 #include <QFrame>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QMenu>
@@ -40,6 +47,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <atomic>
 
 EditArea::EditArea(TOrvane1 &window, orvane::models::Models &models)
     : TabArea(window, orvane::MainTab::Edit), M(models)
@@ -194,13 +203,34 @@ void EditArea::BuildPictureMenu()
     item(MenuItem17, "MenuItem17", "Increase Picture Size", [this] { Image1->setFixedHeight(Image1->height() + 10); });
     item(MenuItem18, "MenuItem18", "Decrease Picture Size",
          [this] { Image1->setFixedHeight(qMax(10, Image1->height() - 10)); });
-    item(MenuItem19, "MenuItem19", "Zoom In",
-         [this] { Image1->setScale(Image1->scale() + QPointF(0.05, 0.05)); });
-    item(MenuItem20, "MenuItem20", "Zoom Out",
-         [this] { Image1->setScale(Image1->scale() - QPointF(0.05, 0.05)); });
+    item(MenuItem19, "MenuItem19", "Zoom In", [this] { SetZoom(Image1->scale().x() + 0.05); });
+    item(MenuItem20, "MenuItem20", "Zoom Out", [this] { SetZoom(Image1->scale().x() - 0.05); });
     item(MenuItem23, "MenuItem23", "Normal", [this] { Image1->setWrapMode(TImage::WrapMode::Original); });
     item(MenuItem24, "MenuItem24", "Stretch", [this] { Image1->setWrapMode(TImage::WrapMode::Stretch); });
 
+    // 100 % one key away, and back to fitted with another; on the Edit tab.
+    auto key = [this](QAction *&slot, const char *name, const QString &caption, const QKeySequence &shortcut,
+                      auto action) {
+        slot = new QAction(caption, page());
+        slot->setObjectName(QString::fromLatin1(name));
+        slot->setShortcut(shortcut);
+        slot->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        page()->addAction(slot);
+        connect(slot, &QAction::triggered, this, action);
+    };
+    key(ActualSizeAction, "ActualSizeAction", "Actual Size (100 %)", QKeySequence(Qt::CTRL | Qt::Key_1),
+        [this] { ActualSize(); });
+    key(FitAction, "FitAction", "Fit to the Picture Area", QKeySequence(Qt::CTRL | Qt::Key_0), [this] { FitToArea(); });
+    // A fitted picture follows the area's size.
+    EventHook::install(ScrollBox1->viewport(), [this](QEvent *event) {
+        if (event->type() == QEvent::Resize && ZoomToFit && !Image1->isEmpty())
+            QMetaObject::invokeMethod(this, [this] {
+                if (ZoomToFit && Image1->size() != PictureAreaSize())
+                    PlacePicture();
+            }, Qt::QueuedConnection);
+        return false;
+    });
+    connect(Image1, &TImage::bitmapChanged, this, &EditArea::ShowZoom);
 }
 
 void EditArea::connectAreas()
@@ -209,6 +239,15 @@ void EditArea::connectAreas()
     connect(W.TNextBtn, &QToolButton::clicked, this, &EditArea::TNextBtnClick);
     connect(W.UndoBtn, &QToolButton::clicked, Undo, &UndoSteps::UndoBtnClick);
     connect(EditTab->SendBtn, &QToolButton::clicked, this, [this] { M.doors.mail->mailCurrentPicture(); });
+    if (W.StatusBar1 && !ZoomLabel) {
+        ZoomLabel = new QLabel(W.StatusBar1);
+        ZoomLabel->setObjectName("ZoomLabel");
+        ZoomLabel->setAccessibleName("Zoom");
+        ZoomLabel->setToolTip("Ctrl+1: show the picture at 100 %; Ctrl+0: fit it to the picture area");
+        W.StatusBar1->addPermanentWidget(ZoomLabel);
+        ZoomLabel->setVisible(W.activeTab() == orvane::MainTab::Edit);
+        ShowZoom();
+    }
 }
 
 // ---------------------------------------------------------------- the main window's steps
@@ -370,6 +409,16 @@ void EditArea::activated()
         W.setCaption(W.CURRENT_PHOTOPATH);
     }
     RefreshScrollBox();
+    if (ZoomLabel)
+        ZoomLabel->show();
+    ShowZoom();
+}
+
+void EditArea::deactivated()
+{
+    // The zoom is the Edit tab's.
+    if (ZoomLabel)
+        ZoomLabel->hide();
 }
 
 const QImage &EditArea::workingPicture() const { return Image1->Bitmap(); }
@@ -391,13 +440,175 @@ void EditArea::open(const QStringList &files, int)
 {
     const QString &file = files.first();
     ChkSaveEdits();
-    const orvane::PictureFile picture = orvane::ReadPictureFile(file);
+    const std::optional<orvane::PictureFile> picture = ReadWithProgress(file);
+    if (!picture) {
+        // Cancelled: the picture being edited stays, as it was.
+        W.setStatus(QStringLiteral("Opening \"%1\" was cancelled").arg(file));
+        return;
+    }
     W.CURRENT_PATH = file;
     const int delim = W.InStrRev(W.CURRENT_PATH, W.FILE_DELIM2);
     W.SETFOLDER = delim > 0 ? W.CURRENT_PATH.left(delim) : QString();
-    Image3->setBitmap(picture.image);
-    OpenInEditor(picture.image, picture.warning);
+    Image3->setBitmap(picture->image);
+    OpenInEditor(picture->image, picture->warning);
     OpenedFromFile(file);
+}
+
+namespace {
+
+// What the worker reading a picture for the Edit tab shares with the GUI
+// thread: how far it is, and whether the user asked it to stop.
+struct OpenRead {
+    std::atomic<qint64> done{0};
+    std::atomic<qint64> total{0};
+    std::atomic<bool> cancel{false};
+    orvane::codec::DecodeResult result;
+};
+
+bool isUserInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::ContextMenu:
+    case QEvent::Drop:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Holds the user's input back from the whole program while it lives, except
+// what pass lets through.
+class InputGate : public QObject {
+public:
+    explicit InputGate(std::function<bool(QObject *, QEvent *)> pass) : m_pass(std::move(pass))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~InputGate() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *target, QEvent *event) override
+    {
+        return isUserInput(event->type()) && !m_pass(target, event);
+    }
+
+private:
+    std::function<bool(QObject *, QEvent *)> m_pass;
+};
+
+} // namespace
+
+std::optional<orvane::PictureFile> EditArea::ReadWithProgress(const QString &path)
+{
+    if (path.trimmed().isEmpty() || !QFileInfo(path).isFile())
+        throw orvane::Error(QStringLiteral("Cannot open file \"%1\". The file does not exist.").arg(path));
+    auto read = std::make_shared<OpenRead>();
+    auto decode = [read, path] {
+        orvane::codec::DecodeProgress hooks;
+        hooks.progress = [read](qint64 done, qint64 total) {
+            read->total = total;
+            read->done = done;
+        };
+        hooks.cancelled = [read] { return read->cancel.load(); };
+        try {
+            read->result = orvane::codec::decodeFile(path, orvane::codec::PictureLimits(), hooks);
+            if (read->result.ok())
+                read->result.image = orvane::metadata::displayInSrgb(read->result.image, path);
+        } catch (const std::exception &) {
+            read->result = orvane::codec::DecodeResult();
+            read->result.outcome = orvane::codec::DecodeOutcome::NoMemory;
+            read->result.error = QStringLiteral("not enough memory for the picture");
+        }
+    };
+    if (!qApp || QThread::currentThread() != qApp->thread()) {
+        decode();
+    } else {
+        // A thread of its own (not a pool where thumbnails may be queued).
+        // The window goes on painting meanwhile; of the user's input only
+        // the Cancel button and Escape are taken, so no other action starts
+        // in the middle of this one.
+        ShowOpenProgress(true);
+        QEventLoop wait;
+        std::unique_ptr<QThread> worker(QThread::create(decode));
+        connect(worker.get(), &QThread::finished, &wait, &QEventLoop::quit, Qt::QueuedConnection);
+        QTimer tick;
+        tick.setInterval(100);
+        connect(&tick, &QTimer::timeout, this, [this, read] { ShowOpenStep(read->done.load(), read->total.load()); });
+        QMetaObject::Connection cancelled;
+        if (OpenCancel)
+            cancelled = connect(OpenCancel, &QToolButton::clicked, this, [read] { read->cancel = true; });
+        InputGate gate([this, read](QObject *target, QEvent *event) {
+            if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+                read->cancel = true;
+                return false;
+            }
+            auto *widget = qobject_cast<QWidget *>(target);
+            return OpenCancel && widget && (widget == OpenCancel || OpenCancel->isAncestorOf(widget));
+        });
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        worker->start();
+        tick.start();
+        wait.exec();
+        worker->wait();
+        tick.stop();
+        disconnect(cancelled);
+        QApplication::restoreOverrideCursor();
+        ShowOpenProgress(false);
+    }
+    const orvane::codec::DecodeResult &decoded = read->result;
+    if (decoded.cancelled)
+        return std::nullopt;
+    if (!decoded.ok())
+        throw orvane::Error(QStringLiteral("Cannot load \"%1\": %2")
+                                .arg(path, decoded.error.isEmpty() ? QStringLiteral("not a picture") : decoded.error));
+    orvane::PictureFile file;
+    file.image = decoded.image;
+    if (decoded.damaged)
+        file.warning = orvane::DamagedPictureWarning();
+    return file;
+}
+
+void EditArea::ShowOpenProgress(bool on)
+{
+    // The status bar's reading indicator counts the decoder's steps (the
+    // tiles of a large HEIF picture) when it tells them; Cancel beside it.
+    auto *busy = W.StatusBar1 ? W.StatusBar1->findChild<QProgressBar *>(QStringLiteral("PictureBusy")) : nullptr;
+    if (busy) {
+        busy->setRange(0, 0);
+        busy->setVisible(on);
+    }
+    if (!OpenCancel && W.StatusBar1) {
+        OpenCancel = new QToolButton(W.StatusBar1);
+        OpenCancel->setObjectName("OpenCancelBtn");
+        OpenCancel->setText("Cancel");
+        OpenCancel->setAccessibleName("Cancel opening the picture");
+        OpenCancel->setToolTip("Stop reading the picture (Esc)");
+        W.StatusBar1->addPermanentWidget(OpenCancel);
+    }
+    if (OpenCancel)
+        OpenCancel->setVisible(on);
+}
+
+void EditArea::ShowOpenStep(qint64 done, qint64 total)
+{
+    auto *busy = W.StatusBar1 ? W.StatusBar1->findChild<QProgressBar *>(QStringLiteral("PictureBusy")) : nullptr;
+    if (!busy || total <= 0)
+        return;
+    // Counted in thousandths, so any number of steps fits the bar's range.
+    busy->setRange(0, 1000);
+    busy->setValue(int(qBound(qint64(0), done * 1000 / total, qint64(1000))));
 }
 
 QMenu *EditArea::menu() { return W.FOCUSEDCONTROL == "IMAGE1" ? PopupMenu4 : nullptr; }
@@ -442,7 +653,8 @@ void EditArea::LoadPicture()
     Draw->ResetDrawModes();
     Undo->StartHistory();
     Undo->SaveUndoSnapshot();
-    // 6. Placed in the control at the size that fits it.
+    // 6. A new picture opens fitted to the area.
+    ZoomToFit = true;
     PlacePicture();
     // 7. An opened picture can be sent to another computer.
     W.SendPictBtn->setEnabled(true);
@@ -493,6 +705,7 @@ void EditArea::OpenCapturedPicture(const QImage &frame)
     Draw->ResetDrawModes();
     Undo->StartHistory();
     Undo->SaveUndoSnapshot();
+    ZoomToFit = true;
     PlacePicture();
     if (W.activeTab() == orvane::MainTab::Edit)
         activated();
@@ -517,33 +730,48 @@ void EditArea::favorite()
     W.setStatus(W.CURRENT_PATH + " added to " + W.CURR_PHOTOALBUM);
 }
 
+QSize EditArea::PictureAreaSize() const
+{
+    // The scroll box's visible area; before the box was first laid out, the
+    // size the picture control has.
+    const QSize area = ScrollBox1->viewport()->size();
+    return area.width() > 1 && area.height() > 1 ? area : Image1->size();
+}
+
 void EditArea::PlacePicture()
 {
     QWidget *canvas = ScrollBox1->widget();
     auto *canvasLayout = canvas ? canvas->layout() : nullptr;
     const QSize picture = Image1->Bitmap().size();
-    // The control's own size: the one it had before a picture larger than it
-    // was shown at its own size, so a smaller picture after a large one is
-    // not placed in the large one's canvas.
-    const QSize control = PlacedAtOwnSize ? SizeBeforeOwnSize : Image1->size();
+    const QSize area = PictureAreaSize();
     if (canvasLayout)
         canvasLayout->setContentsMargins(0, 0, 0, 0);
-    if (picture.width() <= control.width() && picture.height() <= control.height()) {
-        // Centred in the scroll box at the size it has.
-        Image1->setFixedSize(control);
+    bool fits = true;
+    if (ZoomToFit) {
+        // The control fills the area and draws the picture centred in it,
+        // scaled down to fit and never enlarged. Its scale is the zoom shown,
+        // so Zoom In and Zoom Out go on from there.
+        Image1->setWrapMode(TImage::WrapMode::Fit);
+        Image1->setFixedSize(area);
         PlacedAtOwnSize = false;
-        if (canvasLayout)
-            canvasLayout->setAlignment(Qt::AlignCenter);
-    } else {
-        // At the top left corner at the picture's own size; the box scrolls.
+        if (!picture.isEmpty()) {
+            const double fit = qMin(1.0, qMin(double(area.width()) / picture.width(),
+                                              double(area.height()) / picture.height()));
+            Image1->setScale(QPointF(fit, fit));
+        }
+    } else if (!picture.isEmpty()) {
+        // At its zoom: centred when it fits the area, else from the top left
+        // corner with the box scrolling over it.
         SizeControlToPicture();
-        if (canvasLayout)
-            canvasLayout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        fits = Image1->width() <= area.width() && Image1->height() <= area.height();
     }
-    if (canvasLayout)
+    if (canvasLayout) {
+        canvasLayout->setAlignment(fits ? Qt::Alignment(Qt::AlignCenter) : Qt::AlignLeft | Qt::AlignTop);
         canvasLayout->activate();
+    }
     Image1->update();
     RefreshScrollBox();
+    ShowZoom();
 }
 
 void EditArea::SizeControlToPicture()
@@ -551,7 +779,52 @@ void EditArea::SizeControlToPicture()
     if (!PlacedAtOwnSize)
         SizeBeforeOwnSize = Image1->size();
     PlacedAtOwnSize = true;
-    Image1->setFixedSize(Image1->Bitmap().size());
+    // The picture at its zoom, no longer fitted to the area.
+    ZoomToFit = false;
+    if (Image1->wrapMode() == TImage::WrapMode::Fit)
+        Image1->setWrapMode(TImage::WrapMode::Original);
+    const QPointF scale = Image1->scale();
+    const QSize picture = Image1->Bitmap().size();
+    Image1->setFixedSize(qMax(1, qRound(picture.width() * scale.x())), qMax(1, qRound(picture.height() * scale.y())));
+    ShowZoom();
+}
+
+void EditArea::FitToArea()
+{
+    ZoomToFit = true;
+    PlacePicture();
+}
+
+void EditArea::ActualSize() { SetZoom(1.0); }
+
+void EditArea::SetZoom(double zoom)
+{
+    const QSize picture = Image1->Bitmap().size();
+    // Up to 8 times, and never a control wider or taller than the painter's
+    // coordinates reach.
+    double largest = 8.0;
+    if (!picture.isEmpty())
+        largest = qMin(largest, double(orvane::codec::kMaxPictureSide) / qMax(picture.width(), picture.height()));
+    zoom = qBound(0.05, zoom, qMax(0.05, largest));
+    ZoomToFit = false;
+    Image1->setWrapMode(TImage::WrapMode::Original);
+    Image1->setScale(QPointF(zoom, zoom));
+    PlacePicture();
+}
+
+double EditArea::shownZoom() const { return Image1->shownZoom(); }
+
+void EditArea::ShowZoom()
+{
+    if (!ZoomLabel)
+        return;
+    const double zoom = shownZoom();
+    if (Image1->isEmpty() || zoom <= 0) {
+        ZoomLabel->clear();
+        return;
+    }
+    const QString percent = QString::number(zoom * 100.0, 'f', zoom < 0.1 ? 1 : 0) + QStringLiteral(" %");
+    ZoomLabel->setText(ZoomToFit ? QStringLiteral("Zoom %1 (fitted)").arg(percent) : QStringLiteral("Zoom %1").arg(percent));
 }
 
 // ---------------------------------------------------------------- the edit under way
@@ -653,15 +926,28 @@ void EditArea::Image1FileDropped(const QString &path)
 {
     // The dropped picture replaces the working, opened and previous pictures;
     // the current file and the history stay. A file that does not load is ignored.
+    QImage picture;
     try {
-        const QImage picture = orvane::LoadPictureFile(path);
-        ForgetStartPicture();
-        abandonAdjustment();
-        Image1->setBitmap(picture);
-        Image2->setBitmap(picture);
-        Image3->setBitmap(picture);
+        picture = orvane::LoadPictureFile(path);
     } catch (const std::exception &) {
+        return;
     }
+    if (picture.isNull())
+        return;
+    // A change to the picture being edited like any other: the edit under
+    // way ends first, the new picture is an undo step of its own, and it is
+    // marked unsaved, so closing or opening another picture offers to save it.
+    ForgetStartPicture();
+    endAdjustment();
+    WorkingPictureJobs->drop();
+    Image1->setBitmap(picture);
+    Image2->setBitmap(picture);
+    Image3->setBitmap(picture);
+    W.NEEDSAVE_FLG = true;
+    Undo->SaveUndoSnapshot();
+    ZoomToFit = true;
+    PictureChanged();
+    PlacePicture();
 }
 
 void EditArea::TabControl2Change()

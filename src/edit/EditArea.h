@@ -22,14 +22,19 @@
 #include <QImage>
 #include <array>
 #include <memory>
+#include <optional>
+
+#include "core/PictureFiles.h"
 
 class QAction;
 class QEvent;
 class QFrame;
+class QLabel;
 class QMenu;
 class QScrollArea;
 class QTabWidget;
 class QThread;
+class QToolButton;
 class TImage;
 class PictureJobs;
 class EditSubTab;
@@ -52,6 +57,7 @@ public:
     void shown() override;
     void closing() override;
     void activated() override;
+    void deactivated() override;
     void open(const QStringList &files, int filterIndex) override;
     void save() override;
     void print() override; // the print window on its Pictures tab
@@ -113,13 +119,28 @@ public:
     void SavedAs(const QString &path, const orvane::SavedPicture &saved);
     // The status text for a picture's path: the path, and its warning if any.
     static QString PictureStatus(const QString &path, const QString &warning);
-    // Sizes and places the working picture in the scroll box after it changed.
+    // Sizes and places the working picture in the scroll box after it changed:
+    // fitted to the area (ZoomToFit), else at its zoom, centred when it fits
+    // the area and from the top left corner with scroll bars when not.
     void PlacePicture();
-    // The control takes the picture's own size (the box scrolls over it); the
-    // size it had before is kept for the next picture that fits it.
+    // The control takes the picture's size at its zoom (the box scrolls over
+    // it when it is larger than the area); the picture is no longer fitted.
     void SizeControlToPicture();
     bool PlacedAtOwnSize = false;
     QSize SizeBeforeOwnSize;
+    // ---- Zoom ----
+    // Every picture opens fitted to the picture area (a smaller one stays at
+    // 100 %, never enlarged). Ctrl+1 (ActualSizeAction) shows it at 100 %,
+    // Ctrl+0 (FitAction) fits it again; Zoom In and Zoom Out of the picture
+    // menu step from the zoom shown. The status bar shows the zoom (ZoomLabel).
+    bool ZoomToFit = true;
+    void FitToArea();
+    void ActualSize();
+    void SetZoom(double zoom); // 1.0 = 100 %
+    double shownZoom() const;  // the picture's shown size over its own
+    QSize PictureAreaSize() const;
+    QAction *ActualSizeAction = nullptr, *FitAction = nullptr;
+    QLabel *ZoomLabel = nullptr;
     void TPrevBtnClick();
     void TNextBtnClick();
     void Image1Click();
@@ -191,6 +212,15 @@ private:
     void ShowStartMessage(const QString &message);
     static constexpr int kStartMessageMs = 60000;
     void BuildPictureMenu();
+    void ShowZoom();
+    // Reads a picture file for an open: off the GUI thread, with the status
+    // bar counting the decoder's steps and a Cancel button (and Escape).
+    // Nothing when the user cancelled; throws orvane::Error when the file is
+    // missing or cannot be read.
+    std::optional<orvane::PictureFile> ReadWithProgress(const QString &path);
+    void ShowOpenProgress(bool on);
+    void ShowOpenStep(qint64 done, qint64 total);
+    QToolButton *OpenCancel = nullptr;
     void RefreshScrollBox();
     // Pressing, dragging and releasing the splitter of the Edit tab.
     bool SplitterEvent(QEvent *event);

@@ -233,6 +233,7 @@ void EditSubTab::ResizePicture()
 {
     A.Image1->setWrapMode(TImage::WrapMode::Original);
     A.Image6->setWrapMode(TImage::WrapMode::Original);
+    A.Image1->setScale(QPointF(1.0, 1.0));
     const long long height = orvane::LeadingInteger(RSzeHBtn->text());
     const long long width = orvane::LeadingInteger(RSzeWBtn->text());
     // A size that gives no picture (0, negative) or one larger than the

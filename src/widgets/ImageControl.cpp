@@ -56,6 +56,12 @@ QRectF TImage::targetRect() const
     }
 }
 
+double TImage::shownZoom() const
+{
+    const QRectF r = targetRect();
+    return r.isEmpty() ? 0.0 : r.width() / m_bitmap.width();
+}
+
 QPointF TImage::toBitmap(QPointF p) const
 {
     const QRectF r = targetRect();
@@ -87,9 +93,20 @@ const QImage &TImage::shownBitmap(QSize painted)
 {
     std::shared_ptr<const orvane::metadata::ScreenTransform> transform = orvane::screenTransform(screen());
     if (!transform) {
-        m_shown = QImage();
+        // A picture painted much smaller than it is (a large photo fitted
+        // into the window) is scaled once per bitmap and painted size, not
+        // on every paint.
+        const bool wasTransformed = m_shownTransform != nullptr;
         m_shownTransform.reset();
-        return m_bitmap;
+        if (painted.isEmpty() || qint64(painted.width()) * painted.height() * 2 > qint64(m_bitmap.width()) * m_bitmap.height()) {
+            m_shown = QImage();
+            return m_bitmap;
+        }
+        if (wasTransformed || m_shownKey != m_bitmap.cacheKey() || m_shown.size() != painted) {
+            m_shown = m_bitmap.scaled(painted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            m_shownKey = m_bitmap.cacheKey();
+        }
+        return m_shown;
     }
     // A picture painted smaller than it is (a photo fitted into the window)
     // is converted at the painted size: a fraction of the pixels to convert

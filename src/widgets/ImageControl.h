@@ -30,6 +30,9 @@ public:
     QPointF scale() const { return m_scale; }
     void setScale(QPointF s);
 
+    // The bitmap's shown width over its own (0 without a bitmap): 1.0 at 100 %.
+    double shownZoom() const;
+
     // Where a control point lies on the bitmap (inverse of the current mapping).
     QPointF toBitmap(QPointF controlPoint) const;
     // The control point that shows a point of the bitmap (toBitmap's inverse).

@@ -11,7 +11,14 @@ struct Limits : PictureLimits {
     // When valid, the caller only needs a picture fitting this box; a backend
     // may decode at a reduced size not smaller than the fitted size.
     QSize thumbnailBox;
+    // When set, the caller's progress and cancel hooks (decoders with steps).
+    const DecodeProgress *progress = nullptr;
 };
+
+// True when the caller of a decode with progress hooks asked to stop.
+bool decodeCancelled(const Limits &limits);
+// The result of a decode the caller stopped.
+DecodeResult cancelledResult(Format format);
 
 // Empty when the size is acceptable, else the error text.
 QString checkSize(QSize size, const Limits &limits);

@@ -174,7 +174,7 @@ private:
 // allocate the same size, or show the damaged picture without saying so.
 bool finalRefusal(const DecodeResult &r)
 {
-    return r.refusedForSize() || r.refusedAsDamaged();
+    return r.refusedForSize() || r.refusedAsDamaged() || r.cancelled;
 }
 
 DecodeResult decodeAs(const QString &path, Format format, LazyBytes &bytes, const Limits &limits)
@@ -232,6 +232,8 @@ DecodeResult decodeWithLimits(const QString &path, const Limits &limits)
     if (info.size() > kMaxFileBytes)
         return detail::failure(DecodeOutcome::CannotOpen, QStringLiteral("the file is too large"));
 
+    if (detail::decodeCancelled(limits))
+        return detail::cancelledResult(Format::Unknown);
     LazyBytes bytes(path);
     const Format byExtension = formatForExtension(upperExtension(path));
     DecodeResult first;
@@ -281,6 +283,13 @@ DecodeResult decodeFile(const QString &path, QSize maxSize)
 DecodeResult decodeFile(const QString &path, const PictureLimits &limits)
 {
     return decodeWithLimits(path, Limits(PictureLimits::within({limits.maxWidth, limits.maxHeight}, limits.maxPixels)));
+}
+
+DecodeResult decodeFile(const QString &path, const PictureLimits &pictureLimits, const DecodeProgress &progress)
+{
+    Limits limits(PictureLimits::within({pictureLimits.maxWidth, pictureLimits.maxHeight}, pictureLimits.maxPixels));
+    limits.progress = &progress;
+    return decodeWithLimits(path, limits);
 }
 
 DecodeResult decodeThumbnail(const QString &path, QSize box, const PictureLimits &pictureLimits)

@@ -20,6 +20,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace orvane::codec {
 
 // The picture formats behind the extensions of the picture list.
@@ -106,6 +108,9 @@ struct DecodeResult {
     // is read from the file where it is needed (metadata::iccProfile).
     QByteArray icc;
     bool iccRead = false;
+    // The caller stopped the decode (DecodeProgress::cancelled): no picture,
+    // and error says so.
+    bool cancelled = false;
     bool ok() const { return outcome == DecodeOutcome::Decoded; }
     // The picture was refused for its size (by its header), not for damage.
     bool refusedForSize() const { return outcome == DecodeOutcome::RefusedForSize; }
@@ -139,9 +144,23 @@ DecodeResult decodeFile(const QString &path, QSize maxSize = {});
 // for example by a fuzzer or a preview).
 DecodeResult decodeFile(const QString &path, const PictureLimits &limits);
 
+// Progress of a decode that takes long (a HEIF grid of many tiles), and the
+// caller's way to stop it. Both are called on the decoding threads, one call
+// at a time, between steps (tiles): progress with the steps done and their
+// number, cancelled to ask whether to stop. A stopped decode gives no
+// picture, cancelled set and an error text. Decoders without steps call
+// neither; cancelled is also asked once before a decode starts.
+struct DecodeProgress {
+    std::function<void(qint64 done, qint64 total)> progress;
+    std::function<bool()> cancelled;
+};
+DecodeResult decodeFile(const QString &path, const PictureLimits &limits, const DecodeProgress &progress);
+
 // Decodes a picture scaled to fit inside box (aspect ratio kept, never
 // enlarged). JPEG uses the decoder's DCT scaling, JPEG 2000 its reduced
-// resolution levels; the other formats are decoded whole and scaled.
+// resolution levels, HEIF the file's own thumbnail when it has one large
+// enough, else reduces a grid tile by tile (never composing it at full size);
+// the other formats are decoded whole and scaled.
 // The picture's full size must be within limits (the program's by default),
 // like for a whole decode: a thumbnail never shows a picture that cannot be
 // opened.

@@ -9,6 +9,20 @@
 namespace orvane::codec {
 namespace detail {
 
+bool decodeCancelled(const Limits &limits)
+{
+    return limits.progress && limits.progress->cancelled && limits.progress->cancelled();
+}
+
+DecodeResult cancelledResult(Format format)
+{
+    DecodeResult result;
+    result.format = format;
+    result.cancelled = true;
+    result.error = QStringLiteral("the reading was cancelled");
+    return result;
+}
+
 QString checkSize(QSize size, const Limits &limits)
 {
     return pictureSizeError(size.width(), size.height(), limits);

@@ -12,7 +12,7 @@ namespace orvane::codec::detail {
 
 // Raised whenever ModuleEntry or the types passed through it change: a
 // module of another build is then refused instead of called.
-constexpr int kModuleAbi = 5;
+constexpr int kModuleAbi = 6;
 
 enum class Backend { Magick, Jp2, Jxr, Webp, Avif, Heif, Jxl, Raw };
 constexpr int kBackendCount = 8;

@@ -2,10 +2,14 @@
 // The primary image is read; libheif composes grid images from their tiles
 // and applies the container's rotation, mirroring and cropping.
 #include "engines/codec/Backends.h"
+#include "engines/codec/HeifGrid.h"
 
 #include <libheif/heif.h>
 
 #include <QThread>
+
+#include <atomic>
+#include <thread>
 
 #include <algorithm>
 #include <cstring>
@@ -268,6 +272,145 @@ QImage thumbnailFromPlanes(heif_image_handle *handle, QSize box, DecodeResult *f
     return thumb;
 }
 
+// A grid decoded one tile at a time: each tile is read by libheif as a file
+// of its own and pasted into the picture, or for a thumbnail reduced into it
+// at once (each thumbnail pixel the mean of the area it covers), so a grid of
+// thousands of tiles never exists at full size for a thumbnail. The caller's
+// progress hook hears of every tile and its cancel hook is asked before each.
+// A few threads take the tiles in turn.
+DecodeResult decodeGrid(const HeifGridLayout &grid, const Limits &limits, DecodeResult result)
+{
+    const QSize size = grid.size();
+    const bool thumbnail = limits.thumbnailBox.isValid();
+    const QSize out = thumbnail ? fitInside(size, limits.thumbnailBox) : size;
+    QImage picture(out, QImage::Format_RGB32);
+    if (picture.isNull())
+        return fail(result, DecodeOutcome::NoMemory, QStringLiteral("not enough memory for the picture"));
+    uchar *bits = picture.bits(); // detached here, written by the threads in places of their own
+    const qsizetype stride = picture.bytesPerLine();
+    // For a thumbnail: the thumbnail column of each picture column and the
+    // row of each picture row, and the sums of the pixels of each.
+    std::vector<int> column, row;
+    std::vector<quint64> sums;
+    std::vector<quint32> counts;
+    if (thumbnail) {
+        column.resize(size_t(size.width()));
+        row.resize(size_t(size.height()));
+        for (int x = 0; x < size.width(); ++x)
+            column[size_t(x)] = int(qint64(x) * out.width() / size.width());
+        for (int y = 0; y < size.height(); ++y)
+            row[size_t(y)] = int(qint64(y) * out.height() / size.height());
+        sums.assign(size_t(out.width()) * size_t(out.height()) * 3, 0);
+        counts.assign(size_t(out.width()) * size_t(out.height()), 0);
+    }
+    const int tiles = grid.tileCount();
+    const QSize cell = grid.tileSize();
+    std::atomic<int> next{0};
+    std::atomic<bool> stop{false};
+    std::mutex hooks, reduce;
+    bool cancelled = false;
+    QString error;
+    qint64 done = 0;
+    const DecodeProgress *hook = limits.progress;
+    if (hook && hook->progress)
+        hook->progress(0, tiles);
+    auto work = [&] {
+        for (;;) {
+            if (stop.load())
+                return;
+            const int index = next.fetch_add(1);
+            if (index >= tiles)
+                return;
+            if (hook && hook->cancelled) {
+                const std::lock_guard<std::mutex> lock(hooks);
+                if (!stop.load() && hook->cancelled()) {
+                    cancelled = true;
+                    stop = true;
+                    return;
+                }
+            }
+            QString tileError;
+            QImage tile;
+            try {
+                const QByteArray file = grid.tileFile(index);
+                Opened o = file.isEmpty() ? Opened() : open(file);
+                if (!o.primary)
+                    tileError = QStringLiteral("the HEIF picture is damaged (a tile of its grid cannot be read)");
+                else
+                    tile = decodeHandle(o.primary.get(), &tileError);
+                if (tile.isNull() && tileError.isEmpty())
+                    tileError = QStringLiteral("the HEIF picture is damaged");
+            } catch (const std::exception &) {
+                tileError = QStringLiteral("not enough memory for the picture");
+            }
+            if (!tileError.isEmpty()) {
+                const std::lock_guard<std::mutex> lock(hooks);
+                if (error.isEmpty())
+                    error = tileError;
+                stop = true;
+                return;
+            }
+            if (tile.format() != QImage::Format_RGB32)
+                tile = tile.convertToFormat(QImage::Format_RGB32);
+            const int x0 = (index % grid.columns()) * cell.width(), y0 = (index / grid.columns()) * cell.height();
+            const int w = std::min({tile.width(), cell.width(), size.width() - x0});
+            const int h = std::min({tile.height(), cell.height(), size.height() - y0});
+            if (!thumbnail) {
+                for (int y = 0; y < h; ++y)
+                    std::memcpy(bits + qsizetype(y0 + y) * stride + qsizetype(x0) * 4, tile.constScanLine(y),
+                                size_t(w) * 4);
+            } else {
+                const std::lock_guard<std::mutex> lock(reduce);
+                for (int y = 0; y < h; ++y) {
+                    const QRgb *line = reinterpret_cast<const QRgb *>(tile.constScanLine(y));
+                    const size_t base = size_t(row[size_t(y0 + y)]) * size_t(out.width());
+                    for (int x = 0; x < w; ++x) {
+                        const size_t o = base + size_t(column[size_t(x0 + x)]);
+                        sums[3 * o] += quint64(qRed(line[x]));
+                        sums[3 * o + 1] += quint64(qGreen(line[x]));
+                        sums[3 * o + 2] += quint64(qBlue(line[x]));
+                        ++counts[o];
+                    }
+                }
+            }
+            if (hook && hook->progress) {
+                const std::lock_guard<std::mutex> lock(hooks);
+                hook->progress(++done, tiles);
+            }
+        }
+    };
+    const int helpers = qBound(0, QThread::idealThreadCount() - 1, 3);
+    std::vector<std::thread> threads;
+    try {
+        for (int i = 0; i < helpers && i + 1 < tiles; ++i)
+            threads.emplace_back(work);
+    } catch (const std::exception &) {
+        // No thread to spare: this one takes every tile.
+    }
+    work();
+    for (std::thread &t : threads)
+        t.join();
+    if (cancelled) {
+        DecodeResult stopped = cancelledResult(Format::Heif);
+        stopped.originalSize = result.originalSize;
+        return stopped;
+    }
+    if (!error.isEmpty())
+        return fail(result, DecodeOutcome::Unreadable, error);
+    if (thumbnail)
+        for (int y = 0; y < out.height(); ++y) {
+            QRgb *line = reinterpret_cast<QRgb *>(bits + qsizetype(y) * stride);
+            for (int x = 0; x < out.width(); ++x) {
+                const size_t o = size_t(y) * size_t(out.width()) + size_t(x);
+                const quint64 n = qMax<quint64>(1, counts[o]);
+                line[x] = qRgb(int((sums[3 * o] + n / 2) / n), int((sums[3 * o + 1] + n / 2) / n),
+                               int((sums[3 * o + 2] + n / 2) / n));
+            }
+        }
+    result.image = picture;
+    return succeed(result);
+}
+
 heif_error writeBytes(heif_context *, const void *data, size_t size, void *user)
 {
     static_cast<QByteArray *>(user)->append(static_cast<const char *>(data), qsizetype(size));
@@ -298,6 +441,15 @@ DecodeResult heifDecode(const QByteArray &data, const Limits &limits)
             result.image = thumb;
             return succeed(result);
         }
+    }
+    // A plain grid is read tile by tile: with progress and a way to stop, and
+    // for a thumbnail without the whole picture.
+    HeifGridLayout grid;
+    if (grid.read(data) && grid.size() == o.size)
+        return decodeGrid(grid, limits, result);
+    if (decodeCancelled(limits))
+        return cancelledResult(Format::Heif);
+    if (limits.thumbnailBox.isValid()) {
         // A picture of many times the box's pixels is reduced from its
         // planes, never converted to RGB at full size.
         const QSize fitted = fitInside(o.size, limits.thumbnailBox);

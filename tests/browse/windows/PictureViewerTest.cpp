@@ -137,18 +137,22 @@ TEST_F(PictureViewerTest, SmallPictureIsCentredAndLargeOneScrollsFromTheTopLeft)
     TImage *image = Orvane1->Editor->Image1;
     QScrollArea *box = Orvane1->Editor->ScrollBox1;
     QApplication::processEvents();
-    const QSize before = image->size();
-    ASSERT_GT(before.width(), 40);
-    ASSERT_GT(before.height(), 30);
     open({picture("small.png", 0xFF808080, 40, 30)});
     QApplication::processEvents();
-    EXPECT_EQ(image->size(), before);
-    const QPoint centre = image->mapTo(box->viewport(), image->rect().center());
+    // Shown at its own size (never enlarged), centred.
+    EXPECT_DOUBLE_EQ(image->shownZoom(), 1.0);
+    const QPoint centre = image->mapTo(box->viewport(), image->fromBitmap({20, 15}).toPoint());
     EXPECT_NEAR(centre.x(), box->viewport()->rect().center().x(), 2);
     EXPECT_NEAR(centre.y(), box->viewport()->rect().center().y(), 2);
     EXPECT_EQ(box->horizontalScrollBar()->maximum(), 0);
 
+    // A large picture opens fitted to the area; at 100 % it is shown at full
+    // size from the top left corner and the box scrolls.
     open({picture("large.png", 0xFF808080, 3000, 2000)});
+    QApplication::processEvents();
+    EXPECT_LT(image->shownZoom(), 1.0);
+    EXPECT_EQ(box->horizontalScrollBar()->maximum(), 0);
+    Orvane1->Editor->ActualSizeAction->trigger();
     QApplication::processEvents();
     EXPECT_EQ(image->size(), QSize(3000, 2000));
     EXPECT_EQ(image->mapTo(box->widget(), QPoint(0, 0)), QPoint(0, 0));
@@ -157,7 +161,8 @@ TEST_F(PictureViewerTest, SmallPictureIsCentredAndLargeOneScrollsFromTheTopLeft)
 }
 
 // Opened from the ThumbNails tab (the Edit tab hidden meanwhile), a large
-// picture still gets its scroll bars once the Edit tab shows.
+// picture is fitted to the area once the Edit tab shows, and at 100 % gets
+// its scroll bars.
 TEST_F(PictureViewerTest, LargePictureOpenedFromTheThumbnailsScrolls)
 {
     picture("large.png", 0xFF808080, 3000, 2000);
@@ -168,7 +173,12 @@ TEST_F(PictureViewerTest, LargePictureOpenedFromTheThumbnailsScrolls)
     ASSERT_EQ(Orvane1->activeTab(), MainTab::Edit);
     QApplication::processEvents();
     QScrollArea *box = Orvane1->Editor->ScrollBox1;
-    EXPECT_EQ(Orvane1->Editor->Image1->size(), QSize(3000, 2000));
+    TImage *image = Orvane1->Editor->Image1;
+    EXPECT_NEAR(image->shownZoom(),
+                qMin(box->viewport()->width() / 3000.0, box->viewport()->height() / 2000.0), 0.01);
+    Orvane1->Editor->ActualSizeAction->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(image->size(), QSize(3000, 2000));
     EXPECT_EQ(box->widget()->size(), QSize(3000, 2000));
     EXPECT_GT(box->horizontalScrollBar()->maximum(), 0);
     EXPECT_GT(box->verticalScrollBar()->maximum(), 0);

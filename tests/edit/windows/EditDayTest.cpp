@@ -377,10 +377,14 @@ TEST_F(EditDayTest, APictureAfterALargerOneIsPlacedAtItsOwnSizeAndATurnCanBeScro
     EXPECT_LE(w->Editor->Image1->width(), std::max(200, visible.width()));
     EXPECT_LE(w->Editor->Image1->height(), std::max(150, visible.height()));
 
-    // A wide picture larger than the area, turned: the control takes the
-    // turned size, so all of it can be scrolled to.
+    // A wide picture larger than the area, turned: fitted, all of the turned
+    // picture shows; at 100 % the control takes the turned size, so all of it
+    // can be scrolled to.
     openNew("wide.png", 1600, 400);
     rotateTo(90);
+    const QSize area = w->Editor->ScrollBox1->viewport()->size();
+    EXPECT_NEAR(w->Editor->Image1->shownZoom(), std::min(area.width() / 400.0, area.height() / 1600.0), 0.01);
+    w->Editor->ActualSizeAction->trigger();
     EXPECT_EQ(w->Editor->Image1->size(), QSize(400, 1600));
 }
 
