@@ -198,7 +198,12 @@ protected:
     void build() override;
 
 private:
-    struct StartRead;
+    struct StartRead {
+        QString path;
+        qint64 workingKey = 0; // the working picture when the read began
+        orvane::PictureFile file;
+        QString error; // why the file could not be read; empty when it was
+    };
     // The start picture's read on its worker, while one is under way.
     std::unique_ptr<QThread> StartReader;
     std::shared_ptr<StartRead> StartReading;

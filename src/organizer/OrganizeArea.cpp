@@ -140,6 +140,17 @@ void OrganizeArea::build()
     ListBox5->setSpacing(2);
     layout->addWidget(ListBox5, 1);
 
+    buildDetailsPanel(layout);
+    buildMenu();
+    m_pictures = new PictureListLoader(ListBox5);
+    m_pictures->setParent(this);
+
+    connectHandlers();
+}
+
+// The detail panel: the record's fields, the kind of list, the buttons.
+void OrganizeArea::buildDetailsPanel(QHBoxLayout *layout)
+{
     Panel9 = makeControl<QWidget>(page(), "Panel9", "Details of the album or entry", QString());
     auto *panel = new QVBoxLayout(Panel9);
     panel->setContentsMargins(6, 0, 0, 0);
@@ -199,7 +210,12 @@ void OrganizeArea::build()
     panel->addLayout(buttons);
     panel->addStretch();
     layout->addWidget(Panel9, 1);
+    connect(kindGroup, &QButtonGroup::idClicked, this, &OrganizeArea::RadioClick);
+}
 
+// The tree's menu (the status bar's menu button on this tab).
+void OrganizeArea::buildMenu()
+{
     PopupMenu1 = new QMenu(page());
     PopupMenu1->setObjectName("PopupMenu1");
     auto item = [this](QAction *&slot, const char *name, const QString &caption) {
@@ -223,11 +239,10 @@ void OrganizeArea::build()
     item(MenuItem7, "MenuItem7", "Sort by Location");
     item(MenuItem8, "MenuItem8", "Sort by Date Added");
     item(MenuItem9, "MenuItem9", "Sort by File Type");
+}
 
-    m_pictures = new PictureListLoader(ListBox5);
-    m_pictures->setParent(this);
-
-    // Handlers.
+void OrganizeArea::connectHandlers()
+{
     connect(TreeView1, &QTreeView::clicked, this, &OrganizeArea::TreeView1Click);
     connect(TreeView1, &QTreeView::doubleClicked, this, &OrganizeArea::TreeView1DblClick);
     // Keyboard moves select the node as a click does.
@@ -275,7 +290,6 @@ void OrganizeArea::build()
         }
         return false;
     });
-    connect(kindGroup, &QButtonGroup::idClicked, this, &OrganizeArea::RadioClick);
     connect(mnuView, &QAction::triggered, this, &OrganizeArea::mnuViewClick);
     connect(mnuEdit, &QAction::triggered, this, [this] { Edit9->setFocus(); });
     connect(mnuMoveTo, &QAction::triggered, this, [this] { mnuMoveToClick(false); });

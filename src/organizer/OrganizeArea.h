@@ -11,6 +11,7 @@
 
 class QAction;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -110,6 +111,11 @@ protected:
     void build() override;
 
 private:
+    // The parts of build(): the detail panel beside the lists, the menu, and
+    // the handlers of the controls.
+    void buildDetailsPanel(QHBoxLayout *layout);
+    void buildMenu();
+    void connectHandlers();
     bool canBeIcon(const QString &path) const;
     void setDetailsEnabled(bool enabled);
     void showUploadButtons(bool show);

@@ -336,8 +336,11 @@ DecodeResult decodeGrid(const HeifGridLayout &grid, const Limits &limits, Decode
                 Opened o = file.isEmpty() ? Opened() : open(file);
                 if (!o.primary)
                     tileError = QStringLiteral("the HEIF picture is damaged (a tile of its grid cannot be read)");
-                else
-                    tile = decodeHandle(o.primary.get(), &tileError);
+                else {
+                    DecodeResult tileFailed;
+                    tile = decodeHandle(o.primary.get(), &tileFailed);
+                    tileError = tileFailed.error;
+                }
                 if (tile.isNull() && tileError.isEmpty())
                     tileError = QStringLiteral("the HEIF picture is damaged");
             } catch (const std::exception &) {
