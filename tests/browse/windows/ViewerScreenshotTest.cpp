@@ -49,14 +49,15 @@ TEST_F(ViewerScreenshotTest, FolderOfPhotosAndALargePhotoOnTheEditTab)
     EXPECT_GT(distinctColours(thumbs, listArea), 200); // photos, not empty cells
     EXPECT_EQ(Orvane1->statusText(), dir);
 
-    // The large photo opened on the Edit tab: shown at its own size from the
-    // top left corner, with scroll bars.
+    // The large photo opened on the Edit tab: fitted to the area, whole,
+    // without scroll bars.
     Orvane1->setActiveTab(MainTab::Edit);
     dialogs->openNext({in(dir, "canyon.jpg")});
     Orvane1->TOpenBtnClick();
     const QImage edit = shootWindow(Orvane1, "edit-photo");
-    EXPECT_EQ(Orvane1->Editor->Image1->size(), QSize(3000, 2000));
-    EXPECT_TRUE(Orvane1->Editor->ScrollBox1->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(Orvane1->Editor->Image1->Bitmap().size(), QSize(3000, 2000));
+    EXPECT_LT(Orvane1->Editor->shownZoom(), 1.0);
+    EXPECT_FALSE(Orvane1->Editor->ScrollBox1->horizontalScrollBar()->isVisible());
     const QRect boxArea(Orvane1->Editor->ScrollBox1->mapTo(Orvane1, QPoint(0, 0)), Orvane1->Editor->ScrollBox1->size());
     EXPECT_GT(distinctColours(edit, boxArea), 50);
 }

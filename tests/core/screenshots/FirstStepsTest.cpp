@@ -130,9 +130,9 @@ TEST_F(FirstStepsTest, FromTheFirstStartToADrawnRectangle)
     ASSERT_EQ(Orvane1->activeTab(), MainTab::Edit);
     EXPECT_EQ(Orvane1->CURRENT_PATH, QDir::toNativeSeparators(QDir(pictures).filePath("mountains.jpg")));
     EXPECT_EQ(Orvane1->Editor->Image1->Bitmap().size(), QSize(1200, 800));
-    // The picture shows at its own size from the top left; the box scrolls to the rest.
-    EXPECT_TRUE(Orvane1->Editor->ScrollBox1->horizontalScrollBar()->isVisible());
-    EXPECT_TRUE(Orvane1->Editor->ScrollBox1->verticalScrollBar()->isVisible());
+    // The picture opens fitted to the area, whole (Ctrl+1 shows it at 100 %).
+    EXPECT_FALSE(Orvane1->Editor->ScrollBox1->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(Orvane1->Editor->ScrollBox1->verticalScrollBar()->isVisible());
     const QImage opened = shootWindow(Orvane1, "first-steps-3-edit");
     EXPECT_GT(distinctColours(opened), 60);
 
