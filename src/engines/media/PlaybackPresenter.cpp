@@ -7,12 +7,31 @@
 
 #include <cmath>
 
+extern "C" {
+#include <libavutil/mem.h>
+}
+
 namespace orvane::media::detail {
 
 namespace {
 
 constexpr double kNoSyncThreshold = 10.0; // larger gaps are timestamp jumps, not lateness
 constexpr size_t kMaxDriftSamples = 1 << 16; // an hour of pictures at 25 a second
+
+// A picture for swscale to write into. Its vector converters write whole
+// blocks of pixels (up to 16 past a line's end when the width is not a
+// multiple of their block), so each line has room for them and one more line
+// follows the last: a picture exactly as large as its pixels had its heap
+// neighbour overwritten now and then.
+QImage paddedPicture(const QSize &size)
+{
+    const qsizetype stride = ((qsizetype(size.width()) + 16) * 4 + 63) & ~qsizetype(63);
+    const qsizetype bytes = stride * (qsizetype(size.height()) + 1);
+    auto *data = static_cast<uchar *>(av_malloc(size_t(bytes)));
+    if (!data)
+        return QImage();
+    return QImage(data, size.width(), size.height(), stride, QImage::Format_RGB32, [](void *p) { av_free(p); }, data);
+}
 
 } // namespace
 
@@ -43,7 +62,7 @@ QImage PlaybackSession::convert(const AVFrame *frame, const QSize &display)
     if (!slot) {
         if (imagePool_.size() >= 4)
             imagePool_.erase(imagePool_.begin());
-        imagePool_.emplace_back(target, QImage::Format_RGB32);
+        imagePool_.push_back(paddedPicture(target));
         slot = &imagePool_.back();
         if (slot->isNull()) {
             imagePool_.pop_back();
