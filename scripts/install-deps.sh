@@ -14,6 +14,8 @@ PACKAGES=(
   # picture codecs
   libmagick++-dev libopenjp2-7-dev libjxr-dev libjxr-tools libexiv2-dev imagemagick
   libjpeg62-turbo-dev libpng-dev
+  # the photo catalogue: SQLite (FTS5, WAL) and the content hash
+  libsqlite3-dev libxxhash-dev
   # today's picture formats, lossless JPEG transforms, colour profiles
   libwebp-dev libavif-dev libheif-dev libjxl-dev libraw-dev libturbojpeg0-dev liblcms2-dev
   # media
@@ -24,6 +26,8 @@ PACKAGES=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libopencv-dev libjpeg-turbo-progs
   webp libavif-bin libheif-examples libjxl-tools libraw-bin libimage-exiftool-perl liblcms2-utils
+  # the catalogue benchmarks' references (sqlite3 on the same database, exiv2 -pa)
+  sqlite3 exiv2
   xvfb xauth xdotool ristretto dovecot-pop3d python3-aiosmtpd python3-pil curl
   # real photographs for the benchmarks (bench/support/BenchPhotos.cpp)
   plasma-workspace-wallpapers
