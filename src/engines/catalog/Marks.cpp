@@ -457,7 +457,8 @@ bool writeSidecar(const QString &path, const Marks &m, QString *why)
 
 bool MarksChange::empty() const
 {
-    return !rating && !label && !picked && !keywords && addKeywords.isEmpty() && removeKeywords.isEmpty() && !caption;
+    return !rating && !label && !picked && !keywords && addKeywords.isEmpty() && removeKeywords.isEmpty() && !caption &&
+           !unmark;
 }
 
 Marks MarksChange::applyTo(Marks m) const
@@ -466,6 +467,11 @@ Marks MarksChange::applyTo(Marks m) const
         m.rating = std::clamp(*rating, -1, 5);
         if (m.rating == kRejected)
             m.picked = false;
+    }
+    if (unmark) {
+        m.picked = false;
+        if (m.rating == kRejected)
+            m.rating = 0;
     }
     if (picked) {
         m.picked = *picked;

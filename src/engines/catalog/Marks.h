@@ -41,6 +41,7 @@ struct MarksChange {
     std::optional<QStringList> keywords; // the whole list
     QStringList addKeywords, removeKeywords; // removing a tag removes the tags under it
     std::optional<QString> caption;
+    bool unmark = false; // neither picked nor rejected (the stars of a pick stay)
 
     bool empty() const;
     Marks applyTo(Marks marks) const;

@@ -1,0 +1,287 @@
+// orvane-tool library: the photo catalogue of a root folder
+// (ROOT/Catalog/Catalog.sqlite), whose marks and keywords live in the files.
+//   library index [--root DIR] FOLDER...   keeps the folders and reads what changed in them
+//   library rescan [--root DIR]            every kept folder again
+//   library search [--root DIR] [WORDS...] [filters]   one path a line
+//   library set [--root DIR] [marks] FILE...           marks written into the files
+//   library tags [--root DIR]              the tag tree with a count per tag
+//   library rebuild [--root DIR]           the catalogue thrown away and read again from the files
+#include "ProgressLine.h"
+#include "ToolCommands.h"
+
+#include "engines/catalog/Catalog.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace orvane;
+using namespace orvane::catalog;
+
+namespace {
+
+const char *const kUsage =
+    "usage: orvane-tool library index [--root DIR] FOLDER...\n"
+    "       orvane-tool library rescan [--root DIR]\n"
+    "       orvane-tool library search [--root DIR] [WORDS...] [--rating N] [--label L] [--pick|--reject]\n"
+    "                                  [--from DATE] [--to DATE] [--camera TEXT] [--format F] [--tag T]\n"
+    "                                  [--folder DIR] [--with-position|--without-position]\n"
+    "       orvane-tool library set [--root DIR] [--rating N] [--label L] [--pick|--reject|--unpick]\n"
+    "                               [--keywords a,b,Places/France/Paris] [--add-keywords LIST]\n"
+    "                               [--remove-keywords LIST] [--caption TEXT] FILE...\n"
+    "       orvane-tool library tags [--root DIR]\n"
+    "       orvane-tool library rebuild [--root DIR]";
+
+int usage(const QString &problem)
+{
+    if (!problem.isEmpty())
+        tool::err("orvane-tool library: " + problem);
+    tool::err(QString::fromLatin1(kUsage));
+    return 2;
+}
+
+QStringList keywordList(const QString &text)
+{
+    QStringList out;
+    for (const QString &k : text.split(u',', Qt::SkipEmptyParts)) {
+        const QString t = tidyTagPath(k);
+        if (!t.isEmpty())
+            out << t;
+    }
+    return out;
+}
+
+std::optional<QDate> parseDate(const QString &text)
+{
+    QDate d = QDate::fromString(text, Qt::ISODate);
+    if (!d.isValid())
+        d = QDate::fromString(text + QStringLiteral("-01"), QStringLiteral("yyyy-MM-dd")); // 2023-05
+    if (!d.isValid())
+        d = QDate::fromString(text + QStringLiteral("-01-01"), QStringLiteral("yyyy-MM-dd")); // 2023
+    return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+}
+
+// The last day a DATE given as a year or a month means ("2023" -> 2023-12-31).
+QDate lastDay(const QString &text, QDate first)
+{
+    if (text.size() == 4)
+        return QDate(first.year(), 12, 31);
+    if (text.size() == 7)
+        return first.addMonths(1).addDays(-1);
+    return first;
+}
+
+bool openCatalog(Catalog &catalog, const QString &root)
+{
+    const OpenResult opened = catalog.open(Catalog::pathFor(root));
+    if (!opened.message.isEmpty())
+        tool::err(opened.message);
+    if (!opened.ok) {
+        tool::err("orvane-tool library: " + opened.error);
+        return false;
+    }
+    return true;
+}
+
+int printTotals(const IndexResult &r)
+{
+    tool::out(QStringLiteral("%1 files: %2 added, %3 updated, %4 unchanged, %5 moved, %6 removed, %7 unreadable")
+                  .arg(r.found)
+                  .arg(r.added)
+                  .arg(r.updated)
+                  .arg(r.unchanged)
+                  .arg(r.moved)
+                  .arg(r.removed)
+                  .arg(r.failed));
+    for (const QString &e : r.errors)
+        tool::err(e);
+    if (!r.errors.isEmpty() && r.errors.size() < r.failed)
+        tool::err(QStringLiteral("... and %1 more").arg(r.failed - r.errors.size()));
+    return r.cancelled ? 1 : 0;
+}
+
+IndexOptions withProgress(tool::ProgressLine &line)
+{
+    IndexOptions o;
+    o.progress = [&line](const IndexProgress &p) {
+        if (p.total == 0)
+            line.show(QStringLiteral("looking: %1 files").arg(p.walked));
+        else
+            line.show(QStringLiteral("reading: %1 of %2").arg(p.done).arg(p.total));
+    };
+    return o;
+}
+
+int run(const QStringList &all)
+{
+    if (all.isEmpty())
+        return usage({});
+    const QString command = all[0];
+    QString root = QDir::currentPath();
+    QStringList rest;
+    Query query;
+    MarksChange change;
+    QStringList words;
+    for (int k = 1; k < all.size(); ++k) {
+        const QString &a = all[k];
+        const bool hasValue = k + 1 < all.size();
+        auto value = [&]() { return all[++k]; };
+        static const QStringList valued = {"--root",   "--rating",   "--label",        "--from",
+                                           "--to",     "--camera",   "--format",       "--tag",
+                                           "--folder", "--keywords", "--add-keywords", "--remove-keywords",
+                                           "--caption"};
+        if (valued.contains(a) && !hasValue)
+            return usage(a + " needs a value");
+        if (a == "--root") {
+            root = value();
+        } else if (a == "--rating") {
+            bool ok = false;
+            const int n = value().toInt(&ok);
+            const int lowest = command == "set" ? -1 : 0;
+            if (!ok || n < lowest || n > 5)
+                return usage(QStringLiteral("--rating takes %1 to 5").arg(lowest));
+            query.minRating = n;
+            change.rating = n;
+        } else if (a == "--label") {
+            const QString v = value();
+            const auto label = canonicalLabel(v);
+            if (!label)
+                return usage("unknown colour label \"" + v + "\" (" + colourLabels().join(", ") + ", none)");
+            query.label = *label;
+            change.label = *label;
+        } else if (a == "--pick") {
+            query.pick = PickFilter::Picked;
+            change.picked = true;
+        } else if (a == "--reject") {
+            query.pick = PickFilter::Rejected;
+            change.rating = kRejected;
+        } else if (a == "--unpick" && command == "set") {
+            change.unmark = true;
+        } else if (a == "--from" || a == "--to") {
+            const QString v = value();
+            const auto d = parseDate(v);
+            if (!d)
+                return usage(a + " takes a date such as 2023-05-01, 2023-05 or 2023, not \"" + v + "\"");
+            if (a == "--from")
+                query.from = *d;
+            else
+                query.to = lastDay(v, *d);
+        } else if (a == "--camera") {
+            query.camera = value();
+        } else if (a == "--format") {
+            query.format = value();
+        } else if (a == "--tag") {
+            query.tag = value();
+        } else if (a == "--folder") {
+            query.folder = QFileInfo(value()).absoluteFilePath();
+        } else if (a == "--with-position") {
+            query.position = PositionFilter::With;
+        } else if (a == "--without-position") {
+            query.position = PositionFilter::Without;
+        } else if (a == "--keywords") {
+            change.keywords = keywordList(value());
+        } else if (a == "--add-keywords") {
+            change.addKeywords = keywordList(value());
+        } else if (a == "--remove-keywords") {
+            change.removeKeywords = keywordList(value());
+        } else if (a == "--caption") {
+            change.caption = value();
+        } else if (a.startsWith("--")) {
+            return usage("unknown option " + a);
+        } else {
+            rest << a;
+        }
+    }
+    const QStringList searchOnly = {"--from", "--to", "--camera", "--format", "--tag", "--folder", "--with-position",
+                                    "--without-position"};
+    const QStringList setOnly = {"--keywords", "--add-keywords", "--remove-keywords", "--caption", "--unpick"};
+    for (const QString &a : all.mid(1)) {
+        if (command != "search" && searchOnly.contains(a))
+            return usage(a + " belongs to search");
+        if (command != "set" && setOnly.contains(a))
+            return usage(a + " belongs to set");
+        if (command != "search" && command != "set" &&
+            (a == "--rating" || a == "--label" || a == "--pick" || a == "--reject"))
+            return usage(a + " belongs to search and set");
+    }
+
+    Catalog catalog;
+    if (command == "index") {
+        if (rest.isEmpty())
+            return usage("index needs a folder");
+        for (const QString &f : rest)
+            if (!QFileInfo(f).isDir())
+                return usage("not a folder: " + QDir::toNativeSeparators(f));
+        if (!openCatalog(catalog, root))
+            return 1;
+        tool::ProgressLine line;
+        const IndexResult r = catalog.index(rest, withProgress(line));
+        line.finish();
+        return printTotals(r);
+    }
+    if (command == "rescan" || command == "rebuild") {
+        if (!rest.isEmpty())
+            return usage(command + " takes no arguments");
+        if (!openCatalog(catalog, root))
+            return 1;
+        tool::ProgressLine line;
+        const IndexResult r = command == "rescan" ? catalog.rescan(withProgress(line)) : catalog.rebuild(withProgress(line));
+        line.finish();
+        return printTotals(r);
+    }
+    if (command == "search") {
+        query.words = rest.join(u' ');
+        if (!openCatalog(catalog, root))
+            return 1;
+        for (const QString &p : catalog.search(query))
+            tool::out(QDir::toNativeSeparators(p));
+        return 0;
+    }
+    if (command == "tags") {
+        if (!rest.isEmpty())
+            return usage("tags takes no arguments");
+        if (!openCatalog(catalog, root))
+            return 1;
+        for (const TagCount &t : catalog.tags())
+            tool::out(QStringLiteral("%1\t%2").arg(t.path).arg(t.count));
+        return 0;
+    }
+    if (command == "set") {
+        if (rest.isEmpty())
+            return usage("set needs a file");
+        if (change.empty())
+            return usage("set needs a mark to set");
+        for (const QString &f : rest)
+            if (!QFileInfo(f).isFile())
+                return usage("not a file: " + QDir::toNativeSeparators(f));
+        if (!openCatalog(catalog, root))
+            return 1;
+        const MarkResult r = catalog.setMarks(rest, change);
+        for (const QString &s : r.sidecars)
+            tool::out("into the sidecar: " + QDir::toNativeSeparators(sidecarPath(s)));
+        for (const QString &f : r.failed)
+            tool::err("not written: " + f);
+        return r.failed.isEmpty() ? 0 : 1;
+    }
+    return usage("unknown command " + command);
+}
+
+const bool registered = tool::registerCommand(
+    {"library",
+     "library index [--root DIR] FOLDER...\n"
+     "    keeps the folders in the photo catalogue of the root folder DIR (the current folder by\n"
+     "    default) and reads the pictures and videos that are new or changed; prints the totals\n"
+     "  library rescan [--root DIR] | library rebuild [--root DIR]\n"
+     "    reads the kept folders again; rebuild throws the catalogue away first (the marks live in\n"
+     "    the files)\n"
+     "  library search [--root DIR] [WORDS...] [--rating N] [--label L] [--pick|--reject] [--from DATE]\n"
+     "                 [--to DATE] [--camera TEXT] [--format F] [--tag T] [--folder DIR]\n"
+     "    the catalogued files that match, one path a line; each word matches the start of a word\n"
+     "    of the name, caption, keywords, camera or album names; --rating N: at least N stars\n"
+     "  library set [--root DIR] [--rating N] [--label L] [--pick|--reject|--unpick]\n"
+     "              [--keywords a,b,Places/France/Paris] [--caption TEXT] FILE...\n"
+     "    writes the marks into the files' XMP (a sidecar FILE.xmp where a file cannot hold them)\n"
+     "  library tags [--root DIR]\n"
+     "    the tags with the count of pictures under each",
+     &run, false});
+
+} // namespace
