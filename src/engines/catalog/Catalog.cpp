@@ -457,6 +457,12 @@ struct Catalog::Private {
     QString tryOpen(bool *damaged)
     {
         *damaged = false;
+        // A catalogue deleted by hand while its journal stayed: the journal
+        // of the old file must not be played into a new one.
+        if (!QFileInfo::exists(path)) {
+            QFile::remove(path + QStringLiteral("-wal"));
+            QFile::remove(path + QStringLiteral("-shm"));
+        }
         const QByteArray name = QFile::encodeName(path);
         int rc = sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                                  nullptr);

@@ -152,12 +152,7 @@ Found readFound(const Exiv2::XmpData &xmp, const Exiv2::IptcData *iptc, const Ex
                 f.label = QString();
         }
     }
-    if (const auto p = xmpText(xmp, "Xmp.xmpDM.pick")) {
-        const int v = p->toInt();
-        f.picked = v == 1;
-        if (v == -1 && !f.rating)
-            f.rating = kRejected;
-    } else if (const auto p = xmpText(xmp, "Xmp.digiKam.PickLabel")) {
+    if (const auto p = xmpText(xmp, "Xmp.digiKam.PickLabel")) {
         // digiKam: 1 rejected, 2 pending, 3 accepted
         const int v = p->toInt();
         f.picked = v == 3;
@@ -283,7 +278,7 @@ QString exifString(const Exiv2::ExifData &exif, const char *key)
 // Our marks put into an XMP packet, replacing what it said of them.
 void putMarks(Exiv2::XmpData &xmp, const Marks &m)
 {
-    for (const char *key : {"Xmp.xmp.Rating", "Xmp.xmp.Label", "Xmp.xmpDM.pick", "Xmp.digiKam.PickLabel",
+    for (const char *key : {"Xmp.xmp.Rating", "Xmp.xmp.Label", "Xmp.digiKam.PickLabel",
                             "Xmp.digiKam.ColorLabel", "Xmp.dc.subject", "Xmp.lr.hierarchicalSubject",
                             "Xmp.digiKam.TagsList", "Xmp.dc.description"}) {
         auto it = xmp.findKey(Exiv2::XmpKey(key));
@@ -299,10 +294,10 @@ void putMarks(Exiv2::XmpData &xmp, const Marks &m)
         if (n >= 0)
             xmp["Xmp.digiKam.ColorLabel"] = std::to_string(n + 1);
     }
-    if (m.picked || m.rating == kRejected) {
-        xmp["Xmp.xmpDM.pick"] = m.picked ? "1" : "-1";
+    // A pick as digiKam keeps it (3 accepted, 1 rejected); a reject is also
+    // xmp:Rating -1, as Lightroom and Bridge write it.
+    if (m.picked || m.rating == kRejected)
         xmp["Xmp.digiKam.PickLabel"] = m.picked ? "3" : "1";
-    }
     if (!m.keywords.isEmpty()) {
         Exiv2::XmpArrayValue subject(Exiv2::xmpBag), lr(Exiv2::xmpBag), dk(Exiv2::xmpSeq);
         QStringList leaves;
@@ -542,7 +537,12 @@ bool writesIntoFile(const QString &path)
     const QFileInfo info(path);
     if (!metadata::canWriteMetadata(info.suffix().toUpper()))
         return false;
-    // The new file is renamed over the old one: both must be writable.
+    // A file its owner made read-only stays as it is (also for root, whom
+    // access() lets write anything); the new file is renamed over the old
+    // one, so the folder must be writable too.
+    struct stat st{};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || (st.st_mode & S_IWUSR) == 0)
+        return false;
     return ::access(QFile::encodeName(path).constData(), W_OK) == 0 &&
            ::access(QFile::encodeName(info.absolutePath()).constData(), W_OK) == 0;
 }

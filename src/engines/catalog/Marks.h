@@ -4,7 +4,7 @@
 // (size, time, content hash, dimensions, date taken, camera, position).
 //
 // The files are the truth: marks live in the file's XMP, where other photo
-// programs read and write them (xmp:Rating, xmp:Label, xmpDM:pick, dc:subject,
+// programs read and write them (xmp:Rating, xmp:Label, digiKam:PickLabel, dc:subject,
 // lr:hierarchicalSubject, digiKam:TagsList, dc:description), or in an XMP
 // sidecar NAME.EXT.xmp beside a file that cannot hold them (camera RAW,
 // read-only files, formats exiv2 cannot write, videos). Both are read; where
