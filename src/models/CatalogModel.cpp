@@ -1,0 +1,187 @@
+#include "models/CatalogModel.h"
+
+#include <QElapsedTimer>
+#include <QMetaObject>
+#include <QPointer>
+#include <QThreadPool>
+
+namespace orvane::models {
+
+using namespace orvane::catalog;
+
+CatalogModel::CatalogModel(QObject *parent)
+    : QObject(parent), m_indexLane(new QThreadPool(this)), m_marksLane(new QThreadPool(this))
+{
+    // Each lane runs its jobs one after another, in the order asked.
+    m_indexLane->setMaxThreadCount(1);
+    m_marksLane->setMaxThreadCount(1);
+    std::promise<bool> none;
+    none.set_value(false);
+    m_open = none.get_future().share();
+}
+
+CatalogModel::~CatalogModel()
+{
+    m_closing = true;
+    cancelIndex();
+    m_indexLane->waitForDone();
+    m_marksLane->waitForDone();
+    m_catalog.close();
+}
+
+void CatalogModel::open(const QString &path)
+{
+    auto promise = std::make_shared<std::promise<bool>>();
+    m_open = promise->get_future().share();
+    m_indexLane->start([this, path, promise] {
+        const OpenResult r = m_catalog.open(path);
+        promise->set_value(r.ok);
+        QMetaObject::invokeMethod(this, [this, r] { emit opened(r); }, Qt::QueuedConnection);
+    });
+}
+
+bool CatalogModel::waitUntilOpen() { return m_open.get(); }
+
+bool CatalogModel::isOpen() const { return m_catalog.isOpen(); }
+
+void CatalogModel::close()
+{
+    cancelIndex();
+    m_indexLane->waitForDone();
+    m_marksLane->waitForDone();
+    m_catalog.close();
+}
+
+IndexOptions CatalogModel::indexOptions(const CancelFlag &cancel)
+{
+    IndexOptions o;
+    o.cancel = cancel.get();
+    auto last = std::make_shared<QElapsedTimer>();
+    o.progress = [this, last](const IndexProgress &p) {
+        // at most ten a second reach the windows
+        if (last->isValid() && last->elapsed() < 100 && p.done != p.total)
+            return;
+        last->start();
+        QMetaObject::invokeMethod(
+            this, [this, p] { emit indexProgress(p.done, p.total, p.walked); }, Qt::QueuedConnection);
+    };
+    return o;
+}
+
+void CatalogModel::runIndex(std::function<IndexResult(Catalog &, const IndexOptions &)> job)
+{
+    ++m_indexJobs;
+    const CancelFlag cancel = std::make_shared<std::atomic<bool>>(false);
+    {
+        std::lock_guard lock(m_jobsMutex);
+        m_jobs << cancel;
+    }
+    m_indexLane->start([this, job, cancel] {
+        IndexResult r;
+        if (cancel->load())
+            r.cancelled = true;
+        else if (!m_closing && m_open.get())
+            r = job(m_catalog, indexOptions(cancel));
+        else
+            r.cancelled = m_closing;
+        {
+            std::lock_guard lock(m_jobsMutex);
+            m_jobs.removeOne(cancel);
+        }
+        --m_indexJobs;
+        QMetaObject::invokeMethod(
+            this,
+            [this, r] {
+                if (r.added || r.updated || r.moved || r.removed)
+                    emit catalogueChanged();
+                emit indexFinished(r);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void CatalogModel::index(const QStringList &folders)
+{
+    runIndex([folders](Catalog &c, const IndexOptions &o) { return c.index(folders, o); });
+}
+
+void CatalogModel::rescan()
+{
+    runIndex([](Catalog &c, const IndexOptions &o) { return c.rescan(o); });
+}
+
+void CatalogModel::setReferences(const QHash<QString, QStringList> &listsByPath)
+{
+    runIndex([listsByPath](Catalog &c, const IndexOptions &o) { return c.setReferences(listsByPath, o); });
+}
+
+void CatalogModel::removeKeptFolder(const QString &folder)
+{
+    runIndex([folder](Catalog &c, const IndexOptions &) {
+        c.removeKeptFolder(folder);
+        IndexResult r;
+        r.removed = 1; // the rows under it went: the views read again
+        return r;
+    });
+}
+
+void CatalogModel::cancelIndex()
+{
+    std::lock_guard lock(m_jobsMutex);
+    for (const CancelFlag &c : m_jobs)
+        *c = true;
+}
+
+void CatalogModel::runMarks(std::function<MarkResult(Catalog &, const IndexOptions &)> job, bool keywords)
+{
+    m_marksLane->start([this, job, keywords] {
+        if (m_closing || !m_open.get())
+            return;
+        IndexOptions o;
+        o.progress = [this](const IndexProgress &p) {
+            QMetaObject::invokeMethod(
+                this, [this, p] { emit marksProgress(p.done, p.total); }, Qt::QueuedConnection);
+        };
+        const MarkResult r = job(m_catalog, o);
+        QMetaObject::invokeMethod(
+            this,
+            [this, r, keywords] {
+                if (!r.written.isEmpty()) {
+                    emit marksChanged(r.written);
+                    if (keywords)
+                        emit tagsChanged();
+                }
+                if (!r.failed.isEmpty())
+                    emit marksFailed(r.failed);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void CatalogModel::setMarks(const QStringList &paths, const MarksChange &change)
+{
+    const bool keywords = change.keywords || !change.addKeywords.isEmpty() || !change.removeKeywords.isEmpty();
+    runMarks([paths, change](Catalog &c, const IndexOptions &o) { return c.setMarks(paths, change, o); }, keywords);
+}
+
+void CatalogModel::renameTag(const QString &from, const QString &to)
+{
+    runMarks([from, to](Catalog &c, const IndexOptions &o) { return c.renameTag(from, to, o); }, true);
+}
+
+void CatalogModel::deleteTag(const QString &tag)
+{
+    runMarks([tag](Catalog &c, const IndexOptions &o) { return c.deleteTag(tag, o); }, true);
+}
+
+QStringList CatalogModel::search(const Query &query) { return m_catalog.search(query); }
+
+QList<Record> CatalogModel::searchRecords(const Query &query) { return m_catalog.searchRecords(query); }
+
+std::optional<Record> CatalogModel::record(const QString &path) { return m_catalog.record(path); }
+
+QList<TagCount> CatalogModel::tags() { return m_catalog.tags(); }
+
+QStringList CatalogModel::keptFolders() { return m_catalog.keptFolders(); }
+
+} // namespace orvane::models

@@ -1,0 +1,101 @@
+#pragma once
+// The photo catalogue as the windows see it: marks, tags, searches and the
+// index of the kept folders.
+//
+// One owner for the catalogue: it opens it on a worker (after the main
+// window's first paint, so a large or damaged catalogue never holds up the
+// start), runs indexing on a worker with progress and Cancel, writes marks
+// and tags into the files on another worker — so a picture can be tagged
+// while a rescan runs — and says after every change what changed. The
+// Thumbnails, Organize and Slide Show areas search through it and refresh
+// from its signals. Searches run on the calling thread: they are answered
+// from the index in milliseconds.
+#include "engines/catalog/Catalog.h"
+
+#include <QHash>
+#include <QObject>
+#include <QStringList>
+
+#include <atomic>
+#include <future>
+#include <memory>
+#include <mutex>
+
+class QThreadPool;
+
+namespace orvane::models {
+
+class CatalogModel : public QObject {
+    Q_OBJECT
+public:
+    explicit CatalogModel(QObject *parent = nullptr);
+    // Cancels a running index and waits for the workers.
+    ~CatalogModel() override;
+
+    // Opens the catalogue file on a worker; opened() follows. A damaged
+    // file is set aside and a new one made (the result's message says so).
+    void open(const QString &path);
+    // Waits until an open() has finished (a window that needs an answer now).
+    bool waitUntilOpen();
+    bool isOpen() const;
+    void close();
+
+    // ---- Indexing, one job at a time on the index worker.
+    // Keeps the folders and reads what is new or changed in them.
+    void index(const QStringList &folders);
+    void rescan();
+    // The files albums and shows refer to, with the names of their lists.
+    void setReferences(const QHash<QString, QStringList> &listsByPath);
+    void removeKeptFolder(const QString &folder);
+    bool indexing() const { return m_indexJobs.load() > 0; }
+    // Stops the index running now (what it read is kept).
+    void cancelIndex();
+
+    // ---- Marks, written into the files in order on the marks worker.
+    void setMarks(const QStringList &paths, const catalog::MarksChange &change);
+    void renameTag(const QString &from, const QString &to);
+    void deleteTag(const QString &tag);
+
+    // ---- Reads (empty while the catalogue is not open).
+    QStringList search(const catalog::Query &query);
+    QList<catalog::Record> searchRecords(const catalog::Query &query);
+    std::optional<catalog::Record> record(const QString &path);
+    QList<catalog::TagCount> tags();
+    QStringList keptFolders();
+    // The engine, for a reader that needs more; changes go through the model.
+    catalog::Catalog &catalogue() { return m_catalog; }
+
+signals:
+    void opened(const orvane::catalog::OpenResult &result);
+    // done of total files read (total 0 while the folders are walked: walked files found so far).
+    void indexProgress(qint64 done, qint64 total, qint64 walked);
+    void indexFinished(const orvane::catalog::IndexResult &result);
+    // Marks of these files changed (with tagsChanged when keywords changed).
+    void marksChanged(const QStringList &paths);
+    void tagsChanged();
+    // A change of marks could not be written into some files ("path: reason").
+    void marksFailed(const QStringList &failures);
+    // done of total files written by a change of marks or tags.
+    void marksProgress(qint64 done, qint64 total);
+    // Rows were added, removed or read again by an index.
+    void catalogueChanged();
+
+private:
+    void runIndex(std::function<catalog::IndexResult(catalog::Catalog &, const catalog::IndexOptions &)> job);
+    // Each index job's own Cancel, so that cancelling one never reaches a job asked for later.
+    using CancelFlag = std::shared_ptr<std::atomic<bool>>;
+    void runMarks(std::function<catalog::MarkResult(catalog::Catalog &, const catalog::IndexOptions &)> job,
+                  bool keywords);
+    catalog::IndexOptions indexOptions(const CancelFlag &cancel);
+
+    catalog::Catalog m_catalog;
+    QThreadPool *m_indexLane = nullptr;
+    QThreadPool *m_marksLane = nullptr;
+    std::shared_future<bool> m_open;
+    std::mutex m_jobsMutex;
+    QList<CancelFlag> m_jobs; // queued and running index jobs
+    std::atomic<bool> m_closing{false};
+    std::atomic<int> m_indexJobs{0};
+};
+
+} // namespace orvane::models

@@ -1,0 +1,159 @@
+// The catalogue model: opened on a worker, indexes with progress and Cancel,
+// marks written on their own worker while an index runs, and what it
+// announces after each change.
+#include "models/CatalogModel.h"
+
+#include <QColor>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace orvane;
+using namespace orvane::catalog;
+using orvane::models::CatalogModel;
+
+namespace {
+
+QStringList makePictures(const QString &folder, int count, int size = 32)
+{
+    QDir().mkpath(folder);
+    QStringList out;
+    for (int i = 0; i < count; ++i) {
+        QImage img(size, size, QImage::Format_RGB32);
+        img.fill(QColor::fromHsv(i * 7 % 360, 180, 200));
+        img.setPixel(i % size, (i / size) % size, 0);
+        const QString path = QStringLiteral("%1/p%2.jpg").arg(folder).arg(i);
+        img.save(path);
+        out << path;
+    }
+    return out;
+}
+
+bool waitFor(QSignalSpy &spy, int count = 1, int ms = 60000)
+{
+    QDeadlineTimer deadline(ms);
+    while (spy.count() < count && !deadline.hasExpired())
+        spy.wait(100);
+    return spy.count() >= count;
+}
+
+TEST(CatalogModel, OpensIndexesAndAnnouncesMarks)
+{
+    QTemporaryDir dir;
+    const QStringList files = makePictures(dir.filePath("pics"), 40);
+    CatalogModel model;
+    QSignalSpy opened(&model, &CatalogModel::opened);
+    QSignalSpy progress(&model, &CatalogModel::indexProgress);
+    QSignalSpy finished(&model, &CatalogModel::indexFinished);
+    QSignalSpy changed(&model, &CatalogModel::catalogueChanged);
+    model.open(Catalog::pathFor(dir.filePath("root")));
+    model.index({dir.filePath("pics")}); // queued behind the open
+    ASSERT_TRUE(waitFor(opened));
+    EXPECT_TRUE(opened[0][0].value<OpenResult>().ok);
+    ASSERT_TRUE(waitFor(finished));
+    const IndexResult r = finished[0][0].value<IndexResult>();
+    EXPECT_EQ(r.added, 40);
+    EXPECT_FALSE(progress.isEmpty());
+    EXPECT_EQ(progress.last()[0].toLongLong(), 40) << "the last progress says all were read";
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(model.keptFolders(), QStringList{QDir::cleanPath(dir.filePath("pics"))});
+
+    QSignalSpy marks(&model, &CatalogModel::marksChanged);
+    QSignalSpy tags(&model, &CatalogModel::tagsChanged);
+    MarksChange stars;
+    stars.rating = 4;
+    model.setMarks(files.mid(0, 3), stars);
+    ASSERT_TRUE(waitFor(marks));
+    EXPECT_EQ(marks[0][0].toStringList(), files.mid(0, 3));
+    EXPECT_EQ(tags.count(), 0) << "stars are no tags";
+    MarksChange tag;
+    tag.addKeywords = QStringList{"Family/Anna"};
+    model.setMarks(files.mid(2, 2), tag);
+    ASSERT_TRUE(waitFor(tags));
+    Query q;
+    q.minRating = 4;
+    EXPECT_EQ(model.search(q), files.mid(0, 3));
+    q = {};
+    q.words = "anna";
+    EXPECT_EQ(model.search(q), files.mid(2, 2));
+    ASSERT_EQ(model.tags().size(), 2);
+    EXPECT_EQ(model.tags()[1].path, "Family/Anna");
+
+    // A file that cannot take marks is said.
+    QSignalSpy failed(&model, &CatalogModel::marksFailed);
+    model.setMarks({dir.filePath("pics/missing.jpg")}, stars);
+    ASSERT_TRUE(waitFor(failed));
+    EXPECT_TRUE(failed[0][0].toStringList()[0].startsWith(dir.filePath("pics/missing.jpg")));
+}
+
+TEST(CatalogModel, MarksAreWrittenWhileAnIndexRunsAndCancelStopsIt)
+{
+    QTemporaryDir dir;
+    const QStringList files = makePictures(dir.filePath("pics"), 600, 16);
+    CatalogModel model;
+    QSignalSpy finished(&model, &CatalogModel::indexFinished);
+    QSignalSpy marks(&model, &CatalogModel::marksChanged);
+    model.open(Catalog::pathFor(dir.filePath("root")));
+    model.index({dir.filePath("pics")});
+    MarksChange c;
+    c.label = QString("Red");
+    model.setMarks({files[5], files[500]}, c);
+    ASSERT_TRUE(waitFor(marks));
+    ASSERT_TRUE(waitFor(finished));
+    EXPECT_EQ(model.catalogue().count(), 600);
+    Query q;
+    q.label = "Red";
+    EXPECT_EQ(model.search(q), (QStringList{files[5], files[500]}));
+
+    // Every file changed: a rescan cancelled once it started reading.
+    for (const QString &f : files) {
+        QFile file(f);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+    }
+    model.rescan();
+    model.cancelIndex();
+    model.rescan(); // asked after the Cancel: runs
+    ASSERT_TRUE(waitFor(finished, 2));
+    const IndexResult cancelled = finished[1][0].value<IndexResult>();
+    EXPECT_TRUE(cancelled.cancelled);
+    EXPECT_LT(cancelled.updated, 600);
+    EXPECT_EQ(model.catalogue().count(), 600) << "a cancelled rescan removes nothing";
+    ASSERT_TRUE(waitFor(finished, 3));
+    const IndexResult after = finished[2][0].value<IndexResult>();
+    EXPECT_FALSE(after.cancelled);
+    EXPECT_EQ(after.updated + after.unchanged, 600);
+}
+
+TEST(CatalogModel, DamagedCatalogueIsSaidWhenOpenedAndClosingWhileIndexingWaits)
+{
+    QTemporaryDir dir;
+    makePictures(dir.filePath("pics"), 200, 16);
+    const QString path = Catalog::pathFor(dir.filePath("root"));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile junk(path);
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(5000, 'j'));
+    junk.close();
+    {
+        CatalogModel model;
+        QSignalSpy opened(&model, &CatalogModel::opened);
+        model.open(path);
+        ASSERT_TRUE(waitFor(opened));
+        const OpenResult r = opened[0][0].value<OpenResult>();
+        EXPECT_TRUE(r.ok);
+        EXPECT_FALSE(r.message.isEmpty());
+        EXPECT_TRUE(QFile::exists(r.setAside));
+        model.index({dir.filePath("pics")});
+        // destroyed while the index runs: cancelled and waited for
+    }
+    Catalog c;
+    ASSERT_TRUE(c.open(path).ok);
+    EXPECT_LE(c.count(), 200);
+}
+
+} // namespace
