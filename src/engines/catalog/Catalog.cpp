@@ -391,45 +391,55 @@ struct Catalog::Private {
     }
     bool exec(const QString &sql, QString *error = nullptr) { return exec(sql.toUtf8().constData(), error); }
 
+    // The search text of a row made again from the row (prepared once per connection).
+    std::unique_ptr<Stmt> ftsDelete, ftsInsert;
     void refreshFts(qint64 id)
     {
-        Stmt del(db, "DELETE FROM fts WHERE rowid = ?");
-        del.bind(1, id).step();
-        Stmt ins(db, "INSERT INTO fts(rowid, name, caption, keywords, camera, albums) SELECT id, name, caption, "
-                     "replace(replace(keywords, '/', ' '), char(10), ' '), camera, replace(albums, char(10), ' ') "
-                     "FROM files WHERE id = ?");
-        ins.bind(1, id).step();
+        if (!ftsDelete) {
+            ftsDelete = std::make_unique<Stmt>(db, "DELETE FROM fts WHERE rowid = ?");
+            ftsInsert = std::make_unique<Stmt>(
+                db, "INSERT INTO fts(rowid, name, caption, keywords, camera, albums) SELECT id, name, caption, "
+                    "replace(replace(keywords, '/', ' '), char(10), ' '), camera, replace(albums, char(10), ' ') "
+                    "FROM files WHERE id = ?");
+        }
+        ftsDelete->bind(1, id).step();
+        ftsDelete->reset();
+        ftsInsert->bind(1, id).step();
+        ftsInsert->reset();
     }
 
+    std::unique_ptr<Stmt> upsertStmt;
     // The facts written over whatever the row said (a change of marks, the
     // newest news of the file): returns the row's id.
     qint64 upsert(const FileFacts &f)
     {
-        QStringList marks, sets;
-        for (int i = 1; i <= kFactCount; ++i)
-            marks << QStringLiteral("?%1").arg(i);
-        const QStringList columns = QString::fromLatin1(kFactColumns).split(QStringLiteral(", "));
-        for (const QString &c : columns)
-            if (c != QLatin1String("path"))
-                sets << QStringLiteral("%1 = excluded.%1").arg(c);
-        Stmt s(db, QStringLiteral("INSERT INTO files(%1, albums) VALUES(%2, coalesce((SELECT lists FROM refs WHERE "
-                                  "refs.path = ?1), '')) ON CONFLICT(path) DO UPDATE SET %3 RETURNING id")
-                       .arg(QLatin1String(kFactColumns), marks.join(u','), sets.join(u',')));
+        if (!upsertStmt) {
+            QStringList marks, sets;
+            for (int i = 1; i <= kFactCount; ++i)
+                marks << QStringLiteral("?%1").arg(i);
+            const QStringList columns = QString::fromLatin1(kFactColumns).split(QStringLiteral(", "));
+            for (const QString &c : columns)
+                if (c != QLatin1String("path"))
+                    sets << QStringLiteral("%1 = excluded.%1").arg(c);
+            upsertStmt = std::make_unique<Stmt>(
+                db, QStringLiteral("INSERT INTO files(%1, albums) VALUES(%2, coalesce((SELECT lists FROM refs WHERE "
+                                   "refs.path = ?1), '')) ON CONFLICT(path) DO UPDATE SET %3 RETURNING id")
+                        .arg(QLatin1String(kFactColumns), marks.join(u','), sets.join(u',')));
+        }
+        Stmt &s = *upsertStmt;
         bindFacts(s, f);
-        if (s.step() != SQLITE_ROW)
-            return 0;
-        const qint64 id = s.integer(0);
+        qint64 id = 0;
+        if (s.step() == SQLITE_ROW)
+            id = s.integer(0);
         s.reset();
-        refreshFts(id);
+        if (id)
+            refreshFts(id);
         return id;
     }
 
     bool setAside(const QString &reason, OpenResult &r)
     {
-        if (db) {
-            sqlite3_close_v2(db);
-            db = nullptr;
-        }
+        closeDb();
         const QString aside = path + QStringLiteral(".damaged-") + nowStamp();
         if (!QFile::rename(path, aside)) {
             r.error = QStringLiteral("The damaged catalogue %1 could not be set aside.").arg(path);
@@ -503,6 +513,10 @@ struct Catalog::Private {
         QString why;
         if (!exec("PRAGMA journal_mode = WAL", &why) || !exec("PRAGMA synchronous = NORMAL", &why))
             return why;
+        // Searches scan the table: read it through the page cache's map
+        // and keep its pages (64 MB of cache for 100 000 pictures).
+        exec("PRAGMA mmap_size = 268435456");
+        exec("PRAGMA cache_size = -65536");
         if (version == 0) {
             if (!exec("BEGIN IMMEDIATE", &why))
                 return why;
@@ -525,8 +539,16 @@ struct Catalog::Private {
         return {};
     }
 
+    // Pages written into the journal go into the database file, and the
+    // journal starts again from nothing: after a large index, reads need
+    // not look through a journal of hundreds of megabytes.
+    void checkpoint() { exec("PRAGMA wal_checkpoint(TRUNCATE)"); }
+
     void closeDb()
     {
+        ftsDelete.reset();
+        ftsInsert.reset();
+        upsertStmt.reset();
         if (db) {
             sqlite3_close_v2(db);
             db = nullptr;
@@ -987,6 +1009,10 @@ IndexResult Catalog::Private::run(const QStringList &folders, const QStringList 
         writeBatch(batch);
     }
 
+    if (received > 0) {
+        std::lock_guard lock(mutex);
+        checkpoint();
+    }
     if (cancelled() || received < work.size()) {
         result.cancelled = true;
         return result;
@@ -1048,7 +1074,13 @@ QString matchExpression(const QString &words)
 QString whereClause(const Query &q)
 {
     QStringList where;
-    const QString match = matchExpression(q.words);
+    QString match = matchExpression(q.words);
+    // A tag's levels as a phrase of the keywords column: the search text
+    // narrows the rows before the exact test of the tag below.
+    QString tagWords = tidyTagPath(q.tag);
+    tagWords.remove(u'"').replace(u'/', u' ');
+    if (std::any_of(tagWords.begin(), tagWords.end(), [](QChar c) { return c.isLetterOrNumber(); }))
+        match += (match.isEmpty() ? QString() : QStringLiteral(" ")) + QStringLiteral("keywords : \"%1\"").arg(tagWords);
     if (!match.isEmpty())
         where << QStringLiteral("id IN (SELECT rowid FROM fts WHERE fts MATCH %1)").arg(quoted(match));
     if (q.minRating)
@@ -1095,9 +1127,22 @@ QString whereClause(const Query &q)
 
 } // namespace
 
+namespace {
+
+// In path order: over all rows the path index gives it; a filtered search
+// sorts what it found (walking the path index to filter would look up every
+// row out of order, ten times slower).
+QString orderBy(const QString &where)
+{
+    return where.isEmpty() ? QStringLiteral(" ORDER BY path") : QStringLiteral(" ORDER BY +path");
+}
+
+} // namespace
+
 QString Catalog::searchSql(const Query &query)
 {
-    QString sql = QStringLiteral("SELECT path FROM files") + whereClause(query) + QStringLiteral(" ORDER BY path");
+    const QString where = whereClause(query);
+    QString sql = QStringLiteral("SELECT path FROM files") + where + orderBy(where);
     if (query.limit > 0)
         sql += QStringLiteral(" LIMIT %1").arg(query.limit);
     return sql + u';';
@@ -1121,8 +1166,8 @@ QList<Record> Catalog::searchRecords(const Query &query)
     QList<Record> out;
     if (!d->db)
         return out;
-    QString sql = QStringLiteral("SELECT %1 FROM files").arg(QLatin1String(kRecordColumns)) + whereClause(query) +
-                  QStringLiteral(" ORDER BY path");
+    const QString where = whereClause(query);
+    QString sql = QStringLiteral("SELECT %1 FROM files").arg(QLatin1String(kRecordColumns)) + where + orderBy(where);
     if (query.limit > 0)
         sql += QStringLiteral(" LIMIT %1").arg(query.limit);
     Stmt s(d->db, sql);
@@ -1247,6 +1292,22 @@ MarkResult Catalog::deleteTag(const QString &tag, const IndexOptions &options)
     MarksChange change;
     change.removeKeywords << a;
     return setMarks(search(q), change, options);
+}
+
+bool Catalog::store(const QList<FileFacts> &facts)
+{
+    std::lock_guard lock(d->mutex);
+    if (!d->db || !d->exec("BEGIN IMMEDIATE"))
+        return false;
+    for (const FileFacts &f : facts) {
+        if (!d->upsert(f)) {
+            d->exec("ROLLBACK");
+            return false;
+        }
+    }
+    const bool ok = d->exec("COMMIT");
+    d->checkpoint();
+    return ok;
 }
 
 bool Catalog::setFingerprint(const QString &path, const QByteArray &fingerprint)

@@ -154,6 +154,10 @@ public:
     MarkResult renameTag(const QString &from, const QString &to, const IndexOptions &options = {});
     MarkResult deleteTag(const QString &tag, const IndexOptions &options = {});
     bool setFingerprint(const QString &path, const QByteArray &fingerprint);
+    // Rows written as given, over what the catalogue said of those paths, in
+    // one transaction: facts read elsewhere (a file just written by the
+    // program, another catalogue's export, a made-up library for a benchmark).
+    bool store(const QList<FileFacts> &facts);
 
     // Throws the database away and builds it again from the files (kept
     // folders and references survive).

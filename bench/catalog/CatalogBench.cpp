@@ -1,0 +1,339 @@
+// The photo catalogue against outside programs doing the same work in the
+// same run, one right after the other each round:
+//   search   100 000 catalogued pictures, several searches, each run 5 times:
+//            Catalog::search against the sqlite3 program running the same
+//            SELECT (Catalog::searchSql) on the same database file, its own
+//            ".timer" figures (the query, not the program's start);
+//   rescan   100 000 unchanged files in 100 folders: Catalog::rescan against
+//            `find DIR -printf '%s %T@\n'` over the same tree;
+//   index    2 000 real 12 MP JPEG photos, first index into a new catalogue
+//            against `exiv2 -pa` reading the same files in one process.
+// Prints median and worst of ours, the reference and the ratio ours /
+// reference (below 1: ours takes less).
+#include "engines/catalog/Catalog.h"
+#include "support/BenchPhotos.h"
+#include "support/BenchReport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <thread>
+
+using namespace orvane;
+using namespace orvane::catalog;
+
+namespace {
+
+constexpr int kLibrary = 100'000;
+constexpr int kFolders = 100;
+constexpr int kRounds = 7;
+constexpr int kRepeats = 5;
+constexpr int kIndexPhotos = 2000;
+
+void print(const char *what, const bench::Comparison &c, const char *unit = "ms")
+{
+    const bench::Spread o = c.oursSpread(), r = c.referenceSpread(), q = c.ratio();
+    std::printf("%-44s ours %8.2f %s (worst %8.2f)  reference %8.2f (worst %8.2f)  ratio %.2f (worst %.2f)\n", what,
+                o.median, unit, o.worst, r.median, r.worst, q.median, q.worst);
+    std::fflush(stdout);
+}
+
+double runProcessMs(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.setStandardErrorFile(QProcess::nullDevice());
+    QElapsedTimer t;
+    t.start();
+    p.start(program, args);
+    p.waitForFinished(-1);
+    const double ms = t.nsecsElapsed() / 1e6;
+    if (p.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return ms;
+}
+
+// A made-up library of 100 000 pictures: names, dates over ten years, ten
+// cameras, marks, keywords from a tree of places and subjects, captions.
+QList<FileFacts> madeUpLibrary(const QString &folder)
+{
+    static const char *places[] = {"Places/France/Paris", "Places/France/Lyon",   "Places/Italy/Rome",
+                                   "Places/Italy/Venice", "Places/Spain/Madrid", "Places/Norway/Bergen",
+                                   "Places/Japan/Kyoto",  "Places/USA/Boston"};
+    static const char *subjects[] = {"People/Family/Anna", "People/Family/Ben", "People/Friends", "Animals/Birds",
+                                     "Animals/Dogs",       "Food",              "Sunset",         "Architecture"};
+    static const char *cameras[][2] = {{"Canon", "Canon EOS R5"}, {"NIKON CORPORATION", "NIKON Z 6"},
+                                       {"SONY", "ILCE-7M3"},      {"FUJIFILM", "X-T4"},
+                                       {"Apple", "iPhone 13"},    {"samsung", "SM-G991B"},
+                                       {"OLYMPUS", "E-M1"},       {"Panasonic", "DC-G9"},
+                                       {"Google", "Pixel 7"},     {"Canon", "Canon EOS 5D Mark IV"}};
+    static const char *words[] = {"evening", "walk", "harbour", "market", "birthday", "garden", "snow", "beach",
+                                  "museum",  "train", "bridge", "river",  "mountain", "cafe",   "street", "night"};
+    static const char *labels[] = {"", "", "", "Red", "Yellow", "Green", "Blue", "Purple"};
+    QRandomGenerator rng(2026);
+    QList<FileFacts> out;
+    out.reserve(kLibrary);
+    const QDateTime start(QDate(2015, 1, 1), QTime(0, 0));
+    for (int i = 0; i < kLibrary; ++i) {
+        FileFacts f;
+        f.path = QStringLiteral("%1/%2/IMG_%3.jpg").arg(folder).arg(i % kFolders, 3, 10, QLatin1Char('0')).arg(i, 6, 10,
+                                                                                                          QLatin1Char('0'));
+        f.size = 3'000'000 + rng.bounded(2'000'000);
+        f.mtimeMs = 1'700'000'000'000LL + i;
+        f.hash = rng.generate64() | 1;
+        f.dimensions = QSize(4000, 3000);
+        f.format = QStringLiteral("JPEG");
+        f.taken = start.addSecs(qint64(rng.bounded(10 * 365)) * 86400 + rng.bounded(86400));
+        const auto &cam = cameras[rng.bounded(10)];
+        f.make = QString::fromLatin1(cam[0]);
+        f.model = QString::fromLatin1(cam[1]);
+        if (rng.bounded(3) == 0) {
+            f.latitude = -60 + rng.bounded(120.0);
+            f.longitude = -180 + rng.bounded(360.0);
+        }
+        const int r = int(rng.bounded(100));
+        f.marks.rating = r < 5 ? -1 : r < 50 ? 0 : r < 65 ? 1 : r < 78 ? 2 : r < 88 ? 3 : r < 96 ? 4 : 5;
+        f.marks.label = QString::fromLatin1(labels[rng.bounded(8)]);
+        f.marks.picked = f.marks.rating >= 0 && rng.bounded(20) == 0;
+        f.marks.keywords << QString::fromLatin1(places[rng.bounded(8)]);
+        if (rng.bounded(2))
+            f.marks.keywords << QString::fromLatin1(subjects[rng.bounded(8)]);
+        f.marks.caption = QStringLiteral("%1 %2 %3")
+                              .arg(QString::fromLatin1(words[rng.bounded(16)]), QString::fromLatin1(words[rng.bounded(16)]),
+                                   QString::fromLatin1(words[rng.bounded(16)]));
+        out << f;
+    }
+    return out;
+}
+
+// The sqlite3 program's own time for running sql `repeats` times (the sum
+// of its ".timer" lines), in ms; -1 when it failed.
+double sqliteCliMs(const QString &database, const QString &sql, int repeats)
+{
+    QString script = QStringLiteral(".timer on\n.output /dev/null\n");
+    for (int k = 0; k < repeats; ++k)
+        script += sql + u'\n';
+    QProcess p;
+    p.start(QStringLiteral("sqlite3"), {database});
+    p.write(script.toUtf8());
+    p.closeWriteChannel();
+    p.waitForFinished(-1);
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression real(QStringLiteral("Run Time: real ([0-9.]+)"));
+    double total = 0;
+    int seen = 0;
+    for (auto it = real.globalMatch(out); it.hasNext(); ++seen)
+        total += it.next().captured(1).toDouble() * 1000.0;
+    return seen == repeats ? total : -1;
+}
+
+void searchBench(const QString &workDir)
+{
+    std::printf("-- search: %d catalogued pictures, each search %d times a round\n", kLibrary, kRepeats);
+    const QString dbPath = workDir + "/search/Catalog.sqlite";
+    Catalog catalog;
+    if (!catalog.open(dbPath).ok) {
+        std::printf("cannot make the catalogue\n");
+        return;
+    }
+    QElapsedTimer t;
+    t.start();
+    catalog.store(madeUpLibrary(QStringLiteral("/home/user/Pictures")));
+    std::printf("(made in %.1f s; %lld rows; %.1f MB, journal %.1f MB)\n", t.elapsed() / 1000.0, catalog.count(),
+                QFileInfo(dbPath).size() / 1e6, QFileInfo(dbPath + "-wal").size() / 1e6);
+    if (qEnvironmentVariableIsSet("CATALOG_BENCH_KEEP"))
+        QFile::copy(dbPath, qEnvironmentVariable("CATALOG_BENCH_KEEP"));
+
+    struct Case {
+        const char *name;
+        Query q;
+    };
+    std::vector<Case> cases;
+    auto add = [&](const char *name, auto fill) {
+        Query q;
+        fill(q);
+        cases.push_back({name, q});
+    };
+    add("five stars of Paris in 2023", [](Query &q) {
+        q.words = "paris";
+        q.minRating = 5;
+        q.from = QDate(2023, 1, 1);
+        q.to = QDate(2023, 12, 31);
+    });
+    add("words: prefix 'ha' (harbour)", [](Query &q) { q.words = "ha"; });
+    add("words: 'anna bir'", [](Query &q) { q.words = "anna bir"; });
+    add("picked, at least 3 stars", [](Query &q) {
+        q.pick = PickFilter::Picked;
+        q.minRating = 3;
+    });
+    add("camera 'eos' with position, label Red", [](Query &q) {
+        q.camera = "eos";
+        q.position = PositionFilter::With;
+        q.label = "Red";
+    });
+    add("tag Places/Italy", [](Query &q) { q.tag = "Places/Italy"; });
+    add("one folder, May 2019", [](Query &q) {
+        q.folder = "/home/user/Pictures/042";
+        q.from = QDate(2019, 5, 1);
+        q.to = QDate(2019, 5, 31);
+    });
+    add("everything (100 000 paths)", [](Query &) {});
+
+    bench::Comparison all;
+    double worstAbsolute = 0;
+    for (const Case &c : cases) {
+        const QString sql = Catalog::searchSql(c.q);
+        bench::Comparison cmp;
+        qsizetype found = 0;
+        for (int round = 0; round < kRounds; ++round) {
+            QElapsedTimer timer;
+            double oursMs = 0;
+            for (int k = 0; k < kRepeats; ++k) {
+                timer.start();
+                found = catalog.search(c.q).size();
+                const double ms = timer.nsecsElapsed() / 1e6;
+                oursMs += ms;
+                worstAbsolute = std::max(worstAbsolute, ms);
+            }
+            const double refMs = sqliteCliMs(dbPath, sql, kRepeats);
+            if (refMs < 0) {
+                std::printf("sqlite3 failed on: %s\n", qPrintable(sql));
+                return;
+            }
+            // the reference prints whole milliseconds: a floor of 0.5 ms a run
+            const double refFloor = std::max(refMs, 0.5 * kRepeats);
+            cmp.add(oursMs / kRepeats, refFloor / kRepeats);
+            all.add(oursMs / kRepeats, refFloor / kRepeats);
+        }
+        const QString label = QStringLiteral("%1 [%2]").arg(QString::fromLatin1(c.name)).arg(found);
+        print(qPrintable(label), cmp);
+    }
+    print("all searches", all);
+    std::printf("slowest single search: %.2f ms\n", worstAbsolute);
+}
+
+// 100 000 files in 100 folders: hard links of one small JPEG, catalogued.
+void rescanBench(const QString &workDir)
+{
+    std::printf("-- rescan: %d unchanged files in %d folders\n", kLibrary, kFolders);
+    const QString tree = workDir + "/tree";
+    QDir().mkpath(tree);
+    const QString seed = workDir + "/seed.jpg";
+    QImage(64, 48, QImage::Format_RGB32).save(seed);
+    QList<FileFacts> facts;
+    facts.reserve(kLibrary);
+    for (int i = 0; i < kLibrary; ++i) {
+        const QString folder = QStringLiteral("%1/%2").arg(tree).arg(i % kFolders, 3, 10, QLatin1Char('0'));
+        if (i < kFolders)
+            QDir().mkpath(folder);
+        const QString path = QStringLiteral("%1/IMG_%2.jpg").arg(folder).arg(i, 6, 10, QLatin1Char('0'));
+        if (::link(QFile::encodeName(seed).constData(), QFile::encodeName(path).constData()) != 0) {
+            std::printf("cannot link %s\n", qPrintable(path));
+            return;
+        }
+    }
+    // The first index reads every file as the program would.
+    Catalog catalog;
+    if (!catalog.open(workDir + "/rescan/Catalog.sqlite").ok)
+        return;
+    QElapsedTimer t;
+    t.start();
+    const IndexResult first = catalog.index({tree});
+    std::printf("(first index of the %lld links: %.1f s)\n", first.added, t.elapsed() / 1000.0);
+
+    bench::Comparison cmp;
+    runProcessMs("find", {tree, "-printf", "%s %T@\n"}); // warm both
+    catalog.rescan();
+    for (int round = 0; round < kRounds; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        const IndexResult r = catalog.rescan();
+        const double ours = timer.nsecsElapsed() / 1e6;
+        if (r.unchanged != kLibrary) {
+            std::printf("rescan saw %lld unchanged of %d\n", r.unchanged, kLibrary);
+            return;
+        }
+        const double ref = runProcessMs("find", {tree, "-printf", "%s %T@\n"});
+        cmp.add(ours, ref);
+    }
+    print("rescan of unchanged files vs find -printf", cmp);
+}
+
+void indexBench(const QString &workDir)
+{
+    std::printf("-- first index: %d real 12 MP JPEG photos\n", kIndexPhotos);
+    const QStringList photos = bench::realPhotos(QString::fromUtf8(ORVANE_BENCH_DATA_DIR) + "/thumbs-real-12mp");
+    if (photos.isEmpty()) {
+        std::printf("no real photos (plasma-workspace-wallpapers missing?)\n");
+        return;
+    }
+    const QString folder = workDir + "/photos";
+    QDir().mkpath(folder);
+    QStringList files;
+    for (int i = 0; i < kIndexPhotos; ++i) {
+        const QString path = QStringLiteral("%1/photo%2.jpg").arg(folder).arg(i, 4, 10, QLatin1Char('0'));
+        const QString source = photos[i % photos.size()];
+        if (::link(QFile::encodeName(source).constData(), QFile::encodeName(path).constData()) != 0 &&
+            !QFile::copy(source, path)) {
+            std::printf("cannot link %s\n", qPrintable(path));
+            return;
+        }
+        files << path;
+    }
+    bench::Comparison cmp;
+    runProcessMs("exiv2", QStringList{"-pa"} + files); // warm both
+    for (int round = 0; round < kRounds; ++round) {
+        const QString db = QStringLiteral("%1/index%2/Catalog.sqlite").arg(workDir).arg(round);
+        Catalog catalog;
+        if (!catalog.open(db).ok)
+            return;
+        QElapsedTimer timer;
+        timer.start();
+        const IndexResult r = catalog.index({folder});
+        const double ours = timer.nsecsElapsed() / 1e6;
+        catalog.close();
+        if (r.added != kIndexPhotos) {
+            std::printf("indexed %lld of %d\n", r.added, kIndexPhotos);
+            return;
+        }
+        const double ref = runProcessMs("exiv2", QStringList{"-pa"} + files);
+        cmp.add(ours, ref);
+    }
+    print("first index vs exiv2 -pa (one process)", cmp);
+    std::printf("(ours on %d worker threads; exiv2 on one)\n", std::max(1, int(std::thread::hardware_concurrency())));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    for (const char *program : {"sqlite3", "find", "exiv2"}) {
+        if (QProcess::execute(QStringLiteral("sh"), {"-c", QStringLiteral("command -v %1 >/dev/null").arg(program)}) != 0) {
+            std::printf("catalog_bench: %s is missing (scripts/install-deps.sh)\n", program);
+            return 1;
+        }
+    }
+    QTemporaryDir work(QDir::tempPath() + QStringLiteral("/catalog_bench-XXXXXX"));
+    std::printf("catalog_bench: load average %.2f\n", bench::loadAverage());
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (only.isEmpty() || only == "search")
+        searchBench(work.path());
+    if (only.isEmpty() || only == "rescan")
+        rescanBench(work.path());
+    if (only.isEmpty() || only == "index")
+        indexBench(work.path());
+    std::printf("load average %.2f\n", bench::loadAverage());
+    return 0;
+}
