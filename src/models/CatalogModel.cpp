@@ -1,6 +1,9 @@
 #include "models/CatalogModel.h"
 
+#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFileSystemWatcher>
+#include <QTimer>
 #include <QMetaObject>
 #include <QPointer>
 #include <QThreadPool>
@@ -15,6 +18,17 @@ CatalogModel::CatalogModel(QObject *parent)
     // Each lane runs its jobs one after another, in the order asked.
     m_indexLane->setMaxThreadCount(1);
     m_marksLane->setMaxThreadCount(1);
+    // A copy of many files makes a folder report again and again: one
+    // rescan once it has been quiet for a second.
+    m_settle = new QTimer(this);
+    m_settle->setSingleShot(true);
+    m_settle->setInterval(1000);
+    connect(m_settle, &QTimer::timeout, this, [this] {
+        if (indexing())
+            m_settle->start(); // after the running index
+        else
+            rescan();
+    });
     std::promise<bool> none;
     none.set_value(false);
     m_open = none.get_future().share();
@@ -88,12 +102,24 @@ void CatalogModel::runIndex(std::function<IndexResult(Catalog &, const IndexOpti
             std::lock_guard lock(m_jobsMutex);
             m_jobs.removeOne(cancel);
         }
+        // The folders to watch, found here off the window's thread.
+        QStringList watchList;
+        if (m_watching && m_catalog.isOpen()) {
+            for (const QString &kept : m_catalog.keptFolders()) {
+                watchList << kept;
+                QDirIterator it(kept, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+                while (it.hasNext() && watchList.size() < kMaxWatchedFolders)
+                    watchList << it.next();
+            }
+        }
         --m_indexJobs;
         QMetaObject::invokeMethod(
             this,
-            [this, r] {
+            [this, r, folders = watchList] {
                 if (r.added || r.updated || r.moved || r.removed)
                     emit catalogueChanged();
+                if (m_watching)
+                    watchFolders(folders);
                 emit indexFinished(r);
             },
             Qt::QueuedConnection);
@@ -172,6 +198,35 @@ void CatalogModel::renameTag(const QString &from, const QString &to)
 void CatalogModel::deleteTag(const QString &tag)
 {
     runMarks([tag](Catalog &c, const IndexOptions &o) { return c.deleteTag(tag, o); }, true);
+}
+
+void CatalogModel::setWatching(bool on)
+{
+    m_watching = on;
+    if (!on) {
+        if (m_watcher) {
+            delete m_watcher;
+            m_watcher = nullptr;
+        }
+        m_settle->stop();
+        return;
+    }
+    rescan(); // finds the folders and watches them when it ends
+}
+
+void CatalogModel::watchFolders(const QStringList &folders)
+{
+    delete m_watcher;
+    m_watcher = new QFileSystemWatcher(this);
+    if (!folders.isEmpty())
+        m_watcher->addPaths(folders);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, m_settle, qOverload<>(&QTimer::start));
+}
+
+void CatalogModel::rescanOnFocus()
+{
+    if (!indexing() && m_catalog.isOpen())
+        rescan();
 }
 
 QStringList CatalogModel::search(const Query &query) { return m_catalog.search(query); }

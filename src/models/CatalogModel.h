@@ -21,7 +21,9 @@
 #include <memory>
 #include <mutex>
 
+class QFileSystemWatcher;
 class QThreadPool;
+class QTimer;
 
 namespace orvane::models {
 
@@ -50,6 +52,15 @@ public:
     bool indexing() const { return m_indexJobs.load() > 0; }
     // Stops the index running now (what it read is kept).
     void cancelIndex();
+    // Changes under the kept folders (a file added, removed, renamed or
+    // replaced) start a rescan by themselves, once they settle. The watches
+    // cover up to kMaxWatchedFolders folders; beyond that, and for files
+    // changed in place, rescanOnFocus() catches up.
+    void setWatching(bool on);
+    static constexpr int kMaxWatchedFolders = 4000;
+    // A rescan when the program comes to the front and nothing runs (cheap:
+    // unchanged files are not read).
+    void rescanOnFocus();
 
     // ---- Marks, written into the files in order on the marks worker.
     void setMarks(const QStringList &paths, const catalog::MarksChange &change);
@@ -87,6 +98,11 @@ private:
     void runMarks(std::function<catalog::MarkResult(catalog::Catalog &, const catalog::IndexOptions &)> job,
                   bool keywords);
     catalog::IndexOptions indexOptions(const CancelFlag &cancel);
+    void watchFolders(const QStringList &folders);
+
+    QFileSystemWatcher *m_watcher = nullptr;
+    QTimer *m_settle = nullptr;
+    bool m_watching = false;
 
     catalog::Catalog m_catalog;
     QThreadPool *m_indexLane = nullptr;

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace orvane;
@@ -127,6 +128,34 @@ TEST(CatalogModel, MarksAreWrittenWhileAnIndexRunsAndCancelStopsIt)
     const IndexResult after = finished[2][0].value<IndexResult>();
     EXPECT_FALSE(after.cancelled);
     EXPECT_EQ(after.updated + after.unchanged, 600);
+}
+
+TEST(CatalogModel, ChangesUnderKeptFoldersArePickedUp)
+{
+    QTemporaryDir dir;
+    const QStringList files = makePictures(dir.filePath("pics/a"), 5);
+    CatalogModel model;
+    QSignalSpy finished(&model, &CatalogModel::indexFinished);
+    model.open(Catalog::pathFor(dir.filePath("root")));
+    model.index({dir.filePath("pics")});
+    model.setWatching(true);
+    ASSERT_TRUE(waitFor(finished, 2));
+    QSignalSpy changed(&model, &CatalogModel::catalogueChanged);
+    // A file copied into a subfolder, another removed, by another program.
+    ASSERT_TRUE(QFile::copy(files[0], dir.filePath("pics/a/copy.jpg")));
+    ASSERT_TRUE(QFile::remove(files[4]));
+    ASSERT_TRUE(waitFor(changed, 1, 20000));
+    ASSERT_TRUE(waitFor(finished, 3));
+    QTRY_COMPARE_WITH_TIMEOUT(model.catalogue().count(), 5, 20000);
+    EXPECT_TRUE(model.record(dir.filePath("pics/a/copy.jpg")));
+    EXPECT_FALSE(model.record(files[4]));
+    // A new subfolder is watched after the rescan that found it.
+    QDir().mkpath(dir.filePath("pics/b"));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count() >= 4, true, 20000);
+    QSignalSpy again(&model, &CatalogModel::catalogueChanged);
+    makePictures(dir.filePath("pics/b"), 2);
+    ASSERT_TRUE(waitFor(again, 1, 20000));
+    QTRY_COMPARE_WITH_TIMEOUT(model.catalogue().count(), 7, 20000);
 }
 
 TEST(CatalogModel, DamagedCatalogueIsSaidWhenOpenedAndClosingWhileIndexingWaits)

@@ -800,6 +800,7 @@ IndexResult Catalog::Private::run(const QStringList &folders, const QStringList 
         std::string path;
         std::optional<Stored> old;
         bool video = false;
+        bool sidecar = true; // a sidecar was seen beside it
     };
     std::vector<Work> work;
     for (Seen &s : seen) {
@@ -811,9 +812,9 @@ IndexResult Catalog::Private::run(const QStringList &folders, const QStringList 
                 ++result.unchanged;
                 continue;
             }
-            work.push_back({std::move(s.path), old, false});
+            work.push_back({std::move(s.path), old, false, s.sidecarMtimeMs != 0});
         } else {
-            work.push_back({std::move(s.path), std::nullopt, false});
+            work.push_back({std::move(s.path), std::nullopt, false, s.sidecarMtimeMs != 0});
         }
     }
     for (Work &w : work)
@@ -853,7 +854,8 @@ IndexResult Catalog::Private::run(const QStringList &folders, const QStringList 
                     const size_t i = next++;
                     if (i >= work.size())
                         break;
-                    FileFacts f = readFacts(QFile::decodeName(QByteArray::fromStdString(work[i].path)), work[i].video);
+                    FileFacts f = readFacts(QFile::decodeName(QByteArray::fromStdString(work[i].path)), work[i].video,
+                                            work[i].sidecar);
                     std::lock_guard lock(queueMutex);
                     queue.emplace_back(i, std::move(f));
                     queueReady.notify_one();

@@ -236,6 +236,10 @@ qint64 mtimeMsOf(const struct stat &st) { return qint64(st.st_mtim.tv_sec) * 100
 
 QDateTime parseTime(const QString &v)
 {
+    // (each attempt asks the C library for the time zone, which looks at
+    // /etc/localtime again: nothing to parse costs nothing)
+    if (v.size() < 10 || !v[0].isDigit())
+        return {};
     QDateTime t = QDateTime::fromString(v.left(19), QStringLiteral("yyyy:MM:dd HH:mm:ss"));
     if (!t.isValid())
         t = QDateTime::fromString(v.left(19), QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
@@ -556,57 +560,136 @@ QString FileFacts::camera() const
     return make + u' ' + model;
 }
 
-quint64 contentHash(const QString &path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return 0;
+namespace {
+
+// One open file read for its hash and, for a JPEG, its header: the bytes up
+// to the start of the picture data, where every metadata block is, so that
+// exiv2 parses them from memory without opening the file again.
+struct OpenedFile {
+    int fd = -1;
     struct stat st{};
-    if (::fstat(fd, &st) != 0) {
-        ::close(fd);
-        return 0;
+    QByteArray head; // the first bytes (up to kHashPart)
+    ~OpenedFile()
+    {
+        if (fd >= 0)
+            ::close(fd);
     }
-    XXH3_state_t *state = XXH3_createState();
-    XXH3_64bits_reset(state);
-    const qint64 size = st.st_size;
-    XXH3_64bits_update(state, &size, sizeof size);
-    static thread_local std::vector<char> buffer(kHashPart);
-    bool ok = true;
-    auto part = [&](qint64 offset, qint64 length) {
+    bool open(const QString &path)
+    {
+        fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        return fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    }
+    bool readAt(qint64 offset, char *into, qint64 length) const
+    {
         qint64 done = 0;
         while (done < length) {
-            const ssize_t n = ::pread(fd, buffer.data(), size_t(length - done), off_t(offset + done));
-            if (n <= 0) {
-                ok = n == 0 && done == length;
-                return;
-            }
-            XXH3_64bits_update(state, buffer.data(), size_t(n));
+            const ssize_t n = ::pread(fd, into + done, size_t(length - done), off_t(offset + done));
+            if (n <= 0)
+                return false;
             done += n;
         }
-    };
-    part(0, std::min(size, kHashPart));
-    if (size > kHashPart)
-        part(std::max(kHashPart, size - kHashPart), std::min(kHashPart, size - kHashPart));
-    const quint64 h = XXH3_64bits_digest(state);
-    XXH3_freeState(state);
-    ::close(fd);
-    return ok ? (h ? h : 1) : 0;
+        return true;
+    }
+    // XXH3 of the size, the first and the last kHashPart bytes; 0 on a read error.
+    quint64 hash()
+    {
+        const qint64 size = st.st_size;
+        head.resize(std::min(size, kHashPart));
+        if (!readAt(0, head.data(), head.size()))
+            return 0;
+        XXH3_state_t *state = XXH3_createState();
+        XXH3_64bits_reset(state);
+        XXH3_64bits_update(state, &size, sizeof size);
+        XXH3_64bits_update(state, head.constData(), size_t(head.size()));
+        bool ok = true;
+        if (size > kHashPart) {
+            static thread_local QByteArray tail;
+            const qint64 from = std::max(kHashPart, size - kHashPart);
+            tail.resize(size - from);
+            ok = readAt(from, tail.data(), tail.size());
+            if (ok)
+                XXH3_64bits_update(state, tail.constData(), size_t(tail.size()));
+        }
+        const quint64 h = XXH3_64bits_digest(state);
+        XXH3_freeState(state);
+        return ok ? (h ? h : 1) : 0;
+    }
+    // A JPEG's bytes up to and including its first SOS segment header (empty
+    // when it is no JPEG or the markers do not add up: exiv2 then reads the file).
+    QByteArray jpegHeader() const
+    {
+        constexpr qint64 kMaxHeader = 32 << 20;
+        QByteArray buf = head;
+        const qint64 size = st.st_size;
+        auto byte = [&](qint64 at) { return quint8(buf[at]); };
+        auto ensure = [&](qint64 upTo) {
+            if (upTo <= buf.size())
+                return true;
+            if (upTo > size || upTo > kMaxHeader)
+                return false;
+            const qint64 old = buf.size();
+            const qint64 want = std::min(size, std::max(upTo, old * 2));
+            buf.resize(want);
+            return readAt(old, buf.data() + old, want - old);
+        };
+        if (!ensure(4) || byte(0) != 0xFF || byte(1) != 0xD8)
+            return {};
+        qint64 pos = 2;
+        for (;;) {
+            if (!ensure(pos + 2) || byte(pos) != 0xFF)
+                return {};
+            while (byte(pos + 1) == 0xFF) { // fill bytes
+                ++pos;
+                if (!ensure(pos + 2))
+                    return {};
+            }
+            const quint8 marker = byte(pos + 1);
+            if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+                pos += 2;
+                continue;
+            }
+            if (marker == 0xD9)
+                return {};
+            if (!ensure(pos + 4))
+                return {};
+            const qint64 length = (qint64(byte(pos + 2)) << 8) | byte(pos + 3);
+            if (length < 2)
+                return {};
+            if (marker == 0xDA) {
+                if (!ensure(pos + 2 + length))
+                    return {};
+                buf.truncate(pos + 2 + length);
+                // exiv2 stops at the SOS marker; an EOI after it ends the stream for anyone reading on.
+                buf.append("\xFF\xD9", 2);
+                return buf;
+            }
+            pos += 2 + length;
+        }
+    }
+};
+
+} // namespace
+
+quint64 contentHash(const QString &path)
+{
+    OpenedFile file;
+    return file.open(path) ? file.hash() : 0;
 }
 
-FileFacts readFacts(const QString &path, bool video)
+FileFacts readFacts(const QString &path, bool video, bool mayHaveSidecar)
 {
     initExiv2();
     FileFacts f;
     f.path = path;
     f.video = video;
-    struct stat st{};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    OpenedFile file;
+    if (!file.open(path)) {
         f.error = QStringLiteral("The file does not exist.");
         return f;
     }
-    f.size = st.st_size;
-    f.mtimeMs = mtimeMsOf(st);
-    f.hash = contentHash(path);
+    f.size = file.st.st_size;
+    f.mtimeMs = mtimeMsOf(file.st);
+    f.hash = file.hash();
     const QString ext = QFileInfo(path).suffix().toUpper();
     const codec::Format format = codec::formatForExtension(ext);
     f.format = format == codec::Format::Unknown || format == codec::Format::Raw ? ext : codec::formatName(format);
@@ -614,7 +697,12 @@ FileFacts readFacts(const QString &path, bool video)
     Found fromFile;
     if (!video) {
         try {
-            Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(nativeName(path));
+            const QByteArray header = format == codec::Format::Jpeg ? file.jpegHeader() : QByteArray();
+            Exiv2::Image::AutoPtr image =
+                header.isEmpty()
+                    ? Exiv2::ImageFactory::open(nativeName(path))
+                    : Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte *>(header.constData()),
+                                                long(header.size()));
             if (image.get()) {
                 image->readMetadata();
                 const Exiv2::ExifData &exif = image->exifData();
@@ -658,7 +746,7 @@ FileFacts readFacts(const QString &path, bool video)
             f.error = QString::fromUtf8(e.what());
         }
     }
-    const SidecarRead side = readSidecar(path);
+    const SidecarRead side = mayHaveSidecar ? readSidecar(path) : SidecarRead{};
     f.sidecarMtimeMs = side.mtimeMs;
     if (side.exists) {
         const Found fromSidecar = readFound(side.xmp, nullptr, nullptr);

@@ -92,7 +92,8 @@ quint64 contentHash(const QString &path);
 
 // Reads a file's facts and marks (its XMP and its sidecar's). Videos and
 // files exiv2 cannot read still get their size, time, hash and sidecar marks.
-FileFacts readFacts(const QString &path, bool video = false);
+// mayHaveSidecar false: the caller has just seen that there is none (a walk).
+FileFacts readFacts(const QString &path, bool video = false, bool mayHaveSidecar = true);
 // Whether the file is a video by its extension (the program's video list).
 bool isVideoFile(const QString &path);
 // Only the marks (file and sidecar, the newer winning).
