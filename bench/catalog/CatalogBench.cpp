@@ -22,6 +22,9 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
+#include <QColor>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -229,11 +232,15 @@ void rescanBench(const QString &workDir)
     std::printf("-- rescan: %d unchanged files in %d folders\n", kLibrary, kFolders);
     const QString tree = workDir + "/tree";
     QDir().mkpath(tree);
-    const QString seed = workDir + "/seed.jpg";
-    QImage(64, 48, QImage::Format_RGB32).save(seed);
-    QList<FileFacts> facts;
-    facts.reserve(kLibrary);
+    // a file system allows some 65 000 links to one file: ten seeds
+    constexpr int kSeeds = 10;
+    for (int k = 0; k < kSeeds; ++k) {
+        QImage seedImage(64, 48, QImage::Format_RGB32);
+        seedImage.fill(QColor::fromHsv(k * 30, 200, 200));
+        seedImage.save(QStringLiteral("%1/seed%2.jpg").arg(workDir).arg(k));
+    }
     for (int i = 0; i < kLibrary; ++i) {
+        const QString seed = QStringLiteral("%1/seed%2.jpg").arg(workDir).arg(i % kSeeds);
         const QString folder = QStringLiteral("%1/%2").arg(tree).arg(i % kFolders, 3, 10, QLatin1Char('0'));
         if (i < kFolders)
             QDir().mkpath(folder);
@@ -278,12 +285,30 @@ void indexBench(const QString &workDir)
         std::printf("no real photos (plasma-workspace-wallpapers missing?)\n");
         return;
     }
+    // The photographs as a camera writes them: each given the EXIF of one of
+    // the package's own camera photographs (a Canon EOS 70D's: 14 KB of
+    // exposure, lens, dates) by exiftool, then linked under 2 000 names.
+    const QString cameraDir = workDir + "/camera";
+    QDir().mkpath(cameraDir);
+    QStringList sources;
+    for (const QString &p : photos) {
+        const QString copy = cameraDir + u'/' + QFileInfo(p).fileName();
+        if (sources.size() < 20 && QFile::copy(p, copy))
+            sources << copy;
+    }
+    const QString exifSource = QStringLiteral("/usr/share/wallpapers/FallenLeaf/contents/images/2560x1600.jpg");
+    const int tagged = QFileInfo::exists(exifSource)
+                           ? QProcess::execute("exiftool", QStringList{"-q", "-overwrite_original", "-TagsFromFile",
+                                                                       exifSource, "-EXIF:all"} + sources)
+                           : -1;
+    std::printf("(%lld photographs, %s)\n", qlonglong(sources.size()),
+                tagged == 0 ? "with a camera's EXIF" : "without EXIF: exiftool or the source is missing");
     const QString folder = workDir + "/photos";
     QDir().mkpath(folder);
     QStringList files;
     for (int i = 0; i < kIndexPhotos; ++i) {
         const QString path = QStringLiteral("%1/photo%2.jpg").arg(folder).arg(i, 4, 10, QLatin1Char('0'));
-        const QString source = photos[i % photos.size()];
+        const QString source = sources[i % sources.size()];
         if (::link(QFile::encodeName(source).constData(), QFile::encodeName(path).constData()) != 0 &&
             !QFile::copy(source, path)) {
             std::printf("cannot link %s\n", qPrintable(path));

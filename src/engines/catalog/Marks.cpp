@@ -568,7 +568,14 @@ namespace {
 struct OpenedFile {
     int fd = -1;
     struct stat st{};
-    QByteArray head; // the first bytes (up to kHashPart)
+    // The first bytes (up to kHashPart, more for a long JPEG header): one
+    // buffer per thread, reused from file to file.
+    QByteArray &head = headBuffer();
+    static QByteArray &headBuffer()
+    {
+        static thread_local QByteArray buffer;
+        return buffer;
+    }
     ~OpenedFile()
     {
         if (fd >= 0)
@@ -614,12 +621,13 @@ struct OpenedFile {
         XXH3_freeState(state);
         return ok ? (h ? h : 1) : 0;
     }
-    // A JPEG's bytes up to and including its first SOS segment header (empty
-    // when it is no JPEG or the markers do not add up: exiv2 then reads the file).
-    QByteArray jpegHeader() const
+    // The length of a JPEG's bytes up to and including its first SOS
+    // segment header, read into head (0 when it is no JPEG or the markers do
+    // not add up: exiv2 then reads the file). exiv2 stops at the SOS marker.
+    qint64 jpegHeaderLength()
     {
         constexpr qint64 kMaxHeader = 32 << 20;
-        QByteArray buf = head;
+        QByteArray &buf = head;
         const qint64 size = st.st_size;
         auto byte = [&](qint64 at) { return quint8(buf[at]); };
         auto ensure = [&](qint64 upTo) {
@@ -633,36 +641,28 @@ struct OpenedFile {
             return readAt(old, buf.data() + old, want - old);
         };
         if (!ensure(4) || byte(0) != 0xFF || byte(1) != 0xD8)
-            return {};
+            return 0;
         qint64 pos = 2;
         for (;;) {
             if (!ensure(pos + 2) || byte(pos) != 0xFF)
-                return {};
+                return 0;
             while (byte(pos + 1) == 0xFF) { // fill bytes
                 ++pos;
                 if (!ensure(pos + 2))
-                    return {};
+                    return 0;
             }
             const quint8 marker = byte(pos + 1);
             if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
                 pos += 2;
                 continue;
             }
-            if (marker == 0xD9)
-                return {};
-            if (!ensure(pos + 4))
-                return {};
+            if (marker == 0xD9 || !ensure(pos + 4))
+                return 0;
             const qint64 length = (qint64(byte(pos + 2)) << 8) | byte(pos + 3);
             if (length < 2)
-                return {};
-            if (marker == 0xDA) {
-                if (!ensure(pos + 2 + length))
-                    return {};
-                buf.truncate(pos + 2 + length);
-                // exiv2 stops at the SOS marker; an EOI after it ends the stream for anyone reading on.
-                buf.append("\xFF\xD9", 2);
-                return buf;
-            }
+                return 0;
+            if (marker == 0xDA)
+                return ensure(pos + 2 + length) ? pos + 2 + length : 0;
             pos += 2 + length;
         }
     }
@@ -697,12 +697,11 @@ FileFacts readFacts(const QString &path, bool video, bool mayHaveSidecar)
     Found fromFile;
     if (!video) {
         try {
-            const QByteArray header = format == codec::Format::Jpeg ? file.jpegHeader() : QByteArray();
+            const qint64 header = format == codec::Format::Jpeg && f.hash ? file.jpegHeaderLength() : 0;
             Exiv2::Image::AutoPtr image =
-                header.isEmpty()
-                    ? Exiv2::ImageFactory::open(nativeName(path))
-                    : Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte *>(header.constData()),
-                                                long(header.size()));
+                header == 0 ? Exiv2::ImageFactory::open(nativeName(path))
+                            : Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte *>(file.head.constData()),
+                                                        long(header));
             if (image.get()) {
                 image->readMetadata();
                 const Exiv2::ExifData &exif = image->exifData();
@@ -785,7 +784,13 @@ bool writeMarks(const QString &path, const Marks &marks, QString *where, QString
     try {
         if (writesIntoFile(path)) {
             QString fileWhy;
-            if (writeIntoFile(path, m, &fileWhy)) {
+            bool written = false;
+            try {
+                written = writeIntoFile(path, m, &fileWhy);
+            } catch (const std::exception &e) {
+                fileWhy = QString::fromUtf8(e.what());
+            }
+            if (written) {
                 if (where)
                     *where = path;
                 // A sidecar beside it says the same, so that neither is stale.
