@@ -728,9 +728,26 @@ IndexResult Catalog::setReferences(const QHash<QString, QStringList> &listsByPat
     return d->run({}, files, options);
 }
 
-IndexResult Catalog::Private::run(const QStringList &folders, const QStringList &files, const IndexOptions &options)
+IndexResult Catalog::Private::run(const QStringList &givenFolders, const QStringList &givenFiles,
+                                  const IndexOptions &options)
 {
     IndexResult result;
+    // A folder inside another one listed is walked with it, once; so is a file.
+    QStringList folders;
+    for (const QString &f : givenFolders) {
+        const bool inside = std::any_of(givenFolders.begin(), givenFolders.end(), [&](const QString &other) {
+            return other != f && (f.startsWith(other + u'/') || other == QLatin1String("/"));
+        });
+        if (!inside && !folders.contains(f))
+            folders << f;
+    }
+    QStringList files;
+    for (const QString &f : givenFiles) {
+        const bool inside = std::any_of(folders.begin(), folders.end(),
+                                        [&](const QString &folder) { return f.startsWith(folder + u'/'); });
+        if (!inside && !files.contains(f))
+            files << f;
+    }
     auto cancelled = [&] { return options.cancel && options.cancel->load(); };
     auto error = [&](const QString &e) {
         if (result.errors.size() < kMaxErrors)

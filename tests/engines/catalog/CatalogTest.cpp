@@ -591,6 +591,26 @@ TEST(Catalog, RescanReadsOnlyWhatChanged)
     EXPECT_FALSE(lib.catalog.record(lib.pic("2022/old.jpg")));
 }
 
+TEST(Catalog, NestedKeptFoldersAreWalkedOnce)
+{
+    Library lib;
+    fillLibrary(lib);
+    if (HasFatalFailure())
+        return;
+    const IndexResult inner = lib.catalog.index({lib.pic("2023"), lib.pic("2023/")});
+    EXPECT_EQ(inner.found, 3);
+    EXPECT_EQ(inner.unchanged, 3);
+    EXPECT_EQ(lib.catalog.keptFolders().size(), 2);
+    const IndexResult all = lib.catalog.rescan();
+    EXPECT_EQ(all.found, 6);
+    EXPECT_EQ(all.unchanged, 6);
+    EXPECT_EQ(all.added + all.moved + all.removed, 0);
+    // The outer folder dropped: what the inner one holds stays.
+    lib.catalog.removeKeptFolder(lib.pics());
+    EXPECT_EQ(lib.catalog.count(), 3);
+    EXPECT_EQ(lib.catalog.keptFolders(), QStringList{QDir::cleanPath(lib.pic("2023"))});
+}
+
 TEST(Catalog, SameNameInTwoFolders)
 {
     Library lib;
