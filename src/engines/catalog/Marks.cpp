@@ -185,11 +185,11 @@ Found readFound(const Exiv2::XmpData &xmp, const Exiv2::IptcData *iptc, const Ex
         for (const QString &level : p.split(u'/'))
             levels.insert(level.toCaseFolded());
     for (const QString &w : words) {
+        // A word holding '/' or '|' reads as a path: the catalogue splits
+        // levels at them.
         const QString t = tidyTagPath(w);
-        // a flat word holding '/' is one word, not a path
-        const QString word = w.trimmed();
-        if (!t.isEmpty() && !levels.contains(word.toCaseFolded()))
-            paths << (word.contains(u'/') ? t : word);
+        if (!t.isEmpty() && !levels.contains(t.toCaseFolded()))
+            paths << t;
     }
     if (hasLr || hasDk || hasSubject)
         f.keywords = tidyKeywords(paths);

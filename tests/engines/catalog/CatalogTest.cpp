@@ -354,6 +354,40 @@ TEST(CatalogMarks, ContentHashFollowsContentNotName)
     EXPECT_EQ(contentHash(dir.filePath("missing")), 0u);
 }
 
+TEST(CatalogMarks, JpegHeadersLongerThanTheHashedPartAreReadWhole)
+{
+    // 60 KB of comment and 60 KB of EXIF before the picture data: the header
+    // reaches past the first 64 KB the hash reads.
+    QTemporaryDir dir;
+    const QString file = makePicture(dir.filePath("long.jpg"), 8);
+    const QString filler = dir.filePath("filler.txt");
+    {
+        QFile f(filler);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(60000, 'c'));
+    }
+    int rc = -1;
+    run("exiftool", {"-q", "-overwrite_original", "-Comment<=" + filler, "-EXIF:UserComment<=" + filler,
+                     "-EXIF:DateTimeOriginal=2021:07:14 12:00:00", "-XMP-xmp:Rating=3", "-XMP-dc:Subject=long", file},
+        &rc);
+    ASSERT_EQ(rc, 0);
+    ASSERT_GT(QFileInfo(file).size(), 120000);
+    const FileFacts f = readFacts(file);
+    EXPECT_TRUE(f.error.isEmpty()) << f.error.toStdString();
+    EXPECT_EQ(f.dimensions, QSize(96, 64));
+    EXPECT_EQ(f.taken, QDateTime(QDate(2021, 7, 14), QTime(12, 0)));
+    EXPECT_EQ(f.marks.rating, 3);
+    EXPECT_EQ(f.marks.keywords, QStringList{"long"});
+    // a JPEG cut short in its header still gives its size and hash, and no crash
+    QFile cut(dir.filePath("cut.jpg"));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(bytesOf(file).left(90000));
+    cut.close();
+    const FileFacts c = readFacts(cut.fileName());
+    EXPECT_EQ(c.size, 90000);
+    EXPECT_NE(c.hash, 0u);
+}
+
 // ---------------------------------------------------------------- the catalogue
 
 // A folder of pictures with dates, cameras, positions and marks.
