@@ -9,6 +9,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -897,7 +899,8 @@ IndexResult Catalog::Private::run(const QStringList &givenFolders, const QString
             sets << QStringLiteral("%1 = ?%2").arg(columns[i]).arg(i + 1);
         // An update only of the row as the walk found it: a change of marks
         // made meanwhile wrote newer facts, which stay.
-        Stmt update(db, QStringLiteral("UPDATE files SET %1 WHERE id = ?%2 AND size = ?%3 AND mtime = ?%4 AND "
+        // The file changed outside the program: its pixels may have too.
+        Stmt update(db, QStringLiteral("UPDATE files SET %1, fingerprint = NULL WHERE id = ?%2 AND size = ?%3 AND mtime = ?%4 AND "
                                        "sidecar_mtime = ?%5")
                             .arg(sets.join(u','))
                             .arg(kFactCount + 1)
@@ -1193,6 +1196,99 @@ QList<Record> Catalog::searchRecords(const Query &query)
     while (s.step() == SQLITE_ROW)
         out << recordFrom(s);
     return out;
+}
+
+QList<PeriodCount> Catalog::timeline(Period period, const Query &query)
+{
+    const int length = period == Period::Year ? 4 : period == Period::Month ? 7 : 10;
+    QString where = whereClause(query);
+    where += (where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + QStringLiteral("taken IS NOT NULL");
+    std::lock_guard lock(d->mutex);
+    QList<PeriodCount> out;
+    if (!d->db)
+        return out;
+    Stmt s(d->db, QStringLiteral("SELECT substr(taken, 1, %1) AS p, count(*) FROM files%2 GROUP BY p ORDER BY p")
+                      .arg(length)
+                      .arg(where));
+    while (s.step() == SQLITE_ROW)
+        out << PeriodCount{s.text(0), s.integer(1)};
+    return out;
+}
+
+QByteArray queryToJson(const Query &q)
+{
+    QJsonObject o;
+    if (!q.words.isEmpty())
+        o[QStringLiteral("words")] = q.words;
+    if (q.minRating)
+        o[QStringLiteral("minRating")] = *q.minRating;
+    if (!q.label.isEmpty())
+        o[QStringLiteral("label")] = q.label;
+    static const char *picks[] = {"any", "picked", "rejected", "unmarked"};
+    if (q.pick != PickFilter::Any)
+        o[QStringLiteral("pick")] = QString::fromLatin1(picks[int(q.pick)]);
+    if (q.from.isValid())
+        o[QStringLiteral("from")] = q.from.toString(Qt::ISODate);
+    if (q.to.isValid())
+        o[QStringLiteral("to")] = q.to.toString(Qt::ISODate);
+    if (!q.camera.isEmpty())
+        o[QStringLiteral("camera")] = q.camera;
+    if (!q.format.isEmpty())
+        o[QStringLiteral("format")] = q.format;
+    if (q.position != PositionFilter::Any)
+        o[QStringLiteral("position")] = q.position == PositionFilter::With ? QStringLiteral("with") : QStringLiteral("without");
+    if (!q.tag.isEmpty())
+        o[QStringLiteral("tag")] = q.tag;
+    if (!q.folder.isEmpty())
+        o[QStringLiteral("folder")] = q.folder;
+    if (q.limit > 0)
+        o[QStringLiteral("limit")] = q.limit;
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
+
+std::optional<Query> queryFromJson(const QByteArray &json)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return std::nullopt;
+    const QJsonObject o = doc.object();
+    Query q;
+    q.words = o.value(QStringLiteral("words")).toString();
+    if (o.contains(QStringLiteral("minRating"))) {
+        const QJsonValue v = o.value(QStringLiteral("minRating"));
+        if (!v.isDouble() || v.toDouble() < -1 || v.toDouble() > 5)
+            return std::nullopt;
+        q.minRating = v.toInt();
+    }
+    q.label = o.value(QStringLiteral("label")).toString();
+    const QString pick = o.value(QStringLiteral("pick")).toString(QStringLiteral("any"));
+    if (pick == QLatin1String("picked"))
+        q.pick = PickFilter::Picked;
+    else if (pick == QLatin1String("rejected"))
+        q.pick = PickFilter::Rejected;
+    else if (pick == QLatin1String("unmarked"))
+        q.pick = PickFilter::Unmarked;
+    else if (pick != QLatin1String("any"))
+        return std::nullopt;
+    for (auto [key, date] : {std::pair{"from", &q.from}, std::pair{"to", &q.to}}) {
+        const QString text = o.value(QLatin1String(key)).toString();
+        if (!text.isEmpty()) {
+            *date = QDate::fromString(text, Qt::ISODate);
+            if (!date->isValid())
+                return std::nullopt;
+        }
+    }
+    q.camera = o.value(QStringLiteral("camera")).toString();
+    q.format = o.value(QStringLiteral("format")).toString();
+    const QString position = o.value(QStringLiteral("position")).toString();
+    q.position = position == QLatin1String("with")      ? PositionFilter::With
+                 : position == QLatin1String("without") ? PositionFilter::Without
+                                                        : PositionFilter::Any;
+    q.tag = o.value(QStringLiteral("tag")).toString();
+    q.folder = o.value(QStringLiteral("folder")).toString();
+    q.limit = std::max(0, o.value(QStringLiteral("limit")).toInt());
+    return q;
 }
 
 QList<TagCount> Catalog::tags()

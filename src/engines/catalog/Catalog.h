@@ -42,7 +42,9 @@ constexpr int kSchemaVersion = 1;
 struct Record {
     qint64 id = 0;
     FileFacts facts;    // path, size, times, hash, dimensions, format, date, camera, position, marks
-    QByteArray fingerprint; // a perceptual fingerprint (empty: not computed)
+    // A perceptual fingerprint (empty: not computed). Kept through changes
+    // of marks and moves; dropped when another program changes the file.
+    QByteArray fingerprint;
     QStringList albums; // the albums and shows that refer to it
 };
 
@@ -63,6 +65,17 @@ struct Query {
     QString tag;          // a tag path: pictures with it or a tag under it
     QString folder;       // only files in this folder and its subfolders
     int limit = 0;        // 0: all
+};
+
+// A query as text (JSON), for a search kept as a smart album; fromJson
+// gives nullopt for text that is not a query (unknown keys are ignored).
+QByteArray queryToJson(const Query &query);
+std::optional<Query> queryFromJson(const QByteArray &json);
+
+enum class Period { Year, Month, Day };
+struct PeriodCount {
+    QString period; // "2023", "2023-05", "2023-05-01"
+    qint64 count = 0;
 };
 
 struct OpenResult {
@@ -146,6 +159,9 @@ public:
     // run by the sqlite3 program gives the same paths.
     static QString searchSql(const Query &query);
     QList<TagCount> tags();
+    // Pictures per year, month or day of date taken among those the query
+    // finds, oldest first (undated pictures are not counted).
+    QList<PeriodCount> timeline(Period period, const Query &query = {});
 
     // ---- Changes: written into the files first, then into the catalogue.
     MarkResult setMarks(const QStringList &paths, const MarksChange &change, const IndexOptions &options = {});

@@ -547,6 +547,69 @@ TEST(Catalog, SearchesByWordsMarksDatesCameraAndPlace)
                                      "Places/France/Paris 2", "Places/Italy 1", "Places/Italy/Rome 1", "Scans 1"}));
 }
 
+TEST(Catalog, TimelineCountsPicturesPerPeriod)
+{
+    Library lib;
+    fillLibrary(lib);
+    if (HasFatalFailure())
+        return;
+    auto lines = [](const QList<PeriodCount> &counts) {
+        QStringList out;
+        for (const PeriodCount &c : counts)
+            out << QStringLiteral("%1 %2").arg(c.period).arg(c.count);
+        return out;
+    };
+    EXPECT_EQ(lines(lib.catalog.timeline(Period::Year)), (QStringList{"2022 1", "2023 3"}));
+    EXPECT_EQ(lines(lib.catalog.timeline(Period::Month)), (QStringList{"2022-12 1", "2023-05 2", "2023-09 1"}));
+    EXPECT_EQ(lines(lib.catalog.timeline(Period::Day)),
+              (QStringList{"2022-12-31 1", "2023-05-01 1", "2023-05-02 1", "2023-09-12 1"}));
+    Query q;
+    q.words = "paris";
+    EXPECT_EQ(lines(lib.catalog.timeline(Period::Month, q)), QStringList{"2023-05 2"});
+}
+
+TEST(Catalog, SearchesSurviveAsTextForSmartAlbums)
+{
+    Library lib;
+    fillLibrary(lib);
+    if (HasFatalFailure())
+        return;
+    for (const SearchCase &c : searchCases()) {
+        SCOPED_TRACE(c.name);
+        const std::optional<Query> back = queryFromJson(queryToJson(c.query));
+        ASSERT_TRUE(back);
+        EXPECT_EQ(Catalog::searchSql(*back), Catalog::searchSql(c.query));
+    }
+    for (const char *bad : {"", "[]", "{\"minRating\": 9}", "{\"pick\": \"maybe\"}", "{\"from\": \"soon\"}", "{"})
+        EXPECT_FALSE(queryFromJson(bad)) << bad;
+    EXPECT_TRUE(queryFromJson("{\"words\": \"x\", \"future\": 1}")) << "keys of a newer version are ignored";
+}
+
+TEST(Catalog, FingerprintsStayWithTheirPixels)
+{
+    Library lib;
+    fillLibrary(lib);
+    if (HasFatalFailure())
+        return;
+    const QString a = lib.pic("2023/paris1.jpg"), b = lib.pic("2023/rome.jpg");
+    ASSERT_TRUE(lib.catalog.setFingerprint(a, QByteArray("\x01\x02\x03\x04", 4)));
+    ASSERT_TRUE(lib.catalog.setFingerprint(b, QByteArray("\x05\x06", 2)));
+    EXPECT_FALSE(lib.catalog.setFingerprint(lib.pic("nothing.jpg"), QByteArray("x")));
+    // marks written and a move keep them
+    MarksChange c;
+    c.rating = 2;
+    ASSERT_TRUE(lib.catalog.setMarks({a}, c).failed.isEmpty());
+    ASSERT_TRUE(QFile::rename(a, lib.pic("moved.jpg")));
+    lib.catalog.rescan();
+    EXPECT_EQ(lib.catalog.record(lib.pic("moved.jpg"))->fingerprint, QByteArray("\x01\x02\x03\x04", 4));
+    // a file another program changed loses it
+    int rc = -1;
+    run("exiftool", {"-q", "-overwrite_original", "-XMP-dc:Creator=someone", b}, &rc);
+    ASSERT_EQ(rc, 0);
+    EXPECT_EQ(lib.catalog.rescan().updated, 1);
+    EXPECT_TRUE(lib.catalog.record(b)->fingerprint.isNull());
+}
+
 TEST(Catalog, DeletedOrRebuiltCatalogueGivesTheSameAnswers)
 {
     Library lib;
