@@ -37,6 +37,16 @@ void initExiv2()
     });
 }
 
+// exiv2's XMP toolkit keeps process-wide tables (the namespace registry,
+// written when a packet names a namespace it does not know) that are not
+// safe to read and write from several threads: every use of exiv2 here
+// holds this lock; the file reads and writes around it do not.
+std::recursive_mutex &exiv2Lock()
+{
+    static std::recursive_mutex lock;
+    return lock;
+}
+
 std::string nativeName(const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
@@ -363,6 +373,7 @@ bool writeIntoFile(const QString &path, const Marks &m, QString *why)
     }
     const QByteArray bytes = file.readAll();
     file.close();
+    std::unique_lock lock(exiv2Lock());
     Exiv2::Image::AutoPtr image =
         Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte *>(bytes.constData()), long(bytes.size()));
     if (!image.get()) {
@@ -428,6 +439,8 @@ bool writeIntoFile(const QString &path, const Marks &m, QString *why)
     }
     image->writeMetadata();
     const QByteArray out = bytesOf(*image);
+    image.reset();
+    lock.unlock();
     if (out.isEmpty()) {
         *why = QStringLiteral("exiv2 could not write the file.");
         return false;
@@ -437,6 +450,7 @@ bool writeIntoFile(const QString &path, const Marks &m, QString *why)
 
 bool writeSidecar(const QString &path, const Marks &m, QString *why)
 {
+    std::unique_lock lock(exiv2Lock());
     SidecarRead s = readSidecar(path);
     if (!s.exists && QFileInfo::exists(sidecarPath(path)) && QFileInfo(sidecarPath(path)).size() > 0) {
         // A sidecar we cannot parse is someone's data: not written over.
@@ -449,6 +463,8 @@ bool writeSidecar(const QString &path, const Marks &m, QString *why)
         *why = QStringLiteral("The XMP packet could not be made.");
         return false;
     }
+    s.xmp.clear();
+    lock.unlock();
     return WriteFileAtomically(sidecarPath(path), QByteArray::fromStdString(packet), FileAccess::Shared, why);
 }
 
@@ -694,10 +710,11 @@ FileFacts readFacts(const QString &path, bool video, bool mayHaveSidecar)
     const codec::Format format = codec::formatForExtension(ext);
     f.format = format == codec::Format::Unknown || format == codec::Format::Raw ? ext : codec::formatName(format);
 
+    const qint64 header = !video && format == codec::Format::Jpeg && f.hash ? file.jpegHeaderLength() : 0;
+    std::lock_guard lock(exiv2Lock());
     Found fromFile;
     if (!video) {
         try {
-            const qint64 header = format == codec::Format::Jpeg && f.hash ? file.jpegHeaderLength() : 0;
             Exiv2::Image::AutoPtr image =
                 header == 0 ? Exiv2::ImageFactory::open(nativeName(path))
                             : Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte *>(file.head.constData()),
