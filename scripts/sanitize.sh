@@ -20,10 +20,11 @@ FILTER="${2:-}"
 JOBS="${SANITIZE_JOBS:-$(nproc)}"
 
 # Tests of the threaded parts, for the thread sanitizer: the thumbnail
-# loader (engine and view), the filter engine's worker pool, the picture jobs
+# loader (engine and view), the catalogue (its index workers and model lanes),
+# the filter engine's worker pool, the picture jobs
 # (filter panel, quick adjustments), the undo snapshot writer, the batch runs,
 # the media player (all its shards).
-TSAN_TESTS='^(thumbs_tests|filters_tests|browse_window_tests|edit_filter_window_tests|undo_tests|share_batch_tests|media_player_tests(_[0-9]+)?)$'
+TSAN_TESTS='^(catalog_tests|models_tests|thumbs_tests|filters_tests|browse_window_tests|edit_filter_window_tests|undo_tests|share_batch_tests|media_player_tests(_[0-9]+)?)$'
 
 # GCC 12's -fsanitize=vptr (part of "undefined") miscompiles a call through a
 # pointer to member function of a class with two bases: the call reaches the
