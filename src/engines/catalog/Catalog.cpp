@@ -551,10 +551,36 @@ struct Catalog::Private {
         ftsDelete.reset();
         ftsInsert.reset();
         upsertStmt.reset();
+        {
+            std::lock_guard lock(readMutex);
+            if (reader) {
+                sqlite3_close_v2(reader);
+                reader = nullptr;
+            }
+        }
         if (db) {
             sqlite3_close_v2(db);
             db = nullptr;
         }
+    }
+
+    // Searches read through a connection of their own: with the journal
+    // (WAL) they see the last committed state and never wait for an index's
+    // transaction to end.
+    sqlite3 *reader = nullptr;
+    std::mutex readMutex; // every use of reader
+    void openReader()
+    {
+        std::lock_guard lock(readMutex);
+        const QByteArray name = QFile::encodeName(path);
+        if (sqlite3_open_v2(name.constData(), &reader, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
+            SQLITE_OK) {
+            sqlite3_close_v2(reader);
+            reader = nullptr;
+            return;
+        }
+        sqlite3_busy_timeout(reader, 10000);
+        sqlite3_exec(reader, "PRAGMA mmap_size = 268435456; PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
     }
 
     IndexResult run(const QStringList &folders, const QStringList &files, const IndexOptions &options);
@@ -591,6 +617,7 @@ OpenResult Catalog::open(const QString &path)
         r.error = QStringLiteral("The photo catalogue %1 cannot be opened: %2").arg(d->path, why);
         return r;
     }
+    d->openReader();
     r.ok = true;
     return r;
 }
@@ -1059,19 +1086,19 @@ IndexResult Catalog::Private::run(const QStringList &givenFolders, const QString
 
 qint64 Catalog::count()
 {
-    std::lock_guard lock(d->mutex);
-    if (!d->db)
+    std::lock_guard lock(d->readMutex);
+    if (!d->reader)
         return 0;
-    Stmt s(d->db, "SELECT count(*) FROM files");
+    Stmt s(d->reader, "SELECT count(*) FROM files");
     return s.step() == SQLITE_ROW ? s.integer(0) : 0;
 }
 
 std::optional<Record> Catalog::record(const QString &path)
 {
-    std::lock_guard lock(d->mutex);
-    if (!d->db)
+    std::lock_guard lock(d->readMutex);
+    if (!d->reader)
         return std::nullopt;
-    Stmt s(d->db, QStringLiteral("SELECT %1 FROM files WHERE path = ?").arg(QLatin1String(kRecordColumns)));
+    Stmt s(d->reader, QStringLiteral("SELECT %1 FROM files WHERE path = ?").arg(QLatin1String(kRecordColumns)));
     s.bind(1, QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
     if (s.step() != SQLITE_ROW)
         return std::nullopt;
@@ -1172,11 +1199,11 @@ QString Catalog::searchSql(const Query &query)
 
 QStringList Catalog::search(const Query &query)
 {
-    std::lock_guard lock(d->mutex);
+    std::lock_guard lock(d->readMutex);
     QStringList out;
-    if (!d->db)
+    if (!d->reader)
         return out;
-    Stmt s(d->db, searchSql(query));
+    Stmt s(d->reader, searchSql(query));
     while (s.step() == SQLITE_ROW)
         out << s.text(0);
     return out;
@@ -1184,15 +1211,15 @@ QStringList Catalog::search(const Query &query)
 
 QList<Record> Catalog::searchRecords(const Query &query)
 {
-    std::lock_guard lock(d->mutex);
+    std::lock_guard lock(d->readMutex);
     QList<Record> out;
-    if (!d->db)
+    if (!d->reader)
         return out;
     const QString where = whereClause(query);
     QString sql = QStringLiteral("SELECT %1 FROM files").arg(QLatin1String(kRecordColumns)) + where + orderBy(where);
     if (query.limit > 0)
         sql += QStringLiteral(" LIMIT %1").arg(query.limit);
-    Stmt s(d->db, sql);
+    Stmt s(d->reader, sql);
     while (s.step() == SQLITE_ROW)
         out << recordFrom(s);
     return out;
@@ -1203,11 +1230,11 @@ QList<PeriodCount> Catalog::timeline(Period period, const Query &query)
     const int length = period == Period::Year ? 4 : period == Period::Month ? 7 : 10;
     QString where = whereClause(query);
     where += (where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + QStringLiteral("taken IS NOT NULL");
-    std::lock_guard lock(d->mutex);
+    std::lock_guard lock(d->readMutex);
     QList<PeriodCount> out;
-    if (!d->db)
+    if (!d->reader)
         return out;
-    Stmt s(d->db, QStringLiteral("SELECT substr(taken, 1, %1) AS p, count(*) FROM files%2 GROUP BY p ORDER BY p")
+    Stmt s(d->reader, QStringLiteral("SELECT substr(taken, 1, %1) AS p, count(*) FROM files%2 GROUP BY p ORDER BY p")
                       .arg(length)
                       .arg(where));
     while (s.step() == SQLITE_ROW)
@@ -1295,10 +1322,10 @@ QList<TagCount> Catalog::tags()
 {
     std::map<QString, qint64> counts;
     {
-        std::lock_guard lock(d->mutex);
-        if (!d->db)
+        std::lock_guard lock(d->readMutex);
+        if (!d->reader)
             return {};
-        Stmt s(d->db, "SELECT keywords FROM files WHERE keywords <> ''");
+        Stmt s(d->reader, "SELECT keywords FROM files WHERE keywords <> ''");
         while (s.step() == SQLITE_ROW) {
             QSet<QString> mine;
             for (const QString &k : s.text(0).split(u'\n')) {
