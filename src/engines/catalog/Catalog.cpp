@@ -1029,8 +1029,9 @@ IndexResult Catalog::Private::run(const QStringList &givenFolders, const QString
     size_t received = 0;
     while (!work.empty()) {
         std::unique_lock lock(queueMutex);
-        queueReady.wait_for(lock, std::chrono::milliseconds(50),
-                            [&] { return !queue.empty() || running.load() == 0; });
+        // Workers say each result and their end: no timed wait is needed
+        // (and the thread sanitizer cannot follow the clock-based one).
+        queueReady.wait(lock, [&] { return !queue.empty() || running.load() == 0; });
         const bool finished = running.load() == 0;
         while (!queue.empty()) {
             batch.push_back(std::move(queue.front()));
