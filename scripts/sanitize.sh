@@ -190,7 +190,9 @@ run_address() {
 # std::mutex, i.e. the sanitizer stops seeing that thread's locking. So the
 # media files are made first by a run that reports nothing, and the cases
 # that start a server or a program (orvane-tool) are left to the address run.
-TSAN_SKIP_CASES='-Http/*:StreamErrors.*:HtmlAlbumBuild.*:FilterTool.*'
+# The catalogue's cases that run exiftool, sqlite3 or orvane-tool likewise;
+# its threaded index, moves, Cancel and marks set during a rescan stay.
+TSAN_SKIP_CASES='-Http/*:StreamErrors.*:HtmlAlbumBuild.*:FilterTool.*:CatalogMarks.*:CatalogTool.*:Catalog.Searches*:Catalog.Deleted*:Catalog.Rescan*:Catalog.Timeline*:Catalog.Fingerprints*:Catalog.Tags*:Catalog.Album*:Catalog.Nested*:Catalog.Damaged*:Catalog.Killed*'
 
 # Cases that start child processes themselves (the HTML album's checker and
 # unzip) after their threaded work: each runs in a process of its own, so

@@ -23,7 +23,6 @@
 
 #include <algorithm>
 #include <condition_variable>
-#include <deque>
 #include <map>
 #include <string>
 #include <thread>
@@ -882,7 +881,10 @@ IndexResult Catalog::Private::run(const QStringList &givenFolders, const QString
     // Workers read the files; this thread writes what they read.
     std::mutex queueMutex;
     std::condition_variable queueReady;
-    std::deque<std::pair<size_t, FileFacts>> queue;
+    // Each worker fills the slots of the files it took, then names them in
+    // `ready`; this thread takes the names under the lock and reads the slots.
+    std::vector<FileFacts> results(work.size());
+    std::vector<size_t> ready;
     std::atomic<size_t> next{0};
     std::atomic<int> running{0};
     int threads = options.threads > 0 ? options.threads : int(std::thread::hardware_concurrency());
@@ -900,10 +902,10 @@ IndexResult Catalog::Private::run(const QStringList &givenFolders, const QString
                     const size_t i = next++;
                     if (i >= work.size())
                         break;
-                    FileFacts f = readFacts(QFile::decodeName(QByteArray::fromStdString(work[i].path)), work[i].video,
-                                            work[i].sidecar);
+                    results[i] = readFacts(QFile::decodeName(QByteArray::fromStdString(work[i].path)),
+                                           work[i].video, work[i].sidecar);
                     std::lock_guard lock(queueMutex);
-                    queue.emplace_back(i, std::move(f));
+                    ready.push_back(i);
                     queueReady.notify_one();
                 }
                 std::lock_guard lock(queueMutex);
@@ -1031,13 +1033,13 @@ IndexResult Catalog::Private::run(const QStringList &givenFolders, const QString
         std::unique_lock lock(queueMutex);
         // Workers say each result and their end: no timed wait is needed
         // (and the thread sanitizer cannot follow the clock-based one).
-        queueReady.wait(lock, [&] { return !queue.empty() || running.load() == 0; });
-        const bool finished = running.load() == 0;
-        while (!queue.empty()) {
-            batch.push_back(std::move(queue.front()));
-            queue.pop_front();
-        }
+        queueReady.wait(lock, [&] { return !ready.empty() || running.load() == 0; });
+        const bool finished = running.load() == 0 && ready.empty();
+        std::vector<size_t> taken;
+        taken.swap(ready);
         lock.unlock();
+        for (size_t i : taken)
+            batch.emplace_back(i, std::move(results[i]));
         if (!batch.empty())
             progress.path = batch.back().second.path;
         const size_t pendingCount = batch.size();
@@ -1049,7 +1051,7 @@ IndexResult Catalog::Private::run(const QStringList &givenFolders, const QString
             if (options.progress)
                 options.progress(progress);
         }
-        if (finished && queue.empty())
+        if (finished)
             break;
     }
     for (std::thread &t : workers)

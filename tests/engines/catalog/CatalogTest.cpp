@@ -779,12 +779,14 @@ TEST(Catalog, MarksSetWhileARescanRunsStay)
     lib.open();
     ASSERT_EQ(lib.catalog.index({lib.pics()}).added, 120);
     for (int round = 0; round < 3; ++round) {
-        // Every file changed by another program: the rescan reads them all.
-        int rc = -1;
-        run("exiftool", {"-q", "-overwrite_original", "-r", QStringLiteral("-XMP-dc:Creator=round %1").arg(round),
-                         lib.pics()},
-            &rc);
-        ASSERT_EQ(rc, 0);
+        // Every file looks changed: the rescan reads them all. (No child
+        // process here, so the thread sanitizer can follow this test.)
+        for (const QString &f : files) {
+            QFile file(f);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-600 * (round + 1)),
+                                         QFileDevice::FileModificationTime));
+        }
         IndexResult scanned;
         std::thread scan([&] {
             IndexOptions o;
