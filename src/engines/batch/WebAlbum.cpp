@@ -136,9 +136,13 @@ QString webPageText(const WebPage &page)
             anchor += " data-original=\"" + webText(linkTo(p.original)) + "\"";
         anchor += QStringLiteral(" data-width=\"%1\" data-height=\"%2\">").arg(s.width()).arg(s.height());
         l << anchor;
-        l << "<img src=\"" + thumb + "\" srcset=\"" + thumb + " " + QString::number(t.width()) + "w, " + screen + " " +
-                 QString::number(s.width()) + "w\" sizes=\"" + sizes + "\" width=\"" + QString::number(t.width()) +
-                 "\" height=\"" + QString::number(t.height()) + "\" alt=\"" + webText(p.alt) +
+        // A screen copy no wider than the thumbnail (a small picture) offers nothing more.
+        QString srcset;
+        if (s.width() > t.width())
+            srcset = " srcset=\"" + thumb + " " + QString::number(t.width()) + "w, " + screen + " " +
+                     QString::number(s.width()) + "w\" sizes=\"" + sizes + "\"";
+        l << "<img src=\"" + thumb + "\"" + srcset + " width=\"" + QString::number(t.width()) + "\" height=\"" +
+                 QString::number(t.height()) + "\" alt=\"" + webText(p.alt) +
                  "\" loading=\"lazy\" decoding=\"async\">";
         l << "</a>";
         // The details the viewer shows under the picture.
@@ -238,6 +242,15 @@ bool swapFolder(const QString &fresh, const QString &target, QString *error)
     if (earlier)
         QDir(aside).removeRecursively();
     return true;
+}
+
+// Descriptions cameras write into every picture: they say nothing of it.
+bool cameraDefaultText(const QString &caption)
+{
+    static const QStringList defaults{"OLYMPUS DIGITAL CAMERA", "SONY DSC", "DIGITAL CAMERA",
+                                      "KODAK Digital Still Camera", "Exif_JPEG_PICTURE", "DCIM", "SAMSUNG"};
+    const QString t = caption.trimmed();
+    return defaults.contains(t, Qt::CaseInsensitive);
 }
 
 struct Made {
@@ -397,7 +410,7 @@ AlbumResult buildWebAlbum(const AlbumOptions &o, const Progress &progress, const
         p.thumbnailSize = m.thumbnailSize;
         p.screenSize = m.screenSize;
         const metadata::Summary &s = m.summary;
-        p.caption = s.caption.trimmed();
+        p.caption = cameraDefaultText(s.caption) ? QString() : s.caption.trimmed();
         p.alt = p.caption.isEmpty() ? QFileInfo(o.pictures[i]).completeBaseName() : p.caption;
         if (s.dateTaken.isValid()) {
             p.dateText = s.dateTaken.toString(QStringLiteral("yyyy-MM-dd HH:mm"));

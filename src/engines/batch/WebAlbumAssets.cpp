@@ -47,7 +47,7 @@ main { padding: 0 var(--gap) var(--gap); }
 
 .viewer {
   position: fixed; inset: 0; z-index: 10; display: flex; flex-direction: column;
-  background: rgba(8, 8, 10, .96); color: #eee; outline: none;
+  background: #0b0b0d; color: #eee; outline: none;
 }
 .viewer[hidden] { display: none; }
 .viewer .stage { flex: 1 1 auto; min-height: 0; display: flex; align-items: center; justify-content: center; padding: 48px 8px 8px; }
@@ -68,7 +68,6 @@ main { padding: 0 var(--gap) var(--gap); }
 .viewer .close { top: 0; right: 0; background: transparent; }
 .viewer .previous { left: 8px; top: calc(50% - 24px); }
 .viewer .next { right: 8px; top: calc(50% - 24px); }
-@media (hover: none) { .viewer .previous, .viewer .next { display: none; } }
 )CSS");
 }
 
