@@ -267,6 +267,8 @@ struct Made {
 AlbumResult buildWebAlbum(const AlbumOptions &o, const Progress &progress, const std::atomic<bool> *cancel)
 {
     AlbumResult r;
+    r.perRow = o.perRow; // the classic pages' layout, kept for the next classic album
+    r.perColumn = o.perColumn;
     const auto failed = [&r](AlbumOutcome outcome, const QString &error) {
         r.outcome = outcome;
         r.error = error;
