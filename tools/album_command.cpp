@@ -35,6 +35,7 @@ int html(const QStringList &args)
             if (a == "--style") {
                 if (v != "classic" && v != "modern") {
                     tool::err("orvane-tool album html: --style is classic or modern");
+                    tool::err(kUsage);
                     return 2;
                 }
                 modern = v == "modern";
