@@ -92,6 +92,11 @@ QByteArray webAlbumScript()
   var next = viewer.querySelector('.next');
   var closer = viewer.querySelector('.close');
   var current = -1, pushed = false, ahead = {};
+  // While the viewer is open the page behind it takes neither focus nor clicks.
+  var behind = Array.prototype.slice.call(document.querySelectorAll('body > header, body > main'));
+  function setBehind(inert) {
+    behind.forEach(function (e) { e.inert = inert; if (inert) e.setAttribute('aria-hidden', 'true'); else e.removeAttribute('aria-hidden'); });
+  }
 
   function fromHash() {
     var m = /^#photo-([0-9]+)$/.exec(window.location.hash);
@@ -130,6 +135,7 @@ QByteArray webAlbumScript()
     previous.disabled = i === 0;
     next.disabled = i === links.length - 1;
     viewer.hidden = false;
+    setBehind(true);
     document.documentElement.classList.add('viewing');
     preload(i + 1);
     preload(i - 1);
@@ -141,6 +147,7 @@ QByteArray webAlbumScript()
     viewer.hidden = true;
     image.removeAttribute('src');
     document.documentElement.classList.remove('viewing');
+    setBehind(false);
     back.focus();
   }
   function address(i) {

@@ -268,6 +268,9 @@ def viewer_checks(d, url, caption, f, shot=None):
                     "i.querySelectorAll('script, b').length, i.textContent]")
         f.check(info[0] == caption and info[1] == 0, "the caption shows as text, escaped", info)
         f.check(len(info[2]) > len(caption), "the date, camera and exposure show under it", info[2])
+    d.keys("Tab", "Tab", "Tab", "Tab", "Tab")
+    f.check(d.js("return document.getElementById('viewer').contains(document.activeElement)"),
+            "Tab stays in the viewer while it is open")
     if shot:
         d.screenshot(shot)
     d.keys("ArrowRight")
