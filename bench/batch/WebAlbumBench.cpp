@@ -42,6 +42,14 @@ double runMogrify(const QStringList &args, const QStringList &files)
     QElapsedTimer clock;
     clock.start();
     QProcess p;
+    // ImageMagick's OpenMP threads wait for work by spinning; on a shared,
+    // loaded machine that spinning takes the cores from the threads that
+    // work, and mogrify grows many times slower than it is. Waiting
+    // passively costs it nothing on an idle machine.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!environment.contains("OMP_WAIT_POLICY"))
+        environment.insert("OMP_WAIT_POLICY", "PASSIVE");
+    p.setProcessEnvironment(environment);
     p.start("mogrify", args + files);
     if (!p.waitForFinished(1800000) || p.exitCode() != 0) {
         std::fprintf(stderr, "mogrify failed: %s\n", p.readAllStandardError().constData());
