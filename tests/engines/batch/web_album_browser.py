@@ -13,7 +13,8 @@ disk, background services are off, and every request that would leave goes
 to a proxy on 127.0.0.1:9, where nothing listens, so it fails at once.
 
 Prints one line per check and "N passed, N failed" at the end; exits 1 when a
-check failed, 77 (skipped) only when chromium or chromedriver is missing."""
+check failed, 77 (skipped) when chromium or chromedriver is missing and the
+checks without a browser passed."""
 import base64
 import json
 import os
@@ -370,11 +371,14 @@ def main(argv):
     shots = argv[argv.index("--screenshots") + 1] if "--screenshots" in argv else None
     chromium = shutil.which("chromium") or shutil.which("chromium-browser")
     chromedriver = shutil.which("chromedriver")
-    if not chromium or not chromedriver:
-        print("SKIPPED: chromium and chromedriver are needed (Debian: chromium chromium-driver)")
-        return SKIPPED
     f = Failures()
     static_checks(page, f)
+    if not chromium or not chromedriver:
+        print("%d passed, %d failed" % (f.passed, f.failed))
+        if f.failed:
+            return 1
+        print("SKIPPED: the checks in the browser need chromium and chromedriver (Debian: chromium chromium-driver)")
+        return SKIPPED
     url = "file://" + urllib.parse.quote(page)
     with tempfile.TemporaryDirectory(prefix="web-album-chromium-") as profile:
         d = Driver(chromium, chromedriver, profile)
