@@ -35,6 +35,8 @@ PACKAGES=(
   dbus-daemon dbus-bin gnome-keyring
   # reading printed PDF files in the print tests (pdftotext, pdfinfo, pdftoppm)
   poppler-utils
+  # the modern web album checked in headless Chromium (chromedriver) and by html5lib
+  chromium chromium-driver python3-html5lib
   # desktop integration checks (launcher and metainfo validation)
   desktop-file-utils appstream
 )

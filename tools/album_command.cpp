@@ -18,17 +18,30 @@ using namespace orvane;
 
 namespace {
 
+const char kUsage[] = "usage: orvane-tool album html FOLDER OUTDIR [--style classic|modern] [--per-page N] [--title T]\n"
+                      "       [--description D] [--web] [--zip FILE]";
+
 int html(const QStringList &args)
 {
     QStringList rest = args;
     int perPage = 0;
-    QString title, zip;
-    bool web = false;
+    QString title, zip, description;
+    bool web = false, modern = false;
     for (int k = 0; k < rest.size();) {
         const QString a = rest[k];
-        if ((a == "--per-page" || a == "--title" || a == "--zip") && k + 1 < rest.size()) {
+        if ((a == "--per-page" || a == "--title" || a == "--zip" || a == "--style" || a == "--description") &&
+            k + 1 < rest.size()) {
             const QString v = rest[k + 1];
-            if (a == "--per-page") {
+            if (a == "--style") {
+                if (v != "classic" && v != "modern") {
+                    tool::err("orvane-tool album html: --style is classic or modern");
+                    tool::err(kUsage);
+                    return 2;
+                }
+                modern = v == "modern";
+            } else if (a == "--description") {
+                description = v;
+            } else if (a == "--per-page") {
                 bool ok = false;
                 perPage = v.toInt(&ok);
                 if (!ok || perPage <= 0) {
@@ -46,14 +59,14 @@ int html(const QStringList &args)
             rest.remove(k);
         } else if (a.startsWith("--") || (a.startsWith('-') && a.size() > 1)) {
             tool::err("orvane-tool album html: unknown option " + a);
-            tool::err("usage: orvane-tool album html FOLDER OUTDIR [--per-page N] [--title T] [--web] [--zip FILE]");
+            tool::err(kUsage);
             return 2;
         } else {
             ++k;
         }
     }
     if (rest.size() != 2) {
-        tool::err("usage: orvane-tool album html FOLDER OUTDIR [--per-page N] [--title T] [--web] [--zip FILE]");
+        tool::err(kUsage);
         return 2;
     }
     const QDir folder(rest[0]);
@@ -76,7 +89,9 @@ int html(const QStringList &args)
     o.title = title.isEmpty() ? QFileInfo(folder.absolutePath()).fileName() : title;
     o.localUse = !web;
     o.zipPath = zip;
-    if (perPage > 0) {
+    o.style = modern ? batch::AlbumStyle::Modern : batch::AlbumStyle::Classic;
+    o.description = description;
+    if (perPage > 0 && !modern) {
         // The thumbnail size whose rows and columns give the most pictures a
         // page, N at most (more columns first).
         int columns = 1, rows = 1;
@@ -94,15 +109,21 @@ int html(const QStringList &args)
     batch::AlbumResult r;
     {
         tool::ProgressLine progress;
-        r = batch::buildAlbum(o, [&progress](int done, int total, const QString &) {
-            progress.show(QStringLiteral("thumbnails %1 / %2").arg(done).arg(total));
+        r = batch::buildAlbum(o, [&progress, modern](int done, int total, const QString &) {
+            progress.show(QStringLiteral("%1 %2 / %3").arg(modern ? "pictures" : "thumbnails").arg(done).arg(total));
         });
     }
     if (!r.ok()) {
         tool::err("orvane-tool album html: " + r.error);
         return 1;
     }
-    tool::out(QStringLiteral("%1 pictures, %2 thumbnails, %3 pages (%4 x %5 a page): %6")
+    if (modern)
+        tool::out(QStringLiteral("%1 pictures, %2 in the album: %3")
+                      .arg(pictures.size())
+                      .arg(r.added)
+                      .arg(QDir::toNativeSeparators(o.pagePath)));
+    else
+        tool::out(QStringLiteral("%1 pictures, %2 thumbnails, %3 pages (%4 x %5 a page): %6")
                   .arg(pictures.size())
                   .arg(r.added)
                   .arg(r.pages)
@@ -213,17 +234,20 @@ int run(const QStringList &args)
         return html(args.mid(1));
     if (!args.isEmpty() && (args[0] == "add" || args[0] == "list"))
         return albums(args);
-    tool::err("usage: orvane-tool album html FOLDER OUTDIR [--per-page N] [--title T] [--web] [--zip FILE]");
+    tool::err(kUsage);
     tool::err("       orvane-tool album list [--root DIR] [ALBUM] | album add [--root DIR] ALBUM FILE...");
     return 2;
 }
 
 const bool registered = tool::registerCommand(
     {"album",
-     "album html FOLDER OUTDIR [--per-page N] [--title T] [--web] [--zip FILE]\n"
+     "album html FOLDER OUTDIR [--style classic|modern] [--per-page N] [--title T] [--description D]\n"
+     "           [--web] [--zip FILE]\n"
      "    HTML album of the pictures of FOLDER: OUTDIR/index.htm and further pages, thumbnails in\n"
      "    OUTDIR/QLRZ_ThumbNails; N pictures a page at most (30 by default); --web links the\n"
-     "    pictures by name instead of their place on this computer\n"
+     "    pictures by name instead of their place on this computer. --style modern: one page\n"
+     "    OUTDIR/index.htm with a grid that fits any screen and a full-screen viewer, thumbnails,\n"
+     "    screen-size copies (and with --web the pictures) in OUTDIR/index_album\n"
      "  album list [--root DIR] [ALBUM]\n"
      "    the photo albums of the root folder DIR (the current folder by default), or an album's\n"
      "    pictures, one a line\n"

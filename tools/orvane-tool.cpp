@@ -105,30 +105,22 @@ int main(int argc, char **argv)
     // Pictures and fonts need a Gui application; no window is ever shown.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStringList given;
+    // Qt sees only the program's name: it would take the options it knows
+    // (-platform, --style, -reverse...) out of the arguments and act on them,
+    // while --style is an option of ours (album html) and every command
+    // refuses the options it does not know itself.
+    QStringList args;
     for (int i = 1; i < argc; ++i)
-        given << QString::fromLocal8Bit(argv[i]);
+        args << QString::fromLocal8Bit(argv[i]);
+    int qtArgc = argc > 0 ? 1 : 0;
     std::unique_ptr<QCoreApplication> app;
     if (command && !command->gui)
-        app = std::make_unique<QCoreApplication>(argc, argv);
+        app = std::make_unique<QCoreApplication>(qtArgc, argv);
     else
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    QStringList args = QCoreApplication::arguments().mid(1);
+        app = std::make_unique<QGuiApplication>(qtArgc, argv);
     if (args.isEmpty() || args.first() == "--help" || args.first() == "-h") {
         printHelp();
         return args.isEmpty() ? 2 : 0;
-    }
-    // Qt takes the options it knows (-platform, --style, -reverse...) out
-    // of the arguments and acts on them; none of them is an option of ours,
-    // and one silently taken would look accepted.
-    if (args.size() != given.size()) {
-        QStringList taken = given;
-        for (const QString &kept : std::as_const(args))
-            taken.removeOne(kept);
-        err("orvane-tool: unknown option " + taken.join(' '));
-        if (command)
-            err("usage: orvane-tool " + command->usage.section('\n', 0, 0).trimmed());
-        return 2;
     }
     const QString commandName = args.takeFirst();
     if (const Command *c = findCommand(commandName))

@@ -135,8 +135,12 @@ void MakeTabAreas(TOrvane1 &window, models::Models &models)
         FileTypes types = w->Types;
         types.SelectAllPictureTypes();
         m->albums.setIconTest([types](const QString &path) { return types.ExtInFilter(UpperFileExt(path).trimmed()); });
+        // Read on a worker while the window is made and drawn; the first
+        // use of the albums waits for it.
         const QString path = albumsPath(*w);
-        tellOpenProblem(path, m->albums.open(path));
+        m->albums.openInBackground(path, [path](const organizer::OrganizerStore::OpenResult &opened) {
+            tellOpenProblem(path, opened);
+        });
     };
     window.Upcalls.closeStores = [m] { m->albums.close(); };
     window.Upcalls.tablesReplacing = [m](const QStringList &files) { m->albums.tablesReplacing(files); };

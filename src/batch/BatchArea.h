@@ -135,6 +135,8 @@ public:
     QGroupBox *RDUSE = nullptr;
     QRadioButton *RDUSE1 = nullptr, *RDUSE2 = nullptr;
     QComboBox *CMBCLRB = nullptr, *CMBCLRT = nullptr;
+    QComboBox *CMBSTYLE = nullptr;          // classic pages or the modern web page
+    QLineEdit *EditDescription = nullptr;   // the modern page's text under its title
     QMenu *PopupMenu5 = nullptr;
     QAction *MenuItem21 = nullptr, *MenuItem22 = nullptr;
     QProgressBar *BatchProgress = nullptr; // in the status bar while a run goes on
@@ -167,6 +169,7 @@ private:
     void previewAdjustment(TTrackBar *track, int k);
     void keepPreview();
     void BuildHtmlOptions(QWidget *parent); // BatchHtml.cpp
+    void HtmlStyleChanged();                // the settings that apply to the chosen style
     void setMode(const QString &mode);
     void failCheck(const QString &text, QWidget *focus);
     // Runs work on a worker thread with the progress bar; finished runs on

@@ -66,6 +66,15 @@ void BatchArea::BuildHtmlOptions(QWidget *parent)
     Edit5 = makeControl<QLineEdit>(Panel7, "Edit5", "Thumbnail height", "Height of the thumbnails in pixels (50 to 750)");
     Edit6 = makeControl<QLineEdit>(Panel7, "Edit6", "Thumbnail width", "Width of the thumbnails in pixels (50 to 600)");
     form->addRow("Title:", Edit7);
+    CMBSTYLE = makeControl<QComboBox>(Panel7, "CMBSTYLE", "Album style",
+                                      "Classic pages of thumbnail tables, or one page with a grid that fits any "
+                                      "screen and a full-screen viewer");
+    CMBSTYLE->addItem("Classic pages", int(orvane::batch::AlbumStyle::Classic));
+    CMBSTYLE->addItem("Modern web page", int(orvane::batch::AlbumStyle::Modern));
+    form->addRow("Style:", CMBSTYLE);
+    EditDescription = makeControl<QLineEdit>(Panel7, "EditDescription", "Album description",
+                                             "Text under the title of the modern page");
+    form->addRow("Description:", EditDescription);
     auto *sizes = new QHBoxLayout;
     auto *heightLabel = new QLabel("Height:", Panel7);
     heightLabel->setBuddy(Edit5);
@@ -112,11 +121,23 @@ void BatchArea::BuildHtmlOptions(QWidget *parent)
     form->addRow(CHKZIP);
     Edit6->setText(HPWIDTH);
     Edit5->setText(HPHEIGHT);
+    connect(CMBSTYLE, &QComboBox::currentIndexChanged, this, [this] { HtmlStyleChanged(); });
+    HtmlStyleChanged();
     for (QRadioButton *use : {RDUSE1, RDUSE2})
         connect(use, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
                 RDBTHTMLClick();
         });
+}
+
+void BatchArea::HtmlStyleChanged()
+{
+    // The modern page has sizes and colours of its own (and follows the
+    // viewer's light or dark setting); the classic pages have no description.
+    const bool modern = CMBSTYLE->currentData().toInt() == int(orvane::batch::AlbumStyle::Modern);
+    for (QWidget *w : std::initializer_list<QWidget *>{Edit5, Edit6, CHKASPECTRATIO, CMBCLRB, CMBCLRT})
+        w->setEnabled(!modern);
+    EditDescription->setEnabled(modern);
 }
 
 void BatchArea::WriteHtmlAlbum()
@@ -169,6 +190,8 @@ void BatchArea::BuildHtmlAlbum()
     TOPATH = cut >= 0 ? location.left(cut) : QString();
 
     orvane::batch::AlbumOptions o;
+    o.style = orvane::batch::AlbumStyle(CMBSTYLE->currentData().toInt());
+    o.description = EditDescription->text();
     o.pictures = BatchFiles();
     o.pagePath = location.trimmed();
     o.title = PAGE_TITLE;

@@ -460,13 +460,18 @@ void ThumbsArea::created()
 void ThumbsArea::started()
 {
     // The albums the album view offers follow the albums model.
-    setAlbumChoices(M.albums.albumNames());
     connect(&M.albums, &orvane::models::AlbumsModel::listsChanged, this,
             [this] { setAlbumChoices(M.albums.albumNames()); });
     try {
         LoadThumbNails();
     } catch (...) {
     }
+}
+
+void ThumbsArea::shown()
+{
+    // Once the window is drawn: the albums are read meanwhile.
+    setAlbumChoices(M.albums.albumNames());
 }
 
 void ThumbsArea::activated()

@@ -34,6 +34,7 @@ public:
     void connectAreas() override;
     void created() override;
     void started() override;
+    void shown() override;
     void activated() override;
     // The window closes: a caption or keywords typed into the information
     // panel and not saved are offered for saving.

@@ -2,7 +2,9 @@
 
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QFutureWatcher>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace orvane::models {
 
@@ -20,22 +22,64 @@ AlbumsModel::AlbumsModel(QObject *parent)
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, m_settle, qOverload<>(&QTimer::start));
 }
 
-AlbumsModel::~AlbumsModel() = default;
+AlbumsModel::~AlbumsModel()
+{
+    // The worker writes into the store: it ends before the store does.
+    if (m_loading.isValid())
+        m_loading.waitForFinished();
+}
 
 OrganizerStore::OpenResult AlbumsModel::open(const QString &path)
 {
+    ready();
     m_path = path;
-    const OrganizerStore::OpenResult opened = m_store.open(path);
+    const OrganizerStore::OpenResult result = m_store.open(path);
+    opened();
+    return result;
+}
+
+void AlbumsModel::openInBackground(const QString &path, OpenDone done)
+{
+    ready();
+    m_path = path;
+    m_loadingDone = std::move(done);
+    // Until ready() takes the result, only the worker touches the store.
+    OrganizerStore *store = &m_store;
+    m_loading = QtConcurrent::run([store, path] { return store->open(path); });
+    // Nobody may ask before the read ends: the watch starts then all the same.
+    auto *ended = new QFutureWatcher<OrganizerStore::OpenResult>(this);
+    connect(ended, &QFutureWatcherBase::finished, this, [this, ended] {
+        ended->deleteLater();
+        ready();
+    });
+    ended->setFuture(m_loading);
+}
+
+OrganizerStore &AlbumsModel::ready()
+{
+    if (!m_loading.isValid())
+        return m_store;
+    const OrganizerStore::OpenResult result = m_loading.result();
+    m_loading = {};
+    opened();
+    if (OpenDone done = std::exchange(m_loadingDone, {}))
+        // Not inside the read that waited: done may show a message.
+        QTimer::singleShot(0, this, [done, result] { done(result); });
+    return m_store;
+}
+
+void AlbumsModel::opened()
+{
     m_treesValid = false;
     m_albumNamesValid = false;
     watch();
-    return opened;
 }
 
 QString AlbumsModel::fileName() const { return m_path; }
 
 void AlbumsModel::close()
 {
+    ready();
     m_settle->stop();
     if (!m_watcher->files().isEmpty())
         m_watcher->removePaths(m_watcher->files());
@@ -48,12 +92,14 @@ void AlbumsModel::close()
 
 void AlbumsModel::tablesReplacing(const QStringList &files)
 {
+    ready();
     if (m_store.isOpen() && files.contains(m_store.table().FileName()))
         close();
 }
 
 OrganizerStore::OpenResult AlbumsModel::tablesReplaced(const QStringList &files)
 {
+    ready();
     if (m_store.isOpen() || m_path.isEmpty() || !files.contains(m_path))
         return {};
     const OrganizerStore::OpenResult opened = open(m_path);
@@ -74,6 +120,7 @@ void AlbumsModel::watch()
 
 void AlbumsModel::checkForOutsideChange()
 {
+    ready();
     if (!m_store.isOpen())
         return;
     watch();
@@ -132,10 +179,10 @@ AlbumsModel::Batch::~Batch()
 
 QStringList AlbumsModel::albumNames()
 {
-    if (!m_store.isOpen())
+    if (!ready().isOpen())
         return {};
     if (!m_albumNamesValid) {
-        m_albumNames = m_store.albumNames();
+        m_albumNames = ready().albumNames();
         m_albumNamesValid = true;
     }
     return m_albumNames;
@@ -143,17 +190,17 @@ QStringList AlbumsModel::albumNames()
 
 QList<AlbumPicture> AlbumsModel::albumPictures(const QString &album, const PictureTest &isPicture)
 {
-    return m_store.isOpen() ? m_store.albumPictures(album, isPicture) : QList<AlbumPicture>();
+    return ready().isOpen() ? ready().albumPictures(album, isPicture) : QList<AlbumPicture>();
 }
 
 QList<AlbumHeader> AlbumsModel::albumHeaders()
 {
-    return m_store.isOpen() ? m_store.albumHeaders() : QList<AlbumHeader>();
+    return ready().isOpen() ? ready().albumHeaders() : QList<AlbumHeader>();
 }
 
 QStringList AlbumsModel::listEntries(int kind, const QString &list)
 {
-    return m_store.isOpen() ? m_store.listEntryPaths(kind, list) : QStringList();
+    return ready().isOpen() ? ready().listEntryPaths(kind, list) : QStringList();
 }
 
 void AlbumsModel::setIconTest(const PictureTest &canBeIcon)
@@ -164,42 +211,42 @@ void AlbumsModel::setIconTest(const PictureTest &canBeIcon)
 
 OrganizerTrees AlbumsModel::trees()
 {
-    if (!m_store.isOpen())
+    if (!ready().isOpen())
         return {};
     if (!m_treesValid) {
-        m_trees = m_store.buildTrees(m_iconTest);
+        m_trees = ready().buildTrees(m_iconTest);
         m_treesValid = true;
     }
     return m_trees;
 }
 
-bool AlbumsModel::findRecord(int id, RecordView *view) { return m_store.isOpen() && m_store.findRecord(id, view); }
+bool AlbumsModel::findRecord(int id, RecordView *view) { return ready().isOpen() && ready().findRecord(id, view); }
 
 bool AlbumsModel::findByPath(const QString &recordType, const QString &path, RecordView *view)
 {
-    return m_store.isOpen() && m_store.findByPath(recordType, path, view);
+    return ready().isOpen() && ready().findByPath(recordType, path, view);
 }
 
 bool AlbumsModel::nameInUse(const QString &recordType, const QString &name, const QString &listName, int excludeId)
 {
-    return m_store.isOpen() && m_store.nameInUse(recordType, name, listName, excludeId);
+    return ready().isOpen() && ready().nameInUse(recordType, name, listName, excludeId);
 }
 
-bool AlbumsModel::groupInUse(const QString &group) { return m_store.isOpen() && m_store.groupInUse(group); }
+bool AlbumsModel::groupInUse(const QString &group) { return ready().isOpen() && ready().groupInUse(group); }
 
 bool AlbumsModel::recordExists(const QString &recordType, const QString &name)
 {
-    return m_store.isOpen() && m_store.recordExists(recordType, name);
+    return ready().isOpen() && ready().recordExists(recordType, name);
 }
 
-bool AlbumsModel::isEmpty() { return !m_store.isOpen() || m_store.table().IsEmpty(); }
+bool AlbumsModel::isEmpty() { return !ready().isOpen() || ready().table().IsEmpty(); }
 
 AlbumsModel::Ends AlbumsModel::endsByName()
 {
     Ends ends;
     if (isEmpty())
         return ends;
-    auto &t = m_store.table();
+    auto &t = ready().table();
     const QString order = t.IndexFieldNames();
     t.setIndexFieldNames("Name");
     t.First();
@@ -215,7 +262,7 @@ AlbumsModel::Ends AlbumsModel::endsByName()
 
 void AlbumsModel::read(const std::function<void(OrganizerStore &)> &reader)
 {
-    if (m_store.isOpen())
+    if (ready().isOpen())
         reader(m_store);
 }
 
@@ -225,7 +272,7 @@ bool AlbumsModel::addEntry(const QString &entryCode, const QString &path, const 
                            const QString &description, const QString &priority, const QString &group,
                            const QString &stamp)
 {
-    const bool added = m_store.addEntry(entryCode, path, listName, description, priority, group, stamp);
+    const bool added = ready().addEntry(entryCode, path, listName, description, priority, group, stamp);
     if (added)
         announce(false);
     return added;
@@ -234,7 +281,7 @@ bool AlbumsModel::addEntry(const QString &entryCode, const QString &path, const 
 OrganizerStore::MoveResult AlbumsModel::moveEntries(const QList<int> &ids, const QString &targetList, int targetKind,
                                                     bool copy)
 {
-    OrganizerStore::MoveResult result = m_store.moveEntries(ids, targetList, targetKind, copy);
+    OrganizerStore::MoveResult result = ready().moveEntries(ids, targetList, targetKind, copy);
     if (!result.done.isEmpty())
         announce(false);
     return result;
@@ -242,14 +289,14 @@ OrganizerStore::MoveResult AlbumsModel::moveEntries(const QList<int> &ids, const
 
 bool AlbumsModel::saveRecord(const QString &name, const RecordDetails &details)
 {
-    const bool updated = m_store.saveRecord(name, details);
+    const bool updated = ready().saveRecord(name, details);
     announce(isHeaderRecordType(details.recordType));
     return updated;
 }
 
 bool AlbumsModel::updateRecord(int id, const RecordDetails &details)
 {
-    const bool updated = m_store.updateRecord(id, details);
+    const bool updated = ready().updateRecord(id, details);
     if (updated)
         announce(true); // a list's name may have changed
     return updated;
@@ -257,7 +304,7 @@ bool AlbumsModel::updateRecord(int id, const RecordDetails &details)
 
 int AlbumsModel::renameGroup(const QString &oldName, const QString &newName)
 {
-    const int moved = m_store.renameGroup(oldName, newName);
+    const int moved = ready().renameGroup(oldName, newName);
     if (moved > 0)
         announce(false);
     return moved;
@@ -265,15 +312,15 @@ int AlbumsModel::renameGroup(const QString &oldName, const QString &newName)
 
 void AlbumsModel::deleteList(const QString &headerCode, const QString &name)
 {
-    m_store.deleteList(headerCode, name);
+    ready().deleteList(headerCode, name);
     announce(true);
 }
 
 bool AlbumsModel::deleteRecord(int id)
 {
     RecordView view;
-    const bool header = m_store.findRecord(id, &view) && isHeaderRecordType(view.recordType);
-    const bool deleted = m_store.deleteRecord(id);
+    const bool header = ready().findRecord(id, &view) && isHeaderRecordType(view.recordType);
+    const bool deleted = ready().deleteRecord(id);
     if (deleted)
         announce(header);
     return deleted;
@@ -281,19 +328,19 @@ bool AlbumsModel::deleteRecord(int id)
 
 void AlbumsModel::deleteAll()
 {
-    m_store.deleteAll();
+    ready().deleteAll();
     announce(true);
 }
 
 void AlbumsModel::sortBy(const QString &indexFieldNames)
 {
-    m_store.sortBy(indexFieldNames);
+    ready().sortBy(indexFieldNames);
     announce(true); // the album choices follow the table's order
 }
 
 void AlbumsModel::change(const std::function<void(OrganizerStore &)> &writer)
 {
-    if (!m_store.isOpen())
+    if (!ready().isOpen())
         return;
     writer(m_store);
     announce(true);

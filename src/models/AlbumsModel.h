@@ -11,6 +11,7 @@
 // and the views follow; a write never replaces a file it did not read.
 #include "engines/albums/OrganizerStore.h"
 
+#include <QFuture>
 #include <QObject>
 
 #include <functional>
@@ -29,7 +30,14 @@ public:
     // Opens the table at path, or starts an empty one when there is none.
     // An unreadable file is set aside (never deleted) and said in the result.
     organizer::OrganizerStore::OpenResult open(const QString &path);
-    bool isOpen() const { return m_store.isOpen(); }
+    // The same, read on a worker thread: the program's start does not wait
+    // for a large table before its window is drawn. Every use of the model
+    // (reads, changes, close) waits until the table is read, so nothing
+    // sees a half-read table or an empty one in its place. done runs on
+    // this thread afterwards, from the event loop, with what open() returns.
+    using OpenDone = std::function<void(const organizer::OrganizerStore::OpenResult &)>;
+    void openInBackground(const QString &path, OpenDone done);
+    bool isOpen() { return ready().isOpen(); }
     QString fileName() const;
     // Writes what is pending and closes (the program's close).
     void close();
@@ -66,7 +74,7 @@ public:
     // above (a package of an album, a check of the file): reading only; a
     // change goes through change() or the routines below, which announce it.
     void read(const std::function<void(organizer::OrganizerStore &)> &reader);
-    organizer::OrganizerStore &store() { return m_store; }
+    organizer::OrganizerStore &store() { return ready(); }
 
     // ---- Changes: each is written when made and announced after.
     bool addEntry(const QString &entryCode, const QString &path, const QString &listName, const QString &description,
@@ -110,12 +118,18 @@ signals:
     void reloadedFromOutside();
 
 private:
+    // The store, once a read started by openInBackground has ended.
+    organizer::OrganizerStore &ready();
+    void opened();
     void announce(bool lists);
     void watch();
     void reload();
 
     organizer::OrganizerStore m_store;
     QString m_path;
+    // The read on a worker, until the first use takes its result.
+    QFuture<organizer::OrganizerStore::OpenResult> m_loading;
+    OpenDone m_loadingDone;
     QFileSystemWatcher *m_watcher = nullptr;
     QTimer *m_settle = nullptr; // a burst of file events is read once
     // The trees built last, kept until the next change: the Organize and

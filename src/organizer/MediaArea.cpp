@@ -305,7 +305,6 @@ void MediaArea::started()
     m_mediaTreePending = true;
     if (W.activeTab() == orvane::MainTab::MultiMedia)
         ensureMediaTree();
-    setAlbumChoices(M.albums.albumNames());
     if (CMBTIME2->count() > 2)
         CMBTIME2->setCurrentIndex(2);
     if (ListBox12->currentItem())
@@ -332,7 +331,12 @@ void MediaArea::deactivated()
     MediaPlayerControl2->hide();
 }
 
-void MediaArea::shown() { ensureMediaTree(); }
+void MediaArea::shown()
+{
+    // Once the window is drawn: the albums are read meanwhile.
+    setAlbumChoices(M.albums.albumNames());
+    ensureMediaTree();
+}
 
 void MediaArea::ensureMediaTree()
 {

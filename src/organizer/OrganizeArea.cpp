@@ -312,11 +312,6 @@ void OrganizeArea::connectAreas()
 
 void OrganizeArea::created()
 {
-    // The albums are opened before the areas start (the albums model); a
-    // new store, or a start with a picture to open: the detail fields wait
-    // for New.
-    if (M.albums.isEmpty() || !W.PARM_FILE.isEmpty())
-        setDetailsEnabled(false);
     connect(&M.albums, &orvane::models::AlbumsModel::entriesChanged, this, &OrganizeArea::albumsChanged);
 }
 
@@ -333,7 +328,7 @@ void OrganizeArea::started()
     // The first album picture becomes the start picture when no last picture
     // is remembered (a remembered one replaces it when the window shows, so
     // it is not decoded for nothing).
-    if (!M.albums.isEmpty() && W.PARM_FILE.isEmpty() && W.LASTPICTURE.isEmpty()) {
+    if (W.PARM_FILE.isEmpty() && W.LASTPICTURE.isEmpty() && !M.albums.isEmpty()) {
         const orvane::models::AlbumsModel::Ends ends = M.albums.endsByName();
         try {
             if (ends.firstType == QLatin1String("DA")) {
@@ -370,6 +365,11 @@ void OrganizeArea::shown()
     // entry of the picture filter), not JPEG files alone: a PNG chosen
     // under "Jpg" was easy to miss.
     W.HLDFILTER_INDEX3 = kAllPicturesFilterIndex;
+    // A new store, or a start with a picture to open: the detail fields
+    // wait for New. Asked once the window is drawn: the albums are still
+    // being read before.
+    if (!W.PARM_FILE.isEmpty() || M.albums.isEmpty())
+        setDetailsEnabled(false);
     ensureViews();
     OrgNewBtn->setEnabled(true);
     for (QToolButton *b : {OrgSavBtn, OrgAddBtn, OrgDelBtn})

@@ -347,6 +347,38 @@ TEST_F(BatchTabTest, HtmlWithABareNameGoesUnderTheRootFolderAndOpensTheFirstPage
         << Orvane1->statusText().toStdString();
 }
 
+// The modern style: one page, its copies in the folder beside it, the
+// description under the title; the classic settings that do not apply are off.
+TEST_F(BatchTabTest, TheModernStyleWritesOnePageWithItsFolder)
+{
+    addFiles({"a.png", "b.png", "c.png"});
+    b->RDBTHTML->click();
+    EXPECT_EQ(b->CMBSTYLE->currentText(), "Classic pages");
+    EXPECT_FALSE(b->EditDescription->isEnabled());
+    b->CMBSTYLE->setCurrentIndex(b->CMBSTYLE->findText("Modern web page"));
+    EXPECT_TRUE(b->EditDescription->isEnabled());
+    EXPECT_FALSE(b->Edit5->isEnabled());
+    EXPECT_FALSE(b->CMBCLRB->isEnabled());
+    b->Edit4->setText(QDir(root()).filePath("web/index.html"));
+    b->Edit7->setText("Our <trip>");
+    b->EditDescription->setText("Three & more");
+    run();
+    const QString page = QDir(root()).filePath("web/index.html");
+    ASSERT_TRUE(QFile::exists(page)) << Orvane1->statusText().toStdString();
+    EXPECT_EQ(shell->opened, QStringList{page});
+    QFile f(page);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(text.contains("<h1>Our &lt;trip&gt;</h1>"));
+    EXPECT_TRUE(text.contains("Three &amp; more"));
+    EXPECT_EQ(text.count("loading=\"lazy\""), 3);
+    EXPECT_EQ(QDir(QDir(root()).filePath("web/index_album/thumbs")).entryList(QDir::Files).size(), 3);
+    EXPECT_FALSE(QFile::exists(QDir(root()).filePath("web/QLRZ_ThumbNails")));
+    EXPECT_TRUE(Orvane1->statusText().endsWith("   of   3 Total Files to 1 HTML Pages"))
+        << Orvane1->statusText().toStdString();
+    EXPECT_TRUE(Orvane1->statusText().startsWith("     3 Pictures Added - "));
+}
+
 // A location that names a folder (there, or ending with the separator) gets
 // the album inside it: its first page index.htm, the thumbnails and, for the
 // web, the pictures beside it in that folder, nothing beside the folder.

@@ -1,11 +1,13 @@
 // The albums model: what it announces for each change, the trees it keeps
 // until the next one, a file replaced by another writer read again (and its
-// own writes not), a restore's close and reopen.
+// own writes not), a restore's close and reopen, a read on a worker that
+// every use waits for.
 #include "models/AlbumsModel.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
@@ -145,6 +147,94 @@ TEST_F(AlbumsModelTest, ARestoreClosesTheTableAndReadsTheRestoredFile)
     EXPECT_TRUE(model.isOpen());
     EXPECT_EQ(lists.count(), 1);
     EXPECT_EQ(model.albumNames(), QStringList({"Trip"}));
+}
+
+// The program reads its albums on a worker while its window is drawn: what
+// is asked, changed or closed meanwhile waits for the read, so nothing sees
+// an empty table in place of the real one or writes one over it.
+TEST_F(AlbumsModelTest, ATableReadOnAWorkerIsWhatEveryUseSees)
+{
+    // Large enough that the worker is still reading when the first use comes.
+    model.change([](OrganizerStore &store) {
+        auto &t = store.table();
+        for (int a = 0; a < 200; ++a) {
+            const QString album = QStringLiteral("Album %1").arg(a, 3, 10, QLatin1Char('0'));
+            t.Append();
+            t.setValue(colRecordType, " A");
+            t.setValue(colName, album);
+            t.Post();
+            for (int p = 0; p < 100; ++p) {
+                t.Append();
+                t.setValue(colRecordType, "DA");
+                t.setValue(colName, QStringLiteral("p%1.jpg").arg(p));
+                t.setValue(colPath, QStringLiteral("/p/%1/p%2.jpg").arg(a).arg(p));
+                t.setValue(colLinkName, album);
+                t.Post();
+            }
+        }
+        store.write();
+    });
+    model.close();
+
+    struct Case {
+        const char *what;
+        std::function<void(AlbumsModel &)> firstUse;
+    };
+    const Case cases[] = {
+        {"album names asked at once", [](AlbumsModel &m) { EXPECT_EQ(m.albumNames().size(), 201); }},
+        {"an entry added at once",
+         [](AlbumsModel &m) { EXPECT_TRUE(m.addEntry("DA", "/p/new.jpg", "Trip", "", "", "", "1")); }},
+        {"closed at once", [](AlbumsModel &m) { m.close(); }},
+        {"destroyed at once", [](AlbumsModel &) {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        int done = 0;
+        {
+            AlbumsModel other;
+            other.openInBackground(path, [&done](const OrganizerStore::OpenResult &r) {
+                EXPECT_TRUE(r.error.isEmpty());
+                ++done;
+            });
+            c.firstUse(other);
+            if (std::string(c.what) != "destroyed at once") {
+                EXPECT_TRUE(eventually([&] { return done == 1; }));
+                other.close();
+            }
+        }
+        // The file holds every album and entry, with what the first use added.
+        AlbumsModel check;
+        check.open(path);
+        EXPECT_EQ(check.albumNames().size(), 201);
+        EXPECT_EQ(check.albumPictures("Album 199").size(), 100);
+        check.close();
+    }
+    AlbumsModel check;
+    check.open(path);
+    EXPECT_EQ(check.albumPictures("Trip").size(), 1) << "the entry added while the table was read";
+}
+
+// An unreadable file is set aside on the worker; the message comes after.
+TEST_F(AlbumsModelTest, AnUnreadableTableReadOnAWorkerIsSetAsideAndSaid)
+{
+    model.close();
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("not a table at all");
+    f.close();
+    AlbumsModel other;
+    OrganizerStore::OpenResult said;
+    int done = 0;
+    other.openInBackground(path, [&](const OrganizerStore::OpenResult &r) {
+        said = r;
+        ++done;
+    });
+    EXPECT_TRUE(other.albumNames().isEmpty());
+    EXPECT_EQ(done, 0) << "the message waits for the event loop, not inside a read";
+    ASSERT_TRUE(eventually([&] { return done == 1; }));
+    EXPECT_FALSE(said.error.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(said.setAsideAs));
+    other.close();
 }
 
 } // namespace

@@ -62,9 +62,9 @@ TEST(ToolArguments, EveryCommandRefusesAnOptionItDoesNotKnow)
         QString mustNotExist; // what the command would have written
     };
     const std::vector<Case> cases = {
-        // Qt takes --style (and -reverse) for itself: they must not pass unseen.
-        {"album html, Qt's --style", {"album", "html", folder, out + "1", "--style", "modern"}, out + "1"},
-        {"album html, --style before", {"album", "html", "--style", "modern", folder, out + "2"}, out + "2"},
+        // Options Qt knows (-platform, -reverse) are not taken by Qt: the command refuses them.
+        {"album html, Qt's -platform", {"album", "html", folder, out + "1", "-platform", "xcb"}, out + "1"},
+        {"album html, a style it has not", {"album", "html", "--style", "fancy", folder, out + "2"}, out + "2"},
         {"album html, an unknown option", {"album", "html", folder, out + "3", "--colour", "red"}, out + "3"},
         {"album html, Qt's -reverse", {"album", "html", folder, out + "4", "-reverse"}, out + "4"},
         {"image convert", {"image", "convert", "--fast", photo, out + ".jpg"}, out + ".jpg"},

@@ -3,6 +3,7 @@
 
 #include "engines/batch/AlbumZip.h"
 #include "engines/batch/BatchFiles.h"
+#include "engines/batch/WebAlbum.h"
 #include "engines/batch/WorkerPool.h"
 #include "engines/codec/Codec.h"
 
@@ -341,6 +342,8 @@ bool writeLines(const QString &path, const QStringList &lines, QString *error)
 
 AlbumResult buildAlbum(const AlbumOptions &o, const Progress &progress, const std::atomic<bool> *cancel)
 {
+    if (o.style == AlbumStyle::Modern)
+        return buildWebAlbum(o, progress, cancel);
     AlbumResult r;
     const auto failed = [&r](AlbumOutcome outcome, const QString &error) {
         r.outcome = outcome;

@@ -73,10 +73,18 @@ struct PageContent {
 // The page's lines (without line ends).
 QStringList pageLines(const PageContent &page);
 
+// The look of an album: the classic pages of thumbnail tables, or one page
+// with a grid that fits any screen and a viewer (WebAlbum.h).
+enum class AlbumStyle { Classic, Modern };
+
 struct AlbumOptions {
+    AlbumStyle style = AlbumStyle::Classic;
     QStringList pictures;     // full paths, in list order
     QString pagePath;         // first page: folder + stem + ext (for example /x/album.htm)
     QString title;
+    QString description;      // the modern page's text under the title (the classic pages have none)
+    // Thumbnail size and page layout of the classic pages; the modern page's
+    // sizes are its own (WebAlbum.h).
     QString widthText = "100", heightText = "80";
     int perRow = 0, perColumn = 0; // the last values a size inside the ranges gave (kept when outside)
     bool keepAspect = true;
@@ -128,6 +136,7 @@ using Progress = std::function<void(int done, int total, const QString &line)>;
 // written and the earlier album stays as it was. Thumbnails are stored under
 // the picture's name with backslashes, colons and control characters as "_" (names a zip
 // file and other systems take), numbered when two pictures share a name.
+// The modern style is built by buildWebAlbum (WebAlbum.h).
 AlbumResult buildAlbum(const AlbumOptions &options, const Progress &progress = {},
                        const std::atomic<bool> *cancel = nullptr);
 

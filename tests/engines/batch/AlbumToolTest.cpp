@@ -94,6 +94,29 @@ TEST(AlbumTool, AlbumOfAFolderWithProgressAndPagesPerPage)
     EXPECT_TRUE(QFile::exists(whole.filePath("m.zip")));
 }
 
+TEST(AlbumTool, TheModernStyleWritesOnePageAndItsFolder)
+{
+    QTemporaryDir in, out;
+    for (int k = 0; k < 4; ++k) {
+        QImage picture(640, k % 2 ? 480 : 800, QImage::Format_RGB32);
+        picture.fill(QColor::fromHsv(k * 60, 200, 200));
+        ASSERT_TRUE(picture.save(in.filePath(QString("p%1.jpg").arg(k))));
+    }
+    // --style is the command's own option, not Qt's.
+    const ToolRun r = tool({"html", in.path(), out.path(), "--style", "modern", "--title", "Trip", "--description",
+                            "Four <days>", "--web"});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains("pictures 4 / 4")) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains("4 pictures, 4 in the album")) << r.out.toStdString();
+    EXPECT_EQ(pages(out.path()), QStringList{"index.htm"});
+    for (const char *part : {"thumbs", "screen", "originals"})
+        EXPECT_EQ(QDir(out.filePath(QString("index_album/") + part)).entryList(QDir::Files).size(), 4) << part;
+    QFile page(out.filePath("index.htm"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(page.readAll().contains("Four &lt;days&gt;"));
+    EXPECT_FALSE(QFile::exists(out.filePath("QLRZ_ThumbNails")));
+}
+
 TEST(AlbumTool, BadArgumentsAndEmptyFolders)
 {
     QTemporaryDir empty, out;
