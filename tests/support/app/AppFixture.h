@@ -15,6 +15,7 @@
 #include "slideshow/SlideShowArea.h"
 #include "models/Models.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QDir>
 #include <QTemporaryDir>
@@ -57,6 +58,19 @@ private:
     QByteArray m_previousHome, m_previousConfig;
     Windows m_windows;
 };
+
+// The program's window of class T that exists now (shown or hidden), or
+// nullptr: the windows are owned by whoever made them (the start-up, an area,
+// the main window), and a test finds them as the user would, among the
+// application's windows.
+template <class T>
+T *findWindow()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *window = qobject_cast<T *>(w))
+            return window;
+    return nullptr;
+}
 
 // Writes a small picture file (format by extension) and returns its path.
 QString writePicture(const QString &path, int width = 40, int height = 30, QRgb colour = 0xFF3366CC);
