@@ -11,7 +11,6 @@
 #include "mail/TEMailSet1.h"
 #include "download/TGetUrl1.h"
 #include "transfer/TTetherWin1.h"
-#include "organizer/TSelectFile1.h"
 #include "models/Models.h"
 
 #include <QToolButton>
@@ -78,8 +77,6 @@ void CreateOtherWindows(Windows &w)
     StartupMark("TMessageWin1 made");
     w.all.emplace_back(new TQuikStart1);
     StartupMark("TQuikStart1 made");
-    w.all.emplace_back(new TSelectFile1(*Orvane1, *w.models));
-    StartupMark("TSelectFile1 made");
     w.all.emplace_back(new TTetherWin1(*Orvane1, *w.models));
     StartupMark("TTetherWin1 made");
 }

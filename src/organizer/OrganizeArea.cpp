@@ -103,6 +103,13 @@ OrganizeArea::~OrganizeArea()
         m_pictures->cancel();
 }
 
+TSelectFile1 &OrganizeArea::albumChooser()
+{
+    if (!m_albumChooser)
+        m_albumChooser = std::make_unique<TSelectFile1>(W, M);
+    return *m_albumChooser;
+}
+
 // ---------------------------------------------------------------- controls
 
 void OrganizeArea::build()
@@ -713,7 +720,7 @@ void OrganizeArea::SortMenuClick(const QString &indexFieldNames)
 void OrganizeArea::favorite()
 {
     W.FRMSAVE_FLG = "OO";
-    orvane::services().dialogs->execModal(*SelectFile1);
+    orvane::services().dialogs->execModal(albumChooser());
     if (W.CANCEL_FLG)
         return;
     FillAlbumPictureList();

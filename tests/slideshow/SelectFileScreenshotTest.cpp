@@ -50,6 +50,7 @@ TEST_F(SelectFileScreenshotTest, SelectWindowWithAlbums)
     for (const auto &s : shots) {
         ASSERT_TRUE(ApplyStyleFile(Orvane1->STYLE_PATH + s.style + ".Style"));
         Orvane1->FRMSAVE_FLG = "OO";
+        TSelectFile1 *SelectFile1 = &Orvane1->Organizer->albumChooser();
         SelectFile1->move(80, 80);
         SelectFile1->show();
         ASSERT_TRUE(SelectFile1->waitForPictures());
