@@ -30,8 +30,6 @@
 
 using namespace orvane::net;
 
-TGetUrl1 *GetUrl1 = nullptr;
-
 namespace {
 
 const QColor kStartBackground(0xFF696969);
@@ -60,7 +58,6 @@ QString kindOfAnswer(const Response &answer)
 TGetUrl1::TGetUrl1(TOrvane1 &window, orvane::models::Models &models, QWidget *parent)
     : QDialog(parent), W(window), M(models)
 {
-    GetUrl1 = this;
     setObjectName("GetUrl1");
     Options http;
     http.maxBytes = kMaxPictureBytes;
@@ -77,8 +74,6 @@ TGetUrl1::~TGetUrl1()
 {
     if (m_job)
         m_job->cancel();
-    if (GetUrl1 == this)
-        GetUrl1 = nullptr;
 }
 
 void TGetUrl1::build()
