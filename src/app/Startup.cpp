@@ -75,7 +75,7 @@ void CreateOtherWindows(Windows &w)
     StartupMark("TGroup1 made");
     w.all.emplace_back(new TMessageWin1(*Orvane1));
     StartupMark("TMessageWin1 made");
-    w.all.emplace_back(new TQuikStart1);
+    w.all.emplace_back(new TQuikStart1(*Orvane1));
     StartupMark("TQuikStart1 made");
     w.all.emplace_back(new TTetherWin1(*Orvane1, *w.models));
     StartupMark("TTetherWin1 made");

@@ -11,6 +11,7 @@
 #include "engines/core/MainWindowRules.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -23,6 +24,8 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class TabArea;
+class TMessageWin1;
+class TQuikStart1;
 class ThumbsArea;
 class EditArea;
 class OrganizeArea;
@@ -85,6 +88,10 @@ public:
     // the answer (defined with the message window, help/TMessageWin1.cpp).
     void ShowMessageWin();
     void ShowQuikStart(); // the getting-started tour, when it exists (help/TQuikStart1.cpp)
+    // The question box and the tour: made at start-up, each tells the main
+    // window of itself as it is made (gone, the pointer is null).
+    QPointer<TMessageWin1> MessageWin;
+    QPointer<TQuikStart1> QuikStart;
     // The help window, created on first use, on the topic of the Help button
     // that asked (a window's FRM..._FLG, else the active tab) (help/THelpWin1.cpp).
     void ShowHelpWin();
