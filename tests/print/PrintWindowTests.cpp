@@ -415,9 +415,9 @@ TEST_F(PrintWindowTest, AccessibleNamesAndHints)
 
     // Help opens the help window on printing.
     win().HelpBtnClick();
-    ASSERT_NE(HelpWin1, nullptr);
-    EXPECT_TRUE(HelpWin1->isVisible());
-    EXPECT_EQ(HelpWin1->CurrentTopic, int(orvane::HelpPrinting));
+    ASSERT_NE(findWindow<THelpWin1>(), nullptr);
+    EXPECT_TRUE(findWindow<THelpWin1>()->isVisible());
+    EXPECT_EQ(findWindow<THelpWin1>()->CurrentTopic, int(orvane::HelpPrinting));
     EXPECT_FALSE(Orvane1->FRMPRINT_FLG) << "cleared once the topic is chosen";
 }
 

@@ -339,9 +339,9 @@ TEST_F(CameraWindowTest, AccessibleNamesAndHints)
 
     // Help opens the help window on the camera.
     win().HelpBtnClick();
-    ASSERT_NE(HelpWin1, nullptr);
-    EXPECT_TRUE(HelpWin1->isVisible());
-    EXPECT_EQ(HelpWin1->CurrentTopic, int(orvane::HelpCamera));
+    ASSERT_NE(findWindow<THelpWin1>(), nullptr);
+    EXPECT_TRUE(findWindow<THelpWin1>()->isVisible());
+    EXPECT_EQ(findWindow<THelpWin1>()->CurrentTopic, int(orvane::HelpCamera));
 }
 
 // Save All, Select and Save with nothing to work on say what to do instead
