@@ -52,7 +52,7 @@ TEST_F(PrintScreenshotTest, PictureOnThePaperAndAnAlbumListPreview)
     Orvane1->Editor->OpenInEditor(QImage(beach));
     Orvane1->setActiveTab(MainTab::Edit);
     Orvane1->PrintBtn->click();
-    TPrntPrmpt1 &w = *PrntPrmpt1;
+    TPrntPrmpt1 &w = *findWindow<TPrntPrmpt1>();
     w.Edit1->setText("Beach in June");
     w.Edit2->setText("The bay at noon, from the dunes");
     w.Image1->setGeometry(30, 40, 200, 150);
