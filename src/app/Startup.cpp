@@ -66,7 +66,6 @@ void CreateOtherWindows(Windows &w)
         SetOptn1->SelectStyle(Orvane1->STYLE_NAME);
     w.all.emplace_back(new TCameraWin1(*Orvane1, *w.models));
     StartupMark("TCameraWin1 made");
-    QObject::connect(Orvane1->CameraBtn, &QToolButton::clicked, [] { TCameraWin1::CameraBtnClick(); });
     w.all.emplace_back(new TEMailSet1(*Orvane1, *Orvane1->Mail));
     StartupMark("TEMailSet1 made");
     w.all.emplace_back(new TGetUrl1(*Orvane1, *w.models));

@@ -45,7 +45,7 @@ TEST_F(CameraScreenshotTest, LiveFramesWithSnapshotsAndNoCamera)
     createWindows();
     Orvane1->QKSTRTNO_FLG = true;
     showMain();
-    TCameraWin1 &w = *CameraWin1;
+    TCameraWin1 &w = *findWindow<TCameraWin1>();
     Orvane1->CameraBtn->click();
     w.StrtStpBtnClick();
     for (int i = 0; i < 3; ++i) {

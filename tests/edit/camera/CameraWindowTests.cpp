@@ -60,7 +60,7 @@ protected:
         camera::setSourceFactory({});
         AppFixture::TearDown();
     }
-    TCameraWin1 &win() { return *CameraWin1; }
+    TCameraWin1 &win() { return *findWindow<TCameraWin1>(); }
     GeneratedFrameSource *source() { return static_cast<GeneratedFrameSource *>(win().source()); }
     void showAndStart()
     {
