@@ -423,10 +423,10 @@ void MailArea::CMBEMACCNTChange()
 
 void MailArea::MSetUpBtnClick()
 {
-    if (!EMSETUP_FLG || !EMailSet1)
+    if (!EMSETUP_FLG || !SetupWindow)
         new TEMailSet1(W, *this, &W);
-    EMailSet1->show();
-    EMailSet1->raise();
+    SetupWindow->show();
+    SetupWindow->raise();
 }
 
 // ---- busy state ----
@@ -469,14 +469,14 @@ void MailArea::MCancelBtnClick()
 
 void MailArea::tablesReplacing(const QStringList &files)
 {
-    if (EMailSet1)
-        EMailSet1->TablesReplacing(files);
+    if (SetupWindow)
+        SetupWindow->TablesReplacing(files);
 }
 
 void MailArea::tablesReplaced(const QStringList &files)
 {
-    if (EMailSet1)
-        EMailSet1->TablesReplaced(files);
+    if (SetupWindow)
+        SetupWindow->TablesReplaced(files);
     // The restored accounts replace the list, and the first of them is the
     // account in use, as at start-up.
     if (files.contains(W.path(kMailAccountFile)))
