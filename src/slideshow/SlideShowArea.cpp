@@ -668,10 +668,10 @@ void SlideShowArea::SSRunBtnClick()
         TSLSRun2::Run({p.show, orvane::slideshow::objectOfButtons(RDSPHERE->isChecked(), RDTRIANGLE->isChecked(),
                                                                   RDCYLNDR->isChecked()),
                        p.sizeCode, p.stretch, ColorPicker1->colour().rgba()},
-                      Store, &W);
+                      Store, SLIDESHOW2_FLG, &W);
         return;
     }
-    TSSRun1::Run(p, Store, &W);
+    TSSRun1::Run(p, Store, SLIDESHOW_FLG, &W);
 }
 
 void SlideShowArea::SSStopBtnClick()
