@@ -54,8 +54,6 @@ ALLOWED = {
     # Shared window pieces of the Organize tab.
     ('slideshow', 'organizer'): 'the album chooser ("Use Album...") and the tree model of the show tree',
     ('batch', 'organizer'): 'the album chooser ("Use Album...")',
-    # The received-photos window takes in a package that came by mail.
-    ('mail', 'transfer'): 'import an album or slide show package received as an attachment',
     # The turning 3D view of the slide shows shows a downloaded 3D object.
     ('download', 'slideshow'): 'show a downloaded 3D object in the turning view',
 }

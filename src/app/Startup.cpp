@@ -76,7 +76,7 @@ void CreateOtherWindows(Windows &w)
     StartupMark("TMessageWin1 made");
     w.all.emplace_back(new TQuikStart1(*Orvane1));
     StartupMark("TQuikStart1 made");
-    w.all.emplace_back(new TTetherWin1(*Orvane1, *w.models));
+    w.all.emplace_back(new TTetherWin1(*Orvane1, *w.models, SetOptn1));
     StartupMark("TTetherWin1 made");
 }
 

@@ -13,7 +13,6 @@
 #include "widgets/Controls.h"
 #include "widgets/EventHook.h"
 #include "mail/TEMailSet1.h"
-#include "transfer/TTetherWin1.h"
 #include "engines/mail/Attachments.h"
 #include "engines/mail/MailAccounts.h"
 #include "engines/mail/SmtpClient.h"

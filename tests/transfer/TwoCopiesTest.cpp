@@ -403,7 +403,7 @@ TEST_F(TwoCopiesTest, FindEachOtherAndSendPicturesAnAlbumAndASlideShow)
     Orvane1->move(0, 0);
     Orvane1->setActiveTab(MainTab::Edit);
     ASSERT_TRUE(WaitFor([] { return Orvane1->isVisible(); }, 5000));
-    TetherLink *link = TetherWin1->link();
+    TetherLink *link = findWindow<TTetherWin1>()->link();
     ASSERT_NE(link, nullptr) << Orvane1->statusText().toStdString();
     QSignalSpy received(link, &TetherLink::resourceReceived);
 
@@ -461,11 +461,11 @@ TEST_F(TwoCopiesTest, FindEachOtherAndSendPicturesAnAlbumAndASlideShow)
     }
     ASSERT_TRUE(pictureFromOther()) << "no picture from the other copy after clicking its Send button";
     EXPECT_EQ(received.first()[1].toString(), "Picture" + kOwnProfile + "|sunset.png");
-    ASSERT_TRUE(WaitFor([] { return TetherWin1->ListBox1->count() >= 1; }, 15000));
-    EXPECT_TRUE(TetherWin1->isVisible());
-    EXPECT_EQ(Orvane1->WKCOUNT, TetherWin1->ListBox1->count());
-    EXPECT_EQ(TetherWin1->Image1->Bitmap().convertToFormat(QImage::Format_RGB32), sunset);
-    TetherWin1->hide();
+    ASSERT_TRUE(WaitFor([] { return findWindow<TTetherWin1>()->ListBox1->count() >= 1; }, 15000));
+    EXPECT_TRUE(findWindow<TTetherWin1>()->isVisible());
+    EXPECT_EQ(Orvane1->WKCOUNT, findWindow<TTetherWin1>()->ListBox1->count());
+    EXPECT_EQ(findWindow<TTetherWin1>()->Image1->Bitmap().convertToFormat(QImage::Format_RGB32), sunset);
+    findWindow<TTetherWin1>()->hide();
 
     // An album of two pictures, sent from the Organize tab.
     const QString a = writePicture(rootFile("a.jpg"), 40, 30, 0xFF3366CC);
@@ -562,7 +562,7 @@ TEST_F(TwoCopiesTest, FindEachOtherAndSendPicturesAnAlbumAndASlideShow)
     ASSERT_TRUE(WaitFor([&] { return dialogs->count("yesNo") > askedBefore; }, 15000));
     // It names the show and the other user, who sent it.
     EXPECT_EQ(dialogs->last("yesNo")->text, "Do You want to Add this Photo Album or Slide Show Trip from Bob just Sent ?");
-    ASSERT_TRUE(WaitFor([] { return !TetherWin1->busy(); }, 60000));
+    ASSERT_TRUE(WaitFor([] { return !findWindow<TTetherWin1>()->busy(); }, 60000));
     const QString ownPictures = Orvane1->ROOTPATH + Orvane1->FILE_DELIM + "Pictures" + Orvane1->FILE_DELIM;
     QStringList backSlides, backAudio;
     for (const slideshow::ShowFile &f : Orvane1->SlideShows->Store.picturesOf("Trip"))
