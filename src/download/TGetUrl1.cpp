@@ -66,8 +66,7 @@ TGetUrl1::TGetUrl1(TOrvane1 &window, orvane::models::Models &models, QWidget *pa
     build();
     resize(584, 441);
     // The main window's Internet button belongs to this window's Part.
-    if (W.ShareBtn)
-        connect(W.ShareBtn, &QToolButton::clicked, this, &TGetUrl1::ShareBtnClick);
+    W.onToolClicked(TOrvane1::Tool::Internet, this, [this] { ShareBtnClick(); });
 }
 
 TGetUrl1::~TGetUrl1()

@@ -64,8 +64,7 @@ TCameraWin1::TCameraWin1(TOrvane1 &window, orvane::models::Models &models, QWidg
     build();
     resize(826, 593);
     connect(&m_writer, &QFutureWatcher<Written>::finished, this, &TCameraWin1::savingDone);
-    if (W.CameraBtn)
-        connect(W.CameraBtn, &QToolButton::clicked, this, &TCameraWin1::CameraBtnClick);
+    W.onToolClicked(TOrvane1::Tool::Camera, this, [this] { CameraBtnClick(); });
     FormCreate();
 }
 

@@ -109,8 +109,7 @@ void MailArea::buildToolBar()
     connect(MFrwdBtn, &QToolButton::clicked, this, &MailArea::MFrwdBtnClick);
     connect(MDeleteBtn, &QToolButton::clicked, this, &MailArea::MDeleteBtnClick);
     connect(ViewBtn, &QToolButton::clicked, this, &MailArea::ViewBtnClick);
-    if (W.OrgEMBtn)
-        connect(W.OrgEMBtn, &QToolButton::clicked, this, &MailArea::OrgEMBtnClick);
+    W.onToolClicked(TOrvane1::Tool::MailPicture, this, [this] { OrgEMBtnClick(); });
     connect(DownLoadBtn, &QToolButton::clicked, this, &MailArea::DownLoadBtnClick);
     connect(MCancelBtn, &QToolButton::clicked, this, &MailArea::MCancelBtnClick);
 }
@@ -286,7 +285,7 @@ void MailArea::deactivated() { ToolBar3->hide(); }
 
 void MailArea::activated()
 {
-    W.ToolBar1->hide();
+    W.setToolBarShown(false);
     ToolBar3->show();
     LayoutMailPanel();
 }

@@ -768,4 +768,5 @@ void TEMailSet1::CancelBtnClick() { close(); }
 
 // The help window on the mail topic: the same as the main window's Help
 // button while the Cloud / EMail tab is the active one.
-void TEMailSet1::HelpBtnClick() { W.THelpBtn->click(); }
+void TEMailSet1::HelpBtnClick() { W.THelpBtnClick(); }
+

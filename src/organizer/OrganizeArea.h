@@ -31,9 +31,9 @@ class OrganizeArea : public TabArea, public orvane::doors::AlbumsDoor {
 public:
     OrganizeArea(TOrvane1 &window, orvane::models::Models &models);
     ~OrganizeArea() override;
-    // The album chooser of the toolbar's Favorite button: made on first use,
-    // owned by the tab.
-    TSelectFile1 &albumChooser();
+    // The select window of the toolbar's Favorite button (TSelectFile1): made
+    // on first use, owned by the tab.
+    TSelectFile1 &selectWindow();
 
     void connectAreas() override;
     void created() override;
@@ -149,5 +149,5 @@ private:
     int m_editingId = -1;     // the record the detail panel shows; -1 after New
     class PictureListLoader;
     PictureListLoader *m_pictures = nullptr;
-    std::unique_ptr<TSelectFile1> m_albumChooser;
+    std::unique_ptr<TSelectFile1> m_selectWindow;
 };

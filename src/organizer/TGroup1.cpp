@@ -245,8 +245,8 @@ TGroup1::TGroup1(TOrvane1 &window, orvane::models::Models &models, QWidget *pare
                 if (!m_syncing && current.isValid())
                     gridRowChosen(current.row());
             });
-    if (W.GroupBtn)
-        connect(W.GroupBtn, &QToolButton::clicked, this, &TGroup1::GroupBtnClick);
+    W.onToolClicked(TOrvane1::Tool::Groups, this, [this] { GroupBtnClick(); });
+
 
     Groups.setUnreadableHandler([](const QString &file, const QString &error, const QString &setAsideAs) {
         if (setAsideAs.isEmpty())

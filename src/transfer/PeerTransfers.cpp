@@ -63,10 +63,8 @@ void PeerTransfers::writeArchive(const packages::BuildResult &table, const std::
     g_packing = true;
     // No second package while this one is packed (both would write the same
     // files); the button comes back as it was.
-    QPointer<QToolButton> send(w.SendPictBtn);
-    const bool sendWasEnabled = send && send->isEnabled();
-    if (send)
-        send->setEnabled(false);
+    const bool sendWasEnabled = w.toolEnabled(TOrvane1::Tool::SendPicture);
+    w.setToolEnabled(TOrvane1::Tool::SendPicture, false);
     auto stop = std::make_shared<std::atomic_bool>(false);
     const QString what = "Packing " + QFileInfo(table.zipPath).fileName();
     const int job = win->beginProgress(what, [stop] { *stop = true; });
@@ -79,14 +77,15 @@ void PeerTransfers::writeArchive(const packages::BuildResult &table, const std::
         return !*stop;
     };
     QObject::connect(watcher, &QFutureWatcher<packages::BuildResult>::finished, win,
-                     [&w, win, watcher, done, stop, job, what, send, sendWasEnabled] {
+                     [&w, win, watcher, done, stop, job, what, sendWasEnabled] {
         const packages::BuildResult written = watcher->result();
         watcher->deleteLater();
         g_packing = false;
         win->endWork();
         win->endProgress(job);
-        if (send && sendWasEnabled)
-            send->setEnabled(true);
+        if (sendWasEnabled)
+            w.setToolEnabled(TOrvane1::Tool::SendPicture, true);
+
         // Cancel pressed after the last piece was written still means: do
         // not send it.
         const bool cancelled = written.cancelled() || *stop;
@@ -154,7 +153,7 @@ void PeerTransfers::FindList()
         users->clear();
     if (m_tether)
         m_tether->UserProfiles.clear();
-    W.SendPictBtn->setEnabled(false);
+    W.setToolEnabled(TOrvane1::Tool::SendPicture, false);
     TetherLink *link = m_tether ? m_tether->link() : nullptr;
     if (!link)
         return;
@@ -172,7 +171,7 @@ void PeerTransfers::ListRemoteUsers()
         return;
     users->clear();
     m_tether->UserProfiles.clear();
-    W.SendPictBtn->setEnabled(false);
+    W.setToolEnabled(TOrvane1::Tool::SendPicture, false);
     for (const RemoteProfile &p : link->remoteProfiles()) {
         if (!p.text.startsWith(kProfilePrefix))
             continue;
@@ -184,7 +183,7 @@ void PeerTransfers::ListRemoteUsers()
     users->setCurrentIndex(0);
     for (const RemoteProfile &p : m_tether->UserProfiles)
         W.Connected = link->connectProfile(p);
-    W.SendPictBtn->setEnabled(true);
+    W.setToolEnabled(TOrvane1::Tool::SendPicture, true);
 }
 
 void PeerTransfers::SendPictBtnClick() { W.currentArea().sendToPeer(); }
@@ -304,7 +303,7 @@ void PeerTransfers::SendPackageToPeer(const QString &fileName)
         return;
     }
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    W.SendPictBtn->setEnabled(false);
+    W.setToolEnabled(TOrvane1::Tool::SendPicture, false);
     TTetherWin1 *win = m_tether;
     win->beginWork();
     // Cancel stops the stream; the other copy drops what it has received.
@@ -334,7 +333,7 @@ void PeerTransfers::SendPackageToPeer(const QString &fileName)
         win->endWork();
         win->endProgress(job);
         QApplication::restoreOverrideCursor();
-        W.SendPictBtn->setEnabled(true);
+        W.setToolEnabled(TOrvane1::Tool::SendPicture, true);
         if (ok)
             W.setStatus(name + " was sent.");
         else if (*cancelled)

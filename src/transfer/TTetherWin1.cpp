@@ -212,8 +212,7 @@ TTetherWin1::TTetherWin1(TOrvane1 &window, orvane::models::Models &models, TSetO
     // received packages): owned by the main window, made here with the link.
     if (!W.Transfers) {
         auto *transfers = new PeerTransfers(W, M, *this, options);
-        if (W.SendPictBtn)
-            connect(W.SendPictBtn, &QToolButton::clicked, transfers, &PeerTransfers::SendPictBtnClick);
+        W.onToolClicked(TOrvane1::Tool::SendPicture, transfers, [transfers] { transfers->SendPictBtnClick(); });
     }
     FormCreate();
 }
@@ -451,7 +450,7 @@ void TTetherWin1::TethMangr1EndManagersDiscovery(const QList<RemoteManager> &man
             m_link->pairManager(m.id);
     }
     if (!managers.isEmpty())
-        W.SendPictBtn->setEnabled(true);
+        W.setToolEnabled(TOrvane1::Tool::SendPicture, true);
 }
 
 void TTetherWin1::TethMangr1EndProfilesDiscovery()

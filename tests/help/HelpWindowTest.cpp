@@ -97,7 +97,7 @@ TEST_F(HelpWindowTest, EachTabPicksItsTopic)
                  {MainTab::CloudEMail, HelpEMail}};
     for (const auto &c : cases) {
         m.setActiveTab(c.tab);
-        m.THelpBtn->click();
+        mainControl("THelpBtn")->click();
         ASSERT_TRUE(findWindow<THelpWin1>());
         EXPECT_TRUE(findWindow<THelpWin1>()->isVisible());
         EXPECT_EQ(findWindow<THelpWin1>()->CurrentTopic, c.topic) << int(c.tab);
@@ -119,7 +119,7 @@ TEST_F(HelpWindowTest, TheWindowIsMadeOnceAndPlacedAtTheMainWindow)
     start();
     TOrvane1 &m = *Orvane1;
     m.move(120, 90);
-    m.THelpBtn->click();
+    mainControl("THelpBtn")->click();
     THelpWin1 *first = findWindow<THelpWin1>();
     ASSERT_TRUE(first);
     EXPECT_TRUE(THelpWin1::HELPWIN_FLG);

@@ -526,7 +526,7 @@ TEST_F(MailSetupTest, ARestoreIsNotUndoneByTheOpenSetupWindowAndThePanelFollowsI
     QDir().mkpath(folder);
     auto withOptions = [&](const std::function<void(TSetOptn1 &)> &inside) {
         dialogs->modalActions.push_back([inside](QDialog &window) { inside(static_cast<TSetOptn1 &>(window)); });
-        Orvane1->OptionsBtn->click();
+        mainControl("OptionsBtn")->click();
     };
     auto okOnBackupTab = [](TSetOptn1 &o) {
         o.TabControl1->setCurrentWidget(o.TabItem4);
@@ -588,7 +588,7 @@ TEST_F(MailSetupTest, ARestoreNamesTheMailAccountsItCouldNotRestore)
         o.OKBtn->click();
         EXPECT_EQ(o.Label10->text(), " Nothing Restored.");
     });
-    Orvane1->OptionsBtn->click();
+    mainControl("OptionsBtn")->click();
     ASSERT_NE(dialogs->last("warning"), nullptr);
     EXPECT_TRUE(dialogs->last("warning")->text.contains("EMailCfg.CDS: there is no EMailCfg.cds here to replace"))
         << dialogs->last("warning")->text.toStdString();

@@ -53,7 +53,7 @@ protected:
     void openPrintWindow(MainTab tab)
     {
         Orvane1->setActiveTab(tab);
-        Orvane1->PrintBtn->click();
+        mainControl("PrintBtn")->click();
         ASSERT_NE(findWindow<TPrntPrmpt1>(), nullptr);
         win().Printer->setOutputFormat(QPrinter::PdfFormat);
         win().Printer->setPageSize(QPageSize(QPageSize::A4));

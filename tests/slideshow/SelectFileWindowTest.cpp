@@ -70,7 +70,7 @@ protected:
     void favorite(std::function<void()> whileShown)
     {
         dialogs->modalActions.push_back([whileShown](QDialog &) { whileShown(); });
-        Orvane1->FavoriteBtn->click();
+        mainControl("FavoriteBtn")->click();
     }
 };
 

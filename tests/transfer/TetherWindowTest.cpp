@@ -456,10 +456,10 @@ TEST_F(TetherWindowTest, FindsACopyListsItsProfileAndReceivesAPictureAndAnAlbum)
     OtherCopy peer("GalveryApp1:Bob Mobile");
     OtherCopy stranger("GalveryApp1:Eve 1", "Elsewhere");
     start();
-    EXPECT_FALSE(Orvane1->SendPictBtn->isEnabled() && SetOptn1->CMBUSERS->count() == 0);
+    EXPECT_FALSE(mainControl("SendPictBtn")->isEnabled() && SetOptn1->CMBUSERS->count() == 0);
     ASSERT_TRUE(choose("GalveryApp1:Bob Mobile"));
     EXPECT_EQ(SetOptn1->CMBUSERS->findText("GalveryApp1:Eve 1"), -1);
-    EXPECT_TRUE(Orvane1->SendPictBtn->isEnabled());
+    EXPECT_TRUE(mainControl("SendPictBtn")->isEnabled());
     ASSERT_TRUE(WaitFor([&] { return !peer.programProfile().text.isEmpty(); }));
     EXPECT_EQ(peer.programProfile().text, "GalveryApp1:Ann 42");
 
@@ -774,7 +774,7 @@ TEST_F(TetherWindowTest, CancelWhileSendingAPackageLeavesNothingOnTheOtherCopy)
             });
         }
         Orvane1->Transfers->SendPackageToPeer(packages::kAlbumZip);
-        EXPECT_FALSE(Orvane1->SendPictBtn->isEnabled());
+        EXPECT_FALSE(mainControl("SendPictBtn")->isEnabled());
         EXPECT_NE(QApplication::overrideCursor(), nullptr);
         if (c.atOnce) {
             QTest::mouseClick(findWindow<TTetherWin1>()->cancelButton(), Qt::LeftButton);
@@ -790,7 +790,7 @@ TEST_F(TetherWindowTest, CancelWhileSendingAPackageLeavesNothingOnTheOtherCopy)
         EXPECT_EQ(dialogs->count("warning") + dialogs->count("error"), 0)
             << (dialogs->count("warning") ? dialogs->last("warning")->text.toStdString() : std::string());
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-        EXPECT_TRUE(Orvane1->SendPictBtn->isEnabled());
+        EXPECT_TRUE(mainControl("SendPictBtn")->isEnabled());
         EXPECT_FALSE(findWindow<TTetherWin1>()->progressBar()->isVisible());
         EXPECT_FALSE(findWindow<TTetherWin1>()->cancelButton()->isVisible());
         // The other copy (which had begun to receive it) drops its temporary file.
@@ -932,7 +932,7 @@ TEST_F(TetherWindowTest, CancelWhilePackingSendsNothingAndLeavesNoArchive)
     EXPECT_EQ(cancel->text(), "Cancel");
     EXPECT_EQ(cancel->accessibleName(), "Cancel transfer");
     EXPECT_EQ(cancel->accessibleDescription(), "Stops Packing Transfer.Zip");
-    EXPECT_FALSE(Orvane1->SendPictBtn->isEnabled());
+    EXPECT_FALSE(mainControl("SendPictBtn")->isEnabled());
     // Part of the archive is written when Cancel is pressed.
     ASSERT_TRUE(WaitFor([] { return findWindow<TTetherWin1>()->progressBar()->value() > 0 || !findWindow<TTetherWin1>()->busy(); }));
     ASSERT_TRUE(findWindow<TTetherWin1>()->busy()) << "the archive was complete before Cancel could be pressed";
@@ -949,7 +949,7 @@ TEST_F(TetherWindowTest, CancelWhilePackingSendsNothingAndLeavesNoArchive)
     EXPECT_FALSE(QFile::exists(rootFile("Transfer.Zip")));
     EXPECT_TRUE(QDir(root()).entryList({"Transfer.Zip*"}, QDir::Files | QDir::Hidden).isEmpty())
         << Everything(root()).join(' ').toStdString();
-    EXPECT_TRUE(Orvane1->SendPictBtn->isEnabled());
+    EXPECT_TRUE(mainControl("SendPictBtn")->isEnabled());
     EXPECT_FALSE(findWindow<TTetherWin1>()->progressBar()->isVisible());
     EXPECT_FALSE(cancel->isVisible());
     QTest::qWait(300);
@@ -1015,7 +1015,7 @@ TEST_F(TetherWindowTest, ProgressShowsTheNewestTransferAndItsCancel)
     const int receiving = findWindow<TTetherWin1>()->beginProgress("Receiving Rome");
     findWindow<TTetherWin1>()->setProgress(receiving, 90, 100);
     EXPECT_EQ(bar->value(), 900);
-    EXPECT_EQ(Orvane1->StatusBar1->findChild<QLabel *>("TransferPercent")->text(), "90%");
+    EXPECT_EQ(mainControl<QStatusBar>("StatusBar1")->findChild<QLabel *>("TransferPercent")->text(), "90%");
     EXPECT_EQ(bar->accessibleDescription(), "Receiving Rome");
     EXPECT_FALSE(cancel->isVisible());
     findWindow<TTetherWin1>()->endProgress(receiving);

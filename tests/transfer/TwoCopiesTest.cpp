@@ -427,7 +427,7 @@ TEST_F(TwoCopiesTest, FindEachOtherAndSendPicturesAnAlbumAndASlideShow)
     EXPECT_EQ(SetOptn1->CMBUSERS->count(), 1) << SetOptn1->CMBUSERS->currentText().toStdString();
     SetOptn1->CMBUSERS->setCurrentIndex(listed());
     SetOptn1->CMBUSERSChange();
-    EXPECT_TRUE(Orvane1->SendPictBtn->isEnabled());
+    EXPECT_TRUE(mainControl("SendPictBtn")->isEnabled());
 
     // The other copy sends its picture when its Send button is clicked; the
     // description carries the entry of its user list, which is this copy's
@@ -442,7 +442,7 @@ TEST_F(TwoCopiesTest, FindEachOtherAndSendPicturesAnAlbumAndASlideShow)
     for (const QString &line : geometry.output.split('\n', Qt::SkipEmptyParts))
         g.insert(line.section('=', 0, 0), line.section('=', 1).toInt());
     ASSERT_EQ(QSize(g["WIDTH"], g["HEIGHT"]), Orvane1->size()) << "the other copy's window is not the size asked for";
-    QToolButton *send = Orvane1->SendPictBtn;
+    QToolButton *send = mainControl("SendPictBtn");
     const QPoint origin(g["X"], g["Y"]);
     const QPoint sendAt = origin + send->mapTo(Orvane1, send->rect().center());
     auto pictureFromOther = [&] {
@@ -536,7 +536,7 @@ TEST_F(TwoCopiesTest, FindEachOtherAndSendPicturesAnAlbumAndASlideShow)
     // The other copy sends the show back from its Slide Show tab, where the
     // show it added is the current one (its caption names it), after its
     // own question; this copy adds it from its Pictures folder.
-    QTabBar *tabBar = Orvane1->TabControl1->tabBar();
+    QTabBar *tabBar = mainControl<QTabWidget>("TabControl1")->tabBar();
     const int slideTab = int(MainTab::SlideShow);
     ASSERT_TRUE(tabBar->tabText(slideTab).startsWith("Slide")) << tabBar->tabText(slideTab).toStdString();
     const QPoint slideTabAt = origin + tabBar->mapTo(Orvane1, tabBar->tabRect(slideTab).center());
@@ -606,7 +606,7 @@ TEST_F(TwoCopiesTest, FindEachOtherAndSendPicturesAnAlbumAndASlideShow)
     other->stop();
     EXPECT_TRUE(WaitFor([] { return SetOptn1->CMBUSERS->count() == 0; }, 30000))
         << SetOptn1->CMBUSERS->currentText().toStdString();
-    EXPECT_FALSE(Orvane1->SendPictBtn->isEnabled());
+    EXPECT_FALSE(mainControl("SendPictBtn")->isEnabled());
 
     // Nothing went wrong on this side.
     EXPECT_EQ(dialogs->count("warning"), 0) << (dialogs->count("warning") ? dialogs->last("warning")->text.toStdString() : "");

@@ -109,8 +109,8 @@ TEST_F(FirstStepsTest, FromTheFirstStartToADrawnRectangle)
 
     // 2. The ThumbNails tab lists the home's Pictures folder.
     findWindow<TQuikStart1>()->CloseBtn->click();
-    QTest::mouseClick(Orvane1->TabControl1->tabBar(), Qt::LeftButton, {},
-                      Orvane1->TabControl1->tabBar()->tabRect(int(MainTab::ThumbNails)).center());
+    QTest::mouseClick(mainControl<QTabWidget>("TabControl1")->tabBar(), Qt::LeftButton, {},
+                      mainControl<QTabWidget>("TabControl1")->tabBar()->tabRect(int(MainTab::ThumbNails)).center());
     ASSERT_EQ(Orvane1->activeTab(), MainTab::ThumbNails);
     ASSERT_TRUE(Orvane1->Thumbs->waitForThumbnails());
     settle();
@@ -168,7 +168,7 @@ TEST_F(FirstStepsTest, FromTheFirstStartToADrawnRectangle)
     ASSERT_GT(thumbs->count(), 0);
     for (int row = 0; row < thumbs->count(); ++row)
         EXPECT_GE(thumbs->captionRect(row).height(), thumbs->fontMetrics().height()) << thumbs->tag(row).toStdString();
-    QToolBar *bar = Orvane1->ToolBar1;
+    QToolBar *bar = mainControl<QToolBar>("ToolBar1");
     for (QAction *action : bar->actions()) {
         if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(action)); button && action->isVisible()) {
             EXPECT_TRUE(bar->rect().contains(button->geometry())) << button->text().toStdString();

@@ -44,9 +44,9 @@ TEST_F(ScreenshotTest, MainWindowOnEveryTab)
         ASSERT_FALSE(shot.isNull()) << t.name;
         EXPECT_EQ(shot.size(), Orvane1->size()) << t.name;
         EXPECT_GT(distinctColours(shot), 8) << t.name; // styled controls, not a blank window
-        EXPECT_TRUE(Orvane1->TabControl1->isVisible());
-        EXPECT_GT(Orvane1->TabControl1->currentWidget()->findChildren<QWidget *>().size(), 2) << t.name;
-        EXPECT_TRUE(Orvane1->Label35->isVisible());
+        EXPECT_TRUE(mainControl<QTabWidget>("TabControl1")->isVisible());
+        EXPECT_GT(mainControl<QTabWidget>("TabControl1")->currentWidget()->findChildren<QWidget *>().size(), 2) << t.name;
+        EXPECT_TRUE(mainControl<QLabel>("Label35")->isVisible());
     }
 }
 

@@ -35,7 +35,16 @@ TEST_F(HelpWindowsTest, MessageWindowAnswers)
         EXPECT_EQ(dialogs->last("modal")->text, "Save Edits to photo.jpg?");
         EXPECT_FALSE(findWindow<TMessageWin1>()->isVisible());
     }
+    // Without a question box nothing is confirmed and nothing is shown.
+    Orvane1->MessageWin.clear();
+
+    Orvane1->CANCEL_FLG = false;
+    const int modals = dialogs->count("modal");
+    Orvane1->ShowMessageWin();
+    EXPECT_TRUE(Orvane1->CANCEL_FLG);
+    EXPECT_EQ(dialogs->count("modal"), modals);
 }
+
 
 TEST_F(HelpWindowsTest, TourWalksNinePagesAndWraps)
 {

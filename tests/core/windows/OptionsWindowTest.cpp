@@ -90,7 +90,7 @@ protected:
     void withOptionsWindow(const std::function<void(TSetOptn1 &)> &inside)
     {
         dialogs->modalActions.push_back([inside](QDialog &window) { inside(static_cast<TSetOptn1 &>(window)); });
-        Orvane1->OptionsBtn->click();
+        mainControl("OptionsBtn")->click();
     }
 
     void okOn(QWidget *tab)

@@ -318,7 +318,7 @@ TEST_F(CameraWindowTest, SelectTakesTheLivePictureOnlyWithSnapshots)
 TEST_F(CameraWindowTest, CameraButtonShowsTheWindow)
 {
     ASSERT_FALSE(win().isVisible());
-    Orvane1->CameraBtn->click();
+    mainControl("CameraBtn")->click();
     EXPECT_TRUE(win().isVisible());
     EXPECT_FALSE(win().isModal());
     EXPECT_EQ(win().CMBRES->count(), 2);

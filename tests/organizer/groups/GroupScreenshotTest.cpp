@@ -29,7 +29,7 @@ TEST_F(GroupScreenshotTest, GroupWindowInALightAndADarkStyle)
     createWindows();
     Orvane1->QKSTRTNO_FLG = true;
     showMain();
-    Orvane1->GroupBtn->click();
+    mainControl("GroupBtn")->click();
     findWindow<TGroup1>()->move(60, 60);
     findWindow<TGroup1>()->AddBtn->click();
     QTest::keyClicks(findWindow<TGroup1>()->Edit1, "Book club");

@@ -289,7 +289,7 @@ TEST_F(GroupWindowTest, GroupsButtonShowsTheWindowWithoutMakingItModal)
     createWindows();
     showMain();
     EXPECT_FALSE(findWindow<TGroup1>()->isVisible());
-    Orvane1->GroupBtn->click();
+    mainControl("GroupBtn")->click();
     QApplication::processEvents();
     EXPECT_TRUE(findWindow<TGroup1>()->isVisible());
     EXPECT_FALSE(findWindow<TGroup1>()->isModal());
