@@ -254,7 +254,7 @@ TEST_F(SelectFileWindowTest, OtherModesKeepTheFileNameEntryAndListNothing)
         EXPECT_TRUE(findWindow<TSelectFile1>()->Label1->isVisible());
         EXPECT_EQ(findWindow<TSelectFile1>()->Label1->text(), "Enter File Name for Favorites:");
     });
-    services().dialogs->execModal(*findWindow<TSelectFile1>());
+    services().dialogs->execModal(Orvane1->Organizer->selectWindow());
     EXPECT_TRUE(Orvane1->CANCEL_FLG);
 }
 
