@@ -30,6 +30,12 @@ Each engine src/engines/<name> has its tests in tests/engines/<name> and each
 area src/<area> in tests/<area> (TESTED_ELSEWHERE names the exceptions), a
 folder with a CMakeLists.txt that the folder above it adds to the build.
 
+The global window pointers (extern T *Name; in src/core, Orvane1 among them)
+are for the shell and the composition root only: a file anywhere else under
+src/ that names one, or that declares a global window pointer of its own
+(extern TName *Name;), is a breach. Such a file gets the window passed in: a
+constructor argument, a reference set in app/, or a door in models/.
+
 Prints each breach and exits 1 when there is one. The build runs it (the
 check_layers target of src/CMakeLists.txt), and so does ctest.
 usage: check-layers.py SRC_DIR [TESTS_DIR]   (TESTS_DIR: SRC_DIR/../tests)
@@ -54,8 +60,6 @@ ALLOWED = {
     # Shared window pieces of the Organize tab.
     ('slideshow', 'organizer'): 'the album chooser ("Use Album...") and the tree model of the show tree',
     ('batch', 'organizer'): 'the album chooser ("Use Album...")',
-    # The received-photos window takes in a package that came by mail.
-    ('mail', 'transfer'): 'import an album or slide show package received as an attachment',
     # The turning 3D view of the slide shows shows a downloaded 3D object.
     ('download', 'slideshow'): 'show a downloaded 3D object in the turning view',
 }
@@ -83,6 +87,12 @@ WIDGET_HEADERS = re.compile(r'^(QtWidgets\b|QtOpenGLWidgets\b|QtPrintSupport\b|Q
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])\s*([^>"]+?)\s*[>"]', re.M)
 ROUTINE_DEFINITION = re.compile(r'^[\w:<> ]*?\bTOrvane1::(\w+)\s*\(', re.M)
 COMMENT = re.compile(r'//[^\n]*|/\*.*?\*/', re.S)
+# Comments and string or character literals, which may name anything.
+COMMENT_OR_TEXT = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', re.S)
+# A global pointer to a window: extern TOrvane1 *Orvane1;
+GLOBAL_WINDOW = re.compile(r'^\s*extern\s+(T[A-Z]\w*)\s*\*\s*(\w+)\s*;', re.M)
+# Where the global window pointers may be declared and used.
+GLOBALS_ALLOWED = ('core', 'app')
 KEYWORDS = ('USES', 'LIBS', 'SOURCES')
 
 
@@ -163,6 +173,28 @@ def routines(root, layers):
     return found
 
 
+def global_windows(root):
+    """The names of the global window pointers the shell declares (src/core)."""
+    names = set()
+    for path in sorted((root / 'core').rglob('*.h')) if (root / 'core').is_dir() else []:
+        for _, name in GLOBAL_WINDOW.findall(COMMENT.sub('', path.read_text(errors='replace'))):
+            names.add(name)
+    return names
+
+
+def global_window_breaches(rel, text, pattern):
+    """A breach for each global window pointer a file outside core/ and app/
+    names or declares."""
+    code = COMMENT_OR_TEXT.sub(' ', text)
+    found = []
+    for _, name in GLOBAL_WINDOW.findall(code):
+        found.append(f'{rel}: declares the global window pointer {name} (pass the window in)')
+    if pattern:
+        for name in sorted(set(pattern.findall(code))):
+            found.append(f'{rel}: uses the global window pointer {name} (pass the window in)')
+    return found
+
+
 def find_loop(pairs):
     """A loop in the graph of (user, used) pairs as a list of areas, or None."""
     edges = {}
@@ -236,6 +268,8 @@ def main(src, tests=None):
     def use(user, used, where):
         uses.setdefault((user, used), where)
 
+    globals_ = global_windows(root)
+    global_pattern = re.compile(r'(?<![\w.>:])(' + '|'.join(sorted(globals_)) + r')\b') if globals_ else None
     calls = routines(root, layers)
     names = '|'.join(sorted(calls))
     # W.Name(...), Orvane1->Name(...); in the shell and help, whose files
@@ -248,6 +282,8 @@ def main(src, tests=None):
         rel = path.relative_to(root).as_posix()
         mine = layers.of(rel)
         text = path.read_text(errors='replace')
+        if mine not in GLOBALS_ALLOWED:
+            breaches += global_window_breaches(rel, text, global_pattern)
         for kind, target in INCLUDE.findall(text):
             spelled = f'{kind}{target}{">" if kind == "<" else chr(34)}'
             header = layers.header(path, kind, target)

@@ -11,7 +11,6 @@
 #include "mail/TEMailSet1.h"
 #include "download/TGetUrl1.h"
 #include "transfer/TTetherWin1.h"
-#include "organizer/TSelectFile1.h"
 #include "models/Models.h"
 
 #include <QToolButton>
@@ -67,7 +66,6 @@ void CreateOtherWindows(Windows &w)
         SetOptn1->SelectStyle(Orvane1->STYLE_NAME);
     w.all.emplace_back(new TCameraWin1(*Orvane1, *w.models));
     StartupMark("TCameraWin1 made");
-    QObject::connect(Orvane1->CameraBtn, &QToolButton::clicked, [] { TCameraWin1::CameraBtnClick(); });
     w.all.emplace_back(new TEMailSet1(*Orvane1, *Orvane1->Mail));
     StartupMark("TEMailSet1 made");
     w.all.emplace_back(new TGetUrl1(*Orvane1, *w.models));
@@ -76,11 +74,9 @@ void CreateOtherWindows(Windows &w)
     StartupMark("TGroup1 made");
     w.all.emplace_back(new TMessageWin1(*Orvane1));
     StartupMark("TMessageWin1 made");
-    w.all.emplace_back(new TQuikStart1);
+    w.all.emplace_back(new TQuikStart1(*Orvane1));
     StartupMark("TQuikStart1 made");
-    w.all.emplace_back(new TSelectFile1(*Orvane1, *w.models));
-    StartupMark("TSelectFile1 made");
-    w.all.emplace_back(new TTetherWin1(*Orvane1, *w.models));
+    w.all.emplace_back(new TTetherWin1(*Orvane1, *w.models, SetOptn1));
     StartupMark("TTetherWin1 made");
 }
 

@@ -67,6 +67,11 @@ public:
     {
         return m_window.Transfers && m_window.Transfers->BuildSlideShowPackage(done);
     }
+    void importPackage(const QString &zipPath) override
+    {
+        if (m_window.Transfers)
+            m_window.Transfers->ImportReceivedPackage(zipPath);
+    }
 
 private:
     TOrvane1 &m_window;

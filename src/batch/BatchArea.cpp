@@ -169,13 +169,13 @@ void BatchArea::build()
     BuildQuickAdjustments(RDBTMODE);
 
     // The progress of a run, in the status bar.
-    BatchProgress = makeControl<QProgressBar>(W.StatusBar1, "BatchProgress", "Batch progress",
+    BatchProgress = makeControl<QProgressBar>(nullptr, "BatchProgress", "Batch progress",
                                               "Files done of the batch run");
     BatchProgress->setFixedWidth(160);
-    BatchCancelBtn = makeControl<QPushButton>(W.StatusBar1, "BatchCancelBtn", "Cancel the batch run",
+    BatchCancelBtn = makeControl<QPushButton>(nullptr, "BatchCancelBtn", "Cancel the batch run",
                                               "Stop after the files being written", "Cancel");
-    W.StatusBar1->addPermanentWidget(BatchProgress);
-    W.StatusBar1->addPermanentWidget(BatchCancelBtn);
+    W.addStatusWidget(BatchProgress);
+    W.addStatusWidget(BatchCancelBtn);
     BatchProgress->hide();
     BatchCancelBtn->hide();
     connect(BatchCancelBtn, &QPushButton::clicked, this, &BatchArea::CancelRun);
@@ -211,7 +211,7 @@ void BatchArea::shown()
 
 void BatchArea::activated()
 {
-    W.UndoBtn->setEnabled(true);
+    W.setToolEnabled(TOrvane1::Tool::Undo, true);
     W.setCaption(W.CURRENT_PATH);
 }
 

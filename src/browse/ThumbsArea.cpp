@@ -191,7 +191,7 @@ void ThumbsArea::AddThumbNailBitmap(const QImage &bitmap, const QString &name)
     ListBox7->thumbs()->appendBitmap(bitmap, name);
     ++W.TOTLTHMBDSP;
     if (ListBox7->count() > 0)
-        W.SaveBtn->setEnabled(true);
+        W.setToolEnabled(TOrvane1::Tool::Save, true);
 }
 
 // ---------------------------------------------------------------- listing
@@ -304,7 +304,7 @@ void ThumbsArea::FinishThumbNails()
     DistinguishCaptions();
     // 6. A list with thumbnails can be saved.
     if (ListBox7->count() > 0)
-        W.SaveBtn->setEnabled(true);
+        W.setToolEnabled(TOrvane1::Tool::Save, true);
     // 7. The status label names the folder, unless the label was given to
     // something else while the thumbnails arrived (a picture opened, another
     // tab chosen): those came later and keep the label.
@@ -438,13 +438,13 @@ void ThumbsArea::ListBox7DblClick()
 void ThumbsArea::connectAreas()
 {
     // Progress of a folder listing, at the right of the status bar.
-    ThumbProgress = new QProgressBar(W.StatusBar1);
+    ThumbProgress = new QProgressBar;
     ThumbProgress->setObjectName("ThumbProgress");
     ThumbProgress->setAccessibleName("Thumbnails");
     ThumbProgress->setToolTip("Loading Thumbnails");
     ThumbProgress->setFixedWidth(160);
     ThumbProgress->setTextVisible(false);
-    W.StatusBar1->addPermanentWidget(ThumbProgress);
+    W.addStatusWidget(ThumbProgress);
     ThumbProgress->hide();
 }
 
@@ -477,7 +477,7 @@ void ThumbsArea::shown()
 void ThumbsArea::activated()
 {
     if (ListBox7->count() == 0)
-        W.SaveBtn->setEnabled(false);
+        W.setToolEnabled(TOrvane1::Tool::Save, false);
     W.setStatus(W.CURRENT_THUMBS);
     W.setCaption(W.CURRENT_THUMBS);
 }

@@ -257,11 +257,11 @@ void CloudArea::buildSharedPanel(QWidget *parent)
 
 void CloudArea::connectAreas()
 {
-    connect(W.TUpldGoogBtn, &QToolButton::clicked, this, &CloudArea::TUpldGoogBtnClick);
-    connect(W.TUpldflckrBtn, &QToolButton::clicked, this, &CloudArea::TUpldflckrBtnClick);
-    connect(W.TUpldFBBtn, &QToolButton::clicked, this, &CloudArea::TUpldFBBtnClick);
+    W.onToolClicked(TOrvane1::Tool::UploadGoogle, this, [this] { TUpldGoogBtnClick(); });
+    W.onToolClicked(TOrvane1::Tool::UploadFlickr, this, [this] { TUpldflckrBtnClick(); });
+    W.onToolClicked(TOrvane1::Tool::UploadFacebook, this, [this] { TUpldFBBtnClick(); });
     // The album and show choices are filled when the tab is shown.
-    connect(W.TabControl1, &QTabWidget::currentChanged, this, [this] {
+    connect(&W, &TOrvane1::tabChanged, this, [this] {
         if (W.activeTab() == orvane::MainTab::CloudEMail)
             fillChoices();
     });

@@ -131,7 +131,7 @@ void CloudServicePanel::ConnectBtnClick()
         }
         m_account.clearTokens();
         setConnected(false);
-        W.SendPictBtn->setEnabled(false);
+        W.setToolEnabled(TOrvane1::Tool::SendPicture, false);
         return;
     }
     if (!m_area.prepare(m_spec.id))
@@ -139,7 +139,7 @@ void CloudServicePanel::ConnectBtnClick()
     m_account.loadTokens();
     if (m_spec.captionBeforeTest) {
         ConnectBtn->setText("DisConnect");
-        W.SendPictBtn->setEnabled(true);
+        W.setToolEnabled(TOrvane1::Tool::SendPicture, true);
     }
     m_area.run(
         QStringLiteral("Connecting to %1").arg(m_spec.name),
@@ -170,7 +170,7 @@ void CloudServicePanel::connectedNow()
             b->setEnabled(true);
     ConnectBtn->setText(m_spec.connectedCaption);
     if (m_photos) {
-        m_area.window().SendPictBtn->setEnabled(true);
+        m_area.window().setToolEnabled(TOrvane1::Tool::SendPicture, true);
         ListAlbums();
     } else if (m_files) {
         m_files->FillTreeView();

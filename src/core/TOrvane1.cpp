@@ -24,6 +24,7 @@
 #include <QResizeEvent>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -238,8 +239,7 @@ void TOrvane1::BuildStatusBar()
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &TOrvane1::Timer1Timer);
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName("Timer2");
+    connect(Timer1, &QTimer::timeout, this, &TOrvane1::clockTicked);
 }
 
 void TOrvane1::BuildTabs()
@@ -250,6 +250,9 @@ void TOrvane1::BuildTabs()
     TabControl1->setTabPosition(QTabWidget::South);
     TabControl1->setStyleSheet("QTabBar::tab { min-height: 30px; }");
     setCentralWidget(TabControl1);
+    // Made before the areas, so that their handlers run before the window's
+    // own (TabControl1Change, connected at the first show).
+    connect(TabControl1, &QTabWidget::currentChanged, this, &TOrvane1::tabChanged);
 }
 
 void TOrvane1::setToolVisible(QToolButton *button, bool visible)
@@ -257,6 +260,106 @@ void TOrvane1::setToolVisible(QToolButton *button, bool visible)
     for (QAction *a : ToolBar1->actions())
         if (ToolBar1->widgetForAction(a) == button)
             a->setVisible(visible);
+}
+
+// ---------------------------------------------------------------- what the areas ask
+
+QWidget *TOrvane1::tabPage(orvane::MainTab tab) const
+{
+    return TabControl1 ? TabControl1->widget(static_cast<int>(tab)) : nullptr;
+}
+
+QToolButton *TOrvane1::tool(Tool tool) const
+{
+    switch (tool) {
+    case Tool::Open: return TOpenBtn;
+    case Tool::Previous: return TPrevBtn;
+    case Tool::Next: return TNextBtn;
+    case Tool::Undo: return UndoBtn;
+    case Tool::Favorite: return FavoriteBtn;
+    case Tool::Save: return SaveBtn;
+    case Tool::Print: return PrintBtn;
+    case Tool::Options: return OptionsBtn;
+    case Tool::Delete: return DeleteBtn;
+    case Tool::SendPicture: return SendPictBtn;
+    case Tool::Groups: return GroupBtn;
+    case Tool::MailPicture: return OrgEMBtn;
+    case Tool::Internet: return ShareBtn;
+    case Tool::Camera: return CameraBtn;
+    case Tool::UploadGoogle: return TUpldGoogBtn;
+    case Tool::UploadFacebook: return TUpldFBBtn;
+    case Tool::UploadFlickr: return TUpldflckrBtn;
+    case Tool::Help: return THelpBtn;
+    }
+    return nullptr;
+}
+
+void TOrvane1::setToolEnabled(Tool which, bool enabled)
+{
+    if (QToolButton *b = tool(which))
+        b->setEnabled(enabled);
+}
+
+bool TOrvane1::toolEnabled(Tool which) const
+{
+    const QToolButton *b = tool(which);
+    return b && b->isEnabled();
+}
+
+void TOrvane1::setToolShown(Tool which, bool shown)
+{
+    if (QToolButton *b = tool(which))
+        setToolVisible(b, shown);
+}
+
+void TOrvane1::setToolCaption(Tool which, const QString &caption)
+{
+    if (QToolButton *b = tool(which))
+        b->setText(caption);
+}
+
+void TOrvane1::setToolHint(Tool which, const QString &hint)
+{
+    if (QToolButton *b = tool(which))
+        b->setToolTip(hint);
+}
+
+QMetaObject::Connection TOrvane1::onToolClicked(Tool which, QObject *context, std::function<void()> step)
+{
+    QToolButton *b = tool(which);
+    if (!b)
+        return {};
+    return connect(b, &QToolButton::clicked, context, [step = std::move(step)] { step(); });
+}
+
+void TOrvane1::setToolBarShown(bool shown) { ToolBar1->setVisible(shown); }
+
+void TOrvane1::setWindowBarsShown(bool shown)
+{
+    ToolBar1->setVisible(shown);
+    TabControl1->tabBar()->setVisible(shown);
+    StatusBar1->setVisible(shown);
+}
+
+void TOrvane1::addPassingStatus(const QString &message, int ms)
+{
+    const QString shown = StatusBar1->currentMessage();
+    StatusBar1->showMessage(shown.isEmpty() ? message : shown + QLatin1Char(' ') + message, ms);
+}
+
+void TOrvane1::addStatusWidget(QWidget *widget) { StatusBar1->addPermanentWidget(widget); }
+
+void TOrvane1::setPictureBusySteps(qint64 done, qint64 total)
+{
+    if (!m_pictureBusy)
+        return;
+    if (total <= 0) {
+        m_pictureBusy->setRange(0, 0);
+        return;
+    }
+    // Counted in thousandths, so any number of steps fits the bar's range.
+    m_pictureBusy->setRange(0, 1000);
+    m_pictureBusy->setValue(int(qBound(qint64(0), done * 1000 / total, qint64(1000))));
 }
 
 // ---------------------------------------------------------------- create

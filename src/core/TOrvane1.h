@@ -1,6 +1,6 @@
 #pragma once
 // The main window. It holds the program's shared state (OrvaneState, read and
-// set by every other window through Orvane1), the toolbar, the main tab
+// set by every window it is passed to), the toolbar, the main tab
 // control, the status bar with its clock, and one area per tab. An area
 // (core/TabArea.h) owns its tab's controls and handlers in its subsystem
 // folder; the window calls the active area for what the toolbar, the menu
@@ -11,6 +11,7 @@
 #include "engines/core/MainWindowRules.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -23,6 +24,8 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class TabArea;
+class TMessageWin1;
+class TQuikStart1;
 class ThumbsArea;
 class EditArea;
 class OrganizeArea;
@@ -85,11 +88,16 @@ public:
     // the answer (defined with the message window, help/TMessageWin1.cpp).
     void ShowMessageWin();
     void ShowQuikStart(); // the getting-started tour, when it exists (help/TQuikStart1.cpp)
+    // The question box and the tour: made at start-up, each tells the main
+    // window of itself as it is made (gone, the pointer is null).
+    QPointer<TMessageWin1> MessageWin;
+    QPointer<TQuikStart1> QuikStart;
     // The help window, created on first use, on the topic of the Help button
     // that asked (a window's FRM..._FLG, else the active tab) (help/THelpWin1.cpp).
     void ShowHelpWin();
     orvane::MainTab activeTab() const;
     void setActiveTab(orvane::MainTab tab);
+    QWidget *tabPage(orvane::MainTab tab) const; // the page a tab shows (null before it is made)
     QString path(const QString &folder) const { return ROOTPATH + FILE_DELIM + folder; }
     void setStatus(const QString &text);
     // The list counters (WKALBCOUNT, WKVIDCOUNT, WKMUSCOUNT) changed: the
@@ -139,21 +147,43 @@ public:
     };
     UpcallTable Upcalls;
 
-    // ---- Top-level controls ----
-    QToolBar *ToolBar1 = nullptr;
-    QToolButton *TOpenBtn = nullptr, *TPrevBtn = nullptr, *TNextBtn = nullptr, *THelpBtn = nullptr,
-                *UndoBtn = nullptr, *FavoriteBtn = nullptr, *SaveBtn = nullptr, *PrintBtn = nullptr,
-                *OptionsBtn = nullptr, *DeleteBtn = nullptr, *SendPictBtn = nullptr, *GroupBtn = nullptr,
-                *OrgEMBtn = nullptr, *ShareBtn = nullptr, *CameraBtn = nullptr, *TUpldGoogBtn = nullptr,
-                *TUpldFBBtn = nullptr, *TUpldflckrBtn = nullptr;
-    void setToolVisible(QToolButton *button, bool visible); // a toolbar shows a widget through its action
-    QTabWidget *TabControl1 = nullptr;
-    QStatusBar *StatusBar1 = nullptr;
-    QToolButton *MnuBtn1 = nullptr;
-    QLabel *Label3A = nullptr; // the status label
-    QLabel *Label35 = nullptr; // the clock
-    QTimer *Timer1 = nullptr, *Timer2 = nullptr;
+    // ---- What the areas ask of the toolbar, the tabs and the status bar ----
+    // The toolbar's buttons, by what they do (the controls stay the window's).
+    enum class Tool {
+        Open, Previous, Next, Undo, Favorite, Save, Print, Options, Delete, SendPicture, Groups, MailPicture,
+        Internet, Camera, UploadGoogle, UploadFacebook, UploadFlickr, Help
+    };
+    void setToolEnabled(Tool tool, bool enabled);
+    bool toolEnabled(Tool tool) const;
+    void setToolShown(Tool tool, bool shown);
+    // The caption and the hint a tab gives a button while it is shown (each
+    // tab sets those it changes when activated).
+    void setToolCaption(Tool tool, const QString &caption);
+    void setToolHint(Tool tool, const QString &hint);
+    // Runs step on each click of the button, for as long as context lives.
+    QMetaObject::Connection onToolClicked(Tool tool, QObject *context, std::function<void()> step);
+    // The toolbar alone (a tab showing its own toolbar hides it until the
+    // next tab switch), or the toolbar, the tab bar and the status bar
+    // together (an area filling the window).
+    void setToolBarShown(bool shown);
+    void setWindowBarsShown(bool shown);
+    // A passing message in the status bar, for ms milliseconds, after the
+    // passing message shown, if any.
+    void addPassingStatus(const QString &message, int ms);
+    // An area's widget at the status bar's right end (its progress, its
+    // Cancel button); the status bar takes it over.
+    void addStatusWidget(QWidget *widget);
+    // The reading indicator's steps (set it busy first): done of total;
+    // total 0 makes it a busy bar without steps.
+    void setPictureBusySteps(qint64 done, qint64 total);
 
+signals:
+    // The main tabs switched (before the areas' deactivated and activated hooks).
+    void tabChanged();
+    // The clock's tick, every second once the window is shown.
+    void clockTicked();
+
+public:
     // ---- Handlers ----
     void TabControl1Change();
     void MnuBtn1Click();
@@ -171,6 +201,22 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // ---- Top-level controls ----
+    QToolBar *ToolBar1 = nullptr;
+    QToolButton *TOpenBtn = nullptr, *TPrevBtn = nullptr, *TNextBtn = nullptr, *THelpBtn = nullptr,
+                *UndoBtn = nullptr, *FavoriteBtn = nullptr, *SaveBtn = nullptr, *PrintBtn = nullptr,
+                *OptionsBtn = nullptr, *DeleteBtn = nullptr, *SendPictBtn = nullptr, *GroupBtn = nullptr,
+                *OrgEMBtn = nullptr, *ShareBtn = nullptr, *CameraBtn = nullptr, *TUpldGoogBtn = nullptr,
+                *TUpldFBBtn = nullptr, *TUpldflckrBtn = nullptr;
+    QToolButton *tool(Tool tool) const;
+    void setToolVisible(QToolButton *button, bool visible); // a toolbar shows a widget through its action
+    QTabWidget *TabControl1 = nullptr;
+    QStatusBar *StatusBar1 = nullptr;
+    QToolButton *MnuBtn1 = nullptr;
+    QLabel *Label3A = nullptr; // the status label
+    QLabel *Label35 = nullptr; // the clock
+    QTimer *Timer1 = nullptr;
+
     void FormCreate();
     void FormShow();
     void FormShowRest(); // the show handler's part that waits for the window to be up

@@ -196,9 +196,7 @@ namespace {
 // A combo of a main window tab, found by its name on the tab's page.
 QComboBox *mainTabCombo(MainTab tab, const char *name)
 {
-    if (!Orvane1 || !Orvane1->TabControl1)
-        return nullptr;
-    QWidget *page = Orvane1->TabControl1->widget(static_cast<int>(tab));
+    QWidget *page = Orvane1 ? Orvane1->tabPage(tab) : nullptr;
     return page ? page->findChild<QComboBox *>(QString::fromLatin1(name)) : nullptr;
 }
 

@@ -30,8 +30,6 @@
 
 using namespace orvane::net;
 
-TGetUrl1 *GetUrl1 = nullptr;
-
 namespace {
 
 const QColor kStartBackground(0xFF696969);
@@ -60,7 +58,6 @@ QString kindOfAnswer(const Response &answer)
 TGetUrl1::TGetUrl1(TOrvane1 &window, orvane::models::Models &models, QWidget *parent)
     : QDialog(parent), W(window), M(models)
 {
-    GetUrl1 = this;
     setObjectName("GetUrl1");
     Options http;
     http.maxBytes = kMaxPictureBytes;
@@ -69,16 +66,13 @@ TGetUrl1::TGetUrl1(TOrvane1 &window, orvane::models::Models &models, QWidget *pa
     build();
     resize(584, 441);
     // The main window's Internet button belongs to this window's Part.
-    if (W.ShareBtn)
-        connect(W.ShareBtn, &QToolButton::clicked, this, &TGetUrl1::ShareBtnClick);
+    W.onToolClicked(TOrvane1::Tool::Internet, this, [this] { ShareBtnClick(); });
 }
 
 TGetUrl1::~TGetUrl1()
 {
     if (m_job)
         m_job->cancel();
-    if (GetUrl1 == this)
-        GetUrl1 = nullptr;
 }
 
 void TGetUrl1::build()

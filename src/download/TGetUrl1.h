@@ -103,5 +103,3 @@ private:
     QString m_loadingAddress;
     bool m_closing = false;
 };
-
-extern TGetUrl1 *GetUrl1;

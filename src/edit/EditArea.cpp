@@ -235,16 +235,16 @@ void EditArea::BuildPictureMenu()
 
 void EditArea::connectAreas()
 {
-    connect(W.TPrevBtn, &QToolButton::clicked, this, &EditArea::TPrevBtnClick);
-    connect(W.TNextBtn, &QToolButton::clicked, this, &EditArea::TNextBtnClick);
-    connect(W.UndoBtn, &QToolButton::clicked, Undo, &UndoSteps::UndoBtnClick);
+    W.onToolClicked(TOrvane1::Tool::Previous, this, [this] { TPrevBtnClick(); });
+    W.onToolClicked(TOrvane1::Tool::Next, this, [this] { TNextBtnClick(); });
+    W.onToolClicked(TOrvane1::Tool::Undo, Undo, [undo = Undo] { undo->UndoBtnClick(); });
     connect(EditTab->SendBtn, &QToolButton::clicked, this, [this] { M.doors.mail->mailCurrentPicture(); });
-    if (W.StatusBar1 && !ZoomLabel) {
-        ZoomLabel = new QLabel(W.StatusBar1);
+    if (!ZoomLabel) {
+        ZoomLabel = new QLabel;
         ZoomLabel->setObjectName("ZoomLabel");
         ZoomLabel->setAccessibleName("Zoom");
         ZoomLabel->setToolTip("Ctrl+1: show the picture at 100 %; Ctrl+0: fit it to the picture area");
-        W.StatusBar1->addPermanentWidget(ZoomLabel);
+        W.addStatusWidget(ZoomLabel);
         ZoomLabel->setVisible(W.activeTab() == orvane::MainTab::Edit);
         ShowZoom();
     }
@@ -298,10 +298,10 @@ void EditArea::closing()
 
 void EditArea::activated()
 {
-    W.UndoBtn->setEnabled(true);
-    W.TPrevBtn->setEnabled(true);
-    W.TNextBtn->setEnabled(true);
-    W.SaveBtn->setToolTip("Permanently Save Edits to Photo");
+    W.setToolEnabled(TOrvane1::Tool::Undo, true);
+    W.setToolEnabled(TOrvane1::Tool::Previous, true);
+    W.setToolEnabled(TOrvane1::Tool::Next, true);
+    W.setToolHint(TOrvane1::Tool::Save, "Permanently Save Edits to Photo");
     // Other tabs choose files of their own: back here, the current file is
     // the picture being edited, which Save and Favorite act on.
     if (!UnnamedPicture && !W.CURRENT_PHOTOPATH.isEmpty())
@@ -387,7 +387,7 @@ void EditArea::LoadPicture()
     ZoomToFit = true;
     PlacePicture();
     // 7. An opened picture can be sent to another computer.
-    W.SendPictBtn->setEnabled(true);
+    W.setToolEnabled(TOrvane1::Tool::SendPicture, true);
 }
 
 QString EditArea::PictureStatus(const QString &path, const QString &warning)

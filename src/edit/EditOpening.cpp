@@ -129,8 +129,7 @@ void EditArea::ShowStartBusy(bool on)
 void EditArea::ShowStartMessage(const QString &message)
 {
     // Beside the start's other problems, for as long as they are shown.
-    const QString shown = W.StatusBar1->currentMessage();
-    W.StatusBar1->showMessage(shown.isEmpty() ? message : shown + QLatin1Char(' ') + message, kStartMessageMs);
+    W.addPassingStatus(message, kStartMessageMs);
 }
 
 void EditArea::open(const QStringList &files, int)
@@ -281,18 +280,15 @@ void EditArea::ShowOpenProgress(bool on)
 {
     // The status bar's reading indicator counts the decoder's steps (the
     // tiles of a large HEIF picture) when it tells them; Cancel beside it.
-    auto *busy = W.StatusBar1 ? W.StatusBar1->findChild<QProgressBar *>(QStringLiteral("PictureBusy")) : nullptr;
-    if (busy) {
-        busy->setRange(0, 0);
-        busy->setVisible(on);
-    }
-    if (!OpenCancel && W.StatusBar1) {
-        OpenCancel = new QToolButton(W.StatusBar1);
+    W.setPictureBusySteps(0, 0);
+    W.setPictureBusy(on);
+    if (!OpenCancel) {
+        OpenCancel = new QToolButton;
         OpenCancel->setObjectName("OpenCancelBtn");
         OpenCancel->setText("Cancel");
         OpenCancel->setAccessibleName("Cancel opening the picture");
         OpenCancel->setToolTip("Stop reading the picture (Esc)");
-        W.StatusBar1->addPermanentWidget(OpenCancel);
+        W.addStatusWidget(OpenCancel);
     }
     if (OpenCancel)
         OpenCancel->setVisible(on);
@@ -300,10 +296,6 @@ void EditArea::ShowOpenProgress(bool on)
 
 void EditArea::ShowOpenStep(qint64 done, qint64 total)
 {
-    auto *busy = W.StatusBar1 ? W.StatusBar1->findChild<QProgressBar *>(QStringLiteral("PictureBusy")) : nullptr;
-    if (!busy || total <= 0)
-        return;
-    // Counted in thousandths, so any number of steps fits the bar's range.
-    busy->setRange(0, 1000);
-    busy->setValue(int(qBound(qint64(0), done * 1000 / total, qint64(1000))));
+    if (total > 0)
+        W.setPictureBusySteps(done, total);
 }

@@ -32,10 +32,9 @@
 #include <QStyle>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
-
-TCameraWin1 *CameraWin1 = nullptr;
 
 using orvane::camera::FrameSource;
 
@@ -59,13 +58,13 @@ QRect nameGeometry(int cellWidth)
 TCameraWin1::TCameraWin1(TOrvane1 &window, orvane::models::Models &models, QWidget *parent)
     : QDialog(parent), W(window), M(models)
 {
-    CameraWin1 = this;
     setObjectName("CameraWin1");
     setWindowTitle("Camera Capture Window");
     setAccessibleName("Camera Capture Window");
     build();
     resize(826, 593);
     connect(&m_writer, &QFutureWatcher<Written>::finished, this, &TCameraWin1::savingDone);
+    W.onToolClicked(TOrvane1::Tool::Camera, this, [this] { CameraBtnClick(); });
     FormCreate();
 }
 
@@ -74,8 +73,6 @@ TCameraWin1::~TCameraWin1()
     m_writer.waitForFinished();
     if (m_source)
         m_source->stop();
-    if (CameraWin1 == this)
-        CameraWin1 = nullptr;
 }
 
 void TCameraWin1::FormCreate()
@@ -86,14 +83,12 @@ void TCameraWin1::FormCreate()
 
 void TCameraWin1::CameraBtnClick()
 {
-    if (!CameraWin1)
-        return;
-    if (CameraWin1->isVisible())
-        CameraWin1->FormShow();
+    if (isVisible())
+        FormShow();
     else
-        CameraWin1->show();
-    CameraWin1->raise();
-    CameraWin1->activateWindow();
+        show();
+    raise();
+    activateWindow();
 }
 
 void TCameraWin1::build()

@@ -39,8 +39,8 @@ public:
     TCameraWin1(TOrvane1 &window, orvane::models::Models &models, QWidget *parent = nullptr);
     ~TCameraWin1() override;
 
-    // The main window's Camera button: shows the window (not modal).
-    static void CameraBtnClick();
+    // The main window's Camera button (connected here): shows the window (not modal).
+    void CameraBtnClick();
 
     // ---- Controls ----
     QToolBar *ToolBar1 = nullptr;
@@ -126,5 +126,3 @@ private:
     QStringList m_savingNames; // the snap shots being written
     QFutureWatcher<Written> m_writer;
 };
-
-extern TCameraWin1 *CameraWin1;

@@ -19,11 +19,8 @@
 
 using orvane::MainTab;
 
-THelpWin1 *HelpWin1 = nullptr;
-
 THelpWin1::THelpWin1(TOrvane1 &window) : QDialog(&window, Qt::Window), W(window)
 {
-    HelpWin1 = this;
     setObjectName("HelpWin1");
     setWindowTitle("Orvane Help");
     resize(475, 498);
@@ -100,8 +97,6 @@ THelpWin1::THelpWin1(TOrvane1 &window) : QDialog(&window, Qt::Window), W(window)
 
 THelpWin1::~THelpWin1()
 {
-    if (HelpWin1 == this)
-        HelpWin1 = nullptr;
     HELPWIN_FLG = false;
 }
 
@@ -273,14 +268,16 @@ void THelpWin1::SetTextSize(int points)
 
 void TOrvane1::ShowHelpWin()
 {
-    if (!THelpWin1::HELPWIN_FLG || !HelpWin1)
-        new THelpWin1(*this); // owned by the main window, closed with it
-    if (HelpWin1->isVisible())
-        HelpWin1->FormShow(); // asked again while open: the topic follows the new place
+    // Owned by the main window, closed with it: its child once made.
+    auto *help = findChild<THelpWin1 *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!help)
+        help = new THelpWin1(*this);
+    if (help->isVisible())
+        help->FormShow(); // asked again while open: the topic follows the new place
     else
-        HelpWin1->show();
-    HelpWin1->raise();
-    HelpWin1->activateWindow();
+        help->show();
+    help->raise();
+    help->activateWindow();
 }
 
 void TOrvane1::THelpBtnClick() { ShowHelpWin(); }

@@ -61,5 +61,3 @@ private:
     // First line and line count of each topic in Memo2, by topic number - 1.
     QList<QPair<int, int>> m_ranges;
 };
-
-extern THelpWin1 *HelpWin1;

@@ -8,11 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TMessageWin1 *MessageWin1 = nullptr;
-
 TMessageWin1::TMessageWin1(TOrvane1 &window, QWidget *parent) : QDialog(parent, Qt::Tool), W(window)
 {
-    MessageWin1 = this;
+    W.MessageWin = this;
     setObjectName("MessageWin1");
     setWindowTitle("Message Window");
     setModal(true);
@@ -41,8 +39,6 @@ TMessageWin1::TMessageWin1(TOrvane1 &window, QWidget *parent) : QDialog(parent, 
 
 TMessageWin1::~TMessageWin1()
 {
-    if (MessageWin1 == this)
-        MessageWin1 = nullptr;
 }
 
 void TMessageWin1::showEvent(QShowEvent *event)
@@ -66,5 +62,9 @@ void TMessageWin1::CancelBtnClick()
 
 void TOrvane1::ShowMessageWin()
 {
-    orvane::services().dialogs->execModal(*MessageWin1);
+    if (!MessageWin) { // no question box (it is made at start-up): nothing was confirmed
+        CANCEL_FLG = true;
+        return;
+    }
+    orvane::services().dialogs->execModal(*MessageWin);
 }

@@ -28,5 +28,3 @@ protected:
 private:
     TOrvane1 &W; // the question and the answer: MESSAGEWIN_MSG, CANCEL_FLG
 };
-
-extern TMessageWin1 *MessageWin1;

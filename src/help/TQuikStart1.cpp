@@ -12,17 +12,15 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TQuikStart1 *QuikStart1 = nullptr;
-
 namespace {
 // First and last line (0-based, inclusive) of each page in the tour text.
 constexpr int kPageLines[TQuikStart1::kPages][2] = {{0, 4},   {5, 9},   {10, 14}, {15, 18}, {19, 22},
                                                     {23, 26}, {27, 30}, {31, 34}, {35, 38}};
 } // namespace
 
-TQuikStart1::TQuikStart1(QWidget *parent) : QDialog(parent, Qt::Window | Qt::WindowStaysOnTopHint)
+TQuikStart1::TQuikStart1(TOrvane1 &window, QWidget *parent) : QDialog(parent, Qt::Window | Qt::WindowStaysOnTopHint)
 {
-    QuikStart1 = this;
+    window.QuikStart = this;
     setObjectName("QuikStart1");
     setWindowTitle("Getting Started");
     resize(633, 524);
@@ -72,8 +70,6 @@ TQuikStart1::TQuikStart1(QWidget *parent) : QDialog(parent, Qt::Window | Qt::Win
 
 TQuikStart1::~TQuikStart1()
 {
-    if (QuikStart1 == this)
-        QuikStart1 = nullptr;
 }
 
 void TQuikStart1::showEvent(QShowEvent *event)
@@ -116,6 +112,6 @@ void TQuikStart1::CloseBtnClick() { close(); }
 
 void TOrvane1::ShowQuikStart()
 {
-    if (QuikStart1)
-        QuikStart1->show();
+    if (QuikStart)
+        QuikStart->show();
 }

@@ -7,11 +7,13 @@ class QCheckBox;
 class QPlainTextEdit;
 class QTextEdit;
 class QToolButton;
+class TOrvane1;
 
 class TQuikStart1 : public QDialog {
     Q_OBJECT
 public:
-    explicit TQuikStart1(QWidget *parent = nullptr);
+    // Tells the main window of itself (ShowQuikStart shows it).
+    explicit TQuikStart1(TOrvane1 &window, QWidget *parent = nullptr);
     ~TQuikStart1() override;
 
     static constexpr int kPages = 9;
@@ -30,5 +32,3 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
 };
-
-extern TQuikStart1 *QuikStart1;

@@ -13,7 +13,6 @@
 #include "widgets/Controls.h"
 #include "widgets/EventHook.h"
 #include "mail/TEMailSet1.h"
-#include "transfer/TTetherWin1.h"
 #include "engines/mail/Attachments.h"
 #include "engines/mail/MailAccounts.h"
 #include "engines/mail/SmtpClient.h"
@@ -110,8 +109,7 @@ void MailArea::buildToolBar()
     connect(MFrwdBtn, &QToolButton::clicked, this, &MailArea::MFrwdBtnClick);
     connect(MDeleteBtn, &QToolButton::clicked, this, &MailArea::MDeleteBtnClick);
     connect(ViewBtn, &QToolButton::clicked, this, &MailArea::ViewBtnClick);
-    if (W.OrgEMBtn)
-        connect(W.OrgEMBtn, &QToolButton::clicked, this, &MailArea::OrgEMBtnClick);
+    W.onToolClicked(TOrvane1::Tool::MailPicture, this, [this] { OrgEMBtnClick(); });
     connect(DownLoadBtn, &QToolButton::clicked, this, &MailArea::DownLoadBtnClick);
     connect(MCancelBtn, &QToolButton::clicked, this, &MailArea::MCancelBtnClick);
 }
@@ -287,7 +285,7 @@ void MailArea::deactivated() { ToolBar3->hide(); }
 
 void MailArea::activated()
 {
-    W.ToolBar1->hide();
+    W.setToolBarShown(false);
     ToolBar3->show();
     LayoutMailPanel();
 }
@@ -423,10 +421,10 @@ void MailArea::CMBEMACCNTChange()
 
 void MailArea::MSetUpBtnClick()
 {
-    if (!EMSETUP_FLG || !EMailSet1)
+    if (!EMSETUP_FLG || !SetupWindow)
         new TEMailSet1(W, *this, &W);
-    EMailSet1->show();
-    EMailSet1->raise();
+    SetupWindow->show();
+    SetupWindow->raise();
 }
 
 // ---- busy state ----
@@ -469,14 +467,14 @@ void MailArea::MCancelBtnClick()
 
 void MailArea::tablesReplacing(const QStringList &files)
 {
-    if (EMailSet1)
-        EMailSet1->TablesReplacing(files);
+    if (SetupWindow)
+        SetupWindow->TablesReplacing(files);
 }
 
 void MailArea::tablesReplaced(const QStringList &files)
 {
-    if (EMailSet1)
-        EMailSet1->TablesReplaced(files);
+    if (SetupWindow)
+        SetupWindow->TablesReplaced(files);
     // The restored accounts replace the list, and the first of them is the
     // account in use, as at start-up.
     if (files.contains(W.path(kMailAccountFile)))

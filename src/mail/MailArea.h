@@ -16,6 +16,8 @@
 #include "engines/mail/MailMessage.h"
 #include "engines/mail/MailWorker.h"
 
+#include <QPointer>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -27,6 +29,7 @@ class QTableWidget;
 class QToolBar;
 class QToolButton;
 class QTreeWidget;
+class TEMailSet1;
 
 class MailArea : public TabArea, public orvane::doors::MailDoor {
     Q_OBJECT
@@ -123,6 +126,7 @@ public:
     int SMTP_PORT = 0;
     int SMTP_AUTHTYPE = 0;           // 0 no login, 1 user name and password
     bool EMSETUP_FLG = false;        // the EMail Setup window was made
+    QPointer<TEMailSet1> SetupWindow; // that window (it tells the tab as it is made)
 
     QWidget *PanelEM = nullptr, *Panel3 = nullptr;
     QToolBar *ToolBar3 = nullptr;

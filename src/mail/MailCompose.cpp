@@ -6,7 +6,6 @@
 #include "core/PictureFiles.h"
 #include "core/Services.h"
 #include "widgets/Controls.h"
-#include "transfer/TTetherWin1.h"
 #include "engines/mail/Attachments.h"
 #include "engines/mail/MailAccounts.h"
 #include "engines/mail/SmtpClient.h"
@@ -242,8 +241,8 @@ void MailArea::SaveAttBtnClick()
     // A package in the attachment folder is checked, unpacked into Pictures
     // and merged (off the GUI thread; the tables found in it are imported).
     const QString package = FAttachPath + W.FILE_DELIM + QStringLiteral("Transfer.Zip");
-    if (QFileInfo::exists(package) && TetherWin1)
-        TetherWin1->ImportReceivedPackage(package);
+    if (QFileInfo::exists(package) && M.doors.peers)
+        M.doors.peers->importPackage(package);
 }
 
 void MailArea::OrgEMBtnClick()

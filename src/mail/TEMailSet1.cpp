@@ -21,8 +21,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-TEMailSet1 *EMailSet1 = nullptr;
-
 using namespace orvane::mail;
 using orvane::table::ClientDataSet;
 using orvane::table::DataSetState;
@@ -71,7 +69,6 @@ QString TEMailSet1::ServerListAddress()
 TEMailSet1::TEMailSet1(TOrvane1 &window, MailArea &mail, QWidget *parent)
     : QDialog(parent), W(window), Mail(mail)
 {
-    EMailSet1 = this;
     setObjectName("EMailSet1");
     setWindowTitle(kTitle);
     setAccessibleName(kTitle);
@@ -126,6 +123,7 @@ TEMailSet1::TEMailSet1(TOrvane1 &window, MailArea &mail, QWidget *parent)
     cboAuthType->addItems({kSmtpTypeNone, kSmtpTypeSimple});
     cboAuthType->setCurrentIndex(1);
     Mail.EMSETUP_FLG = true;
+    Mail.SetupWindow = this;
 }
 
 TEMailSet1::~TEMailSet1()
@@ -136,8 +134,6 @@ TEMailSet1::~TEMailSet1()
     // ends here.
     for (QObject *child : findChildren<QObject *>())
         QObject::disconnect(child, nullptr, this, nullptr);
-    if (EMailSet1 == this)
-        EMailSet1 = nullptr;
 }
 
 void TEMailSet1::buildPopTab()
@@ -772,4 +768,5 @@ void TEMailSet1::CancelBtnClick() { close(); }
 
 // The help window on the mail topic: the same as the main window's Help
 // button while the Cloud / EMail tab is the active one.
-void TEMailSet1::HelpBtnClick() { W.THelpBtn->click(); }
+void TEMailSet1::HelpBtnClick() { W.THelpBtnClick(); }
+

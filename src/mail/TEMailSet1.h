@@ -129,5 +129,3 @@ private:
     // the file still names them, so a program that ends first finds them.
     QStringList m_forgetAfterWrite;
 };
-
-extern TEMailSet1 *EMailSet1;

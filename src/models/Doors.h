@@ -77,6 +77,9 @@ public:
     // No; done runs once the archive is written.
     virtual bool buildAlbumPackage(const std::function<void(bool ok)> &done) = 0;
     virtual bool buildShowPackage(const std::function<void(bool ok)> &done) = 0;
+    // A package that came another way (a mail's attachment): checked,
+    // unpacked and its album or show taken in, as one received from a peer.
+    virtual void importPackage(const QString &zipPath) = 0;
 };
 
 // The mail being composed.

@@ -74,8 +74,9 @@ constexpr int kVolumeStep = 5;  // of 100 per arrow key
 // ---------------------------------------------------------------- building
 
 MediaArea::MediaArea(TOrvane1 &window, orvane::models::Models &models)
-    : TabArea(window, orvane::MainTab::MultiMedia), M(models)
+    : TabArea(window, orvane::MainTab::MultiMedia), M(models), Timer2(new QTimer(this))
 {
+    Timer2->setObjectName("Timer2");
 }
 
 MediaArea::~MediaArea()
@@ -262,9 +263,9 @@ void MediaArea::buildSide(QBoxLayout *layout)
 
 void MediaArea::connectAreas()
 {
-    connect(W.Timer1, &QTimer::timeout, this, &MediaArea::Timer1Timer);
-    connect(W.Timer2, &QTimer::timeout, this, &MediaArea::Timer2Timer);
-    W.Timer2->setInterval(3000); // until a time per photo is chosen
+    connect(&W, &TOrvane1::clockTicked, this, &MediaArea::Timer1Timer);
+    connect(Timer2, &QTimer::timeout, this, &MediaArea::Timer2Timer);
+    Timer2->setInterval(3000); // until a time per photo is chosen
 }
 
 void MediaArea::setMediaNodes(QList<OrganizerNode> roots)
@@ -310,7 +311,7 @@ void MediaArea::started()
     if (ListBox12->currentItem())
         CURRTRAN = ListBox12->currentItem()->text();
     TrackBar11->setValue(qRound((1.0 - MediaPlayer2->volume()) * 100));
-    W.Timer2->start();
+    Timer2->start();
 }
 
 void MediaArea::closing()
@@ -361,7 +362,7 @@ void MediaArea::activated()
         Image11->hide();
         MediaPlayerControl2->show();
     }
-    W.SaveBtn->setToolTip("Save current Multimedia File to Media Organizer");
+    W.setToolHint(TOrvane1::Tool::Save, "Save current Multimedia File to Media Organizer");
 }
 
 void MediaArea::styleChanged(orvane::AlphaColor textColour) { TOrvane1::ApplyTextColor(TreeView3, textColour); }
@@ -588,9 +589,7 @@ void MediaArea::setFullWindow(bool on)
     m_fullWindow = on;
     m_side->setVisible(!on);
     TrackBar11->setVisible(!on);
-    W.ToolBar1->setVisible(!on);
-    W.TabControl1->tabBar()->setVisible(!on);
-    W.StatusBar1->setVisible(!on);
+    W.setWindowBarsShown(!on);
 }
 
 // ---------------------------------------------------------------- the media tree

@@ -24,6 +24,7 @@ class QListWidget;
 class QModelIndex;
 class QPushButton;
 class QSlider;
+class QTimer;
 class QTreeView;
 class QVariantAnimation;
 class OrganizerTreeModel;
@@ -106,6 +107,7 @@ public:
     QSlider *TrackBar10 = nullptr; // position (seconds of playing time)
     QSlider *TrackBar11 = nullptr; // volume, 0 at the top is full volume
     QSlider *TrackBar12 = nullptr; // transition progress 0..100
+    QTimer *Timer2 = nullptr;      // the album show's steps
     QCheckBox *CHKLOOP = nullptr;
     QComboBox *CMBALBUMS = nullptr;
     QComboBox *CMBTIME2 = nullptr;

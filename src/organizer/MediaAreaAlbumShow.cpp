@@ -37,7 +37,7 @@ void MediaArea::CMBTIME2Change()
     if (CMBTIME2->currentIndex() < 0)
         return;
     CURRTIME2 = secondsOfItem(CMBTIME2->currentText());
-    W.Timer2->setInterval(CURRTIME2 * 1000 + 2000);
+    Timer2->setInterval(CURRTIME2 * 1000 + 2000);
 }
 
 void MediaArea::ListBox12Click()
@@ -83,8 +83,8 @@ void MediaArea::ShowAlbumBtnClick()
     PlayMediaList();
     const QStringList pictures = albumPicturePaths(CURR_ALBUM);
     if (AlbumPhotos.start(pictures)) {
-        W.Timer2->setInterval(CURRTIME2 * 1000 + 2000);
-        W.Timer2->start(); // the first step one whole interval from now
+        Timer2->setInterval(CURRTIME2 * 1000 + 2000);
+        Timer2->start(); // the first step one whole interval from now
         ++m_showGeneration;
         ShowInput = QImage();
         ShowTarget = QImage();

@@ -103,6 +103,13 @@ OrganizeArea::~OrganizeArea()
         m_pictures->cancel();
 }
 
+TSelectFile1 &OrganizeArea::selectWindow()
+{
+    if (!m_selectWindow)
+        m_selectWindow = std::make_unique<TSelectFile1>(W, M);
+    return *m_selectWindow;
+}
+
 // ---------------------------------------------------------------- controls
 
 void OrganizeArea::build()
@@ -386,9 +393,9 @@ void OrganizeArea::activated()
     ensureViews();
     const bool hasLists = TreeModel->rowCount() > 0;
     OrgAddBtn->setEnabled(hasLists);
-    W.TOpenBtn->setEnabled(hasLists);
-    W.FavoriteBtn->setText("Album");
-    W.SaveBtn->setToolTip("Save current Media Organizer Information");
+    W.setToolEnabled(TOrvane1::Tool::Open, hasLists);
+    W.setToolCaption(TOrvane1::Tool::Favorite, "Album");
+    W.setToolHint(TOrvane1::Tool::Save, "Save current Media Organizer Information");
     showCurrentList();
 }
 
@@ -552,8 +559,8 @@ void OrganizeArea::setDetailsEnabled(bool enabled)
 
 void OrganizeArea::showUploadButtons(bool show)
 {
-    for (QToolButton *b : {W.TUpldGoogBtn, W.TUpldflckrBtn, W.TUpldFBBtn})
-        W.setToolVisible(b, show);
+    for (TOrvane1::Tool t : {TOrvane1::Tool::UploadGoogle, TOrvane1::Tool::UploadFlickr, TOrvane1::Tool::UploadFacebook})
+        W.setToolShown(t, show);
 }
 
 void OrganizeArea::TreeView1Click(const QModelIndex &index)
@@ -713,7 +720,7 @@ void OrganizeArea::SortMenuClick(const QString &indexFieldNames)
 void OrganizeArea::favorite()
 {
     W.FRMSAVE_FLG = "OO";
-    orvane::services().dialogs->execModal(*SelectFile1);
+    orvane::services().dialogs->execModal(selectWindow());
     if (W.CANCEL_FLG)
         return;
     FillAlbumPictureList();

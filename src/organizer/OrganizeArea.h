@@ -8,6 +8,7 @@
 #include "models/Models.h"
 
 #include <QPointer>
+#include <memory>
 
 class QAction;
 class QComboBox;
@@ -23,12 +24,16 @@ class QRadioButton;
 class QToolButton;
 class QTreeView;
 class OrganizerTreeModel;
+class TSelectFile1;
 
 class OrganizeArea : public TabArea, public orvane::doors::AlbumsDoor {
     Q_OBJECT
 public:
     OrganizeArea(TOrvane1 &window, orvane::models::Models &models);
     ~OrganizeArea() override;
+    // The select window of the toolbar's Favorite button (TSelectFile1): made
+    // on first use, owned by the tab.
+    TSelectFile1 &selectWindow();
 
     void connectAreas() override;
     void created() override;
@@ -144,4 +149,5 @@ private:
     int m_editingId = -1;     // the record the detail panel shows; -1 after New
     class PictureListLoader;
     PictureListLoader *m_pictures = nullptr;
+    std::unique_ptr<TSelectFile1> m_selectWindow;
 };

@@ -100,7 +100,7 @@ void OrganizeArea::OrgSavBtnClick()
     if (!requireName(Edit8, "You must Enter a Photo Album Name and Description before saving."))
         return;
     // 1. A saved list can be opened and given pictures.
-    W.TOpenBtn->setEnabled(true);
+    W.setToolEnabled(TOrvane1::Tool::Open, true);
     OrgAddBtn->setEnabled(true);
     // The record the panel shows (the node clicked last) is updated by its
     // ID; after New, or when that record is gone, a record is looked up by
@@ -179,7 +179,7 @@ void OrganizeArea::OrgSavBtnClick()
         FillAlbumPictureList();
         showCurrentList();
     }
-    W.TOpenBtn->setEnabled(true);
+    W.setToolEnabled(TOrvane1::Tool::Open, true);
     OrgAddBtn->setEnabled(true);
 }
 
@@ -291,7 +291,7 @@ void OrganizeArea::listsChanged()
         setDetailsEnabled(false);
         for (QToolButton *b : {OrgSavBtn, OrgAddBtn, OrgDelBtn})
             b->setEnabled(false);
-        W.TOpenBtn->setEnabled(false);
+        W.setToolEnabled(TOrvane1::Tool::Open, false);
         showUploadButtons(false);
     }
     showCurrentList();

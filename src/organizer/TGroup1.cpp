@@ -23,8 +23,6 @@
 
 #include <cmath>
 
-TGroup1 *Group1 = nullptr;
-
 using orvane::organizer::GroupStore;
 using orvane::organizer::grpDateCreated;
 using orvane::organizer::grpDescription;
@@ -156,7 +154,6 @@ private:
 TGroup1::TGroup1(TOrvane1 &window, orvane::models::Models &models, QWidget *parent)
     : QDialog(parent), Groups(clockNow), W(window), M(models)
 {
-    Group1 = this;
     setObjectName("Group1");
     setWindowTitle(kTitle);
     setAccessibleName(kTitle);
@@ -248,8 +245,8 @@ TGroup1::TGroup1(TOrvane1 &window, orvane::models::Models &models, QWidget *pare
                 if (!m_syncing && current.isValid())
                     gridRowChosen(current.row());
             });
-    if (W.GroupBtn)
-        connect(W.GroupBtn, &QToolButton::clicked, this, &TGroup1::GroupBtnClick);
+    W.onToolClicked(TOrvane1::Tool::Groups, this, [this] { GroupBtnClick(); });
+
 
     Groups.setUnreadableHandler([](const QString &file, const QString &error, const QString &setAsideAs) {
         if (setAsideAs.isEmpty())
@@ -275,8 +272,6 @@ TGroup1::~TGroup1()
     ClientDataSet &t = Groups.table();
     t.AfterScroll = nullptr;
     t.OnDataChange = nullptr;
-    if (Group1 == this)
-        Group1 = nullptr;
 }
 
 void TGroup1::bindTable()

@@ -75,5 +75,3 @@ private:
     void carryRenamedGroup(const QString &oldName, const QString &newName);
     bool m_syncing = false;
 };
-
-extern TGroup1 *Group1;

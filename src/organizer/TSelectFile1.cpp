@@ -20,9 +20,6 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
-TSelectFile1 *SelectFile1 = nullptr;
-
-
 namespace {
 
 constexpr int kListHeightAlbums = 145; // the list's height when picking an album
@@ -58,7 +55,6 @@ public:
 TSelectFile1::TSelectFile1(TOrvane1 &window, orvane::models::Models &models, QWidget *parent)
     : QDialog(parent), W(window), M(models)
 {
-    SelectFile1 = this;
     setObjectName("SelectFile1");
     setWindowTitle("Select Favorite or Slide Show");
     setAccessibleName("Select Favorite or Slide Show");
@@ -122,8 +118,6 @@ TSelectFile1::TSelectFile1(TOrvane1 &window, orvane::models::Models &models, QWi
 TSelectFile1::~TSelectFile1()
 {
     m_loader->cancel();
-    if (SelectFile1 == this)
-        SelectFile1 = nullptr;
 }
 
 void TSelectFile1::showEvent(QShowEvent *event)

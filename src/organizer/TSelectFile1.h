@@ -72,5 +72,3 @@ private:
     QList<QListWidgetItem *> m_pictureItems; // by position in the loader's listing
     QColor m_text, m_selectedText;           // the names of plain and chosen albums
 };
-
-extern TSelectFile1 *SelectFile1;

@@ -35,8 +35,6 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
-TPrntPrmpt1 *PrntPrmpt1 = nullptr;
-
 using namespace orvane::print;
 
 namespace {
@@ -74,7 +72,6 @@ QString readableStamp(const QString &stamp)
 TPrntPrmpt1::TPrntPrmpt1(TOrvane1 &main, orvane::models::Models &models)
     : QDialog(&main, Qt::Window), W(main), M(models)
 {
-    PrntPrmpt1 = this;
     setObjectName("PrntPrmpt1");
     setWindowTitle("Print Pictures, Favorites, and Slide Show Selections");
     setAccessibleName(windowTitle());
@@ -89,8 +86,6 @@ TPrntPrmpt1::~TPrntPrmpt1()
     // A job still running uses the printer: stop it and wait for its end.
     m_cancel = true;
     m_watcher.waitForFinished();
-    if (PrntPrmpt1 == this)
-        PrntPrmpt1 = nullptr;
     PRNTPRMPT_FLG = false;
 }
 
@@ -102,9 +97,10 @@ void TPrntPrmpt1::FormCreate()
 
 void TPrntPrmpt1::PrintBtnClick(TOrvane1 &main, orvane::models::Models &models, Page page)
 {
-    if (!PRNTPRMPT_FLG || !PrntPrmpt1)
-        new TPrntPrmpt1(main, models); // owned by the main window, closed with it
-    TPrntPrmpt1 *w = PrntPrmpt1;
+    // Owned by the main window, closed with it: its child once made.
+    auto *w = main.findChild<TPrntPrmpt1 *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!w)
+        w = new TPrntPrmpt1(main, models);
     if (w->isVisible())
         w->FormShow(); // asked again while open: lists and picture are read again
     else

@@ -132,5 +132,3 @@ private:
     // The window's tab of each page an area asks for (AsItWas has none).
     std::map<Page, QWidget *> m_pageTabs;
 };
-
-extern TPrntPrmpt1 *PrntPrmpt1;

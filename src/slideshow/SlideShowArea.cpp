@@ -202,10 +202,10 @@ void SlideShowArea::activated()
     // from the dialog. The user's choice then holds until the tab changes.
     W.OpenDialog1Filter = OpenFilter();
     W.OpenDialog1FilterIndex = 1;
-    W.TOpenBtn->setEnabled(TreeModel->rowCount() > 0 || naming());
-    W.UndoBtn->setEnabled(true);
+    W.setToolEnabled(TOrvane1::Tool::Open, TreeModel->rowCount() > 0 || naming());
+    W.setToolEnabled(TOrvane1::Tool::Undo, true);
     Panel1->setFixedWidth(350);
-    W.SaveBtn->setToolTip("Save current Slide Show Information");
+    W.setToolHint(TOrvane1::Tool::Save, "Save current Slide Show Information");
     W.setStatus(W.CURRENT_SLIDESHOW);
     W.setCaption(W.CURRENT_SLIDESHOW);
 }
@@ -310,7 +310,7 @@ void SlideShowArea::SSNewBtnClick()
         // The settings shown are now the new show's; Open may fill it at once.
         m_settingsOf.clear();
         if (W.activeTab() == orvane::MainTab::SlideShow)
-            W.TOpenBtn->setEnabled(true);
+            W.setToolEnabled(TOrvane1::Tool::Open, true);
     } else {
         CMBSLS->show();
         Label37->show();
@@ -575,7 +575,7 @@ void SlideShowArea::SSSaveBtnClick()
     // 4. The tree shows the saved show.
     Store.narrowHeaders(W.CURRENT_SLIDESHOW);
     LoadSlideShowTree();
-    W.TOpenBtn->setEnabled(true);
+    W.setToolEnabled(TOrvane1::Tool::Open, true);
 }
 
 // ---------------------------------------------------------------- deleting
@@ -668,10 +668,10 @@ void SlideShowArea::SSRunBtnClick()
         TSLSRun2::Run({p.show, orvane::slideshow::objectOfButtons(RDSPHERE->isChecked(), RDTRIANGLE->isChecked(),
                                                                   RDCYLNDR->isChecked()),
                        p.sizeCode, p.stretch, ColorPicker1->colour().rgba()},
-                      Store, &W);
+                      Store, SLIDESHOW2_FLG, &W);
         return;
     }
-    TSSRun1::Run(p, Store, &W);
+    TSSRun1::Run(p, Store, SLIDESHOW_FLG, &W);
 }
 
 void SlideShowArea::SSStopBtnClick()

@@ -1,8 +1,6 @@
 #include "slideshow/TSLSRun2.h"
 
 #include "core/Services.h"
-#include "core/TOrvane1.h"
-#include "slideshow/SlideShowArea.h"
 #include "widgets/Controls.h"
 #include "engines/codec/Codec.h"
 #include "engines/metadata/DisplayColours.h"
@@ -23,7 +21,6 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 
-TSLSRun2 *SLSRun2 = nullptr;
 
 namespace orvane::slideshow {
 
@@ -86,14 +83,14 @@ PlayerPlacement player3DPlacement(int sizeCode, bool stretch, int currentTop)
 
 using namespace orvane::slideshow;
 
-TSLSRun2::TSLSRun2(const Player3DSettings &settings, SlideShowStore &store, QWidget *parent)
+TSLSRun2::TSLSRun2(const Player3DSettings &settings, SlideShowStore &store, bool *running, QWidget *parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                           Qt::WindowCloseButtonHint),
       m_settings(settings), m_store(store), m_pacer(new ShowPacer(this))
 {
-    SLSRun2 = this;
-    if (Orvane1 && Orvane1->SlideShows)
-        Orvane1->SlideShows->SLIDESHOW2_FLG = true;
+    m_running = running;
+    if (m_running)
+        *m_running = true;
     setObjectName("SLSRun2");
     setWindowTitle("Slide Show 3D");
     setAccessibleName("Slide Show 3D " + settings.show);
@@ -139,17 +136,15 @@ TSLSRun2::~TSLSRun2()
     m_closed = true;
     m_pictures->stop();
     m_audioList.stop();
-    if (Orvane1 && Orvane1->SlideShows)
-        Orvane1->SlideShows->SLIDESHOW2_FLG = false;
-    if (SLSRun2 == this)
-        SLSRun2 = nullptr;
+    if (m_running)
+        *m_running = false;
 }
 
-void TSLSRun2::Run(const Player3DSettings &settings, SlideShowStore &store, QWidget *parent)
+void TSLSRun2::Run(const Player3DSettings &settings, SlideShowStore &store, bool &running, QWidget *parent)
 {
-    if (Orvane1 && Orvane1->SlideShows && Orvane1->SlideShows->SLIDESHOW2_FLG)
+    if (running)
         return;
-    TSLSRun2 player(settings, store, parent);
+    TSLSRun2 player(settings, store, &running, parent);
     orvane::services().dialogs->execModal(player);
 }
 
@@ -176,8 +171,8 @@ void TSLSRun2::FormShow()
 
     MEDIACOUNT = 0;
     CLOSE_FLG = false;
-    if (Orvane1 && Orvane1->SlideShows)
-        Orvane1->SlideShows->SLIDESHOW2_FLG = true;
+    if (m_running)
+        *m_running = true;
     const QColor colour = QColor::fromRgba(m_settings.colour);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, colour);
@@ -321,8 +316,8 @@ void TSLSRun2::closeEvent(QCloseEvent *event)
         m_motion->stop();
         Scene->setTurning(false);
         m_audioList.stop();
-        if (Orvane1 && Orvane1->SlideShows)
-            Orvane1->SlideShows->SLIDESHOW2_FLG = false;
+        if (m_running)
+            *m_running = false;
         emit showClosed();
     }
     QDialog::closeEvent(event);

@@ -62,14 +62,14 @@ class TSLSRun2 : public QDialog {
     Q_OBJECT
 public:
     TSLSRun2(const orvane::slideshow::Player3DSettings &settings, orvane::slideshow::SlideShowStore &store,
-             QWidget *parent = nullptr);
+             bool *running = nullptr, QWidget *parent = nullptr);
     ~TSLSRun2() override;
 
     // Run Show with a 3D object: plays the show in a new window, modally, and
-    // returns once it has closed. Does nothing while one is open
-    // (SLIDESHOW2_FLG).
+    // returns once it has closed. Does nothing while one is open: running
+    // (the Slide Show tab's flag) is true from its start to its close.
     static void Run(const orvane::slideshow::Player3DSettings &settings, orvane::slideshow::SlideShowStore &store,
-                    QWidget *parent = nullptr);
+                    bool &running, QWidget *parent = nullptr);
 
     // Before the window is shown: the clock and the audio player (tests).
     void setClock(std::shared_ptr<orvane::slideshow::PlayerClock> clock);
@@ -164,6 +164,5 @@ private:
 
     bool m_shown = false;
     bool m_closed = false;
+    bool *m_running = nullptr; // the tab's flag: true while this player is open
 };
-
-extern TSLSRun2 *SLSRun2;

@@ -1,8 +1,6 @@
 #include "slideshow/TSSRun1.h"
 
 #include "core/Services.h"
-#include "core/TOrvane1.h"
-#include "slideshow/SlideShowArea.h"
 #include "widgets/Controls.h"
 #include "engines/codec/Codec.h"
 #include "engines/filters/FilterEngine.h"
@@ -28,7 +26,6 @@
 
 #include <cmath>
 
-TSSRun1 *SSRun1 = nullptr;
 
 namespace orvane::slideshow {
 
@@ -96,13 +93,13 @@ QRect keptOnScreen(QRect wanted, QRect available)
 
 using namespace orvane::slideshow;
 
-TSSRun1::TSSRun1(const PlayerSettings &settings, SlideShowStore &store, QWidget *parent)
+TSSRun1::TSSRun1(const PlayerSettings &settings, SlideShowStore &store, bool *running, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_settings(settings), m_store(store),
       m_pacer(new ShowPacer(this))
 {
-    SSRun1 = this;
-    if (Orvane1 && Orvane1->SlideShows)
-        Orvane1->SlideShows->SLIDESHOW_FLG = true;
+    m_running = running;
+    if (m_running)
+        *m_running = true;
     setObjectName("SSRun1");
     setWindowTitle("Slide Show - " + settings.show);
     setAccessibleName("Slide Show " + settings.show);
@@ -165,17 +162,15 @@ TSSRun1::~TSSRun1()
     m_closed = true;
     m_pictures->stop();
     m_audioList.stop();
-    if (Orvane1 && Orvane1->SlideShows)
-        Orvane1->SlideShows->SLIDESHOW_FLG = false;
-    if (SSRun1 == this)
-        SSRun1 = nullptr;
+    if (m_running)
+        *m_running = false;
 }
 
-void TSSRun1::Run(const PlayerSettings &settings, SlideShowStore &store, QWidget *parent)
+void TSSRun1::Run(const PlayerSettings &settings, SlideShowStore &store, bool &running, QWidget *parent)
 {
-    if (Orvane1 && Orvane1->SlideShows && Orvane1->SlideShows->SLIDESHOW_FLG)
+    if (running)
         return;
-    TSSRun1 player(settings, store, parent);
+    TSSRun1 player(settings, store, &running, parent);
     orvane::services().dialogs->execModal(player);
 }
 
@@ -360,8 +355,8 @@ void TSSRun1::closeEvent(QCloseEvent *event)
         m_pacer->stop();
         m_motion->stop();
         m_audioList.stop();
-        if (Orvane1 && Orvane1->SlideShows)
-            Orvane1->SlideShows->SLIDESHOW_FLG = false;
+        if (m_running)
+            *m_running = false;
         emit showClosed();
     }
     QDialog::closeEvent(event);

@@ -73,13 +73,14 @@ class TSSRun1 : public QDialog {
     Q_OBJECT
 public:
     TSSRun1(const orvane::slideshow::PlayerSettings &settings, orvane::slideshow::SlideShowStore &store,
-            QWidget *parent = nullptr);
+            bool *running = nullptr, QWidget *parent = nullptr);
     ~TSSRun1() override;
 
     // Run Show: plays the show in a new player window, modally, and returns
-    // once it has closed. Does nothing while a player is open (SLIDESHOW_FLG).
+    // once it has closed. Does nothing while a player is open: running (the
+    // Slide Show tab's flag) is true from the player's start to its close.
     static void Run(const orvane::slideshow::PlayerSettings &settings, orvane::slideshow::SlideShowStore &store,
-                    QWidget *parent = nullptr);
+                    bool &running, QWidget *parent = nullptr);
 
     // Before the window is shown: the clock and the audio player (tests).
     void setClock(std::shared_ptr<orvane::slideshow::PlayerClock> clock);
@@ -194,6 +195,5 @@ private:
 
     bool m_shown = false;
     bool m_closed = false;
+    bool *m_running = nullptr; // the tab's flag: true while this player is open
 };
-
-extern TSSRun1 *SSRun1;

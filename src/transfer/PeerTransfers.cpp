@@ -30,31 +30,6 @@ namespace {
 const QString kSendTitle = QStringLiteral("Send to another Computer");
 const QString kNoPeerChosen = QStringLiteral("No other Computer is chosen: choose one in the Options window first.");
 
-QComboBox *Users()
-{
-    return SetOptn1 ? SetOptn1->CMBUSERS : nullptr;
-}
-
-// The selected CMBUSERS entry and its remote profile; false when none.
-bool SelectedPeer(QString *entry, RemoteProfile *profile)
-{
-    QComboBox *users = Users();
-    if (!users || !TetherWin1)
-        return false;
-    const int index = users->currentIndex();
-    if (index < 0 || index >= TetherWin1->UserProfiles.size())
-        return false;
-    *entry = users->itemText(index);
-    *profile = TetherWin1->UserProfiles[index];
-    return true;
-}
-
-QString PeerEntry()
-{
-    QComboBox *users = Users();
-    return users && users->currentIndex() >= 0 ? users->currentText() : QString();
-}
-
 // Runs the archive step of a package off the GUI thread, with progress and
 // Cancel. A cancelled archive is never sent: done(false) follows, and the
 // archive on disk is left as it was before (ZipWriter writes it under a
@@ -71,10 +46,13 @@ bool RefuseWhilePacking(TOrvane1 &w)
     return true;
 }
 
-void WriteArchive(TOrvane1 &w, const packages::BuildResult &table, const QString &root,
-                  const std::function<void(bool)> &done)
+} // namespace
+
+void PeerTransfers::writeArchive(const packages::BuildResult &table, const std::function<void(bool)> &done)
 {
-    TTetherWin1 *win = TetherWin1;
+    TOrvane1 &w = W;
+    const QString root = W.ROOTPATH;
+    TTetherWin1 *win = m_tether;
     if (!win) {
         if (done)
             done(packages::WritePackageZip(table.zipPath, root, table.files).ok());
@@ -85,10 +63,8 @@ void WriteArchive(TOrvane1 &w, const packages::BuildResult &table, const QString
     g_packing = true;
     // No second package while this one is packed (both would write the same
     // files); the button comes back as it was.
-    QPointer<QToolButton> send(w.SendPictBtn);
-    const bool sendWasEnabled = send && send->isEnabled();
-    if (send)
-        send->setEnabled(false);
+    const bool sendWasEnabled = w.toolEnabled(TOrvane1::Tool::SendPicture);
+    w.setToolEnabled(TOrvane1::Tool::SendPicture, false);
     auto stop = std::make_shared<std::atomic_bool>(false);
     const QString what = "Packing " + QFileInfo(table.zipPath).fileName();
     const int job = win->beginProgress(what, [stop] { *stop = true; });
@@ -101,14 +77,15 @@ void WriteArchive(TOrvane1 &w, const packages::BuildResult &table, const QString
         return !*stop;
     };
     QObject::connect(watcher, &QFutureWatcher<packages::BuildResult>::finished, win,
-                     [&w, win, watcher, done, stop, job, what, send, sendWasEnabled] {
+                     [&w, win, watcher, done, stop, job, what, sendWasEnabled] {
         const packages::BuildResult written = watcher->result();
         watcher->deleteLater();
         g_packing = false;
         win->endWork();
         win->endProgress(job);
-        if (send && sendWasEnabled)
-            send->setEnabled(true);
+        if (sendWasEnabled)
+            w.setToolEnabled(TOrvane1::Tool::SendPicture, true);
+
         // Cancel pressed after the last piece was written still means: do
         // not send it.
         const bool cancelled = written.cancelled() || *stop;
@@ -130,12 +107,38 @@ void WriteArchive(TOrvane1 &w, const packages::BuildResult &table, const QString
     }));
 }
 
-} // namespace
-
-PeerTransfers::PeerTransfers(TOrvane1 &window, orvane::models::Models &models)
-    : QObject(&window), W(window), M(models)
+PeerTransfers::PeerTransfers(TOrvane1 &window, orvane::models::Models &models, TTetherWin1 &tether,
+                             TSetOptn1 *options)
+    : QObject(&window), W(window), M(models), m_tether(&tether), m_options(options)
 {
     W.Transfers = this;
+}
+
+QComboBox *PeerTransfers::users() const { return m_options ? m_options->CMBUSERS : nullptr; }
+
+bool PeerTransfers::selectedPeer(QString *entry, RemoteProfile *profile) const
+{
+    QComboBox *list = users();
+    if (!list || !m_tether)
+        return false;
+    const int index = list->currentIndex();
+    if (index < 0 || index >= m_tether->UserProfiles.size())
+        return false;
+    *entry = list->itemText(index);
+    *profile = m_tether->UserProfiles[index];
+    return true;
+}
+
+QString PeerTransfers::peerEntry() const
+{
+    QComboBox *list = users();
+    return list && list->currentIndex() >= 0 ? list->currentText() : QString();
+}
+
+void PeerTransfers::ImportReceivedPackage(const QString &zipPath)
+{
+    if (m_tether)
+        m_tether->ImportReceivedPackage(zipPath);
 }
 
 // A child of the main window, it goes in QWidget's destructor, after the
@@ -146,12 +149,12 @@ PeerTransfers::~PeerTransfers() = default;
 // The routines other areas call through the main window.
 void PeerTransfers::FindList()
 {
-    if (QComboBox *users = Users())
+    if (QComboBox *users = this->users())
         users->clear();
-    if (TetherWin1)
-        TetherWin1->UserProfiles.clear();
-    W.SendPictBtn->setEnabled(false);
-    TetherLink *link = TetherWin1 ? TetherWin1->link() : nullptr;
+    if (m_tether)
+        m_tether->UserProfiles.clear();
+    W.setToolEnabled(TOrvane1::Tool::SendPicture, false);
+    TetherLink *link = m_tether ? m_tether->link() : nullptr;
     if (!link)
         return;
     const QStringList paired = link->pairedManagers();
@@ -162,25 +165,25 @@ void PeerTransfers::FindList()
 
 void PeerTransfers::ListRemoteUsers()
 {
-    QComboBox *users = Users();
-    TetherLink *link = TetherWin1 ? TetherWin1->link() : nullptr;
+    QComboBox *users = this->users();
+    TetherLink *link = m_tether ? m_tether->link() : nullptr;
     if (!users || !link)
         return;
     users->clear();
-    TetherWin1->UserProfiles.clear();
-    W.SendPictBtn->setEnabled(false);
+    m_tether->UserProfiles.clear();
+    W.setToolEnabled(TOrvane1::Tool::SendPicture, false);
     for (const RemoteProfile &p : link->remoteProfiles()) {
         if (!p.text.startsWith(kProfilePrefix))
             continue;
         users->addItem(p.text);
-        TetherWin1->UserProfiles.append(p);
+        m_tether->UserProfiles.append(p);
     }
     if (users->count() == 0)
         return;
     users->setCurrentIndex(0);
-    for (const RemoteProfile &p : TetherWin1->UserProfiles)
+    for (const RemoteProfile &p : m_tether->UserProfiles)
         W.Connected = link->connectProfile(p);
-    W.SendPictBtn->setEnabled(true);
+    W.setToolEnabled(TOrvane1::Tool::SendPicture, true);
 }
 
 void PeerTransfers::SendPictBtnClick() { W.currentArea().sendToPeer(); }
@@ -191,8 +194,8 @@ bool PeerTransfers::RefuseWithoutPeer()
 {
     QString entry;
     RemoteProfile profile;
-    TetherLink *link = TetherWin1 ? TetherWin1->link() : nullptr;
-    if (link && SelectedPeer(&entry, &profile))
+    TetherLink *link = m_tether ? m_tether->link() : nullptr;
+    if (link && selectedPeer(&entry, &profile))
         return false;
     services().dialogs->error(kNoPeerChosen);
     return true;
@@ -223,14 +226,14 @@ void PeerTransfers::SendPictureToPeer(const orvane::doors::PictureToSend &toSend
     const QImage picture = toSend.picture;
     QString entry;
     RemoteProfile profile;
-    if (!Users() || Users()->count() == 0)
+    if (!users() || users()->count() == 0)
         return;
     if (picture.isNull()) {
         services().dialogs->warning(kSendTitle, "Please, Select a Photo before Sending");
         return;
     }
-    TetherLink *link = TetherWin1 ? TetherWin1->link() : nullptr;
-    if (!link || !SelectedPeer(&entry, &profile))
+    TetherLink *link = m_tether ? m_tether->link() : nullptr;
+    if (!link || !selectedPeer(&entry, &profile))
         return;
     if (!W.Connected)
         W.Connected = link->connectProfile(profile);
@@ -254,11 +257,12 @@ void PeerTransfers::SendPictureToPeer(const orvane::doors::PictureToSend &toSend
         QByteArray png;
         QString error;
     };
-    auto *watcher = new QFutureWatcher<Encoded>(TetherWin1);
-    QObject::connect(watcher, &QFutureWatcher<Encoded>::finished, TetherWin1, [watcher, profile, description, sent] {
+    TTetherWin1 *tether = m_tether; // link found above: the window is there
+    auto *watcher = new QFutureWatcher<Encoded>(tether);
+    QObject::connect(watcher, &QFutureWatcher<Encoded>::finished, tether, [tether, watcher, profile, description, sent] {
         const Encoded encoded = watcher->result();
         watcher->deleteLater();
-        TetherLink *l = TetherWin1 ? TetherWin1->link() : nullptr;
+        TetherLink *l = tether->link();
         if (!l)
             return;
         if (encoded.png.isEmpty()) {
@@ -279,8 +283,8 @@ void PeerTransfers::SendPackageToPeer(const QString &fileName)
 {
     QString entry;
     RemoteProfile profile;
-    TetherLink *link = TetherWin1 ? TetherWin1->link() : nullptr;
-    if (!link || !SelectedPeer(&entry, &profile)) {
+    TetherLink *link = m_tether ? m_tether->link() : nullptr;
+    if (!link || !selectedPeer(&entry, &profile)) {
         services().dialogs->error(kNoPeerChosen);
         return;
     }
@@ -299,8 +303,8 @@ void PeerTransfers::SendPackageToPeer(const QString &fileName)
         return;
     }
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    W.SendPictBtn->setEnabled(false);
-    TTetherWin1 *win = TetherWin1;
+    W.setToolEnabled(TOrvane1::Tool::SendPicture, false);
+    TTetherWin1 *win = m_tether;
     win->beginWork();
     // Cancel stops the stream; the other copy drops what it has received.
     auto cancelled = std::make_shared<bool>(false);
@@ -329,7 +333,7 @@ void PeerTransfers::SendPackageToPeer(const QString &fileName)
         win->endWork();
         win->endProgress(job);
         QApplication::restoreOverrideCursor();
-        W.SendPictBtn->setEnabled(true);
+        W.setToolEnabled(TOrvane1::Tool::SendPicture, true);
         if (ok)
             W.setStatus(name + " was sent.");
         else if (*cancelled)
@@ -350,7 +354,7 @@ bool PeerTransfers::BuildAlbumPackage(const std::function<void(bool ok)> &done)
     table.outcome = packages::BuildOutcome::StoreNotOpen;
     table.error = QStringLiteral("the photo albums are not open");
     M.albums.read([&](organizer::OrganizerStore &store) {
-        table = packages::WriteAlbumTable(store, W.ROOTPATH, kind, W.CURR_PHOTOALBUM, PeerEntry());
+        table = packages::WriteAlbumTable(store, W.ROOTPATH, kind, W.CURR_PHOTOALBUM, peerEntry());
     });
     if (!table.ok()) {
         services().dialogs->error("The package could not be written: " + table.error);
@@ -358,7 +362,7 @@ bool PeerTransfers::BuildAlbumPackage(const std::function<void(bool ok)> &done)
             done(false);
         return true;
     }
-    WriteArchive(W, table, W.ROOTPATH, done);
+    writeArchive(table, done);
     return true;
 }
 
@@ -372,7 +376,7 @@ bool PeerTransfers::BuildSlideShowPackage(const std::function<void(bool ok)> &do
     table.outcome = packages::BuildOutcome::StoreNotOpen;
     table.error = QStringLiteral("the slide shows are not open");
     M.doors.shows->readStore([&](slideshow::SlideShowStore &store) {
-        table = packages::WriteSlideShowTable(store, W.ROOTPATH, W.CURRENT_SLIDESHOW, PeerEntry());
+        table = packages::WriteSlideShowTable(store, W.ROOTPATH, W.CURRENT_SLIDESHOW, peerEntry());
     });
     if (!table.ok()) {
         services().dialogs->error("The package could not be written: " + table.error);
@@ -380,7 +384,7 @@ bool PeerTransfers::BuildSlideShowPackage(const std::function<void(bool ok)> &do
             done(false);
         return true;
     }
-    WriteArchive(W, table, W.ROOTPATH, done);
+    writeArchive(table, done);
     return true;
 }
 

@@ -11,16 +11,28 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
 
+class QComboBox;
 class TOrvane1;
+class TSetOptn1;
+class TTetherWin1;
+namespace orvane::lan {
+struct RemoteProfile;
+}
+namespace orvane::packages {
+struct BuildResult;
+}
 
 class PeerTransfers : public QObject {
     Q_OBJECT
 public:
-    PeerTransfers(TOrvane1 &window, orvane::models::Models &models);
+    // tether: the received-photos window that makes this object and owns the
+    // link; options: the options window, whose user list names the peers.
+    PeerTransfers(TOrvane1 &window, orvane::models::Models &models, TTetherWin1 &tether, TSetOptn1 *options);
     ~PeerTransfers() override;
 
     // Forgets the peers and asks for the copies in scope again.
@@ -43,10 +55,21 @@ public:
     // user had a different file of that name).
     void ImportAlbumPackage(const QHash<QString, QString> &storedAs = {});
     void ImportSlideShowPackage(const QHash<QString, QString> &storedAs = {});
+    // A package that came another way (a mail's attachment), taken in by the
+    // received-photos window as one from a peer.
+    void ImportReceivedPackage(const QString &zipPath);
 
 private:
     // Says that no other computer is chosen and returns true when none is.
     bool RefuseWithoutPeer();
+    // The options window's user list (null without that window).
+    QComboBox *users() const;
+    // The selected user list entry and its remote profile; false when none.
+    bool selectedPeer(QString *entry, orvane::lan::RemoteProfile *profile) const;
+    QString peerEntry() const;
+    void writeArchive(const orvane::packages::BuildResult &table, const std::function<void(bool)> &done);
     TOrvane1 &W;
     orvane::models::Models &M;
+    QPointer<TTetherWin1> m_tether;
+    QPointer<TSetOptn1> m_options;
 };

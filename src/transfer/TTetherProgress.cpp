@@ -104,10 +104,8 @@ void TTetherWin1::showValue(const ProgressJob &job)
 
 void TTetherWin1::showNewestJob()
 {
-    if (!W.StatusBar1)
-        return;
     if (!m_progress) {
-        m_progress = new QProgressBar(W.StatusBar1);
+        m_progress = new QProgressBar;
         m_progress->setObjectName("TransferProgress");
         m_progress->setAccessibleName("Transfer progress");
         m_progress->setRange(0, 1000);
@@ -115,21 +113,21 @@ void TTetherWin1::showNewestJob()
         // The percentage goes beside the bar, not on it: text drawn over the
         // bar's fill is hard to read in the dark styles.
         m_progress->setTextVisible(false);
-        W.StatusBar1->addPermanentWidget(m_progress);
-        m_percent = new QLabel(W.StatusBar1);
+        W.addStatusWidget(m_progress);
+        m_percent = new QLabel;
         m_percent->setObjectName("TransferPercent");
         m_percent->setAccessibleName("Transfer progress in percent");
         m_percent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        W.addStatusWidget(m_percent); // measured in the status bar's font
         m_percent->setMinimumWidth(m_percent->fontMetrics().horizontalAdvance("100%") + 4);
-        W.StatusBar1->addPermanentWidget(m_percent);
         // A text button of the style in use, so it reads like the other
         // buttons in every style.
-        m_cancel = new QPushButton("Cancel", W.StatusBar1);
+        m_cancel = new QPushButton("Cancel");
         m_cancel->setObjectName("TransferCancelBtn");
         m_cancel->setAccessibleName("Cancel transfer");
         m_cancel->setAutoDefault(false);
         m_cancel->setFocusPolicy(Qt::TabFocus);
-        W.StatusBar1->addPermanentWidget(m_cancel);
+        W.addStatusWidget(m_cancel);
         connect(m_cancel, &QPushButton::clicked, this, &TTetherWin1::cancelShownJob);
     }
     if (m_jobs.isEmpty()) {

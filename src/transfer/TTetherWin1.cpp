@@ -44,8 +44,6 @@
 using namespace orvane;
 using namespace orvane::lan;
 
-TTetherWin1 *TetherWin1 = nullptr;
-
 namespace {
 
 const QString kTitle = QStringLiteral("Photos Sent from another Computer or Device");
@@ -149,10 +147,9 @@ QString ReceivedFolder(const TOrvane1 &W)
 
 } // namespace
 
-TTetherWin1::TTetherWin1(TOrvane1 &window, orvane::models::Models &models, QWidget *parent)
+TTetherWin1::TTetherWin1(TOrvane1 &window, orvane::models::Models &models, TSetOptn1 *options, QWidget *parent)
     : QDialog(parent), W(window), M(models)
 {
-    TetherWin1 = this;
     setObjectName("TetherWin1");
     setWindowTitle(kTitle);
     setAccessibleName(kTitle);
@@ -203,9 +200,9 @@ TTetherWin1::TTetherWin1(TOrvane1 &window, orvane::models::Models &models, QWidg
     // outlive it, nor the link go on answering other computers.
     W.installEventFilter(this);
     // The options window's user list and Connect button.
-    if (SetOptn1) {
-        connect(SetOptn1, &TSetOptn1::findComputersRequested, this, [this] { M.doors.peers->findPeers(); });
-        connect(SetOptn1, &TSetOptn1::computerChosen, this, [this](int index) {
+    if (options) {
+        connect(options, &TSetOptn1::findComputersRequested, this, [this] { M.doors.peers->findPeers(); });
+        connect(options, &TSetOptn1::computerChosen, this, [this](int index) {
             if (index < 0 || index >= UserProfiles.size() || !link())
                 return;
             W.Connected = link()->connectProfile(UserProfiles[index]);
@@ -214,9 +211,8 @@ TTetherWin1::TTetherWin1(TOrvane1 &window, orvane::models::Models &models, QWidg
     // The main window's transfers (finding peers, sending by tab, adding
     // received packages): owned by the main window, made here with the link.
     if (!W.Transfers) {
-        auto *transfers = new PeerTransfers(W, M);
-        if (W.SendPictBtn)
-            connect(W.SendPictBtn, &QToolButton::clicked, transfers, &PeerTransfers::SendPictBtnClick);
+        auto *transfers = new PeerTransfers(W, M, *this, options);
+        W.onToolClicked(TOrvane1::Tool::SendPicture, transfers, [transfers] { transfers->SendPictBtnClick(); });
     }
     FormCreate();
 }
@@ -225,8 +221,6 @@ TTetherWin1::~TTetherWin1()
 {
     if (m_link)
         m_link->stop();
-    if (TetherWin1 == this)
-        TetherWin1 = nullptr;
 }
 
 QString TTetherWin1::ProfileText(const QString &localUser, int number)
@@ -456,7 +450,7 @@ void TTetherWin1::TethMangr1EndManagersDiscovery(const QList<RemoteManager> &man
             m_link->pairManager(m.id);
     }
     if (!managers.isEmpty())
-        W.SendPictBtn->setEnabled(true);
+        W.setToolEnabled(TOrvane1::Tool::SendPicture, true);
 }
 
 void TTetherWin1::TethMangr1EndProfilesDiscovery()

@@ -25,6 +25,7 @@ class QToolBar;
 class QToolButton;
 class TImage;
 class TOrvane1;
+class TSetOptn1;
 namespace orvane::models {
 struct Models;
 }
@@ -32,7 +33,9 @@ struct Models;
 class TTetherWin1 : public QDialog {
     Q_OBJECT
 public:
-    TTetherWin1(TOrvane1 &window, orvane::models::Models &models, QWidget *parent = nullptr);
+    // options: the options window, whose user list and Connect button choose
+    // the other computer (none: no choice).
+    TTetherWin1(TOrvane1 &window, orvane::models::Models &models, TSetOptn1 *options, QWidget *parent = nullptr);
     ~TTetherWin1() override;
 
     // The link, started on first use with the main window's root folder,
@@ -162,5 +165,3 @@ private:
     bool m_warningOpen = false;
     friend class TOrvane1;
 };
-
-extern TTetherWin1 *TetherWin1;

@@ -242,7 +242,7 @@ TEST_F(CloudTabTest, GoogleStoredTokensAlbumDownloadedTwiceAndPhotoToSend)
     EXPECT_TRUE(shell->opened.isEmpty()); // no sign-in needed
     EXPECT_TRUE(cloud->GCONNECTED_FLG);
     EXPECT_EQ(google->ConnectBtn->text(), "Disconnect");
-    EXPECT_TRUE(Orvane1->SendPictBtn->isEnabled());
+    EXPECT_TRUE(mainControl("SendPictBtn")->isEnabled());
     ASSERT_EQ(texts(google->AlbumList), QStringList{"Trip to the sea"});
 
     click(google->AlbumList, 0);

@@ -48,25 +48,25 @@ TEST_F(GetUrlScreenshotTest, WindowWithADownloadedPicture)
     createWindows();
     Orvane1->QKSTRTNO_FLG = true;
     showMain();
-    GetUrl1->show();
-    GetUrl1->move(60, 60);
+    findWindow<TGetUrl1>()->show();
+    findWindow<TGetUrl1>()->move(60, 60);
     for (const char *path : {"/hills.jpg", "/radio/evening.mp3", "/clips/harbour.mp4"}) {
-        GetUrl1->CMBURL->setCurrentText(server.url(QString::fromLatin1(path)).toString());
-        QTest::keyClick(GetUrl1->CMBURL->lineEdit(), Qt::Key_Return);
-        GetUrl1->waitForDownload();
+        findWindow<TGetUrl1>()->CMBURL->setCurrentText(server.url(QString::fromLatin1(path)).toString());
+        QTest::keyClick(findWindow<TGetUrl1>()->CMBURL->lineEdit(), Qt::Key_Return);
+        findWindow<TGetUrl1>()->waitForDownload();
     }
-    GetUrl1->ListBox1->setCurrentRow(0);
-    GetUrl1->ListBox1Click();
-    GetUrl1->waitForDownload();
-    ASSERT_EQ(GetUrl1->ListBox1->count(), 3);
-    ASSERT_EQ(GetUrl1->Image1.size(), QSize(480, 320));
-    EXPECT_TRUE(GetUrl1->Cube1->usesOpenGL());
-    GetUrl1->Cube1->settle(3000);
+    findWindow<TGetUrl1>()->ListBox1->setCurrentRow(0);
+    findWindow<TGetUrl1>()->ListBox1Click();
+    findWindow<TGetUrl1>()->waitForDownload();
+    ASSERT_EQ(findWindow<TGetUrl1>()->ListBox1->count(), 3);
+    ASSERT_EQ(findWindow<TGetUrl1>()->Image1.size(), QSize(480, 320));
+    EXPECT_TRUE(findWindow<TGetUrl1>()->Cube1->usesOpenGL());
+    findWindow<TGetUrl1>()->Cube1->settle(3000);
     QTest::qWait(1500); // the cube turns a little
-    const QImage shot = shootWindow(GetUrl1, "internet-window");
+    const QImage shot = shootWindow(findWindow<TGetUrl1>(), "internet-window");
     ASSERT_FALSE(shot.isNull());
     EXPECT_GT(distinctColours(shot), 40);
-    GetUrl1->close();
+    findWindow<TGetUrl1>()->close();
 }
 
 } // namespace

@@ -50,12 +50,12 @@ protected:
         createWindows();
         net::Options o;
         o.timeoutMs = 1000;
-        GetUrl1->setHttpOptions(o);
+        findWindow<TGetUrl1>()->setHttpOptions(o);
     }
     void TearDown() override
     {
-        if (GetUrl1 && GetUrl1->isVisible())
-            GetUrl1->close();
+        if (findWindow<TGetUrl1>() && findWindow<TGetUrl1>()->isVisible())
+            findWindow<TGetUrl1>()->close();
         m_server.reset();
         AppFixture::TearDown();
     }
@@ -63,9 +63,9 @@ protected:
     // Types the address and presses Enter, then waits for the download.
     void enter(const QString &address)
     {
-        GetUrl1->CMBURL->setCurrentText(address);
-        QTest::keyClick(GetUrl1->CMBURL->lineEdit(), Qt::Key_Return);
-        GetUrl1->waitForDownload();
+        findWindow<TGetUrl1>()->CMBURL->setCurrentText(address);
+        QTest::keyClick(findWindow<TGetUrl1>()->CMBURL->lineEdit(), Qt::Key_Return);
+        findWindow<TGetUrl1>()->waitForDownload();
     }
     size_t warnings() const
     {
@@ -88,36 +88,36 @@ protected:
 
 TEST_F(GetUrlWindowTest, EnterAddsAddressesThatLoad)
 {
-    GetUrl1->show();
-    EXPECT_EQ(GetUrl1->ListBox1->count(), 0); // no list file yet
-    EXPECT_EQ(GetUrl1->Viewport3D1->palette().color(QPalette::Window), QColor(0xFF696969));
+    findWindow<TGetUrl1>()->show();
+    EXPECT_EQ(findWindow<TGetUrl1>()->ListBox1->count(), 0); // no list file yet
+    EXPECT_EQ(findWindow<TGetUrl1>()->Viewport3D1->palette().color(QPalette::Window), QColor(0xFF696969));
     EXPECT_TRUE(Orvane1->CANCEL_FLG);
 
     enter(url("/photo.jpg"));
-    EXPECT_EQ(listed(*GetUrl1), QStringList{url("/photo.jpg")});
-    EXPECT_EQ(GetUrl1->Image1.size(), QSize(64, 48));
-    EXPECT_TRUE(GetUrl1->Cube1->hasPicture());
-    EXPECT_TRUE(GetUrl1->Cube1->turning());
+    EXPECT_EQ(listed(*findWindow<TGetUrl1>()), QStringList{url("/photo.jpg")});
+    EXPECT_EQ(findWindow<TGetUrl1>()->Image1.size(), QSize(64, 48));
+    EXPECT_TRUE(findWindow<TGetUrl1>()->Cube1->hasPicture());
+    EXPECT_TRUE(findWindow<TGetUrl1>()->Cube1->turning());
     EXPECT_EQ(warnings(), 0u);
 
     // The same address in other letters is not added again.
     enter(url("/PHOTO.jpg").replace("http://", "HTTP://"));
-    EXPECT_EQ(GetUrl1->ListBox1->count(), 1);
+    EXPECT_EQ(findWindow<TGetUrl1>()->ListBox1->count(), 1);
 
     // A media address is listed at once, nothing is downloaded.
     enter(url("/song.mp3"));
-    EXPECT_FALSE(GetUrl1->downloading());
-    EXPECT_EQ(listed(*GetUrl1).last(), url("/song.mp3"));
-    EXPECT_EQ(GetUrl1->Image1.size(), QSize(64, 48));
+    EXPECT_FALSE(findWindow<TGetUrl1>()->downloading());
+    EXPECT_EQ(listed(*findWindow<TGetUrl1>()).last(), url("/song.mp3"));
+    EXPECT_EQ(findWindow<TGetUrl1>()->Image1.size(), QSize(64, 48));
 
     // Through a redirect.
     enter(url("/redirect/2/photo.jpg").replace("photo.jpg", "x.jpg"));
-    EXPECT_EQ(GetUrl1->ListBox1->count(), 2); // /redirect/2/x.jpg ends in a 404
+    EXPECT_EQ(findWindow<TGetUrl1>()->ListBox1->count(), 2); // /redirect/2/x.jpg ends in a 404
     EXPECT_EQ(warnings(), 1u);
     writePicture(m_served.filePath("x.jpg"), 10, 10);
     enter(url("/redirect/2/x.jpg"));
-    EXPECT_EQ(GetUrl1->ListBox1->count(), 3);
-    EXPECT_EQ(GetUrl1->Image1.size(), QSize(10, 10));
+    EXPECT_EQ(findWindow<TGetUrl1>()->ListBox1->count(), 3);
+    EXPECT_EQ(findWindow<TGetUrl1>()->Image1.size(), QSize(10, 10));
 }
 
 TEST_F(GetUrlWindowTest, AddressesThatFailAreNotAddedAndSaySo)
@@ -125,7 +125,7 @@ TEST_F(GetUrlWindowTest, AddressesThatFailAreNotAddedAndSaySo)
     net::Options o;
     o.timeoutMs = 800;
     o.maxBytes = 1 << 20;
-    GetUrl1->setHttpOptions(o);
+    findWindow<TGetUrl1>()->setHttpOptions(o);
     QFile bad(m_served.filePath("bad.jpg"));
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write("this is not a JPEG at all");
@@ -146,21 +146,21 @@ TEST_F(GetUrlWindowTest, AddressesThatFailAreNotAddedAndSaySo)
         {"a header without end", url("/endless-headers.jpg"), "header is larger than 64 KB"},
         {"a gzip bomb", url("/bomb/gzip/4.jpg"), "could not be unpacked: it expands to more than the limit of 1 MB"},
     };
-    GetUrl1->show();
+    findWindow<TGetUrl1>()->show();
     enter(url("/photo.jpg"));
-    ASSERT_EQ(GetUrl1->ListBox1->count(), 1);
+    ASSERT_EQ(findWindow<TGetUrl1>()->ListBox1->count(), 1);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         const size_t before = warnings();
         enter(c.address);
-        EXPECT_EQ(GetUrl1->ListBox1->count(), 1);
+        EXPECT_EQ(findWindow<TGetUrl1>()->ListBox1->count(), 1);
         ASSERT_EQ(warnings(), before + 1);
         EXPECT_TRUE(lastWarning().contains(c.said)) << lastWarning().toStdString();
         EXPECT_TRUE(lastWarning().contains(c.address)) << lastWarning().toStdString();
         // The picture shown stays, and so does its address.
-        EXPECT_EQ(GetUrl1->Image1.size(), QSize(64, 48));
-        EXPECT_EQ(GetUrl1->ShownAddress(), url("/photo.jpg"));
-        EXPECT_FALSE(GetUrl1->ProgressBar1->isVisible());
+        EXPECT_EQ(findWindow<TGetUrl1>()->Image1.size(), QSize(64, 48));
+        EXPECT_EQ(findWindow<TGetUrl1>()->ShownAddress(), url("/photo.jpg"));
+        EXPECT_FALSE(findWindow<TGetUrl1>()->ProgressBar1->isVisible());
     }
     // Nothing is left behind in the working folder.
     EXPECT_TRUE(QDir(rootFile("Temp")).entryList(QDir::Files).isEmpty());
@@ -174,19 +174,19 @@ TEST_F(GetUrlWindowTest, SecureAddressesTrustTheSystemStore)
     ScriptServer secure("engines/net/http_test_server.py", {m_served.path()}, true);
     ASSERT_TRUE(secure.running());
     const QString address = secure.url("/photo.jpg").toString();
-    GetUrl1->show();
+    findWindow<TGetUrl1>()->show();
     {
         orvane::net::test::SystemStoreFolder empty({});
         enter(address);
-        EXPECT_EQ(GetUrl1->ListBox1->count(), 0);
+        EXPECT_EQ(findWindow<TGetUrl1>()->ListBox1->count(), 0);
         EXPECT_TRUE(lastWarning().contains("secure connection")) << lastWarning().toStdString();
     }
     {
         orvane::net::test::SystemStoreFolder store({mail::test::testCa().caCert});
         ASSERT_TRUE(store.ok());
         enter(address);
-        EXPECT_EQ(listed(*GetUrl1), QStringList{address});
-        EXPECT_EQ(GetUrl1->Image1.size(), QSize(64, 48));
+        EXPECT_EQ(listed(*findWindow<TGetUrl1>()), QStringList{address});
+        EXPECT_EQ(findWindow<TGetUrl1>()->Image1.size(), QSize(64, 48));
     }
 }
 
@@ -194,32 +194,32 @@ TEST_F(GetUrlWindowTest, CancelStopsADownloadQuietly)
 {
     net::Options slow;
     slow.timeoutMs = 20000;
-    GetUrl1->setHttpOptions(slow);
-    GetUrl1->show();
-    GetUrl1->CMBURL->setCurrentText(url("/stall.jpg"));
-    QTest::keyClick(GetUrl1->CMBURL->lineEdit(), Qt::Key_Return);
-    ASSERT_TRUE(GetUrl1->downloading());
-    EXPECT_TRUE(GetUrl1->CancelBtn->isVisibleTo(GetUrl1));
+    findWindow<TGetUrl1>()->setHttpOptions(slow);
+    findWindow<TGetUrl1>()->show();
+    findWindow<TGetUrl1>()->CMBURL->setCurrentText(url("/stall.jpg"));
+    QTest::keyClick(findWindow<TGetUrl1>()->CMBURL->lineEdit(), Qt::Key_Return);
+    ASSERT_TRUE(findWindow<TGetUrl1>()->downloading());
+    EXPECT_TRUE(findWindow<TGetUrl1>()->CancelBtn->isVisibleTo(findWindow<TGetUrl1>()));
     QTest::qWait(200);
     QElapsedTimer t;
     t.start();
-    QTest::mouseClick(GetUrl1->CancelBtn, Qt::LeftButton);
-    GetUrl1->waitForDownload();
+    QTest::mouseClick(findWindow<TGetUrl1>()->CancelBtn, Qt::LeftButton);
+    findWindow<TGetUrl1>()->waitForDownload();
     EXPECT_LT(t.elapsed(), 3000);
-    EXPECT_EQ(GetUrl1->ListBox1->count(), 0);
+    EXPECT_EQ(findWindow<TGetUrl1>()->ListBox1->count(), 0);
     EXPECT_EQ(warnings(), 0u);
-    EXPECT_TRUE(GetUrl1->Label2->text().startsWith("Download cancelled")) << GetUrl1->Label2->text().toStdString();
-    EXPECT_FALSE(GetUrl1->CancelBtn->isVisibleTo(GetUrl1));
+    EXPECT_TRUE(findWindow<TGetUrl1>()->Label2->text().startsWith("Download cancelled")) << findWindow<TGetUrl1>()->Label2->text().toStdString();
+    EXPECT_FALSE(findWindow<TGetUrl1>()->CancelBtn->isVisibleTo(findWindow<TGetUrl1>()));
 }
 
 TEST_F(GetUrlWindowTest, SelectHandsThePictureToTheEditor)
 {
     dialogs->modalActions.push_back([this](QDialog &) {
         enter(url("/photo.jpg"));
-        GetUrl1->SelectBtnClick();
+        findWindow<TGetUrl1>()->SelectBtnClick();
     });
-    GetUrl1->ShareBtnClick();
-    EXPECT_FALSE(GetUrl1->isVisible());
+    findWindow<TGetUrl1>()->ShareBtnClick();
+    EXPECT_FALSE(findWindow<TGetUrl1>()->isVisible());
     EXPECT_FALSE(Orvane1->CANCEL_FLG);
     EXPECT_EQ(Orvane1->CURRENT_PATH, "photo.jpg");
     EXPECT_EQ(Orvane1->Editor->Image1->Bitmap().size(), QSize(64, 48));
@@ -228,21 +228,21 @@ TEST_F(GetUrlWindowTest, SelectHandsThePictureToTheEditor)
 
     // A typed address not shown yet is downloaded before it is handed over.
     dialogs->modalActions.push_back([this](QDialog &) {
-        GetUrl1->CMBURL->setCurrentText(url("/other.png").replace(".png", ".gif"));
+        findWindow<TGetUrl1>()->CMBURL->setCurrentText(url("/other.png").replace(".png", ".gif"));
         QFile::copy(m_served.filePath("other.png"), m_served.filePath("other.gif"));
-        GetUrl1->SelectBtnClick();
-        GetUrl1->waitForDownload();
+        findWindow<TGetUrl1>()->SelectBtnClick();
+        findWindow<TGetUrl1>()->waitForDownload();
     });
-    GetUrl1->ShareBtnClick();
+    findWindow<TGetUrl1>()->ShareBtnClick();
     EXPECT_EQ(Orvane1->CURRENT_PATH, "other.gif");
     EXPECT_EQ(Orvane1->Editor->Image1->Bitmap().size(), QSize(30, 20));
 
     // A media address goes to the MultiMedia tab with the whole address.
     dialogs->modalActions.push_back([this](QDialog &) {
-        GetUrl1->CMBURL->setCurrentText(url("/clip.mp4"));
-        GetUrl1->SelectBtnClick();
+        findWindow<TGetUrl1>()->CMBURL->setCurrentText(url("/clip.mp4"));
+        findWindow<TGetUrl1>()->SelectBtnClick();
     });
-    GetUrl1->ShareBtnClick();
+    findWindow<TGetUrl1>()->ShareBtnClick();
     EXPECT_EQ(Orvane1->CURRENT_PATH, url("/clip.mp4"));
     EXPECT_EQ(Orvane1->activeTab(), MainTab::MultiMedia);
     EXPECT_EQ(Orvane1->Editor->Image1->Bitmap().size(), QSize(30, 20));
@@ -253,11 +253,11 @@ TEST_F(GetUrlWindowTest, CloseAndTheCloseBoxLeaveTheMainWindowAlone)
     Orvane1->CURRENT_PATH = "before.jpg";
     dialogs->modalActions.push_back([this](QDialog &) {
         enter(url("/photo.jpg"));
-        GetUrl1->CloseBtnClick();
+        findWindow<TGetUrl1>()->CloseBtnClick();
     });
-    GetUrl1->ShareBtnClick();
+    findWindow<TGetUrl1>()->ShareBtnClick();
     dialogs->modalActions.push_back([this](QDialog &) { enter(url("/other.png").replace(".png", ".bmp")); });
-    GetUrl1->ShareBtnClick(); // closed by the frame's close box
+    findWindow<TGetUrl1>()->ShareBtnClick(); // closed by the frame's close box
     EXPECT_TRUE(Orvane1->CANCEL_FLG);
     EXPECT_EQ(Orvane1->CURRENT_PATH, "before.jpg");
     EXPECT_TRUE(Orvane1->Editor->Image1->Bitmap().isNull());
@@ -265,27 +265,27 @@ TEST_F(GetUrlWindowTest, CloseAndTheCloseBoxLeaveTheMainWindowAlone)
 
 TEST_F(GetUrlWindowTest, TheListIsKeptAcrossRuns)
 {
-    GetUrl1->show();
+    findWindow<TGetUrl1>()->show();
     enter(url("/photo.jpg"));
     enter(url("/a.mp3"));
     enter(url("/b.wav"));
-    GetUrl1->ListBox1->setCurrentRow(1);
-    QTest::keyClick(GetUrl1->ListBox1, Qt::Key_Delete);
-    GetUrl1->close();
+    findWindow<TGetUrl1>()->ListBox1->setCurrentRow(1);
+    QTest::keyClick(findWindow<TGetUrl1>()->ListBox1, Qt::Key_Delete);
+    findWindow<TGetUrl1>()->close();
     const QStringList expected = {url("/photo.jpg"), url("/b.wav")};
     EXPECT_EQ(net::ReadAddressList(rootFile("PictList.ini")), expected);
 
     closeWindows();
     createWindows();
-    GetUrl1->show();
-    EXPECT_EQ(listed(*GetUrl1), expected);
+    findWindow<TGetUrl1>()->show();
+    EXPECT_EQ(listed(*findWindow<TGetUrl1>()), expected);
     // A click shows the entry and puts it into the address field.
-    GetUrl1->ListBox1->setCurrentRow(-1);
-    GetUrl1->ListBox1Click();
-    GetUrl1->waitForDownload();
-    EXPECT_EQ(GetUrl1->CMBURL->currentText(), url("/photo.jpg"));
-    EXPECT_EQ(GetUrl1->Label2->text(), url("/photo.jpg"));
-    EXPECT_EQ(GetUrl1->Image1.size(), QSize(64, 48));
+    findWindow<TGetUrl1>()->ListBox1->setCurrentRow(-1);
+    findWindow<TGetUrl1>()->ListBox1Click();
+    findWindow<TGetUrl1>()->waitForDownload();
+    EXPECT_EQ(findWindow<TGetUrl1>()->CMBURL->currentText(), url("/photo.jpg"));
+    EXPECT_EQ(findWindow<TGetUrl1>()->Label2->text(), url("/photo.jpg"));
+    EXPECT_EQ(findWindow<TGetUrl1>()->Image1.size(), QSize(64, 48));
 }
 
 TEST(PictureAddresses, KindsNamesAndCase)

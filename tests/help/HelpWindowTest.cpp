@@ -47,9 +47,9 @@ protected:
     int helpTopic()
     {
         Orvane1->ShowHelpWin();
-        return HelpWin1 ? HelpWin1->CurrentTopic : -1;
+        return findWindow<THelpWin1>() ? findWindow<THelpWin1>()->CurrentTopic : -1;
     }
-    QString shownText() const { return HelpWin1->Memo1->toPlainText(); }
+    QString shownText() const { return findWindow<THelpWin1>()->Memo1->toPlainText(); }
 };
 
 } // namespace
@@ -59,7 +59,7 @@ TEST_F(HelpWindowTest, EachWindowsFlagPicksItsTopicAndIsCleared)
     start();
     TOrvane1 &m = *Orvane1;
     EXPECT_FALSE(THelpWin1::HELPWIN_FLG);
-    EXPECT_EQ(HelpWin1, nullptr) << "made on first use only";
+    EXPECT_EQ(findWindow<THelpWin1>(), nullptr) << "made on first use only";
     const struct {
         bool TOrvane1::*flag;
         int topic;
@@ -71,7 +71,7 @@ TEST_F(HelpWindowTest, EachWindowsFlagPicksItsTopicAndIsCleared)
     for (const auto &c : cases) {
         m.*(c.flag) = true;
         EXPECT_EQ(helpTopic(), c.topic) << c.name;
-        EXPECT_EQ(shownText(), HelpWin1->TopicText(c.topic)) << c.name;
+        EXPECT_EQ(shownText(), findWindow<THelpWin1>()->TopicText(c.topic)) << c.name;
         EXPECT_FALSE(m.FRMCLOUD_FLG || m.FRMTETH_FLG || m.FRMCAM_FLG || m.FRMPRINT_FLG || m.FRMOPTIONS_FLG) << c.name;
         // The next Help from the main window follows the tab again.
         EXPECT_EQ(helpTopic(), HelpDistribute) << c.name;
@@ -97,11 +97,11 @@ TEST_F(HelpWindowTest, EachTabPicksItsTopic)
                  {MainTab::CloudEMail, HelpEMail}};
     for (const auto &c : cases) {
         m.setActiveTab(c.tab);
-        m.THelpBtn->click();
-        ASSERT_TRUE(HelpWin1);
-        EXPECT_TRUE(HelpWin1->isVisible());
-        EXPECT_EQ(HelpWin1->CurrentTopic, c.topic) << int(c.tab);
-        EXPECT_EQ(shownText(), HelpWin1->TopicText(c.topic));
+        mainControl("THelpBtn")->click();
+        ASSERT_TRUE(findWindow<THelpWin1>());
+        EXPECT_TRUE(findWindow<THelpWin1>()->isVisible());
+        EXPECT_EQ(findWindow<THelpWin1>()->CurrentTopic, c.topic) << int(c.tab);
+        EXPECT_EQ(shownText(), findWindow<THelpWin1>()->TopicText(c.topic));
         EXPECT_EQ(m.activeTab(), c.tab);
     }
     // On the Edit tab, any inner tab but "Edit" asks for the drawing topic.
@@ -119,8 +119,8 @@ TEST_F(HelpWindowTest, TheWindowIsMadeOnceAndPlacedAtTheMainWindow)
     start();
     TOrvane1 &m = *Orvane1;
     m.move(120, 90);
-    m.THelpBtn->click();
-    THelpWin1 *first = HelpWin1;
+    mainControl("THelpBtn")->click();
+    THelpWin1 *first = findWindow<THelpWin1>();
     ASSERT_TRUE(first);
     EXPECT_TRUE(THelpWin1::HELPWIN_FLG);
     EXPECT_EQ(first->windowTitle(), "Orvane Help");
@@ -129,7 +129,7 @@ TEST_F(HelpWindowTest, TheWindowIsMadeOnceAndPlacedAtTheMainWindow)
     first->close();
     m.FRMPRINT_FLG = true;
     m.ShowHelpWin();
-    EXPECT_EQ(HelpWin1, first) << "reused";
+    EXPECT_EQ(findWindow<THelpWin1>(), first) << "reused";
     EXPECT_EQ(first->CurrentTopic, HelpPrinting);
 }
 
@@ -138,7 +138,7 @@ TEST_F(HelpWindowTest, ContentsChooseATopicAndTheEmptyEntryDoesNothing)
     start();
     Orvane1->setActiveTab(MainTab::Organize);
     Orvane1->ShowHelpWin();
-    THelpWin1 &h = *HelpWin1;
+    THelpWin1 &h = *findWindow<THelpWin1>();
     EXPECT_EQ(h.ContentBtn->text(), "Contents");
     EXPECT_FALSE(h.ListBox1->isVisible());
     h.ContentBtn->click();
@@ -171,7 +171,7 @@ TEST_F(HelpWindowTest, NextAndPreviousWalkEveryTopic)
     start();
     Orvane1->setActiveTab(MainTab::Edit);
     Orvane1->ShowHelpWin();
-    THelpWin1 &h = *HelpWin1;
+    THelpWin1 &h = *findWindow<THelpWin1>();
     ASSERT_EQ(h.CurrentTopic, HelpPhotoEdit);
     h.PreviousBtn->click();
     EXPECT_EQ(h.CurrentTopic, HelpPhotoEdit) << "Previous stops at the first topic";
@@ -194,7 +194,7 @@ TEST_F(HelpWindowTest, ADoubleClickEnlargesTheText)
 {
     start();
     Orvane1->ShowHelpWin();
-    THelpWin1 &h = *HelpWin1;
+    THelpWin1 &h = *findWindow<THelpWin1>();
     EXPECT_EQ(h.TextSize, 14);
     const int before = h.Memo1->font().pointSize();
     QTest::mouseDClick(h.Memo1->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
@@ -211,24 +211,24 @@ TEST_F(HelpWindowTest, EveryTopicIsATitleAndParagraphs)
     start();
     Orvane1->ShowHelpWin();
     for (int topic = 1; topic <= HelpTopicCount; ++topic) {
-        const QStringList lines = HelpWin1->TopicText(topic).split('\n');
+        const QStringList lines = findWindow<THelpWin1>()->TopicText(topic).split('\n');
         EXPECT_GE(lines.size(), 4) << "topic " << topic;
         EXPECT_LT(lines.first().size(), 60) << "topic " << topic << " starts with its title";
         for (const QString &line : lines)
             EXPECT_FALSE(line.trimmed().isEmpty()) << "topic " << topic;
     }
-    EXPECT_TRUE(HelpWin1->TopicText(HelpPhotoEdit).contains("Welcome"));
+    EXPECT_TRUE(findWindow<THelpWin1>()->TopicText(HelpPhotoEdit).contains("Welcome"));
     // Shown: the title in bold, the paragraphs in the text's normal weight, all centred.
-    HelpWin1->ShowTopic(HelpSettings);
-    const QTextDocument *doc = HelpWin1->Memo1->document();
+    findWindow<THelpWin1>()->ShowTopic(HelpSettings);
+    const QTextDocument *doc = findWindow<THelpWin1>()->Memo1->document();
     auto weightOf = [](const QTextBlock &block) { return block.begin().fragment().charFormat().fontWeight(); };
     EXPECT_EQ(weightOf(doc->firstBlock()), QFont::Bold);
     for (QTextBlock b = doc->firstBlock().next(); b.isValid(); b = b.next()) {
         EXPECT_NE(weightOf(b), QFont::Bold) << b.text().left(30).toStdString();
         EXPECT_EQ(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     }
-    EXPECT_TRUE(HelpWin1->TopicText(0).isEmpty());
-    EXPECT_TRUE(HelpWin1->TopicText(HelpTopicCount + 1).isEmpty());
+    EXPECT_TRUE(findWindow<THelpWin1>()->TopicText(0).isEmpty());
+    EXPECT_TRUE(findWindow<THelpWin1>()->TopicText(HelpTopicCount + 1).isEmpty());
 }
 
 // The settings topic names the options window's controls by the captions
@@ -237,7 +237,7 @@ TEST_F(HelpWindowTest, TheSettingsTopicNamesTheOptionsWindowsCaptions)
 {
     start();
     Orvane1->ShowHelpWin();
-    const QString text = HelpWin1->TopicText(HelpSettings);
+    const QString text = findWindow<THelpWin1>()->TopicText(HelpSettings);
     QStringList captions;
     TSetOptn1 &o = *SetOptn1;
     for (int i = 0; i < o.TabControl1->count(); ++i)
@@ -261,7 +261,7 @@ TEST_F(HelpWindowTest, EveryControlHasANameAPersonReads)
 {
     start();
     Orvane1->ShowHelpWin();
-    THelpWin1 &h = *HelpWin1;
+    THelpWin1 &h = *findWindow<THelpWin1>();
     for (QWidget *c : std::initializer_list<QWidget *>{h.PreviousBtn, h.NextBtn, h.ContentBtn, h.Memo1, h.ListBox1}) {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(c);
         ASSERT_TRUE(iface);

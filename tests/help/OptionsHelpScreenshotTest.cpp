@@ -132,7 +132,7 @@ TEST_F(OptionsHelpScreenshotTest, HelpWindowOnThreeTopicsInALightAndADarkStyle)
         ASSERT_TRUE(ApplyStyleFile(Orvane1->STYLE_PATH + s.style + ".Style"));
         for (const auto &t : topics) {
             Orvane1->ShowHelpWin();
-            THelpWin1 &h = *HelpWin1;
+            THelpWin1 &h = *findWindow<THelpWin1>();
             h.move(80, 60);
             h.ShowTopic(t.topic);
             const QString name = QString::fromLatin1(t.name) + s.suffix;
@@ -146,6 +146,6 @@ TEST_F(OptionsHelpScreenshotTest, HelpWindowOnThreeTopicsInALightAndADarkStyle)
             EXPECT_GE(contrast(back, fore), 4.5) << name.toStdString();
         }
     }
-    HelpWin1->close();
+    findWindow<THelpWin1>()->close();
     qApp->setStyleSheet(QString());
 }

@@ -41,19 +41,19 @@ TEST_F(MailScreenshotTest, SetupWindow)
     Orvane1->QKSTRTNO_FLG = true;
     showMain();
     Orvane1->Mail->MSetUpBtnClick();
-    EMailSet1->move(60, 60);
-    EMailSet1->Email->setText("ana@example.com");
-    EMailSet1->AccountName->setText("Home");
-    EMailSet1->POPServer->setText("pop.example.com");
-    EMailSet1->POPAccount->setText("ana@example.com");
-    EMailSet1->POPPassword->setText("secret");
+    findWindow<TEMailSet1>()->move(60, 60);
+    findWindow<TEMailSet1>()->Email->setText("ana@example.com");
+    findWindow<TEMailSet1>()->AccountName->setText("Home");
+    findWindow<TEMailSet1>()->POPServer->setText("pop.example.com");
+    findWindow<TEMailSet1>()->POPAccount->setText("ana@example.com");
+    findWindow<TEMailSet1>()->POPPassword->setText("secret");
     for (const auto &s : kStyles) {
         ASSERT_TRUE(ApplyStyleFile(Orvane1->STYLE_PATH + s.style + ".Style"));
-        const QImage shot = shootWindow(EMailSet1, QString("mail-setup-window") + s.suffix);
+        const QImage shot = shootWindow(findWindow<TEMailSet1>(), QString("mail-setup-window") + s.suffix);
         ASSERT_FALSE(shot.isNull());
         EXPECT_GT(distinctColours(shot), 8);
-        EXPECT_TRUE(EMailSet1->POPServer->isVisible());
-        EXPECT_TRUE(EMailSet1->OKBtn->isVisible());
+        EXPECT_TRUE(findWindow<TEMailSet1>()->POPServer->isVisible());
+        EXPECT_TRUE(findWindow<TEMailSet1>()->OKBtn->isVisible());
     }
     qApp->setStyleSheet(QString());
 }

@@ -94,17 +94,17 @@ const Account kWork = {"Work", "me@work.example", "pop3.work.example", "me.work"
 class MailSetupTest : public AppFixture {
 protected:
     QString table() const { return rootFile("EMailCfg.cds"); }
-    TEMailSet1 &setup() { return *EMailSet1; }
+    TEMailSet1 &setup() { return *findWindow<TEMailSet1>(); }
     void showSetup()
     {
         Orvane1->Mail->MSetUpBtnClick();
-        ASSERT_TRUE(EMailSet1 && EMailSet1->isVisible());
+        ASSERT_TRUE(findWindow<TEMailSet1>() && findWindow<TEMailSet1>()->isVisible());
         // The active window, so that focus moves (and leaving an edit runs
         // its handler) as when the user works in it.
-        QApplication::setActiveWindow(EMailSet1);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(EMailSet1));
+        QApplication::setActiveWindow(findWindow<TEMailSet1>());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(findWindow<TEMailSet1>()));
     }
-    QString focused() const { return EMailSet1->focusWidget() ? EMailSet1->focusWidget()->objectName() : QString(); }
+    QString focused() const { return findWindow<TEMailSet1>()->focusWidget() ? findWindow<TEMailSet1>()->focusWidget()->objectName() : QString(); }
     static void type(QLineEdit *edit, const QString &text)
     {
         edit->setFocus();
@@ -515,7 +515,7 @@ TEST_F(MailSetupTest, ClosingTheProgramWhileAnEditHasTheFocusRunsNoHandler)
     type(setup().POPServer, "pop.example.com");
     ASSERT_EQ(focused(), "POPServer");
     closeWindows(); // as the program ends
-    EXPECT_EQ(EMailSet1, nullptr);
+    EXPECT_EQ(findWindow<TEMailSet1>(), nullptr);
 }
 
 TEST_F(MailSetupTest, ARestoreIsNotUndoneByTheOpenSetupWindowAndThePanelFollowsIt)
@@ -526,7 +526,7 @@ TEST_F(MailSetupTest, ARestoreIsNotUndoneByTheOpenSetupWindowAndThePanelFollowsI
     QDir().mkpath(folder);
     auto withOptions = [&](const std::function<void(TSetOptn1 &)> &inside) {
         dialogs->modalActions.push_back([inside](QDialog &window) { inside(static_cast<TSetOptn1 &>(window)); });
-        Orvane1->OptionsBtn->click();
+        mainControl("OptionsBtn")->click();
     };
     auto okOnBackupTab = [](TSetOptn1 &o) {
         o.TabControl1->setCurrentWidget(o.TabItem4);
@@ -588,7 +588,7 @@ TEST_F(MailSetupTest, ARestoreNamesTheMailAccountsItCouldNotRestore)
         o.OKBtn->click();
         EXPECT_EQ(o.Label10->text(), " Nothing Restored.");
     });
-    Orvane1->OptionsBtn->click();
+    mainControl("OptionsBtn")->click();
     ASSERT_NE(dialogs->last("warning"), nullptr);
     EXPECT_TRUE(dialogs->last("warning")->text.contains("EMailCfg.CDS: there is no EMailCfg.cds here to replace"))
         << dialogs->last("warning")->text.toStdString();

@@ -51,8 +51,8 @@ TEST_F(PrintScreenshotTest, PictureOnThePaperAndAnAlbumListPreview)
     Orvane1->CURRENT_PATH = beach;
     Orvane1->Editor->OpenInEditor(QImage(beach));
     Orvane1->setActiveTab(MainTab::Edit);
-    Orvane1->PrintBtn->click();
-    TPrntPrmpt1 &w = *PrntPrmpt1;
+    mainControl("PrintBtn")->click();
+    TPrntPrmpt1 &w = *findWindow<TPrntPrmpt1>();
     w.Edit1->setText("Beach in June");
     w.Edit2->setText("The bay at noon, from the dunes");
     w.Image1->setGeometry(30, 40, 200, 150);
@@ -76,7 +76,7 @@ TEST_F(PrintScreenshotTest, PictureOnThePaperAndAnAlbumListPreview)
         store.addEntry("DA", paintedPhoto(rootFile(QString("Pictures/p%1.png").arg(i)), colours[i][0], colours[i][1]),
                        header.name, descriptions[i], "Normal", "", QString("2026061209%1").arg(i * 7, 4, 10, QChar('0')));
     Orvane1->setActiveTab(MainTab::Organize);
-    Orvane1->PrintBtn->click();
+    mainControl("PrintBtn")->click();
     w.Printer->setPageSize(QPageSize(QPageSize::A4));
     const QImage favorites = shootWindow(&w, "print-favorites");
     EXPECT_GT(distinctColours(favorites), 10);

@@ -40,7 +40,7 @@ protected:
         createWindows();
         Orvane1->QKSTRTNO_FLG = true;
     }
-    TPrntPrmpt1 &win() { return *PrntPrmpt1; }
+    TPrntPrmpt1 &win() { return *findWindow<TPrntPrmpt1>(); }
     QString pdf(const QString &name = "out.pdf") const { return rootFile(name); }
 
     // Opens a picture file in the editor as the program does.
@@ -53,8 +53,8 @@ protected:
     void openPrintWindow(MainTab tab)
     {
         Orvane1->setActiveTab(tab);
-        Orvane1->PrintBtn->click();
-        ASSERT_NE(PrntPrmpt1, nullptr);
+        mainControl("PrintBtn")->click();
+        ASSERT_NE(findWindow<TPrntPrmpt1>(), nullptr);
         win().Printer->setOutputFormat(QPrinter::PdfFormat);
         win().Printer->setPageSize(QPageSize(QPageSize::A4));
         win().Printer->setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
@@ -102,7 +102,7 @@ TEST_F(PrintWindowTest, PrintButtonChoosesTheTabByTheActiveTab)
                           {MainTab::MultiMedia, "TabItem3"},
                           {MainTab::CloudEMail, "TabItem3"}};
     for (const Case &c : cases) {
-        if (PrntPrmpt1)
+        if (findWindow<TPrntPrmpt1>())
             win().CancelBtnClick(); // hidden: Print on every tab shows it again
         openPrintWindow(c.tab);
         EXPECT_TRUE(win().isVisible()) << int(c.tab);
@@ -111,11 +111,11 @@ TEST_F(PrintWindowTest, PrintButtonChoosesTheTabByTheActiveTab)
     EXPECT_TRUE(TPrntPrmpt1::PRNTPRMPT_FLG);
     EXPECT_EQ(win().windowTitle(), "Print Pictures, Favorites, and Slide Show Selections");
     // Cancel hides it; it stays made.
-    TPrntPrmpt1 *made = PrntPrmpt1;
+    TPrntPrmpt1 *made = findWindow<TPrntPrmpt1>();
     win().CancelBtnClick();
     EXPECT_FALSE(made->isVisible());
     openPrintWindow(MainTab::Edit);
-    EXPECT_EQ(PrntPrmpt1, made);
+    EXPECT_EQ(findWindow<TPrntPrmpt1>(), made);
 }
 
 TEST_F(PrintWindowTest, AlbumOfFivePicturesPrintsTwoPagesWithHeaders)
@@ -415,9 +415,9 @@ TEST_F(PrintWindowTest, AccessibleNamesAndHints)
 
     // Help opens the help window on printing.
     win().HelpBtnClick();
-    ASSERT_NE(HelpWin1, nullptr);
-    EXPECT_TRUE(HelpWin1->isVisible());
-    EXPECT_EQ(HelpWin1->CurrentTopic, int(orvane::HelpPrinting));
+    ASSERT_NE(findWindow<THelpWin1>(), nullptr);
+    EXPECT_TRUE(findWindow<THelpWin1>()->isVisible());
+    EXPECT_EQ(findWindow<THelpWin1>()->CurrentTopic, int(orvane::HelpPrinting));
     EXPECT_FALSE(Orvane1->FRMPRINT_FLG) << "cleared once the topic is chosen";
 }
 

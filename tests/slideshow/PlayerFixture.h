@@ -98,7 +98,7 @@ protected:
     void start(slideshow::PlayerSettings settings = quarter())
     {
         settings.show = show;
-        player = std::make_unique<TSSRun1>(settings, store);
+        player = std::make_unique<TSSRun1>(settings, store, &Orvane1->SlideShows->SLIDESHOW_FLG);
         player->setClock(manual);
         player->setAudio(audio);
         startedAt = manual->t;

@@ -510,20 +510,20 @@ TEST_F(PlayerWindowTest, RunShowPlaysModallyOnceAtATime)
     bool seen = false;
     dialogs->modalActions.push_back([&seen](QDialog &w) {
         seen = true;
-        EXPECT_EQ(SSRun1, &w);
+        EXPECT_EQ(findWindow<TSSRun1>(), &w);
         EXPECT_TRUE(Orvane1->SlideShows->SLIDESHOW_FLG);
         EXPECT_TRUE(w.isVisible());
         QTest::keyClick(&w, Qt::Key_Escape);
         EXPECT_FALSE(w.isVisible());
     });
-    TSSRun1::Run(s, store);
+    TSSRun1::Run(s, store, Orvane1->SlideShows->SLIDESHOW_FLG);
     EXPECT_TRUE(seen);
     EXPECT_EQ(dialogs->count("modal"), 1);
     EXPECT_FALSE(Orvane1->SlideShows->SLIDESHOW_FLG);
-    EXPECT_EQ(SSRun1, nullptr) << "the window is released on close";
+    EXPECT_EQ(findWindow<TSSRun1>(), nullptr) << "the window is released on close";
 
     Orvane1->SlideShows->SLIDESHOW_FLG = true; // a player is open
-    TSSRun1::Run(s, store);
+    TSSRun1::Run(s, store, Orvane1->SlideShows->SLIDESHOW_FLG);
     EXPECT_EQ(dialogs->count("modal"), 1);
     Orvane1->SlideShows->SLIDESHOW_FLG = false;
 }

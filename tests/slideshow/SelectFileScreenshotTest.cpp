@@ -50,16 +50,17 @@ TEST_F(SelectFileScreenshotTest, SelectWindowWithAlbums)
     for (const auto &s : shots) {
         ASSERT_TRUE(ApplyStyleFile(Orvane1->STYLE_PATH + s.style + ".Style"));
         Orvane1->FRMSAVE_FLG = "OO";
-        SelectFile1->move(80, 80);
-        SelectFile1->show();
-        ASSERT_TRUE(SelectFile1->waitForPictures());
-        SelectFile1->ListBox1->setCurrentRow(1);
-        const QImage shot = shootWindow(SelectFile1, s.name);
+        TSelectFile1 *select = &Orvane1->Organizer->selectWindow();
+        select->move(80, 80);
+        select->show();
+        ASSERT_TRUE(select->waitForPictures());
+        select->ListBox1->setCurrentRow(1);
+        const QImage shot = shootWindow(select, s.name);
         ASSERT_FALSE(shot.isNull()) << s.name;
         EXPECT_GT(distinctColours(shot), 8) << s.name;
-        EXPECT_EQ(SelectFile1->ListBox1->count(), 5);
-        EXPECT_TRUE(SelectFile1->OKBtn->isVisible());
-        SelectFile1->close();
+        EXPECT_EQ(select->ListBox1->count(), 5);
+        EXPECT_TRUE(select->OKBtn->isVisible());
+        select->close();
     }
     qApp->setStyleSheet(QString());
 }

@@ -53,16 +53,16 @@ protected:
     static QStringList listedTags()
     {
         QStringList tags;
-        for (int i = 0; i < SelectFile1->ListBox1->count(); ++i)
-            tags << SelectFile1->ListBox1->item(i)->data(Qt::UserRole).toString();
+        for (int i = 0; i < findWindow<TSelectFile1>()->ListBox1->count(); ++i)
+            tags << findWindow<TSelectFile1>()->ListBox1->item(i)->data(Qt::UserRole).toString();
         return tags;
     }
-    static QWidget *cell(int row) { return SelectFile1->ListBox1->itemWidget(SelectFile1->ListBox1->item(row)); }
+    static QWidget *cell(int row) { return findWindow<TSelectFile1>()->ListBox1->itemWidget(findWindow<TSelectFile1>()->ListBox1->item(row)); }
     static QLabel *picture(int row) { return cell(row)->findChild<QLabel *>("AlbumPicture"); }
     static QLabel *nameLabel(int row) { return cell(row)->findChild<QLabel *>("AlbumName"); }
     static void choose(int row)
     {
-        QListWidget *list = SelectFile1->ListBox1;
+        QListWidget *list = findWindow<TSelectFile1>()->ListBox1;
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
     }
     // The Favorite button of the Organize tab, with what the user does while
@@ -70,7 +70,7 @@ protected:
     void favorite(std::function<void()> whileShown)
     {
         dialogs->modalActions.push_back([whileShown](QDialog &) { whileShown(); });
-        Orvane1->FavoriteBtn->click();
+        mainControl("FavoriteBtn")->click();
     }
 };
 
@@ -88,21 +88,21 @@ TEST_F(SelectFileWindowTest, ListsTheAlbumsInTableOrderAndLeavesTheTableUnfilter
     bool seen = false;
     favorite([&] {
         seen = true;
-        EXPECT_TRUE(SelectFile1->isVisible());
-        EXPECT_EQ(SelectFile1->windowTitle(), "Select Favorite File");
-        EXPECT_EQ(SelectFile1->OKBtn->text(), "Select");
-        EXPECT_EQ(SelectFile1->CancelBtn->text(), "Cancel");
-        EXPECT_FALSE(SelectFile1->Edit1->isVisible());
-        EXPECT_FALSE(SelectFile1->Label1->isVisible());
-        EXPECT_EQ(SelectFile1->ListBox1->height(), 145);
+        EXPECT_TRUE(findWindow<TSelectFile1>()->isVisible());
+        EXPECT_EQ(findWindow<TSelectFile1>()->windowTitle(), "Select Favorite File");
+        EXPECT_EQ(findWindow<TSelectFile1>()->OKBtn->text(), "Select");
+        EXPECT_EQ(findWindow<TSelectFile1>()->CancelBtn->text(), "Cancel");
+        EXPECT_FALSE(findWindow<TSelectFile1>()->Edit1->isVisible());
+        EXPECT_FALSE(findWindow<TSelectFile1>()->Label1->isVisible());
+        EXPECT_EQ(findWindow<TSelectFile1>()->ListBox1->height(), 145);
         EXPECT_EQ(listedTags(), QStringList({"A very long album name that wraps", "Holiday", "O'Brien's album"}));
         EXPECT_EQ(nameLabel(2)->text(), "O'Brien's album");
         EXPECT_EQ(nameLabel(0)->geometry(), QRect(35, 0, 105, 40));
         EXPECT_TRUE(nameLabel(0)->wordWrap());
         EXPECT_EQ(picture(0)->geometry(), QRect(10, 2, 20, 20));
-        EXPECT_EQ(SelectFile1->ListBox1->item(0)->sizeHint().height(), 60);
+        EXPECT_EQ(findWindow<TSelectFile1>()->ListBox1->item(0)->sizeHint().height(), 60);
         // Three items to a row.
-        QListWidget *list = SelectFile1->ListBox1;
+        QListWidget *list = findWindow<TSelectFile1>()->ListBox1;
         EXPECT_EQ(list->visualItemRect(list->item(0)).top(), list->visualItemRect(list->item(2)).top());
         EXPECT_LT(list->visualItemRect(list->item(0)).left(), list->visualItemRect(list->item(1)).left());
         EXPECT_EQ(Orvane1->CANCEL_FLG, true);
@@ -133,9 +133,9 @@ TEST_F(SelectFileWindowTest, AlbumPictureIsShownOnlyWhenItsFileIsAPicture)
         addRecord(" A", c.album, c.path);
     organizer().setIndexFieldNames("Name");
     favorite([&] {
-        ASSERT_TRUE(SelectFile1->waitForPictures());
+        ASSERT_TRUE(findWindow<TSelectFile1>()->waitForPictures());
         QApplication::processEvents();
-        ASSERT_EQ(SelectFile1->ListBox1->count(), int(std::size(cases)));
+        ASSERT_EQ(findWindow<TSelectFile1>()->ListBox1->count(), int(std::size(cases)));
         for (int i = 0; i < int(std::size(cases)); ++i) {
             const QPixmap shown = picture(i)->pixmap();
             EXPECT_EQ(!shown.isNull(), cases[i].picture) << cases[i].album;
@@ -160,8 +160,8 @@ TEST_F(SelectFileWindowTest, SelectMakesTheChosenAlbumCurrent)
     Orvane1->CURR_PHOTOALBUM = "Holiday";
     favorite([&] {
         choose(1);
-        SelectFile1->OKBtn->click();
-        EXPECT_FALSE(SelectFile1->isVisible());
+        findWindow<TSelectFile1>()->OKBtn->click();
+        EXPECT_FALSE(findWindow<TSelectFile1>()->isVisible());
     });
     EXPECT_FALSE(Orvane1->CANCEL_FLG);
     EXPECT_EQ(Orvane1->CURR_PHOTOALBUM, "O'Brien's album");
@@ -194,8 +194,8 @@ TEST_F(SelectFileWindowTest, CancelEscapeAndTheCloseBoxLeaveTheCurrentAlbum)
         const char *how;
         std::function<void()> leave; // none: the close box
     } ways[] = {
-        {"Cancel", [] { SelectFile1->CancelBtn->click(); }},
-        {"Escape", [] { QTest::keyClick(SelectFile1, Qt::Key_Escape); }},
+        {"Cancel", [] { findWindow<TSelectFile1>()->CancelBtn->click(); }},
+        {"Escape", [] { QTest::keyClick(findWindow<TSelectFile1>(), Qt::Key_Escape); }},
         {"close box", nullptr},
     };
     for (const auto &w : ways) {
@@ -205,7 +205,7 @@ TEST_F(SelectFileWindowTest, CancelEscapeAndTheCloseBoxLeaveTheCurrentAlbum)
             choose(1);
             if (w.leave) {
                 w.leave();
-                EXPECT_FALSE(SelectFile1->isVisible()) << w.how;
+                EXPECT_FALSE(findWindow<TSelectFile1>()->isVisible()) << w.how;
             }
         });
         EXPECT_TRUE(Orvane1->CANCEL_FLG) << w.how;
@@ -220,11 +220,11 @@ TEST_F(SelectFileWindowTest, WithoutAlbumsSelectDoesNothing)
     addRecord(" V", "Clips");
     Orvane1->CURR_PHOTOALBUM = "Rock";
     favorite([&] {
-        EXPECT_EQ(SelectFile1->ListBox1->count(), 0);
-        SelectFile1->OKBtn->click();
-        EXPECT_TRUE(SelectFile1->isVisible());
-        QTest::keyClick(SelectFile1->ListBox1, Qt::Key_Return);
-        EXPECT_TRUE(SelectFile1->isVisible());
+        EXPECT_EQ(findWindow<TSelectFile1>()->ListBox1->count(), 0);
+        findWindow<TSelectFile1>()->OKBtn->click();
+        EXPECT_TRUE(findWindow<TSelectFile1>()->isVisible());
+        QTest::keyClick(findWindow<TSelectFile1>()->ListBox1, Qt::Key_Return);
+        EXPECT_TRUE(findWindow<TSelectFile1>()->isVisible());
     });
     EXPECT_TRUE(Orvane1->CANCEL_FLG);
     EXPECT_EQ(Orvane1->CURR_PHOTOALBUM, "Rock");
@@ -235,9 +235,9 @@ TEST_F(SelectFileWindowTest, SelectWithNoAlbumChosenDoesNothing)
     start();
     addRecord(" A", "Holiday");
     favorite([&] {
-        SelectFile1->ListBox1->clearSelection();
-        SelectFile1->OKBtn->click();
-        EXPECT_TRUE(SelectFile1->isVisible());
+        findWindow<TSelectFile1>()->ListBox1->clearSelection();
+        findWindow<TSelectFile1>()->OKBtn->click();
+        EXPECT_TRUE(findWindow<TSelectFile1>()->isVisible());
     });
     EXPECT_TRUE(Orvane1->CANCEL_FLG);
 }
@@ -248,13 +248,13 @@ TEST_F(SelectFileWindowTest, OtherModesKeepTheFileNameEntryAndListNothing)
     addRecord(" A", "Holiday");
     Orvane1->FRMSAVE_FLG = "O";
     dialogs->modalActions.push_back([](QDialog &) {
-        EXPECT_EQ(SelectFile1->windowTitle(), "Select Favorite or Slide Show");
-        EXPECT_EQ(SelectFile1->ListBox1->count(), 0);
-        EXPECT_TRUE(SelectFile1->Edit1->isVisible());
-        EXPECT_TRUE(SelectFile1->Label1->isVisible());
-        EXPECT_EQ(SelectFile1->Label1->text(), "Enter File Name for Favorites:");
+        EXPECT_EQ(findWindow<TSelectFile1>()->windowTitle(), "Select Favorite or Slide Show");
+        EXPECT_EQ(findWindow<TSelectFile1>()->ListBox1->count(), 0);
+        EXPECT_TRUE(findWindow<TSelectFile1>()->Edit1->isVisible());
+        EXPECT_TRUE(findWindow<TSelectFile1>()->Label1->isVisible());
+        EXPECT_EQ(findWindow<TSelectFile1>()->Label1->text(), "Enter File Name for Favorites:");
     });
-    services().dialogs->execModal(*SelectFile1);
+    services().dialogs->execModal(Orvane1->Organizer->selectWindow());
     EXPECT_TRUE(Orvane1->CANCEL_FLG);
 }
 
@@ -272,7 +272,7 @@ TEST_F(SelectFileWindowTest, AlbumNamesAreReadableInEveryStyle)
         favorite([&] {
             choose(1);
             QApplication::processEvents();
-            QListWidget *list = SelectFile1->ListBox1;
+            QListWidget *list = findWindow<TSelectFile1>()->ListBox1;
             const QImage shot = list->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
             const qreal ratio = shot.devicePixelRatio();
             for (int row : {0, 1}) {
@@ -295,12 +295,12 @@ TEST_F(SelectFileWindowTest, ControlsHaveAccessibleNames)
     start();
     addRecord(" A", "Holiday");
     favorite([&] {
-        EXPECT_EQ(SelectFile1->OKBtn->accessibleName(), "Select");
-        EXPECT_EQ(SelectFile1->CancelBtn->accessibleName(), "Cancel");
-        EXPECT_FALSE(SelectFile1->ListBox1->accessibleName().isEmpty());
-        EXPECT_FALSE(SelectFile1->ListBox1->accessibleDescription().isEmpty());
-        EXPECT_EQ(SelectFile1->ListBox1->item(0)->data(Qt::AccessibleTextRole).toString(), "Holiday");
-        EXPECT_TRUE(SelectFile1->OKBtn->isDefault());
+        EXPECT_EQ(findWindow<TSelectFile1>()->OKBtn->accessibleName(), "Select");
+        EXPECT_EQ(findWindow<TSelectFile1>()->CancelBtn->accessibleName(), "Cancel");
+        EXPECT_FALSE(findWindow<TSelectFile1>()->ListBox1->accessibleName().isEmpty());
+        EXPECT_FALSE(findWindow<TSelectFile1>()->ListBox1->accessibleDescription().isEmpty());
+        EXPECT_EQ(findWindow<TSelectFile1>()->ListBox1->item(0)->data(Qt::AccessibleTextRole).toString(), "Holiday");
+        EXPECT_TRUE(findWindow<TSelectFile1>()->OKBtn->isDefault());
     });
 }
 

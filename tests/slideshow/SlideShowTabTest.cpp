@@ -77,7 +77,7 @@ protected:
     void openFiles(const QStringList &files)
     {
         dialogs->openNext(files);
-        Orvane1->TOpenBtn->click();
+        mainControl("TOpenBtn")->click();
     }
     // The picture node's transition and time, chosen as the user does.
     void clickTransition(const QString &name)
@@ -106,7 +106,7 @@ protected:
             o.OKBtn->click();
             said = o.Label10->text();
         });
-        Orvane1->OptionsBtn->click();
+        mainControl("OptionsBtn")->click();
         return said;
     }
     QStringList roots()
@@ -460,7 +460,7 @@ TEST_F(SlideShowTabTest, OpenAfterNewShowFillsTheNewShowAndTheTreeShowsIt)
 
     // New Show, a name typed (the field keeps the focus), then Open twice.
     ss().SSNewBtn->click();
-    EXPECT_TRUE(Orvane1->TOpenBtn->isEnabled());
+    EXPECT_TRUE(mainControl("TOpenBtn")->isEnabled());
     ss().Edit11->setText("Trip");
     openFiles({b});
     openFiles({c});

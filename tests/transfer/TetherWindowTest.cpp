@@ -208,11 +208,11 @@ protected:
         } else {
             EXPECT_EQ(dialogs->count("modal"), 0);
         }
-        EXPECT_EQ(TetherWin1->pairingQuestion(), nullptr);
+        EXPECT_EQ(findWindow<TTetherWin1>()->pairingQuestion(), nullptr);
     }
     bool idle()
     {
-        return WaitFor([] { return !TetherWin1->busy(); });
+        return WaitFor([] { return !findWindow<TTetherWin1>()->busy(); });
     }
 };
 
@@ -240,7 +240,7 @@ TEST_F(TetherWindowTest, AComputerWhoseCertificateChangedIsRefusedWithAWarning)
     EXPECT_EQ(dialogs->last("warning")->text.toStdString(),
               "Warning: the other computer (GalveryApp1:Bob 3) presents a different certificate than the one you "
               "trusted before. The connection was refused; if that computer's program was reinstalled, pair it again.");
-    EXPECT_TRUE(TetherWin1->link()->pairedManagers().isEmpty());
+    EXPECT_TRUE(findWindow<TTetherWin1>()->link()->pairedManagers().isEmpty());
     EXPECT_EQ(PinStore(root()).pinned(peer.engine->identity().id), QByteArray(64, 'e'));
 }
 
@@ -258,7 +258,7 @@ TEST_F(TetherWindowTest, OnePairingQuestionAtATimeAndItClosesWhenItsComputerLeav
     int questionsShown = 0;
     dialogs->modalActions.push_back([&](QDialog &question) {
         questionsShown = dialogs->count("modal");
-        OtherCopy &asked = TetherWin1->pairingQuestionPeer() == eve.engine->identity().id ? eve : joe;
+        OtherCopy &asked = findWindow<TTetherWin1>()->pairingQuestionPeer() == eve.engine->identity().id ? eve : joe;
         QSignalSpy &otherFailed = &asked == &eve ? joeFailed : eveFailed;
         // The other one is turned away while this question is open.
         ASSERT_TRUE(WaitFor([&] { return !otherFailed.isEmpty(); }));
@@ -269,10 +269,10 @@ TEST_F(TetherWindowTest, OnePairingQuestionAtATimeAndItClosesWhenItsComputerLeav
         closedByItself = WaitFor([&] { return !question.isVisible(); });
     });
     start();
-    ASSERT_TRUE(WaitFor([&] { return dialogs->count("modal") == 1 && TetherWin1->pairingQuestion() == nullptr; }));
+    ASSERT_TRUE(WaitFor([&] { return dialogs->count("modal") == 1 && findWindow<TTetherWin1>()->pairingQuestion() == nullptr; }));
     EXPECT_EQ(questionsShown, 1);
     EXPECT_TRUE(closedByItself);
-    EXPECT_TRUE(TetherWin1->link()->pairedManagers().isEmpty());
+    EXPECT_TRUE(findWindow<TTetherWin1>()->link()->pairedManagers().isEmpty());
     EXPECT_EQ(dialogs->count("warning"), 0);
     EXPECT_EQ(dialogs->count("yesNo"), 0);
     EXPECT_TRUE(Orvane1->statusText().contains("nothing was paired")) << Orvane1->statusText().toStdString();
@@ -301,7 +301,7 @@ protected:
         EXPECT_EQ(storedLeft(), 137) << "the options were written";
         for (QWidget *top : QApplication::topLevelWidgets())
             EXPECT_FALSE(top->isVisible()) << top->objectName().toStdString() << " is still on the screen";
-        EXPECT_FALSE(TetherWin1->link()->isStarted()) << "other computers still find this one";
+        EXPECT_FALSE(findWindow<TTetherWin1>()->link()->isStarted()) << "other computers still find this one";
     }
     // Starts the program; a place of the window's own, which the close
     // writes into the options.
@@ -336,7 +336,7 @@ TEST_F(TetherCloseTest, ClosingTheMainWindowWhileTheCodeQuestionIsUpAnswersNoAnd
         question.exec();
     });
     startAndMove();
-    ASSERT_TRUE(WaitFor([&] { return dialogs->count("modal") == 1 && !TetherWin1->pairingQuestion(); }));
+    ASSERT_TRUE(WaitFor([&] { return dialogs->count("modal") == 1 && !findWindow<TTetherWin1>()->pairingQuestion(); }));
     EXPECT_TRUE(questionShown);
     EXPECT_TRUE(closedInside);
     expectProgramEnded();
@@ -349,9 +349,9 @@ TEST_F(TetherCloseTest, ClosingTheMainWindowWhileTheCodeQuestionIsUpAnswersNoAnd
 TEST_F(TetherCloseTest, AQuestionThatComesJustAfterTheCloseIsAnsweredNoUnseen)
 {
     startAndMove();
-    ASSERT_NE(TetherWin1->link(), nullptr);
+    ASSERT_NE(findWindow<TTetherWin1>()->link(), nullptr);
     Orvane1->close();
-    emit TetherWin1->link()->pairingCodeNeeded("a-computer", "123456");
+    emit findWindow<TTetherWin1>()->link()->pairingCodeNeeded("a-computer", "123456");
     QApplication::processEvents();
     EXPECT_EQ(dialogs->count("modal"), 0) << "a question after the close";
     expectProgramEnded();
@@ -456,10 +456,10 @@ TEST_F(TetherWindowTest, FindsACopyListsItsProfileAndReceivesAPictureAndAnAlbum)
     OtherCopy peer("GalveryApp1:Bob Mobile");
     OtherCopy stranger("GalveryApp1:Eve 1", "Elsewhere");
     start();
-    EXPECT_FALSE(Orvane1->SendPictBtn->isEnabled() && SetOptn1->CMBUSERS->count() == 0);
+    EXPECT_FALSE(mainControl("SendPictBtn")->isEnabled() && SetOptn1->CMBUSERS->count() == 0);
     ASSERT_TRUE(choose("GalveryApp1:Bob Mobile"));
     EXPECT_EQ(SetOptn1->CMBUSERS->findText("GalveryApp1:Eve 1"), -1);
-    EXPECT_TRUE(Orvane1->SendPictBtn->isEnabled());
+    EXPECT_TRUE(mainControl("SendPictBtn")->isEnabled());
     ASSERT_TRUE(WaitFor([&] { return !peer.programProfile().text.isEmpty(); }));
     EXPECT_EQ(peer.programProfile().text, "GalveryApp1:Ann 42");
 
@@ -474,46 +474,46 @@ TEST_F(TetherWindowTest, FindsACopyListsItsProfileAndReceivesAPictureAndAnAlbum)
     }
     const int before = Orvane1->TOTLTHMBDSP;
     ASSERT_TRUE(peer.engine->SendStream(peer.programProfile(), "PictureGalveryApp1:Ann 42|beach.png", png));
-    ASSERT_TRUE(WaitFor([] { return TetherWin1->ListBox1->count() == 1; }));
-    EXPECT_TRUE(TetherWin1->isVisible());
+    ASSERT_TRUE(WaitFor([] { return findWindow<TTetherWin1>()->ListBox1->count() == 1; }));
+    EXPECT_TRUE(findWindow<TTetherWin1>()->isVisible());
     EXPECT_EQ(Orvane1->WKCOUNT, 1);
     EXPECT_EQ(Orvane1->TOTLTHMBDSP, before + 1);
-    EXPECT_EQ(TetherWin1->Image1->Bitmap().size(), QSize(64, 48));
-    EXPECT_TRUE(TetherWin1->ListBox1->item(0)->text().startsWith("LAN"));
-    EXPECT_TRUE(TetherWin1->SaveBtn->isEnabled());
+    EXPECT_EQ(findWindow<TTetherWin1>()->Image1->Bitmap().size(), QSize(64, 48));
+    EXPECT_TRUE(findWindow<TTetherWin1>()->ListBox1->item(0)->text().startsWith("LAN"));
+    EXPECT_TRUE(findWindow<TTetherWin1>()->SaveBtn->isEnabled());
     // A second picture in the same second gets a name of its own.
-    TetherWin1->AddThmbBtnClick();
-    ASSERT_EQ(TetherWin1->ListBox1->count(), 2);
-    EXPECT_EQ(TetherWin1->ListBox1->item(1)->text(), TetherWin1->ListBox1->item(0)->text().chopped(4) + "-2.jpg");
+    findWindow<TTetherWin1>()->AddThmbBtnClick();
+    ASSERT_EQ(findWindow<TTetherWin1>()->ListBox1->count(), 2);
+    EXPECT_EQ(findWindow<TTetherWin1>()->ListBox1->item(1)->text(), findWindow<TTetherWin1>()->ListBox1->item(0)->text().chopped(4) + "-2.jpg");
 
     // Save All cancelled writes nothing; Save writes the chosen file.
-    TetherWin1->SaveAllBtnClick();
+    findWindow<TTetherWin1>()->SaveAllBtnClick();
     EXPECT_EQ(dialogs->last("save")->title, "Save All Photos in ThumbNails to Selected Folder");
     EXPECT_TRUE(QDir(rootFile("Pictures")).entryList(QDir::Files).isEmpty());
     QDir().mkpath(rootFile("all"));
     dialogs->saveAnswers.push_back({true, {rootFile("all/any name")}, 3});
-    TetherWin1->SaveAllBtnClick();
+    findWindow<TTetherWin1>()->SaveAllBtnClick();
     EXPECT_EQ(QDir(rootFile("all")).entryList(QDir::Files).size(), 2);
     dialogs->saveAnswers.push_back({true, {rootFile("saved.png")}, 5});
-    TetherWin1->SaveBtnClick();
+    findWindow<TTetherWin1>()->SaveBtnClick();
     EXPECT_EQ(dialogs->last("save")->title, "Save Photo in ThumbNail to a Folder");
     EXPECT_EQ(dialogs->last("save")->filterIndex, 3);
     EXPECT_EQ(QImage(rootFile("saved.png")).size(), QSize(64, 48));
-    EXPECT_EQ(TetherWin1->Label1->text(), rootFile("saved.png") + " Successfully Saved.");
+    EXPECT_EQ(findWindow<TTetherWin1>()->Label1->text(), rootFile("saved.png") + " Successfully Saved.");
     // Today's formats: offered after the older rows; a HEIC is written as
     // HEIC (not PNG data under its name), a RAW name is refused with a message.
     const QString filter = dialogs->last("save")->filter;
     EXPECT_TRUE(filter.startsWith("Bitmap | *.bmp;|Icon | *.ico;|")) << filter.toStdString();
     EXPECT_TRUE(filter.contains("*.wmf;*.webp;*.avif;*.heic;")) << filter.toStdString();
     dialogs->saveAnswers.push_back({true, {rootFile("saved.heic")}, 10});
-    TetherWin1->SaveBtnClick();
+    findWindow<TTetherWin1>()->SaveBtnClick();
     const codec::DecodeResult heic = codec::decodeFile(rootFile("saved.heic"));
     ASSERT_TRUE(heic.ok()) << heic.error.toStdString();
     EXPECT_EQ(heic.format, codec::Format::Heif);
     EXPECT_EQ(heic.image.size(), QSize(64, 48));
     const int warnings = dialogs->count("warning");
     dialogs->saveAnswers.push_back({true, {rootFile("saved.dng")}, 11});
-    TetherWin1->SaveBtnClick();
+    findWindow<TTetherWin1>()->SaveBtnClick();
     EXPECT_FALSE(QFileInfo::exists(rootFile("saved.dng")));
     ASSERT_EQ(dialogs->count("warning"), warnings + 1);
     EXPECT_TRUE(dialogs->last("warning")->text.contains("cannot be written")) << dialogs->last("warning")->text.toStdString();
@@ -651,17 +651,17 @@ TEST_F(TetherWindowTest, TheEditTabSendsThePhotoWithItsDetailsAndTheReceiverKeep
 
     // The other way round: this copy receives both and saves them.
     for (const QString &file : {received[0][2].toString(), edited}) {
-        const qsizetype before = TetherWin1->ListBox1->count();
+        const qsizetype before = findWindow<TTetherWin1>()->ListBox1->count();
         ASSERT_TRUE(peer.engine->SendStream(peer.programProfile(), "PictureGalveryApp1:Ann 42|photo.jpg", file));
-        ASSERT_TRUE(WaitFor([&] { return TetherWin1->ListBox1->count() == before + 1; }));
+        ASSERT_TRUE(WaitFor([&] { return findWindow<TTetherWin1>()->ListBox1->count() == before + 1; }));
     }
-    TetherWin1->ListBox1->setCurrentRow(0);
+    findWindow<TTetherWin1>()->ListBox1->setCurrentRow(0);
     dialogs->saveAnswers.push_back({true, {rootFile("same.jpg")}, 3});
-    TetherWin1->SaveBtnClick();
+    findWindow<TTetherWin1>()->SaveBtnClick();
     EXPECT_EQ(Bytes(rootFile("same.jpg")), photoBytes);
-    TetherWin1->ListBox1->setCurrentRow(1);
+    findWindow<TTetherWin1>()->ListBox1->setCurrentRow(1);
     dialogs->saveAnswers.push_back({true, {rootFile("mirrored.jpg")}, 3});
-    TetherWin1->SaveBtnClick();
+    findWindow<TTetherWin1>()->SaveBtnClick();
     const QJsonObject savedTags = ExifTool(rootFile("mirrored.jpg"));
     EXPECT_EQ(savedTags.value("FileType").toString(), "JPEG");
     EXPECT_EQ(savedTags.value("Make").toString(), "Canon");
@@ -764,21 +764,21 @@ TEST_F(TetherWindowTest, CancelWhileSendingAPackageLeavesNothingOnTheOtherCopy)
         qint64 cancelledAt = -1;
         bool cancelShown = false;
         if (!c.atOnce) {
-            QObject::connect(TetherWin1->link(), &TetherLink::sendProgress, &context, [&](int, qint64 done, qint64) {
+            QObject::connect(findWindow<TTetherWin1>()->link(), &TetherLink::sendProgress, &context, [&](int, qint64 done, qint64) {
                 if (cancelledAt >= 0 || done <= 0)
                     return;
                 cancelledAt = done;
-                QPushButton *cancel = TetherWin1->cancelButton();
-                cancelShown = cancel->isVisible() && cancel->isEnabled() && TetherWin1->progressBar()->isVisible();
+                QPushButton *cancel = findWindow<TTetherWin1>()->cancelButton();
+                cancelShown = cancel->isVisible() && cancel->isEnabled() && findWindow<TTetherWin1>()->progressBar()->isVisible();
                 QTest::mouseClick(cancel, Qt::LeftButton);
             });
         }
         Orvane1->Transfers->SendPackageToPeer(packages::kAlbumZip);
-        EXPECT_FALSE(Orvane1->SendPictBtn->isEnabled());
+        EXPECT_FALSE(mainControl("SendPictBtn")->isEnabled());
         EXPECT_NE(QApplication::overrideCursor(), nullptr);
         if (c.atOnce) {
-            QTest::mouseClick(TetherWin1->cancelButton(), Qt::LeftButton);
-            EXPECT_EQ(TetherWin1->cancelButton()->text(), QString("Stopping\u2026"));
+            QTest::mouseClick(findWindow<TTetherWin1>()->cancelButton(), Qt::LeftButton);
+            EXPECT_EQ(findWindow<TTetherWin1>()->cancelButton()->text(), QString("Stopping\u2026"));
         }
         ASSERT_TRUE(idle());
         if (!c.atOnce) {
@@ -790,9 +790,9 @@ TEST_F(TetherWindowTest, CancelWhileSendingAPackageLeavesNothingOnTheOtherCopy)
         EXPECT_EQ(dialogs->count("warning") + dialogs->count("error"), 0)
             << (dialogs->count("warning") ? dialogs->last("warning")->text.toStdString() : std::string());
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-        EXPECT_TRUE(Orvane1->SendPictBtn->isEnabled());
-        EXPECT_FALSE(TetherWin1->progressBar()->isVisible());
-        EXPECT_FALSE(TetherWin1->cancelButton()->isVisible());
+        EXPECT_TRUE(mainControl("SendPictBtn")->isEnabled());
+        EXPECT_FALSE(findWindow<TTetherWin1>()->progressBar()->isVisible());
+        EXPECT_FALSE(findWindow<TTetherWin1>()->cancelButton()->isVisible());
         // The other copy (which had begun to receive it) drops its temporary file.
         if (!c.atOnce) {
             ASSERT_TRUE(WaitFor([&] { return started.size() == 1; }));
@@ -805,7 +805,7 @@ TEST_F(TetherWindowTest, CancelWhileSendingAPackageLeavesNothingOnTheOtherCopy)
         package.write(c.label);
         package.close();
         Orvane1->Transfers->SendPackageToPeer(packages::kAlbumZip);
-        ASSERT_TRUE(WaitFor([&] { return received.size() == 1 && !TetherWin1->busy(); }));
+        ASSERT_TRUE(WaitFor([&] { return received.size() == 1 && !findWindow<TTetherWin1>()->busy(); }));
         EXPECT_EQ(Bytes(received[0][2].toString()), c.label);
         EXPECT_EQ(ReceivingFiles(peer.root.path()), QStringList({QFileInfo(received[0][2].toString()).fileName()}));
         EXPECT_EQ(Orvane1->statusText(), "Big was sent.");
@@ -832,14 +832,14 @@ TEST_F(TetherWindowTest, CancelWhileReceivingAPackageTellsTheSenderAndKeepsNothi
     QSignalSpy finished(peer.engine.get(), &TetherEngine::sendFinished);
     QString big;
     ASSERT_NO_FATAL_FAILURE(startWithBigPackageOn(peer, &big));
-    QSignalSpy received(TetherWin1->link(), &TetherLink::resourceReceived);
+    QSignalSpy received(findWindow<TTetherWin1>()->link(), &TetherLink::resourceReceived);
     QObject context;
     bool clicked = false, cancelShown = false;
-    QObject::connect(TetherWin1->link(), &TetherLink::receiveProgress, &context, [&](const QString &, qint64 done, qint64) {
+    QObject::connect(findWindow<TTetherWin1>()->link(), &TetherLink::receiveProgress, &context, [&](const QString &, qint64 done, qint64) {
         if (clicked || done <= 0)
             return;
         clicked = true;
-        QPushButton *cancel = TetherWin1->cancelButton();
+        QPushButton *cancel = findWindow<TTetherWin1>()->cancelButton();
         cancelShown = cancel->isVisible() && cancel->isEnabled()
                       && cancel->accessibleDescription() == "Stops Receiving Big from Bob";
         QTest::mouseClick(cancel, Qt::LeftButton);
@@ -851,8 +851,8 @@ TEST_F(TetherWindowTest, CancelWhileReceivingAPackageTellsTheSenderAndKeepsNothi
     EXPECT_FALSE(finished[0][1].toBool());
     EXPECT_EQ(orvane::transfer::TransferMessage(qvariant_cast<Outcome>(finished[0][2])), "The other computer cancelled the transfer.");
     EXPECT_TRUE(cancelShown);
-    EXPECT_FALSE(TetherWin1->progressBar()->isVisible());
-    EXPECT_FALSE(TetherWin1->cancelButton()->isVisible());
+    EXPECT_FALSE(findWindow<TTetherWin1>()->progressBar()->isVisible());
+    EXPECT_FALSE(findWindow<TTetherWin1>()->cancelButton()->isVisible());
     EXPECT_EQ(Orvane1->statusText(), "Receiving Big from Bob was cancelled.");
     EXPECT_EQ(dialogs->count("warning") + dialogs->count("yesNo"), 0);
     EXPECT_EQ(received.size(), 0);
@@ -877,7 +877,7 @@ TEST_F(TetherWindowTest, PackageCancelledByTheSenderLeavesNoProgressAndNoFile)
     OtherCopy peer("GalveryApp1:Bob 3");
     QString big;
     ASSERT_NO_FATAL_FAILURE(startWithBigPackageOn(peer, &big));
-    QSignalSpy received(TetherWin1->link(), &TetherLink::resourceReceived);
+    QSignalSpy received(findWindow<TTetherWin1>()->link(), &TetherLink::resourceReceived);
     QObject context;
     bool cancelled = false, shown = false;
     QObject::connect(peer.engine.get(), &TetherEngine::sendProgress, &context, [&](int transfer, qint64 done, qint64) {
@@ -889,17 +889,17 @@ TEST_F(TetherWindowTest, PackageCancelledByTheSenderLeavesNoProgressAndNoFile)
     // The progress shows from the start of the stream (this is connected
     // after the window's own handler, so it runs once the window has acted).
     const auto look = [&] {
-        shown = shown || (TetherWin1->progressBar()->isVisible()
-                          && TetherWin1->progressBar()->accessibleDescription() == "Receiving Big from Bob");
+        shown = shown || (findWindow<TTetherWin1>()->progressBar()->isVisible()
+                          && findWindow<TTetherWin1>()->progressBar()->accessibleDescription() == "Receiving Big from Bob");
     };
-    QObject::connect(TetherWin1->link(), &TetherLink::receiveStarted, &context, look);
-    QObject::connect(TetherWin1->link(), &TetherLink::receiveProgress, &context, look);
+    QObject::connect(findWindow<TTetherWin1>()->link(), &TetherLink::receiveStarted, &context, look);
+    QObject::connect(findWindow<TTetherWin1>()->link(), &TetherLink::receiveProgress, &context, look);
     ASSERT_TRUE(peer.engine->SendStream(peer.programProfile(), "FileBig^|^GalveryApp1:Ann 42", big));
     const QString told = "Receiving Big from Bob was cancelled by the other Computer.";
     ASSERT_TRUE(WaitFor([&] { return cancelled && Orvane1->statusText() == told; })) << Orvane1->statusText().toStdString();
     EXPECT_TRUE(shown);
-    EXPECT_FALSE(TetherWin1->progressBar()->isVisible());
-    EXPECT_FALSE(TetherWin1->cancelButton()->isVisible());
+    EXPECT_FALSE(findWindow<TTetherWin1>()->progressBar()->isVisible());
+    EXPECT_FALSE(findWindow<TTetherWin1>()->cancelButton()->isVisible());
     // The bytes' connection may end before the sender's word arrives: still
     // a cancel, never reported as a damaged transfer.
     QTest::qWait(1700);
@@ -927,15 +927,15 @@ TEST_F(TetherWindowTest, CancelWhilePackingSendsNothingAndLeavesNoArchive)
     Orvane1->setActiveTab(MainTab::Organize);
     dialogs->yesNoAnswers.push_back(true);
     Orvane1->Transfers->SendPictBtnClick();
-    QPushButton *cancel = TetherWin1->cancelButton();
+    QPushButton *cancel = findWindow<TTetherWin1>()->cancelButton();
     ASSERT_TRUE(cancel && cancel->isVisible());
     EXPECT_EQ(cancel->text(), "Cancel");
     EXPECT_EQ(cancel->accessibleName(), "Cancel transfer");
     EXPECT_EQ(cancel->accessibleDescription(), "Stops Packing Transfer.Zip");
-    EXPECT_FALSE(Orvane1->SendPictBtn->isEnabled());
+    EXPECT_FALSE(mainControl("SendPictBtn")->isEnabled());
     // Part of the archive is written when Cancel is pressed.
-    ASSERT_TRUE(WaitFor([] { return TetherWin1->progressBar()->value() > 0 || !TetherWin1->busy(); }));
-    ASSERT_TRUE(TetherWin1->busy()) << "the archive was complete before Cancel could be pressed";
+    ASSERT_TRUE(WaitFor([] { return findWindow<TTetherWin1>()->progressBar()->value() > 0 || !findWindow<TTetherWin1>()->busy(); }));
+    ASSERT_TRUE(findWindow<TTetherWin1>()->busy()) << "the archive was complete before Cancel could be pressed";
     // The EMail button packs the same album: not while this package is packed.
     EXPECT_FALSE(Orvane1->Transfers->BuildAlbumPackage([](bool) {}));
     EXPECT_EQ(dialogs->count("yesNo"), 1);
@@ -949,8 +949,8 @@ TEST_F(TetherWindowTest, CancelWhilePackingSendsNothingAndLeavesNoArchive)
     EXPECT_FALSE(QFile::exists(rootFile("Transfer.Zip")));
     EXPECT_TRUE(QDir(root()).entryList({"Transfer.Zip*"}, QDir::Files | QDir::Hidden).isEmpty())
         << Everything(root()).join(' ').toStdString();
-    EXPECT_TRUE(Orvane1->SendPictBtn->isEnabled());
-    EXPECT_FALSE(TetherWin1->progressBar()->isVisible());
+    EXPECT_TRUE(mainControl("SendPictBtn")->isEnabled());
+    EXPECT_FALSE(findWindow<TTetherWin1>()->progressBar()->isVisible());
     EXPECT_FALSE(cancel->isVisible());
     QTest::qWait(300);
     EXPECT_EQ(started.size(), 0);
@@ -981,13 +981,13 @@ TEST_F(TetherWindowTest, CancelWhileAddingAReceivedPackageLeavesPicturesAndTable
     const QString older = writePicture(rootFile("Pictures/a.jpg"), 20, 20, 0xff0000ff);
     const QByteArray olderBytes = Bytes(older);
     const int rowsBefore = models().albums.store().table().RecordCount();
-    TetherWin1->ImportReceivedPackage(built.zipPath);
-    QPushButton *cancel = TetherWin1->cancelButton();
+    findWindow<TTetherWin1>()->ImportReceivedPackage(built.zipPath);
+    QPushButton *cancel = findWindow<TTetherWin1>()->cancelButton();
     ASSERT_TRUE(cancel && cancel->isVisible());
     EXPECT_EQ(cancel->accessibleDescription(), "Stops Adding the received Photos");
     // The table and a.jpg are out of the archive, the large file under way.
-    ASSERT_TRUE(WaitFor([] { return TetherWin1->progressBar()->value() > 0 || !TetherWin1->busy(); }));
-    ASSERT_TRUE(TetherWin1->busy()) << "the package was unpacked before Cancel could be pressed";
+    ASSERT_TRUE(WaitFor([] { return findWindow<TTetherWin1>()->progressBar()->value() > 0 || !findWindow<TTetherWin1>()->busy(); }));
+    ASSERT_TRUE(findWindow<TTetherWin1>()->busy()) << "the package was unpacked before Cancel could be pressed";
     QTest::mouseClick(cancel, Qt::LeftButton);
     ASSERT_TRUE(idle());
     EXPECT_EQ(Orvane1->statusText(), "Adding the received Photos was cancelled; nothing was added.");
@@ -1006,19 +1006,19 @@ TEST_F(TetherWindowTest, ProgressShowsTheNewestTransferAndItsCancel)
 {
     start();
     int stopped = 0;
-    const int packing = TetherWin1->beginProgress("Packing Transfer.Zip", [&] { ++stopped; });
-    TetherWin1->setProgress(packing, 25, 100);
-    QProgressBar *bar = TetherWin1->progressBar();
-    QPushButton *cancel = TetherWin1->cancelButton();
+    const int packing = findWindow<TTetherWin1>()->beginProgress("Packing Transfer.Zip", [&] { ++stopped; });
+    findWindow<TTetherWin1>()->setProgress(packing, 25, 100);
+    QProgressBar *bar = findWindow<TTetherWin1>()->progressBar();
+    QPushButton *cancel = findWindow<TTetherWin1>()->cancelButton();
     EXPECT_TRUE(bar->isVisible());
     EXPECT_TRUE(cancel->isVisible());
-    const int receiving = TetherWin1->beginProgress("Receiving Rome");
-    TetherWin1->setProgress(receiving, 90, 100);
+    const int receiving = findWindow<TTetherWin1>()->beginProgress("Receiving Rome");
+    findWindow<TTetherWin1>()->setProgress(receiving, 90, 100);
     EXPECT_EQ(bar->value(), 900);
-    EXPECT_EQ(Orvane1->StatusBar1->findChild<QLabel *>("TransferPercent")->text(), "90%");
+    EXPECT_EQ(mainControl<QStatusBar>("StatusBar1")->findChild<QLabel *>("TransferPercent")->text(), "90%");
     EXPECT_EQ(bar->accessibleDescription(), "Receiving Rome");
     EXPECT_FALSE(cancel->isVisible());
-    TetherWin1->endProgress(receiving);
+    findWindow<TTetherWin1>()->endProgress(receiving);
     EXPECT_EQ(bar->value(), 250);
     EXPECT_EQ(bar->accessibleDescription(), "Packing Transfer.Zip");
     ASSERT_TRUE(cancel->isVisible());
@@ -1027,11 +1027,11 @@ TEST_F(TetherWindowTest, ProgressShowsTheNewestTransferAndItsCancel)
     EXPECT_EQ(stopped, 1);
     EXPECT_EQ(Orvane1->statusText(), "Stopping: Packing Transfer.Zip");
     // Past the point of no return: no Cancel.
-    const int sending = TetherWin1->beginProgress("Sending Rome", [&] { ++stopped; });
-    TetherWin1->setCancellable(sending, false);
+    const int sending = findWindow<TTetherWin1>()->beginProgress("Sending Rome", [&] { ++stopped; });
+    findWindow<TTetherWin1>()->setCancellable(sending, false);
     EXPECT_FALSE(cancel->isVisible());
-    TetherWin1->endProgress(sending);
-    TetherWin1->endProgress(packing);
+    findWindow<TTetherWin1>()->endProgress(sending);
+    findWindow<TTetherWin1>()->endProgress(packing);
     EXPECT_FALSE(bar->isVisible());
     EXPECT_FALSE(cancel->isVisible());
     EXPECT_EQ(stopped, 1);
@@ -1044,8 +1044,8 @@ TEST_F(TetherWindowTest, TransferProgressWithCancelScreenshot)
     start();
     Orvane1->resize(1000, 640);
     int stopped = 0;
-    const int job = TetherWin1->beginProgress("Sending Rome", [&] { ++stopped; });
-    TetherWin1->setProgress(job, 42, 100);
+    const int job = findWindow<TTetherWin1>()->beginProgress("Sending Rome", [&] { ++stopped; });
+    findWindow<TTetherWin1>()->setProgress(job, 42, 100);
     const struct {
         const char *style, *suffix;
     } styles[] = {{"Light", ""}, {"Dark", "-dark"}, {"Jet", "-jet"}};
@@ -1054,16 +1054,16 @@ TEST_F(TetherWindowTest, TransferProgressWithCancelScreenshot)
         const QImage shot = shootWindow(Orvane1, QString("transfer-cancel") + s.suffix);
         ASSERT_FALSE(shot.isNull());
         EXPECT_GT(distinctColours(shot), 8);
-        QPushButton *cancel = TetherWin1->cancelButton();
+        QPushButton *cancel = findWindow<TTetherWin1>()->cancelButton();
         ASSERT_TRUE(cancel->isVisible());
         // The button's caption is drawn: its area holds more than a plain fill.
         const QRect area(cancel->mapTo(Orvane1, QPoint(0, 0)), cancel->size());
         EXPECT_GT(distinctColours(shot, area), 2) << s.style;
     }
-    QTest::mouseClick(TetherWin1->cancelButton(), Qt::LeftButton);
+    QTest::mouseClick(findWindow<TTetherWin1>()->cancelButton(), Qt::LeftButton);
     EXPECT_EQ(stopped, 1);
     EXPECT_FALSE(shootWindow(Orvane1, "transfer-cancel-stopping-jet").isNull());
-    TetherWin1->endProgress(job);
+    findWindow<TTetherWin1>()->endProgress(job);
     qApp->setStyleSheet(QString());
 }
 
@@ -1096,7 +1096,7 @@ TEST_F(TetherWindowTest, PairingQuestionScreenshot)
     });
     start();
     ASSERT_TRUE(WaitFor([&] { return shown; }));
-    EXPECT_TRUE(TetherWin1->link()->pairedManagers().isEmpty());
+    EXPECT_TRUE(findWindow<TTetherWin1>()->link()->pairedManagers().isEmpty());
 }
 
 TEST_F(TetherWindowTest, ReceivedPhotosWindowScreenshot)
@@ -1111,18 +1111,18 @@ TEST_F(TetherWindowTest, ReceivedPhotosWindowScreenshot)
         p.setPen(Qt::white);
         p.drawEllipse(QRect(80, 40, 160, 160));
         p.end();
-        TetherWin1->Image1->setBitmap(picture);
-        TetherWin1->AddThmbBtnClick();
+        findWindow<TTetherWin1>()->Image1->setBitmap(picture);
+        findWindow<TTetherWin1>()->AddThmbBtnClick();
     }
-    TetherWin1->move(40, 40);
-    TetherWin1->show();
-    const QImage shot = shootWindow(TetherWin1, "received-photos");
+    findWindow<TTetherWin1>()->move(40, 40);
+    findWindow<TTetherWin1>()->show();
+    const QImage shot = shootWindow(findWindow<TTetherWin1>(), "received-photos");
     ASSERT_FALSE(shot.isNull());
     EXPECT_GT(distinctColours(shot), 8);
-    EXPECT_TRUE(TetherWin1->SaveAllBtn->isVisible());
-    EXPECT_FALSE(TetherWin1->AddThmbBtn->isVisible());
+    EXPECT_TRUE(findWindow<TTetherWin1>()->SaveAllBtn->isVisible());
+    EXPECT_FALSE(findWindow<TTetherWin1>()->AddThmbBtn->isVisible());
     ASSERT_TRUE(ApplyStyleFile(Orvane1->STYLE_PATH + "Dark.Style"));
-    EXPECT_FALSE(shootWindow(TetherWin1, "received-photos-dark").isNull());
+    EXPECT_FALSE(shootWindow(findWindow<TTetherWin1>(), "received-photos-dark").isNull());
     qApp->setStyleSheet(QString());
 }
 
@@ -1148,7 +1148,7 @@ TEST_F(TetherMailTest, PackageInTheAttachmentFolderIsAddedAndTheEMailButtonAttac
     Orvane1->Mail->ListBox6->addItem("note.txt");
     Orvane1->Mail->ListBox6->setCurrentRow(0);
     Orvane1->Mail->SaveAttBtnClick();
-    ASSERT_TRUE(WaitFor([] { return !TetherWin1->busy(); }));
+    ASSERT_TRUE(WaitFor([] { return !findWindow<TTetherWin1>()->busy(); }));
     EXPECT_TRUE(QFile::exists(rootFile("Pictures/l.jpg")));
     EXPECT_TRUE(models().albums.recordExists(" A", "Lake"));
 

@@ -403,7 +403,7 @@ TEST_F(TwoCopiesTest, FindEachOtherAndSendPicturesAnAlbumAndASlideShow)
     Orvane1->move(0, 0);
     Orvane1->setActiveTab(MainTab::Edit);
     ASSERT_TRUE(WaitFor([] { return Orvane1->isVisible(); }, 5000));
-    TetherLink *link = TetherWin1->link();
+    TetherLink *link = findWindow<TTetherWin1>()->link();
     ASSERT_NE(link, nullptr) << Orvane1->statusText().toStdString();
     QSignalSpy received(link, &TetherLink::resourceReceived);
 
@@ -427,7 +427,7 @@ TEST_F(TwoCopiesTest, FindEachOtherAndSendPicturesAnAlbumAndASlideShow)
     EXPECT_EQ(SetOptn1->CMBUSERS->count(), 1) << SetOptn1->CMBUSERS->currentText().toStdString();
     SetOptn1->CMBUSERS->setCurrentIndex(listed());
     SetOptn1->CMBUSERSChange();
-    EXPECT_TRUE(Orvane1->SendPictBtn->isEnabled());
+    EXPECT_TRUE(mainControl("SendPictBtn")->isEnabled());
 
     // The other copy sends its picture when its Send button is clicked; the
     // description carries the entry of its user list, which is this copy's
@@ -442,7 +442,7 @@ TEST_F(TwoCopiesTest, FindEachOtherAndSendPicturesAnAlbumAndASlideShow)
     for (const QString &line : geometry.output.split('\n', Qt::SkipEmptyParts))
         g.insert(line.section('=', 0, 0), line.section('=', 1).toInt());
     ASSERT_EQ(QSize(g["WIDTH"], g["HEIGHT"]), Orvane1->size()) << "the other copy's window is not the size asked for";
-    QToolButton *send = Orvane1->SendPictBtn;
+    QToolButton *send = mainControl("SendPictBtn");
     const QPoint origin(g["X"], g["Y"]);
     const QPoint sendAt = origin + send->mapTo(Orvane1, send->rect().center());
     auto pictureFromOther = [&] {
@@ -461,11 +461,11 @@ TEST_F(TwoCopiesTest, FindEachOtherAndSendPicturesAnAlbumAndASlideShow)
     }
     ASSERT_TRUE(pictureFromOther()) << "no picture from the other copy after clicking its Send button";
     EXPECT_EQ(received.first()[1].toString(), "Picture" + kOwnProfile + "|sunset.png");
-    ASSERT_TRUE(WaitFor([] { return TetherWin1->ListBox1->count() >= 1; }, 15000));
-    EXPECT_TRUE(TetherWin1->isVisible());
-    EXPECT_EQ(Orvane1->WKCOUNT, TetherWin1->ListBox1->count());
-    EXPECT_EQ(TetherWin1->Image1->Bitmap().convertToFormat(QImage::Format_RGB32), sunset);
-    TetherWin1->hide();
+    ASSERT_TRUE(WaitFor([] { return findWindow<TTetherWin1>()->ListBox1->count() >= 1; }, 15000));
+    EXPECT_TRUE(findWindow<TTetherWin1>()->isVisible());
+    EXPECT_EQ(Orvane1->WKCOUNT, findWindow<TTetherWin1>()->ListBox1->count());
+    EXPECT_EQ(findWindow<TTetherWin1>()->Image1->Bitmap().convertToFormat(QImage::Format_RGB32), sunset);
+    findWindow<TTetherWin1>()->hide();
 
     // An album of two pictures, sent from the Organize tab.
     const QString a = writePicture(rootFile("a.jpg"), 40, 30, 0xFF3366CC);
@@ -536,7 +536,7 @@ TEST_F(TwoCopiesTest, FindEachOtherAndSendPicturesAnAlbumAndASlideShow)
     // The other copy sends the show back from its Slide Show tab, where the
     // show it added is the current one (its caption names it), after its
     // own question; this copy adds it from its Pictures folder.
-    QTabBar *tabBar = Orvane1->TabControl1->tabBar();
+    QTabBar *tabBar = mainControl<QTabWidget>("TabControl1")->tabBar();
     const int slideTab = int(MainTab::SlideShow);
     ASSERT_TRUE(tabBar->tabText(slideTab).startsWith("Slide")) << tabBar->tabText(slideTab).toStdString();
     const QPoint slideTabAt = origin + tabBar->mapTo(Orvane1, tabBar->tabRect(slideTab).center());
@@ -562,7 +562,7 @@ TEST_F(TwoCopiesTest, FindEachOtherAndSendPicturesAnAlbumAndASlideShow)
     ASSERT_TRUE(WaitFor([&] { return dialogs->count("yesNo") > askedBefore; }, 15000));
     // It names the show and the other user, who sent it.
     EXPECT_EQ(dialogs->last("yesNo")->text, "Do You want to Add this Photo Album or Slide Show Trip from Bob just Sent ?");
-    ASSERT_TRUE(WaitFor([] { return !TetherWin1->busy(); }, 60000));
+    ASSERT_TRUE(WaitFor([] { return !findWindow<TTetherWin1>()->busy(); }, 60000));
     const QString ownPictures = Orvane1->ROOTPATH + Orvane1->FILE_DELIM + "Pictures" + Orvane1->FILE_DELIM;
     QStringList backSlides, backAudio;
     for (const slideshow::ShowFile &f : Orvane1->SlideShows->Store.picturesOf("Trip"))
@@ -606,7 +606,7 @@ TEST_F(TwoCopiesTest, FindEachOtherAndSendPicturesAnAlbumAndASlideShow)
     other->stop();
     EXPECT_TRUE(WaitFor([] { return SetOptn1->CMBUSERS->count() == 0; }, 30000))
         << SetOptn1->CMBUSERS->currentText().toStdString();
-    EXPECT_FALSE(Orvane1->SendPictBtn->isEnabled());
+    EXPECT_FALSE(mainControl("SendPictBtn")->isEnabled());
 
     // Nothing went wrong on this side.
     EXPECT_EQ(dialogs->count("warning"), 0) << (dialogs->count("warning") ? dialogs->last("warning")->text.toStdString() : "");

@@ -80,7 +80,7 @@ TEST_F(PictureViewerTest, OpeningOnTheEditTabFillsTheSlotsAndTheSharedFields)
     EXPECT_EQ(m.LASTPICTURE, a);
     EXPECT_EQ(m.CURRENT_PHOTOPATH, a);
     EXPECT_EQ(m.statusText(), a);
-    EXPECT_TRUE(m.SendPictBtn->isEnabled());
+    EXPECT_TRUE(mainControl("SendPictBtn")->isEnabled());
     EXPECT_EQ(m.HLDPATH2, a);
     EXPECT_EQ(m.OpenedPictures, QStringList({a}));
     EXPECT_EQ(m.OpenedPicturesPos, 0);
@@ -271,7 +271,7 @@ TEST_F(PictureViewerTest, UndecodableFileReachesTheErrorDisplayAndKeepsWhatWasSe
     const QString text = writeText(in(dir, "photo.jpg"));
     dialogs->openNext({text});
     // Through the event loop, as a click of the user: the error is shown.
-    QTest::mouseClick(Orvane1->TOpenBtn, Qt::LeftButton);
+    QTest::mouseClick(mainControl("TOpenBtn"), Qt::LeftButton);
     ASSERT_EQ(dialogs->count("error"), 1);
     EXPECT_TRUE(dialogs->last("error")->text.contains("photo.jpg"));
     EXPECT_EQ(Orvane1->CURRENT_PATH, good);
@@ -368,7 +368,7 @@ INSTANTIATE_TEST_SUITE_P(
                             auto &test = static_cast<DamagedPictureTest &>(t);
                             test.open({path});
                             test.open({good});
-                            Orvane1->TPrevBtn->click();
+                            mainControl("TPrevBtn")->click();
                         }},
         DamagedOpenCase{"BackOnTheEditTab",
                         [](PictureViewerTest &t, const QString &path, const QString &) {
@@ -402,7 +402,7 @@ TEST_F(PictureViewerTest, APictureOfWhichNothingCanBeReadIsRefused)
     ASSERT_GT(scan, 0);
     const QString cut = writeBytes(in(dir, "header-only.jpg"), whole.left(scan + 30));
     dialogs->openNext({cut});
-    QTest::mouseClick(Orvane1->TOpenBtn, Qt::LeftButton);
+    QTest::mouseClick(mainControl("TOpenBtn"), Qt::LeftButton);
     ASSERT_EQ(dialogs->count("error"), 1);
     EXPECT_TRUE(dialogs->last("error")->text.contains("header-only.jpg"));
     EXPECT_TRUE(dialogs->last("error")->text.contains("damaged")) << dialogs->last("error")->text.toStdString();

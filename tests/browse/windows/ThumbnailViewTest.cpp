@@ -83,14 +83,14 @@ TEST_P(ThumbnailListing, ListsTheDecodablePicturesOfTheGroupByName)
         else
             writeText(path);
     }
-    Orvane1->SaveBtn->setEnabled(false);
+    mainControl("SaveBtn")->setEnabled(false);
     list(dir);
     TOrvane1 &m = *Orvane1;
     EXPECT_EQ(listedNames(), GetParam().listed);
     EXPECT_EQ(m.TOTLTHMBDSP, GetParam().listed.size() + 1);
     EXPECT_EQ(m.CURRENT_THUMBS, dir);
     EXPECT_EQ(m.statusText(), dir);
-    EXPECT_EQ(m.SaveBtn->isEnabled(), !GetParam().listed.isEmpty());
+    EXPECT_EQ(mainControl("SaveBtn")->isEnabled(), !GetParam().listed.isEmpty());
     // Each item: its full path as tag, 102 high, an 85 x 85 picture with the
     // thumbnail, the file name below it.
     ThumbListView *box = m.Thumbs->ListBox7;
@@ -295,11 +295,11 @@ TEST_F(ThumbnailViewTest, CameraThumbnailOpensInTheEditorInsideTheReceivedFolder
 {
     const QImage shot = photoLike(320, 240, 7);
     const int before = Orvane1->TOTLTHMBDSP;
-    Orvane1->SaveBtn->setEnabled(false);
+    mainControl("SaveBtn")->setEnabled(false);
     Orvane1->Thumbs->AddThumbNailBitmap(shot, "Camera1.jpg");
     ASSERT_EQ(Orvane1->Thumbs->ListBox7->count(), 1);
     EXPECT_EQ(Orvane1->TOTLTHMBDSP, before + 1);
-    EXPECT_TRUE(Orvane1->SaveBtn->isEnabled());
+    EXPECT_TRUE(mainControl("SaveBtn")->isEnabled());
     ThumbListView *box = Orvane1->Thumbs->ListBox7;
     EXPECT_EQ(box->tag(0), "Camera1.jpg");
     EXPECT_EQ(box->captionRect(0).translated(-cellRect(0).topLeft()), QRect(42, 87, 160, 25));
@@ -343,7 +343,7 @@ TEST_F(ThumbnailViewTest, SaveWritesTheSelectedThumbnailsWholePicture)
         box->setCurrentRow(c.row);
         const QString target = rootFile(QString("saved%1.png").arg(c.row));
         dialogs->saveAnswers.push_back(FileDialogResult{true, {target}, 5});
-        Orvane1->SaveBtn->click();
+        mainControl("SaveBtn")->click();
         ASSERT_NE(dialogs->last("save"), nullptr);
         EXPECT_EQ(dialogs->last("save")->title, "Save Photo in ThumbNail to Folder");
         EXPECT_EQ(dialogs->last("save")->fileName, c.proposed);
@@ -608,7 +608,7 @@ TEST_F(ThumbnailViewTest, SaveSaysWhatTheChosenFormatLeftOut)
         const int warnings = dialogs->count("warning");
         const QString target = rootFile(c.name);
         dialogs->saveAnswers.push_back(FileDialogResult{true, {target}, 3});
-        Orvane1->SaveBtn->click();
+        mainControl("SaveBtn")->click();
         ASSERT_TRUE(QFile::exists(target));
         EXPECT_TRUE(Orvane1->statusText().startsWith("Saved " + QDir::toNativeSeparators(target)))
             << Orvane1->statusText().toStdString();

@@ -33,6 +33,16 @@ BREACHES = [
     ('download/TGetUrl1.cpp', 'static void f(TOrvane1 &w) { w.AttachFile(QString()); }\n', 'download may not use mail'),
     ('print/TPrntPrmpt1.cpp', '#include <edit/EditArea.h>\n', 'print may not use edit'),
     ('print/TPrntPrmpt1.cpp', '#include "../edit/EditArea.h"\n', 'print may not use edit'),
+    # The global window pointers the shell declares, used outside the shell
+    # and the composition root; a window's own global pointer declared again.
+    ('edit/EditArea.cpp', 'static bool f() { return Orvane1->isVisible(); }\n',
+     'edit/EditArea.cpp: uses the global window pointer Orvane1'),
+    ('transfer/PeerTransfers.cpp', 'static QWidget *f() { return SetOptn1; }\n',
+     'transfer/PeerTransfers.cpp: uses the global window pointer SetOptn1'),
+    ('help/THelpWin1.cpp', 'static void f() { Orvane1->ShowMessageWin(); }\n',
+     'help/THelpWin1.cpp: uses the global window pointer Orvane1'),
+    ('widgets/TrackBar.cpp', 'static void *f() { return (void *)Orvane1; }\n', 'uses the global window pointer Orvane1'),
+    ('organizer/TGroup1.h', 'extern TGroup1 *Group1;\n', 'declares the global window pointer Group1'),
 ]
 
 # The small tree: path (from the project's root) -> text.
@@ -46,7 +56,8 @@ FIXTURE = {
     'src/widgets/Slider.h': '#pragma once\n#include <QWidget>\n#include "engines/pics/Pics.h"\n',
     'src/widgets/Slider.cpp': '#include "Slider.h"\n',
     'src/core/CMakeLists.txt': 'orvane_add_area(orvane_shell SOURCES TOrvane1.cpp USES orvane_widgets)\n',
-    'src/core/TOrvane1.h': '#pragma once\n#include <QMainWindow>\n#include "widgets/Slider.h"\n',
+    'src/core/TOrvane1.h': '#pragma once\n#include <QMainWindow>\n#include "widgets/Slider.h"\n'
+                           'class TOrvane1;\nextern TOrvane1 *Orvane1;\n',
     'src/core/TOrvane1.cpp': '#include "TOrvane1.h"\n',
     'src/help/CMakeLists.txt': 'orvane_add_area(orvane_help SOURCES HelpWin.cpp USES orvane_shell)\n',
     'src/help/HelpWin.cpp': '#include "core/TOrvane1.h"\n',
@@ -147,6 +158,18 @@ CASES = [
     ('a lower layer linking a new area', both(write(NEW_AREA), write({
         'src/core/CMakeLists.txt': 'orvane_add_area(orvane_shell SOURCES TOrvane1.cpp USES orvane_widgets orvane_albums)\n'})),
      'core/CMakeLists.txt: orvane_shell may not link orvane_albums'),
+    # The main window's global pointer: the shell and app/ only.
+    ('an area using the global window pointer', append('src/edit/EditArea.cpp', 'void f() { Orvane1->show(); }\n'),
+     'edit/EditArea.cpp: uses the global window pointer Orvane1'),
+    ('an area declaring a global window pointer', append('src/edit/EditArea.h', 'extern TEditWin1 *EditWin1;\n'),
+     'edit/EditArea.h: declares the global window pointer EditWin1'),
+    ('a new area using it', both(write(NEW_AREA), append('src/albums/Albums.cpp', 'void f() { Orvane1->show(); }\n')),
+     'albums/Albums.cpp: uses the global window pointer Orvane1'),
+    ('the composition root using it', append('src/app/TabAreas.cpp', 'void f() { Orvane1->show(); }\n'), None),
+    ('the shell using it', append('src/core/TOrvane1.cpp', 'TOrvane1 *Orvane1 = nullptr;\n'), None),
+    ('its name in a comment, a string or as a member',
+     append('src/edit/EditArea.cpp', '// Orvane1 was the main window\nconst char *name = "Orvane1";\n'
+                                     'void f(Pointers &p) { p.Orvane1 = nullptr; p->Orvane1 = nullptr; }\n'), None),
     # Tests for every engine and area.
     ('an area without tests', remove('tests/print'), 'print: no tests'),
     ('an area whose tests the build does not add',

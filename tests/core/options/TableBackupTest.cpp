@@ -112,7 +112,7 @@ TEST_F(TableBackupTest, AFullDiskIsReportedWithTheSystemsReason)
         o.OKBtn->click();
         EXPECT_EQ(o.Label10->text(), " Files not Copied.");
     });
-    Orvane1->OptionsBtn->click();
+    mainControl("OptionsBtn")->click();
     ASSERT_NE(dialogs->last("error"), nullptr);
     EXPECT_TRUE(dialogs->last("error")->text.contains(noSpace)) << dialogs->last("error")->text.toStdString();
 }

@@ -89,28 +89,28 @@ TEST_F(FirstStepsTest, FromTheFirstStartToADrawnRectangle)
     createWindows();
     showMain();
     Orvane1->move(0, 0);
-    ASSERT_TRUE(QuikStart1->isVisible());
-    QuikStart1->move(Orvane1->width() / 3, 90);
+    ASSERT_TRUE(findWindow<TQuikStart1>()->isVisible());
+    findWindow<TQuikStart1>()->move(Orvane1->width() / 3, 90);
     // The main window as the screen shows it, the tour on top.
     Orvane1->raise();
     Orvane1->activateWindow();
     settle();
-    QuikStart1->raise();
-    QuikStart1->activateWindow();
+    findWindow<TQuikStart1>()->raise();
+    findWindow<TQuikStart1>()->activateWindow();
     settle();
     const QImage start = Orvane1->screen()->grabWindow(0, 0, 0, Orvane1->width(), Orvane1->height()).toImage();
     if (const QByteArray dir = qgetenv("ORVANE_SCREENSHOT_DIR"); !dir.isEmpty())
         start.save(QString::fromLocal8Bit(dir) + "/first-steps-1-start.png");
     // The tour's page text shows where the tour lies.
-    const QPoint tour = QuikStart1->Memo1->mapTo(QuikStart1, QPoint(5, 5)) + QuikStart1->pos();
-    EXPECT_EQ(start.pixel(tour), QuikStart1->grab().toImage().pixel(QuikStart1->Memo1->mapTo(QuikStart1, QPoint(5, 5))))
+    const QPoint tour = findWindow<TQuikStart1>()->Memo1->mapTo(findWindow<TQuikStart1>(), QPoint(5, 5)) + findWindow<TQuikStart1>()->pos();
+    EXPECT_EQ(start.pixel(tour), findWindow<TQuikStart1>()->grab().toImage().pixel(findWindow<TQuikStart1>()->Memo1->mapTo(findWindow<TQuikStart1>(), QPoint(5, 5))))
         << "the tour is not on top";
     EXPECT_GT(distinctColours(start), 8);
 
     // 2. The ThumbNails tab lists the home's Pictures folder.
-    QuikStart1->CloseBtn->click();
-    QTest::mouseClick(Orvane1->TabControl1->tabBar(), Qt::LeftButton, {},
-                      Orvane1->TabControl1->tabBar()->tabRect(int(MainTab::ThumbNails)).center());
+    findWindow<TQuikStart1>()->CloseBtn->click();
+    QTest::mouseClick(mainControl<QTabWidget>("TabControl1")->tabBar(), Qt::LeftButton, {},
+                      mainControl<QTabWidget>("TabControl1")->tabBar()->tabRect(int(MainTab::ThumbNails)).center());
     ASSERT_EQ(Orvane1->activeTab(), MainTab::ThumbNails);
     ASSERT_TRUE(Orvane1->Thumbs->waitForThumbnails());
     settle();
@@ -168,7 +168,7 @@ TEST_F(FirstStepsTest, FromTheFirstStartToADrawnRectangle)
     ASSERT_GT(thumbs->count(), 0);
     for (int row = 0; row < thumbs->count(); ++row)
         EXPECT_GE(thumbs->captionRect(row).height(), thumbs->fontMetrics().height()) << thumbs->tag(row).toStdString();
-    QToolBar *bar = Orvane1->ToolBar1;
+    QToolBar *bar = mainControl<QToolBar>("ToolBar1");
     for (QAction *action : bar->actions()) {
         if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(action)); button && action->isVisible()) {
             EXPECT_TRUE(bar->rect().contains(button->geometry())) << button->text().toStdString();

@@ -44,9 +44,9 @@ TEST_F(ScreenshotTest, MainWindowOnEveryTab)
         ASSERT_FALSE(shot.isNull()) << t.name;
         EXPECT_EQ(shot.size(), Orvane1->size()) << t.name;
         EXPECT_GT(distinctColours(shot), 8) << t.name; // styled controls, not a blank window
-        EXPECT_TRUE(Orvane1->TabControl1->isVisible());
-        EXPECT_GT(Orvane1->TabControl1->currentWidget()->findChildren<QWidget *>().size(), 2) << t.name;
-        EXPECT_TRUE(Orvane1->Label35->isVisible());
+        EXPECT_TRUE(mainControl<QTabWidget>("TabControl1")->isVisible());
+        EXPECT_GT(mainControl<QTabWidget>("TabControl1")->currentWidget()->findChildren<QWidget *>().size(), 2) << t.name;
+        EXPECT_TRUE(mainControl<QLabel>("Label35")->isVisible());
     }
 }
 
@@ -56,19 +56,19 @@ TEST_F(ScreenshotTest, GettingStartedAndMessageWindows)
         GTEST_SKIP() << "needs an X server (run under xvfb-run)";
     createWindows();
     showMain();
-    ASSERT_TRUE(QuikStart1->isVisible());
-    QuikStart1->move(40, 40);
-    const QImage tour = shootWindow(QuikStart1, "getting-started");
+    ASSERT_TRUE(findWindow<TQuikStart1>()->isVisible());
+    findWindow<TQuikStart1>()->move(40, 40);
+    const QImage tour = shootWindow(findWindow<TQuikStart1>(), "getting-started");
     EXPECT_GT(distinctColours(tour), 8);
-    EXPECT_TRUE(QuikStart1->NextBtn->isVisible());
-    QuikStart1->close();
+    EXPECT_TRUE(findWindow<TQuikStart1>()->NextBtn->isVisible());
+    findWindow<TQuikStart1>()->close();
 
     Orvane1->MESSAGEWIN_MSG = "Save Edits to Photo before Loading new Photo?";
-    MessageWin1->show();
-    const QImage message = shootWindow(MessageWin1, "message-window");
+    findWindow<TMessageWin1>()->show();
+    const QImage message = shootWindow(findWindow<TMessageWin1>(), "message-window");
     EXPECT_GT(distinctColours(message), 4);
-    EXPECT_EQ(MessageWin1->Label1->text(), Orvane1->MESSAGEWIN_MSG);
-    EXPECT_TRUE(MessageWin1->OKBtn->isVisible());
-    EXPECT_TRUE(MessageWin1->CancelBtn->isVisible());
-    MessageWin1->close();
+    EXPECT_EQ(findWindow<TMessageWin1>()->Label1->text(), Orvane1->MESSAGEWIN_MSG);
+    EXPECT_TRUE(findWindow<TMessageWin1>()->OKBtn->isVisible());
+    EXPECT_TRUE(findWindow<TMessageWin1>()->CancelBtn->isVisible());
+    findWindow<TMessageWin1>()->close();
 }

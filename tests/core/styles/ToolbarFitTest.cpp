@@ -52,7 +52,7 @@ TEST_P(ToolbarFitTest, EveryButtonFitsAtTheDefaultWidth)
     QApplication::processEvents();
     ASSERT_EQ(Orvane1->WINWIDTH, 969);
 
-    QToolBar *bar = Orvane1->ToolBar1;
+    QToolBar *bar = mainControl<QToolBar>("ToolBar1");
     const auto *overflow = bar->findChild<QToolButton *>("qt_toolbar_ext_button");
     for (const MainTab tab : {MainTab::ThumbNails, MainTab::Edit, MainTab::Organize, MainTab::SlideShow,
                               MainTab::Batch, MainTab::MultiMedia, MainTab::CloudEMail}) {

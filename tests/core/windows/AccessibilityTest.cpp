@@ -129,17 +129,17 @@ TEST_F(AccessibilityTest, StatusAndClockExposeTheirLiveText)
     showMain();
     for (const QString &status : {QString("/home/anna/Pictures/beach.jpg"), QString("Holidays 2024")}) {
         Orvane1->setStatus(status);
-        EXPECT_EQ(accessibleText(Orvane1->Label3A, QAccessible::Name), status);
+        EXPECT_EQ(accessibleText(mainControl<QLabel>("Label3A"), QAccessible::Name), status);
     }
-    EXPECT_TRUE(Orvane1->Label3A->accessibleName().isEmpty()) << "a fixed name hides the live text";
-    EXPECT_FALSE(accessibleText(Orvane1->Label3A, QAccessible::Description).isEmpty());
+    EXPECT_TRUE(mainControl<QLabel>("Label3A")->accessibleName().isEmpty()) << "a fixed name hides the live text";
+    EXPECT_FALSE(accessibleText(mainControl<QLabel>("Label3A"), QAccessible::Description).isEmpty());
     clock->when = QDateTime(QDate(2025, 7, 14), QTime(16, 45, 0));
     Orvane1->Timer1Timer();
-    const QString time = Orvane1->Label35->text();
+    const QString time = mainControl<QLabel>("Label35")->text();
     ASSERT_TRUE(time.contains("45")) << time.toStdString();
-    EXPECT_EQ(accessibleText(Orvane1->Label35, QAccessible::Name), time);
-    EXPECT_TRUE(Orvane1->Label35->accessibleName().isEmpty()) << "a fixed name hides the live text";
-    EXPECT_FALSE(accessibleText(Orvane1->Label35, QAccessible::Description).isEmpty());
+    EXPECT_EQ(accessibleText(mainControl<QLabel>("Label35"), QAccessible::Name), time);
+    EXPECT_TRUE(mainControl<QLabel>("Label35")->accessibleName().isEmpty()) << "a fixed name hides the live text";
+    EXPECT_FALSE(accessibleText(mainControl<QLabel>("Label35"), QAccessible::Description).isEmpty());
 }
 
 // A lamp says whether its mode is on.

@@ -33,36 +33,45 @@ TEST_F(HelpWindowsTest, MessageWindowAnswers)
         EXPECT_EQ(Orvane1->CANCEL_FLG, c.cancelled) << (c.button ? c.button : "close box");
         EXPECT_EQ(dialogs->last("modal")->title, "Message Window");
         EXPECT_EQ(dialogs->last("modal")->text, "Save Edits to photo.jpg?");
-        EXPECT_FALSE(MessageWin1->isVisible());
+        EXPECT_FALSE(findWindow<TMessageWin1>()->isVisible());
     }
+    // Without a question box nothing is confirmed and nothing is shown.
+    Orvane1->MessageWin.clear();
+
+    Orvane1->CANCEL_FLG = false;
+    const int modals = dialogs->count("modal");
+    Orvane1->ShowMessageWin();
+    EXPECT_TRUE(Orvane1->CANCEL_FLG);
+    EXPECT_EQ(dialogs->count("modal"), modals);
 }
+
 
 TEST_F(HelpWindowsTest, TourWalksNinePagesAndWraps)
 {
     createWindows();
     showMain();
-    ASSERT_TRUE(QuikStart1->isVisible()); // shown unless switched off
-    EXPECT_EQ(QuikStart1->windowTitle(), "Getting Started");
-    EXPECT_EQ(QuikStart1->WkIndex, 1);
+    ASSERT_TRUE(findWindow<TQuikStart1>()->isVisible()); // shown unless switched off
+    EXPECT_EQ(findWindow<TQuikStart1>()->windowTitle(), "Getting Started");
+    EXPECT_EQ(findWindow<TQuikStart1>()->WkIndex, 1);
     QStringList pages;
     for (int i = 0; i < TQuikStart1::kPages; ++i) {
-        pages << QuikStart1->Memo1->toPlainText();
+        pages << findWindow<TQuikStart1>()->Memo1->toPlainText();
         EXPECT_FALSE(pages.last().trimmed().isEmpty()) << i + 1;
-        QuikStart1->NextBtn->click();
+        findWindow<TQuikStart1>()->NextBtn->click();
     }
-    EXPECT_EQ(QuikStart1->WkIndex, 1); // Next on page 9 shows page 1
-    EXPECT_EQ(QuikStart1->Memo1->toPlainText(), pages.first());
+    EXPECT_EQ(findWindow<TQuikStart1>()->WkIndex, 1); // Next on page 9 shows page 1
+    EXPECT_EQ(findWindow<TQuikStart1>()->Memo1->toPlainText(), pages.first());
     EXPECT_EQ(pages.removeDuplicates(), 0);
     EXPECT_TRUE(pages.at(1).contains("ThumbNails"));
     EXPECT_TRUE(pages.at(8).contains("Mail", Qt::CaseInsensitive));
-    QuikStart1->PrevBtn->click(); // Back on page 1 stays
-    EXPECT_EQ(QuikStart1->WkIndex, 1);
-    QuikStart1->NextBtn->click();
-    QuikStart1->NextBtn->click();
-    QuikStart1->PrevBtn->click();
-    EXPECT_EQ(QuikStart1->WkIndex, 2);
-    QuikStart1->CloseBtn->click();
-    EXPECT_FALSE(QuikStart1->isVisible());
+    findWindow<TQuikStart1>()->PrevBtn->click(); // Back on page 1 stays
+    EXPECT_EQ(findWindow<TQuikStart1>()->WkIndex, 1);
+    findWindow<TQuikStart1>()->NextBtn->click();
+    findWindow<TQuikStart1>()->NextBtn->click();
+    findWindow<TQuikStart1>()->PrevBtn->click();
+    EXPECT_EQ(findWindow<TQuikStart1>()->WkIndex, 2);
+    findWindow<TQuikStart1>()->CloseBtn->click();
+    EXPECT_FALSE(findWindow<TQuikStart1>()->isVisible());
 }
 
 // Closing the main window while the tour is open ends the program: the tour
@@ -72,7 +81,7 @@ TEST_F(HelpWindowsTest, ClosingTheMainWindowClosesTheTourAndEndsTheProgram)
 {
     createWindows();
     showMain();
-    ASSERT_TRUE(QuikStart1->isVisible());
+    ASSERT_TRUE(findWindow<TQuikStart1>()->isVisible());
     ASSERT_TRUE(QApplication::quitOnLastWindowClosed());
     QTimer::singleShot(0, Orvane1, [] { Orvane1->close(); });
     QTimer limit;
@@ -81,7 +90,7 @@ TEST_F(HelpWindowsTest, ClosingTheMainWindowClosesTheTourAndEndsTheProgram)
     limit.start(10000);
     const int code = QApplication::exec();
     EXPECT_EQ(code, 0) << "the program went on running after its main window closed";
-    EXPECT_FALSE(QuikStart1->isVisible());
+    EXPECT_FALSE(findWindow<TQuikStart1>()->isVisible());
     for (QWidget *top : QApplication::topLevelWidgets())
         EXPECT_FALSE(top->isVisible()) << top->objectName().toStdString() << " stays open";
 }
@@ -91,7 +100,7 @@ TEST_F(HelpWindowsTest, TourIsNotShownWhenSwitchedOff)
     createWindows();
     Orvane1->QKSTRTNO_FLG = true;
     showMain();
-    EXPECT_FALSE(QuikStart1->isVisible());
+    EXPECT_FALSE(findWindow<TQuikStart1>()->isVisible());
 }
 
 TEST_F(HelpWindowsTest, StartUpWindowsExistWithTheirCaptions)

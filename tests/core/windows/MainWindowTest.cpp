@@ -115,11 +115,11 @@ TEST_F(MainWindowTest, StartValuesOfTheSharedState)
     // The eight kinds, "All Picture Files", then WebP, AVIF/HEIC/JPEG XL and Camera RAW.
     EXPECT_EQ(m.Thumbs->CMBFILTER->count(), 12);
     EXPECT_EQ(m.Thumbs->CMBFILTER->currentText(), "All Picture Files");
-    EXPECT_EQ(m.TabControl1->currentWidget(), m.Editor->page());
+    EXPECT_EQ(mainControl<QTabWidget>("TabControl1")->currentWidget(), m.Editor->page());
     EXPECT_EQ(m.Editor->TabControl2->currentWidget(), m.Editor->TabItem6);
     EXPECT_EQ(m.Editor->Image1->height(), 230);
     EXPECT_EQ(m.Media->CMBTIME2->currentText(), "5 Seconds");
-    EXPECT_FALSE(m.SendPictBtn->isEnabled());
+    EXPECT_FALSE(mainControl("SendPictBtn")->isEnabled());
     // Showing the window moves two of the remembered filter indexes; the
     // Organize tab's Add Media then starts with every picture type.
     showMain();
@@ -225,8 +225,8 @@ namespace {
 
 bool toolVisible(QToolButton *b)
 {
-    for (QAction *a : Orvane1->ToolBar1->actions())
-        if (Orvane1->ToolBar1->widgetForAction(a) == b)
+    for (QAction *a : mainControl<QToolBar>("ToolBar1")->actions())
+        if (mainControl<QToolBar>("ToolBar1")->widgetForAction(a) == b)
             return a->isVisible();
     return false;
 }
@@ -258,23 +258,23 @@ TEST_P(TabSwitchTest, TheTabDecidesButtonsHintStatusAndCaption)
     m.CURRENT_PATH = "/pictures/current.jpg";
     // Start from a tab that sets everything differently.
     m.setActiveTab(c.tab == MainTab::MultiMedia ? MainTab::CloudEMail : MainTab::MultiMedia);
-    m.SaveBtn->setToolTip("previous hint");
-    m.Label3A->setText("previous status");
+    mainControl("SaveBtn")->setToolTip("previous hint");
+    mainControl<QLabel>("Label3A")->setText("previous status");
     m.setWindowTitle("previous caption");
     m.setActiveTab(c.tab);
 
-    EXPECT_EQ(m.TOpenBtn->isEnabled(), c.open);
-    EXPECT_EQ(m.SaveBtn->isEnabled(), c.save);
-    EXPECT_EQ(m.UndoBtn->isEnabled(), c.undo);
-    EXPECT_EQ(m.TPrevBtn->isEnabled(), c.prevNext);
-    EXPECT_EQ(m.TNextBtn->isEnabled(), c.prevNext);
-    EXPECT_EQ(m.SaveBtn->toolTip(), c.saveHint ? QString(c.saveHint) : QString("previous hint"));
+    EXPECT_EQ(mainControl("TOpenBtn")->isEnabled(), c.open);
+    EXPECT_EQ(mainControl("SaveBtn")->isEnabled(), c.save);
+    EXPECT_EQ(mainControl("UndoBtn")->isEnabled(), c.undo);
+    EXPECT_EQ(mainControl("TPrevBtn")->isEnabled(), c.prevNext);
+    EXPECT_EQ(mainControl("TNextBtn")->isEnabled(), c.prevNext);
+    EXPECT_EQ(mainControl("SaveBtn")->toolTip(), c.saveHint ? QString(c.saveHint) : QString("previous hint"));
     EXPECT_EQ(m.statusText(), c.status ? QString(c.status) : QString("previous status"));
     EXPECT_EQ(m.windowTitle(), c.caption ? "Orvane 8 for Linux - " + QString(c.caption) : QString("previous caption"));
-    EXPECT_EQ(m.ToolBar1->isVisible(), c.toolbar1);
+    EXPECT_EQ(mainControl<QToolBar>("ToolBar1")->isVisible(), c.toolbar1);
     EXPECT_EQ(m.Mail->ToolBar3->isVisible(), !c.toolbar1);
-    EXPECT_EQ(m.FavoriteBtn->text(), c.favorite);
-    EXPECT_FALSE(toolVisible(m.TUpldGoogBtn));
+    EXPECT_EQ(mainControl("FavoriteBtn")->text(), c.favorite);
+    EXPECT_FALSE(toolVisible(mainControl("TUpldGoogBtn")));
     EXPECT_EQ(m.Media->MediaPlayerControl2->isVisible(), c.tab == MainTab::MultiMedia);
 }
 
@@ -308,9 +308,9 @@ TEST_F(MainWindowTest, TreesWithItemsEnableOpenOnTheirTabs)
     Orvane1->Organizer->Edit8->setText("Family");
     Orvane1->Organizer->OrgSavBtnClick();
     Orvane1->setActiveTab(MainTab::SlideShow);
-    EXPECT_TRUE(Orvane1->TOpenBtn->isEnabled());
+    EXPECT_TRUE(mainControl("TOpenBtn")->isEnabled());
     Orvane1->setActiveTab(MainTab::Organize);
-    EXPECT_TRUE(Orvane1->TOpenBtn->isEnabled());
+    EXPECT_TRUE(mainControl("TOpenBtn")->isEnabled());
     EXPECT_TRUE(Orvane1->Organizer->OrgAddBtn->isEnabled());
 }
 
@@ -451,8 +451,8 @@ TEST_F(MainWindowTest, TheClockLabelShowsTheCurrentTime)
     clock->when = QDateTime(QDate(2025, 7, 14), QTime(10, 20, 30));
     createWindows();
     Orvane1->Timer1Timer();
-    EXPECT_TRUE(Orvane1->Label35->text().contains("20")) << Orvane1->Label35->text().toStdString();
-    EXPECT_EQ(Orvane1->Timer1->interval(), 1000);
+    EXPECT_TRUE(mainControl<QLabel>("Label35")->text().contains("20")) << mainControl<QLabel>("Label35")->text().toStdString();
+    EXPECT_EQ(mainControl<QTimer>("Timer1")->interval(), 1000);
 }
 
 TEST_F(MainWindowTest, MenuButtonOpensTheMenuOfTheTab)
@@ -495,9 +495,9 @@ TEST_F(MainWindowTest, AnErrorReachingTheEventLoopIsShownAndTheProgramGoesOn)
     createWindows();
     showMain();
     QObject target;
-    QObject::connect(Orvane1->Timer2, &QTimer::timeout, &target, [] { throw Error("Disk is full"); });
-    Orvane1->Timer2->setSingleShot(true);
-    Orvane1->Timer2->start(0);
+    QObject::connect(Orvane1->Media->Timer2, &QTimer::timeout, &target, [] { throw Error("Disk is full"); });
+    Orvane1->Media->Timer2->setSingleShot(true);
+    Orvane1->Media->Timer2->start(0);
     for (int i = 0; i < 20 && dialogs->count("error") == 0; ++i)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     ASSERT_EQ(dialogs->count("error"), 1);

@@ -90,7 +90,7 @@ protected:
     void withOptionsWindow(const std::function<void(TSetOptn1 &)> &inside)
     {
         dialogs->modalActions.push_back([inside](QDialog &window) { inside(static_cast<TSetOptn1 &>(window)); });
-        Orvane1->OptionsBtn->click();
+        mainControl("OptionsBtn")->click();
     }
 
     void okOn(QWidget *tab)
@@ -500,9 +500,9 @@ TEST_F(OptionsWindowTest, HelpShowsTheSettingsTopicAndConnectLooksForComputers)
     start();
     withOptionsWindow([&](TSetOptn1 &o) {
         o.HelpBtn->click();
-        ASSERT_TRUE(HelpWin1);
-        EXPECT_TRUE(HelpWin1->isVisible());
-        EXPECT_EQ(HelpWin1->CurrentTopic, 5);
+        ASSERT_TRUE(findWindow<THelpWin1>());
+        EXPECT_TRUE(findWindow<THelpWin1>()->isVisible());
+        EXPECT_EQ(findWindow<THelpWin1>()->CurrentTopic, 5);
         EXPECT_FALSE(Orvane1->FRMOPTIONS_FLG) << "the help window clears the flag";
         const int warnings = dialogs->count("warning");
         // Transfers are connected: Connect and a choice reach them, no warning.

@@ -47,7 +47,7 @@ protected:
         createWindows();
         showMain();
     }
-    QString statusMessage() const { return Orvane1->StatusBar1->currentMessage(); }
+    QString statusMessage() const { return mainControl<QStatusBar>("StatusBar1")->currentMessage(); }
     static QString builtInAir()
     {
         QFile f(":/styles/Air.Style");

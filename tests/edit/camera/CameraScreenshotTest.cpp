@@ -45,8 +45,8 @@ TEST_F(CameraScreenshotTest, LiveFramesWithSnapshotsAndNoCamera)
     createWindows();
     Orvane1->QKSTRTNO_FLG = true;
     showMain();
-    TCameraWin1 &w = *CameraWin1;
-    Orvane1->CameraBtn->click();
+    TCameraWin1 &w = *findWindow<TCameraWin1>();
+    mainControl("CameraBtn")->click();
     w.StrtStpBtnClick();
     for (int i = 0; i < 3; ++i) {
         waitMs(250);
@@ -62,7 +62,7 @@ TEST_F(CameraScreenshotTest, LiveFramesWithSnapshotsAndNoCamera)
     w.hide();
 
     camera::setSourceFactory([] { return std::make_unique<camera::NoCameraSource>(camera::noCameraMessage()); });
-    Orvane1->CameraBtn->click();
+    mainControl("CameraBtn")->click();
     const QImage none = shootWindow(&w, "camera-no-camera");
     EXPECT_GT(distinctColours(none), 5);
 }

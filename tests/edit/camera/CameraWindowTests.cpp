@@ -60,7 +60,7 @@ protected:
         camera::setSourceFactory({});
         AppFixture::TearDown();
     }
-    TCameraWin1 &win() { return *CameraWin1; }
+    TCameraWin1 &win() { return *findWindow<TCameraWin1>(); }
     GeneratedFrameSource *source() { return static_cast<GeneratedFrameSource *>(win().source()); }
     void showAndStart()
     {
@@ -318,7 +318,7 @@ TEST_F(CameraWindowTest, SelectTakesTheLivePictureOnlyWithSnapshots)
 TEST_F(CameraWindowTest, CameraButtonShowsTheWindow)
 {
     ASSERT_FALSE(win().isVisible());
-    Orvane1->CameraBtn->click();
+    mainControl("CameraBtn")->click();
     EXPECT_TRUE(win().isVisible());
     EXPECT_FALSE(win().isModal());
     EXPECT_EQ(win().CMBRES->count(), 2);
@@ -339,9 +339,9 @@ TEST_F(CameraWindowTest, AccessibleNamesAndHints)
 
     // Help opens the help window on the camera.
     win().HelpBtnClick();
-    ASSERT_NE(HelpWin1, nullptr);
-    EXPECT_TRUE(HelpWin1->isVisible());
-    EXPECT_EQ(HelpWin1->CurrentTopic, int(orvane::HelpCamera));
+    ASSERT_NE(findWindow<THelpWin1>(), nullptr);
+    EXPECT_TRUE(findWindow<THelpWin1>()->isVisible());
+    EXPECT_EQ(findWindow<THelpWin1>()->CurrentTopic, int(orvane::HelpCamera));
 }
 
 // Save All, Select and Save with nothing to work on say what to do instead

@@ -56,7 +56,7 @@ protected:
     QSize area() const { return editor().ScrollBox1->viewport()->size(); }
     QString zoomText() const
     {
-        auto *label = Orvane1->StatusBar1->findChild<QLabel *>("ZoomLabel");
+        auto *label = mainControl<QStatusBar>("StatusBar1")->findChild<QLabel *>("ZoomLabel");
         return label ? label->text() : QString();
     }
 };
@@ -213,14 +213,14 @@ TEST_F(OpenAndZoomTest, LargeHeifGridShowsProgressAndCanBeCancelled)
     open(before);
     const qint64 shown = editor().Image1->Bitmap().cacheKey();
 
-    auto *busy = Orvane1->StatusBar1->findChild<QProgressBar *>("PictureBusy");
+    auto *busy = mainControl<QStatusBar>("StatusBar1")->findChild<QProgressBar *>("PictureBusy");
     ASSERT_NE(busy, nullptr);
     int counted = 0, ticks = 0;
     bool cancelShown = false;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         ++ticks;
-        auto *cancel = Orvane1->StatusBar1->findChild<QToolButton *>("OpenCancelBtn");
+        auto *cancel = mainControl<QStatusBar>("StatusBar1")->findChild<QToolButton *>("OpenCancelBtn");
         cancelShown = cancelShown || (cancel && cancel->isVisible());
         if (busy->isVisible() && busy->maximum() > 0 && busy->value() > 0)
             ++counted;
@@ -238,7 +238,7 @@ TEST_F(OpenAndZoomTest, LargeHeifGridShowsProgressAndCanBeCancelled)
     EXPECT_EQ(dialogs->count("error"), 0);
     EXPECT_TRUE(Orvane1->statusText().contains("cancelled")) << Orvane1->statusText().toStdString();
     EXPECT_FALSE(busy->isVisible());
-    EXPECT_FALSE(Orvane1->StatusBar1->findChild<QToolButton *>("OpenCancelBtn")->isVisible());
+    EXPECT_FALSE(mainControl<QStatusBar>("StatusBar1")->findChild<QToolButton *>("OpenCancelBtn")->isVisible());
 
     // Read to its end, a smaller grid opens, fitted.
     const QString small = rootFile("Photos/small-grid.heic");

@@ -42,7 +42,7 @@ protected:
     }
 
     QRgb shownColour() const { return Orvane1->Editor->Image1->Bitmap().pixel(0, 0); }
-    QProgressBar *busy() const { return Orvane1->StatusBar1->findChild<QProgressBar *>("PictureBusy"); }
+    QProgressBar *busy() const { return mainControl<QStatusBar>("StatusBar1")->findChild<QProgressBar *>("PictureBusy"); }
 };
 
 TEST_F(StartPictureTest, TheStartPictureArrivesAfterTheShowHandlerWithTheBusyIndicatorMeanwhile)
@@ -182,7 +182,7 @@ TEST_F(StartPictureTest, AStartPictureThatIsNotAPictureIsForgottenAndSaid)
     Orvane1->Editor->waitForStartPicture();
     EXPECT_TRUE(Orvane1->Editor->Image1->isEmpty());
     EXPECT_TRUE(Orvane1->LASTPICTURE.isEmpty());
-    const QString message = Orvane1->StatusBar1->currentMessage();
+    const QString message = mainControl<QStatusBar>("StatusBar1")->currentMessage();
     EXPECT_TRUE(message.contains(text)) << message.toStdString();
     EXPECT_TRUE(message.startsWith("Cannot load")) << message.toStdString();
 }
@@ -196,7 +196,7 @@ TEST_F(StartPictureTest, AMissingCommandLinePictureIsSaidAndRemembered)
     EXPECT_TRUE(Orvane1->Editor->Image1->isEmpty());
     EXPECT_FALSE(Orvane1->Editor->startPictureReading());
     EXPECT_EQ(Orvane1->LASTPICTURE, missing);
-    const QString message = Orvane1->StatusBar1->currentMessage();
+    const QString message = mainControl<QStatusBar>("StatusBar1")->currentMessage();
     EXPECT_TRUE(message.contains(missing) && message.contains("does not exist")) << message.toStdString();
 }
 

@@ -514,8 +514,8 @@ TEST_F(MetadataWindowTest, SavingWhileTheOptionsOrEMailSetupWindowIsOpenKeepsThe
 {
     const QString photo = makePhoto(rootFile("Pictures/photo.jpg"));
     w->Mail->MSetUpBtnClick();
-    ASSERT_NE(EMailSet1, nullptr);
-    ASSERT_TRUE(EMailSet1->isVisible());
+    ASSERT_NE(findWindow<TEMailSet1>(), nullptr);
+    ASSERT_TRUE(findWindow<TEMailSet1>()->isVisible());
     ASSERT_NE(SetOptn1, nullptr);
     SetOptn1->show();
     openInEditor(photo);
@@ -533,9 +533,9 @@ TEST_F(MetadataWindowTest, SavingWhileTheOptionsOrEMailSetupWindowIsOpenKeepsThe
         EXPECT_EQ(t.value("Subject").toArray(), (QJsonArray{"holiday", "paris"}));
     }
     // The windows are still there and nothing of theirs was written as a picture.
-    EXPECT_TRUE(EMailSet1->isVisible());
+    EXPECT_TRUE(findWindow<TEMailSet1>()->isVisible());
     EXPECT_TRUE(SetOptn1->isVisible());
     EXPECT_EQ(QDir(rootFile("Pictures")).entryList(QDir::Files).size(), 3);
     SetOptn1->hide();
-    EMailSet1->close();
+    findWindow<TEMailSet1>()->close();
 }

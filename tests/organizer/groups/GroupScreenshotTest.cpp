@@ -29,25 +29,25 @@ TEST_F(GroupScreenshotTest, GroupWindowInALightAndADarkStyle)
     createWindows();
     Orvane1->QKSTRTNO_FLG = true;
     showMain();
-    Orvane1->GroupBtn->click();
-    Group1->move(60, 60);
-    Group1->AddBtn->click();
-    QTest::keyClicks(Group1->Edit1, "Book club");
-    QTest::keyClicks(Group1->Edit2, "Thursday evenings at the library");
-    Group1->SavBtn->click();
+    mainControl("GroupBtn")->click();
+    findWindow<TGroup1>()->move(60, 60);
+    findWindow<TGroup1>()->AddBtn->click();
+    QTest::keyClicks(findWindow<TGroup1>()->Edit1, "Book club");
+    QTest::keyClicks(findWindow<TGroup1>()->Edit2, "Thursday evenings at the library");
+    findWindow<TGroup1>()->SavBtn->click();
     const struct {
         const char *style;
         const char *name;
     } shots[] = {{"Light", "group-window"}, {"Dark", "group-window-dark"}};
     for (const auto &s : shots) {
         ASSERT_TRUE(ApplyStyleFile(Orvane1->STYLE_PATH + s.style + ".Style"));
-        const QImage shot = shootWindow(Group1, s.name);
+        const QImage shot = shootWindow(findWindow<TGroup1>(), s.name);
         ASSERT_FALSE(shot.isNull()) << s.name;
         EXPECT_GT(distinctColours(shot), 8) << s.name;
-        EXPECT_TRUE(Group1->Grid1->isVisible());
-        EXPECT_EQ(Group1->Grid1->model()->rowCount(), 10);
-        EXPECT_TRUE(Group1->AddBtn->isVisible());
-        EXPECT_TRUE(Group1->Edit1->isVisible());
+        EXPECT_TRUE(findWindow<TGroup1>()->Grid1->isVisible());
+        EXPECT_EQ(findWindow<TGroup1>()->Grid1->model()->rowCount(), 10);
+        EXPECT_TRUE(findWindow<TGroup1>()->AddBtn->isVisible());
+        EXPECT_TRUE(findWindow<TGroup1>()->Edit1->isVisible());
     }
     qApp->setStyleSheet(QString());
 }

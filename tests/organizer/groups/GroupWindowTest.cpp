@@ -52,7 +52,7 @@ protected:
     }
     static QStringList gridColumn(int column)
     {
-        QAbstractItemModel *m = Group1->Grid1->model();
+        QAbstractItemModel *m = findWindow<TGroup1>()->Grid1->model();
         QStringList list;
         for (int row = 0; row < m->rowCount(); ++row)
             list << m->index(row, column).data().toString();
@@ -63,10 +63,10 @@ protected:
     {
         const int row = int(gridColumn(grpName).indexOf(name));
         ASSERT_GE(row, 0) << name.toStdString();
-        QTableView *grid = Group1->Grid1;
+        QTableView *grid = findWindow<TGroup1>()->Grid1;
         const QModelIndex cell = grid->model()->index(row, grpName);
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
-        ASSERT_EQ(Group1->Edit1->text(), name);
+        ASSERT_EQ(findWindow<TGroup1>()->Edit1->text(), name);
     }
     // An organizer record of the given group.
     void addOrganizerRecord(const QString &group)
@@ -80,8 +80,8 @@ protected:
     }
     void showGroups()
     {
-        Group1->resize(760, 380);
-        Group1->show();
+        findWindow<TGroup1>()->resize(760, 380);
+        findWindow<TGroup1>()->show();
         QApplication::processEvents();
     }
 };
@@ -89,22 +89,22 @@ protected:
 TEST_F(GroupWindowTest, FirstStartOffersTheDefaultGroupsInTheirOrderWithNoneChosen)
 {
     createWindows();
-    ASSERT_TRUE(Group1);
-    EXPECT_EQ(Group1->windowTitle(), "Group Maintenance");
+    ASSERT_TRUE(findWindow<TGroup1>());
+    EXPECT_EQ(findWindow<TGroup1>()->windowTitle(), "Group Maintenance");
     EXPECT_TRUE(QFile::exists(rootFile("Groups.cds")));
     EXPECT_EQ(items(choice()), kDefaults);
     EXPECT_EQ(choice()->currentIndex(), -1);
     // The grid shows the table in name order, without its ID column.
     EXPECT_EQ(gridColumn(grpName), kNameOrder);
-    EXPECT_TRUE(Group1->Grid1->isColumnHidden(grpID));
-    EXPECT_FALSE(Group1->Grid1->isColumnHidden(grpName));
+    EXPECT_TRUE(findWindow<TGroup1>()->Grid1->isColumnHidden(grpID));
+    EXPECT_FALSE(findWindow<TGroup1>()->Grid1->isColumnHidden(grpName));
     const QString stamp = FlopDate(clock->when);
     for (const QString &created : gridColumn(grpDateCreated))
         EXPECT_EQ(created, stamp);
     for (const QString &description : gridColumn(grpDescription))
         EXPECT_EQ(description, organizer::defaultDateTimeText(clock->when));
-    EXPECT_EQ(Group1->Edit1->text(), "Associates");
-    EXPECT_EQ(Group1->Label3->text(), stamp);
+    EXPECT_EQ(findWindow<TGroup1>()->Edit1->text(), "Associates");
+    EXPECT_EQ(findWindow<TGroup1>()->Label3->text(), stamp);
     EXPECT_EQ(dialogs->asked.size(), 0u);
 }
 
@@ -123,27 +123,27 @@ TEST_F(GroupWindowTest, AddedGroupIsOfferedOnlyAfterSave)
     createWindows();
     showGroups();
     clock->when = QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5));
-    Group1->AddBtn->click();
-    EXPECT_EQ(Group1->ClientDataSet1().State(), DataSetState::Insert);
-    EXPECT_EQ(Group1->focusWidget(), Group1->Edit1);
-    EXPECT_EQ(Group1->Label3->text(), "20250102030405");
-    QTest::keyClicks(Group1->Edit1, "Book club");
-    QTest::keyClicks(Group1->Edit2, "Thursday evenings");
+    findWindow<TGroup1>()->AddBtn->click();
+    EXPECT_EQ(findWindow<TGroup1>()->ClientDataSet1().State(), DataSetState::Insert);
+    EXPECT_EQ(findWindow<TGroup1>()->focusWidget(), findWindow<TGroup1>()->Edit1);
+    EXPECT_EQ(findWindow<TGroup1>()->Label3->text(), "20250102030405");
+    QTest::keyClicks(findWindow<TGroup1>()->Edit1, "Book club");
+    QTest::keyClicks(findWindow<TGroup1>()->Edit2, "Thursday evenings");
     // The grid shows the new group at once, the choice list does not.
     EXPECT_EQ(gridColumn(grpName).last(), "Book club");
     EXPECT_EQ(gridColumn(grpDescription).last(), "Thursday evenings");
     EXPECT_EQ(items(choice()), kDefaults);
 
-    Group1->SavBtn->click();
+    findWindow<TGroup1>()->SavBtn->click();
     QStringList expected = kNameOrder;
     expected.insert(1, "Book club");
     EXPECT_EQ(items(choice()), expected);
     EXPECT_EQ(choice()->currentIndex(), 0);
     EXPECT_EQ(gridColumn(grpName), expected);
     // The saved group stays the current one.
-    EXPECT_EQ(Group1->Edit1->text(), "Book club");
-    EXPECT_EQ(Group1->Grid1->currentIndex().row(), 1);
-    EXPECT_EQ(Group1->Label3->text(), "20250102030405");
+    EXPECT_EQ(findWindow<TGroup1>()->Edit1->text(), "Book club");
+    EXPECT_EQ(findWindow<TGroup1>()->Grid1->currentIndex().row(), 1);
+    EXPECT_EQ(findWindow<TGroup1>()->Label3->text(), "20250102030405");
     EXPECT_EQ(dialogs->asked.size(), 0u);
 
     closeWindows();
@@ -155,9 +155,9 @@ TEST_F(GroupWindowTest, SaveKeepsTheGroupChosenOnTheOrganizeTab)
 {
     createWindows();
     choice()->setCurrentIndex(int(kDefaults.indexOf("Work")));
-    Group1->AddBtn->click();
-    QTest::keyClicks(Group1->Edit1, "Garden");
-    Group1->SavBtn->click();
+    findWindow<TGroup1>()->AddBtn->click();
+    QTest::keyClicks(findWindow<TGroup1>()->Edit1, "Garden");
+    findWindow<TGroup1>()->SavBtn->click();
     EXPECT_TRUE(items(choice()).contains("Garden"));
     EXPECT_EQ(choice()->currentText(), "Work");
 }
@@ -167,16 +167,16 @@ TEST_F(GroupWindowTest, EditAndGridCellEditsAreSaved)
     createWindows();
     showGroups();
     chooseRow("Doctor");
-    Group1->EdtBtn->click();
-    EXPECT_EQ(Group1->ClientDataSet1().State(), DataSetState::Edit);
-    Group1->Edit1->selectAll();
-    QTest::keyClicks(Group1->Edit1, "Physician");
+    findWindow<TGroup1>()->EdtBtn->click();
+    EXPECT_EQ(findWindow<TGroup1>()->ClientDataSet1().State(), DataSetState::Edit);
+    findWindow<TGroup1>()->Edit1->selectAll();
+    QTest::keyClicks(findWindow<TGroup1>()->Edit1, "Physician");
     EXPECT_TRUE(gridColumn(grpName).contains("Physician"));
 
     // A cell typed into in the grid and left open when Save is clicked.
-    Group1->SavBtn->click();
+    findWindow<TGroup1>()->SavBtn->click();
     chooseRow("Church");
-    QTableView *grid = Group1->Grid1;
+    QTableView *grid = findWindow<TGroup1>()->Grid1;
     const QModelIndex cell = grid->currentIndex().siblingAtColumn(grpDescription);
     grid->setCurrentIndex(cell);
     grid->edit(cell);
@@ -186,8 +186,8 @@ TEST_F(GroupWindowTest, EditAndGridCellEditsAreSaved)
     EXPECT_EQ(editor->maxLength(), 200);
     editor->selectAll();
     QTest::keyClicks(editor, "Sundays");
-    Group1->SavBtn->click();
-    EXPECT_EQ(Group1->Edit2->text(), "Sundays");
+    findWindow<TGroup1>()->SavBtn->click();
+    EXPECT_EQ(findWindow<TGroup1>()->Edit2->text(), "Sundays");
 
     closeWindows();
     createWindows();
@@ -205,33 +205,33 @@ TEST_F(GroupWindowTest, NewGroupNeedsANameAndAnEmptyOneIsNotKept)
     showGroups();
     // A group without a name is refused by Save, Add and moving to another
     // group alike, and nothing is saved.
-    Group1->AddBtn->click();
-    QTest::keyClicks(Group1->Edit2, "no name");
-    Group1->SavBtn->click();
-    Group1->AddBtn->click();
-    QTableView *grid = Group1->Grid1;
+    findWindow<TGroup1>()->AddBtn->click();
+    QTest::keyClicks(findWindow<TGroup1>()->Edit2, "no name");
+    findWindow<TGroup1>()->SavBtn->click();
+    findWindow<TGroup1>()->AddBtn->click();
+    QTableView *grid = findWindow<TGroup1>()->Grid1;
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                       grid->visualRect(grid->model()->index(0, grpName)).center());
     ASSERT_EQ(dialogs->count("warning"), 3);
     for (const Asked &a : dialogs->asked)
         EXPECT_EQ(a.text, "Enter Name of Group");
-    EXPECT_EQ(Group1->ClientDataSet1().State(), DataSetState::Insert);
-    EXPECT_EQ(Group1->Edit2->text(), "no name");
+    EXPECT_EQ(findWindow<TGroup1>()->ClientDataSet1().State(), DataSetState::Insert);
+    EXPECT_EQ(findWindow<TGroup1>()->Edit2->text(), "no name");
     EXPECT_EQ(grid->currentIndex().row(), 9); // still on the new group
     EXPECT_EQ(gridColumn(grpName).size(), 10);
     EXPECT_EQ(items(choice()), kDefaults);
 
     // Deleted before it was ever saved.
     dialogs->yesNoAnswers = {true};
-    Group1->DeltBtn->click();
+    findWindow<TGroup1>()->DeltBtn->click();
     EXPECT_EQ(gridColumn(grpName), kNameOrder);
 
     // Added and left at once for another group: dropped without a word.
-    Group1->AddBtn->click();
+    findWindow<TGroup1>()->AddBtn->click();
     EXPECT_EQ(gridColumn(grpName).size(), 10);
     chooseRow("Work");
     EXPECT_EQ(gridColumn(grpName), kNameOrder);
-    Group1->SavBtn->click();
+    findWindow<TGroup1>()->SavBtn->click();
     EXPECT_EQ(items(choice()), kNameOrder);
     EXPECT_EQ(dialogs->count("warning"), 3);
 }
@@ -242,16 +242,16 @@ TEST_F(GroupWindowTest, GroupUsedInTheOrganizerIsNotDeleted)
     showGroups();
     addOrganizerRecord("Family");
     chooseRow("Family");
-    Group1->DeltBtn->click();
+    findWindow<TGroup1>()->DeltBtn->click();
     ASSERT_EQ(dialogs->count("warning"), 1);
     EXPECT_EQ(dialogs->last("warning")->text, kInUse);
     EXPECT_EQ(dialogs->count("yesNo"), 0);
     EXPECT_EQ(gridColumn(grpName), kNameOrder);
 
     // Renamed in the field but not saved: the stored group is still in use.
-    Group1->Edit1->selectAll();
-    QTest::keyClicks(Group1->Edit1, "Kin");
-    Group1->DeltBtn->click();
+    findWindow<TGroup1>()->Edit1->selectAll();
+    QTest::keyClicks(findWindow<TGroup1>()->Edit1, "Kin");
+    findWindow<TGroup1>()->DeltBtn->click();
     EXPECT_EQ(dialogs->count("warning"), 2);
     EXPECT_EQ(dialogs->count("yesNo"), 0);
     EXPECT_TRUE(gridColumn(grpName).contains("Kin"));
@@ -264,20 +264,20 @@ TEST_F(GroupWindowTest, UnusedGroupIsDeletedAfterYesAndStaysOfferedUntilSave)
     addOrganizerRecord("Family");
     chooseRow("Church");
     dialogs->yesNoAnswers = {false};
-    Group1->DeltBtn->click();
+    findWindow<TGroup1>()->DeltBtn->click();
     ASSERT_EQ(dialogs->count("yesNo"), 1);
     EXPECT_TRUE(dialogs->last("yesNo")->text.contains("\"Church\""));
     EXPECT_EQ(gridColumn(grpName), kNameOrder);
 
     dialogs->yesNoAnswers = {true};
-    Group1->DeltBtn->click();
+    findWindow<TGroup1>()->DeltBtn->click();
     QStringList remaining = kNameOrder;
     remaining.removeOne("Church");
     EXPECT_EQ(gridColumn(grpName), remaining);
     EXPECT_EQ(dialogs->count("warning"), 0);
     EXPECT_TRUE(items(choice()).contains("Church"));
 
-    Group1->SavBtn->click();
+    findWindow<TGroup1>()->SavBtn->click();
     EXPECT_EQ(items(choice()), remaining);
     closeWindows();
     createWindows();
@@ -288,11 +288,11 @@ TEST_F(GroupWindowTest, GroupsButtonShowsTheWindowWithoutMakingItModal)
 {
     createWindows();
     showMain();
-    EXPECT_FALSE(Group1->isVisible());
-    Orvane1->GroupBtn->click();
+    EXPECT_FALSE(findWindow<TGroup1>()->isVisible());
+    mainControl("GroupBtn")->click();
     QApplication::processEvents();
-    EXPECT_TRUE(Group1->isVisible());
-    EXPECT_FALSE(Group1->isModal());
+    EXPECT_TRUE(findWindow<TGroup1>()->isVisible());
+    EXPECT_FALSE(findWindow<TGroup1>()->isModal());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(dialogs->count("modal"), 0);
 }
@@ -323,32 +323,32 @@ TEST_F(GroupWindowTest, ControlsHaveTheirCaptionsHintsAndAccessibleNames)
         const char *caption;
         const char *hint;
     } buttons[] = {
-        {Group1->AddBtn, "Add", "Add New Group"},
-        {Group1->EdtBtn, "Edit", "Edit Group Information"},
-        {Group1->SavBtn, "Save", "Save Group Information"},
-        {Group1->DeltBtn, "Delete", "Delete Group Information"},
+        {findWindow<TGroup1>()->AddBtn, "Add", "Add New Group"},
+        {findWindow<TGroup1>()->EdtBtn, "Edit", "Edit Group Information"},
+        {findWindow<TGroup1>()->SavBtn, "Save", "Save Group Information"},
+        {findWindow<TGroup1>()->DeltBtn, "Delete", "Delete Group Information"},
     };
     for (const auto &b : buttons) {
         EXPECT_EQ(b.button->text(), b.caption);
         EXPECT_EQ(b.button->toolTip(), b.hint);
         EXPECT_EQ(b.button->accessibleName(), b.caption);
     }
-    EXPECT_EQ(Group1->Edit1->toolTip(), "Enter Name of Group");
-    EXPECT_EQ(Group1->Edit1->accessibleName(), "Name");
-    EXPECT_EQ(Group1->Edit1->maxLength(), 20);
-    EXPECT_EQ(Group1->Edit2->toolTip(), "Enter Description of Group");
-    EXPECT_EQ(Group1->Edit2->accessibleName(), "Description");
-    EXPECT_EQ(Group1->Label1->buddy(), Group1->Edit1);
-    EXPECT_EQ(Group1->Label2->buddy(), Group1->Edit2);
-    EXPECT_FALSE(Group1->Grid1->accessibleName().isEmpty());
-    EXPECT_TRUE(Group1->Grid1->alternatingRowColors());
-    EXPECT_TRUE(Group1->Grid1->showGrid());
-    EXPECT_TRUE(Group1->Grid1->horizontalHeader()->isVisible() || !Group1->isVisible());
-    EXPECT_TRUE(Group1->Grid1->horizontalHeader()->sectionsMovable());
-    EXPECT_EQ(Group1->Grid1->horizontalHeader()->sectionResizeMode(grpName), QHeaderView::Interactive);
-    EXPECT_EQ(Group1->Grid1->model()->headerData(grpName, Qt::Horizontal).toString(), "Name");
-    EXPECT_TRUE(Group1->Grid1->model()->flags(Group1->Grid1->model()->index(0, grpName)) & Qt::ItemIsEditable);
-    EXPECT_FALSE(Group1->Grid1->model()->flags(Group1->Grid1->model()->index(0, grpID)) & Qt::ItemIsEditable);
+    EXPECT_EQ(findWindow<TGroup1>()->Edit1->toolTip(), "Enter Name of Group");
+    EXPECT_EQ(findWindow<TGroup1>()->Edit1->accessibleName(), "Name");
+    EXPECT_EQ(findWindow<TGroup1>()->Edit1->maxLength(), 20);
+    EXPECT_EQ(findWindow<TGroup1>()->Edit2->toolTip(), "Enter Description of Group");
+    EXPECT_EQ(findWindow<TGroup1>()->Edit2->accessibleName(), "Description");
+    EXPECT_EQ(findWindow<TGroup1>()->Label1->buddy(), findWindow<TGroup1>()->Edit1);
+    EXPECT_EQ(findWindow<TGroup1>()->Label2->buddy(), findWindow<TGroup1>()->Edit2);
+    EXPECT_FALSE(findWindow<TGroup1>()->Grid1->accessibleName().isEmpty());
+    EXPECT_TRUE(findWindow<TGroup1>()->Grid1->alternatingRowColors());
+    EXPECT_TRUE(findWindow<TGroup1>()->Grid1->showGrid());
+    EXPECT_TRUE(findWindow<TGroup1>()->Grid1->horizontalHeader()->isVisible() || !findWindow<TGroup1>()->isVisible());
+    EXPECT_TRUE(findWindow<TGroup1>()->Grid1->horizontalHeader()->sectionsMovable());
+    EXPECT_EQ(findWindow<TGroup1>()->Grid1->horizontalHeader()->sectionResizeMode(grpName), QHeaderView::Interactive);
+    EXPECT_EQ(findWindow<TGroup1>()->Grid1->model()->headerData(grpName, Qt::Horizontal).toString(), "Name");
+    EXPECT_TRUE(findWindow<TGroup1>()->Grid1->model()->flags(findWindow<TGroup1>()->Grid1->model()->index(0, grpName)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(findWindow<TGroup1>()->Grid1->model()->flags(findWindow<TGroup1>()->Grid1->model()->index(0, grpID)) & Qt::ItemIsEditable);
 }
 
 TEST_F(GroupWindowTest, GridRowsAreReadableInEveryStyle)
@@ -361,7 +361,7 @@ TEST_F(GroupWindowTest, GridRowsAreReadableInEveryStyle)
     QApplication::setFont(plain);
     createWindows();
     showGroups();
-    QTableView *grid = Group1->Grid1;
+    QTableView *grid = findWindow<TGroup1>()->Grid1;
     for (const QString &style : StyleNames()) {
         ASSERT_TRUE(ApplyStyleFile(Orvane1->STYLE_PATH + style + ".Style")) << style.toStdString();
         QApplication::processEvents();

@@ -22,7 +22,7 @@ protected:
         createWindows();
         Orvane1->QKSTRTNO_FLG = true;
         showMain();
-        Orvane1->Timer2->stop();
+        Orvane1->Media->Timer2->stop();
     }
     // A list (" V", " M" or " A") with entries, as the organizer stores them.
     void makeList(const QString &code, const QString &name, const QStringList &files)

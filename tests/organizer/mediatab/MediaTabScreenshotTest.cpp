@@ -92,7 +92,7 @@ TEST_F(MediaTabScreenshotTest, MusicListWithThePhotoShowMidTransition)
         if (tab.ListBox12->item(i)->text() == "CircleTransition")
             tab.ListBox12->setCurrentRow(i);
     tab.ShowAlbumBtnClick();
-    Orvane1->Timer2->stop(); // the test steps the show itself (Show started it)
+    Orvane1->Media->Timer2->stop(); // the test steps the show itself (Show started it)
     ASSERT_TRUE(tab.PLAY_MLIST_FLG);
     ASSERT_TRUE(waitFor([&] { return tab.albumPicturesShown() == 1; }, 5000));
     tab.Timer2Timer();

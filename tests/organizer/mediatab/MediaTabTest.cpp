@@ -222,11 +222,11 @@ TEST_F(MediaTabTest, PauseStepVolumeKeysAndFullWindow)
 
     QTest::mouseDClick(view, Qt::LeftButton);
     EXPECT_TRUE(tab().fullWindow());
-    EXPECT_FALSE(Orvane1->ToolBar1->isVisible());
+    EXPECT_FALSE(mainControl<QToolBar>("ToolBar1")->isVisible());
     EXPECT_FALSE(tab().TreeView3->isVisible());
     QTest::keyClick(view, Qt::Key_Escape);
     EXPECT_FALSE(tab().fullWindow());
-    EXPECT_TRUE(Orvane1->ToolBar1->isVisible());
+    EXPECT_TRUE(mainControl<QToolBar>("ToolBar1")->isVisible());
     EXPECT_TRUE(tab().TreeView3->isVisible());
 }
 
@@ -281,7 +281,7 @@ TEST_F(MediaTabTest, AlbumPhotoShowCyclesThroughThePicturesBesideTheMusic)
     Orvane1->setActiveTab(MainTab::MultiMedia);
     ASSERT_EQ(tab().CMBALBUMS->count(), 2);
     ASSERT_GT(tab().ListBox12->count(), 0);
-    EXPECT_EQ(Orvane1->Timer2->interval(), 7000) << "5 seconds chosen at start-up";
+    EXPECT_EQ(Orvane1->Media->Timer2->interval(), 7000) << "5 seconds chosen at start-up";
 
     // The checks, each with its message.
     tab().ShowAlbumBtnClick();
@@ -303,12 +303,12 @@ TEST_F(MediaTabTest, AlbumPhotoShowCyclesThroughThePicturesBesideTheMusic)
     tab().ListBox12->setCurrentRow(1);
     const QString transition = tab().ListBox12->item(1)->text();
     tab().ShowAlbumBtnClick();
-    EXPECT_TRUE(Orvane1->Timer2->isActive());
-    Orvane1->Timer2->stop();
+    EXPECT_TRUE(Orvane1->Media->Timer2->isActive());
+    Orvane1->Media->Timer2->stop();
     EXPECT_EQ(tab().CURR_ALBUM, "Trip");
     EXPECT_EQ(tab().CURRTRAN, transition);
     EXPECT_EQ(tab().CURRTIME2, 3);
-    EXPECT_EQ(Orvane1->Timer2->interval(), 5000);
+    EXPECT_EQ(Orvane1->Media->Timer2->interval(), 5000);
     EXPECT_TRUE(tab().PLAY_MLIST_FLG);
     EXPECT_EQ(playing(), "four.wav");
     EXPECT_TRUE(tab().Image11->isVisible());
@@ -358,7 +358,7 @@ TEST_F(MediaTabTest, FavoriteSaveAndDeleteWorkOnTheSelectedList)
     start();
     makeList(" V", "Films", {tabMedia("clip.mp4")});
     Orvane1->setActiveTab(MainTab::MultiMedia);
-    EXPECT_EQ(Orvane1->SaveBtn->toolTip(), "Save current Multimedia File to Media Organizer");
+    EXPECT_EQ(mainControl("SaveBtn")->toolTip(), "Save current Multimedia File to Media Organizer");
 
     // Nothing playing: nothing to add.
     tab().favorite();
@@ -503,7 +503,7 @@ TEST_F(MediaTabTest, ACapturedFrameIsANewPictureAndNeverReplacesTheOpenPhoto)
     EXPECT_FALSE(Orvane1->statusText().contains("photo.jpg")) << Orvane1->statusText().toStdString();
     EXPECT_FALSE(Orvane1->windowTitle().contains("photo.jpg")) << Orvane1->windowTitle().toStdString();
     // Nothing to add to an album before it has a file.
-    Orvane1->FavoriteBtn->click();
+    mainControl("FavoriteBtn")->click();
     EXPECT_EQ(messages().last(), "Open or save a picture before adding it to a photo album.");
 
     // Flip, then close and answer OK to the save offer: the save dialog asks
@@ -539,7 +539,7 @@ TEST_F(MediaTabTest, ACapturedFrameSavedUnderANameBecomesThatFile)
     answer.accepted = true;
     answer.files = {named};
     dialogs->saveAnswers.push_back(answer);
-    Orvane1->SaveBtn->click();
+    mainControl("SaveBtn")->click();
     ASSERT_TRUE(QFileInfo::exists(named));
     EXPECT_EQ(QImage(named).convertToFormat(QImage::Format_RGB32), flipped.convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(QImage(photo).size(), QSize(400, 300));

@@ -281,13 +281,13 @@ TEST_F(OrganizeTabTest, EditTabFavoriteAddsTheEditedPictureToTheCurrentAlbum)
     const QString a = writePicture(rootFile("best.png"));
     Orvane1->setActiveTab(MainTab::Edit);
     Orvane1->Editor->open({a}, 0);
-    Orvane1->FavoriteBtn->click();
+    mainControl("FavoriteBtn")->click();
     EXPECT_EQ(records(albumPicturesFilter("Best")), 1);
     EXPECT_EQ(rootKeys(), QStringList({"Best", "  " + a}));
 
     // No picture open: a word instead of an entry without a file.
     Orvane1->CURRENT_PHOTOPATH.clear();
-    Orvane1->FavoriteBtn->click();
+    mainControl("FavoriteBtn")->click();
     EXPECT_EQ(warnings().last(), QString("Open or save a picture before adding it to a photo album."));
     EXPECT_EQ(records(albumPicturesFilter("Best")), 1);
 }
@@ -401,7 +401,7 @@ TEST_F(OrganizeTabTest, AlbumButtonChoosesTheCurrentAlbumInTheSelectWindow)
     EXPECT_EQ(org().ListBox5->count(), 0);
 
     // Closed by its close box: nothing changes.
-    Orvane1->FavoriteBtn->click();
+    mainControl("FavoriteBtn")->click();
     EXPECT_EQ(Orvane1->FRMSAVE_FLG, QString("OO"));
     EXPECT_EQ(Orvane1->CURR_PHOTOALBUM, QString("First"));
 
@@ -413,7 +413,7 @@ TEST_F(OrganizeTabTest, AlbumButtonChoosesTheCurrentAlbumInTheSelectWindow)
                 select.ListBox1->setCurrentRow(i);
         select.OKBtn->click();
     });
-    Orvane1->FavoriteBtn->click();
+    mainControl("FavoriteBtn")->click();
     EXPECT_EQ(Orvane1->CURR_PHOTOALBUM, QString("Second"));
     EXPECT_EQ(Orvane1->statusText(), QString("Second"));
     EXPECT_EQ(pictureList(), QStringList({a}));
@@ -475,7 +475,7 @@ protected:
             select.OKBtn->click();
         });
         Orvane1->setActiveTab(MainTab::Organize);
-        Orvane1->FavoriteBtn->click();
+        mainControl("FavoriteBtn")->click();
     }
     QModelIndex entryOf(const QString &album, const QString &path)
     {
@@ -516,7 +516,7 @@ TEST_F(TwoAlbumsTest, TheChosenAlbumStaysCurrentWhileTheUserAddsAgainWithoutChoo
     Orvane1->setActiveTab(MainTab::Edit);
     for (const QString &picture : {c, d}) {
         Orvane1->Editor->open({picture}, 1);
-        Orvane1->FavoriteBtn->click();
+        mainControl("FavoriteBtn")->click();
         EXPECT_EQ(Orvane1->statusText(), picture + " added to Zeta");
     }
     EXPECT_EQ(records(albumPicturesFilter("Zeta")), 4);

@@ -81,7 +81,7 @@ protected:
     {
         settings.show = show;
         closedAt = -1;
-        player = std::make_unique<TSLSRun2>(settings, store);
+        player = std::make_unique<TSLSRun2>(settings, store, &Orvane1->SlideShows->SLIDESHOW2_FLG);
         player->setClock(manual);
         player->setAudio(audio);
         startedAt = manual->t;
@@ -414,20 +414,20 @@ TEST_F(Player3DWindowTest, RunShowFromTheTabPlaysModallyOnceAtATime)
     bool seen = false;
     dialogs->modalActions.push_back([&seen](QDialog &w) {
         seen = true;
-        EXPECT_EQ(SLSRun2, &w);
+        EXPECT_EQ(findWindow<TSLSRun2>(), &w);
         EXPECT_TRUE(Orvane1->SlideShows->SLIDESHOW2_FLG);
-        EXPECT_EQ(SLSRun2->object(), ShowObject::Sphere);
+        EXPECT_EQ(findWindow<TSLSRun2>()->object(), ShowObject::Sphere);
         QTest::keyClick(&w, Qt::Key_Escape);
         EXPECT_FALSE(w.isVisible());
     });
-    TSLSRun2::Run(s, store);
+    TSLSRun2::Run(s, store, Orvane1->SlideShows->SLIDESHOW2_FLG);
     EXPECT_TRUE(seen);
     EXPECT_EQ(dialogs->count("modal"), 1);
     EXPECT_FALSE(Orvane1->SlideShows->SLIDESHOW2_FLG);
-    EXPECT_EQ(SLSRun2, nullptr) << "the window is released on close";
+    EXPECT_EQ(findWindow<TSLSRun2>(), nullptr) << "the window is released on close";
 
     Orvane1->SlideShows->SLIDESHOW2_FLG = true; // a 3D player is open
-    TSLSRun2::Run(s, store);
+    TSLSRun2::Run(s, store, Orvane1->SlideShows->SLIDESHOW2_FLG);
     EXPECT_EQ(dialogs->count("modal"), 1);
     Orvane1->SlideShows->SLIDESHOW2_FLG = false;
 

@@ -5,6 +5,7 @@
 #include "QtPrinters.h"
 #include "app/ScriptedServices.h"
 #include "app/Startup.h"
+#include "core/TOrvane1.h"
 // The main window's tab areas, which tests reach as Orvane1->Editor, ...
 #include "browse/ThumbsArea.h"
 #include "edit/EditArea.h"
@@ -15,9 +16,12 @@
 #include "slideshow/SlideShowArea.h"
 #include "models/Models.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QToolButton>
+
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -57,6 +61,38 @@ private:
     QByteArray m_previousHome, m_previousConfig;
     Windows m_windows;
 };
+
+// The program's window of class T that exists now (shown or hidden), or
+// nullptr: the windows are owned by whoever made them (the start-up, an area,
+// the main window), and a test finds them as the user would, among the
+// application's windows.
+template <class T>
+T *findWindow()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *window = qobject_cast<T *>(w))
+            return window;
+    return nullptr;
+}
+
+// A control of the main window by its design name: its toolbar and the
+// toolbar's buttons, the tabs, the status bar and what it holds, the clock's
+// timer. The window keeps them to itself (the areas ask it through methods);
+// a test reads them as the user sees them.
+template <class T = QToolButton>
+T *mainControl(const char *name)
+{
+    if (!Orvane1)
+        return nullptr;
+    const QString wanted = QString::fromLatin1(name);
+    if (auto *control = Orvane1->findChild<T *>(wanted, Qt::FindDirectChildrenOnly))
+        return control;
+    for (const char *bar : {"ToolBar1", "StatusBar1"})
+        if (auto *holder = Orvane1->findChild<QWidget *>(QString::fromLatin1(bar), Qt::FindDirectChildrenOnly))
+            if (auto *control = holder->findChild<T *>(wanted))
+                return control;
+    return nullptr;
+}
 
 // Writes a small picture file (format by extension) and returns its path.
 QString writePicture(const QString &path, int width = 40, int height = 30, QRgb colour = 0xFF3366CC);
