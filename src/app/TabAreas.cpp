@@ -19,6 +19,9 @@
 #include <QFileInfo>
 #include <QImage>
 
+#include <exception>
+#include <functional>
+
 namespace orvane {
 
 namespace {
@@ -90,6 +93,31 @@ void tellOpenProblem(const QString &path, const organizer::OrganizerStore::OpenR
                          .arg(QFileInfo(path).fileName(), opened.error, kept));
 }
 
+void tellShowsProblem(const models::ShowsModel::OpenResult &opened)
+{
+    if (opened.errors.isEmpty())
+        return;
+    QStringList kept;
+    for (const QString &aside : opened.setAside)
+        kept << QFileInfo(aside).fileName();
+    services().dialogs->warning(
+        "Slide Shows", QStringLiteral("These slide show files could not be read: %1. %2 New, empty tables were started.")
+                           .arg(opened.errors.join("; "),
+                                kept.isEmpty() ? QStringLiteral("They are left as they are and not written over.")
+                                               : QStringLiteral("They were kept as %1.").arg(kept.join(", "))));
+}
+
+// The slide show tables, opened once for every tab; what opening them found
+// wrong, said once.
+void openShows(const TOrvane1 &w, models::ShowsModel &shows)
+{
+    const OrvaneState &s = w;
+    const models::ShowsModel::OpenResult opened =
+        shows.open(s.ROOTPATH + s.FILE_DELIM + "SlideShow", s.CURRENT_SLIDESHOWFILE, s.CURRENT_SLIDESHOWAUDFILE,
+                   s.CURRENT_SLIDESHOWHDRFILE);
+    tellShowsProblem(opened);
+}
+
 } // namespace
 
 void MakeTabAreas(TOrvane1 &window, models::Models &models)
@@ -137,11 +165,31 @@ void MakeTabAreas(TOrvane1 &window, models::Models &models)
         m->albums.setIconTest([types](const QString &path) { return types.ExtInFilter(UpperFileExt(path).trimmed()); });
         const QString path = albumsPath(*w);
         tellOpenProblem(path, m->albums.open(path));
+        openShows(*w, m->shows);
     };
-    window.Upcalls.closeStores = [m] { m->albums.close(); };
-    window.Upcalls.tablesReplacing = [m](const QStringList &files) { m->albums.tablesReplacing(files); };
+    window.Upcalls.closeStores = [m] {
+        // Each store is closed even when another could not be written; the
+        // first trouble is said.
+        std::exception_ptr trouble;
+        for (const std::function<void()> &close : {std::function<void()>([m] { m->shows.close(); }),
+                                                   std::function<void()>([m] { m->albums.close(); })}) {
+            try {
+                close();
+            } catch (...) {
+                if (!trouble)
+                    trouble = std::current_exception();
+            }
+        }
+        if (trouble)
+            std::rethrow_exception(trouble);
+    };
+    window.Upcalls.tablesReplacing = [m](const QStringList &files) {
+        m->albums.tablesReplacing(files);
+        m->shows.tablesReplacing(files);
+    };
     window.Upcalls.tablesReplaced = [w, m](const QStringList &files) {
         tellOpenProblem(albumsPath(*w), m->albums.tablesReplaced(files));
+        tellShowsProblem(m->shows.tablesReplaced(files));
     };
 }
 

@@ -4,11 +4,13 @@
 // opens the stores, binds the doors, and hands it to every area it builds.
 #include "models/AlbumsModel.h"
 #include "models/Doors.h"
+#include "models/ShowsModel.h"
 
 namespace orvane::models {
 
 struct Models {
     AlbumsModel albums;
+    ShowsModel shows;
     doors::Doors doors;
 };
 
