@@ -118,6 +118,32 @@ void openShows(const TOrvane1 &w, models::ShowsModel &shows)
     tellShowsProblem(opened);
 }
 
+// The mail accounts, read once for every tab; what reading them found wrong,
+// said once.
+void tellAccountsProblem(const QString &path, const mail::MailAccountOpen &opened)
+{
+    if (opened.error.isEmpty())
+        return;
+    const QString kept = opened.setAsideAs.isEmpty()
+        ? QStringLiteral("It could not be moved aside and is left as it is.")
+        : QStringLiteral("It was kept as \"%1\".").arg(QFileInfo(opened.setAsideAs).fileName());
+    services().dialogs->warning(
+        QStringLiteral("EMail"), QStringLiteral("The mail account file \"%1\" could not be read (%2). %3 The accounts "
+                                                "start empty.")
+                                     .arg(QFileInfo(path).fileName(), opened.error, kept));
+}
+
+void openAccounts(const TOrvane1 &w, models::AccountsModel &accounts)
+{
+    const QString path = w.path(mail::kMailAccountFile);
+    try {
+        tellAccountsProblem(path, accounts.open(path));
+    } catch (const table::TableError &e) {
+        services().dialogs->warning(QStringLiteral("EMail"),
+                                    QStringLiteral("The mail accounts cannot be read: %1").arg(e.message()));
+    }
+}
+
 } // namespace
 
 void MakeTabAreas(TOrvane1 &window, models::Models &models)
@@ -166,12 +192,14 @@ void MakeTabAreas(TOrvane1 &window, models::Models &models)
         const QString path = albumsPath(*w);
         tellOpenProblem(path, m->albums.open(path));
         openShows(*w, m->shows);
+        openAccounts(*w, m->accounts);
     };
     window.Upcalls.closeStores = [m] {
         // Each store is closed even when another could not be written; the
         // first trouble is said.
         std::exception_ptr trouble;
         for (const std::function<void()> &close : {std::function<void()>([m] { m->shows.close(); }),
+                                                   std::function<void()>([m] { m->accounts.close(); }),
                                                    std::function<void()>([m] { m->albums.close(); })}) {
             try {
                 close();
@@ -186,10 +214,12 @@ void MakeTabAreas(TOrvane1 &window, models::Models &models)
     window.Upcalls.tablesReplacing = [m](const QStringList &files) {
         m->albums.tablesReplacing(files);
         m->shows.tablesReplacing(files);
+        m->accounts.tablesReplacing(files);
     };
     window.Upcalls.tablesReplaced = [w, m](const QStringList &files) {
         tellOpenProblem(albumsPath(*w), m->albums.tablesReplaced(files));
         tellShowsProblem(m->shows.tablesReplaced(files));
+        tellAccountsProblem(w->path(mail::kMailAccountFile), m->accounts.tablesReplaced(files));
     };
 }
 

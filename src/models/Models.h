@@ -2,6 +2,7 @@
 // What the tab areas share below themselves: the models they watch and the
 // doors to each other's actions. The composition root (app/) makes one set,
 // opens the stores, binds the doors, and hands it to every area it builds.
+#include "models/AccountsModel.h"
 #include "models/AlbumsModel.h"
 #include "models/Doors.h"
 #include "models/ShowsModel.h"
@@ -11,6 +12,7 @@ namespace orvane::models {
 struct Models {
     AlbumsModel albums;
     ShowsModel shows;
+    AccountsModel accounts;
     doors::Doors doors;
 };
 
