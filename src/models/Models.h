@@ -5,6 +5,7 @@
 #include "models/AccountsModel.h"
 #include "models/AlbumsModel.h"
 #include "models/Doors.h"
+#include "models/PictureModel.h"
 #include "models/ShowsModel.h"
 
 namespace orvane::models {
@@ -13,6 +14,7 @@ struct Models {
     AlbumsModel albums;
     ShowsModel shows;
     AccountsModel accounts;
+    PictureModel picture;
     doors::Doors doors;
 };
 
