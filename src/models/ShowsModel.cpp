@@ -84,6 +84,13 @@ void ShowsModel::close()
     if (!m_open)
         return;
     m_open = false;
+    // A table started empty writes its file at the close; a file another
+    // program made there meanwhile is left as it is.
+    for (int i = 0; i < 3; ++i) {
+        ClientDataSet &t = tableAt(i);
+        if (!m_known[i] && !t.FileName().isEmpty() && QFileInfo::exists(t.FileName()))
+            t.setFileName(QString());
+    }
     m_store.close();
 }
 

@@ -228,6 +228,28 @@ TEST_F(ShowsModelTest, AWriteNeverReplacesAFileItDidNotRead)
     }
 }
 
+TEST_F(ShowsModelTest, ClosingNeverWritesOverTablesAnotherProgramMadeMeanwhile)
+{
+    // No slide show files at the start: the tables start empty in memory and
+    // are written at the close, unless another program made them since.
+    QTemporaryDir folder;
+    ShowsModel shows;
+    shows.open(folder.path(), kPictures, kAudio, kHeaders);
+    otherWriter(
+        [](SlideShowStore &s) {
+            s.saveHeader("Theirs", {});
+            s.addFile("Theirs", "/p/theirs.jpg", " 5", "", "3");
+            s.addFile("Theirs", "/m/theirs.mp3", "", "", "3");
+        },
+        folder.path());
+    shows.close();
+    SlideShowStore reader;
+    reader.open(folder.path(), kPictures, kAudio, kHeaders);
+    EXPECT_EQ(reader.showNames(), QStringList({"Theirs"}));
+    EXPECT_EQ(reader.picturesOf("Theirs").size(), 1);
+    EXPECT_EQ(reader.audioOf("Theirs").size(), 1);
+}
+
 TEST_F(ShowsModelTest, ARestoreClosesTheTablesAndReadsTheRestoredFiles)
 {
     const QDir d(dir.path());
