@@ -19,6 +19,9 @@
 #include <QFileInfo>
 #include <QImage>
 
+#include <exception>
+#include <functional>
+
 namespace orvane {
 
 namespace {
@@ -95,6 +98,57 @@ void tellOpenProblem(const QString &path, const organizer::OrganizerStore::OpenR
                          .arg(QFileInfo(path).fileName(), opened.error, kept));
 }
 
+void tellShowsProblem(const models::ShowsModel::OpenResult &opened)
+{
+    if (opened.errors.isEmpty())
+        return;
+    QStringList kept;
+    for (const QString &aside : opened.setAside)
+        kept << QFileInfo(aside).fileName();
+    services().dialogs->warning(
+        "Slide Shows", QStringLiteral("These slide show files could not be read: %1. %2 New, empty tables were started.")
+                           .arg(opened.errors.join("; "),
+                                kept.isEmpty() ? QStringLiteral("They are left as they are and not written over.")
+                                               : QStringLiteral("They were kept as %1.").arg(kept.join(", "))));
+}
+
+// The slide show tables, opened once for every tab; what opening them found
+// wrong, said once.
+void openShows(const TOrvane1 &w, models::ShowsModel &shows)
+{
+    const OrvaneState &s = w;
+    const models::ShowsModel::OpenResult opened =
+        shows.open(s.ROOTPATH + s.FILE_DELIM + "SlideShow", s.CURRENT_SLIDESHOWFILE, s.CURRENT_SLIDESHOWAUDFILE,
+                   s.CURRENT_SLIDESHOWHDRFILE);
+    tellShowsProblem(opened);
+}
+
+// The mail accounts, read once for every tab; what reading them found wrong,
+// said once.
+void tellAccountsProblem(const QString &path, const mail::MailAccountOpen &opened)
+{
+    if (opened.error.isEmpty())
+        return;
+    const QString kept = opened.setAsideAs.isEmpty()
+        ? QStringLiteral("It could not be moved aside and is left as it is.")
+        : QStringLiteral("It was kept as \"%1\".").arg(QFileInfo(opened.setAsideAs).fileName());
+    services().dialogs->warning(
+        QStringLiteral("EMail"), QStringLiteral("The mail account file \"%1\" could not be read (%2). %3 The accounts "
+                                                "start empty.")
+                                     .arg(QFileInfo(path).fileName(), opened.error, kept));
+}
+
+void openAccounts(const TOrvane1 &w, models::AccountsModel &accounts)
+{
+    const QString path = w.path(mail::kMailAccountFile);
+    try {
+        tellAccountsProblem(path, accounts.open(path));
+    } catch (const table::TableError &e) {
+        services().dialogs->warning(QStringLiteral("EMail"),
+                                    QStringLiteral("The mail accounts cannot be read: %1").arg(e.message()));
+    }
+}
+
 } // namespace
 
 void MakeTabAreas(TOrvane1 &window, models::Models &models)
@@ -146,11 +200,35 @@ void MakeTabAreas(TOrvane1 &window, models::Models &models)
         m->albums.openInBackground(path, [path](const organizer::OrganizerStore::OpenResult &opened) {
             tellOpenProblem(path, opened);
         });
+        openShows(*w, m->shows);
+        openAccounts(*w, m->accounts);
     };
-    window.Upcalls.closeStores = [m] { m->albums.close(); };
-    window.Upcalls.tablesReplacing = [m](const QStringList &files) { m->albums.tablesReplacing(files); };
+    window.Upcalls.closeStores = [m] {
+        // Each store is closed even when another could not be written; the
+        // first trouble is said.
+        std::exception_ptr trouble;
+        for (const std::function<void()> &close : {std::function<void()>([m] { m->shows.close(); }),
+                                                   std::function<void()>([m] { m->accounts.close(); }),
+                                                   std::function<void()>([m] { m->albums.close(); })}) {
+            try {
+                close();
+            } catch (...) {
+                if (!trouble)
+                    trouble = std::current_exception();
+            }
+        }
+        if (trouble)
+            std::rethrow_exception(trouble);
+    };
+    window.Upcalls.tablesReplacing = [m](const QStringList &files) {
+        m->albums.tablesReplacing(files);
+        m->shows.tablesReplacing(files);
+        m->accounts.tablesReplacing(files);
+    };
     window.Upcalls.tablesReplaced = [w, m](const QStringList &files) {
         tellOpenProblem(albumsPath(*w), m->albums.tablesReplaced(files));
+        tellShowsProblem(m->shows.tablesReplaced(files));
+        tellAccountsProblem(w->path(mail::kMailAccountFile), m->accounts.tablesReplaced(files));
     };
 }
 

@@ -462,6 +462,10 @@ void ThumbsArea::started()
     // The albums the album view offers follow the albums model.
     connect(&M.albums, &orvane::models::AlbumsModel::listsChanged, this,
             [this] { setAlbumChoices(M.albums.albumNames()); });
+    // And the slide shows its show view offers follow the shows model.
+    setSlideShowChoices(M.shows.showNames());
+    connect(&M.shows, &orvane::models::ShowsModel::showsChanged, this,
+            [this] { setSlideShowChoices(M.shows.showNames()); });
     try {
         LoadThumbNails();
     } catch (...) {

@@ -28,7 +28,6 @@ public:
     // The thumbnails door: files listed, a picture added, the shows offered.
     void listFiles(const QStringList &paths, const QString &title) override { ListThumbnailFiles(paths, title); }
     void addPicture(const QImage &picture, const QString &name) override { AddThumbNailBitmap(picture, name); }
-    void setShowChoices(const QStringList &names) override { setSlideShowChoices(names); }
     orvane::models::Models &M;
 
     void connectAreas() override;

@@ -304,8 +304,7 @@ void CloudArea::fillChoices()
     CMBSLS2->clear();
     try {
         CMBALBUMS2->addItems(M.albums.albumNames());
-        if (M.doors.shows)
-            CMBSLS2->addItems(M.doors.shows->showNames());
+        CMBSLS2->addItems(M.shows.showNames());
     } catch (const std::exception &) {
         // The lists stay empty; the tables' own tabs report their trouble.
     }

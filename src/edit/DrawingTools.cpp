@@ -508,5 +508,6 @@ void DrawingTools::Image1MouseUp(Qt::MouseButton, float X, float Y)
         FRSTRECT_FLG = FRSTRNDRECT_FLG = FRSTELLIPSE_FLG = false;
     A.Undo->SaveUndoSnapshot(unchangedKey, changed);
     W.NEEDSAVE_FLG = true;
+    A.M.picture.setChanged();
 }
 

@@ -375,6 +375,7 @@ void EditArea::LoadPicture()
     const int delim = W.InStrRev(W.CURRENT_PATH, W.FILE_DELIM2);
     W.PICTFILENAME = delim > 0 ? W.CURRENT_PATH.mid(delim) : W.CURRENT_PATH;
     W.LASTPICTURE = W.CURRENT_PHOTOPATH = W.CURRENT_PATH;
+    M.picture.setOpened(W.CURRENT_PHOTOPATH);
     if (W.activeTab() == orvane::MainTab::Edit)
         W.setCaption(W.CURRENT_PHOTOPATH);
     // 5. Each picture starts a history of its own: Undo never brings back
@@ -431,6 +432,8 @@ void EditArea::OpenCapturedPicture(const QImage &frame)
     W.PICTFILENAME = QStringLiteral("Captured Picture");
     // Not in any file yet: closing, or opening another picture, offers to save it.
     W.NEEDSAVE_FLG = true;
+    M.picture.setOpened(QString());
+    M.picture.setChanged();
     abandonAdjustment();
     Draw->ResetDrawModes();
     Undo->StartHistory();
@@ -674,6 +677,7 @@ void EditArea::Image1FileDropped(const QString &path)
     Image2->setBitmap(picture);
     Image3->setBitmap(picture);
     W.NEEDSAVE_FLG = true;
+    M.picture.setChanged();
     Undo->SaveUndoSnapshot();
     ZoomToFit = true;
     PictureChanged();
@@ -697,7 +701,7 @@ void EditArea::sendToPeer()
     picture.picture = workingPicture();
     picture.file = UnnamedPicture ? QString() : W.CURRENT_PHOTOPATH;
     picture.turn = Turns.of(picture.file, picture.picture);
-    picture.edited = W.NEEDSAVE_FLG;
+    picture.edited = M.picture.isChanged();
     picture.name = W.PICTFILENAME;
     M.doors.peers->sendPicture(picture);
 }

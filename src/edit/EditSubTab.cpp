@@ -185,8 +185,10 @@ void EditSubTab::TrackBar1Change()
     // A turned picture differs from its file: closing it or opening another
     // one asks whether to save it. Back at a whole turn it is the opened
     // picture again, which adds nothing to save (earlier edits keep the mark).
-    if (angle % 360 != 0)
+    if (angle % 360 != 0) {
         W.NEEDSAVE_FLG = true;
+        A.M.picture.setChanged();
+    }
 }
 
 // ---------------------------------------------------------------- resizing
@@ -247,6 +249,7 @@ void EditSubTab::ResizePicture()
     A.WorkingPictureJobs->drop();
     A.Image1->setBitmap(scaled);
     W.NEEDSAVE_FLG = true;
+    A.M.picture.setChanged();
 }
 
 // With the aspect lock on, the other size field follows the typed one. The
@@ -305,6 +308,7 @@ void EditSubTab::FlipBtnClick()
                    A.Image1->Bitmap());
     // A mirrored picture differs from its file: the save question comes.
     W.NEEDSAVE_FLG = true;
+    A.M.picture.setChanged();
     A.Image6->setBitmap(A.Image1->Bitmap());
     A.Undo->SaveUndoSnapshot();
 }

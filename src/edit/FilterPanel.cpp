@@ -283,6 +283,7 @@ void FilterPanel::RunFilter()
     A.Image1->setBitmap(EditFilter->output());
     QApplication::restoreOverrideCursor();
     W.NEEDSAVE_FLG = true;
+    A.M.picture.setChanged();
 }
 
 void FilterPanel::runFilterInBackground()
@@ -296,7 +297,11 @@ void FilterPanel::runFilterInBackground()
     if (!copy)
         return;
     TOrvane1 &w = W;
-    A.WorkingPictureJobs->schedule([copy] { return copy->output(); }, [&w] { w.NEEDSAVE_FLG = true; });
+    orvane::models::PictureModel &picture = A.M.picture;
+    A.WorkingPictureJobs->schedule([copy] { return copy->output(); }, [&w, &picture] {
+        w.NEEDSAVE_FLG = true;
+        picture.setChanged();
+    });
 }
 
 QString FilterPanel::parameterAt(int tag) const

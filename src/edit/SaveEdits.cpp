@@ -62,6 +62,7 @@ void EditArea::ChkSaveEdits()
         }
     }
     W.NEEDSAVE_FLG = false;
+    M.picture.setChanged(false);
 }
 
 void EditArea::save()
@@ -113,6 +114,7 @@ void EditArea::SavedAs(const QString &file, const orvane::SavedPicture &saved)
     const int delim = W.InStrRev(file, W.FILE_DELIM2);
     W.PICTFILENAME = delim > 0 ? file.mid(delim) : file;
     W.NEEDSAVE_FLG = false;
+    M.picture.setSaved(file);
     if (saved.trimmed)
         Turns.forget(); // the file lost its edge: it is not the picture shown
     else

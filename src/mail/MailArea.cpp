@@ -253,7 +253,13 @@ void MailArea::build()
 
 // ---- area hooks ----
 
-void MailArea::created() { OpenEMailAccounts(); }
+void MailArea::created()
+{
+    OpenEMailAccounts();
+    // Accounts saved by the setup window or changed by another program
+    // refill the list; the account in use stays as it is.
+    connect(&M.accounts, &orvane::models::AccountsModel::accountsChanged, this, &MailArea::SetEMAccounts);
+}
 
 void MailArea::started() { SetMailGridColumns(); }
 
@@ -319,76 +325,26 @@ void MailArea::LayoutMailPanel()
 
 void MailArea::OpenEMailAccounts()
 {
-    const QString path = W.path(kMailAccountFile);
-    try {
-        if (!QFileInfo::exists(path)) {
-            // Nothing to read: an empty table in memory (the setup window
-            // writes the file when it is first shown).
-            if (ClientDataSet4.Active())
-                ClientDataSet4.Close();
-            ClientDataSet4.setFileName(QString());
-            ClientDataSet4.setFieldDefs(mailAccountFieldDefs(25));
-            ClientDataSet4.CreateDataSet();
-        } else {
-            const MailAccountOpen opened = OpenMailAccountTable(ClientDataSet4, path, 25);
-            if (!opened.error.isEmpty()) {
-                const QString kept =
-                    opened.setAsideAs.isEmpty()
-                        ? QStringLiteral("It could not be moved aside and is left as it is.")
-                        : QStringLiteral("It was kept as \"%1\".").arg(QFileInfo(opened.setAsideAs).fileName());
-                orvane::services().dialogs->warning(
-                    QStringLiteral("EMail"),
-                    QStringLiteral("The mail account file \"%1\" could not be read (%2). %3 The accounts start empty.")
-                        .arg(QFileInfo(path).fileName(), opened.error, kept));
-            }
-        }
-    } catch (const TableError &e) {
-        orvane::services().dialogs->warning(QStringLiteral("EMail"),
-                                            QStringLiteral("The mail accounts cannot be read: %1").arg(e.message()));
-        return;
-    }
-    // This copy only reads: it never writes over what the setup window saved.
-    ClientDataSet4.setFileName(QString());
-    if (ClientDataSet4.RecordCount() > 0) {
-        SetEMAccounts();
-        ClientDataSet4.First();
-        LoadEMailAccount();
-    }
-}
-
-void MailArea::ReloadEMailAccounts()
-{
-    const QString path = W.path(kMailAccountFile);
-    if (!QFileInfo::exists(path))
-        return;
-    try {
-        if (ClientDataSet4.Active())
-            ClientDataSet4.Close();
-        ClientDataSet4.setFileName(path);
-        ClientDataSet4.Open();
-    } catch (const TableError &e) {
-        W.setStatus(QStringLiteral("The mail accounts cannot be read: %1").arg(e.message()));
-    }
-    ClientDataSet4.setFileName(QString());
+    // The accounts are read before the areas start (the accounts model); the
+    // first of them is the account in use, as at start-up.
     SetEMAccounts();
+    LoadEMailAccount();
 }
 
 void MailArea::SetEMAccounts()
 {
     CMBEMACCNT->clear();
-    if (!ClientDataSet4.Active())
-        return;
-    CMBEMACCNT->addItems(MailAccountNames(ClientDataSet4));
+    CMBEMACCNT->addItems(M.accounts.names());
     CMBEMACCNT->setCurrentIndex(-1);
 }
 
-void MailArea::LoadEMailAccount()
+void MailArea::LoadEMailAccount(const QString &name)
 {
-    if (!ClientDataSet4.Active() || ClientDataSet4.RecordCount() == 0)
+    const std::optional<orvane::models::AccountsModel::Account> account = M.accounts.account(name);
+    if (!account)
         return;
-    MailAccountValues v = ReadMailAccount(ClientDataSet4);
-    ReadKeyringPasswords(orvane::services().secrets.get(), W.ROOTPATH,
-                         ClientDataSet4.Value(macAccountName).toString(), v);
+    MailAccountValues v = account->values;
+    ReadKeyringPasswords(orvane::services().secrets.get(), W.ROOTPATH, account->name, v);
     SMTP_AUTHTYPE = v.smtpAuthType;
     POP_SERVER = v.popServer;
     POP_PORT = v.popPort;
@@ -413,10 +369,9 @@ orvane::Secrets *MailArea::PasswordKeyring(const OrvaneState &s)
 
 void MailArea::CMBEMACCNTChange()
 {
-    if (CMBEMACCNT->currentIndex() < 0 || !ClientDataSet4.Active())
+    if (CMBEMACCNT->currentIndex() < 0 || CMBEMACCNT->currentText().isEmpty())
         return;
-    if (ClientDataSet4.Locate("AccountName", {CMBEMACCNT->currentText()}))
-        LoadEMailAccount();
+    LoadEMailAccount(CMBEMACCNT->currentText());
 }
 
 void MailArea::MSetUpBtnClick()
@@ -475,8 +430,8 @@ void MailArea::tablesReplaced(const QStringList &files)
 {
     if (SetupWindow)
         SetupWindow->TablesReplaced(files);
-    // The restored accounts replace the list, and the first of them is the
-    // account in use, as at start-up.
+    // The restored accounts (read again by the model) replace the list, and
+    // the first of them is the account in use, as at start-up.
     if (files.contains(W.path(kMailAccountFile)))
         OpenEMailAccounts();
 }

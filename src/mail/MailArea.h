@@ -51,19 +51,17 @@ public:
     void relayout(int windowWidth) override;
     void styleChanged(orvane::AlphaColor textColour) override;
 
-    // ---- Accounts (the main window's read-only copy of "EMailCfg.cds") ----
+    // ---- Accounts (read from the accounts model, M.accounts) ----
+    // The account list, and its first account as the account in use.
     void OpenEMailAccounts();
     void SetEMAccounts();
-    void LoadEMailAccount();
+    // The account of that name (the first one: empty) becomes the account in use.
+    void LoadEMailAccount(const QString &name = QString());
     // The keyring that takes typed mail passwords, or none when the user
     // keeps them in the account table (a setting of the options window).
     static orvane::Secrets *PasswordKeyring(const OrvaneState &s);
     void CMBEMACCNTChange();
     void MSetUpBtnClick();
-    // Reads the account file again and refills the account list (after the
-    // setup window wrote it); the account in use stays as it is.
-    void ReloadEMailAccounts();
-    orvane::table::ClientDataSet ClientDataSet4;
 
     // ---- Mail panel ----
     void MRecvBtnClick();

@@ -316,11 +316,15 @@ void MailArea::ViewBtnClick()
 
 void MailArea::SendBtnClick()
 {
-    if (W.CURRENT_PATH.trimmed().isEmpty() || !QFileInfo(W.CURRENT_PATH).isFile()) {
+    // The picture being edited, by its file: a picture without one (a
+    // captured frame not saved yet) has nothing to attach, whatever file
+    // another tab chose last.
+    const QString file = M.picture.path();
+    if (file.trimmed().isEmpty() || !QFileInfo(file).isFile()) {
         orvane::services().dialogs->warning(QStringLiteral("EMail"),
                                             QStringLiteral("Open or save a picture before sending it."));
         return;
     }
-    AttachFile(W.CURRENT_PATH);
+    AttachFile(file);
     W.setActiveTab(orvane::MainTab::CloudEMail);
 }

@@ -4,6 +4,7 @@
 #include "core/TOrvane1.h"
 #include "widgets/Controls.h"
 #include "mail/MailArea.h"
+#include "models/AccountsModel.h"
 #include "engines/mail/MailAccounts.h"
 #include "engines/mail/PasswordTables.h"
 
@@ -67,7 +68,7 @@ QString TEMailSet1::ServerListAddress()
 }
 
 TEMailSet1::TEMailSet1(TOrvane1 &window, MailArea &mail, QWidget *parent)
-    : QDialog(parent), W(window), Mail(mail)
+    : QDialog(parent), ClientDataSet4(mail.M.accounts.table()), W(window), Mail(mail), Accounts(mail.M.accounts)
 {
     setObjectName("EMailSet1");
     setWindowTitle(kTitle);
@@ -134,6 +135,9 @@ TEMailSet1::~TEMailSet1()
     // ends here.
     for (QObject *child : findChildren<QObject *>())
         QObject::disconnect(child, nullptr, this, nullptr);
+    // The model's table outlives the window: its hooks into the window go.
+    ClientDataSet4.OnNewRecord = nullptr;
+    ClientDataSet4.BeforePost = nullptr;
 }
 
 void TEMailSet1::buildPopTab()
@@ -330,9 +334,9 @@ void TEMailSet1::hideEvent(QHideEvent *event)
 void TEMailSet1::FormShow()
 {
     try {
-        if (ClientDataSet4.Active()) {
+        if (Accounts.editing()) {
             const QStringList names = PostedAccountNames();
-            ClientDataSet4.Close();
+            Accounts.endEditing();
             ForgetReplacedPasswords(names);
         }
     } catch (const TableError &) {
@@ -341,7 +345,12 @@ void TEMailSet1::FormShow()
     const QString path = W.path(kMailAccountFile);
     MailAccountOpen opened;
     try {
-        opened = OpenMailAccountTable(ClientDataSet4, path, 20);
+        // The accounts as the file holds them now (read again when another
+        // writer replaced it; written empty when there is none).
+        opened = Accounts.beginEditing();
+        if (ClientDataSet4.State() != DataSetState::Browse)
+            ClientDataSet4.Cancel();
+        ClientDataSet4.setIndexFieldNames(QString());
     } catch (const TableError &e) {
         reportTableError(QStringLiteral("The mail accounts cannot be kept in %1: %2").arg(path, e.message()));
         return;
@@ -413,12 +422,12 @@ void TEMailSet1::ShowPasswordStore()
 
 void TEMailSet1::TablesReplacing(const QStringList &files)
 {
-    if (!files.contains(W.path(kMailAccountFile)) || !ClientDataSet4.Active())
+    if (!files.contains(W.path(kMailAccountFile)) || !ClientDataSet4.Active() || !Accounts.editing())
         return;
     // What the window holds is written (the restore replaces it next);
     // an error here stops the restore before anything is replaced.
     const QStringList names = PostedAccountNames();
-    ClientDataSet4.Close();
+    Accounts.endEditing();
     ForgetReplacedPasswords(names);
     m_reopen = isVisible();
 }
@@ -433,17 +442,17 @@ void TEMailSet1::TablesReplaced(const QStringList &files)
 
 void TEMailSet1::FormClose()
 {
-    if (!ClientDataSet4.Active())
+    if (!ClientDataSet4.Active() || !Accounts.editing())
         return;
+    // What was posted and not yet written (a deletion) is written, and the
+    // mail panel's list follows the model.
     try {
         const QStringList names = PostedAccountNames();
-        ClientDataSet4.Close();
+        Accounts.endEditing();
         ForgetReplacedPasswords(names);
     } catch (const TableError &e) {
         reportTableError(e.message());
-        return;
     }
-    Mail.ReloadEMailAccounts();
 }
 
 // ---- handlers ----
@@ -597,7 +606,7 @@ void TEMailSet1::SaveBtnClick()
         m_saving = true;
         ClientDataSet4.Post();
         m_saving = false;
-        ClientDataSet4.SaveToFile();
+        Accounts.write();
         ForgetReplacedPasswords(PostedAccountNames());
     } catch (const TableError &e) {
         m_saving = false;
@@ -606,7 +615,6 @@ void TEMailSet1::SaveBtnClick()
     }
     ShowRecord();
     ShowPasswordStore();
-    Mail.ReloadEMailAccounts();
 }
 
 void TEMailSet1::DeleteBtnClick()

@@ -18,6 +18,9 @@ class QPushButton;
 class QTabWidget;
 class MailArea;
 class TOrvane1;
+namespace orvane::models {
+class AccountsModel;
+}
 
 class TEMailSet1 : public QDialog {
     Q_OBJECT
@@ -25,8 +28,9 @@ public:
     TEMailSet1(TOrvane1 &window, MailArea &mail, QWidget *parent = nullptr);
     ~TEMailSet1() override;
 
-    // The setup window's copy of the account table, ordered by name while shown.
-    orvane::table::ClientDataSet ClientDataSet4;
+    // The account table of the accounts model, which the window edits while
+    // it is shown (ordered by name then); the model writes it.
+    orvane::table::ClientDataSet &ClientDataSet4;
 
     QTabWidget *TabControl1 = nullptr;
     QWidget *TabItem1 = nullptr, *TabItem2 = nullptr; // "POP 3 Settings", "SMTP 3 Settings"
@@ -77,9 +81,9 @@ public:
     // Port 110 unchecks "Use SSL Connection", 995 checks it, others leave it.
     void SetSecureFromPort();
 
-    // Around a restore of the tables: the window lets go of its copy of the
-    // account table (writing what it holds) and, when shown, reads the
-    // restored file again, so closing it never writes the old accounts back.
+    // Around a restore of the tables: the window ends its editing (what it
+    // holds is written) and, when shown, starts again on the restored
+    // accounts, so closing it never writes the old accounts back.
     void TablesReplacing(const QStringList &files);
     void TablesReplaced(const QStringList &files);
 
@@ -90,6 +94,7 @@ protected:
 private:
     TOrvane1 &W;
     MailArea &Mail;
+    orvane::models::AccountsModel &Accounts;
     void StepAndShow(const std::function<void()> &step);
     void buildPopTab();
     void buildSmtpTab();

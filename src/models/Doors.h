@@ -16,11 +16,6 @@
 #include <functional>
 #include <optional>
 
-namespace orvane::slideshow {
-struct ShowFile;
-class SlideShowStore;
-}
-
 namespace orvane::doors {
 
 // The Edit tab.
@@ -50,8 +45,6 @@ public:
     virtual void listFiles(const QStringList &paths, const QString &title) = 0;
     // A picture without a file yet (a camera shot, a received picture).
     virtual void addPicture(const QImage &picture, const QString &name) = 0;
-    // The slide shows the view offers.
-    virtual void setShowChoices(const QStringList &names) = 0;
 };
 
 // A picture on its way to another computer: its file as it is when the
@@ -117,23 +110,15 @@ public:
     virtual int chosenKind() const = 0;
 };
 
-// The Slide Show tab's shows.
+// What the Slide Show tab does with a show (the shows themselves are read
+// and written through the shows model).
 class ShowsDoor {
 public:
     virtual ~ShowsDoor() = default;
-    virtual QStringList showNames() = 0;
-    virtual QList<slideshow::ShowFile> showPictures(const QString &show) = 0;
-    virtual QList<slideshow::ShowFile> showAudio(const QString &show) = 0;
     // The show's pictures on the Thumbnails tab.
     virtual void showThumbnails(const QString &show) = 0;
     // A picture received from a cloud service joins the show.
     virtual void addReceivedPicture(const QImage &picture, const QString &name, const QString &show) = 0;
-    // The shows' store as it stands, for a package to be packed from it.
-    virtual void readStore(const std::function<void(slideshow::SlideShowStore &)> &reader) = 0;
-    // A change of the store made outside the tab (a received show taken in):
-    // the tab's tree and choices follow (the writer may make another show
-    // current first).
-    virtual void changeStore(const std::function<void(slideshow::SlideShowStore &)> &writer) = 0;
 };
 
 struct Doors {

@@ -2,13 +2,19 @@
 // What the tab areas share below themselves: the models they watch and the
 // doors to each other's actions. The composition root (app/) makes one set,
 // opens the stores, binds the doors, and hands it to every area it builds.
+#include "models/AccountsModel.h"
 #include "models/AlbumsModel.h"
 #include "models/Doors.h"
+#include "models/PictureModel.h"
+#include "models/ShowsModel.h"
 
 namespace orvane::models {
 
 struct Models {
     AlbumsModel albums;
+    ShowsModel shows;
+    AccountsModel accounts;
+    PictureModel picture;
     doors::Doors doors;
 };
 

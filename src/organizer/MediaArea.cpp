@@ -733,7 +733,7 @@ void MediaArea::CaptureBtnClick()
     // Without unsaved edits the frame becomes the editor's picture: a new
     // picture without a file, so no later save offer writes it over the
     // picture that was open before.
-    if (!W.NEEDSAVE_FLG)
+    if (!M.picture.isChanged())
         M.doors.editor->openCapturedPicture(captured);
 }
 

@@ -266,8 +266,7 @@ void TPrntPrmpt1::FormShow()
     CMBALBUMS->clear();
     CMBALBUMS->addItems(M.albums.albumNames());
     CMBSLS->clear();
-    if (M.doors.shows)
-        CMBSLS->addItems(M.doors.shows->showNames());
+    CMBSLS->addItems(M.shows.showNames());
 
     // The picture as stored on disk, not the edited working picture.
     m_pictureError.clear();
@@ -500,12 +499,10 @@ bool TPrntPrmpt1::PrintSlideShowList(QString *title, PrintJob *print)
         return false;
     }
     QList<ShowRow> pictures, audio;
-    if (M.doors.shows) {
-        for (const auto &f : M.doors.shows->showPictures(CURRENT_SLIDESHOW))
-            pictures << ShowRow{f.path, f.effect, f.time, f.type, readableStamp(f.lastUpdated)};
-        for (const auto &f : M.doors.shows->showAudio(CURRENT_SLIDESHOW))
-            audio << ShowRow{f.path, f.effect, f.time, f.type, readableStamp(f.lastUpdated)};
-    }
+    for (const auto &f : M.shows.picturesOf(CURRENT_SLIDESHOW))
+        pictures << ShowRow{f.path, f.effect, f.time, f.type, readableStamp(f.lastUpdated)};
+    for (const auto &f : M.shows.audioOf(CURRENT_SLIDESHOW))
+        audio << ShowRow{f.path, f.effect, f.time, f.type, readableStamp(f.lastUpdated)};
     if (pictures.isEmpty() && audio.isEmpty()) {
         orvane::services().dialogs->warning(
             windowTitle(), QStringLiteral("The slide show \"%1\" has no pictures or music to print.").arg(CURRENT_SLIDESHOW));

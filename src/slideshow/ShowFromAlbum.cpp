@@ -19,12 +19,12 @@ void SlideShowArea::SSAlbumBtnClick()
     // open() names the show (a new one is made), refuses what cannot be
     // shown with a word, and adds the rest; what it added is counted here.
     auto pictures = [this] {
-        return Store.findHeader(W.CURRENT_SLIDESHOW, nullptr) ? Store.picturesOf(W.CURRENT_SLIDESHOW).size() : 0;
+        return M.shows.findHeader(W.CURRENT_SLIDESHOW, nullptr) ? M.shows.picturesOf(W.CURRENT_SLIDESHOW).size() : 0;
     };
     const QString previousShow = W.CURRENT_SLIDESHOW;
     const qsizetype before = pictures();
     open(album.present, 0);
-    if (!Store.findHeader(W.CURRENT_SLIDESHOW, nullptr))
+    if (!M.shows.findHeader(W.CURRENT_SLIDESHOW, nullptr))
         return; // no show to add to: open() said so
     const qsizetype added = pictures() - (W.CURRENT_SLIDESHOW == previousShow ? before : 0);
     W.setStatus(QStringLiteral("%1 of the album \"%2\" added to the slide show \"%3\"%4")

@@ -21,7 +21,7 @@
 
 using namespace orvane::slideshow;
 
-ShowVideoPanel::ShowVideoPanel(SlideShowStore &store, QWidget *parent) : QWidget(parent), m_store(store)
+ShowVideoPanel::ShowVideoPanel(orvane::models::ShowsModel &shows, QWidget *parent) : QWidget(parent), m_store(shows)
 {
     setObjectName("ShowVideoPanel");
     auto *layout = new QVBoxLayout(this);
@@ -171,6 +171,7 @@ void ShowVideoPanel::SSFitBtnClick()
     QList<QPair<int, qint64>> times;
     for (int i = 0; i < pictures.size(); ++i)
         times.append({pictures[i].id, fit.timesMs[i]});
+    const orvane::models::ShowsModel::Origin own(m_store, this);
     if (!m_store.setTimesMs(times)) {
         dialogs.warning("Fit to Music", "The pictures' times could not all be set.");
         return;
@@ -182,8 +183,9 @@ void ShowVideoPanel::SSFitBtnClick()
 void ShowVideoPanel::SSExportBtnClick()
 {
     orvane::video::ExportShow show;
-    if (m_show.isEmpty() || !orvane::video::loadExportShow(m_store, m_show, &show) ||
-        show.timeline.slides.isEmpty()) {
+    bool loaded = false;
+    m_store.read([&](SlideShowStore &store) { loaded = orvane::video::loadExportShow(store, m_show, &show); });
+    if (m_show.isEmpty() || !loaded || show.timeline.slides.isEmpty()) {
         orvane::services().dialogs->warning(
             "Export Video", m_show.isEmpty() ? "Choose the slide show to export first."
                                              : "The slide show \"" + m_show + "\" has no pictures to export.");
@@ -267,6 +269,7 @@ void ShowVideoPanel::CMBMOTIONChange()
     } else {
         MotionEdit->hide();
     }
+    const orvane::models::ShowsModel::Origin own(m_store, this);
     m_store.setMotion(m_pictureId, chosenMotion());
 }
 
@@ -274,6 +277,7 @@ void ShowVideoPanel::customChanged()
 {
     if (m_loading || m_pictureId <= 0 || Motion(CMBMOTION->currentData().toInt()) != Motion::Custom)
         return;
+    const orvane::models::ShowsModel::Origin own(m_store, this);
     m_store.setMotion(m_pictureId, chosenMotion());
 }
 
@@ -284,6 +288,7 @@ void ShowVideoPanel::SSMotionAllBtnClick()
     QList<QPair<int, KenBurns>> motions;
     for (const ShowFile &f : m_store.picturesOf(m_show))
         motions.append({f.id, chosenMotion()}); // Random: a seed of its own each
+    const orvane::models::ShowsModel::Origin own(m_store, this);
     if (!m_store.setMotions(motions))
         orvane::services().dialogs->warning("Ken Burns Motion", "The motion could not be given to every picture.");
 }

@@ -5,6 +5,7 @@
 // or custom with the two rectangles drawn on the picture), with a button that
 // gives every picture of the show the chosen motion.
 #include "engines/shows/SlideShowStore.h"
+#include "models/ShowsModel.h"
 
 #include <QHash>
 #include <QPair>
@@ -18,7 +19,7 @@ class MotionEditor;
 class ShowVideoPanel : public QWidget {
     Q_OBJECT
 public:
-    ShowVideoPanel(orvane::slideshow::SlideShowStore &store, QWidget *parent = nullptr);
+    ShowVideoPanel(orvane::models::ShowsModel &shows, QWidget *parent = nullptr);
 
     // The show the controls work on (empty: none), and its selected picture
     // (id 0: none selected).
@@ -53,7 +54,7 @@ private:
     void customChanged();
     qint64 audioMs(const QStringList &paths);
 
-    orvane::slideshow::SlideShowStore &m_store;
+    orvane::models::ShowsModel &m_store;
     QString m_show;
     int m_pictureId = 0;
     QString m_picturePath;

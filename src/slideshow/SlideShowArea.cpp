@@ -165,20 +165,27 @@ void SlideShowArea::build()
 void SlideShowArea::created()
 {
     FillTransitionList();
-    const OrvaneState &s = W;
-    const SlideShowStore::OpenResult opened = Store.open(W.ROOTPATH + s.FILE_DELIM + "SlideShow", s.CURRENT_SLIDESHOWFILE,
-                                                         s.CURRENT_SLIDESHOWAUDFILE, s.CURRENT_SLIDESHOWHDRFILE);
-    if (!opened.errors.isEmpty()) {
-        QStringList kept;
-        for (const QString &aside : opened.setAside)
-            kept << QFileInfo(aside).fileName();
-        orvane::services().dialogs->warning(
-            "Slide Shows",
-            QStringLiteral("These slide show files could not be read: %1. %2 New, empty tables were started.")
-                .arg(opened.errors.join("; "),
-                     kept.isEmpty() ? QStringLiteral("They are left as they are and not written over.")
-                                    : QStringLiteral("They were kept as %1.").arg(kept.join(", "))));
-    }
+    // The shows are opened before the areas start (the shows model). What
+    // this tab changes it shows at once; the changes of others (a received
+    // show, a picture from the Cloud tab, another program, a restore) it
+    // takes from the model.
+    // (A tab not built yet builds its views from the model when it is.)
+    connect(&M.shows, &orvane::models::ShowsModel::showChanged, this, [this] {
+        if (TreeView2 && !ownChange())
+            LoadSlideShowTree();
+    });
+    connect(&M.shows, &orvane::models::ShowsModel::showsChanged, this, [this] {
+        if (CMBSLS && !ownChange())
+            FillSlideShowChoices();
+    });
+    // Files read again may hold other settings for the show the controls show.
+    connect(&M.shows, &orvane::models::ShowsModel::reloadedFromOutside, this, [this] { m_settingsOf.clear(); });
+}
+
+bool SlideShowArea::ownChange() const
+{
+    const QObject *origin = M.shows.changeOrigin();
+    return origin && (origin == this || origin == VideoPanel);
 }
 
 void SlideShowArea::started()
@@ -187,13 +194,13 @@ void SlideShowArea::started()
     FillSlideShowChoices();
 }
 
-void SlideShowArea::closing()
+void SlideShowArea::tablesReplaced(const QStringList &files)
 {
-    try {
-        Store.close();
-    } catch (const std::exception &e) {
-        orvane::services().dialogs->error(QString::fromUtf8(e.what()));
-    }
+    // The restored headers may hold other settings for the show the
+    // controls show (the model has read them again and the views followed).
+    for (const QString &f : M.shows.fileNames())
+        if (files.contains(f))
+            m_settingsOf.clear();
 }
 
 void SlideShowArea::activated()
@@ -231,7 +238,7 @@ void SlideShowArea::LoadSlideShowTree()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QList<OrganizerNode> roots;
-    for (const ShowTree &t : Store.trees()) {
+    for (const ShowTree &t : M.shows.trees()) {
         OrganizerNode show = showNode(t);
         for (const ShowFile &f : t.pictures)
             show.children << fileNode(f, false);
@@ -246,7 +253,7 @@ void SlideShowArea::LoadSlideShowTree()
     if (VideoPanel) {
         // Fit to Music and Export work on the show being edited as soon as
         // it exists (made by Save or Open), not only once it is clicked.
-        const QString show = Store.findHeader(W.CURRENT_SLIDESHOW, nullptr) ? W.CURRENT_SLIDESHOW : QString();
+        const QString show = M.shows.findHeader(W.CURRENT_SLIDESHOW, nullptr) ? W.CURRENT_SLIDESHOW : QString();
         if (VideoPanel->show() != show)
             VideoPanel->setShow(show);
         else
@@ -258,21 +265,22 @@ void SlideShowArea::LoadSlideShowTree()
 void SlideShowArea::FillSlideShowChoices()
 {
     W.SKIP_FLG = true;
-    const QStringList names = Store.showNames();
+    const QStringList names = M.shows.showNames();
     CMBSLS->clear();
     CMBSLS->addItems(names);
     CMBSLS->setCurrentIndex(-1);
-    M.doors.thumbnails->setShowChoices(names);
     W.SKIP_FLG = false;
 }
 
 void SlideShowArea::SaveSlideShowHeader()
 {
-    Store.saveHeader(W.CURRENT_SLIDESHOW, editorSettings());
+    const orvane::models::ShowsModel::Origin own(M.shows, this);
+    M.shows.saveHeader(W.CURRENT_SLIDESHOW, editorSettings());
 }
 
 void SlideShowArea::AddSlideShowFile(const QString &file)
 {
+    const orvane::models::ShowsModel::Origin own(M.shows, this);
     const QString path = file; // the caller may pass CURRENT_SSPICTURE, cleared below
     // 1. The file is the show's music or one of its pictures.
     CURRENT_SSAUDIO.clear();
@@ -286,7 +294,7 @@ void SlideShowArea::AddSlideShowFile(const QString &file)
     const QString now = orvane::services().clock->now().toString(QLocale().dateTimeFormat(QLocale::ShortFormat));
     qint64 exactMs = -1;
     const QString time = chosenTimeText(&exactMs);
-    Store.addFile(W.CURRENT_SLIDESHOW, path, time, effect, now, exactMs);
+    M.shows.addFile(W.CURRENT_SLIDESHOW, path, time, effect, now, exactMs);
     SAVESSPICT_FLG = false;
 }
 
@@ -327,14 +335,14 @@ void SlideShowArea::CMBSLSChange()
     if (W.SKIP_FLG || CMBSLS->count() == 0 || CMBSLS->currentIndex() < 0)
         return;
     // 1. The tree lists only the chosen show.
-    Store.narrowHeaders(QString());
+    M.shows.narrowHeaders(QString());
     W.CURRENT_SLIDESHOW = CMBSLS->currentText();
-    Store.narrowHeaders(W.CURRENT_SLIDESHOW);
+    M.shows.narrowHeaders(W.CURRENT_SLIDESHOW);
     // 2. Its pictures and music in the tree.
     LoadSlideShowTree();
     // 3. The controls show the chosen show's own settings.
     ShowHeader h;
-    if (Store.findHeader(W.CURRENT_SLIDESHOW, &h))
+    if (M.shows.findHeader(W.CURRENT_SLIDESHOW, &h))
         loadSettings(h);
     VideoPanel->setShow(W.CURRENT_SLIDESHOW);
 }
@@ -356,7 +364,7 @@ void SlideShowArea::TreeView2Click(const QModelIndex &index)
         return;
     W.CURRENT_SLIDESHOW = node->link;
     ShowHeader header;
-    const bool hasHeader = Store.findHeader(node->link, &header);
+    const bool hasHeader = M.shows.findHeader(node->link, &header);
     // The controls show the selected show's own settings, so that Save and
     // Run Show never take another show's settings for this one.
     if (hasHeader && header.name != m_settingsOf)
@@ -389,7 +397,7 @@ void SlideShowArea::TreeView2Click(const QModelIndex &index)
         m_timeShown = CMBTIME->currentText();
         // 3. The picture's transition and time, from its record.
         if (node->kind == 0) {
-            for (const ShowFile &f : Store.picturesOf(node->link)) {
+            for (const ShowFile &f : M.shows.picturesOf(node->link)) {
                 if (f.id != node->id)
                     continue;
                 const auto matches = ListBox4->findItems(f.effect, Qt::MatchExactly);
@@ -487,12 +495,12 @@ bool SlideShowArea::showForNewFiles()
             return false;
         }
         W.CURRENT_SLIDESHOW = name;
-    } else if (!Store.findHeader(W.CURRENT_SLIDESHOW, nullptr)) {
+    } else if (!M.shows.findHeader(W.CURRENT_SLIDESHOW, nullptr)) {
         dialogs.warning("Add to Slide Show", "Choose a slide show under \"Select Slide Show:\" or click \"New "
                                              "Show\" to make one, then add pictures or music to it.");
         return false;
     }
-    if (Store.findHeader(W.CURRENT_SLIDESHOW, nullptr))
+    if (M.shows.findHeader(W.CURRENT_SLIDESHOW, nullptr))
         return true;
     // A new show: its header first, with the settings the editor shows, so
     // that its files belong to a show the tree and the lists know.
@@ -533,8 +541,8 @@ void SlideShowArea::open(const QStringList &files, int)
         QApplication::restoreOverrideCursor();
         // The tree shows the show the files went into, also when it was
         // narrowed to another one.
-        if (!Store.narrowedTo().isEmpty() && Store.narrowedTo() != W.CURRENT_SLIDESHOW)
-            Store.narrowHeaders(W.CURRENT_SLIDESHOW);
+        if (!M.shows.narrowedTo().isEmpty() && M.shows.narrowedTo() != W.CURRENT_SLIDESHOW)
+            M.shows.narrowHeaders(W.CURRENT_SLIDESHOW);
         LoadSlideShowTree();
     }
     if (!refused.isEmpty())
@@ -573,7 +581,7 @@ void SlideShowArea::SSSaveBtnClick()
         return;
     }
     // 4. The tree shows the saved show.
-    Store.narrowHeaders(W.CURRENT_SLIDESHOW);
+    M.shows.narrowHeaders(W.CURRENT_SLIDESHOW);
     LoadSlideShowTree();
     W.setToolEnabled(TOrvane1::Tool::Open, true);
 }
@@ -582,6 +590,7 @@ void SlideShowArea::SSSaveBtnClick()
 
 void SlideShowArea::deleteItem()
 {
+    const orvane::models::ShowsModel::Origin own(M.shows, this);
     const QModelIndex index = selectedNode();
     if (TreeModel->rowCount() == 0 || !index.isValid())
         return;
@@ -592,7 +601,7 @@ void SlideShowArea::deleteItem()
             const QString name = node.link.trimmed();
             if (!dialogs.yesNo("Delete", "Do you want to Delete this Slide Show - " + name + " ?"))
                 return;
-            Store.deleteShow(name);
+            M.shows.deleteShow(name);
             if (m_settingsOf == name)
                 m_settingsOf.clear();
             LoadSlideShowTree();
@@ -602,8 +611,8 @@ void SlideShowArea::deleteItem()
         if (!dialogs.yesNo("Delete", "Do you want to Delete this Photo or Music - " + fileNameOf(node.key) +
                                          " from Slide Show " + node.link + " ?"))
             return;
-        Store.deleteFile(node.id, isAudioFile(node.key));
-        Store.write();
+        M.shows.deleteFile(node.id, isAudioFile(node.key));
+        M.shows.write();
     } catch (const std::exception &e) {
         dialogs.error(QString::fromUtf8(e.what()));
         return;
@@ -613,6 +622,7 @@ void SlideShowArea::deleteItem()
 
 void SlideShowArea::MenuItem1Click()
 {
+    const orvane::models::ShowsModel::Origin own(M.shows, this);
     const QModelIndex index = selectedNode();
     const OrganizerNode *node = TreeModel->node(index);
     if (!node || node->header || node->kind != 0)
@@ -623,12 +633,13 @@ void SlideShowArea::MenuItem1Click()
         W.CANCEL_FLG = false;
         return;
     }
-    Store.deleteFile(node->id, false);
-    Store.write();
+    M.shows.deleteFile(node->id, false);
+    M.shows.write();
 }
 
 void SlideShowArea::MenuItem2Click()
 {
+    const orvane::models::ShowsModel::Origin own(M.shows, this);
     W.MESSAGEWIN_MSG = "Do You Want to Delete All Pictures from Slide Show - " + W.CURRENT_SLIDESHOWFILE + "?" +
                        " If Creating a New Slide Show, Save with New Name before Deleting.";
     W.ShowMessageWin();
@@ -636,10 +647,14 @@ void SlideShowArea::MenuItem2Click()
         W.CANCEL_FLG = false;
         return;
     }
-    Store.deleteAll();
+    M.shows.deleteAll();
 }
 
-void SlideShowArea::SortMenuClick(const QString &indexFieldNames) { Store.sortPictures(indexFieldNames); }
+void SlideShowArea::SortMenuClick(const QString &indexFieldNames)
+{
+    const orvane::models::ShowsModel::Origin own(M.shows, this);
+    M.shows.sortPictures(indexFieldNames);
+}
 
 // ---------------------------------------------------------------- running
 
@@ -652,32 +667,35 @@ void SlideShowArea::SSRunBtnClick()
     else if (!naming() && CMBSLS->currentIndex() >= 0)
         show = CMBSLS->currentText();
     auto &dialogs = *orvane::services().dialogs;
-    if (show.isEmpty() || !Store.findHeader(show, nullptr)) {
+    if (show.isEmpty() || !M.shows.findHeader(show, nullptr)) {
         dialogs.warning("Run Show", "Choose the slide show to run: select it under \"Select Slide Show:\" or click "
                                     "it in the list of slide shows, then click \"Run Show\".");
         return;
     }
     W.CURRENT_SLIDESHOW = show;
-    if (Store.picturesOf(show).isEmpty()) {
+    if (M.shows.picturesOf(show).isEmpty()) {
         dialogs.warning("Run Show", "The slide show \"" + show + "\" has no pictures yet. Add pictures to it with "
                                     "the Open button, then click \"Run Show\".");
         return;
     }
     const orvane::slideshow::PlayerSettings p = playerSettings();
-    if (!RD2D->isChecked()) { // the turning object, in the colour the picker shows
-        TSLSRun2::Run({p.show, orvane::slideshow::objectOfButtons(RDSPHERE->isChecked(), RDTRIANGLE->isChecked(),
-                                                                  RDCYLNDR->isChecked()),
-                       p.sizeCode, p.stretch, ColorPicker1->colour().rgba()},
-                      Store, SLIDESHOW2_FLG, &W);
-        return;
-    }
-    TSSRun1::Run(p, Store, SLIDESHOW_FLG, &W);
+    // The players read the show's pictures and music when they start.
+    M.shows.read([&](SlideShowStore &store) {
+        if (!RD2D->isChecked()) { // the turning object, in the colour the picker shows
+            TSLSRun2::Run({p.show, orvane::slideshow::objectOfButtons(RDSPHERE->isChecked(), RDTRIANGLE->isChecked(),
+                                                                      RDCYLNDR->isChecked()),
+                           p.sizeCode, p.stretch, ColorPicker1->colour().rgba()},
+                          store, SLIDESHOW2_FLG, &W);
+            return;
+        }
+        TSSRun1::Run(p, store, SLIDESHOW_FLG, &W);
+    });
 }
 
 void SlideShowArea::SSStopBtnClick()
 {
     SSStopBtn->setText("All");
-    Store.narrowHeaders(QString());
+    M.shows.narrowHeaders(QString());
     LoadSlideShowTree();
 }
 
@@ -687,7 +705,7 @@ void SlideShowArea::ShowSlideShowThumbnails(const QString &show)
 {
     W.CURRENT_THUMBS = show;
     QStringList paths;
-    for (const ShowFile &f : Store.picturesOf(show))
+    for (const ShowFile &f : M.shows.picturesOf(show))
         paths << f.path;
     M.doors.thumbnails->listFiles(paths, show);
     W.setStatus(show);
@@ -695,6 +713,7 @@ void SlideShowArea::ShowSlideShowThumbnails(const QString &show)
 
 void SlideShowArea::AddReceivedPicture(const QImage &picture, const QString &name, const QString &show)
 {
+    const orvane::models::ShowsModel::Origin own(M.shows, this);
     if (show.isEmpty())
         return;
     const QString safe = orvane::SafeFileName(name, QStringLiteral("Received"));
@@ -705,7 +724,7 @@ void SlideShowArea::AddReceivedPicture(const QImage &picture, const QString &nam
         orvane::SavePictureFile(picture, W.CURRENT_PATH);
         // A new show gets a header from the tab's settings; a show that has
         // one keeps its own settings.
-        if (!Store.findHeader(show, nullptr))
+        if (!M.shows.findHeader(show, nullptr))
             SaveSlideShowHeader();
         AddSlideShowFile(W.CURRENT_PATH);
     } catch (const std::exception &e) {
@@ -713,17 +732,10 @@ void SlideShowArea::AddReceivedPicture(const QImage &picture, const QString &nam
         return;
     }
     W.setActiveTab(orvane::MainTab::SlideShow);
-    Store.narrowHeaders(show);
+    M.shows.narrowHeaders(show);
     LoadSlideShowTree();
 }
 
 void SlideShowArea::sendToPeer() { M.doors.peers->sendShow(); }
-
-void SlideShowArea::changeStore(const std::function<void(orvane::slideshow::SlideShowStore &)> &writer)
-{
-    writer(Store);
-    LoadSlideShowTree();
-    FillSlideShowChoices();
-}
 
 void SlideShowArea::print() { TPrntPrmpt1::PrintBtnClick(W, M, TPrntPrmpt1::Page::SlideShows); }

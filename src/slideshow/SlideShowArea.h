@@ -33,10 +33,7 @@ public:
 
     void created() override;
     void started() override;
-    void closing() override;
-    // A restore of the tables replaces the slide show files: they are
-    // written and let go first, and read again afterwards.
-    void tablesReplacing(const QStringList &files) override;
+    // A restore of the slide show files: the model reads them again.
     void tablesReplaced(const QStringList &files) override;
     void activated() override;
     void open(const QStringList &files, int filterIndex) override;
@@ -86,24 +83,14 @@ public:
     static QString OpenFilter();
     // The player's settings from the editor's controls at this moment.
     orvane::slideshow::PlayerSettings playerSettings() const;
-    // What other windows read of the slide shows (the print and cloud
-    // windows): narrow doors, the store stays the area's.
-    QStringList showNames() override { return Store.showNames(); }
-    // A show's pictures and its audio files, in the players' order.
-    QList<orvane::slideshow::ShowFile> showPictures(const QString &show) override { return Store.picturesOf(show); }
-    QList<orvane::slideshow::ShowFile> showAudio(const QString &show) override { return Store.audioOf(show); }
-    // The rest of the shows door: the Thumbnails tab's view of a show, a
-    // received picture, and the store for packages sent and received.
+    // The shows door: the Thumbnails tab's view of a show and a received
+    // picture. The shows themselves are the shows model's (M.shows).
     void showThumbnails(const QString &show) override { ShowSlideShowThumbnails(show); }
     void addReceivedPicture(const QImage &picture, const QString &name, const QString &show) override
     {
         AddReceivedPicture(picture, name, show);
     }
-    void readStore(const std::function<void(orvane::slideshow::SlideShowStore &)> &reader) override { reader(Store); }
-    void changeStore(const std::function<void(orvane::slideshow::SlideShowStore &)> &writer) override;
     orvane::models::Models &M;
-
-    orvane::slideshow::SlideShowStore Store;
 
     // ---- State of the tab and its players ----
     QString CURRENT_SLIDESHOWAUD = "New Slide Show";
@@ -170,7 +157,9 @@ private:
     // still reads so, the user picked no other time, and Save keeps the
     // picture's own time (which Fit to Music may have changed meanwhile).
     QString m_timeShown;
-    bool m_tablesLetGo = false; // closed for a restore of the tables
+    // The change the shows model announces is this tab's own (its panel's
+    // included): the tab has shown it already.
+    bool ownChange() const;
     // The show whose stored settings the controls hold (empty when they
     // hold a new show's or none): choosing another show loads its own.
     QString m_settingsOf;

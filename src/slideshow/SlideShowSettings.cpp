@@ -92,7 +92,7 @@ void SlideShowArea::buildSettingsPanel()
     SSAlbumBtn->setAccessibleDescription(SSAlbumBtn->toolTip());
     panel->addWidget(SSAlbumBtn, 0, Qt::AlignLeft);
     connect(SSAlbumBtn, &QToolButton::clicked, this, &SlideShowArea::SSAlbumBtnClick);
-    VideoPanel = new ShowVideoPanel(Store, content);
+    VideoPanel = new ShowVideoPanel(M.shows, content);
     panel->addWidget(VideoPanel);
     connect(VideoPanel, &ShowVideoPanel::timesChanged, this, [this] {
         LoadSlideShowTree();

@@ -39,16 +39,18 @@ QList<int> SlideShowArea::selectedPictureIds() const
 
 void SlideShowArea::ListBox4Click()
 {
+    const orvane::models::ShowsModel::Origin own(M.shows, this);
     const QList<int> ids = selectedPictureIds();
     if (ids.isEmpty() || !ListBox4->currentItem())
         return;
     const QString effect = ListBox4->currentItem()->text().trimmed();
     for (int id : ids)
-        Store.setEffect(id, effect);
+        M.shows.setEffect(id, effect);
 }
 
 void SlideShowArea::CMBTIMEClick()
 {
+    const orvane::models::ShowsModel::Origin own(M.shows, this);
     const QList<int> ids = selectedPictureIds();
     if (ids.isEmpty())
         return;
@@ -58,12 +60,12 @@ void SlideShowArea::CMBTIMEClick()
         QList<QPair<int, qint64>> times;
         for (int id : ids)
             times.append({id, exactMs});
-        Store.setTimesMs(times);
+        M.shows.setTimesMs(times);
     } else {
         QList<QPair<int, QString>> times;
         for (int id : ids)
             times.append({id, time});
-        Store.setTimes(times);
+        M.shows.setTimes(times);
     }
     m_timeShown = CMBTIME->currentText(); // the pictures' time now
     VideoPanel->refreshLength();
@@ -115,7 +117,7 @@ void SlideShowArea::syncTimeList()
 {
     if (!SAVESSPICT_FLG || CURRENT_SSPICTURE.isEmpty())
         return;
-    for (const ShowFile &f : Store.picturesOf(W.CURRENT_SLIDESHOW))
+    for (const ShowFile &f : M.shows.picturesOf(W.CURRENT_SLIDESHOW))
         if (f.path == CURRENT_SSPICTURE)
             showTimeInList(f);
 }

@@ -375,7 +375,7 @@ bool PeerTransfers::BuildSlideShowPackage(const std::function<void(bool ok)> &do
     packages::BuildResult table;
     table.outcome = packages::BuildOutcome::StoreNotOpen;
     table.error = QStringLiteral("the slide shows are not open");
-    M.doors.shows->readStore([&](slideshow::SlideShowStore &store) {
+    M.shows.read([&](slideshow::SlideShowStore &store) {
         table = packages::WriteSlideShowTable(store, W.ROOTPATH, W.CURRENT_SLIDESHOW, peerEntry());
     });
     if (!table.ok()) {
@@ -405,8 +405,9 @@ void PeerTransfers::ImportAlbumPackage(const QHash<QString, QString> &storedAs)
 void PeerTransfers::ImportSlideShowPackage(const QHash<QString, QString> &storedAs)
 {
     packages::ImportResult imported;
-    // The Slide Show tab shows the received show as its current one.
-    M.doors.shows->changeStore([&](slideshow::SlideShowStore &store) {
+    // The shows model announces the received show to every tab; the Slide
+    // Show tab shows it as its current one.
+    M.shows.change([&](slideshow::SlideShowStore &store) {
         imported = packages::ImportSlideShowPackage(store, W.ROOTPATH, W.FlopDate(services().clock->now()), storedAs);
         if (imported.ok)
             W.CURRENT_SLIDESHOW = imported.firstName;

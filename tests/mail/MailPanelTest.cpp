@@ -264,6 +264,22 @@ TEST_F(MailPanelTest, ADeletedMessageStaysListedUntilTheNextReceive)
     EXPECT_EQ(cell(1, 2), "Message 3");
 }
 
+TEST_F(MailPanelTest, TheEditTabsSendAttachesThePictureBeingEditedAndNothingForOneWithoutAFile)
+{
+    const QString edited = writePicture(rootFile("edited.png"));
+    const QString other = writePicture(rootFile("other.png"));
+    Orvane1->Editor->open({edited}, 0);
+    Orvane1->CURRENT_PATH = other; // chosen on another tab since
+    Orvane1->Editor->EditTab->SendBtn->click();
+    EXPECT_EQ(attachmentLines(), QStringList{edited});
+    // A captured frame has no file yet: nothing is attached, and the user hears why.
+    Orvane1->Editor->OpenCapturedPicture(QImage(20, 20, QImage::Format_RGB32));
+    Orvane1->Editor->EditTab->SendBtn->click();
+    EXPECT_EQ(attachmentLines(), QStringList{edited});
+    ASSERT_NE(dialogs->last("warning"), nullptr);
+    EXPECT_EQ(dialogs->last("warning")->text, "Open or save a picture before sending it.");
+}
+
 TEST_F(MailPanelTest, NewMessagesWithAttachmentsArriveIntactAndTheModesFollow)
 {
     const QByteArray photo = QByteArray("\xff\xd8\xff\xe0", 4) + QByteArray(200000, '\x5a') + QByteArray(256, '\0');
@@ -273,7 +289,8 @@ TEST_F(MailPanelTest, NewMessagesWithAttachmentsArriveIntactAndTheModesFollow)
     const QString droppedPath = writeFile("dropped.png", "not to be sent");
 
     // Files attached before New go with the new message.
-    Orvane1->CURRENT_PATH = photoPath;
+    // The picture being edited (as the Edit tab says when it opens one).
+    models().picture.setOpened(photoPath);
     Orvane1->Editor->EditTab->SendBtn->click(); // the Edit tab's Send
     EXPECT_EQ(Orvane1->activeTab(), MainTab::CloudEMail);
     EXPECT_EQ(Orvane1->Mail->EMAIL_MODE, "R");

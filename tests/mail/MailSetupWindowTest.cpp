@@ -595,6 +595,42 @@ TEST_F(MailSetupTest, ARestoreNamesTheMailAccountsItCouldNotRestore)
     EXPECT_FALSE(QFile::exists(table()));
 }
 
+TEST_F(MailSetupTest, AccountsWrittenByAnotherProgramRefillTheListWhileItRuns)
+{
+    writeAccounts(table(), {kHome});
+    createWindows();
+    MailArea &mail = *Orvane1->Mail;
+    ASSERT_EQ(items(mail.CMBEMACCNT), QStringList{"Home"});
+
+    // Another program (or a copy from a backup) replaces the account file.
+    writeAccounts(table(), {kHome, kWork});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return items(mail.CMBEMACCNT) == QStringList({"Home", "Work"}); }, 10000))
+        << items(mail.CMBEMACCNT).join(", ").toStdString();
+    // The account in use stays; the new one can be chosen.
+    EXPECT_EQ(mail.POP_SERVER, "pop.home.example");
+    mail.CMBEMACCNT->setCurrentIndex(1);
+    mail.CMBEMACCNTChange();
+    EXPECT_EQ(mail.POP_SERVER, "pop3.work.example");
+
+    // EMail Setup edits the accounts the file holds now, and its Save keeps
+    // the other program's account.
+    showSetup();
+    EXPECT_EQ(setup().ClientDataSet4.RecordCount(), 2);
+    setup().AddBtnClick();
+    type(setup().AccountName, "Third");
+    type(setup().Email, "me@third.example");
+    type(setup().POPServer, "pop.third.example");
+    type(setup().POPAccount, "me");
+    type(setup().POPPassword, "third-pw");
+    setup().SaveBtnClick();
+    std::vector<StoredAccount> stored = readAccounts(table());
+    QStringList names;
+    for (const StoredAccount &a : stored)
+        names << a.name;
+    EXPECT_EQ(names, QStringList({"Home", "Work", "Third"}));
+    EXPECT_EQ(items(mail.CMBEMACCNT), QStringList({"Home", "Work", "Third"}));
+}
+
 TEST_F(MailSetupTest, AccountListAtStartUp)
 {
     Account twin = kWork;

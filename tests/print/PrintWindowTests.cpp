@@ -297,7 +297,7 @@ TEST_F(PrintWindowTest, PlaceModeKeepsThePictureOnThePaperAndThePage)
 
 TEST_F(PrintWindowTest, SlideShowListPrintsPathEndingsAndMusic)
 {
-    auto &store = Orvane1->SlideShows->Store;
+    auto &store = Orvane1->SlideShows->M.shows;
     const QString longPath = rootFile("Pictures/Holidays/2024/Summer/Beach/walk/IMG_0001.png");
     QDir().mkpath(QFileInfo(longPath).path());
     paintedPicture(longPath, Qt::yellow);

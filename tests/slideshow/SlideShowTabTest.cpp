@@ -136,7 +136,7 @@ TEST_F(SlideShowTabTest, NewShowIsNamedSavedAndFilledWithTimesAndTransitions)
     ss().Edit11->setText("  ");
     ss().SSSaveBtnClick();
     EXPECT_EQ(dialogs->last("warning")->text, QString("You must Enter a Slide Show Name and Description before saving."));
-    EXPECT_EQ(ss().Store.headers().RecordCount(), 0);
+    EXPECT_EQ(ss().M.shows.store().headers().RecordCount(), 0);
 
     newShow("Beach");
     EXPECT_EQ(ss().CMBSLS->count(), 1);
@@ -144,11 +144,11 @@ TEST_F(SlideShowTabTest, NewShowIsNamedSavedAndFilledWithTimesAndTransitions)
     ss().CMBTIME->setCurrentIndex(ss().CMBTIME->findText(" 8 Seconds"));
     chooseTransition("SwirlTransition");
     ss().open({a, b, song}, 1);
-    const auto pictures = ss().Store.picturesOf("Beach");
+    const auto pictures = ss().M.shows.picturesOf("Beach");
     ASSERT_EQ(pictures.size(), 2);
     EXPECT_EQ(pictures[0].time, QString(" 8"));
     EXPECT_EQ(pictures[0].effect, QString("SwirlTransition"));
-    EXPECT_EQ(ss().Store.audioOf("Beach").size(), 1);
+    EXPECT_EQ(ss().M.shows.audioOf("Beach").size(), 1);
     EXPECT_EQ(ss().TreeModel->rowCount(root("Beach")), 3); // pictures, then the music
 
     // A picture node: its time and transition come back into the lists, and
@@ -161,7 +161,7 @@ TEST_F(SlideShowTabTest, NewShowIsNamedSavedAndFilledWithTimesAndTransitions)
     ss().CMBTIME->setCurrentIndex(ss().CMBTIME->findText("12 Seconds"));
     chooseTransition("RippleTransition");
     ss().SSSaveBtnClick();
-    const auto after = ss().Store.picturesOf("Beach");
+    const auto after = ss().M.shows.picturesOf("Beach");
     ASSERT_EQ(after.size(), 2);
     EXPECT_EQ(after[0].time, QString("12"));
     EXPECT_EQ(after[0].effect, QString("RippleTransition"));
@@ -201,9 +201,9 @@ TEST_F(SlideShowTabTest, ChoosingAShowNarrowsTheTreeAndSavingUnderANewNameKeepsT
     EXPECT_EQ(roots(), QStringList({"Three"}));
     ss().SSStopBtnClick();
     EXPECT_EQ(roots(), QStringList({"One", "Three", "Two"}));
-    EXPECT_EQ(ss().Store.picturesOf("One").size(), 1);
+    EXPECT_EQ(ss().M.shows.picturesOf("One").size(), 1);
     ShowHeader three;
-    ASSERT_TRUE(ss().Store.findHeader("Three", &three));
+    ASSERT_TRUE(ss().M.shows.findHeader("Three", &three));
     EXPECT_EQ(three.settings.pcntScreen, 3);
     EXPECT_EQ(three.settings.innerColor, 0xFFDC143Cu);
     EXPECT_EQ(three.settings.innerSize, 7);
@@ -229,9 +229,9 @@ TEST_F(SlideShowTabTest, DeletingAShowRemovesItsRowsFromAllThreeTables)
     click(root("Gone"));
     ss().deleteItem();
     EXPECT_EQ(roots(), QStringList({"Keep"}));
-    EXPECT_EQ(ss().Store.pictures().RecordCount(), 1);
-    EXPECT_EQ(ss().Store.audio().RecordCount(), 0);
-    EXPECT_EQ(ss().Store.headers().RecordCount(), 1);
+    EXPECT_EQ(ss().M.shows.store().pictures().RecordCount(), 1);
+    EXPECT_EQ(ss().M.shows.store().audio().RecordCount(), 0);
+    EXPECT_EQ(ss().M.shows.store().headers().RecordCount(), 1);
     EXPECT_TRUE(QFileInfo::exists(a)); // files are never touched
 
     // One file of a show.
@@ -239,7 +239,7 @@ TEST_F(SlideShowTabTest, DeletingAShowRemovesItsRowsFromAllThreeTables)
     click(child("Keep", a));
     ss().deleteItem();
     EXPECT_EQ(dialogs->last("yesNo")->text, QString("Do you want to Delete this Photo or Music - a.jpg from Slide Show Keep ?"));
-    EXPECT_EQ(ss().Store.pictures().RecordCount(), 0);
+    EXPECT_EQ(ss().M.shows.store().pictures().RecordCount(), 0);
     EXPECT_EQ(ss().TreeModel->rowCount(root("Keep")), 0);
 }
 
@@ -254,11 +254,11 @@ TEST_F(SlideShowTabTest, DeleteAllWhileNarrowedDeletesTheFilesOfEveryShow)
     ss().SSStopBtnClick();
     ss().CMBSLS->setCurrentIndex(ss().CMBSLS->findText("Y"));
     ss().MenuItem2Click(); // the message window's close box: nothing happens
-    EXPECT_EQ(ss().Store.pictures().RecordCount(), 2);
+    EXPECT_EQ(ss().M.shows.store().pictures().RecordCount(), 2);
     dialogs->clickInNextModal("OKBtn");
     ss().MenuItem2Click();
-    EXPECT_EQ(ss().Store.pictures().RecordCount(), 0);
-    EXPECT_EQ(ss().Store.showNames(), QStringList({"X"})); // only the narrowed show's header
+    EXPECT_EQ(ss().M.shows.store().pictures().RecordCount(), 0);
+    EXPECT_EQ(ss().M.shows.showNames(), QStringList({"X"})); // only the narrowed show's header
 }
 
 TEST_F(SlideShowTabTest, ThumbnailsTabShowsAShowsPictures)
@@ -322,11 +322,14 @@ TEST_F(SlideShowTabTest, ARestoreOfTheTablesIsReadAgainAndNotWrittenOver)
         other.addFile("Restored", rootFile("x.jpg"), " 5", "FadeTransition", "t");
         other.close();
     }
-    ss().tablesReplacing(files);
+    // As the options window's restore does: the holders let go, the files
+    // are replaced, the holders read them again and the tabs follow.
+    Orvane1->Upcalls.tablesReplacing(files);
     for (const char *name : {"SlideShows.cds", "SlideShowsAUD.cds", "SlideShowsHDR.cds"}) {
         QFile::remove(QDir(folder).filePath(name));
         ASSERT_TRUE(QFile::copy(QDir(backup.path()).filePath(name), QDir(folder).filePath(name)));
     }
+    Orvane1->Upcalls.tablesReplaced(files);
     ss().tablesReplaced(files);
     ss().SSStopBtnClick();
     EXPECT_EQ(roots(), QStringList({"Restored"}));
@@ -344,7 +347,7 @@ TEST_F(SlideShowTabTest, ABackupRightAfterChangingAPicturesTransitionAndTimeHold
     const QString b = writePicture(rootFile("b.jpg"));
     newShow("Beach");
     openFiles({a, b});
-    ASSERT_EQ(ss().Store.picturesOf("Beach").size(), 2);
+    ASSERT_EQ(ss().M.shows.picturesOf("Beach").size(), 2);
 
     // Two changes in a row on one picture, a third on the other, then Backup.
     click(child("Beach", a));
@@ -404,7 +407,7 @@ TEST_F(SlideShowTabTest, AShowChosenAfterAStartComesWithItsOwnSettings)
     EXPECT_TRUE(seen.stretch);
     ss().SSSaveBtn->click();
     ShowHeader header;
-    ASSERT_TRUE(ss().Store.findHeader("Wide", &header));
+    ASSERT_TRUE(ss().M.shows.findHeader("Wide", &header));
     EXPECT_EQ(header.settings.pcntScreen, 3);
     EXPECT_TRUE(header.settings.stretch);
     EXPECT_EQ(header.settings.outerSize, 9);
@@ -464,12 +467,12 @@ TEST_F(SlideShowTabTest, OpenAfterNewShowFillsTheNewShowAndTheTreeShowsIt)
     ss().Edit11->setText("Trip");
     openFiles({b});
     openFiles({c});
-    EXPECT_EQ(ss().Store.picturesOf("Trip").size(), 2);
-    EXPECT_EQ(ss().Store.picturesOf("Old").size(), 1) << "the show chosen before keeps its pictures";
+    EXPECT_EQ(ss().M.shows.picturesOf("Trip").size(), 2);
+    EXPECT_EQ(ss().M.shows.picturesOf("Old").size(), 1) << "the show chosen before keeps its pictures";
     ASSERT_TRUE(root("Trip").isValid()) << roots().join(", ").toStdString();
     EXPECT_TRUE(child("Trip", b).isValid());
     EXPECT_TRUE(child("Trip", c).isValid());
-    EXPECT_TRUE(ss().Store.findHeader("Trip", nullptr));
+    EXPECT_TRUE(ss().M.shows.findHeader("Trip", nullptr));
     EXPECT_NE(ss().CMBSLS->findText("Trip"), -1);
 
     // The proposed name, left as it is, makes a show of that name.
@@ -483,9 +486,9 @@ TEST_F(SlideShowTabTest, OpenAfterNewShowFillsTheNewShowAndTheTreeShowsIt)
     ss().SSNewBtnClick();
     ss().SSNewBtnClick();
     ss().Edit11->setText("  ");
-    const int pictures = ss().Store.pictures().RecordCount();
+    const int pictures = ss().M.shows.store().pictures().RecordCount();
     openFiles({b});
-    EXPECT_EQ(ss().Store.pictures().RecordCount(), pictures);
+    EXPECT_EQ(ss().M.shows.store().pictures().RecordCount(), pictures);
     EXPECT_TRUE(dialogs->last("warning")->text.contains("Enter a name for the new slide show"));
 }
 
@@ -522,9 +525,9 @@ TEST_F(SlideShowTabTest, OpenStartsWithAllPictureFilesAndNamesTheFilesItRefuses)
 
     // The pictures and the music are in; each refused file is named with its reason.
     QStringList added;
-    for (const ShowFile &f : ss().Store.picturesOf("Mixed"))
+    for (const ShowFile &f : ss().M.shows.picturesOf("Mixed"))
         added << f.path;
-    for (const ShowFile &f : ss().Store.audioOf("Mixed"))
+    for (const ShowFile &f : ss().M.shows.audioOf("Mixed"))
         added << f.path;
     EXPECT_EQ(added, QStringList({upper, png, song}));
     const Asked *refused = dialogs->last("warning");
@@ -573,7 +576,7 @@ TEST_F(SlideShowTabTest, AReceivedPictureJoinsItsShowWithoutChangingThatShowsSet
     orvane::slideshow::ShowSettings stored;
     stored.pcntScreen = 3;
     stored.innerSize = 9;
-    ss().Store.saveHeader("Trip", stored);
+    ss().M.shows.saveHeader("Trip", stored);
     ss().SSINNSPINF->setValue(2);
     ss().RDSSSIZE1->setChecked(true);
 
@@ -582,14 +585,14 @@ TEST_F(SlideShowTabTest, AReceivedPictureJoinsItsShowWithoutChangingThatShowsSet
     ss().AddReceivedPicture(received, "beach", "Trip");
     ss().AddReceivedPicture(received, "beach", "Trip");
     ShowHeader trip;
-    ASSERT_TRUE(ss().Store.findHeader("Trip", &trip));
+    ASSERT_TRUE(ss().M.shows.findHeader("Trip", &trip));
     EXPECT_EQ(trip.settings.pcntScreen, 3);
     EXPECT_EQ(trip.settings.innerSize, 9);
-    const QList<orvane::slideshow::ShowFile> pictures = ss().Store.picturesOf("Trip");
+    const QList<orvane::slideshow::ShowFile> pictures = ss().M.shows.picturesOf("Trip");
     ASSERT_EQ(pictures.size(), 2);
     EXPECT_NE(pictures[0].path, pictures[1].path);
 
     ss().AddReceivedPicture(received, "first", "Inbox");
-    EXPECT_TRUE(ss().Store.findHeader("Inbox", nullptr));
-    EXPECT_EQ(ss().Store.picturesOf("Inbox").size(), 1);
+    EXPECT_TRUE(ss().M.shows.findHeader("Inbox", nullptr));
+    EXPECT_EQ(ss().M.shows.picturesOf("Inbox").size(), 1);
 }

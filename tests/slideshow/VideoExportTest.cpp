@@ -185,7 +185,7 @@ TEST_F(VideoTabTest, FitToMusicSetsEqualTimesAndTheLengthLineFollows)
     // Three pictures of 5 s: 9 + 8 + 8 = 25 s against 40 s of music.
     EXPECT_EQ(panel->SSLengthLbl->text(), "Show length: Pictures 0:25, audio 0:40, pictures 15 s shorter");
     panel->SSFitBtn->click();
-    for (const slideshow::ShowFile &f : area->Store.picturesOf("Trip"))
+    for (const slideshow::ShowFile &f : area->M.shows.picturesOf("Trip"))
         EXPECT_EQ(f.time, "10"); // (40 - 4 - 6) / 3
     EXPECT_EQ(panel->SSLengthLbl->text(), "Show length: Pictures 0:40, audio 0:40, they end together");
     // The tree's captions show the new times.
@@ -193,7 +193,7 @@ TEST_F(VideoTabTest, FitToMusicSetsEqualTimesAndTheLengthLineFollows)
     EXPECT_TRUE(area->TreeModel->data(first, Qt::DisplayRole).toString().contains("10 Seconds"));
 
     // Without music there is nothing to fit to: the user is told, nothing changes.
-    area->Store.deleteFile(area->Store.audioOf("Trip").first().id, true);
+    area->M.shows.deleteFile(area->M.shows.audioOf("Trip").first().id, true);
     panel->refreshLength();
     EXPECT_EQ(panel->SSLengthLbl->text(), "Show length: Pictures 0:40, no audio");
     const int warnings = dialogs->count("warning");
@@ -249,20 +249,20 @@ TEST_F(VideoTabTest, FitToMusicEndsWithTheMusicAndAClickAndSaveKeepTheFittedTime
     area->CMBTIME->setCurrentIndex(area->CMBTIME->findText("12 Seconds"));
     emit area->CMBTIME->activated(area->CMBTIME->currentIndex());
     area->SSSaveBtn->click();
-    EXPECT_EQ(area->Store.picturesOf("Trip")[1].displayMs(), 12000);
+    EXPECT_EQ(area->M.shows.picturesOf("Trip")[1].displayMs(), 12000);
 }
 
 TEST_F(VideoTabTest, FitToMusicSaysWhyWhenItCannotAndAsksAboveTheLongestTime)
 {
     const auto times = [this] {
         QStringList out;
-        for (const slideshow::ShowFile &f : area->Store.picturesOf("Trip"))
+        for (const slideshow::ShowFile &f : area->M.shows.picturesOf("Trip"))
             out << f.timeShown();
         return out;
     };
     // One picture and 40 s of music: 36 s, above the list's 30 s. No keeps the time.
-    for (const slideshow::ShowFile &f : area->Store.picturesOf("Trip").mid(1))
-        area->Store.deleteFile(f.id, false);
+    for (const slideshow::ShowFile &f : area->M.shows.picturesOf("Trip").mid(1))
+        area->M.shows.deleteFile(f.id, false);
     area->LoadSlideShowTree();
     select(0);
     dialogs->yesNoAnswers = {false};
@@ -281,7 +281,7 @@ TEST_F(VideoTabTest, FitToMusicSaysWhyWhenItCannotAndAsksAboveTheLongestTime)
     // Nineteen pictures need 1:55 at 3 s each: nothing is changed, and the
     // user learns how many fit.
     for (int i = 0; i < 18; ++i)
-        area->Store.addFile("Trip", rootFile(QString("q%1.jpg").arg(i, 2, 10, QLatin1Char('0'))), " 5",
+        area->M.shows.addFile("Trip", rootFile(QString("q%1.jpg").arg(i, 2, 10, QLatin1Char('0'))), " 5",
                             "FadeTransition", "now");
     area->LoadSlideShowTree();
     select(0);
@@ -311,7 +311,7 @@ TEST_F(VideoTabTest, ATimeOrTransitionGoesToEverySelectedPicture)
     ASSERT_FALSE(wipe.isEmpty());
     area->ListBox4->setCurrentItem(wipe.first());
     emit area->ListBox4->itemClicked(wipe.first());
-    const QList<slideshow::ShowFile> pictures = area->Store.picturesOf("Trip");
+    const QList<slideshow::ShowFile> pictures = area->M.shows.picturesOf("Trip");
     ASSERT_EQ(pictures.size(), 3);
     EXPECT_EQ(pictures[0].time, "12");
     EXPECT_EQ(pictures[1].time, " 5");
@@ -336,7 +336,7 @@ TEST_F(VideoTabTest, AShowWithoutAReadablePictureIsNotExportedAndProgressCountsI
     EXPECT_EQ(dialogs->count("modal"), modals); // the Export Video window was not opened
 
     video::ExportShow show;
-    ASSERT_TRUE(video::loadExportShow(area->Store, "Trip", &show));
+    ASSERT_TRUE(video::loadExportShow(area->M.shows.store(), "Trip", &show));
     ExportVideoDialog dialog(show);
     video::ExportProgress p;
     p.frame = 338;
@@ -356,7 +356,7 @@ TEST_F(VideoTabTest, KenBurnsChoicesAreStoredForTheSelectedPictureOrEveryPicture
         panel->CMBMOTIONChange();
     };
     const auto motionOf = [this](const QString &file) {
-        for (const slideshow::ShowFile &f : area->Store.picturesOf("Trip"))
+        for (const slideshow::ShowFile &f : area->M.shows.picturesOf("Trip"))
             if (f.path.endsWith(file))
                 return f.motion;
         return slideshow::KenBurns{};
@@ -389,7 +389,7 @@ TEST_F(VideoTabTest, KenBurnsChoicesAreStoredForTheSelectedPictureOrEveryPicture
     panel->CMBMOTION->setCurrentIndex(panel->CMBMOTION->findText("Random"));
     panel->SSMotionAllBtn->click();
     QSet<quint32> seeds;
-    for (const slideshow::ShowFile &f : area->Store.picturesOf("Trip")) {
+    for (const slideshow::ShowFile &f : area->M.shows.picturesOf("Trip")) {
         EXPECT_EQ(f.motion.motion, slideshow::Motion::Random);
         seeds.insert(f.motion.seed);
     }

@@ -582,7 +582,7 @@ TEST_F(TetherWindowTest, SendingAPackageWithNoComputerChosenPacksNothing)
     const QString a = writePicture(rootFile("a.jpg"));
     AddAlbumHeader(models().albums.store(), "Rome");
     models().albums.addEntry("DA", a, "Rome", "", "", "", "1");
-    Orvane1->SlideShows->Store.addFile("Trip", a, " 5", "", "1");
+    Orvane1->SlideShows->M.shows.addFile("Trip", a, " 5", "", "1");
     Orvane1->CURR_PHOTOALBUM = "Rome";
     Orvane1->CURRENT_SLIDESHOW = "Trip";
     for (const MainTab tab : {MainTab::Organize, MainTab::SlideShow}) {
@@ -712,7 +712,7 @@ TEST_F(TetherWindowTest, SendsThePictureAnAlbumAndASlideShowByTab)
     EXPECT_EQ(album.written.size(), 3);
 
     // Slide Show tab: three slides and one audio file.
-    auto &shows = Orvane1->SlideShows->Store;
+    auto &shows = Orvane1->SlideShows->M.shows;
     for (const char *name : {"s1.jpg", "s2.jpg", "s3.jpg"})
         shows.addFile("Trip", writePicture(rootFile(name)), " 5", "", "1");
     QFile audio(rootFile("song.mp3"));

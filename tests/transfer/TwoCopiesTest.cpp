@@ -507,7 +507,7 @@ TEST_F(TwoCopiesTest, FindEachOtherAndSendPicturesAnAlbumAndASlideShow)
     }, 30000, "removal of the package files")) << QDir(other->rootFile("Pictures")).entryList(QDir::Files).join(", ").toStdString();
 
     // A slide show of three slides and one audio file, from the Slide Show tab.
-    auto &shows = Orvane1->SlideShows->Store;
+    auto &shows = Orvane1->SlideShows->M.shows;
     QStringList slides;
     for (const char *name : {"s1.jpg", "s2.jpg", "s3.jpg"}) {
         shows.addFile("Trip", writePicture(rootFile(name), 30, 30, 0xFF20A060), " 5", "", "1");
@@ -565,10 +565,10 @@ TEST_F(TwoCopiesTest, FindEachOtherAndSendPicturesAnAlbumAndASlideShow)
     ASSERT_TRUE(WaitFor([] { return !findWindow<TTetherWin1>()->busy(); }, 60000));
     const QString ownPictures = Orvane1->ROOTPATH + Orvane1->FILE_DELIM + "Pictures" + Orvane1->FILE_DELIM;
     QStringList backSlides, backAudio;
-    for (const slideshow::ShowFile &f : Orvane1->SlideShows->Store.picturesOf("Trip"))
+    for (const slideshow::ShowFile &f : Orvane1->SlideShows->M.shows.picturesOf("Trip"))
         if (f.path.startsWith(ownPictures))
             backSlides << f.path + "|" + f.time;
-    for (const slideshow::ShowFile &f : Orvane1->SlideShows->Store.audioOf("Trip"))
+    for (const slideshow::ShowFile &f : Orvane1->SlideShows->M.shows.audioOf("Trip"))
         if (f.path.startsWith(ownPictures))
             backAudio << f.path;
     backSlides.sort();

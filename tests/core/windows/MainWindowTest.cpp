@@ -302,7 +302,7 @@ TEST_F(MainWindowTest, TreesWithItemsEnableOpenOnTheirTabs)
 {
     createWindows();
     showMain();
-    Orvane1->SlideShows->Store.saveHeader("Summer", {});
+    Orvane1->SlideShows->M.shows.saveHeader("Summer", {});
     Orvane1->SlideShows->LoadSlideShowTree();
     Orvane1->Organizer->OrgNewBtnClick();
     Orvane1->Organizer->Edit8->setText("Family");
@@ -365,7 +365,7 @@ TEST_F(MainWindowTest, StyleColoursOfTheLists)
 {
     createWindows();
     TOrvane1 &m = *Orvane1;
-    m.SlideShows->Store.saveHeader("Summer", {});
+    m.SlideShows->M.shows.saveHeader("Summer", {});
     m.SlideShows->LoadSlideShowTree();
     showMain(); // Air.Style
     EXPECT_EQ(textColorOf(m.SlideShows->TreeView2).rgba(), 0xFFFFFFFFu);

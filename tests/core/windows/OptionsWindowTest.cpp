@@ -152,7 +152,7 @@ protected:
     {
         addAlbum(mark + " album");
         // A slide show with a picture (the three slide show files written at once).
-        orvane::slideshow::SlideShowStore &shows = Orvane1->SlideShows->Store;
+        orvane::models::ShowsModel &shows = Orvane1->SlideShows->M.shows;
         shows.saveHeader(mark + " show", orvane::slideshow::ShowSettings());
         shows.addFile(mark + " show", rootFile(mark + ".jpg"), " 5", "FadeTransition", "t");
         shows.addFile(mark + " show", rootFile(mark + ".mp3"), "", "", "t");
@@ -568,7 +568,7 @@ TEST_F(OptionsWindowTest, BackupThenRestoreGivesBackEveryTableByteForByte)
     // The organizer reads the restored table: the later album is gone.
     EXPECT_EQ(models().albums.albumNames(), QStringList({"backed up album"}));
     // So does the Slide Show tab.
-    EXPECT_EQ(Orvane1->SlideShows->Store.showNames(), QStringList({"backed up show"}));
+    EXPECT_EQ(Orvane1->SlideShows->M.shows.showNames(), QStringList({"backed up show"}));
     // Closing the program writes nothing over the restored files.
     closeWindows();
     EXPECT_EQ(tableBytes().mid(0, 4), original.mid(0, 4));

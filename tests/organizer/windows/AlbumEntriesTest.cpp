@@ -387,7 +387,7 @@ TEST_F(AlbumEntriesTest, AnAlbumFillsASlideShowAndTheBatchListSkippingFilesNotOn
     chooseInNextChooser("Trip", &offered);
     ss.SSAlbumBtn->click();
     EXPECT_EQ(offered, QStringList({"Trip", "Other"}));
-    const QList<slideshow::ShowFile> shown = ss.Store.picturesOf("From the trip");
+    const QList<slideshow::ShowFile> shown = ss.M.shows.picturesOf("From the trip");
     QStringList paths;
     for (const auto &f : shown) {
         paths << f.path;
