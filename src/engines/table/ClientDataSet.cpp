@@ -808,6 +808,11 @@ void ClientDataSet::CreateDataSet()
     Installer::install(*d, std::move(c));
     d->dirty = true;
     d->knownFile.clear();
+    // A table made for a file that is not there yet remembers that it was
+    // not: a file another writer puts there meanwhile is theirs, not one to
+    // write this table over.
+    if (!d->fileName.isEmpty() && !QFileInfo::exists(d->fileName))
+        d->rememberFile(d->fileName);
     changed();
 }
 
@@ -869,8 +874,10 @@ void ClientDataSet::writeFile(const QString &fileName, bool isOwnFile)
     // Another writer replaced the file since this table read or wrote it:
     // writing this table's rows would drop theirs.
     if (isOwnFile && d->replacedByAnother(fileName)) {
-        if (!d->dirty)
-            return; // nothing of ours to add; theirs stays
+        // Nothing of ours to add (a table started empty where there was no
+        // file has nothing either); theirs stays.
+        if (!d->dirty || (!d->knownIdentity.exists && d->liveRows().empty()))
+            return;
         // The same file each time: a later refused save supersedes the earlier.
         QString keptAs = d->conflictFile;
         for (int n = 1; n < 1000 && keptAs.isEmpty(); ++n) {

@@ -247,6 +247,48 @@ TEST_F(TwoWriters, TableWithChangesRefusesToDropTheOtherWritersRowsAndKeepsItsOw
     EXPECT_EQ(folderEntries(), QStringList({"Favorites.cds", "Favorites.cds.conflict"})); // one file for both refusals
 }
 
+// A table started where there was no file yet (a first start), and another
+// writer (orvane-tool, a second program) makes the file meanwhile: the empty
+// table must not be written over it; rows of its own are kept beside it.
+TEST_F(TableFiles, TableStartedWithoutAFileLeavesTheFileAnotherWriterMadeMeanwhile)
+{
+    struct Case {
+        const char *what;
+        bool addOwnRow;
+    };
+    for (const Case c : {Case{"nothing of its own", false}, Case{"a row of its own", true}}) {
+        SCOPED_TRACE(c.what);
+        const QString file = path("Favorites.cds");
+        QFile::remove(file);
+        QFile::remove(file + ".conflict");
+        ClientDataSet started(organizerDefs());
+        started.setFileName(file);
+        started.CreateDataSet();
+        {
+            ClientDataSet other(organizerDefs());
+            other.setFileName(file);
+            other.CreateDataSet();
+            addRecord(other, {{"Name", "FromOther"}});
+            other.Close();
+        }
+        const QByteArray theirs = readAll(file);
+        EXPECT_TRUE(started.FileReplacedByAnother());
+        if (c.addOwnRow) {
+            addRecord(started, {{"Name", "Mine"}});
+            EXPECT_THROW(started.Close(), StaleFileError);
+            ClientDataSet kept;
+            kept.LoadFromFile(file + ".conflict");
+            EXPECT_EQ(column(kept, "Name"), QStringList({"Mine"}));
+            started.setFileName(QString());
+            started.Close();
+        } else {
+            EXPECT_NO_THROW(started.Close());
+            EXPECT_FALSE(QFile::exists(file + ".conflict"));
+        }
+        EXPECT_EQ(readAll(file), theirs);
+    }
+}
+
 TEST_F(TwoWriters, TableReadAgainAfterTheOtherWriterSavesNormally)
 {
     a.Close(); // changed nothing: not written
