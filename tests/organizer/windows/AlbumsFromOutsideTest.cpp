@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
@@ -97,6 +98,27 @@ TEST_F(AlbumsFromOutsideTest, AnAlbumAddedByAnotherProgramShowsOnEveryTabAndSurv
     EXPECT_TRUE(stored.contains("Outside"));
     EXPECT_TRUE(stored.contains("Later"));
     closeWindows();
+}
+
+// A first start: no albums file yet. Another program makes it while the
+// window is open; the program shows its album and the close leaves it.
+TEST_F(AlbumsFromOutsideTest, AnAlbumsFileMadeByAnotherProgramAfterAFirstStartIsShownAndKeptAtTheClose)
+{
+    createWindows();
+    showMain();
+    ASSERT_FALSE(QFileInfo::exists(rootFile("Favorites/Favorites.cds")));
+    const QString a = writePicture(rootFile("Pictures/a.jpg"));
+
+    ASSERT_EQ(tool({"album", "add", "--root", root(), "Outside", a}), 0);
+    Orvane1->setActiveTab(MainTab::Organize);
+    EXPECT_TRUE(eventually([&] { return treeLists().contains("Outside"); })) << treeLists().join(", ").toStdString();
+    closeWindows();
+
+    QProcess list;
+    list.start(QStringLiteral(ORVANE_TOOL_PATH), {"album", "list", "--root", root()});
+    ASSERT_TRUE(list.waitForFinished(60000));
+    EXPECT_EQ(QString::fromUtf8(list.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts), QStringList({"Outside"}));
+    EXPECT_FALSE(QFileInfo::exists(rootFile("Favorites/Favorites.cds.conflict")));
 }
 
 } // namespace
