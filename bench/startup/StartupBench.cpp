@@ -427,7 +427,7 @@ int main(int argc, char **argv)
     }
     printTimes((viewer + " opening the same photo (reference)").c_str(), mapped.reference);
     const orvane::bench::Spread r = mapped.ratio();
-    std::printf("  %-52s median %7.2fx   worst %7.2fx   (target: worst <= 2x)\n",
+    std::printf("  %-52s median %7.2fx   worst %7.2fx   (goal: worst <= 1.5x)\n",
                 (name(program) + " / " + viewer + ", round by round").c_str(), r.median, r.worst);
     if (!secondMapped.ours.empty()) {
         const orvane::bench::Spread r2 = secondMapped.ratio();
