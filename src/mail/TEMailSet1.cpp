@@ -756,19 +756,17 @@ void TEMailSet1::OKBtnClick()
 {
     if (!ValidateAccount())
         return;
-    TOrvane1 &w = W;
-    w.Mail->POP_SERVER = POPServer->text();
-    w.Mail->POP_PORT = PortFromText(POPPort->text(), 110);
-    w.Mail->POP_ACCOUNT = POPAccount->text();
-    w.Mail->POP_PASSWORD = POPPassword->text();
-    w.Mail->SMTP_SERVER = SMTPServer->text();
-    w.Mail->SMTP_PORT = PortFromText(SMTPPort->text(), 25);
-    w.Mail->SMTP_ACCOUNT = SMTPAccount->text();
-    w.Mail->SMTP_PASSWORD = SMTPPassword->text();
-    w.Mail->FROM_EMAIL = Email->text();
-    w.Mail->SMTP_AUTHTYPE = cboAuthType->currentIndex();
-    if (w.Mail)
-        w.Mail->setAllowPlainLogin(CHKPLAIN->isChecked());
+    Mail.POP_SERVER = POPServer->text();
+    Mail.POP_PORT = PortFromText(POPPort->text(), 110);
+    Mail.POP_ACCOUNT = POPAccount->text();
+    Mail.POP_PASSWORD = POPPassword->text();
+    Mail.SMTP_SERVER = SMTPServer->text();
+    Mail.SMTP_PORT = PortFromText(SMTPPort->text(), 25);
+    Mail.SMTP_ACCOUNT = SMTPAccount->text();
+    Mail.SMTP_PASSWORD = SMTPPassword->text();
+    Mail.FROM_EMAIL = Email->text();
+    Mail.SMTP_AUTHTYPE = cboAuthType->currentIndex();
+    Mail.setAllowPlainLogin(CHKPLAIN->isChecked());
     close();
 }
 

@@ -7,6 +7,18 @@
 
 namespace orvane::models {
 
+namespace {
+// The pictures named by a list of (picture ID, value) pairs.
+template <typename Value>
+QList<int> pictureIds(const QList<QPair<int, Value>> &values)
+{
+    QList<int> ids;
+    for (const auto &v : values)
+        ids << v.first;
+    return ids;
+}
+} // namespace
+
 using namespace orvane::slideshow;
 using orvane::table::ClientDataSet;
 
@@ -334,10 +346,7 @@ bool ShowsModel::setTimes(const QList<QPair<int, QString>> &times)
     if (!m_open)
         return false;
     beforeChange();
-    QList<int> ids;
-    for (const auto &t : times)
-        ids << t.first;
-    const AnnounceAtEnd at{[&] { announce(showOfPictures(ids), false); }};
+    const AnnounceAtEnd at{[&] { announce(showOfPictures(pictureIds(times)), false); }};
     return m_store.setTimes(times);
 }
 
@@ -346,10 +355,7 @@ bool ShowsModel::setTimesMs(const QList<QPair<int, qint64>> &times)
     if (!m_open)
         return false;
     beforeChange();
-    QList<int> ids;
-    for (const auto &t : times)
-        ids << t.first;
-    const AnnounceAtEnd at{[&] { announce(showOfPictures(ids), false); }};
+    const AnnounceAtEnd at{[&] { announce(showOfPictures(pictureIds(times)), false); }};
     return m_store.setTimesMs(times);
 }
 
@@ -358,10 +364,7 @@ bool ShowsModel::setMotions(const QList<QPair<int, KenBurns>> &motions)
     if (!m_open)
         return false;
     beforeChange();
-    QList<int> ids;
-    for (const auto &m : motions)
-        ids << m.first;
-    const AnnounceAtEnd at{[&] { announce(showOfPictures(ids), false); }};
+    const AnnounceAtEnd at{[&] { announce(showOfPictures(pictureIds(motions)), false); }};
     return m_store.setMotions(motions);
 }
 
