@@ -16,7 +16,10 @@
 #include "slideshow/SlideShowArea.h"
 #include "transfer/PeerTransfers.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QStandardPaths>
 #include <QImage>
 
 #include <exception>
@@ -149,6 +152,43 @@ void openAccounts(const TOrvane1 &w, models::AccountsModel &accounts)
     }
 }
 
+// The photo library: opened on a worker; a damaged catalogue set aside is
+// said once. A first start keeps the desktop's Pictures folder; later starts
+// read again only what changed since, and follow changes while the program
+// runs (and a rescan when it comes to the front, for what watches miss).
+void openLibrary(TOrvane1 &w, models::CatalogModel &catalog)
+{
+    QObject::connect(
+        &catalog, &models::CatalogModel::opened, &w,
+        [&catalog](const catalog::OpenResult &opened) {
+            if (!opened.message.isEmpty())
+                services().dialogs->warning(QStringLiteral("Library"), opened.message);
+            if (!opened.ok) {
+                if (!opened.error.isEmpty())
+                    services().dialogs->warning(
+                        QStringLiteral("Library"),
+                        QStringLiteral("The picture library cannot be opened: %1. Marks and tags are still read from "
+                                       "and written into the pictures.")
+                            .arg(opened.error));
+                return;
+            }
+            if (catalog.keptFolders().isEmpty()) {
+                const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+                if (!pictures.isEmpty() && QDir(pictures).exists())
+                    catalog.index({pictures});
+            } else {
+                catalog.rescan();
+            }
+            catalog.setWatching(true);
+        },
+        Qt::SingleShotConnection);
+    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &catalog, [&catalog](Qt::ApplicationState s) {
+        if (s == Qt::ApplicationActive && catalog.isOpen())
+            catalog.rescanOnFocus();
+    });
+    catalog.open(catalog::Catalog::pathFor(w.ROOTPATH));
+}
+
 } // namespace
 
 void MakeTabAreas(TOrvane1 &window, models::Models &models)
@@ -203,13 +243,15 @@ void MakeTabAreas(TOrvane1 &window, models::Models &models)
         openShows(*w, m->shows);
         openAccounts(*w, m->accounts);
     };
+    window.Upcalls.openLibrary = [w, m] { openLibrary(*w, m->catalog); };
     window.Upcalls.closeStores = [m] {
         // Each store is closed even when another could not be written; the
         // first trouble is said.
         std::exception_ptr trouble;
         for (const std::function<void()> &close : {std::function<void()>([m] { m->shows.close(); }),
                                                    std::function<void()>([m] { m->accounts.close(); }),
-                                                   std::function<void()>([m] { m->albums.close(); })}) {
+                                                   std::function<void()>([m] { m->albums.close(); }),
+                                                   std::function<void()>([m] { m->catalog.close(); })}) {
             try {
                 close();
             } catch (...) {

@@ -541,6 +541,8 @@ void TOrvane1::FormShowRest()
         surface->removeEventFilter(this);
     if (const auto make = std::exchange(Upcalls.makeStartWindows, {}))
         make();
+    if (const auto open = std::exchange(Upcalls.openLibrary, {}))
+        open();
     QStringList problems = std::exchange(m_startProblems, {});
     // The lists' colours of the style. None of them is on the tab shown
     // first, and restyling each list (a style sheet of its own) costs more

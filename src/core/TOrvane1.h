@@ -135,6 +135,9 @@ public:
         // has been drawn for the first time (before the rest of its show
         // handler, which may use them); called once.
         std::function<void()> makeStartWindows;
+        // The photo library, opened and brought up to date on workers once
+        // the main window has been drawn for the first time; called once.
+        std::function<void()> openLibrary;
         // The stores the areas share (albums and play lists): opened before
         // the areas' start-up hooks, closed after their close hooks.
         std::function<void()> openStores;

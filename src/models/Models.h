@@ -4,6 +4,7 @@
 // opens the stores, binds the doors, and hands it to every area it builds.
 #include "models/AccountsModel.h"
 #include "models/AlbumsModel.h"
+#include "models/CatalogModel.h"
 #include "models/Doors.h"
 #include "models/PictureModel.h"
 #include "models/ShowsModel.h"
@@ -15,6 +16,8 @@ struct Models {
     ShowsModel shows;
     AccountsModel accounts;
     PictureModel picture;
+    // The photo library: marks, tags and searches over the kept folders.
+    CatalogModel catalog;
     doors::Doors doors;
 };
 
