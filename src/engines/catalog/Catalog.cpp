@@ -287,8 +287,8 @@ QByteArray fingerprintValue(const QString &path, bool video)
 {
     if (video)
         return {};
-    const auto fp = fingerprintFile(path);
-    return fp ? fingerprintBytes(*fp) : QByteArray("", 0);
+    const auto fp = pictureFingerprintFile(path);
+    return fp ? fingerprintBytes(fp->bits, fp->colour) : QByteArray("", 0);
 }
 
 void bindFingerprint(Stmt &s, int i, const QByteArray &fingerprint)

@@ -39,7 +39,7 @@ const std::array<std::array<float, kSide>, kLow> &dctBasis()
 // The picture as 32 x 32 grey values (luma), each the mean of the pixels
 // of its cell (the picture stretched to a square: a crop or a change of
 // proportions moves the cells only a little).
-bool greyCells(const QImage &source, std::array<float, kSide * kSide> &cells)
+bool greyCells(const QImage &source, std::array<float, kSide * kSide> &cells, quint32 *colour)
 {
     const QImage image = source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32
                              ? source
@@ -56,17 +56,23 @@ bool greyCells(const QImage &source, std::array<float, kSide * kSide> &cells)
         cellX[size_t(x)] = std::min(kSide - 1, int((2 * qint64(x) + 1) * kSide / (2 * qint64(w))));
     for (int y = 0; y < h; ++y)
         cellY[size_t(y)] = std::min(kSide - 1, int((2 * qint64(y) + 1) * kSide / (2 * qint64(h))));
+    qint64 red = 0, green = 0, blue = 0;
     for (int y = 0; y < h; ++y) {
         const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         const int cy = cellY[size_t(y)] * kSide;
         for (int x = 0; x < w; ++x) {
             const QRgb p = row[x];
+            red += qRed(p);
+            green += qGreen(p);
+            blue += qBlue(p);
             const int luma = 299 * qRed(p) + 587 * qGreen(p) + 114 * qBlue(p);
             const int c = cy + cellX[size_t(x)];
             sum[size_t(c)] += luma;
             weight[size_t(c)] += 1;
         }
     }
+    const qint64 n = qint64(w) * h;
+    *colour = quint32(qRgb(int(red / n), int(green / n), int(blue / n)) & 0xffffff);
     // Cells no pixel fell in (a picture under 32 pixels on a side) take
     // their nearest pixel.
     for (int cy = 0; cy < kSide; ++cy) {
@@ -87,28 +93,68 @@ bool greyCells(const QImage &source, std::array<float, kSide * kSide> &cells)
 
 quint16 part(quint64 value, int p) { return quint16(value >> (16 * p)); }
 
+// Every 16-bit mask of at most `radius` bits set (radius 0..7), fewest bits first.
+const std::vector<quint16> &masksWithin(int radius)
+{
+    static const auto masks = [] {
+        std::array<std::vector<quint16>, 8> m;
+        for (int r = 0; r < 8; ++r) {
+            for (int bits = 0; bits <= r; ++bits)
+                for (quint32 v = 0; v < 65536; ++v)
+                    if (std::popcount(v) == bits)
+                        m[size_t(r)].push_back(quint16(v));
+        }
+        return m;
+    }();
+    return masks[size_t(std::clamp(radius, 0, 7))];
+}
+
 } // namespace
 
-QByteArray fingerprintBytes(quint64 fingerprint)
+QByteArray fingerprintBytes(quint64 fingerprint, std::optional<quint32> colour)
 {
-    QByteArray out(8, Qt::Uninitialized);
+    QByteArray out(colour ? 11 : 8, Qt::Uninitialized);
     qToBigEndian(fingerprint, out.data());
+    if (colour) {
+        out[8] = char(qRed(*colour));
+        out[9] = char(qGreen(*colour));
+        out[10] = char(qBlue(*colour));
+    }
     return out;
 }
 
 std::optional<quint64> fingerprintFromBytes(const QByteArray &bytes)
 {
-    if (bytes.size() != 8)
+    if (bytes.size() != 8 && bytes.size() != 11)
         return std::nullopt;
     return qFromBigEndian<quint64>(bytes.constData());
+}
+
+std::optional<quint32> colourFromBytes(const QByteArray &bytes)
+{
+    if (bytes.size() != 11)
+        return std::nullopt;
+    return quint32(qRgb(quint8(bytes[8]), quint8(bytes[9]), quint8(bytes[10])) & 0xffffff);
+}
+
+int colourDistance(quint32 a, quint32 b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
 }
 
 int hammingDistance(quint64 a, quint64 b) { return std::popcount(a ^ b); }
 
 std::optional<quint64> fingerprintImage(const QImage &image)
 {
+    const auto fp = pictureFingerprint(image);
+    return fp ? std::optional<quint64>(fp->bits) : std::nullopt;
+}
+
+std::optional<PictureFingerprint> pictureFingerprint(const QImage &image)
+{
     std::array<float, kSide * kSide> cells;
-    if (image.isNull() || !greyCells(image, cells))
+    quint32 colour = 0;
+    if (image.isNull() || !greyCells(image, cells, &colour))
         return std::nullopt;
     const auto &basis = dctBasis();
     // Rows first: 8 frequencies of each of the 32 rows, then the columns.
@@ -142,10 +188,16 @@ std::optional<quint64> fingerprintImage(const QImage &image)
             bits |= quint64(1) << i;
     if (coef[size_t(kLow)] > 0)
         bits |= 1;
-    return bits;
+    return PictureFingerprint{bits, colour};
 }
 
 std::optional<quint64> fingerprintFile(const QString &path, QString *error)
+{
+    const auto fp = pictureFingerprintFile(path, error);
+    return fp ? std::optional<quint64>(fp->bits) : std::nullopt;
+}
+
+std::optional<PictureFingerprint> pictureFingerprintFile(const QString &path, QString *error)
 {
     const codec::DecodeResult decoded = codec::decodeThumbnail(path, QSize(kDecodeBox, kDecodeBox));
     if (!decoded.ok()) {
@@ -153,7 +205,7 @@ std::optional<quint64> fingerprintFile(const QString &path, QString *error)
             *error = decoded.error;
         return std::nullopt;
     }
-    const auto fp = fingerprintImage(decoded.image);
+    const auto fp = pictureFingerprint(decoded.image);
     if (!fp && error)
         *error = QStringLiteral("the picture is empty");
     return fp;
@@ -167,6 +219,7 @@ DuplicateCandidate DuplicateCandidate::fromRecord(const Record &record)
     c.size = f.size;
     c.contentHash = f.hash;
     c.fingerprint = fingerprintFromBytes(record.fingerprint);
+    c.colour = colourFromBytes(record.fingerprint);
     c.dimensions = f.dimensions;
     c.taken = f.taken;
     c.mtimeMs = f.mtimeMs;
@@ -240,11 +293,7 @@ void FingerprintIndex::near(quint64 value, int maxDistance, const std::function<
     // the only candidates. A candidate is counted at the first part that
     // finds it, so none is reported twice.
     const int radius = maxDistance / 4;
-    std::vector<quint16> flips; // every 16-bit mask of at most radius bits
-    flips.reserve(1024);
-    for (quint32 m = 0; m < 65536; ++m)
-        if (std::popcount(m) <= radius)
-            flips.push_back(quint16(m));
+    const std::vector<quint16> &flips = masksWithin(radius);
     for (int p = 0; p < 4; ++p) {
         const quint16 q = part(value, p);
         for (quint16 f : flips) {
@@ -351,9 +400,17 @@ GroupResult findDuplicates(const QList<DuplicateCandidate> &candidates, const Gr
                 result.cancelled = true;
                 return result;
             }
+            const DuplicateCandidate &a = candidates[owner[k]];
             index.near(values[k], options.maxDistance, [&](int j, int) {
-                if (size_t(j) > k)
-                    groups.join(owner[k], owner[size_t(j)]);
+                if (size_t(j) <= k)
+                    return;
+                // Alike in shapes but not in colour (a dark and a light
+                // version of one scene, two gradients): no copies.
+                const DuplicateCandidate &b = candidates[owner[size_t(j)]];
+                if (options.maxColourDistance >= 0 && a.colour && b.colour &&
+                    colourDistance(*a.colour, *b.colour) > options.maxColourDistance)
+                    return;
+                groups.join(owner[k], owner[size_t(j)]);
             });
             step();
         }

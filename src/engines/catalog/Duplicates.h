@@ -29,10 +29,23 @@ namespace orvane::catalog {
 // The catalogue keeps a fingerprint as 8 bytes (big-endian); a picture that
 // could not be fingerprinted keeps an empty (non-null) value so that
 // rescans do not try it again until the file changes.
-QByteArray fingerprintBytes(quint64 fingerprint);
+// After the 8 bytes of the hash come the picture's mean colour (red,
+// green, blue: 3 bytes), which tells a dark version of a scene from a light
+// one where the hash, blind to brightness, does not.
+QByteArray fingerprintBytes(quint64 fingerprint, std::optional<quint32> colour = std::nullopt);
 std::optional<quint64> fingerprintFromBytes(const QByteArray &bytes);
+std::optional<quint32> colourFromBytes(const QByteArray &bytes); // 0xRRGGBB
 
 int hammingDistance(quint64 a, quint64 b);
+// The largest difference of one colour channel (0..255).
+int colourDistance(quint32 a, quint32 b);
+
+struct PictureFingerprint {
+    quint64 bits = 0;
+    quint32 colour = 0; // the mean colour, 0xRRGGBB
+};
+std::optional<PictureFingerprint> pictureFingerprint(const QImage &image);
+std::optional<PictureFingerprint> pictureFingerprintFile(const QString &path, QString *error = nullptr);
 
 // The fingerprint of pixels (any size; made grey and 32 x 32 here).
 std::optional<quint64> fingerprintImage(const QImage &image);
@@ -48,6 +61,7 @@ struct Similarity {
     static constexpr int kDefault = 10;   // also recompressed, cropped a little, brightened
     static constexpr int kSimilar = 16;   // loose: edits, look-alikes appear
     static constexpr int kMaximum = 20;   // above this, different pictures meet
+    static constexpr int kColourTolerance = 48; // a copy brightened by 10 % stays within
 };
 
 // One picture as the grouping sees it.
@@ -56,6 +70,7 @@ struct DuplicateCandidate {
     qint64 size = 0;
     quint64 contentHash = 0;
     std::optional<quint64> fingerprint;
+    std::optional<quint32> colour; // the mean colour, 0xRRGGBB
     QSize dimensions;
     int metadata = 0;    // how many kinds of metadata it has (marks, date, camera, position)
     QDateTime taken;     // invalid: unknown
@@ -73,6 +88,9 @@ struct DuplicateGroup {
 struct GroupOptions {
     // Hamming distance; Similarity::kExact: byte-identical files only.
     int maxDistance = Similarity::kDefault;
+    // Near pictures whose mean colours differ more (in one channel, 0..255)
+    // are not joined; -1: colour is not compared.
+    int maxColourDistance = Similarity::kColourTolerance;
     const std::atomic<bool> *cancel = nullptr;
     // Steps done of total (comparing files, searching neighbours).
     std::function<void(qint64 done, qint64 total)> progress;

@@ -610,7 +610,7 @@ TEST(Catalog, FingerprintsStayWithTheirPixels)
     EXPECT_EQ(lib.catalog.rescan().updated, 1);
     const auto print = fingerprintFile(b);
     ASSERT_TRUE(print);
-    EXPECT_EQ(lib.catalog.record(b)->fingerprint, fingerprintBytes(*print));
+    EXPECT_EQ(fingerprintFromBytes(lib.catalog.record(b)->fingerprint), *print);
 }
 
 TEST(Catalog, DeletedOrRebuiltCatalogueGivesTheSameAnswers)

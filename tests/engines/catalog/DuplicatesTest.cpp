@@ -70,8 +70,13 @@ TEST(Duplicates, IndexFindsExactlyThePairsEveryComparisonFinds)
 
 TEST(Duplicates, FingerprintBytesRoundTripAndRejectOtherLengths)
 {
-    for (quint64 v : {quint64(0), quint64(1), ~quint64(0), quint64(0x0123456789abcdefull)})
+    for (quint64 v : {quint64(0), quint64(1), ~quint64(0), quint64(0x0123456789abcdefull)}) {
         EXPECT_EQ(fingerprintFromBytes(fingerprintBytes(v)), v);
+        EXPECT_FALSE(colourFromBytes(fingerprintBytes(v)));
+        EXPECT_EQ(fingerprintFromBytes(fingerprintBytes(v, 0x10ff80)), v);
+        EXPECT_EQ(colourFromBytes(fingerprintBytes(v, 0x10ff80)), 0x10ff80u);
+    }
+    EXPECT_EQ(colourDistance(0x102030, 0x152a10), 0x20);
     EXPECT_FALSE(fingerprintFromBytes(QByteArray()));
     EXPECT_FALSE(fingerprintFromBytes(QByteArray("", 0)));
     EXPECT_FALSE(fingerprintFromBytes(QByteArray("1234567")));
@@ -318,7 +323,8 @@ PhotoSet &photoSet()
         s.portrait = s.size.height() > s.size.width();
         themes[s.theme].push_back(s);
     }
-    QList<QStringList> cut;
+    // One ImageMagick run per wallpaper: its nine regions and every copy of each.
+    QList<QStringList> runs;
     for (auto &[theme, sources] : themes) {
         // The largest landscape light one is the theme's original.
         const Source *main = nullptr;
@@ -332,24 +338,41 @@ PhotoSet &photoSet()
             if (&s != main && !s.dark && !s.portrait)
                 continue; // a smaller copy of the same
             const QString kind = s.dark ? (s.portrait ? "darkportrait" : "dark") : s.portrait ? "portrait" : "orig";
+            QStringList c{"convert", "-define", "jpeg:size=1536x1536", s.path};
             if (s.portrait) {
-                cut << QStringList{"convert", s.path, "-resize", "288x512!", "-quality", "90",
-                                   QStringLiteral("%1/%2-%3.jpg").arg(out, theme, kind)};
+                runs << c + QStringList{"-resize", "288x512!", "-quality", "90",
+                                        QStringLiteral("%1/%2-%3.jpg").arg(out, theme, kind)};
                 continue;
             }
-            QStringList c{"convert", s.path, "-resize", "1536x864!"};
-            for (int r = 0; r < 9; ++r)
+            c << "-resize" << "1536x864!";
+            for (int r = 0; r < 9; ++r) {
+                const QString base = QStringLiteral("%1/%2-%3%4").arg(out, theme, kind).arg(r);
+                auto w = [&](const QStringList &ops, const QString &name) {
+                    return QStringList{"(", "+clone"} + ops + QStringList{"-write", name, "+delete", ")"};
+                };
                 c << "(" << "+clone" << "-crop" << QStringLiteral("512x288+%1+%2").arg(r % 3 * 512).arg(r / 3 * 288)
-                  << "+repage" << "-quality" << "90" << "-write"
-                  << QStringLiteral("%1/%2-%3%4.jpg").arg(out, theme, kind).arg(r) << "+delete" << ")";
+                  << "+repage";
+                c += w({"-quality", "90"}, base + ".jpg");
+                if (&s == main) {
+                    c += w({"-resize", "50%", "-quality", "90"}, base + "-r50.jpg");
+                    c += w({"-resize", "25%", "-quality", "90"}, base + "-r25.jpg");
+                    c += w({"-quality", "60"}, base + "-q60.jpg");
+                    c += w({}, base + "-png.png");
+                    c += w({"-quality", "80"}, base + "-webp.webp");
+                    c += w({"-gravity", "center", "-crop", "98%x98%+0+0", "+repage", "+gravity", "-quality", "90"}, base + "-crop.jpg");
+                    c += w({"-modulate", "110", "-quality", "90"}, base + "-bright.jpg");
+                }
+                c << "+delete" << ")";
+            }
             c << "null:";
-            cut << c;
+            runs << c;
         }
     }
-    if (!runAll(cut, &set.error))
+    if (!runAll(runs, &set.error))
         return set;
-    // Leave out regions without detail: grey values that hardly vary.
-    for (const QFileInfo &fi : QDir(out).entryInfoList({"*.jpg"}, QDir::Files)) {
+    // Leave out regions without detail (grey values that hardly vary) with
+    // their copies; the others get their byte-identical copy.
+    for (const QFileInfo &fi : QDir(out).entryInfoList({"*-orig?.jpg", "*-dark?.jpg"}, QDir::Files)) {
         const QImage img = QImage(fi.filePath()).scaled(64, 36, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                .convertToFormat(QImage::Format_Grayscale8);
         double sum = 0, sum2 = 0;
@@ -361,29 +384,20 @@ PhotoSet &photoSet()
             }
         const double n = img.width() * img.height();
         const double deviation = std::sqrt(std::max(0.0, sum2 / n - (sum / n) * (sum / n)));
-        if (deviation < 12)
-            QFile::remove(fi.filePath());
-    }
-    // The copies of every original.
-    QList<QStringList> copies;
-    for (const QFileInfo &fi : QDir(out).entryInfoList({"*-orig?.jpg"}, QDir::Files)) {
-        const QString base = fi.path() + "/" + fi.completeBaseName();
-        ++set.originals;
-        if (!QFile::copy(fi.filePath(), base + "-copy.jpg")) {
-            set.error = "cannot copy " + fi.filePath();
-            return set;
+        const QString base = fi.completeBaseName();
+        if (deviation < 12) {
+            for (const QString &f : QDir(out).entryList({base + ".*", base + "-*"}, QDir::Files))
+                QFile::remove(out + "/" + f);
+            continue;
         }
-        auto w = [&](const QStringList &ops, const QString &kind) {
-            return QStringList{"("} + QStringList{"+clone"} + ops + QStringList{"-write", base + "-" + kind, "+delete", ")"};
-        };
-        copies << QStringList{"convert", fi.filePath()} + w({"-resize", "50%", "-quality", "90"}, "r50.jpg") +
-                      w({"-resize", "25%", "-quality", "90"}, "r25.jpg") + w({"-quality", "60"}, "q60.jpg") +
-                      w({}, "png.png") + w({"-quality", "80"}, "webp.webp") +
-                      w({"-gravity", "center", "-crop", "98%x98%+0+0", "+repage", "-quality", "90"}, "crop.jpg") +
-                      w({"-modulate", "110", "-quality", "90"}, "bright.jpg") + QStringList{"null:"};
+        if (base.contains("-orig")) {
+            ++set.originals;
+            if (!QFile::copy(fi.filePath(), out + "/" + base + "-copy.jpg")) {
+                set.error = "cannot copy " + fi.filePath();
+                return set;
+            }
+        }
     }
-    if (!runAll(copies, &set.error))
-        return set;
     set.lookAlikes = int(QDir(out).entryList({"*-dark?.jpg", "*portrait.jpg"}, QDir::Files).size());
     set.seconds = timer.elapsed() / 1000.0;
     return set;
@@ -456,6 +470,36 @@ TEST(DuplicatesOnPhotographs, CopiesAreFoundAndLookAlikesKeptApart)
     }
     ASSERT_EQ(all.size(), set.originals * 9 + set.lookAlikes);
 
+    // How far each kind of copy is from its original, and each dark
+    // variant from its light region.
+    std::map<QString, const DuplicateCandidate *> byName;
+    for (const DuplicateCandidate &c : all)
+        byName[QFileInfo(c.path).completeBaseName()] = &c;
+    std::map<QString, std::vector<int>> byKind, colourByKind;
+    for (const auto &[name, c] : byName) {
+        const qsizetype dash = name.lastIndexOf(u'-');
+        const QString kind = name.mid(dash + 1);
+        const DuplicateCandidate *other = nullptr;
+        QString as = kind;
+        if (name.contains("-orig") && !kind.startsWith("orig")) {
+            other = byName[originOf(name)];
+        } else if (kind.startsWith("dark") && kind.size() == 5 && byName.count(name.left(dash) + "-orig" + kind.right(1))) {
+            other = byName[name.left(dash) + "-orig" + kind.right(1)];
+            as = "dark vs light";
+        }
+        if (!other)
+            continue;
+        byKind[as].push_back(hammingDistance(*c->fingerprint, *other->fingerprint));
+        colourByKind[as].push_back(colourDistance(*c->colour, *other->colour));
+    }
+    for (auto &[kind, d] : byKind) {
+        std::vector<int> &colour = colourByKind[kind];
+        std::sort(d.begin(), d.end());
+        std::sort(colour.begin(), colour.end());
+        std::printf("%-14s bits median %2d, 95th %2d, max %2d; colour min %3d, median %3d, 95th %3d, max %3d (%zu)\n",
+                    qPrintable(kind), d[d.size() / 2], d[d.size() * 95 / 100], d.back(), colour.front(), colour[colour.size() / 2],
+                    colour[colour.size() * 95 / 100], colour.back(), d.size());
+    }
     for (int d : {Similarity::kIdentical, 6, 8, Similarity::kDefault, 12, 14, Similarity::kSimilar}) {
         const Score s = score(all, d);
         std::printf("distance %2d: recall %.4f (%lld of %lld pairs), precision %.4f (%lld of %lld grouped)\n", d,
