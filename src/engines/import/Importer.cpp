@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 
 namespace orvane::import {
 
@@ -128,6 +129,9 @@ constexpr char kTempMarker[] = ".orvane-import-";
 struct TempFile {
     int fd = -1;
     QString path;
+    TempFile() = default;
+    TempFile(const TempFile &) = delete;
+    TempFile &operator=(const TempFile &) = delete;
     ~TempFile() { discard(); }
     void discard()
     {
@@ -207,7 +211,8 @@ quint64 hashOfPath(const QString &path, qint64 *size)
 // One file copied into its temporary and checked.
 struct Copied {
     TempFile temp;
-    quint64 fullHash = 0;    // XXH3 of every byte
+    quint64 streamedHash = 0; // XXH3 of every byte as the device gave it
+    quint64 fullHash = 0;     // the same, read back from the disk
     quint64 contentHash = 0; // the catalogue's hash
     qint64 size = 0;
 };
@@ -457,12 +462,23 @@ public:
         m_clock.start();
         report(true);
         QList<std::pair<int, QString>> verified; // item, final path
+        // Each unit is checked and named while the next one is copied, so
+        // that the disk writes one while the device reads the other.
+        std::unique_ptr<Fetched> pending;
         for (const QList<int> &unit : std::as_const(units)) {
             if (cancelled())
                 break;
-            if (!copyUnit(items, unit, verified))
+            auto fetched = std::make_unique<Fetched>();
+            const bool go = fetchUnit(items, unit, *fetched);
+            if (pending && !placeUnit(items, *pending, verified))
                 break; // a fatal error
+            pending.reset();
+            if (!go)
+                break;
+            pending = std::move(fetched);
         }
+        if (pending && m_result.fatal.isEmpty())
+            placeUnit(items, *pending, verified);
         m_result.cancelled = cancelled();
         report(true);
 
@@ -578,18 +594,6 @@ private:
                     + QStringLiteral(": the device gave %1 bytes of %2").arg(got).arg(expected);
             return Outcome::FileFailed;
         }
-        if (m_o.syncToDisk && ::fdatasync(c.temp.fd) != 0) {
-            const int e = errno;
-            m_result.fatal = QStringLiteral("Cannot write into %1: %2").arg(QDir::toNativeSeparators(folder), systemError(e));
-            return Outcome::Fatal;
-        }
-        // Read back what is on the disk and compare with the device's bytes.
-        qint64 onDisk = 0;
-        const quint64 written = hashOfFd(c.temp.fd, &onDisk);
-        if (written != (streamed ? streamed : 1) || onDisk != got) {
-            m_result.failed << item.key() + QStringLiteral(": the copy differs from the device's file");
-            return Outcome::FileFailed;
-        }
         if (item.time.isValid()) {
             const qint64 ms = item.time.toMSecsSinceEpoch();
             const timespec times[2] = {{time_t(ms / 1000), long(ms % 1000) * 1000000L},
@@ -598,9 +602,31 @@ private:
         }
         if (tailFrom < 0)
             tail.clear();
-        c.fullHash = written;
+        c.streamedHash = streamed ? streamed : 1;
         c.contentHash = contentHashOf(got, head, tail);
         c.size = got;
+        // The disk starts writing it while the next file comes from the device.
+        if (m_o.syncToDisk)
+            ::sync_file_range(c.temp.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+        return Outcome::Ok;
+    }
+
+    // The copy on the disk, flushed and read back, against the device's bytes.
+    Outcome settle(const Item &item, Copied &c)
+    {
+        const QString folder = QFileInfo(c.temp.path).absolutePath();
+        if (m_o.syncToDisk && ::fdatasync(c.temp.fd) != 0) {
+            const int e = errno;
+            m_result.fatal = QStringLiteral("Cannot write into %1: %2").arg(QDir::toNativeSeparators(folder), systemError(e));
+            return Outcome::Fatal;
+        }
+        qint64 onDisk = 0;
+        const quint64 written = hashOfFd(c.temp.fd, &onDisk);
+        if (written != c.streamedHash || onDisk != c.size) {
+            m_result.failed << item.key() + QStringLiteral(": the copy differs from the device's file");
+            return Outcome::FileFailed;
+        }
+        c.fullHash = written;
         return Outcome::Ok;
     }
 
@@ -614,11 +640,18 @@ private:
         return mask;
     }
 
-    // Copies a file or a pair and gives each its final name; false when the
-    // import must stop.
-    bool copyUnit(const QList<Item> &items, const QList<int> &unit, QList<std::pair<int, QString>> &verified)
-    {
+    // A file or a pair copied into temporaries, waiting for its names.
+    struct Fetched {
+        QList<int> unit;
         QList<QString> targets;
+        std::vector<Copied> copies;
+    };
+
+    // Copies a file or a pair into temporaries; false when the import must
+    // stop (the unit is then dropped).
+    bool fetchUnit(const QList<Item> &items, const QList<int> &unit, Fetched &f)
+    {
+        f.unit = unit;
         for (int i : unit) {
             QString error;
             const QString target = plannedPath(items[i], m_o.destination, m_source.displayName(), &error);
@@ -628,27 +661,44 @@ private:
             }
             if (!prepareFolder(QFileInfo(target).absolutePath()))
                 return false;
-            targets << target;
+            f.targets << target;
         }
-        std::vector<Copied> copies(size_t(unit.size()));
-        bool allCopied = true;
+        f.copies = std::vector<Copied>(size_t(unit.size()));
         for (int k = 0; k < unit.size(); ++k) {
             const Item &it = items[unit[k]];
             m_progress.current = it.key();
             report(true);
             const qint64 before = m_progress.bytesDone;
-            const Outcome o = copyOne(it, targets[k], copies[size_t(k)]);
+            const Outcome o = copyOne(it, f.targets[k], f.copies[size_t(k)]);
             if (o == Outcome::Fatal)
                 return false;
             if (o != Outcome::Ok) {
-                copies[size_t(k)].temp.discard();
+                f.copies[size_t(k)].temp.discard();
                 m_progress.bytesDone = before + std::max<qint64>(0, it.size);
-                allCopied = false;
                 if (cancelled())
                     return true;
             }
         }
-        (void)allCopied;
+        return true;
+    }
+
+    // Checks the copies of a fetched unit and gives each its final name;
+    // false when the import must stop.
+    bool placeUnit(const QList<Item> &items, Fetched &f, QList<std::pair<int, QString>> &verified)
+    {
+        const QList<int> &unit = f.unit;
+        const QList<QString> &targets = f.targets;
+        std::vector<Copied> &copies = f.copies;
+        for (int k = 0; k < unit.size(); ++k) {
+            Copied &c = copies[size_t(k)];
+            if (c.temp.path.isEmpty())
+                continue;
+            const Outcome o = settle(items[unit[k]], c);
+            if (o == Outcome::Fatal)
+                return false;
+            if (o != Outcome::Ok)
+                c.temp.discard();
+        }
         // Final names: the first number free for every half of the unit (a
         // name holding the very same bytes counts as free: that file is this
         // one, imported before).
