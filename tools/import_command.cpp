@@ -158,6 +158,8 @@ int run(const QStringList &args)
                            .arg(sizeText(p.bytesDone), sizeText(p.bytesTotal));
         if (p.secondsLeft >= 0)
             text += QStringLiteral(", %1 s left").arg(qRound(p.secondsLeft));
+        if (!p.current.isEmpty() && p.filesDone < p.filesTotal)
+            text += QStringLiteral(": ") + p.current;
         line.show(text);
     };
     QStringList arrived;

@@ -462,23 +462,34 @@ public:
         m_clock.start();
         report(true);
         QList<std::pair<int, QString>> verified; // item, final path
-        // Each unit is checked and named while the next one is copied, so
-        // that the disk writes one while the device reads the other.
-        std::unique_ptr<Fetched> pending;
+        // Units are copied in batches (up to 16 files, 256 MB or 3 s): the
+        // disk writes them as they come, one flush of the file system per
+        // batch waits for all of them at once (a flush per file costs a
+        // journal commit each), then they are read back, checked, named, the
+        // names flushed too, and only then remembered as imported.
+        std::vector<std::unique_ptr<Fetched>> batch;
+        qint64 batchBytes = 0;
+        QElapsedTimer batchAge;
         for (const QList<int> &unit : std::as_const(units)) {
             if (cancelled())
                 break;
             auto fetched = std::make_unique<Fetched>();
             const bool go = fetchUnit(items, unit, *fetched);
-            if (pending && !placeUnit(items, *pending, verified))
-                break; // a fatal error
-            pending.reset();
+            if (batch.empty())
+                batchAge.start();
+            for (const Copied &c : fetched->copies)
+                batchBytes += c.size;
+            batch.push_back(std::move(fetched));
             if (!go)
                 break;
-            pending = std::move(fetched);
+            if (batch.size() >= 16 || batchBytes >= (qint64(256) << 20) || batchAge.elapsed() > 3000) {
+                if (!placeBatch(items, batch, verified))
+                    break;
+                batchBytes = 0;
+            }
         }
-        if (pending && m_result.fatal.isEmpty())
-            placeUnit(items, *pending, verified);
+        if (m_result.fatal.isEmpty())
+            placeBatch(items, batch, verified);
         m_result.cancelled = cancelled();
         report(true);
 
@@ -611,15 +622,9 @@ private:
         return Outcome::Ok;
     }
 
-    // The copy on the disk, flushed and read back, against the device's bytes.
+    // The copy on the disk (flushed with its batch), read back, against the device's bytes.
     Outcome settle(const Item &item, Copied &c)
     {
-        const QString folder = QFileInfo(c.temp.path).absolutePath();
-        if (m_o.syncToDisk && ::fdatasync(c.temp.fd) != 0) {
-            const int e = errno;
-            m_result.fatal = QStringLiteral("Cannot write into %1: %2").arg(QDir::toNativeSeparators(folder), systemError(e));
-            return Outcome::Fatal;
-        }
         qint64 onDisk = 0;
         const quint64 written = hashOfFd(c.temp.fd, &onDisk);
         if (written != c.streamedHash || onDisk != c.size) {
@@ -754,23 +759,78 @@ private:
         return hashOfPath(path, &size) == c.fullHash && size == c.size;
     }
 
-    void finish(const Item &item, const Copied &c, const QString &path, QList<std::pair<int, QString>> &verified,
-                int index, bool copied)
+    // A file in place, to be remembered once its name is on the disk.
+    struct Placed {
+        int index;
+        quint64 contentHash;
+        qint64 size;
+        QString path;
+        bool copied;
+    };
+
+    void finish(const Item &, const Copied &c, const QString &path, QList<std::pair<int, QString>> &, int index,
+                bool copied)
     {
-        ++m_progress.filesDone;
-        if (copied) {
-            m_result.imported << path;
-            m_result.bytes += c.size;
+        m_placed.push_back({index, c.contentHash, c.size, path, copied});
+    }
+
+    // Flushes the folders' file systems; false (fatal) when the disk refuses.
+    bool flushFolders(const QSet<QString> &folders)
+    {
+        if (!m_o.syncToDisk)
+            return true;
+        for (const QString &folder : folders) {
+            const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (fd < 0)
+                continue;
+            const int r = ::syncfs(fd);
+            const int e = errno;
+            ::close(fd);
+            if (r != 0) {
+                m_result.fatal = QStringLiteral("Cannot write into %1: %2").arg(QDir::toNativeSeparators(folder), systemError(e));
+                return false;
+            }
         }
-        verified << std::make_pair(index, path);
-        if (m_store) {
-            QString why;
-            if (!m_store->record(m_source.deviceId(), item, c.contentHash, path, &why))
-                m_result.warnings << QStringLiteral("%1 is not remembered as imported: %2").arg(item.key(), why);
+        return true;
+    }
+
+    bool placeBatch(const QList<Item> &items, std::vector<std::unique_ptr<Fetched>> &batch,
+                    QList<std::pair<int, QString>> &verified)
+    {
+        if (batch.empty())
+            return true;
+        QSet<QString> folders;
+        for (const auto &f : batch)
+            for (const QString &t : f->targets)
+                folders.insert(QFileInfo(t).absolutePath());
+        bool ok = flushFolders(folders);
+        for (auto &f : batch) {
+            if (!ok)
+                break;
+            ok = placeUnit(items, *f, verified);
         }
-        if (copied && m_o.imported)
-            m_o.imported(path, item);
+        batch.clear(); // temporaries not placed are removed
+        if (ok)
+            ok = flushFolders(folders);
+        for (const Placed &p : m_placed) {
+            const Item &item = items[p.index];
+            ++m_progress.filesDone;
+            if (p.copied) {
+                m_result.imported << p.path;
+                m_result.bytes += p.size;
+            }
+            verified << std::make_pair(p.index, p.path);
+            if (m_store) {
+                QString why;
+                if (!m_store->record(m_source.deviceId(), item, p.contentHash, p.path, &why))
+                    m_result.warnings << QStringLiteral("%1 is not remembered as imported: %2").arg(item.key(), why);
+            }
+            if (p.copied && m_o.imported)
+                m_o.imported(p.path, item);
+        }
+        m_placed.clear();
         report(true);
+        return ok;
     }
 
     Source &m_source;
@@ -780,6 +840,7 @@ private:
     ImportProgress m_progress;
     QElapsedTimer m_clock, m_lastReport;
     QSet<QString> m_prepared;
+    std::vector<Placed> m_placed;
 };
 
 } // namespace

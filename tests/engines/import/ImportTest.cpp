@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -452,17 +453,24 @@ TEST(ImportTool, KilledHalfwayThenARerunCompletesWithoutPartFiles)
         f.card.put(QStringLiteral("DCIM/100CANON/IMG_%1.JPG").arg(k, 4, 10, QChar(u'0')), f.photos[k % 8],
                    day(1 + k % 3, 8, k));
     const QStringList args = {"import", "--from", "disk:" + f.card.root(), "--to", f.dest.path(), "--root", f.root.path()};
+    // Killed while the 20th, then the 9th, then the 5th file comes: within
+    // a batch, after some batches are in place.
+    const int killAt[] = {20, 9, 5};
     for (int round = 0; round < 3; ++round) {
         QProcess p;
         p.setWorkingDirectory(f.root.path());
         p.start(ORVANE_TOOL_PATH, args);
         ASSERT_TRUE(p.waitForStarted());
-        // Killed once some files are in: progress lines say how many.
+        // Progress lines name the file being copied.
         QByteArray seen;
+        QSet<QString> names;
         bool midway = false;
         while (!midway && p.state() == QProcess::Running && p.waitForReadyRead(20000)) {
             seen += p.readAllStandardOutput();
-            midway = seen.contains(QByteArray::number(round * 10 + 3) + " of");
+            for (const QByteArray &line : seen.split('\n'))
+                if (line.contains(": /DCIM/"))
+                    names.insert(QString::fromUtf8(line.mid(line.indexOf(": /DCIM/"))));
+            midway = names.size() >= killAt[round];
         }
         ::kill(pid_t(p.processId()), SIGKILL);
         p.waitForFinished();
