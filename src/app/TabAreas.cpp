@@ -7,6 +7,7 @@
 #include "engines/core/Routines.h"
 #include "browse/ThumbsArea.h"
 #include "edit/EditArea.h"
+#include "import/ImportWindow.h"
 #include "organizer/MediaArea.h"
 #include "organizer/OrganizeArea.h"
 #include "batch/BatchArea.h"
@@ -21,6 +22,7 @@
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <QImage>
+#include <QPointer>
 
 #include <exception>
 #include <functional>
@@ -227,6 +229,15 @@ void MakeTabAreas(TOrvane1 &window, models::Models &models)
     window.Upcalls.showHelp = [w] { w->ShowHelpWin(); };
     window.Upcalls.showTour = [w] { w->ShowQuikStart(); };
     window.Upcalls.findPeers = [m] { m->doors.peers->findPeers(); };
+    window.Upcalls.showImport = [w, m, importWindow = std::make_shared<QPointer<orvane::importer::ImportWindow>>()] {
+        if (!*importWindow) {
+            *importWindow = new orvane::importer::ImportWindow(*m, w->ROOTPATH, w);
+            (*importWindow)->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        (*importWindow)->show();
+        (*importWindow)->raise();
+        (*importWindow)->activateWindow();
+    };
     window.Upcalls.editSubTabShown = [w] { return w->Editor && w->Editor->editSubTabShown(); };
     window.Upcalls.openStores = [w, m] {
         // A list's icon is a picture by its extension; the loader finds out
