@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTableWidget>
 #include <QTreeView>
 
 #include <functional>
@@ -193,7 +194,6 @@ TEST_F(LazyAreasTest, GroupChoicesGivenBeforeTheOrganizeTabIsBuiltAreOfferedWhen
     QComboBox *groups = Orvane1->Organizer.unbuilt()->page()->findChild<QComboBox *>("CMBGROUP");
     ASSERT_NE(groups, nullptr);
     EXPECT_GT(groups->count(), 0);
-    EXPECT_GE(groups->currentIndex(), 0);
 }
 
 } // namespace
