@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -1108,6 +1109,28 @@ std::optional<Record> Catalog::record(const QString &path)
     return recordFrom(s);
 }
 
+QList<Record> Catalog::records(const QStringList &paths)
+{
+    QList<Record> out;
+    if (paths.isEmpty())
+        return out;
+    // The paths as one JSON array bound to one statement: a folder of
+    // thousands of pictures is one query, not one per picture.
+    QJsonArray array;
+    for (const QString &p : paths)
+        array.append(QDir::cleanPath(QFileInfo(p).absoluteFilePath()));
+    const QString json = QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
+    std::lock_guard lock(d->readMutex);
+    if (!d->reader)
+        return out;
+    Stmt s(d->reader, QStringLiteral("SELECT %1 FROM files WHERE path IN (SELECT value FROM json_each(?))")
+                          .arg(QLatin1String(kRecordColumns)));
+    s.bind(1, json);
+    while (s.step() == SQLITE_ROW)
+        out << recordFrom(s);
+    return out;
+}
+
 namespace {
 
 // The words of a search as an FTS5 query: each word a prefix, all required.
@@ -1376,6 +1399,7 @@ MarkResult changeFiles(Catalog::Private &d, const QStringList &paths, const std:
                 continue;
             }
             r.written << path;
+            r.previous << before.marks;
             if (where != path)
                 r.sidecars << path;
         }
