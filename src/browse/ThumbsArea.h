@@ -14,6 +14,7 @@ class QComboBox;
 class QModelIndex;
 class QProgressBar;
 class InfoPanel;
+class LibraryView;
 class ThumbToolTips;
 namespace orvane::thumbs {
 class ThumbnailLoader;
@@ -72,6 +73,7 @@ public:
     QProgressBar *ThumbProgress = nullptr; // in the status bar while a folder is listed
     InfoPanel *Info = nullptr; // the chosen picture's details, beside the list
     ThumbToolTips *ToolTips = nullptr; // the details in the thumbnails' tool tips
+    LibraryView *Library = nullptr; // the filter bar, tag tree and timeline
     orvane::thumbs::ThumbnailLoader *ThumbLoader = nullptr;
 
 signals:
