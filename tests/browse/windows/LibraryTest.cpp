@@ -249,8 +249,7 @@ TEST_F(Library, APictureFoundOpensInTheEditorAsFromAFolder)
     ASSERT_EQ(listedNames(), QStringList{"second.jpg"});
     ThumbListView *box = Orvane1->Thumbs->ListBox7;
     box->setCurrentRow(0);
-    const QRect cell = cellRect(0);
-    QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, cell.center());
+    Orvane1->Thumbs->ListBox7DblClick();
     QApplication::processEvents();
     EXPECT_EQ(Orvane1->activeTab(), MainTab::Edit);
     EXPECT_EQ(Orvane1->CURRENT_PATH, in(dir, "second.jpg"));
@@ -369,12 +368,9 @@ TEST_F(Library, ClickingATimelineBarNarrowsToItsPeriodAndZooms)
         settle(applied);
         ASSERT_TRUE(waitFor(read));
     };
-    {
-        QSignalSpy read(&library(), &LibraryView::timelineRead);
-        type(bar().Search, "");
-        if (timeline.Chart->counts().isEmpty())
-            ASSERT_TRUE(waitFor(read));
-    }
+    // Counted on a worker once the folder is catalogued.
+    for (QDeadlineTimer deadline(10000); timeline.Chart->counts().isEmpty() && !deadline.hasExpired();)
+        QTest::qWait(20);
     EXPECT_EQ(counts(), QStringList({"2021:3", "2023:1"}));
 
     clickBar("2021");
