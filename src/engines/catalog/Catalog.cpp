@@ -1188,6 +1188,20 @@ QList<Record> Catalog::records(const QStringList &paths)
     return out;
 }
 
+QStringList Catalog::pathsWithContent(quint64 hash, qint64 size)
+{
+    std::lock_guard lock(d->readMutex);
+    QStringList paths;
+    if (!d->reader || hash == 0)
+        return paths;
+    Stmt s(d->reader, "SELECT path FROM files WHERE hash = ? AND size = ?");
+    s.bind(1, qint64(hash));
+    s.bind(2, size);
+    while (s.step() == SQLITE_ROW)
+        paths << s.text(0);
+    return paths;
+}
+
 namespace {
 
 // The words of a search as an FTS5 query: each word a prefix, all required.
