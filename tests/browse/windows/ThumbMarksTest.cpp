@@ -369,6 +369,36 @@ TEST_F(ThumbMarksTest, AlbumReferencesKeptAndMarkedPicturesOutsideStay)
     EXPECT_EQ(shown(1).rating, 3);
 }
 
+// No library (it is opened after the first paint, or could not be): the
+// marks are still written into the files, and undone.
+class ThumbMarksWithoutLibrary : public ThumbMarksTest {
+protected:
+    void SetUp() override
+    {
+        BrowseFixture::SetUp();
+        createWindows();
+        Orvane1->setActiveTab(MainTab::ThumbNails);
+    }
+};
+
+TEST_F(ThumbMarksWithoutLibrary, MarksStillGoIntoTheFiles)
+{
+    ASSERT_FALSE(models().catalog.isOpen());
+    const QString dir = folder("NoLibrary");
+    const QStringList files = photos(dir, {"a.jpg", "b.jpg"});
+    list(dir);
+    choose({0, 1});
+    press(Qt::Key_4);
+    press(Qt::Key_8);
+    EXPECT_EQ(readMarks(files[0]), marks(4, "Green"));
+    EXPECT_EQ(readMarks(files[1]), marks(4, "Green"));
+    press(Qt::Key_Z, Qt::ControlModifier);
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(readMarks(files[0]).empty());
+    EXPECT_TRUE(readMarks(files[1]).empty());
+    EXPECT_EQ(dialogs->count("warning"), 0);
+}
+
 // The overlay is drawn over the picture's lower left only, in the list's
 // ink, and nothing is drawn for an unmarked picture.
 TEST_F(ThumbMarksTest, OverlayDrawnOnlyWhereMarked)
