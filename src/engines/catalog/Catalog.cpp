@@ -780,12 +780,15 @@ IndexResult Catalog::setReferences(const QHash<QString, QStringList> &listsByPat
             up.reset();
             d->refreshFts(id);
         }
-        // Files only an album kept, and no album keeps any more.
+        // Files only an album kept, and no album keeps any more. Other rows
+        // outside the kept folders (pictures marked where they were browsed)
+        // stay: they hold the only search entry of those marks.
         QString kept = QStringLiteral("path IN (SELECT path FROM refs)");
         for (const QString &f : keptFolders())
             kept += QStringLiteral(" OR ") + underFolder(QStringLiteral("path"), f);
-        d->exec(QStringLiteral("DELETE FROM fts WHERE rowid IN (SELECT id FROM files WHERE NOT (%1))").arg(kept));
-        d->exec(QStringLiteral("DELETE FROM files WHERE NOT (%1)").arg(kept));
+        const QString gone = QStringLiteral("path IN (SELECT path FROM old_refs) AND NOT (%1)").arg(kept);
+        d->exec(QStringLiteral("DELETE FROM fts WHERE rowid IN (SELECT id FROM files WHERE %1)").arg(gone));
+        d->exec(QStringLiteral("DELETE FROM files WHERE %1").arg(gone));
         d->exec("COMMIT");
     }
     return d->run({}, files, options);

@@ -8,10 +8,13 @@
 #include "browse/ThumbMarking.h"
 #include "browse/ThumbMarksOverlay.h"
 #include "core/Resources.h"
+#include "models/CatalogModel.h"
 
 #include <QApplication>
 #include <QItemSelectionModel>
 #include <QMenu>
+#include <QScreen>
+#include <QTest>
 
 using namespace orvane;
 using namespace orvane::testing;
@@ -45,17 +48,32 @@ TEST_F(MarksScreenshotTest, MarksOnThumbnailsAndTheMarksMenu)
     ASSERT_TRUE(Orvane1->Thumbs->waitForThumbnails());
     ThumbListView *box = Orvane1->Thumbs->ListBox7;
     ASSERT_EQ(box->count(), 8);
-    // The marks as the catalogue would give them (the marking itself is
-    // tested in browse_window_tests).
-    const ThumbMarks shown[] = {{5, true, "Red"}, {3, false, "Yellow"}, {-1, false, {}}, {0, true, {}},
-                                {1, false, "Green"}, {0, false, {}}, {4, false, "Blue"}, {2, true, "Purple"}};
-    for (int row = 0; row < 8; ++row)
-        box->thumbs()->setPictureMarks(row, shown[row]);
+    // Marked as a person would, through the catalogue, into the files.
+    ASSERT_TRUE(models().catalog.waitUntilOpen());
+    const ThumbMarks wanted[] = {{0, false, {}}, {5, true, "Red"}, {3, false, "Yellow"}, {-1, false, {}},
+                                 {0, true, {}},  {1, false, "Green"}, {0, false, {}}, {4, false, "Blue"}};
+    for (int row = 0; row < 8; ++row) {
+        catalog::MarksChange change;
+        change.rating = wanted[row].rating;
+        change.picked = wanted[row].picked;
+        change.label = wanted[row].label;
+        models().catalog.setMarks({box->tag(row)}, change);
+    }
+    const auto allShown = [&] {
+        for (int row = 0; row < 8; ++row)
+            if (!(box->thumbs()->pictureMarks(row) == wanted[row]))
+                return false;
+        return true;
+    };
+    for (int i = 0; i < 600 && !allShown(); ++i)
+        QTest::qWait(50);
+    ASSERT_TRUE(allShown());
     box->selectionModel()->select(box->rowIndex(1), QItemSelectionModel::Select);
     box->selectionModel()->select(box->rowIndex(4), QItemSelectionModel::Select);
     for (const auto &[style, suffix] : {std::pair{"Light", ""}, std::pair{"Dark", "-dark"}}) {
         ASSERT_TRUE(ApplyStyleFile(Orvane1->STYLE_PATH + style + ".Style"));
         const QImage shot = shootWindow(Orvane1, QStringLiteral("thumbnails-marks") + suffix);
+        EXPECT_TRUE(allShown()) << style;
         ASSERT_FALSE(shot.isNull());
         const QRect listArea(box->mapTo(Orvane1, QPoint(0, 0)), box->size());
         EXPECT_GT(distinctColours(shot, listArea), 100) << style;
@@ -70,7 +88,17 @@ TEST_F(MarksScreenshotTest, MarksOnThumbnailsAndTheMarksMenu)
         menu->setActiveAction(rating->menuAction());
         rating->popup(menu->mapToGlobal(menu->actionGeometry(rating->menuAction()).topRight()));
         QApplication::processEvents();
-        const QImage screen = shootWindow(Orvane1, QStringLiteral("thumbnails-marks-menu") + suffix);
+        for (int i = 0; i < 10; ++i) {
+            QApplication::processEvents();
+            QTest::qWait(30);
+        }
+        // The screen as it is (raising the window would close the menu).
+        const QImage screen =
+            Orvane1->screen()->grabWindow(0, Orvane1->x(), Orvane1->y(), Orvane1->width(), Orvane1->height()).toImage();
+        const QByteArray shots = qgetenv("ORVANE_SCREENSHOT_DIR");
+        if (!shots.isEmpty())
+            screen.save(QString::fromLocal8Bit(shots) + "/thumbnails-marks-menu" + suffix + ".png");
+        EXPECT_TRUE(rating->isVisible());
         EXPECT_FALSE(screen.isNull());
         rating->hide();
         menu->hide();

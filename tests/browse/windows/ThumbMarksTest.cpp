@@ -327,6 +327,78 @@ TEST_F(ThumbMarksTest, SameNameInTwoFoldersKeepsItsOwnMarks)
     EXPECT_EQ(shown(1), (ThumbMarks{5, false, "Blue"}));
 }
 
+// Albums name their pictures to the library (searched by album name);
+// pictures marked outside the library's folders keep their rows when the
+// albums change.
+TEST_F(ThumbMarksTest, AlbumReferencesKeptAndMarkedPicturesOutsideStay)
+{
+    const QString dir = folder("Loose");
+    const QStringList files = photos(dir, {"in-album.jpg", "marked.jpg"});
+    list(dir);
+    choose({1});
+    press(Qt::Key_3);
+    ASSERT_EQ(shown(1).rating, 3);
+
+    QSignalSpy finished(&models().catalog, &models::CatalogModel::indexFinished);
+    organizer::RecordDetails header;
+    header.recordType = " A";
+    header.name = "Seaside";
+    header.lastUpdated = "20261213";
+    models().albums.saveRecord("Seaside", header);
+    ASSERT_TRUE(models().albums.albumNames().contains("Seaside"));
+    ASSERT_TRUE(models().albums.addEntry("DA", files[0], "Seaside", QString(), "High", "Family", "20261213"));
+    ASSERT_TRUE(waitFor([&] { return !finished.isEmpty() && !models().catalog.indexing(); }));
+    QCoreApplication::processEvents();
+    const auto inAlbum = models().catalog.record(files[0]);
+    ASSERT_TRUE(inAlbum.has_value());
+    EXPECT_EQ(inAlbum->albums, QStringList{"Seaside"});
+    catalog::Query q;
+    q.words = "seas";
+    EXPECT_EQ(models().catalog.search(q), QStringList{QDir::cleanPath(files[0])});
+    // The marked picture outside the library's folders is still found and shown.
+    EXPECT_TRUE(models().catalog.record(files[1]).has_value());
+    EXPECT_EQ(shown(1).rating, 3);
+
+    // The album deleted: its picture leaves the library, the marked one stays.
+    finished.clear();
+    models().albums.deleteList(" A", "Seaside");
+    ASSERT_TRUE(waitFor([&] { return !finished.isEmpty() && !models().catalog.indexing(); }));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(models().catalog.record(files[0]).has_value());
+    EXPECT_TRUE(models().catalog.record(files[1]).has_value());
+    EXPECT_EQ(shown(1).rating, 3);
+}
+
+// No library (it is opened after the first paint, or could not be): the
+// marks are still written into the files, and undone.
+class ThumbMarksWithoutLibrary : public ThumbMarksTest {
+protected:
+    void SetUp() override
+    {
+        BrowseFixture::SetUp();
+        createWindows();
+        Orvane1->setActiveTab(MainTab::ThumbNails);
+    }
+};
+
+TEST_F(ThumbMarksWithoutLibrary, MarksStillGoIntoTheFiles)
+{
+    ASSERT_FALSE(models().catalog.isOpen());
+    const QString dir = folder("NoLibrary");
+    const QStringList files = photos(dir, {"a.jpg", "b.jpg"});
+    list(dir);
+    choose({0, 1});
+    press(Qt::Key_4);
+    press(Qt::Key_8);
+    EXPECT_EQ(readMarks(files[0]), marks(4, "Green"));
+    EXPECT_EQ(readMarks(files[1]), marks(4, "Green"));
+    press(Qt::Key_Z, Qt::ControlModifier);
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(readMarks(files[0]).empty());
+    EXPECT_TRUE(readMarks(files[1]).empty());
+    EXPECT_EQ(dialogs->count("warning"), 0);
+}
+
 // The overlay is drawn over the picture's lower left only, in the list's
 // ink, and nothing is drawn for an unmarked picture.
 TEST_F(ThumbMarksTest, OverlayDrawnOnlyWhereMarked)
