@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
@@ -392,16 +393,19 @@ TEST_F(Library, ClickingATimelineBarNarrowsToItsPeriodAndZooms)
     // Counted on a worker once the folder is catalogued.
     for (QDeadlineTimer deadline(10000); timeline.Chart->counts().isEmpty() && !deadline.hasExpired();)
         QTest::qWait(20);
-    EXPECT_EQ(counts(), QStringList({"2021:3", "2023:1"}));
+    // Empty periods between stand as empty bars.
+    EXPECT_EQ(counts(), QStringList({"2021:3", "2022:0", "2023:1"}));
 
     clickBar("2021");
     EXPECT_EQ(sorted(listedNames()), QStringList({"july.jpg", "may.jpg", "may_later.jpg"}));
     EXPECT_EQ(library().timelinePeriod(), Period::Month);
-    EXPECT_EQ(counts(), QStringList({"2021-05:2", "2021-07:1"}));
+    EXPECT_EQ(counts(), QStringList({"2021-05:2", "2021-06:0", "2021-07:1"}));
 
     clickBar("2021-05");
     EXPECT_EQ(sorted(listedNames()), QStringList({"may.jpg", "may_later.jpg"}));
-    EXPECT_EQ(counts(), QStringList({"2021-05-03:1", "2021-05-20:1"}));
+    const QStringList days = counts();
+    EXPECT_EQ(days.size(), 18);
+    EXPECT_EQ(days.filter(QRegularExpression(":[1-9]")), QStringList({"2021-05-03:1", "2021-05-20:1"}));
 
     clickBar("2021-05-20");
     EXPECT_EQ(listedNames(), QStringList{"may_later.jpg"});
