@@ -85,7 +85,7 @@ FilterBar::FilterBar(QWidget *parent) : QWidget(parent)
                             QStringLiteral("Save as smart album"),
                             QStringLiteral("Keep this search under a name in the Organize tab; it lists what "
                                            "matches each time it is opened"));
-    first->addWidget(Search, 3);
+    first->addWidget(Search, 1);
     for (QWidget *w : std::initializer_list<QWidget *>{ScopeBox, Rating, Label, Pick, TagButton, ClearButton, SaveButton})
         first->addWidget(w);
 
@@ -122,8 +122,15 @@ FilterBar::FilterBar(QWidget *parent) : QWidget(parent)
     second->addStretch(1);
     second->addWidget(TagsToggle);
     second->addWidget(TimelineToggle);
-    for (QComboBox *box : {ScopeBox, Rating, Label, Pick, Format, Position})
+    for (QComboBox *box : {ScopeBox, Rating, Label, Pick, Format, Position}) {
         box->setAccessibleDescription(box->toolTip());
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        // The styles' padding is not in the contents' width: room for two characters more.
+        int longest = 0;
+        for (int i = 0; i < box->count(); ++i)
+            longest = std::max(longest, int(box->itemText(i).size()));
+        box->setMinimumContentsLength(longest + 2);
+    }
     for (QDateEdit *box : {From, To})
         box->setAccessibleDescription(box->toolTip());
 

@@ -117,6 +117,11 @@ LibraryView::LibraryView(ThumbsArea &area, TOrvane1 &window, models::Models &mod
         W.setStatus(QStringLiteral("Not written: %1").arg(failures.join(QStringLiteral("; "))));
     });
 
+    // Another listing took the thumbnails' place: a folder opened meanwhile
+    // is narrowed by the search in force ("This folder"); an album, a show
+    // or a smart album ends the search.
+    connect(&m_area, &ThumbsArea::thumbnailsListed, this, &LibraryView::otherListing);
+
     // A tag dragged from the tree onto the thumbnails tags the pictures chosen there.
     ThumbListView *list = m_area.ListBox7;
     list->setAcceptDrops(true);
@@ -180,15 +185,53 @@ QStringList LibraryView::applyFilter()
         p = QDir::toNativeSeparators(p);
     m_filtering = true;
     m_found = paths;
-    const QString title = describe(q, paths.size());
-    m_area.ListThumbnailFiles(paths, title);
+    m_title = describe(q, paths.size());
+    m_area.ListThumbnailFiles(paths, m_title);
     if (!M.catalog.isOpen())
         W.setStatus(QStringLiteral("The picture library is still being opened"));
+    else if (paths.isEmpty() && !q.folder.isEmpty() && !folderCatalogued(q.folder))
+        W.setStatus(QStringLiteral("%1 is not in the picture library: search \"All pictures\", or add the folder "
+                                   "to the library in Options")
+                        .arg(QDir::toNativeSeparators(q.folder)));
     else
-        W.setStatus(title);
+        W.setStatus(m_title);
     refreshTimeline();
     emit filterApplied();
     return paths;
+}
+
+void LibraryView::otherListing()
+{
+    if (!m_filtering) {
+        refreshTimeline(); // the folder listed may be another
+        return;
+    }
+    if (W.CURRENT_THUMBS == m_title)
+        return;
+    if (W.CURRENT_THUMBS == W.SETFOLDER && Bar->scope() == FilterBar::Scope::Folder) {
+        applyFilter();
+        return;
+    }
+    m_filtering = false;
+    m_found.clear();
+    m_title.clear();
+    m_period = Period::Year;
+    m_datesFromTimeline = false;
+    Bar->blockSignals(true);
+    Bar->clear();
+    Bar->blockSignals(false);
+    refreshTimeline();
+}
+
+bool LibraryView::folderCatalogued(const QString &folder)
+{
+    const QString clean = QDir::cleanPath(QDir::fromNativeSeparators(folder));
+    for (const QString &kept : M.catalog.keptFolders()) {
+        const QString k = QDir::cleanPath(kept);
+        if (clean == k || clean.startsWith(k.endsWith(QLatin1Char('/')) ? k : k + QLatin1Char('/')))
+            return true;
+    }
+    return false;
 }
 
 void LibraryView::catalogueChanged()

@@ -62,11 +62,15 @@ private:
     // The catalogue changed: a search shown is run again, and listed again
     // only when it finds other pictures.
     void catalogueChanged();
+    void otherListing();
+    // Whether the folder is one the library keeps (or under one).
+    bool folderCatalogued(const QString &folder);
 
     ThumbsArea &m_area;
     TOrvane1 &W;
     orvane::models::Models &M;
     QStringList m_found;
+    QString m_title; // the listing of the search shown
     bool m_filtering = false;
     orvane::catalog::Period m_period = orvane::catalog::Period::Year;
     bool m_datesFromTimeline = false;

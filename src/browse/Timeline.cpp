@@ -3,6 +3,7 @@
 #include "widgets/Controls.h"
 
 #include <QAccessible>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -50,10 +51,41 @@ TimelineChart::TimelineChart(QWidget *parent) : QWidget(parent)
     describe();
 }
 
+namespace {
+
+// The periods between the first and the last counted, the empty ones with
+// 0, so the bars stand where their time is.
+QList<PeriodCount> withGaps(Period period, const QList<PeriodCount> &counts)
+{
+    if (counts.size() < 2)
+        return counts;
+    const auto key = [period](const QDate &d) {
+        return period == Period::Year    ? d.toString(QStringLiteral("yyyy"))
+               : period == Period::Month ? d.toString(QStringLiteral("yyyy-MM"))
+                                         : d.toString(Qt::ISODate);
+    };
+    const auto next = [period](const QDate &d) {
+        return period == Period::Year ? d.addYears(1) : period == Period::Month ? d.addMonths(1) : d.addDays(1);
+    };
+    const QDate first = Timeline::daysOf(counts.first().period).first;
+    const QDate last = Timeline::daysOf(counts.last().period).first;
+    if (!first.isValid() || !last.isValid() || first.daysTo(last) > 366 * 200)
+        return counts;
+    QHash<QString, qint64> byPeriod;
+    for (const PeriodCount &c : counts)
+        byPeriod.insert(c.period, c.count);
+    QList<PeriodCount> out;
+    for (QDate d = first; d <= last; d = next(d))
+        out << PeriodCount{key(d), byPeriod.value(key(d))};
+    return out;
+}
+
+} // namespace
+
 void TimelineChart::setCounts(Period period, const QList<PeriodCount> &counts)
 {
     m_period = period;
-    m_counts = counts;
+    m_counts = withGaps(period, counts);
     m_max = 0;
     for (const PeriodCount &c : counts)
         m_max = std::max(m_max, c.count);
@@ -63,6 +95,13 @@ void TimelineChart::setCounts(Period period, const QList<PeriodCount> &counts)
     update();
 }
 
+double TimelineChart::step() const
+{
+    // Bars no wider than kWidestBar: a few years stay bars, not blocks.
+    constexpr double kWidestBar = 56;
+    return std::min(kWidestBar, double(chartArea().width()) / double(std::max<qsizetype>(1, m_counts.size())));
+}
+
 QRect TimelineChart::chartArea() const { return rect().adjusted(4, 4, -4, -4 - kLabelHeight); }
 
 QRect TimelineChart::barRect(int bar) const
@@ -70,7 +109,7 @@ QRect TimelineChart::barRect(int bar) const
     if (bar < 0 || bar >= m_counts.size())
         return {};
     const QRect area = chartArea();
-    const double step = double(area.width()) / double(m_counts.size());
+    const double step = this->step();
     const int left = area.left() + int(bar * step);
     const int right = area.left() + int((bar + 1) * step);
     const int width = std::max(1, right - left - (step >= 4 ? 2 : 0));
@@ -83,7 +122,7 @@ int TimelineChart::barAt(int x) const
     const QRect area = chartArea();
     if (m_counts.isEmpty() || x < area.left() || x > area.right())
         return -1;
-    const int bar = int((x - area.left()) * m_counts.size() / std::max(1, area.width()));
+    const int bar = int((x - area.left()) / step());
     return bar < m_counts.size() ? bar : -1;
 }
 
@@ -98,7 +137,7 @@ void TimelineChart::paintEvent(QPaintEvent *)
         return;
     }
     const QRect area = chartArea();
-    const double step = double(area.width()) / double(m_counts.size());
+    const double step = this->step();
     const QFontMetrics fm = fontMetrics();
     int lastLabelRight = -1000;
     for (int i = 0; i < m_counts.size(); ++i) {

@@ -37,6 +37,7 @@ protected:
 private:
     void describe();
     QRect chartArea() const;
+    double step() const; // the width each bar has
     orvane::catalog::Period m_period = orvane::catalog::Period::Year;
     QList<orvane::catalog::PeriodCount> m_counts;
     qint64 m_max = 0;

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
@@ -241,6 +242,27 @@ TEST_F(Library, AllPicturesScopeSearchesEveryCataloguedFolder)
     EXPECT_EQ(listedNames(), QStringList{"garden.jpg"});
 }
 
+TEST_F(Library, AnotherFolderOpenedIsNarrowedAndAnAlbumEndsTheSearch)
+{
+    const QString first = makeFolder("First", {{"red_boat.jpg", tagged({"Boats"})}, {"car.jpg"}});
+    const QString second = makeFolder("Second", {{"blue_boat.jpg", tagged({"Boats"})}, {"bus.jpg"}, {"tram.jpg"}});
+    list(first);
+    type(bar().Search, "boats");
+    ASSERT_EQ(listedNames(), QStringList{"red_boat.jpg"});
+    // The Open button's folder: narrowed by the search in force.
+    QSignalSpy applied(&library(), &LibraryView::filterApplied);
+    Orvane1->Thumbs->open({in(second, "bus.jpg")}, 0);
+    settle(applied);
+    EXPECT_EQ(listedNames(), QStringList{"blue_boat.jpg"});
+    // An album's pictures: listed whole, the bar cleared.
+    Orvane1->Thumbs->listFiles({in(second, "bus.jpg"), in(second, "tram.jpg")}, "Vehicles");
+    ASSERT_TRUE(Orvane1->Thumbs->waitForThumbnails());
+    QApplication::processEvents();
+    EXPECT_EQ(sorted(listedNames()), QStringList({"bus.jpg", "tram.jpg"}));
+    EXPECT_FALSE(library().filtering());
+    EXPECT_TRUE(bar().Search->text().isEmpty());
+}
+
 TEST_F(Library, APictureFoundOpensInTheEditorAsFromAFolder)
 {
     const QString dir = makeFolder("Open", {{"first.jpg"}, {"second.jpg", tagged({}, "sunset")}});
@@ -371,16 +393,19 @@ TEST_F(Library, ClickingATimelineBarNarrowsToItsPeriodAndZooms)
     // Counted on a worker once the folder is catalogued.
     for (QDeadlineTimer deadline(10000); timeline.Chart->counts().isEmpty() && !deadline.hasExpired();)
         QTest::qWait(20);
-    EXPECT_EQ(counts(), QStringList({"2021:3", "2023:1"}));
+    // Empty periods between stand as empty bars.
+    EXPECT_EQ(counts(), QStringList({"2021:3", "2022:0", "2023:1"}));
 
     clickBar("2021");
     EXPECT_EQ(sorted(listedNames()), QStringList({"july.jpg", "may.jpg", "may_later.jpg"}));
     EXPECT_EQ(library().timelinePeriod(), Period::Month);
-    EXPECT_EQ(counts(), QStringList({"2021-05:2", "2021-07:1"}));
+    EXPECT_EQ(counts(), QStringList({"2021-05:2", "2021-06:0", "2021-07:1"}));
 
     clickBar("2021-05");
     EXPECT_EQ(sorted(listedNames()), QStringList({"may.jpg", "may_later.jpg"}));
-    EXPECT_EQ(counts(), QStringList({"2021-05-03:1", "2021-05-20:1"}));
+    const QStringList days = counts();
+    EXPECT_EQ(days.size(), 18);
+    EXPECT_EQ(days.filter(QRegularExpression(":[1-9]")), QStringList({"2021-05-03:1", "2021-05-20:1"}));
 
     clickBar("2021-05-20");
     EXPECT_EQ(listedNames(), QStringList{"may_later.jpg"});
@@ -445,6 +470,54 @@ TEST_F(Library, SmartAlbumKeptThroughARestartListsWhatMatchesNow)
     QFile saved(file);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_FALSE(saved.readAll().contains("Ports"));
+}
+
+// The smart albums' file: kept across opens, a name taken refused, and a
+// file that cannot be read set aside rather than written over.
+TEST(SmartAlbumsFile, KeepsSearchesAndSetsADamagedFileAside)
+{
+    QTemporaryDir dir;
+    const QString path = models::SmartAlbumsModel::pathFor(dir.path());
+    Query paris;
+    paris.words = "paris";
+    paris.minRating = 4;
+    paris.from = QDate(2023, 1, 1);
+    Query red;
+    red.label = "Red";
+    red.folder = "/pictures/2024";
+    {
+        models::SmartAlbumsModel albums;
+        albums.open(path);
+        ASSERT_TRUE(albums.save("Paris", paris));
+        ASSERT_TRUE(albums.save("Red ones", red));
+        EXPECT_FALSE(albums.rename("Paris", "red ones")); // names differ by more than case
+        EXPECT_FALSE(albums.problem().isEmpty());
+    }
+    models::SmartAlbumsModel again;
+    again.open(path);
+    EXPECT_EQ(again.names(), QStringList({"Paris", "Red ones"}));
+    ASSERT_TRUE(again.query("paris"));
+    EXPECT_EQ(queryToJson(*again.query("Paris")), queryToJson(paris));
+    EXPECT_EQ(queryToJson(*again.query("Red ones")), queryToJson(red));
+
+    // Damaged: nothing read, and the first save keeps the old file beside.
+    QFile damaged(path);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write("{\"albums\": [ {\"name\": \"Par");
+    damaged.close();
+    models::SmartAlbumsModel broken;
+    broken.open(path);
+    EXPECT_TRUE(broken.names().isEmpty());
+    EXPECT_FALSE(broken.problem().isEmpty());
+    ASSERT_TRUE(broken.save("New", red));
+    const QStringList aside = QDir(QFileInfo(path).absolutePath()).entryList({"SmartAlbums.json.damaged-*"});
+    ASSERT_EQ(aside.size(), 1);
+    QFile kept(QFileInfo(path).absolutePath() + "/" + aside.first());
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("{\"albums\": [ {\"name\": \"Par"));
+    models::SmartAlbumsModel fresh;
+    fresh.open(path);
+    EXPECT_EQ(fresh.names(), QStringList{"New"});
 }
 
 } // namespace
