@@ -282,7 +282,8 @@ int run(const QStringList &all)
                 return usage("not a folder: " + QDir::toNativeSeparators(f));
         if (!openCatalog(catalog, root))
             return 1;
-        tool::ProgressLine line;
+        // The groups are the output: progress goes to the error stream.
+        tool::ProgressLine line(stderr);
         // What changed is read first: fingerprints come with the index.
         const IndexResult indexed = rest.isEmpty() ? catalog.rescan(withProgress(line)) : catalog.index(rest, withProgress(line));
         if (indexed.cancelled) {

@@ -97,13 +97,12 @@ KeepOneResult keepOne(const QString &keeperGiven, const QStringList &othersGiven
         }
         const qint64 size = info.size();
         QFile file(o);
-        QString inTrash;
-        if (!file.moveToTrash(&inTrash)) {
+        if (!file.moveToTrash()) {
             r.notTrashed << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(o), file.errorString());
             continue;
         }
         r.trashed << o;
-        r.trashNames << inTrash;
+        r.trashNames << file.fileName(); // its name in the trash
         r.bytesFreed += size;
         replacements.insert(o, keeper);
         // Its sidecar holds nothing the keeper has not taken: it goes along.

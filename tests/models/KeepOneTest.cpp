@@ -164,6 +164,7 @@ TEST_F(KeepOneTest, CopiesGoToTheTrashAndEverythingFollowsTheKeeper)
     albums.addEntry("DA", copy2, "Best", "", "", "", "1");
     albums.addEntry("DA", keeper, "Best", "", "", "", "1");
     ShowsModel shows;
+    QDir().mkpath(dir.filePath("SlideShow"));
     ASSERT_TRUE(shows.open(dir.filePath("SlideShow"), "SlideShows.cds", "SlideShowsAUD.cds", "SlideShowsHDR.cds")
                     .errors.isEmpty());
     shows.saveHeader("Paris", {});
@@ -179,7 +180,7 @@ TEST_F(KeepOneTest, CopiesGoToTheTrashAndEverythingFollowsTheKeeper)
     EXPECT_EQ(r.trashed, (QStringList{copy1, copy2}));
     EXPECT_TRUE(r.notTrashed.isEmpty()) << r.notTrashed.join("\n").toStdString();
     EXPECT_EQ(r.bytesFreed, bytes);
-    EXPECT_EQ(r.entriesChanged, 3 + 2);
+    EXPECT_EQ(r.entriesChanged, 2 + 2) << "Trip renamed, Best removed (it had the keeper), two show pictures";
 
     // The keeper's file carries the merged marks.
     const Marks now = readMarks(keeper);

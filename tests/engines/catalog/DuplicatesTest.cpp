@@ -244,6 +244,69 @@ TEST(Duplicates, CatalogueFingerprintsEveryPictureAndFillsOlderRows)
     EXPECT_EQ(near[0].candidate.path, pics + "/a-small.png");
 }
 
+// ---------------------------------------------------------------- orvane-tool library duplicates
+
+QStringList tool(const QStringList &args, int *exitCode, QString *errors = nullptr)
+{
+    QProcess p;
+    p.start(QStringLiteral(ORVANE_TOOL_PATH), QStringList{"library", "duplicates"} + args);
+    p.waitForFinished(120000);
+    *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    if (errors)
+        *errors = QString::fromUtf8(p.readAllStandardError());
+    return QString::fromUtf8(p.readAllStandardOutput()).split(u'\n');
+}
+
+TEST(Duplicates, ToolPrintsGroupsKeeperFirstAndRefusesBadInput)
+{
+    QTemporaryDir dir;
+    const QString pics = dir.filePath("pics"), root = dir.filePath("root");
+    QDir().mkpath(pics + "/sub");
+    ASSERT_TRUE(scene(1, {640, 400}).save(pics + "/a.jpg", "JPEG", 92));
+    ASSERT_TRUE(QFile::copy(pics + "/a.jpg", pics + "/sub/a-copy.jpg"));
+    ASSERT_TRUE(scene(1, {320, 200}).save(pics + "/a-small.png"));
+    ASSERT_TRUE(scene(2, {640, 400}).save(pics + "/b.jpg", "JPEG", 92));
+    // The copy is the older file: it is the keeper of two equal ones.
+    QFile copy(pics + "/sub/a-copy.jpg");
+    ASSERT_TRUE(copy.open(QIODevice::ReadWrite));
+    copy.setFileTime(QDateTime::currentDateTime().addDays(-10), QFileDevice::FileModificationTime);
+    copy.close();
+
+    int rc = -1;
+    QStringList out = tool({"--root", root, pics}, &rc);
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(out, (QStringList{pics + "/sub/a-copy.jpg", pics + "/a.jpg", ""}));
+    out = tool({"--root", root, "--similar", "10", pics}, &rc);
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(out, (QStringList{pics + "/sub/a-copy.jpg", pics + "/a.jpg", pics + "/a-small.png", ""}));
+    // Only the pictures under the folders given.
+    out = tool({"--root", root, "--similar", "10", pics + "/sub"}, &rc);
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(out, QStringList{""});
+    // No folder: every kept folder.
+    out = tool({"--root", root}, &rc);
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(out.size(), 3);
+
+    struct Bad {
+        QStringList args;
+        const char *message;
+    } bad[] = {
+        {{"--similar", "x", pics}, "--similar takes"},
+        {{"--similar", "99", pics}, "--similar takes"},
+        {{"--similar"}, "--similar needs a value"},
+        {{pics + "/a.jpg"}, "not a folder"},
+        {{"--rating", "3"}, "belongs to search"},
+    };
+    for (const Bad &b : bad) {
+        SCOPED_TRACE(b.args.join(' ').toStdString());
+        QString errors;
+        tool(QStringList{"--root", root} + b.args, &rc, &errors);
+        EXPECT_EQ(rc, 2);
+        EXPECT_TRUE(errors.contains(b.message)) << errors.toStdString();
+    }
+}
+
 // ---------------------------------------------------------------- copies of real photographs
 
 // Runs the commands, as many at once as there are cores; false when one failed.
