@@ -9,6 +9,7 @@
 #include "browse/ThumbsArea.h"
 #include "core/TSetOptn1.h"
 #include "edit/EditArea.h"
+#include "import/ImportWindow.h"
 #include "organizer/MediaArea.h"
 #include "organizer/OrganizeArea.h"
 #include "batch/BatchArea.h"
@@ -24,6 +25,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QImage>
+#include <QPointer>
 
 #include <exception>
 #include <functional>
@@ -390,6 +392,15 @@ void MakeTabAreas(TOrvane1 &window, models::Models &models)
     window.Upcalls.showHelp = [w] { w->ShowHelpWin(); };
     window.Upcalls.showTour = [w] { w->ShowQuikStart(); };
     window.Upcalls.findPeers = [m] { m->doors.peers->findPeers(); };
+    window.Upcalls.showImport = [w, m, importWindow = std::make_shared<QPointer<orvane::importer::ImportWindow>>()] {
+        if (!*importWindow) {
+            *importWindow = new orvane::importer::ImportWindow(*m, w->ROOTPATH, w);
+            (*importWindow)->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        (*importWindow)->show();
+        (*importWindow)->raise();
+        (*importWindow)->activateWindow();
+    };
     window.Upcalls.editSubTabShown = [w] {
         const EditArea *editor = w->Editor.unbuilt();
         return editor && editor->built() && editor->editSubTabShown();
