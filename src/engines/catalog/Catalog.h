@@ -111,6 +111,7 @@ struct MarkResult {
     QStringList sidecars;  // of those, the ones written into a sidecar
     QStringList failed;    // "path: reason"
     bool cancelled = false;
+    QList<Marks> previous; // the marks each written file had before, in the order of written
 };
 
 struct TagCount {
@@ -153,6 +154,8 @@ public:
     // ---- Reads.
     qint64 count();
     std::optional<Record> record(const QString &path);
+    // The records of these files, in one query (files not catalogued are left out).
+    QList<Record> records(const QStringList &paths);
     // The catalogued files with this content hash (contentHash) and size: a
     // picture already in the library under another name or folder.
     QStringList pathsWithContent(quint64 hash, qint64 size);
