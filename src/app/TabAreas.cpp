@@ -9,6 +9,7 @@
 #include "browse/ThumbsArea.h"
 #include "core/TSetOptn1.h"
 #include "edit/EditArea.h"
+#include "import/ImportWindow.h"
 #include "organizer/MediaArea.h"
 #include "organizer/OrganizeArea.h"
 #include "batch/BatchArea.h"
@@ -24,6 +25,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QImage>
+#include <QPointer>
 
 #include <exception>
 #include <functional>
@@ -32,15 +34,109 @@ namespace orvane {
 
 namespace {
 
+// An area, made but not built: its tab builds it when first shown.
 template <typename Area>
-Area *add(TOrvane1 &window, models::Models &models)
+AreaRef<Area> add(TOrvane1 &window, models::Models &models)
 {
     auto area = std::make_unique<Area>(window, models);
     Area *added = area.get();
     window.addArea(std::move(area));
-    StartupMark(added->metaObject()->className());
-    return added;
+    return AreaRef<Area>(added, added);
 }
+
+// The doors between the areas lead to the area owning the action; an area
+// whose tab was never shown is built first, so a door works at any time.
+class EditorDoorOfArea : public doors::EditorDoor {
+public:
+    explicit EditorDoorOfArea(AreaRef<EditArea> area) : m_area(area) {}
+    void offerToSaveEdits() override
+    {
+        // An editor never built holds no edits.
+        if (m_area.unbuilt()->built())
+            door().offerToSaveEdits();
+    }
+    void openPicture(const QImage &picture, const QString &warning) override { door().openPicture(picture, warning); }
+    void openedFromFile(const QString &path) override { door().openedFromFile(path); }
+    void setPreviousPicture(const QImage &picture) override { door().setPreviousPicture(picture); }
+    void setPreviousPictureFile(const QString &path) override { door().setPreviousPictureFile(path); }
+    void openCapturedPicture(const QImage &frame) override { door().openCapturedPicture(frame); }
+
+private:
+    doors::EditorDoor &door() const { return *m_area.get(); }
+    AreaRef<EditArea> m_area;
+};
+
+class ThumbnailsDoorOfArea : public doors::ThumbnailsDoor {
+public:
+    explicit ThumbnailsDoorOfArea(AreaRef<ThumbsArea> area) : m_area(area) {}
+    void listFiles(const QStringList &paths, const QString &title) override { door().listFiles(paths, title); }
+    void addPicture(const QImage &picture, const QString &name) override { door().addPicture(picture, name); }
+
+private:
+    doors::ThumbnailsDoor &door() const { return *m_area.get(); }
+    AreaRef<ThumbsArea> m_area;
+};
+
+class MailDoorOfArea : public doors::MailDoor {
+public:
+    explicit MailDoorOfArea(AreaRef<MailArea> area) : m_area(area) {}
+    void attachFile(const QString &path) override { door().attachFile(path); }
+    void mailCurrentPicture() override { door().mailCurrentPicture(); }
+
+private:
+    doors::MailDoor &door() const { return *m_area.get(); }
+    AreaRef<MailArea> m_area;
+};
+
+class MediaDoorOfArea : public doors::MediaDoor {
+public:
+    explicit MediaDoorOfArea(AreaRef<MediaArea> area) : m_area(area) {}
+    void playMediaFile(const QString &path, const QStringList &options) override
+    {
+        door().playMediaFile(path, options);
+    }
+
+private:
+    doors::MediaDoor &door() const { return *m_area.get(); }
+    AreaRef<MediaArea> m_area;
+};
+
+class AlbumsDoorOfArea : public doors::AlbumsDoor {
+public:
+    explicit AlbumsDoorOfArea(AreaRef<OrganizeArea> area) : m_area(area) {}
+    void addCurrentFile(const QString &recordType, const QString &description) override
+    {
+        door().addCurrentFile(recordType, description);
+    }
+    void addReceivedPicture(const QImage &picture, const QString &name, const QString &album) override
+    {
+        door().addReceivedPicture(picture, name, album);
+    }
+    void saveDownloadedAlbum(const QString &title, const QString &linkName,
+                             const QString &descriptionAndComments) override
+    {
+        door().saveDownloadedAlbum(title, linkName, descriptionAndComments);
+    }
+    int chosenKind() const override { return door().chosenKind(); }
+
+private:
+    doors::AlbumsDoor &door() const { return *m_area.get(); }
+    AreaRef<OrganizeArea> m_area;
+};
+
+class ShowsDoorOfArea : public doors::ShowsDoor {
+public:
+    explicit ShowsDoorOfArea(AreaRef<SlideShowArea> area) : m_area(area) {}
+    void showThumbnails(const QString &show) override { door().showThumbnails(show); }
+    void addReceivedPicture(const QImage &picture, const QString &name, const QString &show) override
+    {
+        door().addReceivedPicture(picture, name, show);
+    }
+
+private:
+    doors::ShowsDoor &door() const { return *m_area.get(); }
+    AreaRef<SlideShowArea> m_area;
+};
 
 // The transfers between computers are made with the received-photos window,
 // after the main window: until then (and in a window without them) a send
@@ -261,19 +357,31 @@ void MakeTabAreas(TOrvane1 &window, models::Models &models)
     window.Cloud = add<CloudArea>(window, models);
 
     // The doors between the areas: each bound to the area owning the action.
+    struct DoorsOfWindow {
+        EditorDoorOfArea editor;
+        ThumbnailsDoorOfArea thumbnails;
+        AlbumsDoorOfArea albums;
+        ShowsDoorOfArea shows;
+        MediaDoorOfArea media;
+        MailDoorOfArea mail;
+        PeersDoorOfWindow peers;
+    };
+    auto *bound = new DoorsOfWindow{EditorDoorOfArea(window.Editor),    ThumbnailsDoorOfArea(window.Thumbs),
+                                    AlbumsDoorOfArea(window.Organizer), ShowsDoorOfArea(window.SlideShows),
+                                    MediaDoorOfArea(window.Media),      MailDoorOfArea(window.Mail),
+                                    PeersDoorOfWindow(window)};
     doors::Doors &d = models.doors;
-    d.editor = window.Editor;
-    d.thumbnails = window.Thumbs;
-    d.albums = window.Organizer;
-    d.shows = window.SlideShows;
-    d.media = window.Media;
-    d.mail = window.Mail;
-    auto *peers = new PeersDoorOfWindow(window);
-    d.peers = peers;
-    QObject::connect(&window, &QObject::destroyed, [peers, &models] {
-        if (models.doors.peers == peers)
+    d.editor = &bound->editor;
+    d.thumbnails = &bound->thumbnails;
+    d.albums = &bound->albums;
+    d.shows = &bound->shows;
+    d.media = &bound->media;
+    d.mail = &bound->mail;
+    d.peers = &bound->peers;
+    QObject::connect(&window, &QObject::destroyed, [bound, &models] {
+        if (models.doors.peers == &bound->peers)
             models.doors = {};
-        delete peers;
+        delete bound;
     });
 
     // What the shell starts in the subsystems above it.
@@ -284,7 +392,21 @@ void MakeTabAreas(TOrvane1 &window, models::Models &models)
     window.Upcalls.showHelp = [w] { w->ShowHelpWin(); };
     window.Upcalls.showTour = [w] { w->ShowQuikStart(); };
     window.Upcalls.findPeers = [m] { m->doors.peers->findPeers(); };
-    window.Upcalls.editSubTabShown = [w] { return w->Editor && w->Editor->editSubTabShown(); };
+    window.Upcalls.showImport = [w, m, importWindow = std::make_shared<QPointer<orvane::importer::ImportWindow>>()] {
+        if (!*importWindow) {
+            *importWindow = new orvane::importer::ImportWindow(*m, w->ROOTPATH, w);
+            (*importWindow)->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        (*importWindow)->show();
+        (*importWindow)->raise();
+        (*importWindow)->activateWindow();
+    };
+    window.Upcalls.editSubTabShown = [w] {
+        const EditArea *editor = w->Editor.unbuilt();
+        return editor && editor->built() && editor->editSubTabShown();
+    };
+    window.Upcalls.slideShowNames = [m] { return m->shows.showNames(); };
+    window.Upcalls.albumNames = [m] { return m->albums.albumNames(); };
     window.Upcalls.openStores = [w, m] {
         // A list's icon is a picture by its extension; the loader finds out
         // whether the file is still there when it decodes it.

@@ -19,6 +19,7 @@
 #include "browse/ThumbListModel.h"
 #include "browse/ThumbListView.h"
 #include "browse/InfoPanel.h"
+#include "browse/LibraryView.h"
 #include "browse/ThumbToolTips.h"
 #include "browse/ThumbMarking.h"
 #include "core/SaveWithMetadata.h"
@@ -133,6 +134,7 @@ void ThumbsArea::build()
     split->setStretchFactor(0, 1);
     split->setCollapsible(0, false);
     layout->addWidget(split, 1);
+    Library = new LibraryView(*this, W, M, layout, split);
 
     // The cells share the list's width between the columns that the window's
     // width gives (ThumbColumns); they follow the list's own size, which the

@@ -14,6 +14,7 @@ class QComboBox;
 class QModelIndex;
 class QProgressBar;
 class InfoPanel;
+class LibraryView;
 class ThumbToolTips;
 class ThumbMarking;
 namespace orvane::thumbs {
@@ -78,6 +79,7 @@ public:
     // Stars, pick, reject and colour labels on the thumbnails: shown, set by
     // key or the list's context menu, undone.
     ThumbMarking *Marking = nullptr;
+    LibraryView *Library = nullptr; // the filter bar, tag tree and timeline
     orvane::thumbs::ThumbnailLoader *ThumbLoader = nullptr;
 
 signals:

@@ -197,6 +197,40 @@ void CatalogModel::setMarks(const QStringList &paths, const MarksChange &change,
              std::move(done));
 }
 
+MarkResult CatalogModel::setMarksNow(const QStringList &paths, const MarksChange &change)
+{
+    MarkResult r;
+    if (m_closing || !m_open.valid() || !m_open.get()) {
+        for (const QString &p : paths)
+            r.failed << p + QStringLiteral(": the photo catalogue is not open");
+        return r;
+    }
+    // Queued changes first: the marks lane runs one job at a time.
+    m_marksLane->waitForDone();
+    r = m_catalog.setMarks(paths, change);
+    const bool keywords = change.keywords || !change.addKeywords.isEmpty() || !change.removeKeywords.isEmpty();
+    QMetaObject::invokeMethod(
+        this,
+        [this, r, keywords] {
+            if (!r.written.isEmpty()) {
+                emit marksChanged(r.written);
+                if (keywords)
+                    emit tagsChanged();
+            }
+            if (!r.failed.isEmpty())
+                emit marksFailed(r.failed);
+        },
+        Qt::QueuedConnection);
+    return r;
+}
+
+void CatalogModel::filesChanged(const QStringList &paths)
+{
+    if (paths.isEmpty())
+        return;
+    runIndex([paths](Catalog &c, const IndexOptions &o) { return c.indexFiles(paths, o); });
+}
+
 void CatalogModel::renameTag(const QString &from, const QString &to)
 {
     runMarks([from, to](Catalog &c, const IndexOptions &o) { return c.renameTag(from, to, o); }, true);

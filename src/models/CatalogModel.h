@@ -69,6 +69,13 @@ public:
     void setMarks(const QStringList &paths, const catalog::MarksChange &change, MarksDone done = {});
     void renameTag(const QString &from, const QString &to);
     void deleteTag(const QString &tag);
+    // The same change written now on the calling thread, after the changes
+    // queued before it (a routine that must know it was written before it
+    // goes on); announced like the others.
+    catalog::MarkResult setMarksNow(const QStringList &paths, const catalog::MarksChange &change);
+    // Files gone or changed by the program itself (put in the trash): their
+    // rows are read again or removed on the index worker.
+    void filesChanged(const QStringList &paths);
 
     // ---- Reads (empty while the catalogue is not open).
     QStringList search(const catalog::Query &query);

@@ -156,6 +156,9 @@ public:
     std::optional<Record> record(const QString &path);
     // The records of these files, in one query (files not catalogued are left out).
     QList<Record> records(const QStringList &paths);
+    // The catalogued files with this content hash (contentHash) and size: a
+    // picture already in the library under another name or folder.
+    QStringList pathsWithContent(quint64 hash, qint64 size);
     QStringList search(const Query &query);
     QList<Record> searchRecords(const Query &query);
     // The SELECT a search runs, with its values written in: the same text
