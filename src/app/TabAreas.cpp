@@ -5,8 +5,11 @@
 #include "core/TOrvane1.h"
 #include "engines/core/FileTypes.h"
 #include "engines/core/Routines.h"
+#include "browse/LibraryStatus.h"
 #include "browse/ThumbsArea.h"
+#include "core/TSetOptn1.h"
 #include "edit/EditArea.h"
+#include "import/ImportWindow.h"
 #include "organizer/MediaArea.h"
 #include "organizer/OrganizeArea.h"
 #include "batch/BatchArea.h"
@@ -20,7 +23,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QImage>
+#include <QPointer>
 
 #include <exception>
 #include <functional>
@@ -250,8 +255,62 @@ void openAccounts(const TOrvane1 &w, models::AccountsModel &accounts)
 // said once. A first start keeps the desktop's Pictures folder; later starts
 // read again only what changed since, and follow changes while the program
 // runs (and a rescan when it comes to the front, for what watches miss).
-void openLibrary(TOrvane1 &w, models::CatalogModel &catalog)
+// The files albums and shows name go into the catalogue with the names of
+// their lists (searched by album name), read again a moment after the lists
+// change (a drop of many pictures is one change).
+void keepReferences(models::Models &m)
 {
+    auto *settle = new QTimer(&m.catalog);
+    settle->setSingleShot(true);
+    settle->setInterval(800);
+    QObject::connect(settle, &QTimer::timeout, &m.catalog, [&m] {
+        QHash<QString, QStringList> lists;
+        try {
+            for (const QString &album : m.albums.albumNames())
+                for (const organizer::AlbumPicture &p : m.albums.albumPictures(album))
+                    if (!p.path.isEmpty() && !lists[p.path].contains(album))
+                        lists[p.path] << album;
+            for (const QString &show : m.shows.showNames())
+                for (const slideshow::ShowFile &f : m.shows.picturesOf(show))
+                    if (!f.path.isEmpty() && !lists[f.path].contains(show))
+                        lists[f.path] << show;
+        } catch (const std::exception &) {
+            return; // a list that cannot be read now: the next change reads them again
+        }
+        m.catalog.setReferences(lists);
+    });
+    const auto later = [settle] { settle->start(); };
+    QObject::connect(&m.albums, &models::AlbumsModel::listsChanged, settle, later);
+    QObject::connect(&m.albums, &models::AlbumsModel::entriesChanged, settle, later);
+    QObject::connect(&m.shows, &models::ShowsModel::showsChanged, settle, later);
+    QObject::connect(&m.shows, &models::ShowsModel::showChanged, settle, later);
+    settle->start();
+}
+
+// The Options window's list of library folders follows the catalogue, and
+// its Add and Remove change it.
+void bindLibraryFolders(models::CatalogModel &catalog)
+{
+    if (!SetOptn1)
+        return;
+    QObject::connect(SetOptn1, &TSetOptn1::libraryFolderAdded, &catalog,
+                     [&catalog](const QString &folder) { catalog.index({folder}); });
+    QObject::connect(SetOptn1, &TSetOptn1::libraryFolderRemoved, &catalog,
+                     [&catalog](const QString &folder) { catalog.removeKeptFolder(folder); });
+    const auto show = [&catalog] {
+        if (SetOptn1 && catalog.isOpen())
+            SetOptn1->setLibraryFolders(catalog.keptFolders());
+    };
+    QObject::connect(&catalog, &models::CatalogModel::indexFinished, SetOptn1, show);
+    QObject::connect(&catalog, &models::CatalogModel::opened, SetOptn1, show);
+}
+
+void openLibrary(TOrvane1 &w, models::Models &m)
+{
+    models::CatalogModel &catalog = m.catalog;
+    w.addStatusWidget(new LibraryStatus(catalog));
+    bindLibraryFolders(catalog);
+    keepReferences(m);
     QObject::connect(
         &catalog, &models::CatalogModel::opened, &w,
         [&catalog](const catalog::OpenResult &opened) {
@@ -333,6 +392,15 @@ void MakeTabAreas(TOrvane1 &window, models::Models &models)
     window.Upcalls.showHelp = [w] { w->ShowHelpWin(); };
     window.Upcalls.showTour = [w] { w->ShowQuikStart(); };
     window.Upcalls.findPeers = [m] { m->doors.peers->findPeers(); };
+    window.Upcalls.showImport = [w, m, importWindow = std::make_shared<QPointer<orvane::importer::ImportWindow>>()] {
+        if (!*importWindow) {
+            *importWindow = new orvane::importer::ImportWindow(*m, w->ROOTPATH, w);
+            (*importWindow)->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        (*importWindow)->show();
+        (*importWindow)->raise();
+        (*importWindow)->activateWindow();
+    };
     window.Upcalls.editSubTabShown = [w] {
         const EditArea *editor = w->Editor.unbuilt();
         return editor && editor->built() && editor->editSubTabShown();
@@ -357,7 +425,7 @@ void MakeTabAreas(TOrvane1 &window, models::Models &models)
         openAccounts(*w, m->accounts);
     };
     window.Upcalls.firstDrawn = [m] { m->albums.startReading(); };
-    window.Upcalls.openLibrary = [w, m] { openLibrary(*w, m->catalog); };
+    window.Upcalls.openLibrary = [w, m] { openLibrary(*w, *m); };
     window.Upcalls.closeStores = [m] {
         // Each store is closed even when another could not be written; the
         // first trouble is said.

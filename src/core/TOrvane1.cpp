@@ -225,6 +225,7 @@ void TOrvane1::BuildToolBar()
     OrgEMBtn = makeToolButton(ToolBar1, "OrgEMBtn", "EMail", "EMail Photo");
     ShareBtn = makeToolButton(ToolBar1, "ShareBtn", "Internet", "Load Photo on the Internet");
     CameraBtn = makeToolButton(ToolBar1, "CameraBtn", "Camera", "Take Photo on Device Camera");
+    ImportBtn = makeToolButton(ToolBar1, "ImportBtn", "Import", "Import Photos from a Camera, Phone or Memory Card");
     TUpldGoogBtn = makeToolButton(ToolBar1, "TUpldGoogBtn", "Google", "Upload Album to Google Photos");
     TUpldFBBtn = makeToolButton(ToolBar1, "TUpldFBBtn", "Facebook", "Upload Photo to Facebook");
     TUpldflckrBtn = makeToolButton(ToolBar1, "TUpldflckrBtn", "Flickr", "Upload Photo to Flickr");
@@ -245,6 +246,10 @@ void TOrvane1::BuildToolBar()
     connect(THelpBtn, &QToolButton::clicked, this, [this] {
         if (Upcalls.showHelp)
             Upcalls.showHelp();
+    });
+    connect(ImportBtn, &QToolButton::clicked, this, [this] {
+        if (Upcalls.showImport)
+            Upcalls.showImport();
     });
 }
 
@@ -341,6 +346,7 @@ QToolButton *TOrvane1::tool(Tool tool) const
     case Tool::UploadFacebook: return TUpldFBBtn;
     case Tool::UploadFlickr: return TUpldflckrBtn;
     case Tool::Help: return THelpBtn;
+    case Tool::Import: return ImportBtn;
     }
     return nullptr;
 }
@@ -835,8 +841,20 @@ void TOrvane1::setCaption(const QString &suffix) { setWindowTitle(HLDCAPTION + "
 
 void TOrvane1::MnuBtn1Click()
 {
-    if (QMenu *menu = currentArea().menu())
-        menu->popup(QPoint(100, 100));
+    QMenu *menu = currentArea().menu();
+    if (!menu)
+        return;
+    // Every tab's menu starts with the import window, as a File entry.
+    if (Upcalls.showImport && !menu->findChild<QAction *>(QStringLiteral("ImportAction"))) {
+        auto *import = new QAction(QStringLiteral("Import from Camera, Phone or Card..."), menu);
+        import->setObjectName(QStringLiteral("ImportAction"));
+        connect(import, &QAction::triggered, this, [this] { Upcalls.showImport(); });
+        const QList<QAction *> actions = menu->actions();
+        menu->insertAction(actions.isEmpty() ? nullptr : actions.first(), import);
+        if (!actions.isEmpty())
+            menu->insertSeparator(actions.first());
+    }
+    menu->popup(QPoint(100, 100));
 }
 
 void TOrvane1::Timer1Timer()

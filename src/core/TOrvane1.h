@@ -140,6 +140,8 @@ public:
         std::function<void()> showHelp;
         std::function<void()> showTour;
         std::function<void()> findPeers;
+        // The import window (cameras, phones, memory cards).
+        std::function<void()> showImport;
         std::function<bool()> editSubTabShown;
         // The program's other start-up windows, made once the main window
         // has been drawn for the first time (before the rest of its show
@@ -172,7 +174,7 @@ public:
     // The toolbar's buttons, by what they do (the controls stay the window's).
     enum class Tool {
         Open, Previous, Next, Undo, Favorite, Save, Print, Options, Delete, SendPicture, Groups, MailPicture,
-        Internet, Camera, UploadGoogle, UploadFacebook, UploadFlickr, Help
+        Internet, Camera, UploadGoogle, UploadFacebook, UploadFlickr, Help, Import
     };
     void setToolEnabled(Tool tool, bool enabled);
     bool toolEnabled(Tool tool) const;
@@ -228,7 +230,7 @@ private:
                 *UndoBtn = nullptr, *FavoriteBtn = nullptr, *SaveBtn = nullptr, *PrintBtn = nullptr,
                 *OptionsBtn = nullptr, *DeleteBtn = nullptr, *SendPictBtn = nullptr, *GroupBtn = nullptr,
                 *OrgEMBtn = nullptr, *ShareBtn = nullptr, *CameraBtn = nullptr, *TUpldGoogBtn = nullptr,
-                *TUpldFBBtn = nullptr, *TUpldflckrBtn = nullptr;
+                *TUpldFBBtn = nullptr, *TUpldflckrBtn = nullptr, *ImportBtn = nullptr;
     QToolButton *tool(Tool tool) const;
     void setToolVisible(QToolButton *button, bool visible); // a toolbar shows a widget through its action
     QTabWidget *TabControl1 = nullptr;

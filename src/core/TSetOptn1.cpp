@@ -74,6 +74,7 @@ TSetOptn1::TSetOptn1(QWidget *parent) : QDialog(parent)
     BuildEMailTab();
     BuildBackupTab();
     BuildSharingTab();
+    BuildLibraryTab();
     BuildButtons();
     if (Orvane1) {
         Orvane1->OPTIONS_FLG = true;

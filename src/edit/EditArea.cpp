@@ -237,7 +237,11 @@ void EditArea::connectAreas()
 {
     W.onToolClicked(TOrvane1::Tool::Previous, this, [this] { TPrevBtnClick(); });
     W.onToolClicked(TOrvane1::Tool::Next, this, [this] { TNextBtnClick(); });
-    W.onToolClicked(TOrvane1::Tool::Undo, Undo, [undo = Undo] { undo->UndoBtnClick(); });
+    // (On the Thumbnails tab, Undo takes back a change of marks instead.)
+    W.onToolClicked(TOrvane1::Tool::Undo, Undo, [this, undo = Undo] {
+        if (W.activeTab() != orvane::MainTab::ThumbNails)
+            undo->UndoBtnClick();
+    });
     connect(EditTab->SendBtn, &QToolButton::clicked, this, [this] { M.doors.mail->mailCurrentPicture(); });
     if (!ZoomLabel) {
         ZoomLabel = new QLabel;

@@ -2,6 +2,7 @@
 // the picture list of the current album and the detail panel (its editing:
 // OrganizeEditing.cpp).
 #include "organizer/OrganizeArea.h"
+#include "organizer/SmartAlbumBranch.h"
 
 #include "engines/thumbs/ThumbnailLoader.h"
 #include "core/OptionsStore.h"
@@ -135,6 +136,7 @@ void OrganizeArea::build()
     TreeView1->setAcceptDrops(true);
     TreeView1->setDropIndicatorShown(true);
     layout->addWidget(TreeView1, 2);
+    SmartAlbums = new SmartAlbumBranch(W, M, TreeView1, layout);
 
     ListBox5 = makeControl<QListWidget>(page(), "ListBox5", "Pictures of the album",
                                         "The pictures of the current photo album; double click to edit one");

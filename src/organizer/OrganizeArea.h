@@ -26,6 +26,7 @@ class QRadioButton;
 class QToolButton;
 class QTreeView;
 class OrganizerTreeModel;
+class SmartAlbumBranch;
 class TSelectFile1;
 
 class OrganizeArea : public TabArea, public orvane::doors::AlbumsDoor {
@@ -103,6 +104,7 @@ public:
 
     QTreeView *TreeView1 = nullptr;
     OrganizerTreeModel *TreeModel = nullptr;
+    SmartAlbumBranch *SmartAlbums = nullptr; // the saved searches, under the tree
     QListWidget *ListBox5 = nullptr;
     QWidget *Panel9 = nullptr;
     QLineEdit *Edit8 = nullptr, *Edit9 = nullptr, *Edit10 = nullptr, *Edit13 = nullptr;
