@@ -6,10 +6,12 @@
 //   library set [--root DIR] [marks] FILE...           marks written into the files
 //   library tags [--root DIR]              the tag tree with a count per tag
 //   library rebuild [--root DIR]           the catalogue thrown away and read again from the files
+//   library duplicates [--root DIR] [--similar N] [FOLDER...]   groups of copies, the keeper first
 #include "ProgressLine.h"
 #include "ToolCommands.h"
 
 #include "engines/catalog/Catalog.h"
+#include "engines/catalog/Duplicates.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -29,7 +31,8 @@ const char *const kUsage =
     "                               [--keywords a,b,Places/France/Paris] [--add-keywords LIST]\n"
     "                               [--remove-keywords LIST] [--caption TEXT] FILE...\n"
     "       orvane-tool library tags [--root DIR]\n"
-    "       orvane-tool library rebuild [--root DIR]";
+    "       orvane-tool library rebuild [--root DIR]\n"
+    "       orvane-tool library duplicates [--root DIR] [--similar N] [FOLDER...]";
 
 int usage(const QString &problem)
 {
@@ -121,6 +124,7 @@ int run(const QStringList &all)
     Query query;
     MarksChange change;
     QStringList words;
+    int similar = Similarity::kExact;
     for (int k = 1; k < all.size(); ++k) {
         const QString &a = all[k];
         const bool hasValue = k + 1 < all.size();
@@ -128,7 +132,7 @@ int run(const QStringList &all)
         static const QStringList valued = {"--root",   "--rating",   "--label",        "--from",
                                            "--to",     "--camera",   "--format",       "--tag",
                                            "--folder", "--keywords", "--add-keywords", "--remove-keywords",
-                                           "--caption"};
+                                           "--caption", "--similar"};
         if (valued.contains(a) && !hasValue)
             return usage(a + " needs a value");
         if (a == "--root") {
@@ -185,6 +189,14 @@ int run(const QStringList &all)
             change.removeKeywords = keywordList(value());
         } else if (a == "--caption") {
             change.caption = value();
+        } else if (a == "--similar") {
+            const QString v = value();
+            bool ok = false;
+            similar = v.toInt(&ok);
+            if (!ok || similar < 0 || similar > Similarity::kMaximum)
+                return usage(QStringLiteral("--similar takes a distance from 0 (identical) to %1 (similar), not \"%2\"")
+                                 .arg(Similarity::kMaximum)
+                                 .arg(v));
         } else if (a.startsWith("--")) {
             return usage("unknown option " + a);
         } else {
@@ -199,6 +211,8 @@ int run(const QStringList &all)
             return usage(a + " belongs to search");
         if (command != "set" && setOnly.contains(a))
             return usage(a + " belongs to set");
+        if (command != "duplicates" && a == "--similar")
+            return usage(a + " belongs to duplicates");
         if (command != "search" && command != "set" &&
             (a == "--rating" || a == "--label" || a == "--pick" || a == "--reject"))
             return usage(a + " belongs to search and set");
@@ -262,6 +276,64 @@ int run(const QStringList &all)
             tool::err("not written: " + f);
         return r.failed.isEmpty() ? 0 : 1;
     }
+    if (command == "duplicates") {
+        for (const QString &f : rest)
+            if (!QFileInfo(f).isDir())
+                return usage("not a folder: " + QDir::toNativeSeparators(f));
+        if (!openCatalog(catalog, root))
+            return 1;
+        // The groups are the output: progress goes to the error stream.
+        tool::ProgressLine line(stderr);
+        // What changed is read first: fingerprints come with the index.
+        const IndexResult indexed = rest.isEmpty() ? catalog.rescan(withProgress(line)) : catalog.index(rest, withProgress(line));
+        if (indexed.cancelled) {
+            line.finish();
+            return printTotals(indexed);
+        }
+        QList<DuplicateCandidate> candidates;
+        auto take = [&](const Query &q) {
+            for (const Record &r : catalog.searchRecords(q))
+                if (!r.facts.video)
+                    candidates << DuplicateCandidate::fromRecord(r);
+        };
+        if (rest.isEmpty()) {
+            take({});
+        } else {
+            // Each folder once, also when one is inside another given.
+            QStringList folders;
+            for (const QString &f : rest)
+                folders << QDir::cleanPath(QFileInfo(f).absoluteFilePath());
+            folders.removeDuplicates();
+            for (const QString &f : folders) {
+                const bool inside = std::any_of(folders.begin(), folders.end(), [&](const QString &o) {
+                    return o != f && (f.startsWith(o + u'/') || o == QLatin1String("/"));
+                });
+                if (inside)
+                    continue;
+                Query q;
+                q.folder = f;
+                take(q);
+            }
+        }
+        GroupOptions options;
+        options.maxDistance = similar;
+        options.progress = [&line](qint64 done, qint64 total) {
+            line.show(QStringLiteral("comparing: %1 of %2").arg(done).arg(total));
+        };
+        const GroupResult result = findDuplicates(candidates, options);
+        line.finish();
+        bool first = true;
+        for (const DuplicateGroup &g : result.groups) {
+            if (!first)
+                tool::out(QString());
+            first = false;
+            for (const DuplicateCandidate &c : g.members)
+                tool::out(QDir::toNativeSeparators(c.path));
+        }
+        for (const QString &e : indexed.errors)
+            tool::err(e);
+        return 0;
+    }
     return usage("unknown command " + command);
 }
 
@@ -281,7 +353,14 @@ const bool registered = tool::registerCommand(
      "              [--keywords a,b,Places/France/Paris] [--caption TEXT] FILE...\n"
      "    writes the marks into the files' XMP (a sidecar FILE.xmp where a file cannot hold them)\n"
      "  library tags [--root DIR]\n"
-     "    the tags with the count of pictures under each",
+     "    the tags with the count of pictures under each\n"
+     "  library duplicates [--root DIR] [--similar N] [FOLDER...]\n"
+     "    the groups of copies among the pictures of the folders (indexed and kept first; all kept\n"
+     "    folders when none is given): one path a line, the suggested keeper first, a blank line\n"
+     "    between groups. Without --similar, byte-identical files only (compared whole); --similar N\n"
+     "    also groups pictures whose fingerprints differ in at most N of 64 bits (0 to 20; 4: the\n"
+     "    same picture in another size or format, 10: also recompressed, cropped a little or\n"
+     "    brightened, 16: similar)",
      &run, false});
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "browse/InfoPanel.h"
 #include "browse/LibraryView.h"
 #include "browse/ThumbToolTips.h"
+#include "browse/ThumbMarking.h"
 #include "core/SaveWithMetadata.h"
 #include "engines/core/FileTypes.h"
 #include "widgets/Controls.h"
@@ -34,6 +35,7 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QItemSelectionModel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QSplitter>
@@ -158,6 +160,34 @@ void ThumbsArea::build()
             ToolTips->left(ListBox7->viewport());
         }
         return false;
+    });
+
+    // Marks: keys on the list, its context menu, Undo.
+    Marking = new ThumbMarking(ListBox7, M.catalog, this);
+    EventHook::install(ListBox7, [this](QEvent *event) {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool ours = key->matches(QKeySequence::Undo) ||
+                          ThumbMarking::changeForKey(key->key(), key->modifiers() & ~Qt::KeypadModifier);
+        if (event->type() == QEvent::ShortcutOverride) {
+            // The list's own keys before any shortcut of the window.
+            if (ours)
+                event->accept();
+            return false;
+        }
+        return ours && Marking->keyPressed(key);
+    });
+    ListBox7->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ListBox7, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        Marking->menu()->popup(ListBox7->viewport()->mapToGlobal(at));
+    });
+    connect(Marking, &ThumbMarking::done, this, [this](const QString &message) { W.addPassingStatus(message, 6000); });
+    connect(Marking, &ThumbMarking::failed, this,
+            [](const QString &message) { orvane::services().dialogs->warning(QStringLiteral("Marks"), message); });
+    connect(Marking, &ThumbMarking::undoChanged, this, [this](bool can) {
+        if (W.activeTab() == orvane::MainTab::ThumbNails)
+            W.setToolEnabled(TOrvane1::Tool::Undo, can);
     });
 
     connect(CMBFILTER, &QComboBox::currentIndexChanged, this, [this] { CMBFILTERChange(); });
@@ -448,6 +478,11 @@ void ThumbsArea::connectAreas()
     ThumbProgress->setTextVisible(false);
     W.addStatusWidget(ThumbProgress);
     ThumbProgress->hide();
+    // Undo on this tab takes back the last change of marks.
+    W.onToolClicked(TOrvane1::Tool::Undo, this, [this] {
+        if (W.activeTab() == orvane::MainTab::ThumbNails)
+            Marking->undo();
+    });
 }
 
 void ThumbsArea::created()
@@ -484,6 +519,7 @@ void ThumbsArea::activated()
 {
     if (ListBox7->count() == 0)
         W.setToolEnabled(TOrvane1::Tool::Save, false);
+    W.setToolEnabled(TOrvane1::Tool::Undo, Marking->canUndo());
     W.setStatus(W.CURRENT_THUMBS);
     W.setCaption(W.CURRENT_THUMBS);
 }
@@ -556,5 +592,7 @@ void ThumbsArea::relayout(int windowWidth)
     ListBox7->setGridSize(QSize(cell, ThumbCellHeight()));
 }
 
+
+QMenu *ThumbsArea::menu() { return Marking->menu(); }
 
 void ThumbsArea::print() { TPrntPrmpt1::PrintBtnClick(W, M); }

@@ -1,6 +1,9 @@
 #include "models/AlbumsModel.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QFileSystemWatcher>
 #include <QFutureWatcher>
 #include <QTimer>
@@ -336,6 +339,65 @@ void AlbumsModel::sortBy(const QString &indexFieldNames)
 {
     ready().sortBy(indexFieldNames);
     announce(true); // the album choices follow the table's order
+}
+
+int AlbumsModel::replacePaths(const QHash<QString, QString> &replacements)
+{
+    OrganizerStore &store = ready();
+    if (!store.isOpen() || replacements.isEmpty())
+        return 0;
+    checkForOutsideChange();
+    table::ClientDataSet &t = store.table();
+    const QString order = t.IndexFieldNames(), filter = t.Filter();
+    t.setFilter(QString());
+    t.setIndexFieldNames(QStringLiteral("ID"));
+    // The records first, then the changes: a change of Path moves a record
+    // in any order that has Path.
+    struct Change {
+        int id;
+        QString code, list, path;
+    };
+    QList<Change> changes;
+    QSet<QString> listed; // "code\nlist\npath" of every entry
+    for (int row = 0; row < t.RecordCount(); ++row) {
+        const QString code = t.ViewValue(row, organizer::colRecordType).toString();
+        const QString list = t.ViewValue(row, organizer::colLinkName).toString();
+        const QString path = t.ViewValue(row, organizer::colPath).toString();
+        listed.insert(code + u'\n' + list + u'\n' + QDir::cleanPath(path));
+        const auto it = replacements.constFind(QDir::cleanPath(path));
+        if (it != replacements.constEnd())
+            changes.append({t.ViewValue(row, organizer::colID).toInt(), code, list, it.value()});
+    }
+    int changed = 0;
+    for (const Change &c : changes) {
+        if (!t.Locate(QStringLiteral("ID"), {c.id}))
+            continue;
+        const bool entry = !organizer::isHeaderRecordType(c.code);
+        const QString key = c.code + u'\n' + c.list + u'\n' + QDir::cleanPath(c.path);
+        if (entry && listed.contains(key)) {
+            t.Delete(); // the list has the keeper already
+        } else {
+            const QString oldName = QFileInfo(t.Value(organizer::colPath).toString()).fileName();
+            t.Edit();
+            t.setValue(organizer::colPath, c.path);
+            // An entry named after its file takes the new file's name.
+            if (entry && t.Value(organizer::colName).toString() == oldName)
+                t.setValue(organizer::colName, QFileInfo(c.path).fileName());
+            if (entry && t.Value(organizer::colSearchWord).toString() == oldName)
+                t.setValue(organizer::colSearchWord, QFileInfo(c.path).fileName());
+            t.Post();
+            if (entry)
+                listed.insert(key);
+        }
+        ++changed;
+    }
+    t.setIndexFieldNames(order);
+    t.setFilter(filter);
+    if (changed > 0) {
+        store.write();
+        announce(true);
+    }
+    return changed;
 }
 
 void AlbumsModel::change(const std::function<void(OrganizerStore &)> &writer)

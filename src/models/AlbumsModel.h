@@ -91,6 +91,11 @@ public:
     // A change the store's own routines do not name (an imported package):
     // the writer changes the table and the file; the model announces it.
     void change(const std::function<void(organizer::OrganizerStore &)> &writer);
+    // Every entry and list icon naming one of the files (the keys) names its
+    // replacement instead (a copy put in the trash, its keeper); an entry
+    // whose list holds the replacement already goes, so no list names a
+    // file twice. One write; returns the records changed or removed.
+    int replacePaths(const QHash<QString, QString> &replacements);
 
     // Several changes in a row announced once, when the last batch ends
     // (a downloaded album's pictures, a received package).

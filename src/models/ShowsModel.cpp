@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QFileSystemWatcher>
 #include <QTimer>
 
@@ -413,6 +415,48 @@ void ShowsModel::write()
         return;
     beforeChange();
     m_store.write();
+}
+
+int ShowsModel::replacePaths(const QHash<QString, QString> &replacements)
+{
+    if (!m_open || replacements.isEmpty())
+        return 0;
+    beforeChange();
+    QSet<QString> shows;
+    int changed = 0;
+    {
+        const AnnounceAtEnd at{[&] {
+            for (const QString &show : shows)
+                announce(show, false);
+        }};
+        auto replaceIn = [&](table::ClientDataSet &t, int pathField, int nameField) {
+            const QString order = t.IndexFieldNames(), filter = t.Filter();
+            t.setFilter(QString());
+            t.setIndexFieldNames(QStringLiteral("ID"));
+            QList<QPair<int, QString>> ids;
+            for (int row = 0; row < t.RecordCount(); ++row) {
+                const auto it = replacements.constFind(QDir::cleanPath(t.ViewValue(row, pathField).toString()));
+                if (it != replacements.constEnd())
+                    ids.append({t.ViewValue(row, 0).toInt(), it.value()});
+            }
+            for (const auto &[id, path] : ids) {
+                if (!t.Locate(QStringLiteral("ID"), {id}))
+                    continue;
+                shows.insert(t.Value(nameField).toString());
+                t.Edit();
+                t.setValue(pathField, path);
+                t.Post();
+                ++changed;
+            }
+            t.setIndexFieldNames(order);
+            t.setFilter(filter);
+        };
+        replaceIn(m_store.pictures(), slideshow::PictureField::Path, slideshow::PictureField::Name);
+        replaceIn(m_store.headers(), slideshow::HeaderField::IconPath, slideshow::HeaderField::Name);
+        if (changed > 0)
+            m_store.write();
+    }
+    return changed;
 }
 
 void ShowsModel::change(const std::function<void(SlideShowStore &)> &writer)

@@ -87,6 +87,11 @@ public:
     // in): the writer changes the store and its files; the model announces
     // every show as changed.
     void change(const std::function<void(slideshow::SlideShowStore &)> &writer);
+    // Every picture and show icon naming one of the files (the keys) names
+    // its replacement instead (a copy put in the trash, its keeper); a show
+    // may name a picture twice, so nothing is removed. One write; returns
+    // the records changed.
+    int replacePaths(const QHash<QString, QString> &replacements);
 
     // Several changes in a row announced once, when the last batch ends.
     class Batch {

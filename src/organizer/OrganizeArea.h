@@ -7,6 +7,8 @@
 #include "engines/albums/OrganizerStore.h"
 #include "models/Models.h"
 
+#include <optional>
+#include <utility>
 #include <QPointer>
 #include <memory>
 
@@ -83,6 +85,7 @@ public:
     // The groups the group choice offers, the one at chosen chosen; with
     // keepChoice a group the user has chosen stays chosen when it is still
     // offered (the list refilled after a Save of the groups window).
+    // Before the tab is built they are kept, and offered when it is.
     void setGroupChoices(const QStringList &names, int chosen, bool keepChoice);
     // Files dropped on the tree, or chosen by Add Media, into the selected list.
     void addFilesForTest(const QStringList &files) { addFiles(files); }
@@ -144,6 +147,8 @@ private:
     // or of the tab (ensureViews).
     void ensureViews();
     bool m_viewsPending = false;
+    // The group choices given before the tab was built.
+    std::optional<std::pair<QStringList, int>> m_groupChoices;
     // Shows a change the store refused because the table is full.
     void tableFull(const QString &title, const std::exception &e);
 

@@ -1,6 +1,8 @@
 // The photo catalogue on SQLite (WAL, FTS5).
 #include "engines/catalog/Catalog.h"
 
+#include "engines/catalog/Duplicates.h"
+
 #include "engines/codec/Codec.h"
 #include "engines/core/FileTypes.h"
 
@@ -9,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -242,9 +245,12 @@ Record recordFrom(Stmt &s)
         f.marks.keywords = keywords.split(u'\n');
     f.marks.caption = s.text(i++);
     f.error = s.text(i++);
-    const void *blob = sqlite3_column_blob(s.get(), i);
-    if (blob)
-        r.fingerprint = QByteArray(static_cast<const char *>(blob), sqlite3_column_bytes(s.get(), i));
+    // An empty value (not null: a picture that could not be fingerprinted) stays empty but not null.
+    if (!s.isNull(i)) {
+        const void *blob = sqlite3_column_blob(s.get(), i);
+        r.fingerprint = blob ? QByteArray(static_cast<const char *>(blob), sqlite3_column_bytes(s.get(), i))
+                             : QByteArray("", 0);
+    }
     ++i;
     const QString albums = s.text(i++);
     if (!albums.isEmpty())
@@ -263,7 +269,36 @@ struct Seen {
 struct Stored {
     qint64 id = 0, size = 0, mtimeMs = 0, sidecarMtimeMs = 0;
     quint64 hash = 0;
+    bool needsFingerprint = false; // a picture never fingerprinted (an older catalogue's row)
 };
+
+// What a rescan needs of a stored row.
+const char *const kStoredColumns =
+    "id, path, size, mtime, sidecar_mtime, hash, fingerprint IS NULL AND video = 0";
+
+Stored storedFrom(Stmt &s)
+{
+    return Stored{s.integer(0), s.integer(2), s.integer(3), s.integer(4), quint64(s.integer(5)), s.integer(6) != 0};
+}
+
+// The fingerprint of a picture as the catalogue keeps it: 8 bytes, or an
+// empty value for a picture that cannot be decoded (not tried again until
+// the file changes); null for videos.
+QByteArray fingerprintValue(const QString &path, bool video)
+{
+    if (video)
+        return {};
+    const auto fp = pictureFingerprintFile(path);
+    return fp ? fingerprintBytes(fp->bits, fp->colour) : QByteArray("", 0);
+}
+
+void bindFingerprint(Stmt &s, int i, const QByteArray &fingerprint)
+{
+    if (fingerprint.isNull())
+        s.bindNull(i);
+    else
+        sqlite3_bind_blob(s.get(), i, fingerprint.constData(), int(fingerprint.size()), SQLITE_TRANSIENT);
+}
 
 // The lower-case extensions of the pictures and videos the catalogue keeps.
 struct Extensions {
@@ -745,12 +780,15 @@ IndexResult Catalog::setReferences(const QHash<QString, QStringList> &listsByPat
             up.reset();
             d->refreshFts(id);
         }
-        // Files only an album kept, and no album keeps any more.
+        // Files only an album kept, and no album keeps any more. Other rows
+        // outside the kept folders (pictures marked where they were browsed)
+        // stay: they hold the only search entry of those marks.
         QString kept = QStringLiteral("path IN (SELECT path FROM refs)");
         for (const QString &f : keptFolders())
             kept += QStringLiteral(" OR ") + underFolder(QStringLiteral("path"), f);
-        d->exec(QStringLiteral("DELETE FROM fts WHERE rowid IN (SELECT id FROM files WHERE NOT (%1))").arg(kept));
-        d->exec(QStringLiteral("DELETE FROM files WHERE NOT (%1)").arg(kept));
+        const QString gone = QStringLiteral("path IN (SELECT path FROM old_refs) AND NOT (%1)").arg(kept);
+        d->exec(QStringLiteral("DELETE FROM fts WHERE rowid IN (SELECT id FROM files WHERE %1)").arg(gone));
+        d->exec(QStringLiteral("DELETE FROM files WHERE %1").arg(gone));
         d->exec("COMMIT");
     }
     return d->run({}, files, options);
@@ -792,18 +830,16 @@ IndexResult Catalog::Private::run(const QStringList &givenFolders, const QString
             return result;
         }
         for (const QString &f : folders) {
-            Stmt s(db, QStringLiteral("SELECT id, path, size, mtime, sidecar_mtime, hash FROM files WHERE %1")
-                           .arg(underFolder(QStringLiteral("path"), f)));
+            Stmt s(db, QStringLiteral("SELECT %1 FROM files WHERE %2")
+                           .arg(QLatin1String(kStoredColumns), underFolder(QStringLiteral("path"), f)));
             while (s.step() == SQLITE_ROW)
-                stored.emplace(s.bytes(1),
-                               Stored{s.integer(0), s.integer(2), s.integer(3), s.integer(4), quint64(s.integer(5))});
+                stored.emplace(s.bytes(1), storedFrom(s));
         }
-        Stmt one(db, "SELECT id, path, size, mtime, sidecar_mtime, hash FROM files WHERE path = ?");
+        Stmt one(db, QStringLiteral("SELECT %1 FROM files WHERE path = ?").arg(QLatin1String(kStoredColumns)));
         for (const QString &f : files) {
             one.bind(1, f);
             if (one.step() == SQLITE_ROW)
-                stored.emplace(one.bytes(1), Stored{one.integer(0), one.integer(2), one.integer(3), one.integer(4),
-                                                    quint64(one.integer(5))});
+                stored.emplace(one.bytes(1), storedFrom(one));
             one.reset();
         }
     }
@@ -846,6 +882,7 @@ IndexResult Catalog::Private::run(const QStringList &givenFolders, const QString
         std::optional<Stored> old;
         bool video = false;
         bool sidecar = true; // a sidecar was seen beside it
+        bool fingerprintOnly = false; // unchanged, but never fingerprinted
     };
     std::vector<Work> work;
     for (Seen &s : seen) {
@@ -855,6 +892,8 @@ IndexResult Catalog::Private::run(const QStringList &givenFolders, const QString
             stored.erase(it);
             if (old.size == s.size && old.mtimeMs == s.mtimeMs && old.sidecarMtimeMs == s.sidecarMtimeMs) {
                 ++result.unchanged;
+                if (old.needsFingerprint)
+                    work.push_back({std::move(s.path), old, false, false, true});
                 continue;
             }
             work.push_back({std::move(s.path), old, false, s.sidecarMtimeMs != 0});
@@ -884,6 +923,7 @@ IndexResult Catalog::Private::run(const QStringList &givenFolders, const QString
     // Each worker fills the slots of the files it took, then names them in
     // `ready`; this thread takes the names under the lock and reads the slots.
     std::vector<FileFacts> results(work.size());
+    std::vector<QByteArray> fingerprints(work.size());
     std::vector<size_t> ready;
     std::atomic<size_t> next{0};
     std::atomic<int> running{0};
@@ -902,8 +942,11 @@ IndexResult Catalog::Private::run(const QStringList &givenFolders, const QString
                     const size_t i = next++;
                     if (i >= work.size())
                         break;
-                    results[i] = readFacts(QFile::decodeName(QByteArray::fromStdString(work[i].path)),
-                                           work[i].video, work[i].sidecar);
+                    const QString path = QFile::decodeName(QByteArray::fromStdString(work[i].path));
+                    if (!work[i].fingerprintOnly)
+                        results[i] = readFacts(path, work[i].video, work[i].sidecar);
+                    if (work[i].fingerprintOnly || results[i].size >= 0)
+                        fingerprints[i] = fingerprintValue(path, work[i].video);
                     std::lock_guard lock(queueMutex);
                     ready.push_back(i);
                     queueReady.notify_one();
@@ -929,20 +972,35 @@ IndexResult Catalog::Private::run(const QStringList &givenFolders, const QString
         // An update only of the row as the walk found it: a change of marks
         // made meanwhile wrote newer facts, which stay.
         // The file changed outside the program: its pixels may have too.
-        Stmt update(db, QStringLiteral("UPDATE files SET %1, fingerprint = NULL WHERE id = ?%2 AND size = ?%3 AND mtime = ?%4 AND "
+        // Its fingerprint is the one just computed from the file as it is now.
+        Stmt update(db, QStringLiteral("UPDATE files SET %1, fingerprint = ?%6 WHERE id = ?%2 AND size = ?%3 AND mtime = ?%4 AND "
                                        "sidecar_mtime = ?%5")
                             .arg(sets.join(u','))
                             .arg(kFactCount + 1)
                             .arg(kFactCount + 2)
                             .arg(kFactCount + 3)
-                            .arg(kFactCount + 4));
-        Stmt insert(db, QStringLiteral("INSERT INTO files(%1, albums) VALUES(%2, coalesce((SELECT lists FROM refs "
-                                       "WHERE refs.path = ?1), '')) ON CONFLICT(path) DO NOTHING RETURNING id")
-                            .arg(QLatin1String(kFactColumns), marks.join(u',')));
-        Stmt moveRow(db, QStringLiteral("UPDATE files SET %1 WHERE id = ?%2").arg(sets.join(u',')).arg(kFactCount + 1));
+                            .arg(kFactCount + 4)
+                            .arg(kFactCount + 5));
+        Stmt insert(db, QStringLiteral("INSERT INTO files(%1, albums, fingerprint) VALUES(%2, coalesce((SELECT lists FROM refs "
+                                       "WHERE refs.path = ?1), ''), ?%3) ON CONFLICT(path) DO NOTHING RETURNING id")
+                            .arg(QLatin1String(kFactColumns), marks.join(u','))
+                            .arg(kFactCount + 1));
+        Stmt moveRow(db, QStringLiteral("UPDATE files SET %1, fingerprint = coalesce(fingerprint, ?%3) WHERE id = ?%2")
+                             .arg(sets.join(u','))
+                             .arg(kFactCount + 1)
+                             .arg(kFactCount + 2));
+        // A row the walk found unchanged but without a fingerprint, still as it was.
+        Stmt setPrint(db, "UPDATE files SET fingerprint = ?1 WHERE id = ?2 AND size = ?3 AND mtime = ?4 AND "
+                          "fingerprint IS NULL");
         Stmt oldMarks(db, "SELECT rating, label, pick, keywords, caption FROM files WHERE id = ?");
         for (auto &[i, facts] : batch) {
             Work &w = work[i];
+            if (w.fingerprintOnly) {
+                bindFingerprint(setPrint, 1, fingerprints[i]);
+                setPrint.bind(2, w.old->id).bind(3, w.old->size).bind(4, w.old->mtimeMs).step();
+                setPrint.reset();
+                continue;
+            }
             if (!facts.error.isEmpty()) {
                 ++result.failed;
                 error(facts.path + QStringLiteral(": ") + facts.error);
@@ -955,6 +1013,7 @@ IndexResult Catalog::Private::run(const QStringList &givenFolders, const QString
                     .bind(kFactCount + 2, w.old->size)
                     .bind(kFactCount + 3, w.old->mtimeMs)
                     .bind(kFactCount + 4, w.old->sidecarMtimeMs);
+                bindFingerprint(update, kFactCount + 5, fingerprints[i]);
                 update.step();
                 const bool changed = sqlite3_changes(db) > 0;
                 update.reset();
@@ -1004,6 +1063,7 @@ IndexResult Catalog::Private::run(const QStringList &givenFolders, const QString
                 oldMarks.reset();
                 bindFacts(moveRow, facts);
                 moveRow.bind(kFactCount + 1, *movedId);
+                bindFingerprint(moveRow, kFactCount + 2, fingerprints[i]);
                 if (moveRow.step() == SQLITE_DONE) {
                     refreshFts(*movedId);
                     ++result.moved;
@@ -1012,6 +1072,7 @@ IndexResult Catalog::Private::run(const QStringList &givenFolders, const QString
                 continue;
             }
             bindFacts(insert, facts);
+            bindFingerprint(insert, kFactCount + 1, fingerprints[i]);
             if (insert.step() == SQLITE_ROW) {
                 const qint64 id = insert.integer(0);
                 insert.reset();
@@ -1106,6 +1167,42 @@ std::optional<Record> Catalog::record(const QString &path)
     if (s.step() != SQLITE_ROW)
         return std::nullopt;
     return recordFrom(s);
+}
+
+QList<Record> Catalog::records(const QStringList &paths)
+{
+    QList<Record> out;
+    if (paths.isEmpty())
+        return out;
+    // The paths as one JSON array bound to one statement: a folder of
+    // thousands of pictures is one query, not one per picture.
+    QJsonArray array;
+    for (const QString &p : paths)
+        array.append(QDir::cleanPath(QFileInfo(p).absoluteFilePath()));
+    const QString json = QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
+    std::lock_guard lock(d->readMutex);
+    if (!d->reader)
+        return out;
+    Stmt s(d->reader, QStringLiteral("SELECT %1 FROM files WHERE path IN (SELECT value FROM json_each(?))")
+                          .arg(QLatin1String(kRecordColumns)));
+    s.bind(1, json);
+    while (s.step() == SQLITE_ROW)
+        out << recordFrom(s);
+    return out;
+}
+
+QStringList Catalog::pathsWithContent(quint64 hash, qint64 size)
+{
+    std::lock_guard lock(d->readMutex);
+    QStringList paths;
+    if (!d->reader || hash == 0)
+        return paths;
+    Stmt s(d->reader, "SELECT path FROM files WHERE hash = ? AND size = ?");
+    s.bind(1, qint64(hash));
+    s.bind(2, size);
+    while (s.step() == SQLITE_ROW)
+        paths << s.text(0);
+    return paths;
 }
 
 namespace {
@@ -1376,6 +1473,7 @@ MarkResult changeFiles(Catalog::Private &d, const QStringList &paths, const std:
                 continue;
             }
             r.written << path;
+            r.previous << before.marks;
             if (where != path)
                 r.sidecars << path;
         }

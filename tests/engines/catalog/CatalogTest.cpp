@@ -5,6 +5,7 @@
 // rescan runs.
 #include "../codec/DngFixture.h"
 #include "engines/catalog/Catalog.h"
+#include "engines/catalog/Duplicates.h"
 #include "engines/catalog/Marks.h"
 
 #include <gtest/gtest.h>
@@ -602,12 +603,14 @@ TEST(Catalog, FingerprintsStayWithTheirPixels)
     ASSERT_TRUE(QFile::rename(a, lib.pic("moved.jpg")));
     lib.catalog.rescan();
     EXPECT_EQ(lib.catalog.record(lib.pic("moved.jpg"))->fingerprint, QByteArray("\x01\x02\x03\x04", 4));
-    // a file another program changed loses it
+    // a file another program changed gets the fingerprint of what it holds now
     int rc = -1;
     run("exiftool", {"-q", "-overwrite_original", "-XMP-dc:Creator=someone", b}, &rc);
     ASSERT_EQ(rc, 0);
     EXPECT_EQ(lib.catalog.rescan().updated, 1);
-    EXPECT_TRUE(lib.catalog.record(b)->fingerprint.isNull());
+    const auto print = fingerprintFile(b);
+    ASSERT_TRUE(print);
+    EXPECT_EQ(fingerprintFromBytes(lib.catalog.record(b)->fingerprint), *print);
 }
 
 TEST(Catalog, DeletedOrRebuiltCatalogueGivesTheSameAnswers)
