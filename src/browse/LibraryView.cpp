@@ -77,8 +77,9 @@ QString describe(const Query &q, qsizetype count)
 
 LibraryView::LibraryView(ThumbsArea &area, TOrvane1 &window, models::Models &models, QVBoxLayout *layout,
                          QSplitter *split)
-    : QObject(&area), m_area(area), W(window), M(models)
+    : QObject(&area), m_area(area), W(window), M(models), m_readers(new QThreadPool(this))
 {
+    m_readers->setMaxThreadCount(1);
     QWidget *page = split->parentWidget();
     Bar = new FilterBar(page);
     layout->insertWidget(1, Bar);
@@ -267,7 +268,7 @@ void LibraryView::refreshTimeline()
     const Period period = m_period;
     QPointer<LibraryView> self(this);
     models::CatalogModel *catalog = &M.catalog;
-    QThreadPool::globalInstance()->start([self, catalog, q, period] {
+    m_readers->start([self, catalog, q, period] {
         const QList<PeriodCount> counts =
             catalog->isOpen() ? catalog->catalogue().timeline(period, q) : QList<PeriodCount>();
         QMetaObject::invokeMethod(

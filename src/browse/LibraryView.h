@@ -14,6 +14,7 @@
 #include <QPointer>
 
 class QSplitter;
+class QThreadPool;
 class QVBoxLayout;
 class TagTree;
 class ThumbsArea;
@@ -80,6 +81,7 @@ private:
     orvane::catalog::Period m_period = orvane::catalog::Period::Year;
     bool m_datesFromTimeline = false;
     bool m_tagsFit = true; // the tag tree fits beside the list
+    QThreadPool *m_readers = nullptr; // the timeline's counts, waited for at the end
     int m_timelineReads = 0;
     bool m_timelineAgain = false;
 };
