@@ -246,9 +246,10 @@ int main(int argc, char **argv)
         cases.front().set();
         QElapsedTimer timer;
         timer.start();
-        library.applyFilter();
+        const qsizetype found = library.applyFilter().size();
         QCoreApplication::processEvents();
-        std::printf("first filter change after the start (cold): %.2f ms\n", timer.nsecsElapsed() / 1e6);
+        std::printf("first filter change after the start (cold, %s, %lld found): %.2f ms\n", cases.front().name,
+                    qint64(found), timer.nsecsElapsed() / 1e6);
         for (int i = 0; i < 200; ++i)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }

@@ -110,10 +110,11 @@ FilterBar::FilterBar(QWidget *parent) : QWidget(parent)
                             QStringLiteral("Show or hide the tag tree"));
     TimelineToggle = makeButton(this, "FilterTimelineToggle", QStringLiteral("Timeline"), QStringLiteral("Timeline"),
                                 QStringLiteral("Show or hide the timeline"));
-    for (QToolButton *b : {TagsToggle, TimelineToggle}) {
+    for (QToolButton *b : {TagsToggle, TimelineToggle})
         b->setCheckable(true);
-        b->setChecked(true);
-    }
+    // The tag tree at first; the timeline when asked for (it takes the
+    // height of two rows of thumbnails from a window of the first size).
+    TagsToggle->setChecked(true);
     second->addWidget(From);
     second->addWidget(To);
     second->addWidget(Camera, 1);

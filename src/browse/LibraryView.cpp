@@ -77,17 +77,19 @@ QString describe(const Query &q, qsizetype count)
 
 LibraryView::LibraryView(ThumbsArea &area, TOrvane1 &window, models::Models &models, QVBoxLayout *layout,
                          QSplitter *split)
-    : QObject(&area), m_area(area), W(window), M(models)
+    : QObject(&area), m_area(area), W(window), M(models), m_readers(new QThreadPool(this))
 {
+    m_readers->setMaxThreadCount(1);
     QWidget *page = split->parentWidget();
     Bar = new FilterBar(page);
     layout->insertWidget(1, Bar);
     Tags = new TagTree(M.catalog, split);
     split->insertWidget(0, Tags);
     split->setCollapsible(0, true);
-    split->setSizes({180, 600, 200});
+    split->setSizes({kTagTreeWidth, 600, 200});
     Dates = new Timeline(page);
-    Dates->setFixedHeight(110);
+    Dates->setFixedHeight(100);
+    Dates->setVisible(Bar->TimelineToggle->isChecked());
     layout->addWidget(Dates);
 
     Tags->setSelection([this] { return selectedPictures(); });
@@ -97,7 +99,7 @@ LibraryView::LibraryView(ThumbsArea &area, TOrvane1 &window, models::Models &mod
         applyFilter();
     });
     connect(Bar, &FilterBar::saveAsSmartAlbum, this, &LibraryView::saveAsSmartAlbum);
-    connect(Bar->TagsToggle, &QToolButton::toggled, Tags, &QWidget::setVisible);
+    connect(Bar->TagsToggle, &QToolButton::toggled, this, [this](bool on) { Tags->setVisible(on && m_tagsFit); });
     connect(Bar->TimelineToggle, &QToolButton::toggled, this, [this](bool on) {
         Dates->setVisible(on);
         refreshTimeline();
@@ -266,7 +268,7 @@ void LibraryView::refreshTimeline()
     const Period period = m_period;
     QPointer<LibraryView> self(this);
     models::CatalogModel *catalog = &M.catalog;
-    QThreadPool::globalInstance()->start([self, catalog, q, period] {
+    m_readers->start([self, catalog, q, period] {
         const QList<PeriodCount> counts =
             catalog->isOpen() ? catalog->catalogue().timeline(period, q) : QList<PeriodCount>();
         QMetaObject::invokeMethod(
@@ -313,6 +315,13 @@ void LibraryView::zoomOut()
             refreshTimeline();
         m_datesFromTimeline = false;
     }
+}
+
+void LibraryView::relayout(int widthLeft, int listWanted)
+{
+    // The splitter's handle and the page's margins take some 60 pixels more.
+    m_tagsFit = widthLeft - kTagTreeWidth - 60 >= listWanted;
+    Tags->setVisible(Bar->TagsToggle->isChecked() && m_tagsFit);
 }
 
 QStringList LibraryView::selectedPictures() const

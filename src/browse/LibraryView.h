@@ -14,6 +14,7 @@
 #include <QPointer>
 
 class QSplitter;
+class QThreadPool;
 class QVBoxLayout;
 class TagTree;
 class ThumbsArea;
@@ -44,6 +45,11 @@ public:
     orvane::catalog::Period timelinePeriod() const { return m_period; }
     // Asks a name and keeps the search as a smart album.
     void saveAsSmartAlbum();
+    // The tag tree stays beside the list only where the list keeps the
+    // width its columns need (listWanted) in the width left (the window's
+    // less the information panel's); its Tags button still shows it.
+    void relayout(int widthLeft, int listWanted);
+    static constexpr int kTagTreeWidth = 180;
     // The pictures chosen in the thumbnails.
     QStringList selectedPictures() const;
     // The tag dragged onto the thumbnails: the pictures chosen there (or the
@@ -74,6 +80,8 @@ private:
     bool m_filtering = false;
     orvane::catalog::Period m_period = orvane::catalog::Period::Year;
     bool m_datesFromTimeline = false;
+    bool m_tagsFit = true; // the tag tree fits beside the list
+    QThreadPool *m_readers = nullptr; // the timeline's counts, waited for at the end
     int m_timelineReads = 0;
     bool m_timelineAgain = false;
 };

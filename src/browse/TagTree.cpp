@@ -95,8 +95,10 @@ bool TagTreeModel::dropMimeData(const QMimeData *data, Qt::DropAction action, in
 
 // ---------------------------------------------------------------- tree
 
-TagTree::TagTree(models::CatalogModel &catalog, QWidget *parent) : QWidget(parent), m_catalog(catalog)
+TagTree::TagTree(models::CatalogModel &catalog, QWidget *parent)
+    : QWidget(parent), m_catalog(catalog), m_readers(new QThreadPool(this))
 {
+    m_readers->setMaxThreadCount(1);
     setObjectName(QStringLiteral("TagTree"));
     setAccessibleName(QStringLiteral("Tags"));
     auto *layout = new QVBoxLayout(this);
@@ -188,7 +190,7 @@ void TagTree::refresh()
     ++m_reading;
     QPointer<TagTree> self(this);
     models::CatalogModel *catalog = &m_catalog;
-    QThreadPool::globalInstance()->start([self, catalog] {
+    m_readers->start([self, catalog] {
         const QList<TagCount> tags = catalog->isOpen() ? catalog->tags() : QList<TagCount>();
         QMetaObject::invokeMethod(
             qApp,

@@ -15,6 +15,7 @@
 #include <functional>
 
 class QProgressBar;
+class QThreadPool;
 class QToolButton;
 class QTreeView;
 
@@ -82,6 +83,9 @@ private:
     void fill(const QList<orvane::catalog::TagCount> &tags);
     orvane::models::CatalogModel &m_catalog;
     std::function<QStringList()> m_selected;
+    // The counts' reads: a pool of the tree's own, whose end waits for a
+    // read still running, so none outlives the tree.
+    QThreadPool *m_readers = nullptr;
     QStringList m_made; // tags made here that no picture has yet
     int m_reading = 0;  // reads asked for and not delivered
     bool m_again = false;

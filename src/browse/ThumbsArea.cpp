@@ -581,6 +581,9 @@ void ThumbsArea::relayout(int windowWidth)
     if (Info)
         Info->setVisible(windowWidth - InfoPanel::kWidthWanted >=
                          orvane::ThumbnailColumns(windowWidth) * (kPictureSide + 10) + 40);
+    if (Library)
+        Library->relayout(windowWidth - (Info && !Info->isHidden() ? InfoPanel::kWidthWanted : 0),
+                          orvane::ThumbnailColumns(windowWidth) * (kPictureSide + 10) + 40);
     const int columns = orvane::ThumbnailColumns(windowWidth);
     if (columns == ThumbColumns)
         return;

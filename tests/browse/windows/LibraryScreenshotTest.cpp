@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeView>
 
 using namespace orvane;
@@ -86,6 +87,7 @@ TEST_F(LibraryScreenshotTest, FilterBarTagTreeAndTimeline)
     list(dir);
 
     LibraryView &library = *Orvane1->Thumbs->Library;
+    library.Bar->TimelineToggle->click();
     // Four stars or more taken in 2023, by month.
     QSignalSpy read(&library, &LibraryView::timelineRead);
     library.Bar->Rating->setCurrentIndex(4);

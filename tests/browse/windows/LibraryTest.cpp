@@ -372,6 +372,9 @@ TEST_F(Library, ClickingATimelineBarNarrowsToItsPeriodAndZooms)
                                              {"undated.jpg"}});
     list(dir);
     Timeline &timeline = *library().Dates;
+    EXPECT_FALSE(timeline.isVisibleTo(Orvane1)); // until asked for
+    bar().TimelineToggle->click();
+    ASSERT_TRUE(timeline.isVisibleTo(Orvane1));
     const auto counts = [&] {
         QStringList out;
         for (const PeriodCount &c : timeline.Chart->counts())
