@@ -16,6 +16,8 @@ PACKAGES=(
   libjpeg62-turbo-dev libpng-dev
   # the photo catalogue: SQLite (FTS5, WAL) and the content hash
   libsqlite3-dev libxxhash-dev
+  # import from cameras and phones (libgphoto2); the gphoto2 program is the import benchmark's reference
+  libgphoto2-dev gphoto2
   # today's picture formats, lossless JPEG transforms, colour profiles
   libwebp-dev libavif-dev libheif-dev libjxl-dev libraw-dev libturbojpeg0-dev liblcms2-dev
   # media

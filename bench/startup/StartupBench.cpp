@@ -4,7 +4,7 @@
 // the benchmark's own (Xvfb). The program runs in a root folder that a first,
 // unmeasured start has set up, as a user's second and later starts find it.
 //
-//   startup_bench [rounds] [--program PATH] [--also PATH] [--albums N]
+//   startup_bench [rounds] [--program PATH] [--also PATH] [--albums N] [--trace]
 //
 // --albums N: the root folder's photo albums hold N albums of 100 pictures
 // each (the organizer table of a user with a large library), written after
@@ -12,6 +12,8 @@
 // --program times another build of the program instead of this one; --also
 // times a second build in the same rounds (an older build beside a new one,
 // in the same minute and under the same load), with its own ratio line.
+// --trace lets the program print where its start-up time goes
+// (ORVANE_STARTUP_TRACE) on the standard error, round by round.
 #include "support/BenchIsolation.h"
 #include "support/BenchPhotos.h"
 #include "support/BenchReport.h"
@@ -58,7 +60,7 @@ struct Child {
     pid_t pid = -1;
 
     static Child start(const std::vector<std::string> &command, const std::string &folder,
-                       const std::vector<std::pair<std::string, std::string>> &env)
+                       const std::vector<std::pair<std::string, std::string>> &env, bool quiet = true)
     {
         Child c;
         c.pid = fork();
@@ -71,7 +73,8 @@ struct Child {
             // would only bury the figures.
             if (FILE *null = std::fopen("/dev/null", "w")) {
                 dup2(fileno(null), STDOUT_FILENO);
-                dup2(fileno(null), STDERR_FILENO);
+                if (quiet)
+                    dup2(fileno(null), STDERR_FILENO);
             }
             std::vector<char *> argv;
             for (const std::string &a : command)
@@ -290,9 +293,12 @@ int main(int argc, char **argv)
     std::string program = ORVANE_EXE;
     std::string also;
     int albums = 0;
+    bool trace = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--albums" && i + 1 < argc)
+        if (a == "--trace")
+            trace = true;
+        else if (a == "--albums" && i + 1 < argc)
             albums = std::max(0, std::atoi(argv[++i]));
         else if ((a == "--program" || a == "--also") && i + 1 < argc)
             // Absolute: the program runs in a root folder of its own.
@@ -300,7 +306,7 @@ int main(int argc, char **argv)
         else if (!a.empty() && a[0] != '-')
             rounds = std::max(1, std::atoi(a.c_str()));
         else {
-            std::fprintf(stderr, "usage: startup_bench [rounds] [--program PATH] [--also PATH] [--albums N]\n");
+            std::fprintf(stderr, "usage: startup_bench [rounds] [--program PATH] [--also PATH] [--albums N] [--trace]\n");
             return 2;
         }
     }
@@ -334,7 +340,7 @@ int main(int argc, char **argv)
     const std::string home = folder.filePath(QStringLiteral("home")).toStdString();
     QDir().mkpath(QString::fromStdString(root));
     QDir().mkpath(QString::fromStdString(home));
-    const std::vector<std::pair<std::string, std::string>> env = {
+    std::vector<std::pair<std::string, std::string>> env = {
         {"DISPLAY", server.display},
         {"QT_QPA_PLATFORM", "xcb"},
         {"HOME", home},
@@ -351,10 +357,15 @@ int main(int argc, char **argv)
     const std::vector<std::string> second = {also, photo};
     const std::vector<std::string> theirs = {reference, photo};
 
+    std::vector<std::pair<std::string, std::string>> tracedEnv = env;
+    tracedEnv.emplace_back("ORVANE_STARTUP_TRACE", "1");
     const auto timeOne = [&](const std::vector<std::string> &command) -> std::optional<double> {
         watcher.drain();
+        const bool traced = trace && command.front() != reference;
+        if (traced)
+            std::fprintf(stderr, "--- %s\n", command.front().c_str());
         const Clock::time_point start = Clock::now();
-        Child child = Child::start(command, root, env);
+        Child child = Child::start(command, root, traced ? tracedEnv : env, !traced);
         const std::optional<double> ms = watcher.waitForMainWindow(start, child);
         child.stop();
         return ms;

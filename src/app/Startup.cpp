@@ -8,7 +8,6 @@
 #include "help/TMessageWin1.h"
 #include "help/TQuikStart1.h"
 #include "organizer/TGroup1.h"
-#include "mail/TEMailSet1.h"
 #include "download/TGetUrl1.h"
 #include "transfer/TTetherWin1.h"
 #include "models/Models.h"
@@ -64,13 +63,14 @@ void CreateOtherWindows(Windows &w)
     StartupMark("TSetOptn1 made");
     if (Orvane1->isVisible())
         SetOptn1->SelectStyle(Orvane1->STYLE_NAME);
-    w.all.emplace_back(new TCameraWin1(*Orvane1, *w.models));
+    // The areas are passed unbuilt: a window made at start-up does not build
+    // a tab the user has not shown yet. (EMail Setup is made by the mail tab
+    // when it is asked for.)
+    w.all.emplace_back(new TCameraWin1(*Orvane1, *w.models, Orvane1->Editor.unbuilt()));
     StartupMark("TCameraWin1 made");
-    w.all.emplace_back(new TEMailSet1(*Orvane1, *Orvane1->Mail));
-    StartupMark("TEMailSet1 made");
     w.all.emplace_back(new TGetUrl1(*Orvane1, *w.models));
     StartupMark("TGetUrl1 made");
-    w.all.emplace_back(new TGroup1(*Orvane1, *w.models));
+    w.all.emplace_back(new TGroup1(*Orvane1, *w.models, Orvane1->Organizer.unbuilt()));
     StartupMark("TGroup1 made");
     w.all.emplace_back(new TMessageWin1(*Orvane1));
     StartupMark("TMessageWin1 made");

@@ -27,7 +27,7 @@ struct Windows {
 };
 
 // Creates the main window (running its create handler), then the options,
-// camera, mail set-up, Internet download, group, message, getting-started
+// camera, Internet download, group, message, getting-started
 // and received-photos windows, in this order. The current directory
 // is the root folder; arguments are the program's command line.
 Windows CreateWindows(const QStringList &arguments);

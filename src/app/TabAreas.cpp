@@ -5,8 +5,11 @@
 #include "core/TOrvane1.h"
 #include "engines/core/FileTypes.h"
 #include "engines/core/Routines.h"
+#include "browse/LibraryStatus.h"
 #include "browse/ThumbsArea.h"
+#include "core/TSetOptn1.h"
 #include "edit/EditArea.h"
+#include "import/ImportWindow.h"
 #include "organizer/MediaArea.h"
 #include "organizer/OrganizeArea.h"
 #include "batch/BatchArea.h"
@@ -20,7 +23,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QImage>
+#include <QPointer>
 
 #include <exception>
 #include <functional>
@@ -29,15 +34,109 @@ namespace orvane {
 
 namespace {
 
+// An area, made but not built: its tab builds it when first shown.
 template <typename Area>
-Area *add(TOrvane1 &window, models::Models &models)
+AreaRef<Area> add(TOrvane1 &window, models::Models &models)
 {
     auto area = std::make_unique<Area>(window, models);
     Area *added = area.get();
     window.addArea(std::move(area));
-    StartupMark(added->metaObject()->className());
-    return added;
+    return AreaRef<Area>(added, added);
 }
+
+// The doors between the areas lead to the area owning the action; an area
+// whose tab was never shown is built first, so a door works at any time.
+class EditorDoorOfArea : public doors::EditorDoor {
+public:
+    explicit EditorDoorOfArea(AreaRef<EditArea> area) : m_area(area) {}
+    void offerToSaveEdits() override
+    {
+        // An editor never built holds no edits.
+        if (m_area.unbuilt()->built())
+            door().offerToSaveEdits();
+    }
+    void openPicture(const QImage &picture, const QString &warning) override { door().openPicture(picture, warning); }
+    void openedFromFile(const QString &path) override { door().openedFromFile(path); }
+    void setPreviousPicture(const QImage &picture) override { door().setPreviousPicture(picture); }
+    void setPreviousPictureFile(const QString &path) override { door().setPreviousPictureFile(path); }
+    void openCapturedPicture(const QImage &frame) override { door().openCapturedPicture(frame); }
+
+private:
+    doors::EditorDoor &door() const { return *m_area.get(); }
+    AreaRef<EditArea> m_area;
+};
+
+class ThumbnailsDoorOfArea : public doors::ThumbnailsDoor {
+public:
+    explicit ThumbnailsDoorOfArea(AreaRef<ThumbsArea> area) : m_area(area) {}
+    void listFiles(const QStringList &paths, const QString &title) override { door().listFiles(paths, title); }
+    void addPicture(const QImage &picture, const QString &name) override { door().addPicture(picture, name); }
+
+private:
+    doors::ThumbnailsDoor &door() const { return *m_area.get(); }
+    AreaRef<ThumbsArea> m_area;
+};
+
+class MailDoorOfArea : public doors::MailDoor {
+public:
+    explicit MailDoorOfArea(AreaRef<MailArea> area) : m_area(area) {}
+    void attachFile(const QString &path) override { door().attachFile(path); }
+    void mailCurrentPicture() override { door().mailCurrentPicture(); }
+
+private:
+    doors::MailDoor &door() const { return *m_area.get(); }
+    AreaRef<MailArea> m_area;
+};
+
+class MediaDoorOfArea : public doors::MediaDoor {
+public:
+    explicit MediaDoorOfArea(AreaRef<MediaArea> area) : m_area(area) {}
+    void playMediaFile(const QString &path, const QStringList &options) override
+    {
+        door().playMediaFile(path, options);
+    }
+
+private:
+    doors::MediaDoor &door() const { return *m_area.get(); }
+    AreaRef<MediaArea> m_area;
+};
+
+class AlbumsDoorOfArea : public doors::AlbumsDoor {
+public:
+    explicit AlbumsDoorOfArea(AreaRef<OrganizeArea> area) : m_area(area) {}
+    void addCurrentFile(const QString &recordType, const QString &description) override
+    {
+        door().addCurrentFile(recordType, description);
+    }
+    void addReceivedPicture(const QImage &picture, const QString &name, const QString &album) override
+    {
+        door().addReceivedPicture(picture, name, album);
+    }
+    void saveDownloadedAlbum(const QString &title, const QString &linkName,
+                             const QString &descriptionAndComments) override
+    {
+        door().saveDownloadedAlbum(title, linkName, descriptionAndComments);
+    }
+    int chosenKind() const override { return door().chosenKind(); }
+
+private:
+    doors::AlbumsDoor &door() const { return *m_area.get(); }
+    AreaRef<OrganizeArea> m_area;
+};
+
+class ShowsDoorOfArea : public doors::ShowsDoor {
+public:
+    explicit ShowsDoorOfArea(AreaRef<SlideShowArea> area) : m_area(area) {}
+    void showThumbnails(const QString &show) override { door().showThumbnails(show); }
+    void addReceivedPicture(const QImage &picture, const QString &name, const QString &show) override
+    {
+        door().addReceivedPicture(picture, name, show);
+    }
+
+private:
+    doors::ShowsDoor &door() const { return *m_area.get(); }
+    AreaRef<SlideShowArea> m_area;
+};
 
 // The transfers between computers are made with the received-photos window,
 // after the main window: until then (and in a window without them) a send
@@ -156,8 +255,62 @@ void openAccounts(const TOrvane1 &w, models::AccountsModel &accounts)
 // said once. A first start keeps the desktop's Pictures folder; later starts
 // read again only what changed since, and follow changes while the program
 // runs (and a rescan when it comes to the front, for what watches miss).
-void openLibrary(TOrvane1 &w, models::CatalogModel &catalog)
+// The files albums and shows name go into the catalogue with the names of
+// their lists (searched by album name), read again a moment after the lists
+// change (a drop of many pictures is one change).
+void keepReferences(models::Models &m)
 {
+    auto *settle = new QTimer(&m.catalog);
+    settle->setSingleShot(true);
+    settle->setInterval(800);
+    QObject::connect(settle, &QTimer::timeout, &m.catalog, [&m] {
+        QHash<QString, QStringList> lists;
+        try {
+            for (const QString &album : m.albums.albumNames())
+                for (const organizer::AlbumPicture &p : m.albums.albumPictures(album))
+                    if (!p.path.isEmpty() && !lists[p.path].contains(album))
+                        lists[p.path] << album;
+            for (const QString &show : m.shows.showNames())
+                for (const slideshow::ShowFile &f : m.shows.picturesOf(show))
+                    if (!f.path.isEmpty() && !lists[f.path].contains(show))
+                        lists[f.path] << show;
+        } catch (const std::exception &) {
+            return; // a list that cannot be read now: the next change reads them again
+        }
+        m.catalog.setReferences(lists);
+    });
+    const auto later = [settle] { settle->start(); };
+    QObject::connect(&m.albums, &models::AlbumsModel::listsChanged, settle, later);
+    QObject::connect(&m.albums, &models::AlbumsModel::entriesChanged, settle, later);
+    QObject::connect(&m.shows, &models::ShowsModel::showsChanged, settle, later);
+    QObject::connect(&m.shows, &models::ShowsModel::showChanged, settle, later);
+    settle->start();
+}
+
+// The Options window's list of library folders follows the catalogue, and
+// its Add and Remove change it.
+void bindLibraryFolders(models::CatalogModel &catalog)
+{
+    if (!SetOptn1)
+        return;
+    QObject::connect(SetOptn1, &TSetOptn1::libraryFolderAdded, &catalog,
+                     [&catalog](const QString &folder) { catalog.index({folder}); });
+    QObject::connect(SetOptn1, &TSetOptn1::libraryFolderRemoved, &catalog,
+                     [&catalog](const QString &folder) { catalog.removeKeptFolder(folder); });
+    const auto show = [&catalog] {
+        if (SetOptn1 && catalog.isOpen())
+            SetOptn1->setLibraryFolders(catalog.keptFolders());
+    };
+    QObject::connect(&catalog, &models::CatalogModel::indexFinished, SetOptn1, show);
+    QObject::connect(&catalog, &models::CatalogModel::opened, SetOptn1, show);
+}
+
+void openLibrary(TOrvane1 &w, models::Models &m)
+{
+    models::CatalogModel &catalog = m.catalog;
+    w.addStatusWidget(new LibraryStatus(catalog));
+    bindLibraryFolders(catalog);
+    keepReferences(m);
     QObject::connect(
         &catalog, &models::CatalogModel::opened, &w,
         [&catalog](const catalog::OpenResult &opened) {
@@ -204,19 +357,31 @@ void MakeTabAreas(TOrvane1 &window, models::Models &models)
     window.Cloud = add<CloudArea>(window, models);
 
     // The doors between the areas: each bound to the area owning the action.
+    struct DoorsOfWindow {
+        EditorDoorOfArea editor;
+        ThumbnailsDoorOfArea thumbnails;
+        AlbumsDoorOfArea albums;
+        ShowsDoorOfArea shows;
+        MediaDoorOfArea media;
+        MailDoorOfArea mail;
+        PeersDoorOfWindow peers;
+    };
+    auto *bound = new DoorsOfWindow{EditorDoorOfArea(window.Editor),    ThumbnailsDoorOfArea(window.Thumbs),
+                                    AlbumsDoorOfArea(window.Organizer), ShowsDoorOfArea(window.SlideShows),
+                                    MediaDoorOfArea(window.Media),      MailDoorOfArea(window.Mail),
+                                    PeersDoorOfWindow(window)};
     doors::Doors &d = models.doors;
-    d.editor = window.Editor;
-    d.thumbnails = window.Thumbs;
-    d.albums = window.Organizer;
-    d.shows = window.SlideShows;
-    d.media = window.Media;
-    d.mail = window.Mail;
-    auto *peers = new PeersDoorOfWindow(window);
-    d.peers = peers;
-    QObject::connect(&window, &QObject::destroyed, [peers, &models] {
-        if (models.doors.peers == peers)
+    d.editor = &bound->editor;
+    d.thumbnails = &bound->thumbnails;
+    d.albums = &bound->albums;
+    d.shows = &bound->shows;
+    d.media = &bound->media;
+    d.mail = &bound->mail;
+    d.peers = &bound->peers;
+    QObject::connect(&window, &QObject::destroyed, [bound, &models] {
+        if (models.doors.peers == &bound->peers)
             models.doors = {};
-        delete peers;
+        delete bound;
     });
 
     // What the shell starts in the subsystems above it.
@@ -227,23 +392,40 @@ void MakeTabAreas(TOrvane1 &window, models::Models &models)
     window.Upcalls.showHelp = [w] { w->ShowHelpWin(); };
     window.Upcalls.showTour = [w] { w->ShowQuikStart(); };
     window.Upcalls.findPeers = [m] { m->doors.peers->findPeers(); };
-    window.Upcalls.editSubTabShown = [w] { return w->Editor && w->Editor->editSubTabShown(); };
+    window.Upcalls.showImport = [w, m, importWindow = std::make_shared<QPointer<orvane::importer::ImportWindow>>()] {
+        if (!*importWindow) {
+            *importWindow = new orvane::importer::ImportWindow(*m, w->ROOTPATH, w);
+            (*importWindow)->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        (*importWindow)->show();
+        (*importWindow)->raise();
+        (*importWindow)->activateWindow();
+    };
+    window.Upcalls.editSubTabShown = [w] {
+        const EditArea *editor = w->Editor.unbuilt();
+        return editor && editor->built() && editor->editSubTabShown();
+    };
+    window.Upcalls.slideShowNames = [m] { return m->shows.showNames(); };
+    window.Upcalls.albumNames = [m] { return m->albums.albumNames(); };
     window.Upcalls.openStores = [w, m] {
         // A list's icon is a picture by its extension; the loader finds out
         // whether the file is still there when it decodes it.
         FileTypes types = w->Types;
         types.SelectAllPictureTypes();
         m->albums.setIconTest([types](const QString &path) { return types.ExtInFilter(UpperFileExt(path).trimmed()); });
-        // Read on a worker while the window is made and drawn; the first
-        // use of the albums waits for it.
+        // Read on a worker once the window is drawn (a large table read
+        // meanwhile slows the window's making, on the cores and in memory);
+        // a use of the albums before then reads them at once, a use while
+        // the worker reads waits for it.
         const QString path = albumsPath(*w);
-        m->albums.openInBackground(path, [path](const organizer::OrganizerStore::OpenResult &opened) {
+        m->albums.openLater(path, [path](const organizer::OrganizerStore::OpenResult &opened) {
             tellOpenProblem(path, opened);
         });
         openShows(*w, m->shows);
         openAccounts(*w, m->accounts);
     };
-    window.Upcalls.openLibrary = [w, m] { openLibrary(*w, m->catalog); };
+    window.Upcalls.firstDrawn = [m] { m->albums.startReading(); };
+    window.Upcalls.openLibrary = [w, m] { openLibrary(*w, *m); };
     window.Upcalls.closeStores = [m] {
         // Each store is closed even when another could not be written; the
         // first trouble is said.

@@ -58,7 +58,10 @@ QString ThumbListModel::detailsOf(int row, const Entry &entry) const
         parts << QStringLiteral("%1 x %2 pixels").arg(entry.originalSize.width()).arg(entry.originalSize.height());
     if (entry.fileSize >= 0)
         parts << QLocale::c().formattedDataSize(entry.fileSize, 1, QLocale::DataSizeTraditionalFormat);
-    const QString details = parts.join(QStringLiteral(", "));
+    QString details = parts.join(QStringLiteral(", "));
+    const QString marks = ThumbMarksOverlay::describe(m_pictureMarks.value(row));
+    if (!marks.isEmpty())
+        details = details.isEmpty() ? marks : marks + QStringLiteral("; ") + details;
     const QString marked = m_markTexts.value(row);
     if (marked.isEmpty())
         return details;
@@ -151,6 +154,7 @@ void ThumbListModel::clear()
     m_entries.clear();
     m_entries.shrink_to_fit();
     m_markTexts.clear();
+    m_pictureMarks.clear();
     m_bitmaps.clear();
     m_pictures.clear();
     m_queue.clear();
@@ -184,6 +188,20 @@ void ThumbListModel::append(const orvane::thumbs::ThumbResult &result, const QSt
         keepPicture(row, result.image);
     if (!m_batch->isActive())
         m_batch->start();
+}
+
+void ThumbListModel::setPictureMarks(int row, const ThumbMarks &marks)
+{
+    if (row < 0 || row >= int(m_entries.size()) || m_pictureMarks.value(row) == marks)
+        return;
+    if (marks.empty())
+        m_pictureMarks.remove(row);
+    else
+        m_pictureMarks.insert(row, marks);
+    if (row < m_shown) {
+        const QModelIndex at = index(row);
+        emit dataChanged(at, at, {Qt::AccessibleDescriptionRole});
+    }
 }
 
 void ThumbListModel::flush()

@@ -12,6 +12,7 @@
 // damaged to be cached; a bitmap row's picture from its bitmap), newest
 // requests first, so the rows scrolled to fill before those scrolled past.
 #include "browse/ThumbMark.h"
+#include "browse/ThumbMarksOverlay.h"
 #include "engines/thumbs/ThumbnailLoader.h"
 
 #include <QAbstractListModel>
@@ -78,6 +79,10 @@ public:
     bool isBitmap(int row) const;
     // What a marked row's mark tells (empty for an unmarked row).
     QString markText(int row) const { return m_markTexts.value(row); }
+    // The stars, pick or reject and colour label a row's picture carries,
+    // as its thumbnail shows them (from the photo catalogue).
+    ThumbMarks pictureMarks(int row) const { return m_pictureMarks.value(row); }
+    void setPictureMarks(int row, const ThumbMarks &marks);
     // Whether the row has a picture to show (an unreadable file has none).
     bool hasPicture(int row) const;
     // The row's thumbnail when it is in memory (it then counts as just
@@ -130,6 +135,7 @@ private:
     QTimer *m_batch = nullptr;
     QHash<int, QString> m_markTexts; // the few marked rows: what the mark tells
     QHash<int, QImage> m_bitmaps;    // rows added as bitmaps: their whole pictures
+    QHash<int, ThumbMarks> m_pictureMarks; // rows whose pictures carry marks
     mutable QCache<int, QImage> m_pictures;
     qint64 m_budget = kDefaultCacheBytes;
     int m_visibleCells = 0;

@@ -2,6 +2,7 @@
 
 #include "browse/ThumbListModel.h"
 #include "browse/ThumbMark.h"
+#include "browse/ThumbMarksOverlay.h"
 #include "browse/ThumbToolTips.h"
 #include "widgets/ScreenProfile.h"
 
@@ -132,12 +133,14 @@ void ThumbDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, const
 
     const QRect area = pictureArea(cell);
     const QImage picture = model->picture(row);
+    QRect shown = area;
     if (picture.isNull()) {
         // Not in memory (scrolled out of the cache): made again off this
         // thread; the cell is drawn again when it is in.
         model->requestPicture(row);
     } else {
         const QRect target = pictureTarget(area, picture.size());
+        shown = target;
         const qreal ratio = p->device() ? p->device()->devicePixelRatioF() : 1.0;
         // On a screen with a colour profile of its own the picture is
         // converted at the size it is drawn.
@@ -153,6 +156,8 @@ void ThumbDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, const
             p->drawImage(target, picture);
         }
     }
+    // Stars, pick or reject and colour label over the picture's lower left.
+    ThumbMarksOverlay::paint(*p, model->pictureMarks(row), area, shown, option.palette);
     const QVariant mark = index.data(ThumbListModel::MarkRole);
     if (mark.isValid())
         ThumbMark::paint(*p, ThumbMark::Kind(mark.toInt()), area, option.palette, option.font);
@@ -193,7 +198,8 @@ ThumbListView::ThumbListView(QWidget *parent) : QListView(parent)
     setViewMode(QListView::IconMode);
     setResizeMode(QListView::Adjust);
     setMovement(QListView::Static);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    // Several pictures are chosen at once (Shift, Ctrl) to be marked or dragged together.
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     // Thumbnails can be dragged onto an album or play list of the Organize
     // tab, or to a file manager (after setMovement, which turns dragging off).
     setDragEnabled(true);

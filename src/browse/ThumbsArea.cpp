@@ -19,7 +19,9 @@
 #include "browse/ThumbListModel.h"
 #include "browse/ThumbListView.h"
 #include "browse/InfoPanel.h"
+#include "browse/LibraryView.h"
 #include "browse/ThumbToolTips.h"
+#include "browse/ThumbMarking.h"
 #include "core/SaveWithMetadata.h"
 #include "engines/core/FileTypes.h"
 #include "widgets/Controls.h"
@@ -33,6 +35,7 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QItemSelectionModel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QSplitter>
@@ -131,6 +134,7 @@ void ThumbsArea::build()
     split->setStretchFactor(0, 1);
     split->setCollapsible(0, false);
     layout->addWidget(split, 1);
+    Library = new LibraryView(*this, W, M, layout, split);
 
     // The cells share the list's width between the columns that the window's
     // width gives (ThumbColumns); they follow the list's own size, which the
@@ -156,6 +160,34 @@ void ThumbsArea::build()
             ToolTips->left(ListBox7->viewport());
         }
         return false;
+    });
+
+    // Marks: keys on the list, its context menu, Undo.
+    Marking = new ThumbMarking(ListBox7, M.catalog, this);
+    EventHook::install(ListBox7, [this](QEvent *event) {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool ours = key->matches(QKeySequence::Undo) ||
+                          ThumbMarking::changeForKey(key->key(), key->modifiers() & ~Qt::KeypadModifier);
+        if (event->type() == QEvent::ShortcutOverride) {
+            // The list's own keys before any shortcut of the window.
+            if (ours)
+                event->accept();
+            return false;
+        }
+        return ours && Marking->keyPressed(key);
+    });
+    ListBox7->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ListBox7, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        Marking->menu()->popup(ListBox7->viewport()->mapToGlobal(at));
+    });
+    connect(Marking, &ThumbMarking::done, this, [this](const QString &message) { W.addPassingStatus(message, 6000); });
+    connect(Marking, &ThumbMarking::failed, this,
+            [](const QString &message) { orvane::services().dialogs->warning(QStringLiteral("Marks"), message); });
+    connect(Marking, &ThumbMarking::undoChanged, this, [this](bool can) {
+        if (W.activeTab() == orvane::MainTab::ThumbNails)
+            W.setToolEnabled(TOrvane1::Tool::Undo, can);
     });
 
     connect(CMBFILTER, &QComboBox::currentIndexChanged, this, [this] { CMBFILTERChange(); });
@@ -446,6 +478,11 @@ void ThumbsArea::connectAreas()
     ThumbProgress->setTextVisible(false);
     W.addStatusWidget(ThumbProgress);
     ThumbProgress->hide();
+    // Undo on this tab takes back the last change of marks.
+    W.onToolClicked(TOrvane1::Tool::Undo, this, [this] {
+        if (W.activeTab() == orvane::MainTab::ThumbNails)
+            Marking->undo();
+    });
 }
 
 void ThumbsArea::created()
@@ -482,6 +519,7 @@ void ThumbsArea::activated()
 {
     if (ListBox7->count() == 0)
         W.setToolEnabled(TOrvane1::Tool::Save, false);
+    W.setToolEnabled(TOrvane1::Tool::Undo, Marking->canUndo());
     W.setStatus(W.CURRENT_THUMBS);
     W.setCaption(W.CURRENT_THUMBS);
 }
@@ -543,6 +581,9 @@ void ThumbsArea::relayout(int windowWidth)
     if (Info)
         Info->setVisible(windowWidth - InfoPanel::kWidthWanted >=
                          orvane::ThumbnailColumns(windowWidth) * (kPictureSide + 10) + 40);
+    if (Library)
+        Library->relayout(windowWidth - (Info && !Info->isHidden() ? InfoPanel::kWidthWanted : 0),
+                          orvane::ThumbnailColumns(windowWidth) * (kPictureSide + 10) + 40);
     const int columns = orvane::ThumbnailColumns(windowWidth);
     if (columns == ThumbColumns)
         return;
@@ -551,5 +592,7 @@ void ThumbsArea::relayout(int windowWidth)
     ListBox7->setGridSize(QSize(cell, ThumbCellHeight()));
 }
 
+
+QMenu *ThumbsArea::menu() { return Marking->menu(); }
 
 void ThumbsArea::print() { TPrntPrmpt1::PrintBtnClick(W, M); }

@@ -14,7 +14,9 @@ class QComboBox;
 class QModelIndex;
 class QProgressBar;
 class InfoPanel;
+class LibraryView;
 class ThumbToolTips;
+class ThumbMarking;
 namespace orvane::thumbs {
 class ThumbnailLoader;
 struct ThumbResult;
@@ -42,6 +44,8 @@ public:
     void save() override;
     void print() override; // opens the print window
     void relayout(int windowWidth) override;
+    // The status bar's menu button: the marks of the chosen pictures.
+    QMenu *menu() override;
 
     void LoadThumbNails();
     // Lists the given pictures (an album) the way a folder is listed; a
@@ -72,6 +76,10 @@ public:
     QProgressBar *ThumbProgress = nullptr; // in the status bar while a folder is listed
     InfoPanel *Info = nullptr; // the chosen picture's details, beside the list
     ThumbToolTips *ToolTips = nullptr; // the details in the thumbnails' tool tips
+    // Stars, pick, reject and colour labels on the thumbnails: shown, set by
+    // key or the list's context menu, undone.
+    ThumbMarking *Marking = nullptr;
+    LibraryView *Library = nullptr; // the filter bar, tag tree and timeline
     orvane::thumbs::ThumbnailLoader *ThumbLoader = nullptr;
 
 signals:

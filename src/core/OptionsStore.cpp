@@ -301,7 +301,9 @@ void TOrvane1::OpenOptions()
     readInt(t, F::MusCounter, WKMUSCOUNT);
     readString(t, F::LocalUser, LOCAL_USER);
     readBool(t, F::QuikStrtOff, QKSTRTNO_FLG);
-    forEachArea([&t](TabArea &area) { area.optionsRead(t); });
+    // Every area, built or not: one not built yet keeps what it needs.
+    for (const auto &area : m_areas)
+        area->optionsRead(t);
 
     // The options window's part.
     if (!SKIP_FLG && SetOptn1) {

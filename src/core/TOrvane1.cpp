@@ -40,6 +40,9 @@ TOrvane1 *Orvane1 = nullptr;
 
 namespace {
 
+// The tab shown at start-up: built before the window is first drawn.
+constexpr MainTab kStartTab = MainTab::Edit;
+
 // The tab pages of the main tab control, in MainTab order.
 struct TabPage {
     const char *name;
@@ -90,8 +93,11 @@ TOrvane1::TOrvane1(const QStringList &arguments, const AreaFactory &makeAreas, Q
     BuildStatusBar();
     orvane::StartupMark("window controls built");
     makeAreas(*this);
-    forEachArea([](TabArea &area) { area.connectAreas(); });
-    orvane::StartupMark("areas connected");
+    orvane::StartupMark("areas made");
+    // The tab shown first is built now; the others when first shown.
+    buildTab(kStartTab);
+    m_buildOnTabShow = true;
+    orvane::StartupMark("start tab built");
     if (layout())
         layout()->setSizeConstraint(QLayout::SetNoConstraint);
     FormCreate();
@@ -111,13 +117,46 @@ void TOrvane1::addArea(std::unique_ptr<TabArea> area)
     const int index = static_cast<int>(area->tab());
     if (index < TabControl1->count()) {
         // A second area on a tab builds on that tab's page, beside the first.
-        area->buildOn(TabControl1->widget(index));
+        area->setPage(TabControl1->widget(index));
     } else {
         const TabPage &tab = kTabPages[TabControl1->count()];
         Q_ASSERT(index == TabControl1->count());
-        area->buildOn(addTabPage(TabControl1, tab.name, QString::fromLatin1(tab.caption)));
+        area->setPage(addTabPage(TabControl1, tab.name, QString::fromLatin1(tab.caption)));
     }
     m_areas.push_back(std::move(area));
+}
+
+void TOrvane1::buildTab(MainTab tab)
+{
+    // Every area of the tab is built first (a second area builds beside the
+    // first one's controls), then each gets the window's steps it missed, in
+    // their start-up order.
+    std::vector<TabArea *> fresh;
+    for (const auto &area : m_areas)
+        if (area->tab() == tab && !area->built())
+            fresh.push_back(area.get());
+    if (fresh.empty())
+        return;
+    for (TabArea *area : fresh)
+        area->buildControls();
+    for (TabArea *area : fresh)
+        area->connectAreas();
+    if (m_phase >= Phase::Created)
+        for (TabArea *area : fresh)
+            area->created();
+    if (m_phase >= Phase::Started)
+        for (TabArea *area : fresh)
+            area->started();
+    if (m_textColour)
+        for (TabArea *area : fresh)
+            area->styleChanged(*m_textColour);
+    if (m_phase >= Phase::Shown)
+        for (TabArea *area : fresh)
+            area->shown();
+    if (m_shown)
+        for (TabArea *area : fresh)
+            area->relayout(width());
+    orvane::StartupMark(fresh.front()->metaObject()->className());
 }
 
 TabArea &TOrvane1::currentArea() const
@@ -129,9 +168,15 @@ TabArea &TOrvane1::currentArea() const
     return *m_areas.front();
 }
 
-void TOrvane1::forEachArea(const std::function<void(TabArea &)> &step)
+void TOrvane1::forEachArea(const std::function<void(TabArea &)> &step) { forEachBuiltArea(step); }
+
+void TOrvane1::forEachBuiltArea(const std::function<void(TabArea &)> &step)
 {
+    std::vector<TabArea *> built;
     for (const auto &area : m_areas)
+        if (area->built())
+            built.push_back(area.get());
+    for (TabArea *area : built)
         step(*area);
 }
 
@@ -180,6 +225,7 @@ void TOrvane1::BuildToolBar()
     OrgEMBtn = makeToolButton(ToolBar1, "OrgEMBtn", "EMail", "EMail Photo");
     ShareBtn = makeToolButton(ToolBar1, "ShareBtn", "Internet", "Load Photo on the Internet");
     CameraBtn = makeToolButton(ToolBar1, "CameraBtn", "Camera", "Take Photo on Device Camera");
+    ImportBtn = makeToolButton(ToolBar1, "ImportBtn", "Import", "Import Photos from a Camera, Phone or Memory Card");
     TUpldGoogBtn = makeToolButton(ToolBar1, "TUpldGoogBtn", "Google", "Upload Album to Google Photos");
     TUpldFBBtn = makeToolButton(ToolBar1, "TUpldFBBtn", "Facebook", "Upload Photo to Facebook");
     TUpldflckrBtn = makeToolButton(ToolBar1, "TUpldflckrBtn", "Flickr", "Upload Photo to Flickr");
@@ -200,6 +246,10 @@ void TOrvane1::BuildToolBar()
     connect(THelpBtn, &QToolButton::clicked, this, [this] {
         if (Upcalls.showHelp)
             Upcalls.showHelp();
+    });
+    connect(ImportBtn, &QToolButton::clicked, this, [this] {
+        if (Upcalls.showImport)
+            Upcalls.showImport();
     });
 }
 
@@ -250,6 +300,12 @@ void TOrvane1::BuildTabs()
     TabControl1->setTabPosition(QTabWidget::South);
     TabControl1->setStyleSheet("QTabBar::tab { min-height: 30px; }");
     setCentralWidget(TabControl1);
+    // A tab shown for the first time builds its areas, before anything
+    // hears of the switch.
+    connect(TabControl1, &QTabWidget::currentChanged, this, [this](int index) {
+        if (m_buildOnTabShow && index >= 0)
+            buildTab(static_cast<MainTab>(index));
+    });
     // Made before the areas, so that their handlers run before the window's
     // own (TabControl1Change, connected at the first show).
     connect(TabControl1, &QTabWidget::currentChanged, this, &TOrvane1::tabChanged);
@@ -290,6 +346,7 @@ QToolButton *TOrvane1::tool(Tool tool) const
     case Tool::UploadFacebook: return TUpldFBBtn;
     case Tool::UploadFlickr: return TUpldflckrBtn;
     case Tool::Help: return THelpBtn;
+    case Tool::Import: return ImportBtn;
     }
     return nullptr;
 }
@@ -428,7 +485,8 @@ void TOrvane1::FormCreate()
     Types.InitFileTypes();
     if (Upcalls.openStores)
         Upcalls.openStores();
-    forEachArea([](TabArea &area) { area.created(); });
+    m_phase = Phase::Created;
+    forEachBuiltArea([](TabArea &area) { area.created(); });
     orvane::StartupMark("areas created");
 
     // 7. Defaults and options. The window takes the built-in bounds; the
@@ -454,14 +512,15 @@ void TOrvane1::FormCreate()
     // (the file system's root holds no pictures), else the root folder's own
     // Pictures.
     SETFOLDER = START_THUMBNAILS.trimmed().isEmpty() ? firstStartFolder(ROOTPATH + FILE_DELIM + "Pictures") : START_THUMBNAILS;
-    forEachArea([](TabArea &area) { area.started(); });
+    m_phase = Phase::Started;
+    forEachBuiltArea([](TabArea &area) { area.started(); });
     orvane::StartupMark("areas started");
     SKIP_FLG = false;
     WKFILTER = orvane::DialogFilters::Pictures();
 
     // 9. The Edit tab is the one shown first; a switch made by code runs the
     // change handler too.
-    TabControl1->setCurrentIndex(static_cast<int>(MainTab::Edit));
+    TabControl1->setCurrentIndex(static_cast<int>(kStartTab));
     TabControl1Change();
     connect(TabControl1, &QTabWidget::currentChanged, this, [this] { TabControl1Change(); });
     Timer1->start();
@@ -539,6 +598,8 @@ void TOrvane1::FormShowRest()
     m_showRest = false;
     if (QWindow *surface = windowHandle())
         surface->removeEventFilter(this);
+    if (const auto drawn = std::exchange(Upcalls.firstDrawn, {}))
+        drawn();
     if (const auto make = std::exchange(Upcalls.makeStartWindows, {}))
         make();
     if (const auto open = std::exchange(Upcalls.openLibrary, {}))
@@ -557,7 +618,8 @@ void TOrvane1::FormShowRest()
                         .arg(settingsFile, settings.error);
     // 3. Each area's part: the start picture, the network profile, choices,
     // buttons and panels.
-    forEachArea([](TabArea &area) {
+    m_phase = Phase::Shown;
+    forEachBuiltArea([](TabArea &area) {
         area.shown();
         orvane::StartupMark(area.metaObject()->className());
     });
@@ -644,7 +706,7 @@ void TOrvane1::FormClose()
     WINWIDTH = bounds.width();
     // 3. Each area's part: the picture's height, queued undo step files
     // finished before the Temp folder is emptied, the player stopped.
-    forEachArea([](TabArea &area) { area.closing(); });
+    forEachBuiltArea([](TabArea &area) { area.closing(); });
     try {
         if (Upcalls.closeStores)
             Upcalls.closeStores();
@@ -753,7 +815,8 @@ void TOrvane1::SetColorOptions()
     // unknown, and the colour follows that selection.
     const int selected = SetOptn1 ? SetOptn1->SelectStyle(STYLE_NAME) : orvane::StylePosition(STYLE_NAME);
     const AlphaColor text = orvane::StyleTextColor(selected);
-    forEachArea([text](TabArea &area) { area.styleChanged(text); });
+    m_textColour = text;
+    forEachBuiltArea([text](TabArea &area) { area.styleChanged(text); });
 }
 
 // ---------------------------------------------------------------- tabs
@@ -768,7 +831,7 @@ void TOrvane1::TabControl1Change()
     FavoriteBtn->setText("Favorite");
     for (QToolButton *b : {TUpldGoogBtn, TUpldFBBtn, TUpldflckrBtn})
         setToolVisible(b, false);
-    forEachArea([](TabArea &area) { area.deactivated(); });
+    forEachBuiltArea([](TabArea &area) { area.deactivated(); });
     ToolBar1->show();
     SetDialogFilter();
     currentArea().activated();
@@ -778,8 +841,20 @@ void TOrvane1::setCaption(const QString &suffix) { setWindowTitle(HLDCAPTION + "
 
 void TOrvane1::MnuBtn1Click()
 {
-    if (QMenu *menu = currentArea().menu())
-        menu->popup(QPoint(100, 100));
+    QMenu *menu = currentArea().menu();
+    if (!menu)
+        return;
+    // Every tab's menu starts with the import window, as a File entry.
+    if (Upcalls.showImport && !menu->findChild<QAction *>(QStringLiteral("ImportAction"))) {
+        auto *import = new QAction(QStringLiteral("Import from Camera, Phone or Card..."), menu);
+        import->setObjectName(QStringLiteral("ImportAction"));
+        connect(import, &QAction::triggered, this, [this] { Upcalls.showImport(); });
+        const QList<QAction *> actions = menu->actions();
+        menu->insertAction(actions.isEmpty() ? nullptr : actions.first(), import);
+        if (!actions.isEmpty())
+            menu->insertSeparator(actions.first());
+    }
+    menu->popup(QPoint(100, 100));
 }
 
 void TOrvane1::Timer1Timer()
@@ -814,7 +889,7 @@ void TOrvane1::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     const int width = event->size().width();
-    forEachArea([width](TabArea &area) { area.relayout(width); });
+    forEachBuiltArea([width](TabArea &area) { area.relayout(width); });
 }
 
 orvane::FileDialogResult TOrvane1::runSaveDialog()

@@ -8,12 +8,14 @@
 // close.
 #include "core/OrvaneState.h"
 #include "core/Services.h"
+#include "core/TabArea.h"
 #include "engines/core/MainWindowRules.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -49,18 +51,26 @@ public:
     TOrvane1(const QStringList &arguments, const AreaFactory &makeAreas, QWidget *parent = nullptr);
     ~TOrvane1() override;
 
-    // ---- Areas, in tab order; the typed pointers for calls between areas ----
+    // ---- Areas, in tab order ----
+    // An area is added unbuilt; its tab is built when first shown (the tab
+    // shown at start-up before the window is first drawn), or when the area
+    // is asked for an action before (TabArea::ensureBuilt).
     void addArea(std::unique_ptr<TabArea> area);
+    void buildTab(orvane::MainTab tab);
     TabArea &currentArea() const;
+    // Each built area, in tab order (an area not built has no controls to
+    // take part with; it gets the start-up hooks it missed when built).
     void forEachArea(const std::function<void(TabArea &)> &step);
-    ThumbsArea *Thumbs = nullptr;
-    EditArea *Editor = nullptr;
-    OrganizeArea *Organizer = nullptr;
-    SlideShowArea *SlideShows = nullptr;
-    BatchArea *Batch = nullptr;
-    MediaArea *Media = nullptr;
-    MailArea *Mail = nullptr;
-    CloudArea *Cloud = nullptr; // a second area on the Cloud / EMail tab
+    // The typed areas, for the composition root (app/) and the tests: a use
+    // builds the area's tab first. Areas reach each other through the doors.
+    AreaRef<ThumbsArea> Thumbs;
+    AreaRef<EditArea> Editor;
+    AreaRef<OrganizeArea> Organizer;
+    AreaRef<SlideShowArea> SlideShows;
+    AreaRef<BatchArea> Batch;
+    AreaRef<MediaArea> Media;
+    AreaRef<MailArea> Mail;
+    AreaRef<CloudArea> Cloud; // a second area on the Cloud / EMail tab
 
     // ---- Options store: "Options.cds" in the root folder (core/OptionsStore.cpp) ----
     void OpenOptions();        // read at start-up (SKIP_FLG) and for the options window
@@ -130,6 +140,8 @@ public:
         std::function<void()> showHelp;
         std::function<void()> showTour;
         std::function<void()> findPeers;
+        // The import window (cameras, phones, memory cards).
+        std::function<void()> showImport;
         std::function<bool()> editSubTabShown;
         // The program's other start-up windows, made once the main window
         // has been drawn for the first time (before the rest of its show
@@ -138,6 +150,10 @@ public:
         // The photo library, opened and brought up to date on workers once
         // the main window has been drawn for the first time; called once.
         std::function<void()> openLibrary;
+        // The main window has been drawn for the first time (before the
+        // other start-up windows are made): the stores opened at create
+        // start reading on workers. Called once.
+        std::function<void()> firstDrawn;
         // The stores the areas share (albums and play lists): opened before
         // the areas' start-up hooks, closed after their close hooks.
         std::function<void()> openStores;
@@ -147,6 +163,10 @@ public:
         // then reads it again.
         std::function<void(const QStringList &)> tablesReplacing;
         std::function<void(const QStringList &)> tablesReplaced;
+        // The names of the slide shows and of the photo albums (the options
+        // window offers them as the start show and album).
+        std::function<QStringList()> slideShowNames;
+        std::function<QStringList()> albumNames;
     };
     UpcallTable Upcalls;
 
@@ -154,7 +174,7 @@ public:
     // The toolbar's buttons, by what they do (the controls stay the window's).
     enum class Tool {
         Open, Previous, Next, Undo, Favorite, Save, Print, Options, Delete, SendPicture, Groups, MailPicture,
-        Internet, Camera, UploadGoogle, UploadFacebook, UploadFlickr, Help
+        Internet, Camera, UploadGoogle, UploadFacebook, UploadFlickr, Help, Import
     };
     void setToolEnabled(Tool tool, bool enabled);
     bool toolEnabled(Tool tool) const;
@@ -210,7 +230,7 @@ private:
                 *UndoBtn = nullptr, *FavoriteBtn = nullptr, *SaveBtn = nullptr, *PrintBtn = nullptr,
                 *OptionsBtn = nullptr, *DeleteBtn = nullptr, *SendPictBtn = nullptr, *GroupBtn = nullptr,
                 *OrgEMBtn = nullptr, *ShareBtn = nullptr, *CameraBtn = nullptr, *TUpldGoogBtn = nullptr,
-                *TUpldFBBtn = nullptr, *TUpldflckrBtn = nullptr;
+                *TUpldFBBtn = nullptr, *TUpldflckrBtn = nullptr, *ImportBtn = nullptr;
     QToolButton *tool(Tool tool) const;
     void setToolVisible(QToolButton *button, bool visible); // a toolbar shows a widget through its action
     QTabWidget *TabControl1 = nullptr;
@@ -241,6 +261,14 @@ private:
     QStringList m_arguments;
     std::vector<std::unique_ptr<TabArea>> m_areas;
     bool m_shown = false;
+    // How far the start-up has gone, for the hooks an area built later gets.
+    enum class Phase { Made, Created, Started, Shown };
+    Phase m_phase = Phase::Made;
+    std::optional<AlphaColor> m_textColour; // the lists' colour, once given
+    bool m_buildOnTabShow = false;          // a tab shown builds its areas
+    // Runs step on the areas built now (one built meanwhile gets the hook
+    // from buildTab, with the phase already set).
+    void forEachBuiltArea(const std::function<void(TabArea &)> &step);
 };
 
 extern TOrvane1 *Orvane1;

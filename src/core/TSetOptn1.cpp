@@ -74,6 +74,7 @@ TSetOptn1::TSetOptn1(QWidget *parent) : QDialog(parent)
     BuildEMailTab();
     BuildBackupTab();
     BuildSharingTab();
+    BuildLibraryTab();
     BuildButtons();
     if (Orvane1) {
         Orvane1->OPTIONS_FLG = true;
@@ -193,21 +194,16 @@ void TSetOptn1::showEvent(QShowEvent *event)
 
 namespace {
 
-// A combo of a main window tab, found by its name on the tab's page.
-QComboBox *mainTabCombo(MainTab tab, const char *name)
-{
-    QWidget *page = Orvane1 ? Orvane1->tabPage(tab) : nullptr;
-    return page ? page->findChild<QComboBox *>(QString::fromLatin1(name)) : nullptr;
-}
-
-void copyItems(const QComboBox *from, QComboBox *to, const QString &select)
+// The list's names, the one given selected (none when it is not among them).
+void fillChoices(QComboBox *to, const QStringList &names, const QString &select)
 {
     to->clear();
-    if (from)
-        for (int i = 0; i < from->count(); ++i)
-            to->addItem(from->itemText(i));
+    to->addItems(names);
     to->setCurrentIndex(to->findText(select, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
+
+// The names an upcall of the main window gives (none when it is not bound).
+QStringList namesOf(const std::function<QStringList()> &names) { return names ? names() : QStringList(); }
 
 } // namespace
 
@@ -216,8 +212,8 @@ void TSetOptn1::FormShow()
     if (!Orvane1)
         return;
     TOrvane1 &m = *Orvane1;
-    copyItems(mainTabCombo(MainTab::SlideShow, "CMBSLS"), CMBSLS, m.START_SLIDESHOW);
-    copyItems(mainTabCombo(MainTab::ThumbNails, "CMBFAVORITES"), CMBPHOTOALB, m.START_FAVORITES);
+    fillChoices(CMBSLS, namesOf(m.Upcalls.slideShowNames), m.START_SLIDESHOW);
+    fillChoices(CMBPHOTOALB, namesOf(m.Upcalls.albumNames), m.START_FAVORITES);
     if (Edit12->text().trimmed().isEmpty())
         Edit12->setText(m.SAVETOTRAN_FOLDER);
     ShowListCounters(m);

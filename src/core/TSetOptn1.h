@@ -117,7 +117,21 @@ public:
     void CancelBtnClick();
     void OKBtnClick();
 
+    // "Library" tab: the folders the picture library keeps (marks, tags and
+    // search cover the pictures under them). Add and Remove take effect at
+    // once: the window that owns the library indexes or drops the folder.
+    QWidget *TabLibrary = nullptr;
+    QListWidget *LibraryFolders = nullptr;
+    QPushButton *LibraryAddBtn = nullptr, *LibraryRemoveBtn = nullptr;
+    void setLibraryFolders(const QStringList &folders);
+    QStringList libraryFolders() const;
+    void LibraryAddBtnClick();
+    void LibraryRemoveBtnClick();
+
 signals:
+    // A folder was added to, or removed from, the picture library.
+    void libraryFolderAdded(const QString &folder);
+    void libraryFolderRemoved(const QString &folder);
     // Transfers between computers connect to these: the Connect button asks
     // for a new search, a choice in CMBUSERS for a connection to entry index.
     void findComputersRequested();
@@ -143,6 +157,7 @@ private:
     void BuildEMailTab();
     void BuildBackupTab();
     void BuildSharingTab();
+    void BuildLibraryTab();
     void BuildButtons();
     void ReadSettings();
     void ShowSettings();

@@ -2,6 +2,7 @@
 // below them, made once when the window is created. The handlers and the
 // settings they show are in TSetOptn1.cpp.
 #include "core/TSetOptn1.h"
+#include "core/Services.h"
 
 #include "engines/core/ProgramSettings.h"
 #include "engines/core/MainWindowRules.h"
@@ -10,7 +11,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -349,4 +352,95 @@ void TSetOptn1::BuildButtons()
     connect(OKBtn, &QPushButton::clicked, this, &TSetOptn1::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &TSetOptn1::CancelBtnClick);
     connect(HelpBtn, &QPushButton::clicked, this, &TSetOptn1::HelpBtnClick);
+}
+
+// ---------------------------------------------------------------- the picture library's folders
+
+void TSetOptn1::BuildLibraryTab()
+{
+    TabLibrary = addTabPage(TabControl1, "TabLibrary", "Library");
+    auto *layout = new QVBoxLayout(TabLibrary);
+    LibraryFolders = makeControl<QListWidget>(TabLibrary, "LibraryFolders", "Library folders",
+                                              "The folders whose pictures the library keeps: their stars, labels and "
+                                              "tags are shown and searched");
+    LibraryFolders->setSelectionMode(QAbstractItemView::SingleSelection);
+    layout->addWidget(labelFor(TabLibrary, "Library folders:", LibraryFolders));
+    layout->addWidget(LibraryFolders, 1);
+    LibraryAddBtn = makeControl<QPushButton>(TabLibrary, "LibraryAddBtn", "Add folder",
+                                             "Add a folder to the library (its pictures are read at once)", "Add...");
+    LibraryRemoveBtn = makeControl<QPushButton>(
+        TabLibrary, "LibraryRemoveBtn", "Remove folder",
+        "Remove the chosen folder from the library (the pictures and the marks in them stay)", "Remove");
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(LibraryAddBtn);
+    buttons->addWidget(LibraryRemoveBtn);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+    auto *hint = new QLabel("Marks and tags are kept in the picture files; the library finds them again.", TabLibrary);
+    hint->setObjectName("LibraryHint");
+    hint->setWordWrap(true);
+    layout->addWidget(hint);
+    LibraryRemoveBtn->setEnabled(false);
+    connect(LibraryFolders, &QListWidget::currentRowChanged, this,
+            [this](int row) { LibraryRemoveBtn->setEnabled(row >= 0); });
+    connect(LibraryAddBtn, &QPushButton::clicked, this, &TSetOptn1::LibraryAddBtnClick);
+    connect(LibraryRemoveBtn, &QPushButton::clicked, this, &TSetOptn1::LibraryRemoveBtnClick);
+}
+
+void TSetOptn1::setLibraryFolders(const QStringList &folders)
+{
+    if (folders == libraryFolders())
+        return;
+    const QString chosen = LibraryFolders->currentItem() ? LibraryFolders->currentItem()->text() : QString();
+    LibraryFolders->clear();
+    for (const QString &f : folders)
+        LibraryFolders->addItem(QDir::toNativeSeparators(f));
+    const QList<QListWidgetItem *> again = LibraryFolders->findItems(chosen, Qt::MatchExactly);
+    LibraryFolders->setCurrentItem(chosen.isEmpty() || again.isEmpty() ? nullptr : again.first());
+    LibraryRemoveBtn->setEnabled(LibraryFolders->currentRow() >= 0);
+}
+
+QStringList TSetOptn1::libraryFolders() const
+{
+    QStringList out;
+    for (int i = 0; i < LibraryFolders->count(); ++i)
+        out << QDir::fromNativeSeparators(LibraryFolders->item(i)->text());
+    return out;
+}
+
+void TSetOptn1::LibraryAddBtnClick()
+{
+    // The program's folder choice: any file in the folder (as the other folder fields).
+    orvane::FileDialogRequest r;
+    r.title = "Select a Folder to Add to the Library";
+    r.fileName = "a";
+    const orvane::FileDialogResult chosen = orvane::services().dialogs->openFile(r);
+    if (!chosen.accepted || chosen.files.isEmpty())
+        return;
+    const QFileInfo picked(chosen.files.first());
+    const QString folder = QDir::cleanPath(picked.isDir() ? picked.absoluteFilePath() : picked.absolutePath());
+    if (!QFileInfo(folder).isDir()) {
+        orvane::services().dialogs->warning(windowTitle(), QStringLiteral("The folder %1 cannot be found.")
+                                                        .arg(QDir::toNativeSeparators(folder)));
+        return;
+    }
+    if (!libraryFolders().contains(folder))
+        LibraryFolders->addItem(QDir::toNativeSeparators(folder));
+    emit libraryFolderAdded(folder);
+}
+
+void TSetOptn1::LibraryRemoveBtnClick()
+{
+    QListWidgetItem *item = LibraryFolders->currentItem();
+    if (!item)
+        return;
+    const QString folder = QDir::fromNativeSeparators(item->text());
+    if (!orvane::services().dialogs->yesNo(
+            windowTitle(), QStringLiteral("Remove %1 from the library?\n\nThe pictures stay where they are, with their marks "
+                                   "and tags.")
+                        .arg(item->text())))
+        return;
+    delete item;
+    LibraryRemoveBtn->setEnabled(LibraryFolders->currentRow() >= 0);
+    emit libraryFolderRemoved(folder);
 }

@@ -11,10 +11,26 @@ TabArea::TabArea(TOrvane1 &window, orvane::MainTab tab) : QObject(&window), W(wi
 
 TabArea::~TabArea() = default;
 
-void TabArea::buildOn(QWidget *page)
+void TabArea::buildControls()
 {
-    m_page = page;
+    if (m_built)
+        return;
+    // Controls made under a page on the screen would stay hidden (a widget
+    // made under a visible parent is not shown with it): the page is hidden
+    // while they are made and shown again with them.
+    const bool visible = m_page && m_page->isVisible();
+    if (visible)
+        m_page->hide();
+    m_built = true;
     build();
+    if (visible)
+        m_page->show();
+}
+
+void TabArea::ensureBuilt()
+{
+    if (!m_built)
+        W.buildTab(m_tab);
 }
 
 bool TabArea::requireName(QLineEdit *field, const QString &warning)

@@ -3,7 +3,16 @@
 // what the main window does for every tab. The main window keeps a list of
 // areas and calls the hooks below; an area overrides those it takes part in.
 // Areas live in their subsystem folders and reach the shared state, the
-// toolbar and the other areas through the main window (W).
+// toolbar and the status bar through the main window (W).
+//
+// An area is made with the window but its controls are built when its tab is
+// first shown (the tab shown at start-up before the window is first drawn),
+// or when something asks the area for an action (a door) before that. The
+// window calls the hooks below on built areas only; an area built later gets
+// the start-up hooks the window has passed at once, after build(), in their
+// order (connectAreas, created, started, styleChanged, shown, relayout).
+// optionsRead is the exception: every area hears it, built or not, and an
+// area not built yet keeps what it needs until build().
 #include "engines/core/MainWindowRules.h"
 #include "engines/core/FileTypes.h"
 
@@ -26,16 +35,25 @@ public:
     orvane::MainTab tab() const { return m_tab; }
     // The tab page the area's controls are built on.
     QWidget *page() const { return m_page; }
-    // Builds the controls on the page (the window's constructor, in tab order).
-    void buildOn(QWidget *page);
+    // The controls exist.
+    bool built() const { return m_built; }
+    // Builds this area's tab now when it is not built yet (the window's
+    // hooks the area missed follow at once); a door's action calls it first.
+    void ensureBuilt();
+    // The window's part: the page the area is built on when its tab is first
+    // shown, and the building itself (the hooks missed are the window's).
+    void setPage(QWidget *page) { m_page = page; }
+    void buildControls();
 
-    // After every area is built: connections to other areas' controls.
+    // After the area is built: connections to the window's toolbar and status bar.
     virtual void connectAreas() {}
     // Start-up, before the options are read: tables and lists of the area.
     virtual void created() {}
     // Start-up, after the options: listings, trees and choices.
     virtual void started() {}
-    // The options store's record was read at start-up (its current record).
+    // The options store's record was read (at start-up, and when the options
+    // window reads it): called on every area, built or not; an area not built
+    // keeps the values and shows them when it is built.
     virtual void optionsRead(orvane::table::ClientDataSet &options) { Q_UNUSED(options); }
     // The window's first show.
     virtual void shown() {}
@@ -86,4 +104,32 @@ protected:
 private:
     orvane::MainTab m_tab;
     QWidget *m_page = nullptr;
+    bool m_built = false;
+};
+
+// A typed reference to one of the window's areas for the composition root
+// and the tests: using the area through it builds the area's tab first, as
+// showing the tab would.
+template <class Area>
+class AreaRef {
+public:
+    AreaRef() = default;
+    AreaRef(Area *area, TabArea *asTabArea) : m_area(area), m_tabArea(asTabArea) {}
+    explicit operator bool() const { return m_area != nullptr; }
+    Area *operator->() const { return get(); }
+    Area &operator*() const { return *get(); }
+    operator Area *() const { return get(); }
+    // The area, built.
+    Area *get() const
+    {
+        if (m_tabArea)
+            m_tabArea->ensureBuilt();
+        return m_area;
+    }
+    // The area as it is, built or not (its controls may not exist yet).
+    Area *unbuilt() const { return m_area; }
+
+private:
+    Area *m_area = nullptr;
+    TabArea *m_tabArea = nullptr;
 };

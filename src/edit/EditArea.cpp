@@ -237,7 +237,11 @@ void EditArea::connectAreas()
 {
     W.onToolClicked(TOrvane1::Tool::Previous, this, [this] { TPrevBtnClick(); });
     W.onToolClicked(TOrvane1::Tool::Next, this, [this] { TNextBtnClick(); });
-    W.onToolClicked(TOrvane1::Tool::Undo, Undo, [undo = Undo] { undo->UndoBtnClick(); });
+    // (On the Thumbnails tab, Undo takes back a change of marks instead.)
+    W.onToolClicked(TOrvane1::Tool::Undo, Undo, [this, undo = Undo] {
+        if (W.activeTab() != orvane::MainTab::ThumbNails)
+            undo->UndoBtnClick();
+    });
     connect(EditTab->SendBtn, &QToolButton::clicked, this, [this] { M.doors.mail->mailCurrentPicture(); });
     if (!ZoomLabel) {
         ZoomLabel = new QLabel;
@@ -265,6 +269,24 @@ void EditArea::started()
     TabControl2->setCurrentWidget(TabItem6);
     Image1->setFixedHeight(W.IMAGE1_HEIGHT);
     connect(TabControl2, &QTabWidget::currentChanged, this, [this] { TabControl2Change(); });
+    // The first album picture becomes the start picture when no last picture
+    // is remembered (a remembered one replaces it when the window shows, so
+    // it is not decoded for nothing); the last one is the picture Previous
+    // goes back to.
+    if (W.PARM_FILE.isEmpty() && W.LASTPICTURE.isEmpty() && !M.albums.isEmpty()) {
+        const orvane::models::AlbumsModel::Ends ends = M.albums.endsByName();
+        try {
+            if (ends.firstType == QLatin1String("DA")) {
+                W.CURRENT_PATH = W.HLDPATH = ends.firstPath;
+                if (QFileInfo(ends.firstPath).isFile())
+                    openPicture(orvane::LoadPictureFile(ends.firstPath));
+            }
+            if (ends.lastType == QLatin1String("DA") && QFileInfo(ends.lastPath).isFile())
+                setPreviousPicture(orvane::LoadPictureFile(ends.lastPath));
+        } catch (const std::exception &) {
+            // An unreadable album picture leaves the editor empty at start.
+        }
+    }
 }
 
 // A read of the start picture: what it read, for the GUI thread to put into

@@ -55,8 +55,8 @@ QRect nameGeometry(int cellWidth)
 
 } // namespace
 
-TCameraWin1::TCameraWin1(TOrvane1 &window, orvane::models::Models &models, QWidget *parent)
-    : QDialog(parent), W(window), M(models)
+TCameraWin1::TCameraWin1(TOrvane1 &window, orvane::models::Models &models, EditArea *editor, QWidget *parent)
+    : QDialog(parent), W(window), M(models), m_editor(editor)
 {
     setObjectName("CameraWin1");
     setWindowTitle("Camera Capture Window");
@@ -217,8 +217,9 @@ void TCameraWin1::hideEvent(QHideEvent *event)
 
 void TCameraWin1::FormShow()
 {
-    if (W.Editor)
-        Image1->setBitmap(W.Editor->workingPicture());
+    // An Edit tab never built holds no picture.
+    if (m_editor && m_editor->built())
+        Image1->setBitmap(m_editor->workingPicture());
     // The camera is looked for at each showing: one plugged in meanwhile is found.
     if (!m_source || !m_source->isActive()) {
         m_source = orvane::camera::makeFrameSource();

@@ -28,6 +28,7 @@ class QSplitter;
 class QStackedWidget;
 class QStatusBar;
 class QToolBar;
+class EditArea;
 class TImage;
 namespace orvane::camera {
 class FrameSource;
@@ -36,7 +37,8 @@ class FrameSource;
 class TCameraWin1 : public QDialog {
     Q_OBJECT
 public:
-    TCameraWin1(TOrvane1 &window, orvane::models::Models &models, QWidget *parent = nullptr);
+    // editor: the Edit tab, whose working picture the window shows when it opens.
+    TCameraWin1(TOrvane1 &window, orvane::models::Models &models, EditArea *editor, QWidget *parent = nullptr);
     ~TCameraWin1() override;
 
     // The main window's Camera button (connected here): shows the window (not modal).
@@ -96,6 +98,7 @@ protected:
 private:
     TOrvane1 &W;
     orvane::models::Models &M;
+    EditArea *m_editor = nullptr;
     void FormCreate();
     void build();
     void setCameraCaption(bool running);

@@ -17,6 +17,7 @@
 #include "engines/mail/MailAccounts.h"
 #include "engines/mail/SmtpClient.h"
 
+#include <utility>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -261,15 +262,36 @@ void MailArea::created()
     connect(&M.accounts, &orvane::models::AccountsModel::accountsChanged, this, &MailArea::SetEMAccounts);
 }
 
-void MailArea::started() { SetMailGridColumns(); }
+void MailArea::started()
+{
+    // Options read before the tab was built.
+    showStoredAddresses();
+    SetMailGridColumns();
+}
 
 void MailArea::optionsRead(orvane::table::ClientDataSet &options)
 {
     namespace F = orvane::OptionsField;
+    StoredAddresses stored;
     if (!options.IsNull(F::FromEMail))
-        Edit15->setText(options.Fields(F::FromEMail).AsString());
+        stored.from = options.Fields(F::FromEMail).AsString();
     if (!options.IsNull(F::ToEMail1))
-        Edit18->setText(options.Fields(F::ToEMail1).AsString());
+        stored.to = options.Fields(F::ToEMail1).AsString();
+    m_storedAddresses = stored;
+    // A tab not built yet shows them when it is (started).
+    if (built())
+        showStoredAddresses();
+}
+
+void MailArea::showStoredAddresses()
+{
+    const std::optional<StoredAddresses> stored = std::exchange(m_storedAddresses, std::nullopt);
+    if (!stored)
+        return;
+    if (stored->from)
+        Edit15->setText(*stored->from);
+    if (stored->to)
+        Edit18->setText(*stored->to);
     if (W.USETOEMAIL_FLG)
         FillToAddresses();
 }

@@ -18,6 +18,8 @@
 
 #include <QPointer>
 
+#include <optional>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -164,6 +166,14 @@ private:
                   std::function<void(orvane::mail::MailOutcome<R>)> done);
     // The row's message is gone (found missing after a reconnect): says so.
     bool rowGone(int row);
+
+    // The addresses the options hold, as read: shown in the message fields
+    // once they exist (the tab built) and the accounts are in.
+    struct StoredAddresses {
+        std::optional<QString> from, to;
+    };
+    std::optional<StoredAddresses> m_storedAddresses;
+    void showStoredAddresses();
 
     orvane::mail::MailWorker Worker;
     orvane::mail::ConnectionOptions m_options;

@@ -158,11 +158,15 @@ void CatalogModel::cancelIndex()
         *c = true;
 }
 
-void CatalogModel::runMarks(std::function<MarkResult(Catalog &, const IndexOptions &)> job, bool keywords)
+void CatalogModel::runMarks(std::function<MarkResult(Catalog &, const IndexOptions &)> job, bool keywords,
+                            MarksDone done)
 {
-    m_marksLane->start([this, job, keywords] {
-        if (m_closing || !m_open.get())
+    m_marksLane->start([this, job, keywords, done] {
+        // The files are the truth: without a catalogue (none opened, or one
+        // that could not be) the marks are still written into the files.
+        if (m_closing)
             return;
+        m_open.wait();
         IndexOptions o;
         o.progress = [this](const IndexProgress &p) {
             QMetaObject::invokeMethod(
@@ -171,7 +175,9 @@ void CatalogModel::runMarks(std::function<MarkResult(Catalog &, const IndexOptio
         const MarkResult r = job(m_catalog, o);
         QMetaObject::invokeMethod(
             this,
-            [this, r, keywords] {
+            [this, r, keywords, done] {
+                if (done)
+                    done(r);
                 if (!r.written.isEmpty()) {
                     emit marksChanged(r.written);
                     if (keywords)
@@ -184,10 +190,11 @@ void CatalogModel::runMarks(std::function<MarkResult(Catalog &, const IndexOptio
     });
 }
 
-void CatalogModel::setMarks(const QStringList &paths, const MarksChange &change)
+void CatalogModel::setMarks(const QStringList &paths, const MarksChange &change, MarksDone done)
 {
     const bool keywords = change.keywords || !change.addKeywords.isEmpty() || !change.removeKeywords.isEmpty();
-    runMarks([paths, change](Catalog &c, const IndexOptions &o) { return c.setMarks(paths, change, o); }, keywords);
+    runMarks([paths, change](Catalog &c, const IndexOptions &o) { return c.setMarks(paths, change, o); }, keywords,
+             std::move(done));
 }
 
 MarkResult CatalogModel::setMarksNow(const QStringList &paths, const MarksChange &change)
@@ -268,6 +275,8 @@ QStringList CatalogModel::search(const Query &query) { return m_catalog.search(q
 QList<Record> CatalogModel::searchRecords(const Query &query) { return m_catalog.searchRecords(query); }
 
 std::optional<Record> CatalogModel::record(const QString &path) { return m_catalog.record(path); }
+
+QList<Record> CatalogModel::records(const QStringList &paths) { return m_catalog.records(paths); }
 
 QList<TagCount> CatalogModel::tags() { return m_catalog.tags(); }
 

@@ -63,7 +63,10 @@ public:
     void rescanOnFocus();
 
     // ---- Marks, written into the files in order on the marks worker.
-    void setMarks(const QStringList &paths, const catalog::MarksChange &change);
+    // done, when given, is called on the model's thread with what was
+    // written (and the marks each file had before, for an Undo).
+    using MarksDone = std::function<void(const catalog::MarkResult &)>;
+    void setMarks(const QStringList &paths, const catalog::MarksChange &change, MarksDone done = {});
     void renameTag(const QString &from, const QString &to);
     void deleteTag(const QString &tag);
     // The same change written now on the calling thread, after the changes
@@ -78,6 +81,7 @@ public:
     QStringList search(const catalog::Query &query);
     QList<catalog::Record> searchRecords(const catalog::Query &query);
     std::optional<catalog::Record> record(const QString &path);
+    QList<catalog::Record> records(const QStringList &paths);
     QList<catalog::TagCount> tags();
     QStringList keptFolders();
     // The engine, for a reader that needs more; changes go through the model.
@@ -103,7 +107,7 @@ private:
     // Each index job's own Cancel, so that cancelling one never reaches a job asked for later.
     using CancelFlag = std::shared_ptr<std::atomic<bool>>;
     void runMarks(std::function<catalog::MarkResult(catalog::Catalog &, const catalog::IndexOptions &)> job,
-                  bool keywords);
+                  bool keywords, MarksDone done = {});
     catalog::IndexOptions indexOptions(const CancelFlag &cancel);
     void watchFolders(const QStringList &folders);
 

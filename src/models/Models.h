@@ -8,6 +8,7 @@
 #include "models/Doors.h"
 #include "models/PictureModel.h"
 #include "models/ShowsModel.h"
+#include "models/SmartAlbumsModel.h"
 
 namespace orvane::models {
 
@@ -18,6 +19,8 @@ struct Models {
     PictureModel picture;
     // The photo library: marks, tags and searches over the kept folders.
     CatalogModel catalog;
+    // Searches of the library kept under a name (the Organize tree's smart albums).
+    SmartAlbumsModel smartAlbums;
     doors::Doors doors;
 };
 

@@ -2,6 +2,7 @@
 // the picture list of the current album and the detail panel (its editing:
 // OrganizeEditing.cpp).
 #include "organizer/OrganizeArea.h"
+#include "organizer/SmartAlbumBranch.h"
 
 #include "engines/thumbs/ThumbnailLoader.h"
 #include "core/OptionsStore.h"
@@ -135,6 +136,7 @@ void OrganizeArea::build()
     TreeView1->setAcceptDrops(true);
     TreeView1->setDropIndicatorShown(true);
     layout->addWidget(TreeView1, 2);
+    SmartAlbums = new SmartAlbumBranch(W, M, TreeView1, layout);
 
     ListBox5 = makeControl<QListWidget>(page(), "ListBox5", "Pictures of the album",
                                         "The pictures of the current photo album; double click to edit one");
@@ -320,6 +322,9 @@ void OrganizeArea::connectAreas()
 void OrganizeArea::created()
 {
     connect(&M.albums, &orvane::models::AlbumsModel::entriesChanged, this, &OrganizeArea::albumsChanged);
+    // The groups window gave its choices before the tab was built.
+    if (const auto groups = std::exchange(m_groupChoices, std::nullopt))
+        setGroupChoices(groups->first, groups->second, false);
 }
 
 void OrganizeArea::albumsChanged()
@@ -332,23 +337,6 @@ void OrganizeArea::albumsChanged()
 
 void OrganizeArea::started()
 {
-    // The first album picture becomes the start picture when no last picture
-    // is remembered (a remembered one replaces it when the window shows, so
-    // it is not decoded for nothing).
-    if (W.PARM_FILE.isEmpty() && W.LASTPICTURE.isEmpty() && !M.albums.isEmpty()) {
-        const orvane::models::AlbumsModel::Ends ends = M.albums.endsByName();
-        try {
-            if (ends.firstType == QLatin1String("DA")) {
-                W.CURRENT_PATH = W.HLDPATH = ends.firstPath;
-                if (QFileInfo(ends.firstPath).isFile())
-                    M.doors.editor->openPicture(orvane::LoadPictureFile(ends.firstPath));
-            }
-            if (ends.lastType == QLatin1String("DA") && QFileInfo(ends.lastPath).isFile())
-                M.doors.editor->setPreviousPicture(orvane::LoadPictureFile(ends.lastPath));
-        } catch (const std::exception &) {
-            // An unreadable album picture leaves the editor empty at start.
-        }
-    }
     // The tree and the picture list are made once the window is on the
     // screen (shown), or when the tab comes first: a large album table does
     // not hold the window back.
@@ -757,6 +745,10 @@ void OrganizeArea::addReceivedPicture(const QImage &picture, const QString &name
 
 void OrganizeArea::setGroupChoices(const QStringList &names, int chosen, bool keepChoice)
 {
+    if (!built()) {
+        m_groupChoices.emplace(names, chosen);
+        return;
+    }
     const QString previous = keepChoice && CMBGROUP->currentIndex() >= 0 ? CMBGROUP->currentText() : QString();
     const QSignalBlocker block(CMBGROUP);
     CMBGROUP->clear();

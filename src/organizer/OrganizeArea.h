@@ -7,6 +7,8 @@
 #include "engines/albums/OrganizerStore.h"
 #include "models/Models.h"
 
+#include <optional>
+#include <utility>
 #include <QPointer>
 #include <memory>
 
@@ -24,6 +26,7 @@ class QRadioButton;
 class QToolButton;
 class QTreeView;
 class OrganizerTreeModel;
+class SmartAlbumBranch;
 class TSelectFile1;
 
 class OrganizeArea : public TabArea, public orvane::doors::AlbumsDoor {
@@ -82,6 +85,7 @@ public:
     // The groups the group choice offers, the one at chosen chosen; with
     // keepChoice a group the user has chosen stays chosen when it is still
     // offered (the list refilled after a Save of the groups window).
+    // Before the tab is built they are kept, and offered when it is.
     void setGroupChoices(const QStringList &names, int chosen, bool keepChoice);
     // Files dropped on the tree, or chosen by Add Media, into the selected list.
     void addFilesForTest(const QStringList &files) { addFiles(files); }
@@ -100,6 +104,7 @@ public:
 
     QTreeView *TreeView1 = nullptr;
     OrganizerTreeModel *TreeModel = nullptr;
+    SmartAlbumBranch *SmartAlbums = nullptr; // the saved searches, under the tree
     QListWidget *ListBox5 = nullptr;
     QWidget *Panel9 = nullptr;
     QLineEdit *Edit8 = nullptr, *Edit9 = nullptr, *Edit10 = nullptr, *Edit13 = nullptr;
@@ -142,6 +147,8 @@ private:
     // or of the tab (ensureViews).
     void ensureViews();
     bool m_viewsPending = false;
+    // The group choices given before the tab was built.
+    std::optional<std::pair<QStringList, int>> m_groupChoices;
     // Shows a change the store refused because the table is full.
     void tableFull(const QString &title, const std::exception &e);
 

@@ -151,8 +151,8 @@ private:
     TGroup1 &w;
 };
 
-TGroup1::TGroup1(TOrvane1 &window, orvane::models::Models &models, QWidget *parent)
-    : QDialog(parent), Groups(clockNow), W(window), M(models)
+TGroup1::TGroup1(TOrvane1 &window, orvane::models::Models &models, OrganizeArea *organizer, QWidget *parent)
+    : QDialog(parent), Groups(clockNow), W(window), M(models), m_organizer(organizer)
 {
     setObjectName("Group1");
     setWindowTitle(kTitle);
@@ -303,8 +303,8 @@ void TGroup1::showOpenResult(const GroupStore::OpenResult &result, bool keepChoi
 
 void TGroup1::fillGroupChoices(const GroupStore::OpenResult &result, bool keepChoice)
 {
-    if (W.Organizer)
-        W.Organizer->setGroupChoices(result.names, result.chosen, keepChoice);
+    if (m_organizer)
+        m_organizer->setGroupChoices(result.names, result.chosen, keepChoice);
 }
 
 void TGroup1::tableChanged()

@@ -16,6 +16,7 @@ class QTableView;
 class QToolBar;
 class QToolButton;
 class GroupTableModel;
+class OrganizeArea;
 class TOrvane1;
 namespace orvane::models {
 struct Models;
@@ -24,7 +25,8 @@ struct Models;
 class TGroup1 : public QDialog {
     Q_OBJECT
 public:
-    TGroup1(TOrvane1 &window, orvane::models::Models &models, QWidget *parent = nullptr);
+    // organizer: the Organize tab, whose group choices follow the groups.
+    TGroup1(TOrvane1 &window, orvane::models::Models &models, OrganizeArea *organizer, QWidget *parent = nullptr);
     ~TGroup1() override;
 
     // Opens or creates "Groups.cds" in the root folder and refills the group
@@ -54,6 +56,7 @@ protected:
 private:
     TOrvane1 &W;
     orvane::models::Models &M;
+    OrganizeArea *m_organizer = nullptr;
     friend class GroupTableModel;
     void bindTable();
     void fillGroupChoices(const orvane::organizer::GroupStore::OpenResult &result, bool keepChoice);

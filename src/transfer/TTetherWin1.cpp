@@ -210,10 +210,9 @@ TTetherWin1::TTetherWin1(TOrvane1 &window, orvane::models::Models &models, TSetO
     }
     // The main window's transfers (finding peers, sending by tab, adding
     // received packages): owned by the main window, made here with the link.
-    if (!W.Transfers) {
-        auto *transfers = new PeerTransfers(W, M, *this, options);
-        W.onToolClicked(TOrvane1::Tool::SendPicture, transfers, [transfers] { transfers->SendPictBtnClick(); });
-    }
+    auto *transfers = new PeerTransfers(W, M, *this, options);
+    m_transfers = transfers;
+    W.onToolClicked(TOrvane1::Tool::SendPicture, transfers, [transfers] { transfers->SendPictBtnClick(); });
     FormCreate();
 }
 
@@ -455,14 +454,14 @@ void TTetherWin1::TethMangr1EndManagersDiscovery(const QList<RemoteManager> &man
 
 void TTetherWin1::TethMangr1EndProfilesDiscovery()
 {
-    if (W.Transfers)
-        W.Transfers->ListRemoteUsers();
+    if (m_transfers)
+        m_transfers->ListRemoteUsers();
 }
 
 void TTetherWin1::TethMangr1RemoteManagerShutdown(const QString &)
 {
-    if (W.Transfers)
-        W.Transfers->ListRemoteUsers();
+    if (m_transfers)
+        m_transfers->ListRemoteUsers();
 }
 
 // ---------------------------------------------------------------- receiving
@@ -571,10 +570,10 @@ void TTetherWin1::ImportReceivedPackage(const QString &zipPath, bool removeArchi
             services().dialogs->warning(kTitle, "The Photos sent could not be added: " + got.error);
             return;
         }
-        if (got.hasAlbum && W.Transfers)
-            W.Transfers->ImportAlbumPackage(got.storedAs);
-        if (got.hasSlideShow && W.Transfers)
-            W.Transfers->ImportSlideShowPackage(got.storedAs);
+        if (got.hasAlbum && m_transfers)
+            m_transfers->ImportAlbumPackage(got.storedAs);
+        if (got.hasSlideShow && m_transfers)
+            m_transfers->ImportSlideShowPackage(got.storedAs);
         W.setStatus("The Photos sent were added.");
     });
     watcher->setFuture(QtConcurrent::run([zipPath, root, progress] { return packages::ExtractPackage(zipPath, root, progress); }));

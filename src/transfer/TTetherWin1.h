@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QImage>
+#include <QPointer>
 
 #include <functional>
 
@@ -24,6 +25,7 @@ class QPushButton;
 class QToolBar;
 class QToolButton;
 class TImage;
+class PeerTransfers;
 class TOrvane1;
 class TSetOptn1;
 namespace orvane::models {
@@ -145,6 +147,8 @@ private:
     void cancelShownJob();
 
     std::unique_ptr<TetherLink> m_link;
+    // The transfers made with this window (the main window owns them).
+    QPointer<PeerTransfers> m_transfers;
     bool m_linkFailed = false;
     QProgressBar *m_progress = nullptr;
     QLabel *m_percent = nullptr;

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -779,12 +780,15 @@ IndexResult Catalog::setReferences(const QHash<QString, QStringList> &listsByPat
             up.reset();
             d->refreshFts(id);
         }
-        // Files only an album kept, and no album keeps any more.
+        // Files only an album kept, and no album keeps any more. Other rows
+        // outside the kept folders (pictures marked where they were browsed)
+        // stay: they hold the only search entry of those marks.
         QString kept = QStringLiteral("path IN (SELECT path FROM refs)");
         for (const QString &f : keptFolders())
             kept += QStringLiteral(" OR ") + underFolder(QStringLiteral("path"), f);
-        d->exec(QStringLiteral("DELETE FROM fts WHERE rowid IN (SELECT id FROM files WHERE NOT (%1))").arg(kept));
-        d->exec(QStringLiteral("DELETE FROM files WHERE NOT (%1)").arg(kept));
+        const QString gone = QStringLiteral("path IN (SELECT path FROM old_refs) AND NOT (%1)").arg(kept);
+        d->exec(QStringLiteral("DELETE FROM fts WHERE rowid IN (SELECT id FROM files WHERE %1)").arg(gone));
+        d->exec(QStringLiteral("DELETE FROM files WHERE %1").arg(gone));
         d->exec("COMMIT");
     }
     return d->run({}, files, options);
@@ -1165,6 +1169,42 @@ std::optional<Record> Catalog::record(const QString &path)
     return recordFrom(s);
 }
 
+QList<Record> Catalog::records(const QStringList &paths)
+{
+    QList<Record> out;
+    if (paths.isEmpty())
+        return out;
+    // The paths as one JSON array bound to one statement: a folder of
+    // thousands of pictures is one query, not one per picture.
+    QJsonArray array;
+    for (const QString &p : paths)
+        array.append(QDir::cleanPath(QFileInfo(p).absoluteFilePath()));
+    const QString json = QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
+    std::lock_guard lock(d->readMutex);
+    if (!d->reader)
+        return out;
+    Stmt s(d->reader, QStringLiteral("SELECT %1 FROM files WHERE path IN (SELECT value FROM json_each(?))")
+                          .arg(QLatin1String(kRecordColumns)));
+    s.bind(1, json);
+    while (s.step() == SQLITE_ROW)
+        out << recordFrom(s);
+    return out;
+}
+
+QStringList Catalog::pathsWithContent(quint64 hash, qint64 size)
+{
+    std::lock_guard lock(d->readMutex);
+    QStringList paths;
+    if (!d->reader || hash == 0)
+        return paths;
+    Stmt s(d->reader, "SELECT path FROM files WHERE hash = ? AND size = ?");
+    s.bind(1, qint64(hash));
+    s.bind(2, size);
+    while (s.step() == SQLITE_ROW)
+        paths << s.text(0);
+    return paths;
+}
+
 namespace {
 
 // The words of a search as an FTS5 query: each word a prefix, all required.
@@ -1433,6 +1473,7 @@ MarkResult changeFiles(Catalog::Private &d, const QStringList &paths, const std:
                 continue;
             }
             r.written << path;
+            r.previous << before.marks;
             if (where != path)
                 r.sidecars << path;
         }

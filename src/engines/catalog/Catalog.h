@@ -111,6 +111,7 @@ struct MarkResult {
     QStringList sidecars;  // of those, the ones written into a sidecar
     QStringList failed;    // "path: reason"
     bool cancelled = false;
+    QList<Marks> previous; // the marks each written file had before, in the order of written
 };
 
 struct TagCount {
@@ -153,6 +154,11 @@ public:
     // ---- Reads.
     qint64 count();
     std::optional<Record> record(const QString &path);
+    // The records of these files, in one query (files not catalogued are left out).
+    QList<Record> records(const QStringList &paths);
+    // The catalogued files with this content hash (contentHash) and size: a
+    // picture already in the library under another name or folder.
+    QStringList pathsWithContent(quint64 hash, qint64 size);
     QStringList search(const Query &query);
     QList<Record> searchRecords(const Query &query);
     // The SELECT a search runs, with its values written in: the same text

@@ -75,6 +75,9 @@ TEST_F(AccessibilityTest, EveryControlOfEveryTabHasANameAPersonReads)
 {
     createWindows();
     showMain();
+    // Every tab shown once, so that its controls are built.
+    for (int tab = 0; tab <= int(MainTab::CloudEMail); ++tab)
+        showTab(MainTab(tab));
     QStringList faults;
     int checked = 0;
     for (QWidget *w : Orvane1->findChildren<QWidget *>()) {

@@ -110,8 +110,10 @@ TEST_F(HelpWindowsTest, StartUpWindowsExistWithTheirCaptions)
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w != Orvane1)
             captions << w->windowTitle();
-    for (const char *caption : {"Orvane Options", "Camera Capture Window", "EMail Setup",
+    for (const char *caption : {"Orvane Options", "Camera Capture Window",
                                 "Get Photos and Multimedia Files over the Internet", "Group Maintenance",
                                 "Message Window", "Getting Started", "Photos Sent from another Computer or Device"})
         EXPECT_TRUE(captions.contains(caption)) << caption;
+    // EMail Setup is made by the mail tab when it is asked for.
+    EXPECT_FALSE(captions.contains("EMail Setup"));
 }

@@ -124,6 +124,7 @@ TEST_F(MainWindowTest, StartValuesOfTheSharedState)
     // Organize tab's Add Media then starts with every picture type.
     showMain();
     EXPECT_EQ(m.HLDFILTER_INDEX, 9);
+    showTab(MainTab::Organize);
     EXPECT_EQ(m.HLDFILTER_INDEX3, 9);
 }
 
@@ -250,6 +251,8 @@ TEST_P(TabSwitchTest, TheTabDecidesButtonsHintStatusAndCaption)
     const TabCase &c = GetParam();
     createWindows();
     showMain();
+    // The tab is built (its start-up views made) before the state is set.
+    showTab(c.tab);
     TOrvane1 &m = *Orvane1;
     m.CURRENT_THUMBS = "/pictures/thumbs";
     m.CURRENT_PHOTOPATH = "/pictures/photo.jpg";

@@ -108,6 +108,7 @@ TEST_F(StartupOrderTest, TheStoredStyleIsInForceBeforeTheControlsAreMade)
     TOrvane1 window({"orvane"}, [&](TOrvane1 &w) {
         sheetWhenAreasMade = qApp->styleSheet();
         MakeTabAreas(w, shared);
+        w.buildTab(MainTab::Edit); // the tab shown first, built with the window
         changesWhileMade = changes.count;
     });
     EXPECT_EQ(sheetWhenAreasMade, shipped("Blue.Style"));

@@ -61,6 +61,12 @@ void AppFixture::showMain()
         Orvane1->Editor->waitForStartPicture();
 }
 
+void AppFixture::showTab(MainTab tab)
+{
+    Orvane1->setActiveTab(tab);
+    QApplication::processEvents();
+}
+
 void AppFixture::closeWindows()
 {
     if (Orvane1 && Orvane1->isVisible())

@@ -7,6 +7,9 @@
 #include "app/Startup.h"
 #include "core/TOrvane1.h"
 // The main window's tab areas, which tests reach as Orvane1->Editor, ...
+// A tab is built when first shown (showTab) or when its area is used
+// through Orvane1->Thumbs, Orvane1->Editor, ... (as a door into it does);
+// X.unbuilt() reaches an area without building it.
 #include "browse/ThumbsArea.h"
 #include "edit/EditArea.h"
 #include "organizer/MediaArea.h"
@@ -37,6 +40,8 @@ protected:
     // the main window, which runs its show handler.
     void createWindows(const QStringList &arguments = {"orvane"});
     void showMain();
+    // Shows a main tab as a click on it does (building it on its first show).
+    void showTab(MainTab tab);
     // Closes and destroys the windows (the main window's close handler runs).
     void closeWindows();
 

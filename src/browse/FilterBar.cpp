@@ -1,0 +1,250 @@
+#include "browse/FilterBar.h"
+
+#include "engines/catalog/Marks.h"
+#include "widgets/Controls.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace orvane::catalog;
+
+namespace {
+
+// A date box at its least value says "any".
+const QDate kAnyDate(1900, 1, 1);
+
+QDateEdit *makeDateBox(QWidget *parent, const char *name, const QString &accessible, const QString &hint)
+{
+    auto *box = makeControl<QDateEdit>(parent, name, accessible, hint);
+    box->setMinimumDate(kAnyDate);
+    box->setSpecialValueText(QStringLiteral("Any date"));
+    box->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    box->setCalendarPopup(true);
+    box->setDate(kAnyDate);
+    return box;
+}
+
+QDate dateOf(const QDateEdit *box) { return box->date() == kAnyDate ? QDate() : box->date(); }
+
+QToolButton *makeButton(QWidget *parent, const char *name, const QString &text, const QString &accessible,
+                        const QString &hint)
+{
+    auto *button = makeControl<QToolButton>(parent, name, accessible, hint);
+    button->setText(text);
+    button->setAccessibleDescription(hint);
+    return button;
+}
+
+} // namespace
+
+FilterBar::FilterBar(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FilterBar"));
+    setAccessibleName(QStringLiteral("Filter"));
+    auto *rows = new QVBoxLayout(this);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(2);
+    auto *first = new QHBoxLayout;
+    auto *second = new QHBoxLayout;
+    rows->addLayout(first);
+    rows->addLayout(second);
+
+    Search = makeControl<QLineEdit>(this, "FilterSearch", QStringLiteral("Search"),
+                                    QStringLiteral("Words of the caption, tags, file name, camera or album names; "
+                                                   "the start of a word is enough"));
+    Search->setAccessibleDescription(Search->toolTip());
+    Search->setPlaceholderText(QStringLiteral("Search pictures…"));
+    Search->setClearButtonEnabled(true);
+    ScopeBox = makeControl<QComboBox>(this, "FilterScope", QStringLiteral("Search in"),
+                                      QStringLiteral("Narrow the folder shown, or search every picture of the library"));
+    ScopeBox->addItems({QStringLiteral("This folder"), QStringLiteral("All pictures")});
+    Rating = makeControl<QComboBox>(this, "FilterRating", QStringLiteral("Minimum rating"),
+                                    QStringLiteral("Pictures with at least this many stars"));
+    Rating->addItem(QStringLiteral("Any rating"));
+    for (int stars = 1; stars <= 5; ++stars)
+        Rating->addItem(QString(stars, QChar(0x2605)) + QStringLiteral(" or more"), stars);
+    Label = makeControl<QComboBox>(this, "FilterLabel", QStringLiteral("Colour label"),
+                                   QStringLiteral("Pictures with this colour label"));
+    Label->addItem(QStringLiteral("Any label"));
+    Label->addItems(colourLabels());
+    Pick = makeControl<QComboBox>(this, "FilterPick", QStringLiteral("Pick state"),
+                                  QStringLiteral("Picked, rejected or unmarked pictures"));
+    Pick->addItems({QStringLiteral("Picked or not"), QStringLiteral("Picked"), QStringLiteral("Rejected"),
+                    QStringLiteral("Unmarked")});
+    TagButton = makeButton(this, "FilterTag", QString(), QStringLiteral("Tag"),
+                           QStringLiteral("The tag chosen in the tag tree; click to stop filtering by it"));
+    TagButton->hide();
+    ClearButton = makeButton(this, "FilterClear", QStringLiteral("Clear"), QStringLiteral("Clear the filter"),
+                             QStringLiteral("Show the whole folder again"));
+    SaveButton = makeButton(this, "FilterSave", QStringLiteral("Save as smart album…"),
+                            QStringLiteral("Save as smart album"),
+                            QStringLiteral("Keep this search under a name in the Organize tab; it lists what "
+                                           "matches each time it is opened"));
+    first->addWidget(Search, 1);
+    for (QWidget *w : std::initializer_list<QWidget *>{ScopeBox, Rating, Label, Pick, TagButton, ClearButton, SaveButton})
+        first->addWidget(w);
+
+    From = makeDateBox(this, "FilterFrom", QStringLiteral("Taken from"), QStringLiteral("Taken on or after this day"));
+    To = makeDateBox(this, "FilterTo", QStringLiteral("Taken until"), QStringLiteral("Taken on or before this day"));
+    Camera = makeControl<QLineEdit>(this, "FilterCamera", QStringLiteral("Camera"),
+                                    QStringLiteral("A part of the camera's make or model"));
+    Camera->setAccessibleDescription(Camera->toolTip());
+    Camera->setPlaceholderText(QStringLiteral("Camera"));
+    Camera->setClearButtonEnabled(true);
+    Format = makeControl<QComboBox>(this, "FilterFormat", QStringLiteral("File format"),
+                                    QStringLiteral("Pictures of this file format"));
+    Format->addItem(QStringLiteral("Any format"));
+    Format->addItems({QStringLiteral("JPEG"), QStringLiteral("PNG"), QStringLiteral("TIFF"), QStringLiteral("WebP"),
+                      QStringLiteral("HEIF"), QStringLiteral("AVIF"), QStringLiteral("JPEG XL"), QStringLiteral("GIF"),
+                      QStringLiteral("BMP")});
+    Position = makeControl<QComboBox>(this, "FilterPosition", QStringLiteral("Position"),
+                                      QStringLiteral("Pictures with or without a GPS position"));
+    Position->addItems({QStringLiteral("With or without position"), QStringLiteral("With position"),
+                        QStringLiteral("Without position")});
+    TagsToggle = makeButton(this, "FilterTagsToggle", QStringLiteral("Tags"), QStringLiteral("Tag tree"),
+                            QStringLiteral("Show or hide the tag tree"));
+    TimelineToggle = makeButton(this, "FilterTimelineToggle", QStringLiteral("Timeline"), QStringLiteral("Timeline"),
+                                QStringLiteral("Show or hide the timeline"));
+    for (QToolButton *b : {TagsToggle, TimelineToggle})
+        b->setCheckable(true);
+    // The tag tree at first; the timeline when asked for (it takes the
+    // height of two rows of thumbnails from a window of the first size).
+    TagsToggle->setChecked(true);
+    second->addWidget(From);
+    second->addWidget(To);
+    second->addWidget(Camera, 1);
+    second->addWidget(Format);
+    second->addWidget(Position);
+    second->addStretch(1);
+    second->addWidget(TagsToggle);
+    second->addWidget(TimelineToggle);
+    for (QComboBox *box : {ScopeBox, Rating, Label, Pick, Format, Position}) {
+        box->setAccessibleDescription(box->toolTip());
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        // The styles' padding is not in the contents' width: room for two characters more.
+        int longest = 0;
+        for (int i = 0; i < box->count(); ++i)
+            longest = std::max(longest, int(box->itemText(i).size()));
+        box->setMinimumContentsLength(longest + 2);
+    }
+    for (QDateEdit *box : {From, To})
+        box->setAccessibleDescription(box->toolTip());
+
+    m_typing = new QTimer(this);
+    m_typing->setSingleShot(true);
+    m_typing->setInterval(kTypingPauseMs);
+    connect(m_typing, &QTimer::timeout, this, &FilterBar::changedNow);
+    for (QLineEdit *edit : {Search, Camera}) {
+        connect(edit, &QLineEdit::textEdited, m_typing, qOverload<>(&QTimer::start));
+        // The clear button and Return: at once.
+        connect(edit, &QLineEdit::textChanged, this, [this, edit](const QString &text) {
+            if (text.isEmpty() && !edit->hasFocus())
+                changedNow();
+        });
+        connect(edit, &QLineEdit::returnPressed, this, &FilterBar::changedNow);
+    }
+    for (QComboBox *box : {ScopeBox, Rating, Label, Pick, Format, Position})
+        connect(box, &QComboBox::currentIndexChanged, this, &FilterBar::changedNow);
+    for (QDateEdit *box : {From, To})
+        connect(box, &QDateEdit::dateChanged, this, &FilterBar::changedNow);
+    connect(TagButton, &QToolButton::clicked, this, [this] { setTag(QString()); });
+    connect(ClearButton, &QToolButton::clicked, this, &FilterBar::clear);
+    connect(SaveButton, &QToolButton::clicked, this, &FilterBar::saveAsSmartAlbum);
+}
+
+void FilterBar::changedNow()
+{
+    m_typing->stop();
+    if (!m_quiet)
+        emit changed();
+}
+
+Query FilterBar::query() const
+{
+    Query q;
+    q.words = Search->text().simplified();
+    if (Rating->currentIndex() > 0)
+        q.minRating = Rating->currentData().toInt();
+    if (Label->currentIndex() > 0)
+        q.label = Label->currentText();
+    static const PickFilter picks[] = {PickFilter::Any, PickFilter::Picked, PickFilter::Rejected, PickFilter::Unmarked};
+    q.pick = picks[qBound(0, Pick->currentIndex(), 3)];
+    q.from = dateOf(From);
+    q.to = dateOf(To);
+    q.camera = Camera->text().trimmed();
+    if (Format->currentIndex() > 0)
+        q.format = Format->currentText();
+    static const PositionFilter positions[] = {PositionFilter::Any, PositionFilter::With, PositionFilter::Without};
+    q.position = positions[qBound(0, Position->currentIndex(), 2)];
+    q.tag = m_tag;
+    return q;
+}
+
+FilterBar::Scope FilterBar::scope() const
+{
+    return ScopeBox->currentIndex() == 1 ? Scope::AllPictures : Scope::Folder;
+}
+
+void FilterBar::setScope(Scope scope) { ScopeBox->setCurrentIndex(scope == Scope::AllPictures ? 1 : 0); }
+
+bool FilterBar::isEmpty() const
+{
+    const Query q = query();
+    return q.words.isEmpty() && !q.minRating && q.label.isEmpty() && q.pick == PickFilter::Any && !q.from.isValid() &&
+           !q.to.isValid() && q.camera.isEmpty() && q.format.isEmpty() && q.position == PositionFilter::Any &&
+           q.tag.isEmpty();
+}
+
+void FilterBar::clear() { setQuery({}); }
+
+void FilterBar::setQuery(const Query &q)
+{
+    m_quiet = true;
+    Search->setText(q.words);
+    Rating->setCurrentIndex(q.minRating ? qBound(0, *q.minRating, 5) : 0);
+    const int label = q.label.isEmpty() ? 0 : Label->findText(q.label, Qt::MatchFixedString);
+    Label->setCurrentIndex(qMax(0, label));
+    Pick->setCurrentIndex(int(q.pick));
+    From->setDate(q.from.isValid() ? q.from : kAnyDate);
+    To->setDate(q.to.isValid() ? q.to : kAnyDate);
+    Camera->setText(q.camera);
+    int format = q.format.isEmpty() ? 0 : Format->findText(q.format, Qt::MatchFixedString);
+    if (format < 0) {
+        Format->addItem(q.format);
+        format = Format->count() - 1;
+    }
+    Format->setCurrentIndex(format);
+    Position->setCurrentIndex(int(q.position));
+    m_tag = tidyTagPath(q.tag);
+    showTag();
+    m_quiet = false;
+    changedNow();
+}
+
+void FilterBar::setDates(const QDate &from, const QDate &to)
+{
+    m_quiet = true;
+    From->setDate(from.isValid() ? from : kAnyDate);
+    To->setDate(to.isValid() ? to : kAnyDate);
+    m_quiet = false;
+    changedNow();
+}
+
+void FilterBar::setTag(const QString &tag)
+{
+    m_tag = tidyTagPath(tag);
+    showTag();
+    changedNow();
+}
+
+void FilterBar::showTag()
+{
+    TagButton->setVisible(!m_tag.isEmpty());
+    TagButton->setText(m_tag.isEmpty() ? QString() : QStringLiteral("Tag: %1 ✕").arg(m_tag));
+    TagButton->setAccessibleName(m_tag.isEmpty() ? QStringLiteral("Tag") : QStringLiteral("Tag %1").arg(m_tag));
+}
