@@ -5,6 +5,8 @@
 #include "duplicates/DuplicatesWindow.h"
 
 #include <QFileInfo>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QLabel>
 
 using namespace orvane;
@@ -34,7 +36,6 @@ TEST_F(DuplicatesWindowTest, FindsTheGroupAndKeepsTheOneChosen)
     // Byte-identical only: the photograph and its copy.
     w.setStep(0);
     w.findGroups();
-    EXPECT_TRUE(w.grouping());
     ASSERT_TRUE(waitForGroups(w));
     ASSERT_EQ(w.groups().size(), 1);
     EXPECT_TRUE(w.groups()[0].exact);
@@ -70,8 +71,17 @@ TEST_F(DuplicatesWindowTest, CancelLeavesTheGroupsAsTheyWere)
     if (HasFatalFailure())
         return;
     DuplicatesWindow w(catalog, nullptr, nullptr);
+    // The pool's workers held busy, so the grouping waits to start until
+    // Cancel was pressed (a small library is grouped faster than a click).
+    QThreadPool *pool = QThreadPool::globalInstance();
+    QSemaphore release;
+    const int workers = pool->maxThreadCount();
+    for (int i = 0; i < workers; ++i)
+        pool->start([&release] { release.acquire(); });
     w.findGroups();
+    EXPECT_TRUE(w.grouping());
     w.cancel();
+    release.release(workers);
     bool cancelled = false;
     ASSERT_TRUE(waitForGroups(w, &cancelled));
     EXPECT_TRUE(cancelled);
