@@ -9,6 +9,7 @@
 #include "browse/ThumbsArea.h"
 #include "core/TSetOptn1.h"
 #include "edit/EditArea.h"
+#include "duplicates/DuplicatesWindow.h"
 #include "import/ImportWindow.h"
 #include "organizer/MediaArea.h"
 #include "organizer/OrganizeArea.h"
@@ -180,6 +181,31 @@ public:
 
 private:
     TOrvane1 &m_window;
+};
+
+// The review of copies: one window, made when first asked for, kept while
+// it is open.
+class DuplicatesDoorOfWindow : public doors::DuplicatesDoor {
+public:
+    DuplicatesDoorOfWindow(TOrvane1 &window, models::Models &models) : m_window(window), m_models(models) {}
+    void findDuplicates() override { shown()->findGroups(); }
+    void findSimilar(const QString &path) override { shown()->findSimilarTo(path); }
+
+private:
+    duplicates::DuplicatesWindow *shown()
+    {
+        if (!m_review) {
+            m_review = new duplicates::DuplicatesWindow(m_models.catalog, &m_models.albums, &m_models.shows, &m_window);
+            m_review->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        m_review->show();
+        m_review->raise();
+        m_review->activateWindow();
+        return m_review;
+    }
+    TOrvane1 &m_window;
+    models::Models &m_models;
+    QPointer<duplicates::DuplicatesWindow> m_review;
 };
 
 QString albumsPath(const TOrvane1 &w)
@@ -365,11 +391,12 @@ void MakeTabAreas(TOrvane1 &window, models::Models &models)
         MediaDoorOfArea media;
         MailDoorOfArea mail;
         PeersDoorOfWindow peers;
+        DuplicatesDoorOfWindow duplicates;
     };
     auto *bound = new DoorsOfWindow{EditorDoorOfArea(window.Editor),    ThumbnailsDoorOfArea(window.Thumbs),
                                     AlbumsDoorOfArea(window.Organizer), ShowsDoorOfArea(window.SlideShows),
                                     MediaDoorOfArea(window.Media),      MailDoorOfArea(window.Mail),
-                                    PeersDoorOfWindow(window)};
+                                    PeersDoorOfWindow(window),          DuplicatesDoorOfWindow(window, models)};
     doors::Doors &d = models.doors;
     d.editor = &bound->editor;
     d.thumbnails = &bound->thumbnails;
@@ -378,6 +405,7 @@ void MakeTabAreas(TOrvane1 &window, models::Models &models)
     d.media = &bound->media;
     d.mail = &bound->mail;
     d.peers = &bound->peers;
+    d.duplicates = &bound->duplicates;
     QObject::connect(&window, &QObject::destroyed, [bound, &models] {
         if (models.doors.peers == &bound->peers)
             models.doors = {};

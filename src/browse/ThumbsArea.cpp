@@ -35,6 +35,7 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QItemSelectionModel>
+#include <QAction>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QProgressBar>
@@ -182,6 +183,7 @@ void ThumbsArea::build()
     connect(ListBox7, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
         Marking->menu()->popup(ListBox7->viewport()->mapToGlobal(at));
     });
+    addLibraryActions(Marking->menu());
     connect(Marking, &ThumbMarking::done, this, [this](const QString &message) { W.addPassingStatus(message, 6000); });
     connect(Marking, &ThumbMarking::failed, this,
             [](const QString &message) { orvane::services().dialogs->warning(QStringLiteral("Marks"), message); });
@@ -596,3 +598,28 @@ void ThumbsArea::relayout(int windowWidth)
 QMenu *ThumbsArea::menu() { return Marking->menu(); }
 
 void ThumbsArea::print() { TPrntPrmpt1::PrintBtnClick(W, M); }
+
+void ThumbsArea::addLibraryActions(QMenu *menu)
+{
+    menu->addSeparator();
+    QAction *similar = menu->addAction(QStringLiteral("Find similar pictures"));
+    similar->setObjectName(QStringLiteral("FindSimilar"));
+    similar->setToolTip(QStringLiteral("The pictures of the library that look like the chosen one, nearest first"));
+    QAction *copies = menu->addAction(QStringLiteral("Find duplicates..."));
+    copies->setObjectName(QStringLiteral("FindDuplicates"));
+    copies->setToolTip(QStringLiteral("Groups of copies among the library's pictures, to keep one of each"));
+    connect(similar, &QAction::triggered, this, [this] {
+        const QStringList chosen = Marking->chosenFiles();
+        if (chosen.size() == 1 && M.doors.duplicates)
+            M.doors.duplicates->findSimilar(chosen.front());
+    });
+    connect(copies, &QAction::triggered, this, [this] {
+        if (M.doors.duplicates)
+            M.doors.duplicates->findDuplicates();
+    });
+    connect(menu, &QMenu::aboutToShow, this, [this, similar, copies] {
+        const bool library = M.catalog.isOpen() && M.doors.duplicates;
+        similar->setEnabled(library && Marking->chosenFiles().size() == 1);
+        copies->setEnabled(library);
+    });
+}

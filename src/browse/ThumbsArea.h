@@ -90,6 +90,9 @@ protected:
     void build() override;
 
 private:
+    // The context menu's entries that look for copies: of the picture
+    // chosen, or among all the library's pictures.
+    void addLibraryActions(QMenu *menu);
     void ThumbnailArrived(const orvane::thumbs::ThumbResult &result);
     void FinishThumbNails();
     // Captions that would read the same once shortened show the part of

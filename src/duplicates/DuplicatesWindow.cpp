@@ -1,10 +1,13 @@
 #include "duplicates/DuplicatesWindow.h"
 
+#include <algorithm>
+
 #include "engines/codec/Codec.h"
 #include "models/CatalogModel.h"
 #include "models/KeepOne.h"
 
 #include <QButtonGroup>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -153,6 +156,39 @@ void DuplicatesWindow::setStep(int step) { m_slider->setValue(std::clamp(step, 0
 
 void DuplicatesWindow::findGroups()
 {
+    runGrouping(QStringLiteral("Looking for copies..."),
+                [](const QList<catalog::DuplicateCandidate> &candidates, int distance, catalog::GroupOptions o) {
+                    o.maxDistance = distance;
+                    return catalog::findDuplicates(candidates, o);
+                });
+}
+
+void DuplicatesWindow::findSimilarTo(const QString &path)
+{
+    const QString wanted = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    runGrouping(QStringLiteral("Looking for pictures like %1...").arg(QFileInfo(path).fileName()),
+                [wanted](const QList<catalog::DuplicateCandidate> &candidates, int distance,
+                         const catalog::GroupOptions &) {
+                    catalog::GroupResult r;
+                    const auto self = std::find_if(candidates.begin(), candidates.end(),
+                                                   [&](const catalog::DuplicateCandidate &c) { return c.path == wanted; });
+                    if (self == candidates.end())
+                        return r;
+                    catalog::DuplicateGroup group;
+                    group.members << *self;
+                    const int within = std::max(distance, int(catalog::Similarity::kSimilar));
+                    for (const catalog::SimilarPicture &s : catalog::findSimilar(candidates, wanted, within)) {
+                        group.members << s.candidate;
+                        group.maxDistance = std::max(group.maxDistance, s.distance);
+                    }
+                    if (group.members.size() > 1)
+                        r.groups << group;
+                    return r;
+                });
+}
+
+void DuplicatesWindow::runGrouping(const QString &looking, Grouping grouping)
+{
     cancel();
     m_watcher.waitForFinished();
     m_cancelFlag = std::make_shared<std::atomic<bool>>(false);
@@ -162,16 +198,15 @@ void DuplicatesWindow::findGroups()
     m_progress->setVisible(true);
     m_cancel->setVisible(true);
     m_find->setEnabled(false);
-    m_groupLabel->setText(QStringLiteral("Looking for copies..."));
+    m_groupLabel->setText(looking);
     catalog::Catalog *engine = &m_catalog.catalogue();
     QPointer<DuplicatesWindow> self(this);
-    m_watcher.setFuture(QtConcurrent::run([engine, flag, distance, self] {
+    m_watcher.setFuture(QtConcurrent::run([engine, flag, distance, self, grouping] {
         QList<catalog::DuplicateCandidate> candidates;
         for (const catalog::Record &r : engine->searchRecords({}))
             if (!r.facts.video)
                 candidates << catalog::DuplicateCandidate::fromRecord(r);
         catalog::GroupOptions o;
-        o.maxDistance = distance;
         o.cancel = flag.get();
         o.progress = [self](qint64 done, qint64 total) {
             QMetaObject::invokeMethod(
@@ -182,7 +217,9 @@ void DuplicatesWindow::findGroups()
                 },
                 Qt::QueuedConnection);
         };
-        return catalog::findDuplicates(candidates, o);
+        catalog::GroupResult r = grouping(candidates, distance, o);
+        r.cancelled = r.cancelled || flag->load();
+        return r;
     }));
 }
 

@@ -13,6 +13,7 @@
 #include <QFutureWatcher>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class QButtonGroup;
@@ -44,6 +45,9 @@ public:
     // Groups the catalogue's pictures on a worker (a running grouping is
     // cancelled first); groupingFinished follows.
     void findGroups();
+    // The pictures that look like this one, nearest first, as one group with
+    // the picture first (at the slider's distance, at least "similar").
+    void findSimilarTo(const QString &path);
     void cancel();
     bool grouping() const { return m_watcher.isRunning(); }
 
@@ -62,6 +66,10 @@ signals:
     void kept(const QStringList &trashed);
 
 private:
+    using Grouping = std::function<catalog::GroupResult(const QList<catalog::DuplicateCandidate> &candidates,
+                                                        int distance, const catalog::GroupOptions &options)>;
+    // Reads the catalogue's pictures and groups them on a worker.
+    void runGrouping(const QString &looking, Grouping grouping);
     void finished();
     void progressed(qint64 done, qint64 total);
     QWidget *panelFor(const catalog::DuplicateGroup &group, int member);

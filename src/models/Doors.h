@@ -121,6 +121,15 @@ public:
     virtual void addReceivedPicture(const QImage &picture, const QString &name, const QString &show) = 0;
 };
 
+// The review of copies (a window of its own): every group of copies in the
+// library, or the pictures that look like one.
+class DuplicatesDoor {
+public:
+    virtual ~DuplicatesDoor() = default;
+    virtual void findDuplicates() = 0;
+    virtual void findSimilar(const QString &path) = 0;
+};
+
 struct Doors {
     EditorDoor *editor = nullptr;
     ThumbnailsDoor *thumbnails = nullptr;
@@ -129,6 +138,7 @@ struct Doors {
     MediaDoor *media = nullptr;
     AlbumsDoor *albums = nullptr;
     ShowsDoor *shows = nullptr;
+    DuplicatesDoor *duplicates = nullptr;
 };
 
 } // namespace orvane::doors

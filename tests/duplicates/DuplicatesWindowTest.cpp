@@ -65,6 +65,31 @@ TEST_F(DuplicatesWindowTest, FindsTheGroupAndKeepsTheOneChosen)
     EXPECT_TRUE(w.summary().startsWith("2 files moved to the trash")) << w.summary().toStdString();
 }
 
+TEST_F(DuplicatesWindowTest, SimilarPicturesComeAsOneGroupWithTheChosenPictureFirst)
+{
+    makeLibrary();
+    if (HasFatalFailure())
+        return;
+    DuplicatesWindow w(catalog, nullptr, nullptr);
+    // Asked from the smaller PNG, named another way (a relative step in it):
+    // it comes first, its copies after it, the different picture not at all.
+    w.findSimilarTo(pics() + "/../pics/path-mail.png");
+    ASSERT_TRUE(waitForGroups(w));
+    ASSERT_EQ(w.groups().size(), 1);
+    QStringList names;
+    for (const catalog::DuplicateCandidate &c : w.groups()[0].members)
+        names << QFileInfo(c.path).fileName();
+    ASSERT_EQ(names.size(), 3) << names.join(", ").toStdString();
+    EXPECT_EQ(names[0], "path-mail.png");
+    EXPECT_FALSE(names.contains("kite.jpg"));
+    EXPECT_EQ(w.chosenKeeper(), 0);
+
+    // A picture the library does not hold: nothing to show, no group.
+    w.findSimilarTo(dir.filePath("elsewhere.jpg"));
+    ASSERT_TRUE(waitForGroups(w));
+    EXPECT_TRUE(w.groups().isEmpty());
+}
+
 TEST_F(DuplicatesWindowTest, CancelLeavesTheGroupsAsTheyWere)
 {
     makeLibrary();

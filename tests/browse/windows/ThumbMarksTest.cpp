@@ -9,6 +9,7 @@
 #include "browse/ThumbMarking.h"
 #include "browse/ThumbMarksOverlay.h"
 #include "core/TSetOptn1.h"
+#include "duplicates/DuplicatesWindow.h"
 #include "engines/catalog/Catalog.h"
 #include "engines/catalog/Marks.h"
 
@@ -460,6 +461,54 @@ TEST_F(ThumbMarksTest, MarksSetByTheToolShowAfterTheNextRescan)
     QCoreApplication::processEvents();
     EXPECT_EQ(shown(1), (ThumbMarks{3, false, "Purple"}));
     EXPECT_EQ(shown(0), (ThumbMarks{1, false, {}}));
+}
+
+// "Find similar pictures" on one chosen thumbnail opens the review of
+// copies with that picture first and its copy beside it; "Find duplicates"
+// groups the library. Neither is offered for two chosen pictures.
+TEST_F(ThumbMarksTest, SimilarPicturesAndDuplicatesFromTheContextMenu)
+{
+    const QString dir = folder("Copies");
+    const QStringList files = photos(dir, {"a.jpg", "b.jpg"});
+    ASSERT_TRUE(QFile::copy(files[0], in(dir, "a copy.jpg")));
+    QSignalSpy finished(&models().catalog, &models::CatalogModel::indexFinished);
+    models().catalog.index({dir});
+    ASSERT_TRUE(waitFor([&] { return !finished.isEmpty(); }));
+    list(dir);
+    QMenu *menu = Orvane1->Thumbs->Marking->menu();
+    QAction *similar = menu->findChild<QAction *>("FindSimilar");
+    QAction *copies = menu->findChild<QAction *>("FindDuplicates");
+    ASSERT_TRUE(similar && copies);
+    const auto shownMenu = [menu] {
+        menu->popup(QPoint(10, 10)); // the entries follow the choice when shown
+        menu->hide();
+    };
+    choose({0, 1});
+    shownMenu();
+    EXPECT_FALSE(similar->isEnabled());
+    EXPECT_TRUE(copies->isEnabled());
+
+    choose({0});
+    const QString chosen = Orvane1->Thumbs->Marking->chosenFiles().value(0);
+    shownMenu();
+    ASSERT_TRUE(similar->isEnabled());
+    similar->trigger();
+    auto *review = findWindow<duplicates::DuplicatesWindow>();
+    ASSERT_TRUE(review);
+    EXPECT_TRUE(review->isVisible());
+    QSignalSpy grouped(review, &duplicates::DuplicatesWindow::groupingFinished);
+    ASSERT_TRUE(waitFor([&] { return !grouped.isEmpty(); }, 60000));
+    ASSERT_EQ(review->groups().size(), 1);
+    EXPECT_EQ(review->groups()[0].members.front().path, QDir::cleanPath(chosen));
+    EXPECT_GE(review->groups()[0].members.size(), 2);
+
+    // The same window, asked again: every group of the library.
+    grouped.clear();
+    copies->trigger();
+    EXPECT_EQ(findWindow<duplicates::DuplicatesWindow>(), review);
+    ASSERT_TRUE(waitFor([&] { return !grouped.isEmpty(); }, 60000));
+    ASSERT_FALSE(review->groups().isEmpty());
+    review->close();
 }
 
 // The status bar while the library indexes: the count read of the count
