@@ -12,7 +12,7 @@ same, and that every engine and area has tests.
   help      the message, help and getting-started windows, which every window
             may open: engines, widgets, core and help
   areas     every other folder under src/ (browse, edit, organizer, slideshow,
-            print, batch, cloud, mail, transfer, download, and any folder
+            print, batch, cloud, mail, transfer, download, duplicates, and any folder
             added later): the layers above, their own folder, and another
             area only where ALLOWED lists it
   app       the composition root: may include everything; nothing includes it

@@ -31,6 +31,7 @@ namespace {
 
 constexpr int kRounds = 7;
 constexpr int kFingerprints = 100'000;
+volatile qint64 sink = 0;
 
 void print(const char *what, const bench::Comparison &c, const char *unit = "ms")
 {
@@ -145,8 +146,7 @@ void groupBench()
                     pairs += std::popcount(a ^ values[j]) <= distance ? 1 : 0;
             }
             const double ref = t.nsecsElapsed() / 1e6;
-            if (pairs < 0)
-                std::printf("?");
+            sink = sink + pairs; // the count is used: the loop stays
             cmp.add(ours, ref);
         }
         const QByteArray label = QStringLiteral("group 100 000 at distance %1 (%2 groups) vs every pair")

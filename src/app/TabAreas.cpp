@@ -413,15 +413,18 @@ void MakeTabAreas(TOrvane1 &window, models::Models &models)
         FileTypes types = w->Types;
         types.SelectAllPictureTypes();
         m->albums.setIconTest([types](const QString &path) { return types.ExtInFilter(UpperFileExt(path).trimmed()); });
-        // Read on a worker while the window is made and drawn; the first
-        // use of the albums waits for it.
+        // Read on a worker once the window is drawn (a large table read
+        // meanwhile slows the window's making, on the cores and in memory);
+        // a use of the albums before then reads them at once, a use while
+        // the worker reads waits for it.
         const QString path = albumsPath(*w);
-        m->albums.openInBackground(path, [path](const organizer::OrganizerStore::OpenResult &opened) {
+        m->albums.openLater(path, [path](const organizer::OrganizerStore::OpenResult &opened) {
             tellOpenProblem(path, opened);
         });
         openShows(*w, m->shows);
         openAccounts(*w, m->accounts);
     };
+    window.Upcalls.firstDrawn = [m] { m->albums.startReading(); };
     window.Upcalls.openLibrary = [w, m] { openLibrary(*w, *m); };
     window.Upcalls.closeStores = [m] {
         // Each store is closed even when another could not be written; the

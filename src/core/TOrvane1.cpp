@@ -598,6 +598,8 @@ void TOrvane1::FormShowRest()
     m_showRest = false;
     if (QWindow *surface = windowHandle())
         surface->removeEventFilter(this);
+    if (const auto drawn = std::exchange(Upcalls.firstDrawn, {}))
+        drawn();
     if (const auto make = std::exchange(Upcalls.makeStartWindows, {}))
         make();
     if (const auto open = std::exchange(Upcalls.openLibrary, {}))

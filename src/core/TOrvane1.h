@@ -150,6 +150,10 @@ public:
         // The photo library, opened and brought up to date on workers once
         // the main window has been drawn for the first time; called once.
         std::function<void()> openLibrary;
+        // The main window has been drawn for the first time (before the
+        // other start-up windows are made): the stores opened at create
+        // start reading on workers. Called once.
+        std::function<void()> firstDrawn;
         // The stores the areas share (albums and play lists): opened before
         // the areas' start-up hooks, closed after their close hooks.
         std::function<void()> openStores;

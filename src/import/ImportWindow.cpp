@@ -555,12 +555,14 @@ void ImportWindow::loadThumbnails()
     const QList<Item> items = m_model->items();
     const int generation = m_generation.load();
     QPointer<ImportWindow> self(this);
+    m_stopThumbs = false;
     m_lane->start([this, self, items, generation] {
         const std::shared_ptr<Source> source = m_source;
         if (!source)
             return;
         for (int k = 0; k < items.size(); ++k) {
-            if (generation != m_generation.load())
+            // An import asked for goes first; the thumbnails come again after it.
+            if (generation != m_generation.load() || m_stopThumbs.load())
                 return;
             const Item &it = items[k];
             QByteArray bytes = source->thumbnail(it);
@@ -644,6 +646,7 @@ void ImportWindow::startImport()
                                           .arg(items.size())
                                           .arg(m_deviceName)))
         return;
+    m_stopThumbs = true;
     setBusy(true);
     m_arrived.clear();
     ProgressBar1->setValue(0);

@@ -141,6 +141,7 @@ private:
     std::shared_ptr<import::ImportStore> m_store;
     std::shared_ptr<std::atomic<bool>> m_cancel;
     std::atomic<int> m_generation{0};
+    std::atomic<bool> m_stopThumbs{false};
     QString m_deviceName;
     QList<import::DetectedCamera> m_cameras;
     QStringList m_arrived, m_toCatalog;

@@ -41,6 +41,22 @@ OrganizerStore::OpenResult AlbumsModel::open(const QString &path)
     return result;
 }
 
+void AlbumsModel::openLater(const QString &path, OpenDone done)
+{
+    ready();
+    m_path = path;
+    m_loadingDone = std::move(done);
+    m_readPending = true;
+}
+
+void AlbumsModel::startReading()
+{
+    if (!m_readPending)
+        return;
+    m_readPending = false;
+    openInBackground(m_path, std::exchange(m_loadingDone, {}));
+}
+
 void AlbumsModel::openInBackground(const QString &path, OpenDone done)
 {
     ready();
@@ -60,6 +76,15 @@ void AlbumsModel::openInBackground(const QString &path, OpenDone done)
 
 OrganizerStore &AlbumsModel::ready()
 {
+    if (m_readPending) {
+        // Asked before the worker was started: read here, now.
+        m_readPending = false;
+        const OrganizerStore::OpenResult result = m_store.open(m_path);
+        opened();
+        if (OpenDone done = std::exchange(m_loadingDone, {}))
+            QTimer::singleShot(0, this, [done, result] { done(result); });
+        return m_store;
+    }
     if (!m_loading.isValid())
         return m_store;
     const OrganizerStore::OpenResult result = m_loading.result();

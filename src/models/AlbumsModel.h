@@ -37,6 +37,11 @@ public:
     // this thread afterwards, from the event loop, with what open() returns.
     using OpenDone = std::function<void(const organizer::OrganizerStore::OpenResult &)>;
     void openInBackground(const QString &path, OpenDone done);
+    // The same, with the worker started later (startReading): the read of a
+    // large table takes memory and a core the window needs while it is made
+    // and drawn. A use of the model before then reads the table at once.
+    void openLater(const QString &path, OpenDone done);
+    void startReading();
     bool isOpen() { return ready().isOpen(); }
     QString fileName() const;
     // Writes what is pending and closes (the program's close).
@@ -135,6 +140,7 @@ private:
     // The read on a worker, until the first use takes its result.
     QFuture<organizer::OrganizerStore::OpenResult> m_loading;
     OpenDone m_loadingDone;
+    bool m_readPending = false; // openLater: no read started yet
     QFileSystemWatcher *m_watcher = nullptr;
     QTimer *m_settle = nullptr; // a burst of file events is read once
     // The trees built last, kept until the next change: the Organize and

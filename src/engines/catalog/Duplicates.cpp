@@ -93,6 +93,16 @@ bool greyCells(const QImage &source, std::array<float, kSide * kSide> &cells, qu
 
 quint16 part(quint64 value, int p) { return quint16(value >> (16 * p)); }
 
+// The bits set, inline (the library's popcount is a call on a build for the
+// baseline x86-64, which has no popcnt instruction).
+inline int bitsSet(quint64 v)
+{
+    v = v - ((v >> 1) & 0x5555555555555555ull);
+    v = (v & 0x3333333333333333ull) + ((v >> 2) & 0x3333333333333333ull);
+    v = (v + (v >> 4)) & 0x0f0f0f0f0f0f0f0full;
+    return int((v * 0x0101010101010101ull) >> 56);
+}
+
 // Every 16-bit mask of at most `radius` bits set (radius 0..7), fewest bits first.
 const std::vector<quint16> &masksWithin(int radius)
 {
@@ -142,7 +152,7 @@ int colourDistance(quint32 a, quint32 b)
     return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
 }
 
-int hammingDistance(quint64 a, quint64 b) { return std::popcount(a ^ b); }
+int hammingDistance(quint64 a, quint64 b) { return bitsSet(a ^ b); }
 
 std::optional<quint64> fingerprintImage(const QImage &image)
 {
@@ -280,6 +290,59 @@ FingerprintIndex::FingerprintIndex(const std::vector<quint64> &fingerprints) : m
         m_entries[p].resize(m_values.size());
         for (size_t i = 0; i < m_values.size(); ++i)
             m_entries[p][fill[part(m_values[i], p)]++] = quint32(i);
+        m_sorted[p].resize(m_values.size());
+        for (size_t k = 0; k < m_values.size(); ++k)
+            m_sorted[p][k] = m_values[m_entries[p][k]];
+    }
+}
+
+void FingerprintIndex::pairs(int maxDistance, const std::function<void(int, int, int)> &found,
+                             const std::atomic<bool> *cancel,
+                             const std::function<void(int, int)> &progress) const
+{
+    if (maxDistance < 0 || m_values.empty())
+        return;
+    maxDistance = std::min(maxDistance, 31);
+    const int radius = maxDistance / 4;
+    const std::vector<quint16> &flips = masksWithin(radius);
+    for (int p = 0; p < 4; ++p) {
+        const std::vector<quint32> &start = m_start[p];
+        const quint64 *sorted = m_sorted[p].data();
+        const quint32 *ids = m_entries[p].data();
+        for (quint32 key = 0; key < 65536; ++key) {
+            const quint32 aBegin = start[key], aEnd = start[key + 1];
+            if (aBegin == aEnd)
+                continue;
+            if ((key & 0xff) == 0) {
+                if (cancel && cancel->load())
+                    return;
+                if (progress)
+                    progress(p * 256 + int(key >> 8), 4 * 256);
+            }
+            for (quint16 f : flips) {
+                const quint32 other = key ^ f;
+                if (other < key)
+                    continue; // that pair of buckets was compared from the other side
+                const quint32 bBegin = start[other], bEnd = start[other + 1];
+                for (quint32 a = aBegin; a < aEnd; ++a) {
+                    const quint64 va = sorted[a];
+                    for (quint32 b = other == key ? a + 1 : bBegin; b < bEnd; ++b) {
+                        const quint64 vb = sorted[b];
+                        const int d = bitsSet(va ^ vb);
+                        if (d > maxDistance)
+                            continue;
+                        // Counted at the first part on which the two are near.
+                        bool earlier = false;
+                        for (int e = 0; e < p && !earlier; ++e)
+                            earlier = bitsSet(quint64(part(va, e) ^ part(vb, e))) <= radius;
+                        if (earlier)
+                            continue;
+                        const int i = int(ids[a]), j = int(ids[b]);
+                        found(std::min(i, j), std::max(i, j), d);
+                    }
+                }
+            }
+        }
     }
 }
 
@@ -303,7 +366,7 @@ void FingerprintIndex::near(quint64 value, int maxDistance, const std::function<
                 const quint64 other = m_values[j];
                 bool earlier = false;
                 for (int e = 0; e < p && !earlier; ++e)
-                    earlier = std::popcount(quint32(part(value, e) ^ part(other, e))) <= radius;
+                    earlier = bitsSet(quint64(part(value, e) ^ part(other, e))) <= radius;
                 if (earlier)
                     continue;
                 const int d = hammingDistance(value, other);
@@ -353,7 +416,8 @@ GroupResult findDuplicates(const QList<DuplicateCandidate> &candidates, const Gr
         if (candidates[i].size > 0 && candidates[i].contentHash != 0)
             byHash[candidates[i].contentHash ^ quint64(candidates[i].size) * 0x9E3779B97F4A7C15ull].push_back(i);
     const bool near = options.maxDistance >= 0;
-    const qint64 total = qint64(byHash.size()) + (near ? n : 0);
+    constexpr qint64 kNearSteps = 4 * 256; // the index's steps (FingerprintIndex::pairs)
+    const qint64 total = qint64(byHash.size()) + (near ? kNearSteps : 0);
     qint64 done = 0;
     auto step = [&] {
         ++done;
@@ -395,24 +459,26 @@ GroupResult findDuplicates(const QList<DuplicateCandidate> &candidates, const Gr
                 owner.push_back(i);
             }
         const FingerprintIndex index(values);
-        for (size_t k = 0; k < values.size(); ++k) {
-            if (k % 512 == 0 && cancelled()) {
-                result.cancelled = true;
-                return result;
-            }
-            const DuplicateCandidate &a = candidates[owner[k]];
-            index.near(values[k], options.maxDistance, [&](int j, int) {
-                if (size_t(j) <= k)
-                    return;
+        index.pairs(
+            options.maxDistance,
+            [&](int i, int j, int) {
                 // Alike in shapes but not in colour (a dark and a light
                 // version of one scene, two gradients): no copies.
+                const DuplicateCandidate &a = candidates[owner[size_t(i)]];
                 const DuplicateCandidate &b = candidates[owner[size_t(j)]];
                 if (options.maxColourDistance >= 0 && a.colour && b.colour &&
                     colourDistance(*a.colour, *b.colour) > options.maxColourDistance)
                     return;
-                groups.join(owner[k], owner[size_t(j)]);
+                groups.join(owner[size_t(i)], owner[size_t(j)]);
+            },
+            options.cancel,
+            [&](int step, int) {
+                if (options.progress)
+                    options.progress(qint64(byHash.size()) + step, total);
             });
-            step();
+        if (cancelled()) {
+            result.cancelled = true;
+            return result;
         }
         done = total - 1;
         step();

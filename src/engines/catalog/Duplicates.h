@@ -130,12 +130,21 @@ struct FingerprintIndex {
     // Calls found(j, distance) for every fingerprint j within maxDistance of
     // value (maxDistance at most 31).
     void near(quint64 value, int maxDistance, const std::function<void(int j, int distance)> &found) const;
+    // Calls found(i, j, distance), i < j, once for every pair within
+    // maxDistance (at most 31), bucket by bucket: the entries of a part's
+    // bucket are compared with those of the buckets within the part's
+    // radius, in memory order, rather than looking up each entry's
+    // neighbours one by one.
+    void pairs(int maxDistance, const std::function<void(int i, int j, int distance)> &found,
+               const std::atomic<bool> *cancel = nullptr,
+               const std::function<void(int step, int steps)> &progress = {}) const;
 
 private:
     std::vector<quint64> m_values;
     // Per 16-bit part: where each part value's entries start in m_entries.
     std::vector<quint32> m_start[4];
     std::vector<quint32> m_entries[4];
+    std::vector<quint64> m_sorted[4]; // the values in the order of m_entries
 };
 
 } // namespace orvane::catalog

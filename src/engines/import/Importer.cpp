@@ -20,7 +20,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <future>
 #include <map>
+#include <mutex>
 #include <memory>
 
 namespace orvane::import {
@@ -467,9 +469,14 @@ public:
         // batch waits for all of them at once (a flush per file costs a
         // journal commit each), then they are read back, checked, named, the
         // names flushed too, and only then remembered as imported.
+        // A batch is placed on a second thread while the next one is copied,
+        // so that the device and the disk work at the same time; at most one
+        // batch waits to be placed.
         std::vector<std::unique_ptr<Fetched>> batch;
         qint64 batchBytes = 0;
         QElapsedTimer batchAge;
+        std::future<bool> placing;
+        auto placed = [&placing] { return !placing.valid() || placing.get(); };
         for (const QList<int> &unit : std::as_const(units)) {
             if (cancelled())
                 break;
@@ -483,13 +490,27 @@ public:
             if (!go)
                 break;
             if (batch.size() >= 16 || batchBytes >= (qint64(256) << 20) || batchAge.elapsed() > 3000) {
-                if (!placeBatch(items, batch, verified))
+                if (!placed())
                     break;
+                placing = std::async(std::launch::async, [this, &items, &verified, b = std::move(batch)]() mutable {
+                    return placeBatch(items, b, verified);
+                });
+                batch.clear();
                 batchBytes = 0;
             }
         }
-        if (m_result.fatal.isEmpty())
+        const bool placedAll = placed();
+        if (placedAll && m_result.fatal.isEmpty())
             placeBatch(items, batch, verified);
+        batch.clear();
+        // The placing thread's part of the result.
+        m_result.imported = m_placer.imported;
+        m_result.bytes = m_placer.bytes;
+        m_result.alreadyThere = m_placer.alreadyThere;
+        m_result.failed << m_placer.failed;
+        m_result.warnings << m_placer.warnings;
+        if (m_result.fatal.isEmpty())
+            m_result.fatal = m_placer.fatal;
         m_result.cancelled = cancelled();
         report(true);
 
@@ -514,8 +535,20 @@ public:
 private:
     bool cancelled() const { return m_o.cancel && m_o.cancel->load(); }
 
+    // The progress is changed by the copying thread (bytes, the file coming)
+    // and the placing one (files done), reported by both, one at a time.
+    void progressChange(const std::function<void(ImportProgress &)> &change, bool now)
+    {
+        {
+            std::lock_guard lock(m_progressLock);
+            change(m_progress);
+        }
+        report(now);
+    }
+
     void report(bool now)
     {
+        std::lock_guard lock(m_progressLock);
         if (!m_o.progress)
             return;
         if (!now && m_lastReport.isValid() && m_lastReport.elapsed() < 100)
@@ -582,8 +615,7 @@ private:
                 tail.append(data + skip, size - skip);
             }
             got += size;
-            m_progress.bytesDone += size;
-            report(false);
+            progressChange([size](ImportProgress &p) { p.bytesDone += size; }, false);
             return true;
         };
         QString why;
@@ -628,7 +660,7 @@ private:
         qint64 onDisk = 0;
         const quint64 written = hashOfFd(c.temp.fd, &onDisk);
         if (written != c.streamedHash || onDisk != c.size) {
-            m_result.failed << item.key() + QStringLiteral(": the copy differs from the device's file");
+            m_placer.failed << item.key() + QStringLiteral(": the copy differs from the device's file");
             return Outcome::FileFailed;
         }
         c.fullHash = written;
@@ -671,15 +703,19 @@ private:
         f.copies = std::vector<Copied>(size_t(unit.size()));
         for (int k = 0; k < unit.size(); ++k) {
             const Item &it = items[unit[k]];
-            m_progress.current = it.key();
-            report(true);
-            const qint64 before = m_progress.bytesDone;
+            qint64 before = 0;
+            progressChange(
+                [&](ImportProgress &p) {
+                    p.current = it.key();
+                    before = p.bytesDone;
+                },
+                true);
             const Outcome o = copyOne(it, f.targets[k], f.copies[size_t(k)]);
             if (o == Outcome::Fatal)
                 return false;
             if (o != Outcome::Ok) {
                 f.copies[size_t(k)].temp.discard();
-                m_progress.bytesDone = before + std::max<qint64>(0, it.size);
+                progressChange([&](ImportProgress &p) { p.bytesDone = before + std::max<qint64>(0, it.size); }, false);
                 if (cancelled())
                     return true;
             }
@@ -729,7 +765,7 @@ private:
                 const Item &it = items[unit[k]];
                 if (QFileInfo::exists(name) && isSame(name, c)) {
                     c.temp.discard();
-                    ++m_result.alreadyThere;
+                    ++m_placer.alreadyThere;
                     finish(it, c, name, verified, unit[k], false);
                     continue;
                 }
@@ -739,7 +775,7 @@ private:
                     continue;
                 }
                 if (e != 0) {
-                    m_result.fatal = QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(name), systemError(e));
+                    m_placer.fatal = QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(name), systemError(e));
                     return false;
                 }
                 c.temp.release();
@@ -787,7 +823,7 @@ private:
             const int e = errno;
             ::close(fd);
             if (r != 0) {
-                m_result.fatal = QStringLiteral("Cannot write into %1: %2").arg(QDir::toNativeSeparators(folder), systemError(e));
+                m_placer.fatal = QStringLiteral("Cannot write into %1: %2").arg(QDir::toNativeSeparators(folder), systemError(e));
                 return false;
             }
         }
@@ -814,16 +850,16 @@ private:
             ok = flushFolders(folders);
         for (const Placed &p : m_placed) {
             const Item &item = items[p.index];
-            ++m_progress.filesDone;
+            progressChange([](ImportProgress &progress) { ++progress.filesDone; }, false);
             if (p.copied) {
-                m_result.imported << p.path;
-                m_result.bytes += p.size;
+                m_placer.imported << p.path;
+                m_placer.bytes += p.size;
             }
             verified << std::make_pair(p.index, p.path);
             if (m_store) {
                 QString why;
                 if (!m_store->record(m_source.deviceId(), item, p.contentHash, p.path, &why))
-                    m_result.warnings << QStringLiteral("%1 is not remembered as imported: %2").arg(item.key(), why);
+                    m_placer.warnings << QStringLiteral("%1 is not remembered as imported: %2").arg(item.key(), why);
             }
             if (p.copied && m_o.imported)
                 m_o.imported(p.path, item);
@@ -840,7 +876,9 @@ private:
     ImportProgress m_progress;
     QElapsedTimer m_clock, m_lastReport;
     QSet<QString> m_prepared;
-    std::vector<Placed> m_placed;
+    std::vector<Placed> m_placed;       // the placing thread's
+    ImportResult m_placer;              // what the placing thread found
+    std::mutex m_progressLock;
 };
 
 } // namespace

@@ -10,8 +10,9 @@
 //
 // Copying: each file is streamed from the device into a hidden temporary
 // file in its destination folder (".NAME.orvane-import-XXXXXX", locked while
-// written), hashed as it arrives, flushed to the disk, read back and checked
-// against the device's size and hash, then renamed to its final name without
+// written), hashed as it arrives, flushed to the disk (once per batch of
+// files), read back and checked against the device's size and hash, then
+// renamed to its final name without
 // ever replacing a file: a name taken by other bytes gets a free name
 // ("NAME (2).JPG", the same number for both halves of a pair); a name taken
 // by the same bytes is that file imported already. A Cancel, a device pulled
@@ -96,10 +97,11 @@ struct ImportOptions {
     Destination destination;
     bool all = false;          // also files imported before
     bool deleteAfter = false;  // delete each verified copy's original from the device
-    std::function<void(const ImportProgress &)> progress;         // on the importing thread
+    // Called on the importing thread or its placing thread, one call at a time.
+    std::function<void(const ImportProgress &)> progress;
     std::function<void(const QString &path, const Item &item)> imported; // a file in place
     const std::atomic<bool> *cancel = nullptr;
-    bool syncToDisk = true;    // each file flushed to the disk before it gets its name
+    bool syncToDisk = true;    // each batch flushed to the disk before its files get their names
 };
 
 struct ImportResult {

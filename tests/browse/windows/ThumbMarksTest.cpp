@@ -500,6 +500,17 @@ TEST_F(ThumbMarksTest, IndexingProgressAndCancelInTheStatusBar)
     QCoreApplication::processEvents();
     EXPECT_FALSE(status->isVisible());
     EXPECT_EQ(models().catalog.catalogue().count(), 200);
+
+    // A long change of marks shows its progress (no Cancel: it is short
+    // and each file is written whole), a short one does not.
+    emit models().catalog.marksProgress(5, 100);
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_EQ(status->text(), "Writing marks: 5 of 100");
+    EXPECT_FALSE(status->cancelButton()->isVisible());
+    emit models().catalog.marksProgress(100, 100);
+    EXPECT_FALSE(status->isVisible());
+    emit models().catalog.marksProgress(1, 3);
+    EXPECT_FALSE(status->isVisible());
 }
 
 // The Options window lists the library's folders; Add indexes a folder,

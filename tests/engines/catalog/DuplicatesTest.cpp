@@ -65,6 +65,14 @@ TEST(Duplicates, IndexFindsExactlyThePairsEveryComparisonFinds)
             ASSERT_EQ(reported, 1) << "each match is reported once, itself included";
         }
         EXPECT_EQ(found, expected);
+        // All pairs at once, bucket by bucket: the same pairs, each once.
+        std::set<std::pair<int, int>> paired;
+        index.pairs(radius, [&](int i, int j, int d) {
+            EXPECT_LT(i, j);
+            EXPECT_EQ(d, hammingDistance(values[size_t(i)], values[size_t(j)]));
+            EXPECT_TRUE(paired.insert({i, j}).second) << "reported twice: " << i << " " << j;
+        });
+        EXPECT_EQ(paired, expected);
     }
 }
 
