@@ -226,7 +226,7 @@ void TimelineChart::describe()
 Timeline::Timeline(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Timeline"));
-    setAccessibleName(QStringLiteral("Timeline"));
+    setAccessibleName(QStringLiteral("Pictures by date"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(1);
