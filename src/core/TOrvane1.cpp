@@ -614,12 +614,9 @@ void TOrvane1::MnuBtn1Click()
     if (!menu)
         return;
     // Every tab's menu starts with the import window, as a File entry.
-    if (Upcalls.showImport && !menu->findChild<QAction *>(QStringLiteral("ImportAction"))) {
-        auto *import = new QAction(QStringLiteral("Import from Camera, Phone or Card..."), menu);
-        import->setObjectName(QStringLiteral("ImportAction"));
-        connect(import, &QAction::triggered, this, [this] { Upcalls.showImport(); });
+    if (Upcalls.showImport && !menu->actions().contains(m_importAction)) {
         const QList<QAction *> actions = menu->actions();
-        menu->insertAction(actions.isEmpty() ? nullptr : actions.first(), import);
+        menu->insertAction(actions.isEmpty() ? nullptr : actions.first(), m_importAction);
         if (!actions.isEmpty())
             menu->insertSeparator(actions.first());
     }

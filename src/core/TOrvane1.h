@@ -174,7 +174,7 @@ public:
     // The toolbar's buttons, by what they do (the controls stay the window's).
     enum class Tool {
         Open, Previous, Next, Undo, Favorite, Save, Print, Options, Delete, SendPicture, Groups, MailPicture,
-        Internet, Camera, UploadGoogle, UploadFacebook, UploadFlickr, Help, Import
+        Internet, Camera, UploadGoogle, UploadFacebook, UploadFlickr, Help
     };
     void setToolEnabled(Tool tool, bool enabled);
     bool toolEnabled(Tool tool) const;
@@ -230,7 +230,10 @@ private:
                 *UndoBtn = nullptr, *FavoriteBtn = nullptr, *SaveBtn = nullptr, *PrintBtn = nullptr,
                 *OptionsBtn = nullptr, *DeleteBtn = nullptr, *SendPictBtn = nullptr, *GroupBtn = nullptr,
                 *OrgEMBtn = nullptr, *ShareBtn = nullptr, *CameraBtn = nullptr, *TUpldGoogBtn = nullptr,
-                *TUpldFBBtn = nullptr, *TUpldflckrBtn = nullptr, *ImportBtn = nullptr;
+                *TUpldFBBtn = nullptr, *TUpldflckrBtn = nullptr;
+    // The import window: Ctrl+I anywhere in the window, and the first entry of
+    // every tab's menu (the toolbar has no room left at the default width).
+    QAction *m_importAction = nullptr;
     QToolButton *tool(Tool tool) const;
     void setToolVisible(QToolButton *button, bool visible); // a toolbar shows a widget through its action
     QTabWidget *TabControl1 = nullptr;

@@ -8,6 +8,8 @@
 #include "core/TabArea.h"
 #include "widgets/Controls.h"
 
+#include <QAction>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
@@ -57,7 +59,6 @@ void TOrvane1::BuildToolBar()
     OrgEMBtn = makeToolButton(ToolBar1, "OrgEMBtn", "EMail", "EMail Photo");
     ShareBtn = makeToolButton(ToolBar1, "ShareBtn", "Internet", "Load Photo on the Internet");
     CameraBtn = makeToolButton(ToolBar1, "CameraBtn", "Camera", "Take Photo on Device Camera");
-    ImportBtn = makeToolButton(ToolBar1, "ImportBtn", "Import", "Import Photos from a Camera, Phone or Memory Card");
     TUpldGoogBtn = makeToolButton(ToolBar1, "TUpldGoogBtn", "Google", "Upload Album to Google Photos");
     TUpldFBBtn = makeToolButton(ToolBar1, "TUpldFBBtn", "Facebook", "Upload Photo to Facebook");
     TUpldflckrBtn = makeToolButton(ToolBar1, "TUpldflckrBtn", "Flickr", "Upload Photo to Flickr");
@@ -79,7 +80,13 @@ void TOrvane1::BuildToolBar()
         if (Upcalls.showHelp)
             Upcalls.showHelp();
     });
-    connect(ImportBtn, &QToolButton::clicked, this, [this] {
+    m_importAction = new QAction(QStringLiteral("Import from Camera, Phone or Card..."), this);
+    m_importAction->setObjectName(QStringLiteral("ImportAction"));
+    m_importAction->setToolTip(QStringLiteral("Import Photos from a Camera, Phone or Memory Card"));
+    m_importAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    m_importAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(m_importAction);
+    connect(m_importAction, &QAction::triggered, this, [this] {
         if (Upcalls.showImport)
             Upcalls.showImport();
     });
@@ -178,7 +185,6 @@ QToolButton *TOrvane1::tool(Tool tool) const
     case Tool::UploadFacebook: return TUpldFBBtn;
     case Tool::UploadFlickr: return TUpldflckrBtn;
     case Tool::Help: return THelpBtn;
-    case Tool::Import: return ImportBtn;
     }
     return nullptr;
 }

@@ -10,7 +10,9 @@
 #include "import/ImportWindow.h"
 #include "models/Models.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QMenu>
 #include <QComboBox>
 #include <QDirIterator>
 #include <QLabel>
@@ -35,7 +37,11 @@ protected:
         createWindows();
         Orvane1->QKSTRTNO_FLG = true;
         showMain();
-        mainControl<QToolButton>("ImportBtn")->click();
+        // The window's import action (Ctrl+I, and the first entry of every tab's menu).
+        QAction *import = Orvane1->findChild<QAction *>("ImportAction");
+        EXPECT_TRUE(import && import->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_I));
+        if (import)
+            import->trigger();
         ImportWindow *w = findWindow<ImportWindow>();
         EXPECT_TRUE(w && w->isVisible());
         return w;
@@ -139,8 +145,15 @@ TEST_F(ImportWindowTest, ControlsHaveAccessibleNamesAndTheMenuOpensTheWindow)
     createWindows();
     Orvane1->QKSTRTNO_FLG = true;
     showMain();
-    EXPECT_EQ(mainControl<QToolButton>("ImportBtn")->accessibleName(), "Import");
-    Orvane1->Upcalls.showImport();
+    // The first entry of a tab's menu.
+    Orvane1->setActiveTab(MainTab::ThumbNails);
+    Orvane1->MnuBtn1Click();
+    QMenu *menu = Orvane1->Thumbs->menu();
+    ASSERT_TRUE(menu && !menu->actions().isEmpty());
+    QAction *import = menu->actions().first();
+    EXPECT_EQ(import->objectName(), "ImportAction");
+    menu->hide();
+    import->trigger();
     ImportWindow *w = findWindow<ImportWindow>();
     ASSERT_TRUE(w);
     for (QWidget *c : std::initializer_list<QWidget *>{w->DeviceBox, w->FolderBtn, w->FilesView, w->NewOnlyBox, w->DestEdit,
