@@ -2,6 +2,7 @@
 // A catalogue with a group of copies (a photograph, its byte-identical copy,
 // a smaller PNG) and a different picture, HOME (and so the trash) inside the
 // test's folder.
+#include "HomeInside.h"
 #include "models/CatalogModel.h"
 
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace orvane::duplicates::testing {
 
@@ -19,21 +21,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        oldHome = qgetenv("HOME");
-        oldData = qgetenv("XDG_DATA_HOME");
-        qputenv("HOME", QFile::encodeName(dir.filePath("home")));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath("home/.local/share")));
-        QDir().mkpath(dir.filePath("home/.local/share"));
+        home = std::make_unique<HomeInside>(dir.filePath("home"));
         QDir().mkpath(pics());
     }
-    void TearDown() override
-    {
-        qputenv("HOME", oldHome);
-        if (oldData.isEmpty())
-            qunsetenv("XDG_DATA_HOME");
-        else
-            qputenv("XDG_DATA_HOME", oldData);
-    }
+    void TearDown() override { home.reset(); }
     QString pics() const { return dir.filePath("pics"); }
     // A photograph of the wallpaper package where there is one, else drawn.
     static QImage photo(const QString &wallpaper, QSize size, int seed)
@@ -63,7 +54,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    QByteArray oldHome, oldData;
+    std::unique_ptr<HomeInside> home;
     models::CatalogModel catalog;
 };
 

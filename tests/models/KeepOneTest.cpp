@@ -3,6 +3,7 @@
 // the copies are in the freedesktop trash of the test's own HOME with their
 // .trashinfo, a copy that cannot be moved stays, and a keeper that cannot
 // take the marks stops everything.
+#include "HomeInside.h"
 #include "models/AlbumsModel.h"
 #include "models/CatalogModel.h"
 #include "models/KeepOne.h"
@@ -19,6 +20,7 @@
 #include <QThread>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -57,22 +59,14 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        oldHome = qgetenv("HOME");
-        oldData = qgetenv("XDG_DATA_HOME");
-        qputenv("HOME", QFile::encodeName(dir.filePath("home")));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath("home/.local/share")));
-        QDir().mkpath(dir.filePath("home/.local/share"));
+        home = std::make_unique<HomeInside>(dir.filePath("home"));
         QDir().mkpath(pics());
     }
     void TearDown() override
     {
         for (const QString &f : locked)
             lockFolder(f, false);
-        qputenv("HOME", oldHome);
-        if (oldData.isEmpty())
-            qunsetenv("XDG_DATA_HOME");
-        else
-            qputenv("XDG_DATA_HOME", oldData);
+        home.reset();
     }
     QString pics() const { return dir.filePath("pics"); }
     QString trash() const { return dir.filePath("home/.local/share/Trash"); }
@@ -99,7 +93,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    QByteArray oldHome, oldData;
+    std::unique_ptr<HomeInside> home;
     QStringList locked;
 };
 
