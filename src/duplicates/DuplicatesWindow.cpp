@@ -19,6 +19,8 @@
 #include <QScrollArea>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <QFutureWatcher>
+#include <QImage>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace orvane::duplicates {
@@ -266,11 +268,26 @@ QWidget *DuplicatesWindow::panelFor(const catalog::DuplicateGroup &group, int me
     auto *picture = new QLabel(panel);
     picture->setFixedSize(kThumb, kThumb);
     picture->setAlignment(Qt::AlignCenter);
-    const codec::DecodeResult thumb = codec::decodeThumbnail(c.path, QSize(kThumb, kThumb));
-    if (thumb.ok())
-        picture->setPixmap(QPixmap::fromImage(thumb.image));
-    else
-        picture->setText(QStringLiteral("(cannot be shown)"));
+    // Decoded on a worker: a group of large photographs would otherwise
+    // hold the window for as long as they take.
+    picture->setText(QStringLiteral("Reading..."));
+    auto *decoding = new QFutureWatcher<QImage>(picture);
+    connect(decoding, &QFutureWatcher<QImage>::finished, picture, [this, picture, decoding] {
+        const QImage image = decoding->result();
+        if (image.isNull()) {
+            picture->setText(QStringLiteral("(cannot be shown)"));
+        } else {
+            picture->setText(QString());
+            picture->setPixmap(QPixmap::fromImage(image));
+        }
+        if (--m_picturesComing == 0)
+            emit picturesShown();
+    });
+    ++m_picturesComing;
+    decoding->setFuture(QtConcurrent::run([path = c.path] {
+        const codec::DecodeResult thumb = codec::decodeThumbnail(path, QSize(kThumb, kThumb));
+        return thumb.ok() ? thumb.image : QImage();
+    }));
     picture->setAccessibleName(QStringLiteral("Picture %1").arg(QFileInfo(c.path).fileName()));
     v->addWidget(picture);
     auto *keep = new QRadioButton(member == 0 ? QStringLiteral("Keep (suggested)") : QStringLiteral("Keep"), panel);
@@ -319,6 +336,7 @@ void DuplicatesWindow::showGroup(int index)
         delete item->widget();
         delete item;
     }
+    m_picturesComing = 0; // those of the panels just removed never come
     m_current = m_groups.isEmpty() ? -1 : std::clamp(index, 0, int(m_groups.size()) - 1);
     if (m_current >= 0) {
         const catalog::DuplicateGroup &g = m_groups[m_current];

@@ -64,6 +64,8 @@ public:
 signals:
     void groupingFinished(bool cancelled);
     void kept(const QStringList &trashed);
+    // The pictures of the group shown are all drawn (they are read on workers).
+    void picturesShown();
 
 private:
     using Grouping = std::function<catalog::GroupResult(const QList<catalog::DuplicateCandidate> &candidates,
@@ -88,6 +90,7 @@ private:
     std::shared_ptr<std::atomic<bool>> m_cancelFlag;
     QList<catalog::DuplicateGroup> m_groups;
     int m_current = -1;
+    int m_picturesComing = 0; // pictures of the group shown still being read
     bool m_searched = false; // a grouping has ended
     qint64 m_freed = 0;
     int m_trashedCount = 0;

@@ -23,9 +23,11 @@ TEST_F(DuplicatesScreenshotTest, ReviewWindowWithAGroup)
     w.show();
     w.move(40, 40);
     QSignalSpy done(&w, &DuplicatesWindow::groupingFinished);
+    QSignalSpy drawn(&w, &DuplicatesWindow::picturesShown);
     w.findGroups();
     ASSERT_TRUE(done.wait(60000) || !done.isEmpty());
     ASSERT_EQ(w.groups().size(), 1);
+    ASSERT_TRUE(!drawn.isEmpty() || drawn.wait(60000));
     const QImage shot = orvane::testing::shootWindow(&w, "duplicates_review");
     ASSERT_FALSE(shot.isNull());
     EXPECT_GT(orvane::testing::distinctColours(shot), 200) << "three photographs side by side";
