@@ -71,7 +71,7 @@ function(orvane_add_test name)
   set_property(GLOBAL PROPERTY ORVANE_LAN_SLOT ${lan_slot})
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=${platform};SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy;ORVANE_LAN_SCOPE=loopback;ORVANE_LAN_PORT_BASE=${lan_port_base};no_proxy=*;NO_PROXY=*;http_proxy=;https_proxy=;ORVANE_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    ENVIRONMENT "QT_QPA_PLATFORM=${platform};ORVANE_LANGUAGE=en;SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy;ORVANE_LAN_SCOPE=loopback;ORVANE_LAN_PORT_BASE=${lan_port_base};no_proxy=*;NO_PROXY=*;http_proxy=;https_proxy=;ORVANE_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
 
 # A window library: the window code of one folder under src/ (a subsystem:

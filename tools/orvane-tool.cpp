@@ -7,6 +7,8 @@
 // orvane-tool-full unchanged.
 #include "ToolCommands.h"
 
+#include "engines/core/Translations.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -118,6 +120,8 @@ int main(int argc, char **argv)
         app = std::make_unique<QCoreApplication>(qtArgc, argv);
     else
         app = std::make_unique<QGuiApplication>(qtArgc, argv);
+    // Messages in the desktop's language.
+    orvane::InstallTranslations(*app, orvane::ResolveLanguage(QString()));
     if (args.isEmpty() || args.first() == "--help" || args.first() == "-h") {
         printHelp();
         return args.isEmpty() ? 2 : 0;

@@ -7,6 +7,8 @@
 #include "core/StartupTrace.h"
 #include "app/Startup.h"
 #include "core/TOrvane1.h"
+#include "engines/core/ProgramSettings.h"
+#include "engines/core/Translations.h"
 
 #include <QDir>
 #include <QEvent>
@@ -34,6 +36,11 @@ int main(int argc, char **argv)
     orvane::StartupMark("main");
     OrvaneApplication app(argc, argv);
     orvane::StartupMark("application made");
+    // In the language chosen in the options window, else the desktop's; every
+    // text made from here on is in it.
+    const orvane::SettingsRead settings =
+        orvane::ReadProgramSettings(QDir::current().filePath(QString::fromLatin1(orvane::kSettingsFileName)));
+    orvane::InstallTranslations(app, orvane::ResolveLanguage(settings.settings.language));
     // Before any table of the folder is read: a second copy would write its
     // own view of them over the first's.
     orvane::SingleInstance instance(QDir::currentPath());

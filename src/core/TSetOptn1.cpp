@@ -157,6 +157,7 @@ void TSetOptn1::ShowSettings()
     CHKLANSCOPE->setChecked(Settings.lanScope == orvane::LanScope::LocalNetwork);
     CHKLANCONFIRM->setChecked(Settings.confirmNewComputers);
     CHKKEYRING->setChecked(Settings.mailPasswordsInKeyring);
+    CMBLANGUAGE->setCurrentIndex(std::max(0, CMBLANGUAGE->findData(Settings.language)));
     for (int i = 0; i < orvane::kCloudServiceCount; ++i) {
         CloudKeys[size_t(i)].key->setText(Settings.keys(kServices[i]).key);
         CloudKeys[size_t(i)].secret->setText(Settings.keys(kServices[i]).secret);
@@ -175,11 +176,15 @@ bool TSetOptn1::StoreSettings()
     }
     s.printFontSize = SpinBox2->value();
     s.mailsToRead = SpinBox1->value();
+    s.language = CMBLANGUAGE->currentData().toString();
     QString error;
     if (!orvane::WriteProgramSettings(SettingsFilePath(), s, &error)) {
         orvane::services().dialogs->warning(kTitle, "The settings cannot be saved: " + error);
         return false;
     }
+    // Windows are made in one language; a change counts from the next start.
+    if (s.language != Settings.language)
+        orvane::services().dialogs->warning(kTitle, tr("Orvane speaks the chosen language from its next start."));
     Settings = s;
     return true;
 }

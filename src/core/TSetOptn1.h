@@ -58,6 +58,7 @@ public:
     QCheckBox *CHKQKSTOF = nullptr;                           // no getting-started window
     QSpinBox *SpinBox2 = nullptr;                             // print font size
     QSpinBox *SPNJPGQUAL = nullptr;                           // JPEG quality (hidden)
+    QComboBox *CMBLANGUAGE = nullptr;                         // language: "" the desktop's, else its code
     // Buttons beside the folder fields: the double click's dialog from the keyboard.
     QToolButton *Edit14Btn = nullptr, *Edit12Btn = nullptr, *Edit15Btn = nullptr;
 

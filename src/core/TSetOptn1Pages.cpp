@@ -2,6 +2,7 @@
 // below them, made once when the window is created. The handlers and the
 // settings they show are in TSetOptn1.cpp.
 #include "core/TSetOptn1.h"
+#include "engines/core/Translations.h"
 #include "core/Services.h"
 
 #include "engines/core/ProgramSettings.h"
@@ -195,6 +196,13 @@ void TSetOptn1::BuildOptionsTab()
     addLabelled("Select Font Size for Printout:", SpinBox2, SpinBox2);
     SPNJPGQUAL = makeSpin(page, "SPNJPGQUAL", "Select JPG Save Quality:", 10, 100, 100);
     SPNJPGQUAL->hide();
+    // The languages by their own names; the stored value is the code.
+    CMBLANGUAGE = makeControl<QComboBox>(page, "CMBLANGUAGE", tr("Language:"),
+                                         tr("The language of Orvane's windows, from its next start"));
+    CMBLANGUAGE->addItem(tr("System"), QString());
+    for (const orvane::LanguageEntry &l : orvane::AvailableLanguages())
+        CMBLANGUAGE->addItem(l.name, l.code);
+    addLabelled(tr("Language:"), CMBLANGUAGE, CMBLANGUAGE);
     auto *hint = new QLabel("Double Click Folder Fields for Dialog Box to Locate.", page);
     hint->setObjectName("Label11");
     hint->setWordWrap(true);

@@ -59,6 +59,16 @@ SettingsRead ReadProgramSettings(const QString &path)
     p.mailPasswordsInKeyring = s.boolValue(QStringLiteral("EMail/PasswordsInKeyring"), defaults.mailPasswordsInKeyring);
     p.mailsToRead = intIn(s, "EMail/MailsToRead", 0, 1000, defaults.mailsToRead);
     p.printFontSize = intIn(s, "Print/FontSize", 2, 7, defaults.printFontSize);
+    p.language = s.value(QStringLiteral("Interface/Language")).trimmed();
+    p.libraryFoldersChosen = s.boolValue(QStringLiteral("Library/Chosen"), false);
+    if (p.libraryFoldersChosen) {
+        const int count = intIn(s, "Library/Count", 0, 10000, 0);
+        for (int i = 1; i <= count; ++i) {
+            const QString folder = s.value(QStringLiteral("Library/Folder%1").arg(i)).trimmed();
+            if (!folder.isEmpty())
+                p.libraryFolders.append(folder);
+        }
+    }
     for (CloudService service : kServices) {
         const QString group = CloudServiceKey(service);
         p.keys(service).key = s.value(group + QStringLiteral("/Key")).trimmed();
@@ -79,6 +89,14 @@ bool WriteProgramSettings(const QString &path, const ProgramSettings &p, QString
         e.append({QStringLiteral("EMail/MailsToRead"), QString::number(p.mailsToRead)});
     if (p.printFontSize > 0)
         e.append({QStringLiteral("Print/FontSize"), QString::number(p.printFontSize)});
+    if (!p.language.isEmpty())
+        e.append({QStringLiteral("Interface/Language"), p.language});
+    if (p.libraryFoldersChosen) {
+        e.append({QStringLiteral("Library/Chosen"), flag(true)});
+        e.append({QStringLiteral("Library/Count"), QString::number(p.libraryFolders.size())});
+        for (int i = 0; i < p.libraryFolders.size(); ++i)
+            e.append({QStringLiteral("Library/Folder%1").arg(i + 1), p.libraryFolders.at(i)});
+    }
     for (CloudService service : kServices) {
         const QString group = CloudServiceKey(service);
         e.append({group + QStringLiteral("/Key"), p.keys(service).key.trimmed()});

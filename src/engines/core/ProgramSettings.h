@@ -2,10 +2,11 @@
 // Settings kept beside "Options.cds", whose fields are fixed: the reach of
 // transfers between computers, the cloud services' application keys, where
 // mail passwords are kept, and the options window's print font size and
-// number of mails read. They live in "Settings.ini" in the root folder,
+// number of mails read, the language and the library's folders. They live in "Settings.ini" in the root folder,
 // written atomically and readable by the user only (it holds application
 // secrets).
 #include <QString>
+#include <QStringList>
 #include <array>
 
 namespace orvane {
@@ -39,6 +40,13 @@ struct ProgramSettings {
     // receive; 0 when never chosen (the program's start values stay).
     int printFontSize = 0;
     int mailsToRead = -1;
+    // The language chosen in the options window ("de", "pt_BR"); empty: the
+    // desktop's.
+    QString language;
+    // The folders the photo library keeps; libraryFoldersChosen is false until
+    // the user chose them (the desktop's Pictures folder is kept then).
+    bool libraryFoldersChosen = false;
+    QStringList libraryFolders;
 
     CloudKeys &keys(CloudService s) { return cloud[static_cast<size_t>(s)]; }
     const CloudKeys &keys(CloudService s) const { return cloud[static_cast<size_t>(s)]; }

@@ -97,7 +97,7 @@ std::vector<Entry> buildCatalogue()
         e.transition = e.category == QLatin1String("Transition");
         c.push_back(std::move(e));
     };
-    auto tr = [&](const char *name, const char *desc, Kernel k, QVector<TFilterValueRec> extra) {
+    auto transition = [&](const char *name, const char *desc, Kernel k, QVector<TFilterValueRec> extra) {
         QVector<TFilterValueRec> v{progress()};
         v += extra;
         v += input();
@@ -230,47 +230,47 @@ std::vector<Entry> buildCatalogue()
          F("VerticalOffset", "Shift of every other column of tiles", 0, 1, 0), input()});
 
     // Transition
-    tr("BandedSwirlTransition", "Rings of swirl carry one picture into the other", kernelBandedSwirlTransition,
+    transition("BandedSwirlTransition", "Rings of swirl carry one picture into the other", kernelBandedSwirlTransition,
        {center(), F("Strength", "Turn of the rings", 0, 10, 1), F("Frequency", "Number of rings", 1, 100, 20)});
-    tr("BlindTransition", "Venetian blinds close over the first picture", kernelBlindTransition,
+    transition("BlindTransition", "Venetian blinds close over the first picture", kernelBlindTransition,
        {F("NumberOfBlinds", "Number of blinds", 1, 100, 10)});
-    tr("BloodTransition", "The new picture runs down from the top", kernelBloodTransition, {seed()});
-    tr("BlurTransition", "Blurs out and back in", kernelBlurTransition,
+    transition("BloodTransition", "The new picture runs down from the top", kernelBloodTransition, {seed()});
+    transition("BlurTransition", "Blurs out and back in", kernelBlurTransition,
        {F("Strength", "Blur at the middle of the way", 0, 1, 0.5)});
-    tr("BrightTransition", "Over-exposes to white and back", kernelBrightTransition, {});
-    tr("CircleTransition", "A growing circle reveals the new picture", kernelCircleTransition,
+    transition("BrightTransition", "Over-exposes to white and back", kernelBrightTransition, {});
+    transition("CircleTransition", "A growing circle reveals the new picture", kernelCircleTransition,
        {F("FuzzyAmount", "Softness of the circle's rim", 0, 1, 0.1),
         F("CircleSize", "How fast the circle grows (1 = covers at the end)", 1, 5, 1), center()});
-    tr("CrumpleTransition", "Crumples the picture like paper", kernelCrumpleTransition,
+    transition("CrumpleTransition", "Crumples the picture like paper", kernelCrumpleTransition,
        {seed(), F("Strength", "Depth of the creases", 0, 1, 0.5)});
-    tr("DissolveTransition", "Pixel by pixel", kernelDissolveTransition, {seed()});
-    tr("DropTransition", "The picture falls away in strips", kernelDropTransition, {seed()});
-    tr("FadeTransition", "Cross-fade", kernelFadeTransition, {});
-    tr("LineTransition", "A soft line sweeps across", kernelLineTransition,
+    transition("DissolveTransition", "Pixel by pixel", kernelDissolveTransition, {seed()});
+    transition("DropTransition", "The picture falls away in strips", kernelDropTransition, {seed()});
+    transition("FadeTransition", "Cross-fade", kernelFadeTransition, {});
+    transition("LineTransition", "A soft line sweeps across", kernelLineTransition,
        {P("Origin", "Where the line starts", 0, 0), P("Normal", "Where the line moves to", 300, 150),
         F("Offset", "Tilt of the line (1 = 45 degrees)", -1, 1, 0),
         F("FuzzyAmount", "Softness of the line", 0, 1, 0.1)});
-    tr("MagnifyTransition", "Zooms into the centre", kernelMagnifyTransition, {center()});
-    tr("PixelateTransition", "Blocks grow and shrink again", kernelPixelateTransition, {});
-    tr("RippleTransition", "Ripples spread from the centre", kernelRippleTransition,
+    transition("MagnifyTransition", "Zooms into the centre", kernelMagnifyTransition, {center()});
+    transition("PixelateTransition", "Blocks grow and shrink again", kernelPixelateTransition, {});
+    transition("RippleTransition", "Ripples spread from the centre", kernelRippleTransition,
        {center(), F("Frequency", "Ripples per 100 pixels", 0.1, 20, 3), F("Strength", "Height of the ripples", 0, 1, 0.5)});
-    tr("RotateCrumpleTransition", "Crumples and turns", kernelRotateCrumpleTransition,
+    transition("RotateCrumpleTransition", "Crumples and turns", kernelRotateCrumpleTransition,
        {seed(), F("Strength", "Depth of the creases", 0, 1, 0.5)});
-    tr("SaturateTransition", "Colours flare up and settle", kernelSaturateTransition, {});
-    tr("ShapeTransition", "A growing diamond reveals the new picture", kernelShapeTransition,
+    transition("SaturateTransition", "Colours flare up and settle", kernelSaturateTransition, {});
+    transition("ShapeTransition", "A growing diamond reveals the new picture", kernelShapeTransition,
        {center(), F("FuzzyAmount", "Softness of the rim", 0, 1, 0.05)});
-    tr("SlideTransition", "The new picture pushes the old one out", kernelSlideTransition,
+    transition("SlideTransition", "The new picture pushes the old one out", kernelSlideTransition,
        {P("SlideAmount", "Direction of the slide as a vector (x, y)", 300, 0, -65535.0, 65535.0)});
-    tr("SwipeTransition", "Turns the page from a corner", kernelSwipeTransition,
+    transition("SwipeTransition", "Turns the page from a corner", kernelSwipeTransition,
        {P("MousePoint", "Where the corner is pulled to", 150, 150), P("CornerPoint", "The corner that turns", 300, 300),
         F("Deep", "Depth of the page's shadow", 0, 1, 0.5)});
-    tr("SwirlTransition", "Whirls from one picture into the other", kernelSwirlTransition,
+    transition("SwirlTransition", "Whirls from one picture into the other", kernelSwirlTransition,
        {center(), F("Strength", "Turn at the middle of the way", 0, 20, 6)});
-    tr("WaterTransition", "Melts through a water surface", kernelWaterTransition,
+    transition("WaterTransition", "Melts through a water surface", kernelWaterTransition,
        {seed(), F("Strength", "Height of the waves", 0, 1, 0.4)});
-    tr("WaveTransition", "Waves carry the new picture in", kernelWaveTransition,
+    transition("WaveTransition", "Waves carry the new picture in", kernelWaveTransition,
        {F("Strength", "Height of the waves", 0, 1, 0.3), F("Offset", "Phase of the waves", 0, 1, 0)});
-    tr("WiggleTransition", "The picture wobbles into the next", kernelWiggleTransition, {seed()});
+    transition("WiggleTransition", "The picture wobbles into the next", kernelWiggleTransition, {seed()});
 
     // The swipe may show another picture on the back of the turning page.
     for (Entry &e : c) {

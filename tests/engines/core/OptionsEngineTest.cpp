@@ -302,6 +302,9 @@ TEST_F(ProgramSettingsTest, WrittenSettingsReadBackAndAreForTheUserOnly)
     s.keys(CloudService::Facebook).key = "  123456789012345  ";
     s.printFontSize = 6;
     s.mailsToRead = 0;
+    s.language = "pt_BR";
+    s.libraryFoldersChosen = true;
+    s.libraryFolders = {"/home/anna/Fotos; 2024 = Paris", "/media/anna/Kamera \\ alt"};
     QString error;
     ASSERT_TRUE(WriteProgramSettings(file(), s, &error)) << error.toStdString();
     const SettingsRead read = ReadProgramSettings(file());
@@ -317,6 +320,11 @@ TEST_F(ProgramSettingsTest, WrittenSettingsReadBackAndAreForTheUserOnly)
     ASSERT_TRUE(WriteProgramSettings(file(), ProgramSettings(), &error));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"Settings.ini"}));
     EXPECT_EQ(ReadProgramSettings(file()).settings, ProgramSettings());
+    // Every library folder taken away is a choice too, not "never chosen".
+    ProgramSettings none;
+    none.libraryFoldersChosen = true;
+    ASSERT_TRUE(WriteProgramSettings(file(), none, &error));
+    EXPECT_EQ(ReadProgramSettings(file()).settings, none);
 }
 
 TEST_F(ProgramSettingsTest, ValuesOutOfRangeAndUnreadableFilesGiveTheDefaults)

@@ -1,8 +1,10 @@
 // Entry point of the window tests: the program's own application object
 // (errors reaching the event loop are shown, not fatal) on the offscreen
-// platform unless another platform was asked for.
+// platform unless another platform was asked for, in the language
+// ORVANE_LANGUAGE names (English under ctest).
 #include "core/OrvaneApplication.h"
 #include "TestEnvironment.h"
+#include "engines/core/Translations.h"
 
 #include <QByteArray>
 #include <gtest/gtest.h>
@@ -32,5 +34,8 @@ int main(int argc, char **argv)
     IsolateFromOtherCopies();
     ::testing::InitGoogleTest(&argc, argv);
     OrvaneApplication app(argc, argv);
+    // ctest runs every test in English; a run by hand with ORVANE_LANGUAGE set
+    // (de, pseudo, ...) shows the windows in that language.
+    orvane::InstallTranslations(app, orvane::ResolveLanguage(QString()));
     return RUN_ALL_TESTS();
 }
