@@ -269,6 +269,8 @@ void TCameraWin1::showNoCamera(const QString &reason)
 
 void TCameraWin1::setCameraCaption(bool running)
 {
+    // What the button offers is kept apart from its caption, which is translated.
+    m_offersStop = running;
     StrtStpBtn->setText(running ? tr("Stop Camera") : tr("Start Camera"));
     StrtStpBtn->setAccessibleName(StrtStpBtn->text());
 }
@@ -279,7 +281,7 @@ void TCameraWin1::StrtStpBtnClick()
 {
     if (!m_source)
         return;
-    if (StrtStpBtn->text() == tr("Start Camera")) {
+    if (!m_offersStop) {
         m_source->start();
         setCameraCaption(true);
         if (!m_source->available())
@@ -421,7 +423,7 @@ QString TCameraWin1::noSnapshotsText(NoSnapshots when) const
     if (!AddThmbBtn->isEnabled())
         return toSave ? tr("There are no snap shots to save: no camera was found to take one.")
                       : tr("There are no snap shots yet: no camera was found to take one.");
-    if (StrtStpBtn->text() == tr("Start Camera"))
+    if (!m_offersStop)
         return toSave ? tr("There are no snap shots to save: click Start Camera, then ThumbNail to take one.")
                       : tr("There are no snap shots yet: click Start Camera, then ThumbNail to take one.");
     return toSave ? tr("There are no snap shots to save: click ThumbNail to take one.")

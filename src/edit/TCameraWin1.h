@@ -99,6 +99,7 @@ private:
     TOrvane1 &W;
     orvane::models::Models &M;
     EditArea *m_editor = nullptr;
+    bool m_offersStop = false; // the start/stop button says "Stop Camera"
     void FormCreate();
     void build();
     void setCameraCaption(bool running);
