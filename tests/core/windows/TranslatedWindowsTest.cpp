@@ -32,6 +32,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
 
 using namespace orvane;
 using namespace orvane::testing;
@@ -72,6 +73,15 @@ protected:
 };
 
 bool translated(const QString &text) { return text.contains(QStringLiteral("\u00B7]")); }
+
+// Controls whose text is not the program's words.
+bool usersOrLocales(const QWidget *w)
+{
+    static const QStringList names = {
+        QStringLiteral("Label35"), // the clock, in the locale's own format
+    };
+    return names.contains(w->objectName());
+}
 
 // Texts that are not words of the program: empty, without a letter (numbers,
 // times, sizes), a path or file name, the program's name.
@@ -157,7 +167,7 @@ TEST_F(TranslatedWindowsTest, EveryTextAPersonReadsGoesThroughTranslation)
         QList<QWidget *> all = top->findChildren<QWidget *>();
         all.prepend(top);
         for (QWidget *w : all) {
-            if (w->objectName().startsWith(QLatin1String("qt_")))
+            if (w->objectName().startsWith(QLatin1String("qt_")) || usersOrLocales(w))
                 continue;
             for (const auto &[what, text] : textsOf(w)) {
                 if (!notProse(text, root()) && !translated(text))
@@ -182,6 +192,18 @@ QString cutOff(QWidget *w)
             return {};
         if (label->sizeHint().width() > label->width() + slack)
             return QStringLiteral("\"%1\" needs %2 px, has %3").arg(label->text().left(60)).arg(label->sizeHint().width()).arg(label->width());
+        return {};
+    }
+    if (auto *tool = qobject_cast<QToolButton *>(w)) {
+        // A tool button's hint counts its menu arrow; what counts here is the text.
+        if (tool->text().isEmpty() || tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
+            return {};
+        const int icon = tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon && !tool->icon().isNull()
+                             ? tool->iconSize().width() + 4
+                             : 0;
+        const int need = tool->fontMetrics().horizontalAdvance(QString(tool->text()).remove(QLatin1Char('&'))) + icon + 6;
+        if (need > tool->width() + slack)
+            return QStringLiteral("\"%1\" needs %2 px, has %3").arg(tool->text().left(60)).arg(need).arg(tool->width());
         return {};
     }
     if (auto *button = qobject_cast<QAbstractButton *>(w)) {
