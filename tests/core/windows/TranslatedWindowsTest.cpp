@@ -74,7 +74,8 @@ protected:
 
 bool translated(const QString &text) { return text.contains(QStringLiteral("\u00B7]")); }
 
-// Controls whose text is not the program's words.
+// Controls whose shown text is not the program's words (their names and
+// descriptions are).
 bool usersOrLocales(const QWidget *w)
 {
     static const QStringList names = {
@@ -167,9 +168,11 @@ TEST_F(TranslatedWindowsTest, EveryTextAPersonReadsGoesThroughTranslation)
         QList<QWidget *> all = top->findChildren<QWidget *>();
         all.prepend(top);
         for (QWidget *w : all) {
-            if (w->objectName().startsWith(QLatin1String("qt_")) || usersOrLocales(w))
+            if (w->objectName().startsWith(QLatin1String("qt_")))
                 continue;
             for (const auto &[what, text] : textsOf(w)) {
+                if (what == QLatin1String("text") && usersOrLocales(w))
+                    continue;
                 if (!notProse(text, root()) && !translated(text))
                     faults << describe(w) + " " + what + ": \"" + text.left(80) + "\"";
             }
