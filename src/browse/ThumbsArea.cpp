@@ -492,7 +492,7 @@ void ThumbsArea::created()
     CMBFILTER->clear();
     // Every group: the older ones up to "All Picture Files", then today's formats.
     for (int i = 0; i <= W.Types.LASTGROUP; ++i)
-        CMBFILTER->addItem(QCoreApplication::translate("FileTypes", W.Types.FILELABEL_ARR[i].toUtf8().constData()));
+        CMBFILTER->addItem(W.Types.FILELABEL_ARR[i]);
     CMBFILTER->setCurrentIndex(W.Types.TOTAL_FILTERS);
 }
 
