@@ -58,12 +58,13 @@ QString matchLocaleName(QString name)
         return {};
     if (known(name))
         return name;
+    // The same language in another country, written in the same script
+    // (pt_PT reads pt_BR; zh_TW, in traditional characters, does not read
+    // zh_CN).
     const QString language = name.section(QLatin1Char('_'), 0, 0).toLower();
-    if (known(language))
-        return language;
-    // A language the program has in one country only.
+    const QLocale::Script script = QLocale(name).script();
     for (const LanguageEntry &l : AvailableLanguages()) {
-        if (l.code.section(QLatin1Char('_'), 0, 0) == language)
+        if (l.code.section(QLatin1Char('_'), 0, 0) == language && QLocale(l.code).script() == script)
             return l.code;
     }
     return {};
