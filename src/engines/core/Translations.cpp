@@ -114,10 +114,25 @@ QString ResolveLanguage(const QString &stored)
     return ResolveLanguage(stored, QProcessEnvironment::systemEnvironment().toStringList());
 }
 
+namespace {
+QString &currentLanguage()
+{
+    static QString language = QStringLiteral("en");
+    return language;
+}
+} // namespace
+
+QString CurrentLanguage()
+{
+    return currentLanguage();
+}
+
 bool InstallTranslations(QCoreApplication &app, const QString &code)
 {
+    currentLanguage() = QStringLiteral("en");
     if (code == QLatin1String("pseudo")) {
         app.installTranslator(new PseudoTranslator(&app));
+        currentLanguage() = code;
         return true;
     }
     if (!known(code))
@@ -141,6 +156,7 @@ bool InstallTranslations(QCoreApplication &app, const QString &code)
         return false;
     }
     app.installTranslator(own);
+    currentLanguage() = code;
     return true;
 }
 

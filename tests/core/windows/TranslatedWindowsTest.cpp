@@ -32,6 +32,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
 
 using namespace orvane;
 using namespace orvane::testing;
@@ -72,6 +73,16 @@ protected:
 };
 
 bool translated(const QString &text) { return text.contains(QStringLiteral("\u00B7]")); }
+
+// Controls whose shown text is not the program's words (their names and
+// descriptions are).
+bool usersOrLocales(const QWidget *w)
+{
+    static const QStringList names = {
+        QStringLiteral("Label35"), // the clock, in the locale's own format
+    };
+    return names.contains(w->objectName());
+}
 
 // Texts that are not words of the program: empty, without a letter (numbers,
 // times, sizes), a path or file name, the program's name.
@@ -160,6 +171,8 @@ TEST_F(TranslatedWindowsTest, EveryTextAPersonReadsGoesThroughTranslation)
             if (w->objectName().startsWith(QLatin1String("qt_")))
                 continue;
             for (const auto &[what, text] : textsOf(w)) {
+                if (what == QLatin1String("text") && usersOrLocales(w))
+                    continue;
                 if (!notProse(text, root()) && !translated(text))
                     faults << describe(w) + " " + what + ": \"" + text.left(80) + "\"";
             }
@@ -182,6 +195,18 @@ QString cutOff(QWidget *w)
             return {};
         if (label->sizeHint().width() > label->width() + slack)
             return QStringLiteral("\"%1\" needs %2 px, has %3").arg(label->text().left(60)).arg(label->sizeHint().width()).arg(label->width());
+        return {};
+    }
+    if (auto *tool = qobject_cast<QToolButton *>(w)) {
+        // A tool button's hint counts its menu arrow; what counts here is the text.
+        if (tool->text().isEmpty() || tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
+            return {};
+        const int icon = tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon && !tool->icon().isNull()
+                             ? tool->iconSize().width() + 4
+                             : 0;
+        const int need = tool->fontMetrics().horizontalAdvance(QString(tool->text()).remove(QLatin1Char('&'))) + icon + 6;
+        if (need > tool->width() + slack)
+            return QStringLiteral("\"%1\" needs %2 px, has %3").arg(tool->text().left(60)).arg(need).arg(tool->width());
         return {};
     }
     if (auto *button = qobject_cast<QAbstractButton *>(w)) {

@@ -96,6 +96,34 @@ TEST(PseudoTranslateTest, TranslatorIsUsedByTranslateAndCountsStillFillIn)
     EXPECT_EQ(QCoreApplication::translate("Test", "Open"), "Open");
 }
 
+// The language installed is the one the help window and the tour read their
+// files in: what InstallTranslations installed, English when it installed
+// nothing of the program's.
+TEST(InstallTranslationsTest, TheLanguageInUseIsTheOneInstalled)
+{
+    QCoreApplication &app = *QCoreApplication::instance();
+    const QList<QTranslator *> before = app.findChildren<QTranslator *>();
+    struct Case {
+        const char *code;
+        bool installed;
+        const char *inUse;
+    };
+    const Case cases[] = {
+        {"pseudo", true, "pseudo"}, {"en", true, "en"}, {"pseudo", true, "pseudo"}, {"xx", false, "en"},
+        {"../de", false, "en"},     {"", false, "en"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(InstallTranslations(app, QString::fromLatin1(c.code)), c.installed) << c.code;
+        EXPECT_EQ(CurrentLanguage(), QString::fromLatin1(c.inUse)) << c.code;
+        for (QTranslator *t : app.findChildren<QTranslator *>()) {
+            if (!before.contains(t)) {
+                QCoreApplication::removeTranslator(t);
+                delete t;
+            }
+        }
+    }
+}
+
 // ---------------------------------------------------------------- the .ts files
 
 struct Message {
