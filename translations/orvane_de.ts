@@ -2,6 +2,785 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>BatchArea</name>
+    <message>
+        <source>Batch files</source>
+        <translation>Stapeldateien</translation>
+    </message>
+    <message>
+        <source>Files to work through; open them with the Open button</source>
+        <translation>Zu bearbeitende Dateien; öffnen Sie sie mit der Schaltfläche „Öffnen“</translation>
+    </message>
+    <message>
+        <source>Batch</source>
+        <translation>Stapel</translation>
+    </message>
+    <message>
+        <source>Save Files to Location:</source>
+        <translation>Dateien speichern in:</translation>
+    </message>
+    <message>
+        <source>Save files to location</source>
+        <translation>Dateien speichern in</translation>
+    </message>
+    <message>
+        <source>Double Click to locate Folder or File Location</source>
+        <translation>Doppelklicken, um den Ordner oder Dateispeicherort zu wählen</translation>
+    </message>
+    <message>
+        <source>Locate folder or file</source>
+        <translation>Ordner oder Datei wählen</translation>
+    </message>
+    <message>
+        <source>Choose the folder or file name in a dialog</source>
+        <translation>Ordner oder Dateinamen in einem Dialogfeld wählen</translation>
+    </message>
+    <message>
+        <source>Use Album...</source>
+        <translation>Album verwenden...</translation>
+    </message>
+    <message>
+        <source>List the pictures of a photo album to work through</source>
+        <translation>Die Bilder eines Fotoalbums zur Bearbeitung auflisten</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the files into the folder</source>
+        <translation>Dateien in den Ordner kopieren</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Move the files into the folder</source>
+        <translation>Dateien in den Ordner verschieben</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Copy the files under the name with a running number, then delete them</source>
+        <translation>Dateien unter dem Namen mit fortlaufender Nummer kopieren und dann löschen</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Attach the files to a new e-mail</source>
+        <translation>Dateien an eine neue E-Mail anhängen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Write the files again with the quick adjustments</source>
+        <translation>Dateien mit den Schnellanpassungen neu schreiben</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Make linked HTML pages of thumbnails</source>
+        <translation>Verlinkte HTML-Seiten mit Miniaturen erstellen</translation>
+    </message>
+    <message>
+        <source>Merge 12</source>
+        <translation>12 kombinieren</translation>
+    </message>
+    <message>
+        <source>Lay up to twelve pictures out on one sheet</source>
+        <translation>Bis zu zwölf Bilder auf einem Blatt anordnen</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Konvertieren</translation>
+    </message>
+    <message>
+        <source>Write the files again in the format chosen beside, into the folder</source>
+        <translation>Dateien im daneben gewählten Format neu in den Ordner schreiben</translation>
+    </message>
+    <message>
+        <source>HTML album</source>
+        <translation>HTML-Album</translation>
+    </message>
+    <message>
+        <source>Convert to format</source>
+        <translation>Zielformat</translation>
+    </message>
+    <message>
+        <source>The format Convert writes the files in</source>
+        <translation>Das Format, in das „Konvertieren“ die Dateien schreibt</translation>
+    </message>
+    <message>
+        <source>%1 file</source>
+        <comment>a file format: JPG file</comment>
+        <translation>%1-Datei</translation>
+    </message>
+    <message>
+        <source>Run the process</source>
+        <translation>Vorgang ausführen</translation>
+    </message>
+    <message>
+        <source>Run the Process</source>
+        <translation>Vorgang ausführen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>Batch progress</source>
+        <translation>Stapelfortschritt</translation>
+    </message>
+    <message>
+        <source>Files done of the batch run</source>
+        <translation>Bereits bearbeitete Dateien des Stapels</translation>
+    </message>
+    <message>
+        <source>Cancel the batch run</source>
+        <translation>Stapelverarbeitung abbrechen</translation>
+    </message>
+    <message>
+        <source>Stop after the files being written</source>
+        <translation>Nach den gerade geschriebenen Dateien anhalten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>A batch run is going on: add the files when it has ended</source>
+        <translation>Eine Stapelverarbeitung läuft: Fügen Sie die Dateien hinzu, wenn sie beendet ist</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file was already in the list and listed once</source>
+        <translation>
+            <numerusform>%n Datei war bereits in der Liste und wird nur einmal aufgeführt</numerusform>
+            <numerusform>%n Dateien waren bereits in der Liste und werden nur einmal aufgeführt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were already in the list and listed once</source>
+        <translation>
+            <numerusform>%n Datei war bereits in der Liste und wird nur einmal aufgeführt</numerusform>
+            <numerusform>%n Dateien waren bereits in der Liste und werden nur einmal aufgeführt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select Folder to Move or Copy Files To, Enter Name for Rename</source>
+        <translation>Zielordner zum Verschieben oder Kopieren wählen bzw. Namen zum Umbenennen eingeben</translation>
+    </message>
+    <message>
+        <source>Html Page</source>
+        <translation>HTML-Seite</translation>
+    </message>
+    <message>
+        <source>You have not Selected any Files, Click the Open button and use the Shift or Ctrl Keys to select Multiple Files.</source>
+        <translation>Sie haben keine Dateien ausgewählt. Klicken Sie auf „Öffnen“ und wählen Sie mit der Umschalt- oder Strg-Taste mehrere Dateien aus.</translation>
+    </message>
+    <message>
+        <source>Double Click the field below to locate the folder to copy, move or rename the files.</source>
+        <translation>Doppelklicken Sie auf das Feld unten, um den Ordner zum Kopieren, Verschieben oder Umbenennen der Dateien zu wählen.</translation>
+    </message>
+    <message>
+        <source>You must Enter a Name with path to copy to give the files to be renamed.</source>
+        <translation>Geben Sie einen Namen mit Pfad ein, den die umbenannten Dateien erhalten sollen.</translation>
+    </message>
+    <message>
+        <source>Cancelled: the merge sheet was not made</source>
+        <translation>Abgebrochen: Das Kombinationsblatt wurde nicht erstellt</translation>
+    </message>
+    <message>
+        <source>Merge sheet of %1</source>
+        <translation>Kombinationsblatt aus %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture</source>
+        <translation>
+            <numerusform>%n Bild</numerusform>
+            <numerusform>%n Bildern</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pictures</source>
+        <translation>
+            <numerusform>%n Bild</numerusform>
+            <numerusform>%n Bildern</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>left out (cannot be read): %1</source>
+        <translation>ausgelassen (nicht lesbar): %1</translation>
+    </message>
+    <message>
+        <source>not wholly on the sheet (too large for the room left): %1</source>
+        <translation>nicht ganz auf dem Blatt (zu groß für den verbleibenden Platz): %1</translation>
+    </message>
+    <message>
+        <source>shown only (%1 is not a sheet format)</source>
+        <translation>nur angezeigt (%1 ist kein Format für das Blatt)</translation>
+    </message>
+    <message>
+        <source>not saved</source>
+        <translation>nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 saved as %2</source>
+        <translation>%1 gespeichert als %2</translation>
+    </message>
+    <message>
+        <source>%1 is a folder. Enter a file name for the merge sheet.</source>
+        <translation>%1 ist ein Ordner. Geben Sie einen Dateinamen für das Kombinationsblatt ein.</translation>
+    </message>
+    <message>
+        <source>The merge sheet was not made: %1 is a folder</source>
+        <translation>Das Kombinationsblatt wurde nicht erstellt: %1 ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>%1 is one of the listed pictures. Enter another name for the merge sheet.</source>
+        <translation>%1 ist eines der aufgelisteten Bilder. Geben Sie einen anderen Namen für das Kombinationsblatt ein.</translation>
+    </message>
+    <message>
+        <source>The merge sheet was not made: %1 is a listed picture</source>
+        <translation>Das Kombinationsblatt wurde nicht erstellt: %1 ist ein aufgelistetes Bild</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 existiert bereits. Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>The merge sheet was not made: %1 was kept</source>
+        <translation>Das Kombinationsblatt wurde nicht erstellt: %1 wurde behalten</translation>
+    </message>
+    <message>
+        <source>Cancelling: the files being written are finished first</source>
+        <translation>Wird abgebrochen: Die Dateien, die gerade geschrieben werden, werden noch fertiggestellt</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>Nichts wurde geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was written: files of the same name are in %1</source>
+        <translation>Nichts wurde geschrieben: In %1 gibt es bereits Dateien mit demselben Namen</translation>
+    </message>
+    <message>
+        <source>%1 of %2 moved to %3</source>
+        <translation>%1 von %2 nach %3 verschoben</translation>
+    </message>
+    <message>
+        <source>%1 of %2 renamed to %3</source>
+        <translation>%1 von %2 in %3 umbenannt</translation>
+    </message>
+    <message>
+        <source>%1 of %2 written to %3</source>
+        <translation>%1 von %2 nach %3 geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 of %2 converted to %4 to %3</source>
+        <translation>%1 von %2 als %4 nach %3 konvertiert</translation>
+    </message>
+    <message>
+        <source>%1 of %2 copied to %3</source>
+        <translation>%1 von %2 nach %3 kopiert</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file</source>
+        <translation>
+            <numerusform>%n Datei</numerusform>
+            <numerusform>%n Dateien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n Datei</numerusform>
+            <numerusform>%n Dateien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>with %1</source>
+        <translation>mit %1</translation>
+    </message>
+    <message>
+        <source>%1 of the same name kept, the new ones as %2</source>
+        <translation>%1 mit demselben Namen behalten, die neuen als %2</translation>
+    </message>
+    <message>
+        <source>skipped (already there): %1</source>
+        <translation>übersprungen (bereits vorhanden): %1</translation>
+    </message>
+    <message>
+        <source>Cancelled: %1</source>
+        <translation>Abgebrochen: %1</translation>
+    </message>
+    <message>
+        <source>no source file was deleted</source>
+        <translation>keine Quelldatei wurde gelöscht</translation>
+    </message>
+    <message>
+        <source>stopped at %1</source>
+        <translation>angehalten bei %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a count of files kept, then their names</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n source kept</source>
+        <translation>
+            <numerusform>%n Quelldatei behalten</numerusform>
+            <numerusform>%n Quelldateien behalten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sources kept</source>
+        <translation>
+            <numerusform>%n Quelldatei behalten</numerusform>
+            <numerusform>%n Quelldateien behalten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... und %1 weitere</translation>
+    </message>
+    <message>
+        <source>Files Already There</source>
+        <translation>Dateien bereits vorhanden</translation>
+    </message>
+    <message>
+        <source>Files already there</source>
+        <translation>Dateien bereits vorhanden</translation>
+    </message>
+    <message>
+        <source>A file of the same name is already in %1:</source>
+        <translation>In %1 gibt es bereits eine Datei mit demselben Namen:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files of the same name are already in %1:</source>
+        <translation>
+            <numerusform>In %1 gibt es bereits %n Datei mit demselben Namen:</numerusform>
+            <numerusform>In %1 gibt es bereits %n Dateien mit demselben Namen:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace them, keep both (the new files get a number added to their name), or skip these files?</source>
+        <translation>Sollen diese Dateien ersetzt, beide behalten (die neuen Dateien erhalten eine Nummer im Namen) oder übersprungen werden?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Write the new files over those already there</source>
+        <translation>Die vorhandenen Dateien mit den neuen überschreiben</translation>
+    </message>
+    <message>
+        <source>Keep Both</source>
+        <translation>Beide behalten</translation>
+    </message>
+    <message>
+        <source>Keep the files already there and write the new ones under a free name</source>
+        <translation>Die vorhandenen Dateien behalten und die neuen unter einem freien Namen schreiben</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>Leave these files out of the run</source>
+        <translation>Diese Dateien bei der Verarbeitung auslassen</translation>
+    </message>
+    <message>
+        <source>Write nothing</source>
+        <translation>Nichts schreiben</translation>
+    </message>
+    <message>
+        <source>A batch run is going on: choose the album when it has ended</source>
+        <translation>Eine Stapelverarbeitung läuft: Wählen Sie das Album, wenn sie beendet ist</translation>
+    </message>
+    <message>
+        <source>Use Album</source>
+        <translation>Album verwenden</translation>
+    </message>
+    <message>
+        <source>List the pictures of this photo album in the batch list:</source>
+        <translation>Die Bilder dieses Fotoalbums in der Stapelliste aufführen:</translation>
+    </message>
+    <message>
+        <source>The album "%1" has no picture to list%2</source>
+        <translation>Das Album „%1“ enthält kein Bild zum Auflisten%2</translation>
+    </message>
+    <message>
+        <source>The batch list holds the picture of the album "%1"%2</source>
+        <translation>Die Stapelliste enthält das Bild des Albums „%1“%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The batch list holds the %n pictures of the album "%1"%2</source>
+        <translation>
+            <numerusform>Die Stapelliste enthält das %n Bild des Albums „%1“%2</numerusform>
+            <numerusform>Die Stapelliste enthält die %n Bilder des Albums „%1“%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Kastanienbraun</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Oliv</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Marineblau</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Petrol</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Silber</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Hellgrün</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>HTML options</source>
+        <translation>HTML-Optionen</translation>
+    </message>
+    <message>
+        <source>Album title</source>
+        <translation>Albumtitel</translation>
+    </message>
+    <message>
+        <source>The title of the pages (and the zip file's name)</source>
+        <translation>Der Titel der Seiten (und der Name der ZIP-Datei)</translation>
+    </message>
+    <message>
+        <source>Thumbnail height</source>
+        <translation>Höhe der Miniaturen</translation>
+    </message>
+    <message>
+        <source>Height of the thumbnails in pixels (50 to 750)</source>
+        <translation>Höhe der Miniaturen in Pixel (50 bis 750)</translation>
+    </message>
+    <message>
+        <source>Thumbnail width</source>
+        <translation>Breite der Miniaturen</translation>
+    </message>
+    <message>
+        <source>Width of the thumbnails in pixels (50 to 600)</source>
+        <translation>Breite der Miniaturen in Pixel (50 bis 600)</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Album style</source>
+        <translation>Albumstil</translation>
+    </message>
+    <message>
+        <source>Classic pages of thumbnail tables, or one page with a grid that fits any screen and a full-screen viewer</source>
+        <translation>Klassische Seiten mit Miniaturtabellen oder eine Seite mit einem Raster, das auf jeden Bildschirm passt, und einer Vollbildansicht</translation>
+    </message>
+    <message>
+        <source>Classic pages</source>
+        <translation>Klassische Seiten</translation>
+    </message>
+    <message>
+        <source>Modern web page</source>
+        <translation>Moderne Webseite</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Stil:</translation>
+    </message>
+    <message>
+        <source>Album description</source>
+        <translation>Albumbeschreibung</translation>
+    </message>
+    <message>
+        <source>Text under the title of the modern page</source>
+        <translation>Text unter dem Titel der modernen Seite</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Höhe:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <source>Thumbnails keep the picture's proportions</source>
+        <translation>Miniaturen behalten die Proportionen des Bildes</translation>
+    </message>
+    <message>
+        <source>Maintain Picture Aspect Ratio (Height/Width)</source>
+        <translation>Seitenverhältnis beibehalten (Höhe/Breite)</translation>
+    </message>
+    <message>
+        <source>Create HTML Pages for Local or Web Use</source>
+        <translation>HTML-Seiten für lokale Nutzung oder das Web erstellen</translation>
+    </message>
+    <message>
+        <source>Create HTML pages for local or web use</source>
+        <translation>HTML-Seiten für lokale Nutzung oder das Web erstellen</translation>
+    </message>
+    <message>
+        <source>Pictures linked where they are on this computer</source>
+        <translation>Bilder werden an ihrem Ort auf diesem Computer verlinkt</translation>
+    </message>
+    <message>
+        <source>Use HTML Pages on Local Computer</source>
+        <translation>HTML-Seiten auf diesem Computer verwenden</translation>
+    </message>
+    <message>
+        <source>Pictures linked by name, beside the pages</source>
+        <translation>Bilder werden über ihren Namen verlinkt und liegen neben den Seiten</translation>
+    </message>
+    <message>
+        <source>Use HTML Pages on the Web</source>
+        <translation>HTML-Seiten im Web verwenden</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Background colour of the pages</source>
+        <translation>Hintergrundfarbe der Seiten</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>Text colour of the pages</source>
+        <translation>Textfarbe der Seiten</translation>
+    </message>
+    <message>
+        <source>BackGround</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>Pack the pages, thumbnails and pictures into a zip file</source>
+        <translation>Seiten, Miniaturen und Bilder in eine ZIP-Datei packen</translation>
+    </message>
+    <message>
+        <source>Create Zip File using Title as Name</source>
+        <translation>ZIP-Datei mit dem Titel als Namen erstellen</translation>
+    </message>
+    <message>
+        <source>Do you want to Replace HTML File - %1</source>
+        <translation>Möchten Sie die HTML-Datei %1 ersetzen?</translation>
+    </message>
+    <message>
+        <source>Cancelled: %1 made, no HTML page written</source>
+        <translation>Abgebrochen: %1 erstellt, keine HTML-Seite geschrieben</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n thumbnail</source>
+        <translation>
+            <numerusform>%n Miniatur</numerusform>
+            <numerusform>%n Miniaturen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n thumbnails</source>
+        <translation>
+            <numerusform>%n Miniatur</numerusform>
+            <numerusform>%n Miniaturen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Error Creating HTML Page - %1</source>
+        <translation>Fehler beim Erstellen der HTML-Seite %1</translation>
+    </message>
+    <message>
+        <source>%1 Pictures Added - %2   %3   of   %4 Total Files to %5 HTML Pages</source>
+        <translation>%1 Bilder hinzugefügt – %2   %3   von insgesamt   %4 Dateien auf %5 HTML-Seiten</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>Batch preview</source>
+        <translation>Stapelvorschau</translation>
+    </message>
+    <message>
+        <source>Batch base picture</source>
+        <translation>Ausgangsbild des Stapels</translation>
+    </message>
+    <message>
+        <source>Quick adjustments</source>
+        <translation>Schnellanpassungen</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Unschärfe</translation>
+    </message>
+    <message>
+        <source>Apply %1</source>
+        <translation>%1 anwenden</translation>
+    </message>
+    <message>
+        <source>Keep the %1 adjustment for the next one</source>
+        <translation>Die Anpassung „%1“ für das nächste Bild beibehalten</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+</context>
+<context>
+    <name>ColorSwatches</name>
+    <message>
+        <source>More...</source>
+        <translation>Weitere...</translation>
+    </message>
+    <message>
+        <source>More colours</source>
+        <translation>Weitere Farben</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Farbe</translation>
+    </message>
+</context>
+<context>
+    <name>ColourLabel</name>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Lila</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+</context>
+<context>
     <name>DrawingTools</name>
     <message>
         <source>Line</source>
@@ -439,6 +1218,438 @@
     </message>
 </context>
 <context>
+    <name>ExportVideoDialog</name>
+    <message>
+        <source>MP4 (H.264 + AAC), plays everywhere</source>
+        <translation>MP4 (H.264 + AAC), überall abspielbar</translation>
+    </message>
+    <message>
+        <source>WebM (VP9 + Opus), for the web</source>
+        <translation>WebM (VP9 + Opus), für das Web</translation>
+    </message>
+    <message>
+        <source>MKV (H.264 + AAC)</source>
+        <translation>MKV (H.264 + AAC)</translation>
+    </message>
+    <message>
+        <source>MKV (VP9 + Opus)</source>
+        <translation>MKV (VP9 + Opus)</translation>
+    </message>
+    <message>
+        <source>Export Video - %1</source>
+        <translation>Video exportieren – %1</translation>
+    </message>
+    <message>
+        <source>Export Video</source>
+        <translation>Video exportieren</translation>
+    </message>
+    <message>
+        <source>Saves the slide show %1 as a video file</source>
+        <translation>Speichert die Diashow %1 als Videodatei</translation>
+    </message>
+    <message>
+        <source>Video size</source>
+        <translation>Videogröße</translation>
+    </message>
+    <message>
+        <source>Width and height of the video in pixels</source>
+        <translation>Breite und Höhe des Videos in Pixel</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <comment>width x height in pixels</comment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Größe:</translation>
+    </message>
+    <message>
+        <source>Frame rate</source>
+        <translation>Bildrate</translation>
+    </message>
+    <message>
+        <source>Frames per second of the video</source>
+        <translation>Bilder pro Sekunde des Videos</translation>
+    </message>
+    <message>
+        <source>%1 frames per second</source>
+        <translation>%1 Bilder pro Sekunde</translation>
+    </message>
+    <message>
+        <source>&amp;Frame rate:</source>
+        <translation>&amp;Bildrate:</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>The video's file format and codecs</source>
+        <translation>Dateiformat und Codecs des Videos</translation>
+    </message>
+    <message>
+        <source>F&amp;ormat:</source>
+        <translation>&amp;Format:</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>0 to 100: higher gives a sharper picture and a larger file</source>
+        <translation>0 bis 100: höher ergibt ein schärferes Bild und eine größere Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Quality:</source>
+        <translation>&amp;Qualität:</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Where the video is saved</source>
+        <translation>Wo das Video gespeichert wird</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Choose where the video is saved</source>
+        <translation>Speicherort des Videos wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>Datei&amp;name:</translation>
+    </message>
+    <message>
+        <source>Export progress</source>
+        <translation>Exportfortschritt</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Restzeit</translation>
+    </message>
+    <message>
+        <source>Export status</source>
+        <translation>Exportstatus</translation>
+    </message>
+    <message>
+        <source>%1 pictures, %2 long.</source>
+        <translation>%1 Bilder, Dauer %2.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Write the video file</source>
+        <translation>Videodatei schreiben</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exportieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Stop the export; no file is left behind</source>
+        <translation>Export abbrechen; es bleibt keine Datei zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation>Dieses Fenster schließen</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Video files</source>
+        <translation>Videodateien</translation>
+    </message>
+    <message>
+        <source>Enter the name of the video file to write.</source>
+        <translation>Geben Sie den Namen der zu schreibenden Videodatei ein.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Choose another place with Browse.</source>
+        <translation>Der Ordner %1 existiert nicht. Wählen Sie mit „Durchsuchen“ einen anderen Ort.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder. Enter a file name.</source>
+        <translation>%1 ist ein Ordner. Geben Sie einen Dateinamen ein.</translation>
+    </message>
+    <message>
+        <source>This computer's FFmpeg cannot write this format (it lacks %1). Choose another format.</source>
+        <translation>FFmpeg auf diesem Computer kann dieses Format nicht schreiben (es fehlt %1). Wählen Sie ein anderes Format.</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 existiert bereits. Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Time left: being worked out</source>
+        <translation>Restzeit: wird berechnet</translation>
+    </message>
+    <message>
+        <source>Writing %1 ...</source>
+        <translation>%1 wird geschrieben ...</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Wird abgebrochen...</translation>
+    </message>
+    <message>
+        <source>Frame %1 of %2 (%3%)</source>
+        <translation>Bild %1 von %2 (%3 %)</translation>
+    </message>
+    <message>
+        <source>Time left: %1</source>
+        <translation>Restzeit: %1</translation>
+    </message>
+    <message>
+        <source>Saved %1 (%2).</source>
+        <translation>%1 gespeichert (%2).</translation>
+    </message>
+    <message>
+        <source>Passed over because they cannot be read: %1.</source>
+        <translation>Übergangen, weil nicht lesbar: %1.</translation>
+    </message>
+    <message>
+        <source>Cancelled. No video file was written.</source>
+        <translation>Abgebrochen. Es wurde keine Videodatei geschrieben.</translation>
+    </message>
+    <message>
+        <source>The video could not be written: %1</source>
+        <translation>Das Video konnte nicht geschrieben werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FilterBar</name>
+    <message>
+        <source>Any date</source>
+        <translation>Beliebiges Datum</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Words of the caption, tags, file name, camera or album names; the start of a word is enough</source>
+        <translation>Wörter aus Bildunterschrift, Schlagwörtern, Dateiname, Kamera oder Albumnamen; der Wortanfang genügt</translation>
+    </message>
+    <message>
+        <source>Search pictures…</source>
+        <translation>Bilder suchen…</translation>
+    </message>
+    <message>
+        <source>Search in</source>
+        <translation>Suchen in</translation>
+    </message>
+    <message>
+        <source>Narrow the folder shown, or search every picture of the library</source>
+        <translation>Den gezeigten Ordner eingrenzen oder alle Bilder der Bibliothek durchsuchen</translation>
+    </message>
+    <message>
+        <source>This folder</source>
+        <translation>Dieser Ordner</translation>
+    </message>
+    <message>
+        <source>All pictures</source>
+        <translation>Alle Bilder</translation>
+    </message>
+    <message>
+        <source>Minimum rating</source>
+        <translation>Mindestbewertung</translation>
+    </message>
+    <message>
+        <source>Pictures with at least this many stars</source>
+        <translation>Bilder mit mindestens so vielen Sternen</translation>
+    </message>
+    <message>
+        <source>Any rating</source>
+        <translation>Jede Bewertung</translation>
+    </message>
+    <message>
+        <source>%1 or more</source>
+        <comment>a number of stars</comment>
+        <translation>%1 oder mehr</translation>
+    </message>
+    <message>
+        <source>Colour label</source>
+        <translation>Farbmarkierung</translation>
+    </message>
+    <message>
+        <source>Pictures with this colour label</source>
+        <translation>Bilder mit dieser Farbmarkierung</translation>
+    </message>
+    <message>
+        <source>Any label</source>
+        <translation>Jede Farbe</translation>
+    </message>
+    <message>
+        <source>Pick state</source>
+        <translation>Auswahlstatus</translation>
+    </message>
+    <message>
+        <source>Picked, rejected or unmarked pictures</source>
+        <translation>Ausgewählte, verworfene oder nicht markierte Bilder</translation>
+    </message>
+    <message>
+        <source>Picked or not</source>
+        <translation>Ausgewählt oder nicht</translation>
+    </message>
+    <message>
+        <source>Picked</source>
+        <translation>Ausgewählt</translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>Verworfen</translation>
+    </message>
+    <message>
+        <source>Unmarked</source>
+        <translation>Nicht markiert</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Schlagwort</translation>
+    </message>
+    <message>
+        <source>The tag chosen in the tag tree; click to stop filtering by it</source>
+        <translation>Das im Schlagwortbaum gewählte Schlagwort; klicken, um nicht mehr danach zu filtern</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Clear the filter</source>
+        <translation>Filter zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Show the whole folder again</source>
+        <translation>Wieder den ganzen Ordner zeigen</translation>
+    </message>
+    <message>
+        <source>Save as smart album…</source>
+        <translation>Als intelligentes Album speichern…</translation>
+    </message>
+    <message>
+        <source>Save as smart album</source>
+        <translation>Als intelligentes Album speichern</translation>
+    </message>
+    <message>
+        <source>Keep this search under a name in the Organize tab; it lists what matches each time it is opened</source>
+        <translation>Diese Suche unter einem Namen auf der Registerkarte „Organisieren“ speichern; sie listet bei jedem Öffnen auf, was passt</translation>
+    </message>
+    <message>
+        <source>Taken from</source>
+        <translation>Aufgenommen ab</translation>
+    </message>
+    <message>
+        <source>Taken on or after this day</source>
+        <translation>An oder nach diesem Tag aufgenommen</translation>
+    </message>
+    <message>
+        <source>Taken until</source>
+        <translation>Aufgenommen bis</translation>
+    </message>
+    <message>
+        <source>Taken on or before this day</source>
+        <translation>An oder vor diesem Tag aufgenommen</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>A part of the camera's make or model</source>
+        <translation>Ein Teil von Hersteller oder Modell der Kamera</translation>
+    </message>
+    <message>
+        <source>File format</source>
+        <translation>Dateiformat</translation>
+    </message>
+    <message>
+        <source>Pictures of this file format</source>
+        <translation>Bilder in diesem Dateiformat</translation>
+    </message>
+    <message>
+        <source>Any format</source>
+        <translation>Jedes Format</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Pictures with or without a GPS position</source>
+        <translation>Bilder mit oder ohne GPS-Position</translation>
+    </message>
+    <message>
+        <source>With or without position</source>
+        <translation>Mit oder ohne Position</translation>
+    </message>
+    <message>
+        <source>With position</source>
+        <translation>Mit Position</translation>
+    </message>
+    <message>
+        <source>Without position</source>
+        <translation>Ohne Position</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Schlagwörter</translation>
+    </message>
+    <message>
+        <source>Tag tree</source>
+        <translation>Schlagwortbaum</translation>
+    </message>
+    <message>
+        <source>Show or hide the tag tree</source>
+        <translation>Schlagwortbaum ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Zeitleiste</translation>
+    </message>
+    <message>
+        <source>Show or hide the timeline</source>
+        <translation>Zeitleiste ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Tag: %1 ✕</source>
+        <translation>Schlagwort: %1 ✕</translation>
+    </message>
+    <message>
+        <source>Tag %1</source>
+        <translation>Schlagwort %1</translation>
+    </message>
+</context>
+<context>
     <name>FilterPanel</name>
     <message>
         <source>Filter categories</source>
@@ -464,6 +1675,382 @@
         <source>%1(%2-%3)</source>
         <comment>a filter setting and its range</comment>
         <translation>%1(%2-%3)</translation>
+    </message>
+</context>
+<context>
+    <name>HelpTopics</name>
+    <message>
+        <source>Photo Edit</source>
+        <translation>Foto bearbeiten</translation>
+    </message>
+    <message>
+        <source>Slide Show</source>
+        <translation>Diashow</translation>
+    </message>
+    <message>
+        <source>Organize</source>
+        <translation>Organisieren</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Druckvorgang</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Zeichnen</translation>
+    </message>
+    <message>
+        <source>Distribute</source>
+        <translation>Verteilen</translation>
+    </message>
+    <message>
+        <source>MultiMedia</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über Orvane</translation>
+    </message>
+</context>
+<context>
+    <name>InfoPanel</name>
+    <message>
+        <source>%1 x %2 pixels</source>
+        <translation>%1 × %2 Pixel</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MP)</source>
+        <comment>dimensions and megapixels</comment>
+        <translation>%1 (%2 MP)</translation>
+    </message>
+    <message>
+        <source>%1, %2 m</source>
+        <comment>position and altitude in metres</comment>
+        <translation>%1, %2 m</translation>
+    </message>
+    <message>
+        <source>Picture information</source>
+        <translation>Bildinformationen</translation>
+    </message>
+    <message>
+        <source>Details of the chosen picture, with its caption and keywords</source>
+        <translation>Angaben zum gewählten Bild, mit Bildunterschrift und Stichwörtern</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informationen</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>a field's caption: File:</comment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>The picture's file name</source>
+        <translation>Der Dateiname des Bildes</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>The size of the file</source>
+        <translation>Die Größe der Datei</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Abmessungen</translation>
+    </message>
+    <message>
+        <source>Width and height, as shown</source>
+        <translation>Breite und Höhe, wie angezeigt</translation>
+    </message>
+    <message>
+        <source>Date taken</source>
+        <translation>Aufnahmedatum</translation>
+    </message>
+    <message>
+        <source>When the picture was taken</source>
+        <translation>Wann das Bild aufgenommen wurde</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>The camera's make and model</source>
+        <translation>Hersteller und Modell der Kamera</translation>
+    </message>
+    <message>
+        <source>Lens</source>
+        <translation>Objektiv</translation>
+    </message>
+    <message>
+        <source>The lens the picture was taken with</source>
+        <translation>Das Objektiv, mit dem das Bild aufgenommen wurde</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Belichtung</translation>
+    </message>
+    <message>
+        <source>Shutter time, aperture, ISO speed and focal length</source>
+        <translation>Belichtungszeit, Blende, ISO-Wert und Brennweite</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Where the picture was taken: latitude and longitude in degrees</source>
+        <translation>Wo das Bild aufgenommen wurde: Breiten- und Längengrad in Grad</translation>
+    </message>
+    <message>
+        <source>Show the position in the web browser</source>
+        <translation>Position im Webbrowser zeigen</translation>
+    </message>
+    <message>
+        <source>Show on a Map</source>
+        <translation>Auf Karte zeigen</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Bildunterschrift</translation>
+    </message>
+    <message>
+        <source>A caption kept in the picture's file</source>
+        <translation>Eine in der Bilddatei gespeicherte Bildunterschrift</translation>
+    </message>
+    <message>
+        <source>Caption:</source>
+        <translation>Bildunterschrift:</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>Stichwörter</translation>
+    </message>
+    <message>
+        <source>Keywords kept in the picture's file, separated by commas</source>
+        <translation>In der Bilddatei gespeicherte Stichwörter, durch Kommas getrennt</translation>
+    </message>
+    <message>
+        <source>holiday, family</source>
+        <translation>Urlaub, Familie</translation>
+    </message>
+    <message>
+        <source>Keywords:</source>
+        <translation>Stichwörter:</translation>
+    </message>
+    <message>
+        <source>Write the caption and keywords into the picture's file</source>
+        <translation>Bildunterschrift und Stichwörter in die Bilddatei schreiben</translation>
+    </message>
+    <message>
+        <source>Save Caption and Keywords</source>
+        <translation>Bildunterschrift und Stichwörter speichern</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Byte</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 Byte)</translation>
+    </message>
+    <message>
+        <source>Taken %1</source>
+        <translation>Aufgenommen %1</translation>
+    </message>
+    <message>
+        <source>Keywords: %1</source>
+        <translation>Stichwörter: %1</translation>
+    </message>
+    <message>
+        <source>Save the caption and keywords you typed for "%1"?</source>
+        <translation>Die eingegebene Bildunterschrift und Stichwörter für „%1“ speichern?</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a field and its value</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>Choose a picture to see its details.</source>
+        <translation>Wählen Sie ein Bild, um seine Angaben zu sehen.</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>Wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Pictures of this type cannot keep a caption or keywords.</source>
+        <translation>Bilder dieses Typs können keine Bildunterschrift und keine Stichwörter speichern.</translation>
+    </message>
+    <message>
+        <source>The file is read-only: its caption and keywords cannot be changed.</source>
+        <translation>Die Datei ist schreibgeschützt: Ihre Bildunterschrift und Stichwörter können nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>The caption and keywords were not saved.</source>
+        <translation>Bildunterschrift und Stichwörter wurden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The caption and keywords of "%1" could not be saved: %2</source>
+        <translation>Bildunterschrift und Stichwörter von „%1“ konnten nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Caption and keywords saved.</source>
+        <translation>Bildunterschrift und Stichwörter gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryStatus</name>
+    <message>
+        <source>Picture library</source>
+        <translation>Fotobibliothek</translation>
+    </message>
+    <message>
+        <source>The picture library reads the pictures of its folders</source>
+        <translation>Die Fotobibliothek liest die Bilder ihrer Ordner ein</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancel indexing</source>
+        <translation>Indizierung abbrechen</translation>
+    </message>
+    <message>
+        <source>Stop reading the pictures (what was read is kept)</source>
+        <translation>Einlesen der Bilder beenden (bereits Gelesenes bleibt erhalten)</translation>
+    </message>
+    <message>
+        <source>Writing marks: %1 of %2</source>
+        <translation>Markierungen werden geschrieben: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Looking for pictures: %1 found</source>
+        <translation>Bilder werden gesucht: %1 gefunden</translation>
+    </message>
+    <message>
+        <source>Indexing pictures: %1 of %2</source>
+        <translation>Bilder werden indiziert: %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryView</name>
+    <message>
+        <source>"%1"</source>
+        <comment>the words searched for, quoted</comment>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>%1+ stars</source>
+        <translation>%1+ Sterne</translation>
+    </message>
+    <message>
+        <source>picked</source>
+        <translation>ausgewählt</translation>
+    </message>
+    <message>
+        <source>rejected</source>
+        <translation>verworfen</translation>
+    </message>
+    <message>
+        <source>unmarked</source>
+        <translation>nicht markiert</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>from one day to another</comment>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>with position</source>
+        <translation>mit Position</translation>
+    </message>
+    <message>
+        <source>without position</source>
+        <translation>ohne Position</translation>
+    </message>
+    <message>
+        <source>tag %1</source>
+        <translation>Schlagwort %1</translation>
+    </message>
+    <message>
+        <source>All pictures</source>
+        <translation>Alle Bilder</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 picture)</source>
+        <comment>where: what (how many found)</comment>
+        <translation>%1: %2 (%3 Bild)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 pictures)</source>
+        <comment>where: what (how many found)</comment>
+        <translation>%1: %2 (%3 Bilder)</translation>
+    </message>
+    <message>
+        <source>Not written: %1</source>
+        <translation>Nicht geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>The picture library is still being opened</source>
+        <translation>Die Fotobibliothek wird noch geöffnet</translation>
+    </message>
+    <message>
+        <source>%1 is not in the picture library: search "All pictures", or add the folder to the library in Options</source>
+        <translation>%1 ist nicht in der Fotobibliothek: Suchen Sie in „Alle Bilder“ oder fügen Sie den Ordner unter „Optionen“ zur Bibliothek hinzu</translation>
+    </message>
+    <message>
+        <source>Tagging %1 picture with %2</source>
+        <translation>%1 Bild erhält das Schlagwort %2</translation>
+    </message>
+    <message>
+        <source>Tagging %1 pictures with %2</source>
+        <translation>%1 Bilder erhalten das Schlagwort %2</translation>
+    </message>
+    <message>
+        <source>Smart Album</source>
+        <translation>Intelligentes Album</translation>
+    </message>
+    <message>
+        <source>Choose what the smart album should find first: words, marks, dates, a camera or a tag.</source>
+        <translation>Wählen Sie zuerst, was das intelligente Album finden soll: Wörter, Markierungen, Daten, eine Kamera oder ein Schlagwort.</translation>
+    </message>
+    <message>
+        <source>Save as Smart Album</source>
+        <translation>Als intelligentes Album speichern</translation>
+    </message>
+    <message>
+        <source>Name of the smart album:</source>
+        <translation>Name des intelligenten Albums:</translation>
+    </message>
+    <message>
+        <source>There is a smart album "%1" already. Replace its search?</source>
+        <translation>Es gibt bereits ein intelligentes Album „%1“. Seine Suche ersetzen?</translation>
+    </message>
+    <message>
+        <source>The smart album was not saved: %1</source>
+        <translation>Das intelligente Album wurde nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Smart album "%1" saved</source>
+        <translation>Intelligentes Album „%1“ gespeichert</translation>
     </message>
 </context>
 <context>
@@ -517,6 +2104,170 @@
         <source>Bitmap Format Files | *.bmp;|Icon Files| *.ico;|Jpg Files| *.jpg;|Jpeg Files| *.jpeg;|Portable Network Graphics Format Files| *.png;|Graphic Interchange Format Files| *.gif;|TIFF Format Files| *.tif;|Windows Media Format Files| *.wmf;|All Files | *.bmp;*.ico;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.wmf</source>
         <comment>file dialog rows: translate the names only, keep every | and pattern</comment>
         <translation>Bitmap-Dateien | *.bmp;|Symboldateien| *.ico;|JPG-Dateien| *.jpg;|JPEG-Dateien| *.jpeg;|PNG-Dateien (Portable Network Graphics)| *.png;|GIF-Dateien (Graphics Interchange Format)| *.gif;|TIFF-Dateien| *.tif;|Windows-Metadateien| *.wmf;|Alle Dateien | *.bmp;*.ico;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.wmf</translation>
+    </message>
+</context>
+<context>
+    <name>MotionEditor</name>
+    <message>
+        <source>Ken Burns rectangles</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 % wide at %2 %, %3 %</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Where the view starts (solid, %1) and ends (dashed, %2) on the picture. Drag a rectangle to move it, its lower right corner to resize it; Space picks the other one, the arrow keys move the picked one, Shift with the arrow keys resizes it. Now picked: %3.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>end</source>
+        <comment>the rectangle where the view ends</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>start</source>
+        <comment>the rectangle where the view starts</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select a picture of the show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start</source>
+        <comment>the rectangle where the view starts</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>End</source>
+        <comment>the rectangle where the view ends</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>OptionsStore</name>
+    <message>
+        <source>its fields are not those of the options table</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Orvane Options</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The options file "%1" cannot be read (%2) and cannot be moved aside. Orvane uses the default options and does not change the file.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The options file "%1" cannot be read (%2). It was kept as "%3" and Orvane starts with the default options.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The options cannot be saved: the file "%1" cannot be read and cannot be moved aside.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>OrvaneApplication</name>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>OrvaneStyle</name>
+    <message>
+        <source>More tools</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shows the toolbar's buttons that do not fit in the window</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>PictureFiles</name>
+    <message>
+        <source>Warning: the file is damaged; only part of the picture could be read (the rest is grey)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot open file "%1". The file does not exist.</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Cannot load "%1": %2</source>
+        <translation>„%1“ kann nicht geladen werden: %2</translation>
+    </message>
+    <message>
+        <source>not a picture</source>
+        <translation>kein Bild</translation>
+    </message>
+    <message>
+        <source>Cannot write "%1": there is no picture to save.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot write the picture: no file name was given.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot write "%1": %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Resources</name>
+    <message>
+        <source>it is not a style sheet Qt can read</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The style file "%1" does not exist.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The style file "%1" was not used: %2. %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Orvane shows its built-in %1 style.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Orvane shows its plain look.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SaveWithMetadata</name>
+    <message>
+        <source>Cannot write "%1": %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot write "%1": there is no picture to save.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot write the picture: no file name was given.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Turn without loss</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>
+
+Yes: trim the edge and turn the picture without any loss.
+No: save it re-encoded, keeping every pixel.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the format cannot be written</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -610,6 +2361,496 @@
     <message>
         <source>Activate add shape to Photo</source>
         <translation>Hinzufügen von Formen einschalten</translation>
+    </message>
+</context>
+<context>
+    <name>ShowVideoPanel</name>
+    <message>
+        <source>None</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gentle zoom in</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Random</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show length</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fit to Music</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Give the pictures times that make the show end with its music</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export Video...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save the slide show as a video file (MP4, WebM or MKV)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ken Burns Motion</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The selected picture's motion while it is shown</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ken Burns motion of the picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>How the view moves over the selected picture while it is shown</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>For Every Picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Give every picture of the show this motion (Random: each its own)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show length: select a slide show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show length: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The slide show "%1" has no pictures to fit to its music.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The slide show "%1" has no music that can be read. Add a sound file to it with the Open button first.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The music of "%1" lasts %2, but its %3 pictures need at least %4: 3 seconds each, the shortest time a picture can have, and the %5 seconds of the transitions. %6 No times were changed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>At most %1 pictures fit this music; remove pictures or add music.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The music is too short for even one picture; add music.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>To end with the music (%1), each of the %2 pictures of "%3" would be shown for %4 seconds, longer than the 30 seconds the time list offers. Give the pictures these times anyway?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The pictures' times could not all be set.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export Video</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose the slide show to export first.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The slide show "%1" has no pictures to export.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>None of the pictures of the slide show "%1" can be read (they are missing or damaged), so it has no pictures to show. Add pictures that can be opened, then export it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The motion could not be given to every picture.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SlideShowArea</name>
+    <message>
+        <source>Add the pictures of this photo album to the new slide show:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add the pictures of this photo album to "%1":</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use Album</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The album "%1" has no picture to add%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1 picture of the album "%1" added to the slide show "%2"%3</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>%n pictures of the album "%1" added to the slide show "%2"%3</source>
+        <translation type="unfinished">
+            <numerusform />
+            <numerusform />
+        </translation>
+    </message>
+    <message>
+        <source>%1 Seconds</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide shows</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide shows with their pictures and music; double click a picture to edit it</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New Slide Show</source>
+        <comment>command: make a new slide show</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete File from Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sort by Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sort by Location</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sort by Date Added</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sort by File Type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save current Slide Show Information</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Old Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New Slide Show</source>
+        <comment>the name a new slide show gets unless the user types another</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New Slide Show Description</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>All Picture Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>a slide show shows pictures (such as JPG, PNG, GIF, TIF or BMP) and plays music (WAV, MP3, WMA, MID or RMI); this file is neither</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>it cannot be read as a picture (%1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add to Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter a name for the new slide show under "Create New Slide Show:" before adding pictures or music to it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose a slide show under "Select Slide Show:" or click "New Show" to make one, then add pictures or music to it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This file was not added to the slide show "%1":
+%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>These files were not added to the slide show "%1":
+%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>You must Enter a Slide Show Name and Description before saving.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do you want to Delete this Slide Show - %1 ?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do you want to Delete this Photo or Music - %1 from Slide Show %2 ?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do You Want to Delete - %1 from Slide Show - %2?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do You Want to Delete All Pictures from Slide Show - %1? If Creating a New Slide Show, Save with New Name before Deleting.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Run Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose the slide show to run: select it under "Select Slide Show:" or click it in the list of slide shows, then click "Run Show".</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The slide show "%1" has no pictures yet. Add pictures to it with the Open button, then click "Run Show".</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>All</source>
+        <comment>button: show all slide shows</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide show settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Slide Show:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Slide Show or Enter Name for New Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Create New Slide Show:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Create New Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter Name for New Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide Show Description:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide Show Description</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter Slide Show Description</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save New Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Play the Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show All Slide Shows, Stop the Music</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use Album...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add the pictures of a photo album to this slide show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Seconds to Show Picture:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Seconds to Show Picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Time to Show Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Transition:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Transition Effect between Photos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Size of Slide Show Window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>25 Percent of Screen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>50 Percent of Screen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>75 Percent of Screen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>100 Percent of Screen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>2 or 3D</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select object to display Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>2D</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cube</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sphere</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cone</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cylinder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Set Background Color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Set Background or Frame Color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Background</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Inner Frame</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Outer Frame</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select BackGround, Inner or Outer Frame, set Color and Size.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Inner frame size</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Frame Size</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Outer frame size</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stretch Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stretch the pictures to the window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Preview of the selected picture</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -831,6 +3072,320 @@
     <message>
         <source>Then Select puts the camera's picture into the editor.</source>
         <translation>Mit „Auswählen“ kommt das Kamerabild dann in den Editor.</translation>
+    </message>
+</context>
+<context>
+    <name>THelpWin1</name>
+    <message>
+        <source>Orvane Help</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help tools</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Previous Help Text</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Next Help Text</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help Table of Contents</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Double Click to Enlarge Text</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help contents</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select a Help Topic</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Contents Off</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TMessageWin1</name>
+    <message>
+        <source>Message Window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TOrvane1</name>
+    <message>
+        <source>ThumbNails</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Organize</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Batch</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MultiMedia</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cloud / EMail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Orvane 8 for Windows</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Orvane 8 for Linux</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Status: the current folder, picture, album or slide show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The settings file "%1" was not read: %2. Orvane uses the default settings.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The options could not be saved: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation>Favorit</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <comment>window title: program - place</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open Pictures To View or Add To Favorites or Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Open Photo or Multimedia File for Tab Function</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>View Previous Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>View Next Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Undo Last Edit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save current Photo to Favorites</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Permanently Save Edits to Photo</source>
+        <translation>Änderungen dauerhaft im Foto speichern</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Print Photo</source>
+        <translation>Foto drucken</translation>
+    </message>
+    <message>
+        <source>Set Orvane Options</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete Photo, Photo in Organizer or Photo in Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Send Photo to another User on the LAN</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Create Groups for Photo Organizer or Favorites</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EMail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EMail Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Load Photo on the Internet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Take Photo on Device Camera</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Google</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Upload Album to Google Photos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Facebook</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Upload Photo to Facebook</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Flickr</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Upload Photo to Flickr</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Help with Orvane</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import from Camera, Phone or Card...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import Photos from a Camera, Phone or Memory Card</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The menu of the tab in use</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Opening picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reading the picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tabs</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -1087,6 +3642,111 @@
     </message>
 </context>
 <context>
+    <name>TQuikStart1</name>
+    <message>
+        <source>Getting Started</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Hinten</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do Not Dipslay Start Up Tips Next Start Up.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TSLSRun2</name>
+    <message>
+        <source>Slide Show 3D</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide Show 3D %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>sphere</source>
+        <comment>the turning object</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cone</source>
+        <comment>the turning object</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cylinder</source>
+        <comment>the turning object</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cube</source>
+        <comment>the turning object</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Plays the slide show on a turning %1. Escape ends it at any time; once the last picture has been shown, any key ends it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide Show 3D picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The show's picture on a turning %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Transition progress</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TSSRun1</name>
+    <message>
+        <source>Slide Show - %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide Show %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Plays the slide show. Escape ends it at any time; once the last picture has been shown, any key or a click ends it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide Show picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The picture being shown; double-click to switch between its own size and stretched over the window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Transition progress</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>End the Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>TSetOptn1</name>
     <message>
         <source>Orvane speaks the chosen language from its next start.</source>
@@ -1103,6 +3763,624 @@
     <message>
         <source>System</source>
         <translation>System</translation>
+    </message>
+    <message>
+        <source>Orvane Options</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Option pages</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The settings file "%1" cannot be read (%2). Orvane uses the default settings and leaves the file as it is until you confirm the options.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The settings cannot be saved: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select ThumbNail Startup Folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Folder for Mobile Photo Transfers</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Favorites.cds to Public Folder for Photo Album Transfer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There are no Photo Albums to copy yet: "%1" does not exist.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The Photo Albums cannot be copied: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Other Computers cannot be looked for: transfers between Computers are not available in this Copy of Orvane.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Other Computers on your Local Network will see your User Name and can offer you Photos and Files. Find Computers on the Local Network?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The Folder "%1" for received Files does not exist and cannot be created. Please, choose another Folder.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File: %1 AlreadyExists. Do you want to Replace the File ?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select the Folder for the Backup Copies</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copying Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Files not Copied.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The Backup stopped: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Files Copied.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>These Tables cannot be read and were not copied:
+%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select a Backup Copy in the Folder to Restore from</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CDS Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Nothing Restored.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nothing was restored, your Tables are unchanged. These Backup Copies cannot be read:
+%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>These Backup Copies were not restored:
+%1
+Open the window that makes the Table once (EMail Setup for EMailCfg.cds), then Restore again to bring them back.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> No Backup Copies found in %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Some Files Restored.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The Restore stopped: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Files Restored.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose %1 in a Dialog Box</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Styles</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Style for Window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Startup ThumbNail Folder:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Folder shown as ThumbNails at Start Up: Double Click to Locate</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ThumbNail Folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Startup Slide Show:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide Show selected at Start Up</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Startup Photo Album:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Photo Album selected at Start Up</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Phone Photos To Folder:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Folder for Photos and Files received from other Computers: Double Click to Locate</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Folder for Received Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Automatically Save Transfered Files to above Location</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Other Computers</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Other Computers running Orvane found on the Network</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Look again for other Computers running Orvane</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Other Computers:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter User Name Visible to other Users</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Album List Counter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Video List Counter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Music List Counter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Album / Video / Music List Counter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copy Favorites to Folder for Upload Sharing:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Double Click to Save a Copy of the Photo Albums in a Folder you Share</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Folder for the Copy of Favorites</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do Not Display Quick Start Window on Start Up.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Font Size for Printout:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select JPG Save Quality:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Double Click Folder Fields for Dialog Box to Locate.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EMail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>From EMail Address:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>To EMail Address %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>To EMail Addresses:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Automatically Fill To EMail Address with above Addresses</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Number of EMails to Read on Receive</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use Horizontal Grid Lines</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use Vertical Grid Lines</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Backup or Restore All Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Backup or Restore All Files </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Backup All Orvane Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copy every Orvane Table to a Folder you choose</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Restore All Orvane Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Replace the Orvane Tables by their Copies in a Folder you choose</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose Backup or Restore, then press OK and select the Folder of the Copies.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sharing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Local Network</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Local Network </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Find Computers on the Local Network</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Off: only other copies of Orvane on this Computer are found</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Confirm the Code of each new Computer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Transfers with a Computer of the Local Network start after you confirmed the same Code on both Computers</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cloud Application Keys</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Cloud Application Keys </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Key:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The Application Key (Client ID) you received from %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Secret:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The Application Secret you received from %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EMail Passwords</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> EMail Passwords </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keep EMail Passwords in the System Keyring</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>When the Desktop runs a Keyring, Passwords are kept there and not in EMailCfg.cds</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save Options for Tab or run Backup/Restore</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close Options Window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Help with Options</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Library</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Library folders</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The folders whose pictures the library keeps: their stars, labels and tags are shown and searched</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Library folders:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add a folder to the library (its pictures are read at once)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove the chosen folder from the library (the pictures and the marks in them stay)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Marks and tags are kept in the picture files; the library finds them again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select a Folder to Add to the Library</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The folder %1 cannot be found.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove %1 from the library?
+
+The pictures stay where they are, with their marks and tags.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TabArea</name>
+    <message>
+        <source>Orvane</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TabAreas</name>
+    <message>
+        <source>It could not be moved aside and is left as it is; changes made now are not saved.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>It was kept as "%1".</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Organizer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The organizer file "%1" could not be read (%2). %3 A new, empty organizer was started.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide Shows</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>These slide show files could not be read: %1. %2 New, empty tables were started.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>They are left as they are and not written over.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>They were kept as %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>It could not be moved aside and is left as it is.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EMail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The mail account file "%1" could not be read (%2). %3 The accounts start empty.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The mail accounts cannot be read: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Library</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The picture library cannot be opened: %1. Marks and tags are still read from and written into the pictures.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TagTree</name>
+    <message>
+        <source>Tags</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New</source>
+        <comment>make a new tag</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Make a tag under the one chosen; the pictures chosen in the thumbnails get it</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rename</source>
+        <comment>rename a tag</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rename the chosen tag in every picture that has it</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>delete a tag</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove the chosen tag from every picture that has it</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tag tree</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Click a tag to show its pictures; drag a tag onto another to move it, onto the thumbnails to tag the chosen pictures; drop pictures on a tag to tag them</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tags being written</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pictures written with the changed tag</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1, %2 picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1, %2 pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New Tag</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name of the new tag:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name of the new tag under %1:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rename Tag</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New name of the tag %1 (in every picture that has it):</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete Tag</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove the tag %1 and the tags under it from %2 pictures? It is removed from the files themselves.</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -1162,6 +4440,330 @@
     </message>
 </context>
 <context>
+    <name>ThumbListModel</name>
+    <message>
+        <source>%1 picture</source>
+        <comment>a file format: JPG picture</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 x %2 pixels</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ThumbMark</name>
+    <message>
+        <source>Unreadable picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Damaged picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The file is damaged: only part of the picture could be read.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The file cannot be read (%1).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unreadable</source>
+        <comment>drawn on a picture that cannot be read</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ThumbMarking</name>
+    <message>
+        <source>No stars</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1 star</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 stars</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Picked</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pick removed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unmarked</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Label removed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 label</source>
+        <comment>a colour label: Red label</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Marks changed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1 picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Marks restored</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The marks could not be written into %1, nor into a sidecar file beside it:
+
+%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>… and %1 more.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>what was done: on how many pictures</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 (%2 in sidecar files: the pictures cannot be written)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>all</source>
+        <comment>all of the pictures</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 on the chosen pictures</source>
+        <comment>a mark: 4 stars on the chosen pictures</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Label</source>
+        <comment>a colour label</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No label</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pick</source>
+        <comment>verb: mark as picked</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reject</source>
+        <comment>verb: mark as rejected</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unmark</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Undo marks</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Give the pictures of the last change the marks they had before</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ThumbMarksOverlay</name>
+    <message>
+        <source>rejected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1 star</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 stars</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>picked</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 label</source>
+        <comment>a colour label: Red label</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ThumbsArea</name>
+    <message>
+        <source>Picture types</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Picture Types to Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Photo albums</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Photo Album to Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide shows</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Slide Show to Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Thumbnails</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Loading Thumbnails</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Photo in ThumbNail to Folder</source>
+        <translation>Schnappschuss in Ordner speichern</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Saved %1. %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Photo in ThumbNail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Saved %1.
+
+%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Find similar pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The pictures of the library that look like the chosen one, nearest first</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Find duplicates...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Groups of copies among the library's pictures, to keep one of each</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Timeline</name>
+    <message>
+        <source>Timeline of the dates taken</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Back to the months or years around this period</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pictures per year taken: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pictures per month taken: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pictures per day taken: %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TimelineChart</name>
+    <message>
+        <source>Pictures by date taken</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No dated pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: %2 pictures</source>
+        <comment>a month or year: how many pictures</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 years from %2 to %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 months from %2 to %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 days from %2 to %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1; chosen %2, %3 pictures; arrow keys choose, Return shows it</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>UndoSteps</name>
     <message>
         <source>The undo step "%1" could not be saved: %2</source>
@@ -1174,6 +4776,453 @@
     <message>
         <source>The undo step "%1" could not be deleted: %2</source>
         <translation>Der Rückgängig-Schritt „%1“ konnte nicht gelöscht werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::duplicates::DuplicatesWindow</name>
+    <message>
+        <source>Byte-identical files only</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Identical: other size or format</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copies: also recompressed, cropped, brightened</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Similar pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 stars</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>rejected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>pick</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 keywords</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>caption</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>camera</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>position</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>no metadata</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Find Duplicates</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Find duplicates</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Identical</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>How alike the pictures must be</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Similar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Find the groups</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Grouping progress</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancel the grouping</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No groups yet.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Previous group</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Next group</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Keep this one</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keep the chosen picture and move the others to the trash</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Looking for copies...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Looking for pictures like %1...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(cannot be shown)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Picture %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keep (suggested)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keep %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>date unknown</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 (differs)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 · %2 bits apart</source>
+        <comment>a file name · how far its picture is from the suggested one</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Group %1 of %2: %3 pictures, byte-identical</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Group %1 of %2: %3 pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No copies found.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nothing was moved: the marks of the copies could not be given to %1 (%2).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 file moved to the trash, %2 freed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 files moved to the trash, %2 freed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Not moved: %2</source>
+        <comment>the summary, then the files not moved</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>orvane::importer::ImportListModel</name>
+    <message>
+        <source>No date</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 (RAW)</source>
+        <comment>a file name: the RAW file of a pair</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1, imported before</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Imported before: %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>orvane::importer::ImportWindow</name>
+    <message>
+        <source>Import from Camera, Phone or Card</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>From:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The camera, phone or folder to import from</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No camera or phone found</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Folder...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import from a folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A memory card, a phone mounted as a disk or any folder with pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New only</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Leave out the pictures imported before (greyed out)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pictures on the device</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Newest first, by day; tick the pictures to import</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>To:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Destination folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The folder the pictures go into</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose the destination folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Folders:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Folder template</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Folders under the destination: {yyyy} {MM} {dd}, {yyyy-MM-dd}, {camera}</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Names:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name template</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File names: {name} as on the camera, {date} {time}, {camera}</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Where the first picture will go</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete from the device after import</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Only pictures whose copy was checked are deleted; you are asked first</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Album "%1"</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Make an album of the import</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>List the imported pictures in an album named after today</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import progress</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bytes copied of all</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Files, bytes and time left</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copy the ticked pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Stop the import; the pictures copied so far stay</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close the import window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>What the device holds and what the last import did</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import from a Folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import into</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Folder %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reading the device...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: %2 files, %3 new</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>no destination folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>e.g. %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import %1</source>
+        <comment>a button: import this many pictures</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete the %1 pictures from %2 once each copy is checked?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Importing...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 of %2 files, %3 of %4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1, about %2 s left</source>
+        <comment>files and bytes copied, then the time left</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <comment>a file that was not imported</comment>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
