@@ -2110,87 +2110,87 @@
     <name>MotionEditor</name>
     <message>
         <source>Ken Burns rectangles</source>
-        <translation type="unfinished" />
+        <translation>Ken-Burns-Rechtecke</translation>
     </message>
     <message>
         <source>%1 % wide at %2 %, %3 %</source>
-        <translation type="unfinished" />
+        <translation>%1 % breit bei %2 %, %3 %</translation>
     </message>
     <message>
         <source>Where the view starts (solid, %1) and ends (dashed, %2) on the picture. Drag a rectangle to move it, its lower right corner to resize it; Space picks the other one, the arrow keys move the picked one, Shift with the arrow keys resizes it. Now picked: %3.</source>
-        <translation type="unfinished" />
+        <translation>Wo die Ansicht auf dem Bild beginnt (durchgezogen, %1) und endet (gestrichelt, %2). Ziehen Sie ein Rechteck, um es zu verschieben, oder seine untere rechte Ecke, um seine Größe zu ändern; die Leertaste wählt das andere, die Pfeiltasten verschieben das gewählte, Umschalt mit den Pfeiltasten ändert seine Größe. Jetzt gewählt: %3.</translation>
     </message>
     <message>
         <source>end</source>
         <comment>the rectangle where the view ends</comment>
-        <translation type="unfinished" />
+        <translation>Ende</translation>
     </message>
     <message>
         <source>start</source>
         <comment>the rectangle where the view starts</comment>
-        <translation type="unfinished" />
+        <translation>Anfang</translation>
     </message>
     <message>
         <source>Select a picture of the show</source>
-        <translation type="unfinished" />
+        <translation>Wählen Sie ein Bild der Diashow</translation>
     </message>
     <message>
         <source>Start</source>
         <comment>the rectangle where the view starts</comment>
-        <translation type="unfinished" />
+        <translation>Anfang</translation>
     </message>
     <message>
         <source>End</source>
         <comment>the rectangle where the view ends</comment>
-        <translation type="unfinished" />
+        <translation>Ende</translation>
     </message>
 </context>
 <context>
     <name>OptionsStore</name>
     <message>
         <source>its fields are not those of the options table</source>
-        <translation type="unfinished" />
+        <translation>ihre Felder entsprechen nicht denen der Optionstabelle</translation>
     </message>
     <message>
         <source>Orvane Options</source>
-        <translation type="unfinished" />
+        <translation>Orvane-Optionen</translation>
     </message>
     <message>
         <source>The options file "%1" cannot be read (%2) and cannot be moved aside. Orvane uses the default options and does not change the file.</source>
-        <translation type="unfinished" />
+        <translation>Die Optionsdatei „%1“ kann nicht gelesen werden (%2) und kann nicht beiseitegelegt werden. Orvane verwendet die Standardoptionen und ändert die Datei nicht.</translation>
     </message>
     <message>
         <source>The options file "%1" cannot be read (%2). It was kept as "%3" and Orvane starts with the default options.</source>
-        <translation type="unfinished" />
+        <translation>Die Optionsdatei „%1“ kann nicht gelesen werden (%2). Sie wurde als „%3“ aufbewahrt, und Orvane startet mit den Standardoptionen.</translation>
     </message>
     <message>
         <source>The options cannot be saved: the file "%1" cannot be read and cannot be moved aside.</source>
-        <translation type="unfinished" />
+        <translation>Die Optionen können nicht gespeichert werden: Die Datei „%1“ kann weder gelesen noch beiseitegelegt werden.</translation>
     </message>
 </context>
 <context>
     <name>OrvaneApplication</name>
     <message>
         <source>An unexpected error occurred.</source>
-        <translation type="unfinished" />
+        <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
     </message>
 </context>
 <context>
     <name>OrvaneStyle</name>
     <message>
         <source>More tools</source>
-        <translation type="unfinished" />
+        <translation>Weitere Werkzeuge</translation>
     </message>
     <message>
         <source>Shows the toolbar's buttons that do not fit in the window</source>
-        <translation type="unfinished" />
+        <translation>Zeigt die Schaltflächen der Symbolleiste, die nicht ins Fenster passen</translation>
     </message>
 </context>
 <context>
     <name>PictureFiles</name>
     <message>
         <source>Warning: the file is damaged; only part of the picture could be read (the rest is grey)</source>
-        <translation type="unfinished" />
+        <translation>Warnung: Die Datei ist beschädigt; nur ein Teil des Bildes konnte gelesen werden (der Rest ist grau)</translation>
     </message>
     <message>
         <source>Cannot open file "%1". The file does not exist.</source>
@@ -2206,68 +2206,71 @@
     </message>
     <message>
         <source>Cannot write "%1": there is no picture to save.</source>
-        <translation type="unfinished" />
+        <translation>„%1“ kann nicht geschrieben werden: Es gibt kein Bild zum Speichern.</translation>
     </message>
     <message>
         <source>Cannot write the picture: no file name was given.</source>
-        <translation type="unfinished" />
+        <translation>Das Bild kann nicht geschrieben werden: Es wurde kein Dateiname angegeben.</translation>
     </message>
     <message>
         <source>Cannot write "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
     <name>Resources</name>
     <message>
         <source>it is not a style sheet Qt can read</source>
-        <translation type="unfinished" />
+        <translation>es ist kein Stylesheet, das Qt lesen kann</translation>
     </message>
     <message>
         <source>The style file "%1" does not exist.</source>
-        <translation type="unfinished" />
+        <translation>Die Stildatei „%1“ existiert nicht.</translation>
     </message>
     <message>
         <source>The style file "%1" was not used: %2. %3</source>
-        <translation type="unfinished" />
+        <translation>Die Stildatei „%1“ wurde nicht verwendet: %2. %3</translation>
     </message>
     <message>
         <source>Orvane shows its built-in %1 style.</source>
-        <translation type="unfinished" />
+        <translation>Orvane verwendet seinen eingebauten Stil %1.</translation>
     </message>
     <message>
         <source>Orvane shows its plain look.</source>
-        <translation type="unfinished" />
+        <translation>Orvane verwendet sein schlichtes Aussehen.</translation>
     </message>
 </context>
 <context>
     <name>SaveWithMetadata</name>
     <message>
         <source>Cannot write "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>Cannot write "%1": there is no picture to save.</source>
-        <translation type="unfinished" />
+        <translation>„%1“ kann nicht geschrieben werden: Es gibt kein Bild zum Speichern.</translation>
     </message>
     <message>
         <source>Cannot write the picture: no file name was given.</source>
-        <translation type="unfinished" />
+        <translation>Das Bild kann nicht geschrieben werden: Es wurde kein Dateiname angegeben.</translation>
     </message>
     <message>
         <source>Turn without loss</source>
-        <translation type="unfinished" />
+        <translation>Verlustfrei drehen</translation>
     </message>
     <message>
         <source>
 
 Yes: trim the edge and turn the picture without any loss.
 No: save it re-encoded, keeping every pixel.</source>
-        <translation type="unfinished" />
+        <translation>
+
+Ja: den Rand beschneiden und das Bild ganz ohne Verlust drehen.
+Nein: neu kodiert speichern und dabei jedes Pixel behalten.</translation>
     </message>
     <message>
         <source>the format cannot be written</source>
-        <translation type="unfinished" />
+        <translation>das Format kann nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -2367,342 +2370,344 @@ No: save it re-encoded, keeping every pixel.</source>
     <name>ShowVideoPanel</name>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Gentle zoom in</source>
-        <translation type="unfinished" />
+        <translation>Sanftes Hineinzoomen</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished" />
+        <translation>Zufällig</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished" />
+        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
         <source>Show length</source>
-        <translation type="unfinished" />
+        <translation>Dauer der Diashow</translation>
     </message>
     <message>
         <source>Fit to Music</source>
-        <translation type="unfinished" />
+        <translation>An Musik anpassen</translation>
     </message>
     <message>
         <source>Give the pictures times that make the show end with its music</source>
-        <translation type="unfinished" />
+        <translation>Den Bildern Anzeigedauern geben, mit denen die Diashow zusammen mit ihrer Musik endet</translation>
     </message>
     <message>
         <source>Export Video...</source>
-        <translation type="unfinished" />
+        <translation>Video exportieren...</translation>
     </message>
     <message>
         <source>Save the slide show as a video file (MP4, WebM or MKV)</source>
-        <translation type="unfinished" />
+        <translation>Diashow als Videodatei speichern (MP4, WebM oder MKV)</translation>
     </message>
     <message>
         <source>Ken Burns Motion</source>
-        <translation type="unfinished" />
+        <translation>Ken-Burns-Bewegung</translation>
     </message>
     <message>
         <source>The selected picture's motion while it is shown</source>
-        <translation type="unfinished" />
+        <translation>Die Bewegung des gewählten Bildes, während es gezeigt wird</translation>
     </message>
     <message>
         <source>Ken Burns motion of the picture</source>
-        <translation type="unfinished" />
+        <translation>Ken-Burns-Bewegung des Bildes</translation>
     </message>
     <message>
         <source>How the view moves over the selected picture while it is shown</source>
-        <translation type="unfinished" />
+        <translation>Wie sich die Ansicht über das gewählte Bild bewegt, während es gezeigt wird</translation>
     </message>
     <message>
         <source>For Every Picture</source>
-        <translation type="unfinished" />
+        <translation>Für alle Bilder</translation>
     </message>
     <message>
         <source>Give every picture of the show this motion (Random: each its own)</source>
-        <translation type="unfinished" />
+        <translation>Allen Bildern der Diashow diese Bewegung geben (Zufällig: jedem eine eigene)</translation>
     </message>
     <message>
         <source>Show length: select a slide show</source>
-        <translation type="unfinished" />
+        <translation>Dauer der Diashow: Diashow wählen</translation>
     </message>
     <message>
         <source>Show length: %1</source>
-        <translation type="unfinished" />
+        <translation>Dauer der Diashow: %1</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures to fit to its music.</source>
-        <translation type="unfinished" />
+        <translation>Die Diashow „%1“ enthält keine Bilder, die an ihre Musik angepasst werden können.</translation>
     </message>
     <message>
         <source>The slide show "%1" has no music that can be read. Add a sound file to it with the Open button first.</source>
-        <translation type="unfinished" />
+        <translation>Die Diashow „%1“ enthält keine lesbare Musik. Fügen Sie ihr zuerst mit der Schaltfläche „Öffnen“ eine Audiodatei hinzu.</translation>
     </message>
     <message>
         <source>The music of "%1" lasts %2, but its %3 pictures need at least %4: 3 seconds each, the shortest time a picture can have, and the %5 seconds of the transitions. %6 No times were changed.</source>
-        <translation type="unfinished" />
+        <translation>Die Musik von „%1“ dauert %2, aber ihre %3 Bilder brauchen mindestens %4: je 3 Sekunden, die kürzeste mögliche Anzeigedauer, und die %5 Sekunden der Übergänge. %6 Es wurden keine Zeiten geändert.</translation>
     </message>
     <message>
         <source>At most %1 pictures fit this music; remove pictures or add music.</source>
-        <translation type="unfinished" />
+        <translation>Höchstens %1 Bilder passen zu dieser Musik; entfernen Sie Bilder oder fügen Sie Musik hinzu.</translation>
     </message>
     <message>
         <source>The music is too short for even one picture; add music.</source>
-        <translation type="unfinished" />
+        <translation>Die Musik ist selbst für ein einziges Bild zu kurz; fügen Sie Musik hinzu.</translation>
     </message>
     <message>
         <source>To end with the music (%1), each of the %2 pictures of "%3" would be shown for %4 seconds, longer than the 30 seconds the time list offers. Give the pictures these times anyway?</source>
-        <translation type="unfinished" />
+        <translation>Um mit der Musik (%1) zu enden, würde jedes der %2 Bilder von „%3“ %4 Sekunden lang gezeigt – länger als die 30 Sekunden, die die Zeitliste anbietet. Den Bildern diese Zeiten trotzdem geben?</translation>
     </message>
     <message>
         <source>The pictures' times could not all be set.</source>
-        <translation type="unfinished" />
+        <translation>Die Anzeigedauern der Bilder konnten nicht alle festgelegt werden.</translation>
     </message>
     <message>
         <source>Export Video</source>
-        <translation type="unfinished" />
+        <translation>Video exportieren</translation>
     </message>
     <message>
         <source>Choose the slide show to export first.</source>
-        <translation type="unfinished" />
+        <translation>Wählen Sie zuerst die zu exportierende Diashow.</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures to export.</source>
-        <translation type="unfinished" />
+        <translation>Die Diashow „%1“ enthält keine Bilder zum Exportieren.</translation>
     </message>
     <message>
         <source>None of the pictures of the slide show "%1" can be read (they are missing or damaged), so it has no pictures to show. Add pictures that can be opened, then export it.</source>
-        <translation type="unfinished" />
+        <translation>Keines der Bilder der Diashow „%1“ kann gelesen werden (sie fehlen oder sind beschädigt), daher hat sie keine Bilder zum Zeigen. Fügen Sie Bilder hinzu, die sich öffnen lassen, und exportieren Sie sie dann.</translation>
     </message>
     <message>
         <source>The motion could not be given to every picture.</source>
-        <translation type="unfinished" />
+        <translation>Die Bewegung konnte nicht allen Bildern gegeben werden.</translation>
     </message>
 </context>
 <context>
     <name>SlideShowArea</name>
     <message>
         <source>Add the pictures of this photo album to the new slide show:</source>
-        <translation type="unfinished" />
+        <translation>Die Bilder dieses Fotoalbums zur neuen Diashow hinzufügen:</translation>
     </message>
     <message>
         <source>Add the pictures of this photo album to "%1":</source>
-        <translation type="unfinished" />
+        <translation>Die Bilder dieses Fotoalbums zu „%1“ hinzufügen:</translation>
     </message>
     <message>
         <source>Use Album</source>
-        <translation type="unfinished" />
+        <translation>Album verwenden</translation>
     </message>
     <message>
         <source>The album "%1" has no picture to add%2</source>
-        <translation type="unfinished" />
+        <translation>Das Album „%1“ enthält kein Bild zum Hinzufügen%2</translation>
     </message>
     <message>
         <source>1 picture of the album "%1" added to the slide show "%2"%3</source>
-        <translation type="unfinished" />
+        <translation>1 Bild des Albums „%1“ zur Diashow „%2“ hinzugefügt%3</translation>
     </message>
     <message numerus="yes">
         <source>%n pictures of the album "%1" added to the slide show "%2"%3</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n Bild des Albums „%1“ zur Diashow „%2“ hinzugefügt%3</numerusform>
+            <numerusform>%n Bilder des Albums „%1“ zur Diashow „%2“ hinzugefügt%3</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 Seconds</source>
-        <translation type="unfinished" />
+        <translation>%1 Sekunden</translation>
     </message>
     <message>
         <source>Slide shows</source>
-        <translation type="unfinished" />
+        <translation>Diashows</translation>
     </message>
     <message>
         <source>Slide shows with their pictures and music; double click a picture to edit it</source>
-        <translation type="unfinished" />
+        <translation>Diashows mit ihren Bildern und ihrer Musik; doppelklicken Sie auf ein Bild, um es zu bearbeiten</translation>
     </message>
     <message>
         <source>New Slide Show</source>
         <comment>command: make a new slide show</comment>
-        <translation type="unfinished" />
+        <translation>Neue Diashow</translation>
     </message>
     <message>
         <source>Delete File from Show</source>
-        <translation type="unfinished" />
+        <translation>Datei aus Diashow entfernen</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished" />
+        <translation>Alle löschen</translation>
     </message>
     <message>
         <source>Sort by Name</source>
-        <translation type="unfinished" />
+        <translation>Nach Name sortieren</translation>
     </message>
     <message>
         <source>Sort by Location</source>
-        <translation type="unfinished" />
+        <translation>Nach Speicherort sortieren</translation>
     </message>
     <message>
         <source>Sort by Date Added</source>
-        <translation type="unfinished" />
+        <translation>Nach Hinzufügedatum sortieren</translation>
     </message>
     <message>
         <source>Sort by File Type</source>
-        <translation type="unfinished" />
+        <translation>Nach Dateityp sortieren</translation>
     </message>
     <message>
         <source>Save current Slide Show Information</source>
-        <translation type="unfinished" />
+        <translation>Angaben der aktuellen Diashow speichern</translation>
     </message>
     <message>
         <source>Old Show</source>
-        <translation type="unfinished" />
+        <translation>Vorhandene Diashow</translation>
     </message>
     <message>
         <source>New Slide Show</source>
         <comment>the name a new slide show gets unless the user types another</comment>
-        <translation type="unfinished" />
+        <translation>Neue Diashow</translation>
     </message>
     <message>
         <source>New Slide Show Description</source>
-        <translation type="unfinished" />
+        <translation>Beschreibung der neuen Diashow</translation>
     </message>
     <message>
         <source>New Show</source>
-        <translation type="unfinished" />
+        <translation>Neue Diashow</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished" />
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Open Picture</source>
-        <translation type="unfinished" />
+        <translation>Bild öffnen</translation>
     </message>
     <message>
         <source>All Picture Files</source>
-        <translation type="unfinished" />
+        <translation>Alle Bilddateien</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished" />
+        <translation>ist ein Ordner</translation>
     </message>
     <message>
         <source>the file does not exist</source>
-        <translation type="unfinished" />
+        <translation>Datei existiert nicht</translation>
     </message>
     <message>
         <source>a slide show shows pictures (such as JPG, PNG, GIF, TIF or BMP) and plays music (WAV, MP3, WMA, MID or RMI); this file is neither</source>
-        <translation type="unfinished" />
+        <translation>eine Diashow zeigt Bilder (z. B. JPG, PNG, GIF, TIF oder BMP) und spielt Musik ab (WAV, MP3, WMA, MID oder RMI); diese Datei ist nichts davon</translation>
     </message>
     <message>
         <source>it cannot be read as a picture (%1)</source>
-        <translation type="unfinished" />
+        <translation>kann nicht als Bild gelesen werden (%1)</translation>
     </message>
     <message>
         <source>Add to Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Zur Diashow hinzufügen</translation>
     </message>
     <message>
         <source>Enter a name for the new slide show under "Create New Slide Show:" before adding pictures or music to it.</source>
-        <translation type="unfinished" />
+        <translation>Geben Sie unter „Neue Diashow anlegen:“ einen Namen für die neue Diashow ein, bevor Sie Bilder oder Musik hinzufügen.</translation>
     </message>
     <message>
         <source>Choose a slide show under "Select Slide Show:" or click "New Show" to make one, then add pictures or music to it.</source>
-        <translation type="unfinished" />
+        <translation>Wählen Sie eine Diashow unter „Diashow wählen:“ oder klicken Sie auf „Neue Diashow“, um eine anzulegen, und fügen Sie dann Bilder oder Musik hinzu.</translation>
     </message>
     <message>
         <source>This file was not added to the slide show "%1":
 %2</source>
-        <translation type="unfinished" />
+        <translation>Diese Datei wurde nicht zur Diashow „%1“ hinzugefügt:
+%2</translation>
     </message>
     <message>
         <source>These files were not added to the slide show "%1":
 %2</source>
-        <translation type="unfinished" />
+        <translation>Diese Dateien wurden nicht zur Diashow „%1“ hinzugefügt:
+%2</translation>
     </message>
     <message>
         <source>You must Enter a Slide Show Name and Description before saving.</source>
-        <translation type="unfinished" />
+        <translation>Geben Sie vor dem Speichern einen Namen und eine Beschreibung für die Diashow ein.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Do you want to Delete this Slide Show - %1 ?</source>
-        <translation type="unfinished" />
+        <translation>Möchten Sie die Diashow „%1“ löschen?</translation>
     </message>
     <message>
         <source>Do you want to Delete this Photo or Music - %1 from Slide Show %2 ?</source>
-        <translation type="unfinished" />
+        <translation>Möchten Sie das Foto bzw. die Musik „%1“ aus der Diashow „%2“ löschen?</translation>
     </message>
     <message>
         <source>Do You Want to Delete - %1 from Slide Show - %2?</source>
-        <translation type="unfinished" />
+        <translation>Möchten Sie „%1“ aus der Diashow „%2“ löschen?</translation>
     </message>
     <message>
         <source>Do You Want to Delete All Pictures from Slide Show - %1? If Creating a New Slide Show, Save with New Name before Deleting.</source>
-        <translation type="unfinished" />
+        <translation>Möchten Sie alle Bilder aus der Diashow „%1“ löschen? Wenn Sie eine neue Diashow anlegen, speichern Sie sie vor dem Löschen unter einem neuen Namen.</translation>
     </message>
     <message>
         <source>Run Show</source>
-        <translation type="unfinished" />
+        <translation>Diashow starten</translation>
     </message>
     <message>
         <source>Choose the slide show to run: select it under "Select Slide Show:" or click it in the list of slide shows, then click "Run Show".</source>
-        <translation type="unfinished" />
+        <translation>Wählen Sie die Diashow, die abgespielt werden soll, unter „Diashow wählen:“ oder in der Liste der Diashows und klicken Sie dann auf „Diashow starten“.</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures yet. Add pictures to it with the Open button, then click "Run Show".</source>
-        <translation type="unfinished" />
+        <translation>Die Diashow „%1“ enthält noch keine Bilder. Fügen Sie mit der Schaltfläche „Öffnen“ Bilder hinzu und klicken Sie dann auf „Diashow starten“.</translation>
     </message>
     <message>
         <source>All</source>
         <comment>button: show all slide shows</comment>
-        <translation type="unfinished" />
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Slide show settings</source>
-        <translation type="unfinished" />
+        <translation>Diashow-Einstellungen</translation>
     </message>
     <message>
         <source>Select Slide Show:</source>
-        <translation type="unfinished" />
+        <translation>Diashow wählen:</translation>
     </message>
     <message>
         <source>Select Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Diashow wählen</translation>
     </message>
     <message>
         <source>Select Slide Show or Enter Name for New Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Diashow wählen oder Namen für neue Diashow eingeben</translation>
     </message>
     <message>
         <source>Create New Slide Show:</source>
-        <translation type="unfinished" />
+        <translation>Neue Diashow anlegen:</translation>
     </message>
     <message>
         <source>Create New Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Neue Diashow anlegen</translation>
     </message>
     <message>
         <source>Enter Name for New Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Namen für neue Diashow eingeben</translation>
     </message>
     <message>
         <source>Slide Show Description:</source>
-        <translation type="unfinished" />
+        <translation>Beschreibung der Diashow:</translation>
     </message>
     <message>
         <source>Slide Show Description</source>
-        <translation type="unfinished" />
+        <translation>Beschreibung der Diashow</translation>
     </message>
     <message>
         <source>Enter Slide Show Description</source>
-        <translation type="unfinished" />
+        <translation>Beschreibung der Diashow eingeben</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2710,147 +2715,147 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Save New Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Neue Diashow speichern</translation>
     </message>
     <message>
         <source>Play the Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Diashow abspielen</translation>
     </message>
     <message>
         <source>Show All Slide Shows, Stop the Music</source>
-        <translation type="unfinished" />
+        <translation>Alle Diashows zeigen, Musik anhalten</translation>
     </message>
     <message>
         <source>Use Album...</source>
-        <translation type="unfinished" />
+        <translation>Album verwenden...</translation>
     </message>
     <message>
         <source>Add the pictures of a photo album to this slide show</source>
-        <translation type="unfinished" />
+        <translation>Die Bilder eines Fotoalbums zu dieser Diashow hinzufügen</translation>
     </message>
     <message>
         <source>Select Seconds to Show Picture:</source>
-        <translation type="unfinished" />
+        <translation>Anzeigedauer in Sekunden:</translation>
     </message>
     <message>
         <source>Seconds to Show Picture</source>
-        <translation type="unfinished" />
+        <translation>Anzeigedauer in Sekunden</translation>
     </message>
     <message>
         <source>Select Time to Show Photo</source>
-        <translation type="unfinished" />
+        <translation>Anzeigedauer des Fotos wählen</translation>
     </message>
     <message>
         <source>Select Transition:</source>
-        <translation type="unfinished" />
+        <translation>Übergang wählen:</translation>
     </message>
     <message>
         <source>Transition</source>
-        <translation type="unfinished" />
+        <translation>Übergang</translation>
     </message>
     <message>
         <source>Select Transition Effect between Photos</source>
-        <translation type="unfinished" />
+        <translation>Übergangseffekt zwischen den Fotos wählen</translation>
     </message>
     <message>
         <source>Select Size of Slide Show Window</source>
-        <translation type="unfinished" />
+        <translation>Größe des Diashow-Fensters</translation>
     </message>
     <message>
         <source>25 Percent of Screen</source>
-        <translation type="unfinished" />
+        <translation>25 % des Bildschirms</translation>
     </message>
     <message>
         <source>50 Percent of Screen</source>
-        <translation type="unfinished" />
+        <translation>50 % des Bildschirms</translation>
     </message>
     <message>
         <source>75 Percent of Screen</source>
-        <translation type="unfinished" />
+        <translation>75 % des Bildschirms</translation>
     </message>
     <message>
         <source>100 Percent of Screen</source>
-        <translation type="unfinished" />
+        <translation>100 % des Bildschirms</translation>
     </message>
     <message>
         <source>2 or 3D</source>
-        <translation type="unfinished" />
+        <translation>2D oder 3D</translation>
     </message>
     <message>
         <source>Select object to display Photo</source>
-        <translation type="unfinished" />
+        <translation>Körper für die Anzeige des Fotos wählen</translation>
     </message>
     <message>
         <source>2D</source>
-        <translation type="unfinished" />
+        <translation>2D</translation>
     </message>
     <message>
         <source>Cube</source>
-        <translation type="unfinished" />
+        <translation>Würfel</translation>
     </message>
     <message>
         <source>Sphere</source>
-        <translation type="unfinished" />
+        <translation>Kugel</translation>
     </message>
     <message>
         <source>Cone</source>
-        <translation type="unfinished" />
+        <translation>Kegel</translation>
     </message>
     <message>
         <source>Cylinder</source>
-        <translation type="unfinished" />
+        <translation>Zylinder</translation>
     </message>
     <message>
         <source>Set Background Color</source>
-        <translation type="unfinished" />
+        <translation>Hintergrundfarbe festlegen</translation>
     </message>
     <message>
         <source>Set Background or Frame Color</source>
-        <translation type="unfinished" />
+        <translation>Hintergrund- oder Rahmenfarbe festlegen</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Hintergrund</translation>
     </message>
     <message>
         <source>Inner Frame</source>
-        <translation type="unfinished" />
+        <translation>Innenrahmen</translation>
     </message>
     <message>
         <source>Outer Frame</source>
-        <translation type="unfinished" />
+        <translation>Außenrahmen</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished" />
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Select BackGround, Inner or Outer Frame, set Color and Size.</source>
-        <translation type="unfinished" />
+        <translation>Hintergrund, Innen- oder Außenrahmen wählen, dann Farbe und Breite festlegen.</translation>
     </message>
     <message>
         <source>Inner frame size</source>
-        <translation type="unfinished" />
+        <translation>Breite des Innenrahmens</translation>
     </message>
     <message>
         <source>Select Frame Size</source>
-        <translation type="unfinished" />
+        <translation>Rahmenbreite wählen</translation>
     </message>
     <message>
         <source>Outer frame size</source>
-        <translation type="unfinished" />
+        <translation>Breite des Außenrahmens</translation>
     </message>
     <message>
         <source>Stretch Photo</source>
-        <translation type="unfinished" />
+        <translation>Foto strecken</translation>
     </message>
     <message>
         <source>Stretch the pictures to the window</source>
-        <translation type="unfinished" />
+        <translation>Bilder auf Fenstergröße strecken</translation>
     </message>
     <message>
         <source>Preview of the selected picture</source>
-        <translation type="unfinished" />
+        <translation>Vorschau des gewählten Bildes</translation>
     </message>
 </context>
 <context>
@@ -3078,66 +3083,66 @@ No: save it re-encoded, keeping every pixel.</source>
     <name>THelpWin1</name>
     <message>
         <source>Orvane Help</source>
-        <translation type="unfinished" />
+        <translation>Orvane-Hilfe</translation>
     </message>
     <message>
         <source>Help tools</source>
-        <translation type="unfinished" />
+        <translation>Hilfewerkzeuge</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished" />
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Previous Help Text</source>
-        <translation type="unfinished" />
+        <translation>Vorheriger Hilfetext</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Next Help Text</source>
-        <translation type="unfinished" />
+        <translation>Nächster Hilfetext</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished" />
+        <translation>Inhalt</translation>
     </message>
     <message>
         <source>Help Table of Contents</source>
-        <translation type="unfinished" />
+        <translation>Inhaltsverzeichnis der Hilfe</translation>
     </message>
     <message>
         <source>Help text</source>
-        <translation type="unfinished" />
+        <translation>Hilfetext</translation>
     </message>
     <message>
         <source>Double Click to Enlarge Text</source>
-        <translation type="unfinished" />
+        <translation>Doppelklicken, um den Text zu vergrößern</translation>
     </message>
     <message>
         <source>Help contents</source>
-        <translation type="unfinished" />
+        <translation>Hilfeinhalt</translation>
     </message>
     <message>
         <source>Select a Help Topic</source>
-        <translation type="unfinished" />
+        <translation>Hilfethema wählen</translation>
     </message>
     <message>
         <source>Help: %1</source>
-        <translation type="unfinished" />
+        <translation>Hilfe: %1</translation>
     </message>
     <message>
         <source>Contents Off</source>
-        <translation type="unfinished" />
+        <translation>Inhalt aus</translation>
     </message>
 </context>
 <context>
     <name>TMessageWin1</name>
     <message>
         <source>Message Window</source>
-        <translation type="unfinished" />
+        <translation>Meldung</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3152,7 +3157,7 @@ No: save it re-encoded, keeping every pixel.</source>
     <name>TOrvane1</name>
     <message>
         <source>ThumbNails</source>
-        <translation type="unfinished" />
+        <translation>Miniaturen</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -3160,47 +3165,47 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Organize</source>
-        <translation type="unfinished" />
+        <translation>Organisieren</translation>
     </message>
     <message>
         <source>Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Diashow</translation>
     </message>
     <message>
         <source>Batch</source>
-        <translation type="unfinished" />
+        <translation>Stapel</translation>
     </message>
     <message>
         <source>MultiMedia</source>
-        <translation type="unfinished" />
+        <translation>Multimedia</translation>
     </message>
     <message>
         <source>Cloud / EMail</source>
-        <translation type="unfinished" />
+        <translation>Cloud / E-Mail</translation>
     </message>
     <message>
         <source>Orvane 8 for Windows</source>
-        <translation type="unfinished" />
+        <translation>Orvane 8 für Windows</translation>
     </message>
     <message>
         <source>Orvane 8 for Linux</source>
-        <translation type="unfinished" />
+        <translation>Orvane 8 für Linux</translation>
     </message>
     <message>
         <source>Status: the current folder, picture, album or slide show</source>
-        <translation type="unfinished" />
+        <translation>Status: aktueller Ordner, aktuelles Bild, Album oder aktuelle Diashow</translation>
     </message>
     <message>
         <source>The settings file "%1" was not read: %2. Orvane uses the default settings.</source>
-        <translation type="unfinished" />
+        <translation>Die Einstellungsdatei „%1“ wurde nicht gelesen: %2. Orvane verwendet die Standardeinstellungen.</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished" />
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>The options could not be saved: %1</source>
-        <translation type="unfinished" />
+        <translation>Die Optionen konnten nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>Favorite</source>
@@ -3209,15 +3214,15 @@ No: save it re-encoded, keeping every pixel.</source>
     <message>
         <source>%1 - %2</source>
         <comment>window title: program - place</comment>
-        <translation type="unfinished" />
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>Open Pictures To View or Add To Favorites or Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Bilder zum Ansehen oder zum Hinzufügen zu Favoriten oder Diashow öffnen</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished" />
+        <translation>Symbolleiste</translation>
     </message>
     <message>
         <source>Open</source>
@@ -3225,35 +3230,35 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Open Photo or Multimedia File for Tab Function</source>
-        <translation type="unfinished" />
+        <translation>Foto oder Multimediadatei für die aktuelle Registerkarte öffnen</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished" />
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>View Previous Photo</source>
-        <translation type="unfinished" />
+        <translation>Vorheriges Foto anzeigen</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>View Next Photo</source>
-        <translation type="unfinished" />
+        <translation>Nächstes Foto anzeigen</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished" />
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Undo Last Edit</source>
-        <translation type="unfinished" />
+        <translation>Letzte Änderung rückgängig machen</translation>
     </message>
     <message>
         <source>Save current Photo to Favorites</source>
-        <translation type="unfinished" />
+        <translation>Aktuelles Foto zu den Favoriten hinzufügen</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3265,7 +3270,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished" />
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Print Photo</source>
@@ -3273,15 +3278,15 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Set Orvane Options</source>
-        <translation type="unfinished" />
+        <translation>Orvane-Optionen festlegen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Delete Photo, Photo in Organizer or Photo in Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Foto, Foto im Album oder Foto in der Diashow löschen</translation>
     </message>
     <message>
         <source>Send</source>
@@ -3289,63 +3294,63 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Send Photo to another User on the LAN</source>
-        <translation type="unfinished" />
+        <translation>Foto an einen anderen Benutzer im lokalen Netzwerk senden</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished" />
+        <translation>Gruppen</translation>
     </message>
     <message>
         <source>Create Groups for Photo Organizer or Favorites</source>
-        <translation type="unfinished" />
+        <translation>Gruppen für Fotoalben oder Favoriten anlegen</translation>
     </message>
     <message>
         <source>EMail</source>
-        <translation type="unfinished" />
+        <translation>E-Mail</translation>
     </message>
     <message>
         <source>EMail Photo</source>
-        <translation type="unfinished" />
+        <translation>Foto per E-Mail senden</translation>
     </message>
     <message>
         <source>Internet</source>
-        <translation type="unfinished" />
+        <translation>Internet</translation>
     </message>
     <message>
         <source>Load Photo on the Internet</source>
-        <translation type="unfinished" />
+        <translation>Foto aus dem Internet laden</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished" />
+        <translation>Kamera</translation>
     </message>
     <message>
         <source>Take Photo on Device Camera</source>
-        <translation type="unfinished" />
+        <translation>Foto mit der Kamera des Geräts aufnehmen</translation>
     </message>
     <message>
         <source>Google</source>
-        <translation type="unfinished" />
+        <translation>Google</translation>
     </message>
     <message>
         <source>Upload Album to Google Photos</source>
-        <translation type="unfinished" />
+        <translation>Album zu Google Photos hochladen</translation>
     </message>
     <message>
         <source>Facebook</source>
-        <translation type="unfinished" />
+        <translation>Facebook</translation>
     </message>
     <message>
         <source>Upload Photo to Facebook</source>
-        <translation type="unfinished" />
+        <translation>Foto zu Facebook hochladen</translation>
     </message>
     <message>
         <source>Flickr</source>
-        <translation type="unfinished" />
+        <translation>Flickr</translation>
     </message>
     <message>
         <source>Upload Photo to Flickr</source>
-        <translation type="unfinished" />
+        <translation>Foto zu Flickr hochladen</translation>
     </message>
     <message>
         <source>Help</source>
@@ -3353,39 +3358,39 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Help with Orvane</source>
-        <translation type="unfinished" />
+        <translation>Hilfe zu Orvane</translation>
     </message>
     <message>
         <source>Import from Camera, Phone or Card...</source>
-        <translation type="unfinished" />
+        <translation>Von Kamera, Handy oder Karte importieren...</translation>
     </message>
     <message>
         <source>Import Photos from a Camera, Phone or Memory Card</source>
-        <translation type="unfinished" />
+        <translation>Fotos von Kamera, Handy oder Speicherkarte importieren</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished" />
+        <translation>Menü</translation>
     </message>
     <message>
         <source>The menu of the tab in use</source>
-        <translation type="unfinished" />
+        <translation>Das Menü der aktuellen Registerkarte</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished" />
+        <translation>Datum und Uhrzeit</translation>
     </message>
     <message>
         <source>Opening picture</source>
-        <translation type="unfinished" />
+        <translation>Bild wird geöffnet</translation>
     </message>
     <message>
         <source>Reading the picture</source>
-        <translation type="unfinished" />
+        <translation>Bild wird gelesen</translation>
     </message>
     <message>
         <source>Tabs</source>
-        <translation type="unfinished" />
+        <translation>Registerkarten</translation>
     </message>
 </context>
 <context>
@@ -3645,7 +3650,7 @@ No: save it re-encoded, keeping every pixel.</source>
     <name>TQuikStart1</name>
     <message>
         <source>Getting Started</source>
-        <translation type="unfinished" />
+        <translation>Erste Schritte</translation>
     </message>
     <message>
         <source>Back</source>
@@ -3653,97 +3658,97 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Do Not Dipslay Start Up Tips Next Start Up.</source>
-        <translation type="unfinished" />
+        <translation>Starttipps beim nächsten Start nicht anzeigen.</translation>
     </message>
 </context>
 <context>
     <name>TSLSRun2</name>
     <message>
         <source>Slide Show 3D</source>
-        <translation type="unfinished" />
+        <translation>3D-Diashow</translation>
     </message>
     <message>
         <source>Slide Show 3D %1</source>
-        <translation type="unfinished" />
+        <translation>3D-Diashow %1</translation>
     </message>
     <message>
         <source>sphere</source>
         <comment>the turning object</comment>
-        <translation type="unfinished" />
+        <translation>Kugel</translation>
     </message>
     <message>
         <source>cone</source>
         <comment>the turning object</comment>
-        <translation type="unfinished" />
+        <translation>Kegel</translation>
     </message>
     <message>
         <source>cylinder</source>
         <comment>the turning object</comment>
-        <translation type="unfinished" />
+        <translation>Zylinder</translation>
     </message>
     <message>
         <source>cube</source>
         <comment>the turning object</comment>
-        <translation type="unfinished" />
+        <translation>Würfel</translation>
     </message>
     <message>
         <source>Plays the slide show on a turning %1. Escape ends it at any time; once the last picture has been shown, any key ends it.</source>
-        <translation type="unfinished" />
+        <translation>Spielt die Diashow auf einem sich drehenden 3D-Körper ab (%1). Esc beendet sie jederzeit; nach dem letzten Bild beendet sie jede Taste.</translation>
     </message>
     <message>
         <source>Slide Show 3D picture</source>
-        <translation type="unfinished" />
+        <translation>Bild der 3D-Diashow</translation>
     </message>
     <message>
         <source>The show's picture on a turning %1</source>
-        <translation type="unfinished" />
+        <translation>Das Bild der Diashow auf einem sich drehenden 3D-Körper (%1)</translation>
     </message>
     <message>
         <source>Transition progress</source>
-        <translation type="unfinished" />
+        <translation>Fortschritt des Übergangs</translation>
     </message>
 </context>
 <context>
     <name>TSSRun1</name>
     <message>
         <source>Slide Show - %1</source>
-        <translation type="unfinished" />
+        <translation>Diashow – %1</translation>
     </message>
     <message>
         <source>Slide Show %1</source>
-        <translation type="unfinished" />
+        <translation>Diashow %1</translation>
     </message>
     <message>
         <source>Plays the slide show. Escape ends it at any time; once the last picture has been shown, any key or a click ends it.</source>
-        <translation type="unfinished" />
+        <translation>Spielt die Diashow ab. Esc beendet sie jederzeit; nach dem letzten Bild beendet sie jede Taste oder ein Klick.</translation>
     </message>
     <message>
         <source>Slide Show picture</source>
-        <translation type="unfinished" />
+        <translation>Diashow-Bild</translation>
     </message>
     <message>
         <source>The picture being shown; double-click to switch between its own size and stretched over the window</source>
-        <translation type="unfinished" />
+        <translation>Das gezeigte Bild; ein Doppelklick wechselt zwischen Originalgröße und auf das Fenster gestreckt</translation>
     </message>
     <message>
         <source>Transition progress</source>
-        <translation type="unfinished" />
+        <translation>Fortschritt des Übergangs</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished" />
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>End the Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Diashow beenden</translation>
     </message>
 </context>
 <context>
@@ -3766,387 +3771,391 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Orvane Options</source>
-        <translation type="unfinished" />
+        <translation>Orvane-Optionen</translation>
     </message>
     <message>
         <source>Option pages</source>
-        <translation type="unfinished" />
+        <translation>Optionsseiten</translation>
     </message>
     <message>
         <source>The settings file "%1" cannot be read (%2). Orvane uses the default settings and leaves the file as it is until you confirm the options.</source>
-        <translation type="unfinished" />
+        <translation>Die Einstellungsdatei „%1“ kann nicht gelesen werden (%2). Orvane verwendet die Standardeinstellungen und lässt die Datei unverändert, bis Sie die Optionen bestätigen.</translation>
     </message>
     <message>
         <source>The settings cannot be saved: %1</source>
-        <translation type="unfinished" />
+        <translation>Die Einstellungen können nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>Select ThumbNail Startup Folder</source>
-        <translation type="unfinished" />
+        <translation>Miniaturen-Ordner für den Start wählen</translation>
     </message>
     <message>
         <source>Select Folder for Mobile Photo Transfers</source>
-        <translation type="unfinished" />
+        <translation>Ordner für Fotoübertragungen vom Handy wählen</translation>
     </message>
     <message>
         <source>Save Favorites.cds to Public Folder for Photo Album Transfer</source>
-        <translation type="unfinished" />
+        <translation>Favorites.cds zur Übertragung der Fotoalben in einem freigegebenen Ordner speichern</translation>
     </message>
     <message>
         <source>There are no Photo Albums to copy yet: "%1" does not exist.</source>
-        <translation type="unfinished" />
+        <translation>Es gibt noch keine Fotoalben zum Kopieren: „%1“ existiert nicht.</translation>
     </message>
     <message>
         <source>The Photo Albums cannot be copied: %1</source>
-        <translation type="unfinished" />
+        <translation>Die Fotoalben können nicht kopiert werden: %1</translation>
     </message>
     <message>
         <source>Other Computers cannot be looked for: transfers between Computers are not available in this Copy of Orvane.</source>
-        <translation type="unfinished" />
+        <translation>Andere Computer können nicht gesucht werden: Übertragungen zwischen Computern sind in dieser Orvane-Installation nicht verfügbar.</translation>
     </message>
     <message>
         <source>Other Computers on your Local Network will see your User Name and can offer you Photos and Files. Find Computers on the Local Network?</source>
-        <translation type="unfinished" />
+        <translation>Andere Computer in Ihrem lokalen Netzwerk sehen Ihren Benutzernamen und können Ihnen Fotos und Dateien anbieten. Computer im lokalen Netzwerk suchen?</translation>
     </message>
     <message>
         <source>The Folder "%1" for received Files does not exist and cannot be created. Please, choose another Folder.</source>
-        <translation type="unfinished" />
+        <translation>Der Ordner „%1“ für empfangene Dateien existiert nicht und kann nicht angelegt werden. Bitte wählen Sie einen anderen Ordner.</translation>
     </message>
     <message>
         <source>File: %1 AlreadyExists. Do you want to Replace the File ?</source>
-        <translation type="unfinished" />
+        <translation>Die Datei %1 existiert bereits. Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Select the Folder for the Backup Copies</source>
-        <translation type="unfinished" />
+        <translation>Ordner für die Sicherungskopien wählen</translation>
     </message>
     <message>
         <source>Copying Files</source>
-        <translation type="unfinished" />
+        <translation>Dateien werden kopiert</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished" />
+        <translation>Sicherung</translation>
     </message>
     <message>
         <source> Files not Copied.</source>
-        <translation type="unfinished" />
+        <translation> Dateien nicht kopiert.</translation>
     </message>
     <message>
         <source>The Backup stopped: %1</source>
-        <translation type="unfinished" />
+        <translation>Die Sicherung wurde abgebrochen: %1</translation>
     </message>
     <message>
         <source> Files Copied.</source>
-        <translation type="unfinished" />
+        <translation> Dateien kopiert.</translation>
     </message>
     <message>
         <source>These Tables cannot be read and were not copied:
 %1</source>
-        <translation type="unfinished" />
+        <translation>Diese Tabellen können nicht gelesen werden und wurden nicht kopiert:
+%1</translation>
     </message>
     <message>
         <source>Select a Backup Copy in the Folder to Restore from</source>
-        <translation type="unfinished" />
+        <translation>Sicherungskopie im Ordner wählen, aus der wiederhergestellt wird</translation>
     </message>
     <message>
         <source>CDS Files</source>
-        <translation type="unfinished" />
+        <translation>CDS-Dateien</translation>
     </message>
     <message>
         <source> Nothing Restored.</source>
-        <translation type="unfinished" />
+        <translation> Nichts wiederhergestellt.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished" />
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Nothing was restored, your Tables are unchanged. These Backup Copies cannot be read:
 %1</source>
-        <translation type="unfinished" />
+        <translation>Es wurde nichts wiederhergestellt, Ihre Tabellen sind unverändert. Diese Sicherungskopien können nicht gelesen werden:
+%1</translation>
     </message>
     <message>
         <source>These Backup Copies were not restored:
 %1
 Open the window that makes the Table once (EMail Setup for EMailCfg.cds), then Restore again to bring them back.</source>
-        <translation type="unfinished" />
+        <translation>Diese Sicherungskopien wurden nicht wiederhergestellt:
+%1
+Öffnen Sie einmal das Fenster, das die Tabelle anlegt (E-Mail-Einrichtung für EMailCfg.cds), und stellen Sie dann erneut wieder her.</translation>
     </message>
     <message>
         <source> No Backup Copies found in %1.</source>
-        <translation type="unfinished" />
+        <translation> Keine Sicherungskopien in %1 gefunden.</translation>
     </message>
     <message>
         <source> Some Files Restored.</source>
-        <translation type="unfinished" />
+        <translation> Einige Dateien wiederhergestellt.</translation>
     </message>
     <message>
         <source>The Restore stopped: %1</source>
-        <translation type="unfinished" />
+        <translation>Die Wiederherstellung wurde abgebrochen: %1</translation>
     </message>
     <message>
         <source> Files Restored.</source>
-        <translation type="unfinished" />
+        <translation> Dateien wiederhergestellt.</translation>
     </message>
     <message>
         <source>Choose %1</source>
-        <translation type="unfinished" />
+        <translation>%1 wählen</translation>
     </message>
     <message>
         <source>Choose %1 in a Dialog Box</source>
-        <translation type="unfinished" />
+        <translation>%1 in einem Dialogfeld wählen</translation>
     </message>
     <message>
         <source>Styles</source>
-        <translation type="unfinished" />
+        <translation>Stile</translation>
     </message>
     <message>
         <source>Select Style for Window</source>
-        <translation type="unfinished" />
+        <translation>Stil für das Fenster wählen</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished" />
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Startup ThumbNail Folder:</source>
-        <translation type="unfinished" />
+        <translation>Miniaturen-Ordner beim Start:</translation>
     </message>
     <message>
         <source>Folder shown as ThumbNails at Start Up: Double Click to Locate</source>
-        <translation type="unfinished" />
+        <translation>Ordner, der beim Start als Miniaturen gezeigt wird: zum Suchen doppelklicken</translation>
     </message>
     <message>
         <source>ThumbNail Folder</source>
-        <translation type="unfinished" />
+        <translation>Miniaturen-Ordner</translation>
     </message>
     <message>
         <source>Startup Slide Show:</source>
-        <translation type="unfinished" />
+        <translation>Diashow beim Start:</translation>
     </message>
     <message>
         <source>Slide Show selected at Start Up</source>
-        <translation type="unfinished" />
+        <translation>Beim Start gewählte Diashow</translation>
     </message>
     <message>
         <source>Startup Photo Album:</source>
-        <translation type="unfinished" />
+        <translation>Fotoalbum beim Start:</translation>
     </message>
     <message>
         <source>Photo Album selected at Start Up</source>
-        <translation type="unfinished" />
+        <translation>Beim Start gewähltes Fotoalbum</translation>
     </message>
     <message>
         <source>Save Phone Photos To Folder:</source>
-        <translation type="unfinished" />
+        <translation>Empfangene Fotos speichern in:</translation>
     </message>
     <message>
         <source>Folder for Photos and Files received from other Computers: Double Click to Locate</source>
-        <translation type="unfinished" />
+        <translation>Ordner für Fotos und Dateien von anderen Computern: zum Suchen doppelklicken</translation>
     </message>
     <message>
         <source>Folder for Received Files</source>
-        <translation type="unfinished" />
+        <translation>Ordner für empfangene Dateien</translation>
     </message>
     <message>
         <source>Automatically Save Transfered Files to above Location</source>
-        <translation type="unfinished" />
+        <translation>Übertragene Dateien automatisch im obigen Ordner speichern</translation>
     </message>
     <message>
         <source>Other Computers</source>
-        <translation type="unfinished" />
+        <translation>Andere Computer</translation>
     </message>
     <message>
         <source>Other Computers running Orvane found on the Network</source>
-        <translation type="unfinished" />
+        <translation>Andere Computer im Netzwerk, auf denen Orvane läuft</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished" />
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>Look again for other Computers running Orvane</source>
-        <translation type="unfinished" />
+        <translation>Erneut nach anderen Computern mit Orvane suchen</translation>
     </message>
     <message>
         <source>Other Computers:</source>
-        <translation type="unfinished" />
+        <translation>Andere Computer:</translation>
     </message>
     <message>
         <source>Enter User Name Visible to other Users</source>
-        <translation type="unfinished" />
+        <translation>Für andere Benutzer sichtbarer Name</translation>
     </message>
     <message>
         <source>Album List Counter</source>
-        <translation type="unfinished" />
+        <translation>Zähler für Alben</translation>
     </message>
     <message>
         <source>Video List Counter</source>
-        <translation type="unfinished" />
+        <translation>Zähler für Videolisten</translation>
     </message>
     <message>
         <source>Music List Counter</source>
-        <translation type="unfinished" />
+        <translation>Zähler für Musiklisten</translation>
     </message>
     <message>
         <source>Album / Video / Music List Counter</source>
-        <translation type="unfinished" />
+        <translation>Zähler für Alben / Video- / Musiklisten</translation>
     </message>
     <message>
         <source>Copy Favorites to Folder for Upload Sharing:</source>
-        <translation type="unfinished" />
+        <translation>Favoriten zum Teilen in Ordner kopieren:</translation>
     </message>
     <message>
         <source>Double Click to Save a Copy of the Photo Albums in a Folder you Share</source>
-        <translation type="unfinished" />
+        <translation>Doppelklicken, um eine Kopie der Fotoalben in einem freigegebenen Ordner zu speichern</translation>
     </message>
     <message>
         <source>Folder for the Copy of Favorites</source>
-        <translation type="unfinished" />
+        <translation>Ordner für die Kopie der Favoriten</translation>
     </message>
     <message>
         <source>Do Not Display Quick Start Window on Start Up.</source>
-        <translation type="unfinished" />
+        <translation>Schnellstartfenster beim Start nicht anzeigen.</translation>
     </message>
     <message>
         <source>Select Font Size for Printout:</source>
-        <translation type="unfinished" />
+        <translation>Schriftgröße für den Ausdruck:</translation>
     </message>
     <message>
         <source>Select JPG Save Quality:</source>
-        <translation type="unfinished" />
+        <translation>JPG-Speicherqualität:</translation>
     </message>
     <message>
         <source>Double Click Folder Fields for Dialog Box to Locate.</source>
-        <translation type="unfinished" />
+        <translation>Doppelklicken Sie auf ein Ordnerfeld, um den Ordner in einem Dialogfeld zu wählen.</translation>
     </message>
     <message>
         <source>EMail</source>
-        <translation type="unfinished" />
+        <translation>E-Mail</translation>
     </message>
     <message>
         <source>From EMail Address:</source>
-        <translation type="unfinished" />
+        <translation>Absenderadresse:</translation>
     </message>
     <message>
         <source>To EMail Address %1</source>
-        <translation type="unfinished" />
+        <translation>Empfängeradresse %1</translation>
     </message>
     <message>
         <source>To EMail Addresses:</source>
-        <translation type="unfinished" />
+        <translation>Empfängeradressen:</translation>
     </message>
     <message>
         <source>Automatically Fill To EMail Address with above Addresses</source>
-        <translation type="unfinished" />
+        <translation>Empfänger automatisch mit den obigen Adressen füllen</translation>
     </message>
     <message>
         <source>Select Number of EMails to Read on Receive</source>
-        <translation type="unfinished" />
+        <translation>Anzahl der beim Abrufen gelesenen E-Mails</translation>
     </message>
     <message>
         <source>Use Horizontal Grid Lines</source>
-        <translation type="unfinished" />
+        <translation>Waagerechte Gitterlinien verwenden</translation>
     </message>
     <message>
         <source>Use Vertical Grid Lines</source>
-        <translation type="unfinished" />
+        <translation>Senkrechte Gitterlinien verwenden</translation>
     </message>
     <message>
         <source>Backup or Restore All Files</source>
-        <translation type="unfinished" />
+        <translation>Alle Dateien sichern oder wiederherstellen</translation>
     </message>
     <message>
         <source> Backup or Restore All Files </source>
-        <translation type="unfinished" />
+        <translation> Alle Dateien sichern oder wiederherstellen </translation>
     </message>
     <message>
         <source>Backup All Orvane Files</source>
-        <translation type="unfinished" />
+        <translation>Alle Orvane-Dateien sichern</translation>
     </message>
     <message>
         <source>Copy every Orvane Table to a Folder you choose</source>
-        <translation type="unfinished" />
+        <translation>Alle Orvane-Tabellen in einen Ordner Ihrer Wahl kopieren</translation>
     </message>
     <message>
         <source>Restore All Orvane Files</source>
-        <translation type="unfinished" />
+        <translation>Alle Orvane-Dateien wiederherstellen</translation>
     </message>
     <message>
         <source>Replace the Orvane Tables by their Copies in a Folder you choose</source>
-        <translation type="unfinished" />
+        <translation>Die Orvane-Tabellen durch ihre Kopien in einem Ordner Ihrer Wahl ersetzen</translation>
     </message>
     <message>
         <source>Choose Backup or Restore, then press OK and select the Folder of the Copies.</source>
-        <translation type="unfinished" />
+        <translation>Wählen Sie Sichern oder Wiederherstellen, klicken Sie dann auf OK und wählen Sie den Ordner der Kopien.</translation>
     </message>
     <message>
         <source>Sharing</source>
-        <translation type="unfinished" />
+        <translation>Freigabe</translation>
     </message>
     <message>
         <source>Local Network</source>
-        <translation type="unfinished" />
+        <translation>Lokales Netzwerk</translation>
     </message>
     <message>
         <source> Local Network </source>
-        <translation type="unfinished" />
+        <translation> Lokales Netzwerk </translation>
     </message>
     <message>
         <source>Find Computers on the Local Network</source>
-        <translation type="unfinished" />
+        <translation>Computer im lokalen Netzwerk suchen</translation>
     </message>
     <message>
         <source>Off: only other copies of Orvane on this Computer are found</source>
-        <translation type="unfinished" />
+        <translation>Aus: Nur andere Orvane-Instanzen auf diesem Computer werden gefunden</translation>
     </message>
     <message>
         <source>Confirm the Code of each new Computer</source>
-        <translation type="unfinished" />
+        <translation>Code jedes neuen Computers bestätigen</translation>
     </message>
     <message>
         <source>Transfers with a Computer of the Local Network start after you confirmed the same Code on both Computers</source>
-        <translation type="unfinished" />
+        <translation>Übertragungen mit einem Computer im lokalen Netzwerk beginnen erst, wenn Sie auf beiden Computern denselben Code bestätigt haben</translation>
     </message>
     <message>
         <source>Cloud Application Keys</source>
-        <translation type="unfinished" />
+        <translation>Anwendungsschlüssel für Cloud-Dienste</translation>
     </message>
     <message>
         <source> Cloud Application Keys </source>
-        <translation type="unfinished" />
+        <translation> Anwendungsschlüssel für Cloud-Dienste </translation>
     </message>
     <message>
         <source>%1 Key:</source>
-        <translation type="unfinished" />
+        <translation>Schlüssel für %1:</translation>
     </message>
     <message>
         <source>The Application Key (Client ID) you received from %1</source>
-        <translation type="unfinished" />
+        <translation>Der Anwendungsschlüssel (Client-ID), den Sie von %1 erhalten haben</translation>
     </message>
     <message>
         <source>%1 Secret:</source>
-        <translation type="unfinished" />
+        <translation>Geheimnis für %1:</translation>
     </message>
     <message>
         <source>The Application Secret you received from %1</source>
-        <translation type="unfinished" />
+        <translation>Das Anwendungsgeheimnis, das Sie von %1 erhalten haben</translation>
     </message>
     <message>
         <source>EMail Passwords</source>
-        <translation type="unfinished" />
+        <translation>E-Mail-Passwörter</translation>
     </message>
     <message>
         <source> EMail Passwords </source>
-        <translation type="unfinished" />
+        <translation> E-Mail-Passwörter </translation>
     </message>
     <message>
         <source>Keep EMail Passwords in the System Keyring</source>
-        <translation type="unfinished" />
+        <translation>E-Mail-Passwörter im Schlüsselbund des Systems aufbewahren</translation>
     </message>
     <message>
         <source>When the Desktop runs a Keyring, Passwords are kept there and not in EMailCfg.cds</source>
-        <translation type="unfinished" />
+        <translation>Wenn die Arbeitsumgebung einen Schlüsselbund bietet, werden Passwörter dort und nicht in EMailCfg.cds aufbewahrt</translation>
     </message>
     <message>
         <source>OK</source>
@@ -4154,7 +4163,7 @@ Open the window that makes the Table once (EMail Setup for EMailCfg.cds), then R
     </message>
     <message>
         <source>Save Options for Tab or run Backup/Restore</source>
-        <translation type="unfinished" />
+        <translation>Optionen der Registerkarte speichern oder Sicherung/Wiederherstellung ausführen</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4162,7 +4171,7 @@ Open the window that makes the Table once (EMail Setup for EMailCfg.cds), then R
     </message>
     <message>
         <source>Close Options Window</source>
-        <translation type="unfinished" />
+        <translation>Optionsfenster schließen</translation>
     </message>
     <message>
         <source>Help</source>
@@ -4170,217 +4179,219 @@ Open the window that makes the Table once (EMail Setup for EMailCfg.cds), then R
     </message>
     <message>
         <source>Help with Options</source>
-        <translation type="unfinished" />
+        <translation>Hilfe zu den Optionen</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished" />
+        <translation>Bibliothek</translation>
     </message>
     <message>
         <source>Library folders</source>
-        <translation type="unfinished" />
+        <translation>Bibliotheksordner</translation>
     </message>
     <message>
         <source>The folders whose pictures the library keeps: their stars, labels and tags are shown and searched</source>
-        <translation type="unfinished" />
+        <translation>Die Ordner, deren Bilder die Bibliothek verwaltet: Ihre Sterne, Farbmarkierungen und Schlagwörter werden angezeigt und durchsucht</translation>
     </message>
     <message>
         <source>Library folders:</source>
-        <translation type="unfinished" />
+        <translation>Bibliotheksordner:</translation>
     </message>
     <message>
         <source>Add folder</source>
-        <translation type="unfinished" />
+        <translation>Ordner hinzufügen</translation>
     </message>
     <message>
         <source>Add a folder to the library (its pictures are read at once)</source>
-        <translation type="unfinished" />
+        <translation>Ordner zur Bibliothek hinzufügen (seine Bilder werden sofort eingelesen)</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished" />
+        <translation>Hinzufügen...</translation>
     </message>
     <message>
         <source>Remove folder</source>
-        <translation type="unfinished" />
+        <translation>Ordner entfernen</translation>
     </message>
     <message>
         <source>Remove the chosen folder from the library (the pictures and the marks in them stay)</source>
-        <translation type="unfinished" />
+        <translation>Gewählten Ordner aus der Bibliothek entfernen (die Bilder und ihre Markierungen bleiben erhalten)</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Marks and tags are kept in the picture files; the library finds them again.</source>
-        <translation type="unfinished" />
+        <translation>Markierungen und Schlagwörter werden in den Bilddateien gespeichert; die Bibliothek findet sie wieder.</translation>
     </message>
     <message>
         <source>Select a Folder to Add to the Library</source>
-        <translation type="unfinished" />
+        <translation>Ordner zum Hinzufügen zur Bibliothek wählen</translation>
     </message>
     <message>
         <source>The folder %1 cannot be found.</source>
-        <translation type="unfinished" />
+        <translation>Der Ordner %1 wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Remove %1 from the library?
 
 The pictures stay where they are, with their marks and tags.</source>
-        <translation type="unfinished" />
+        <translation>%1 aus der Bibliothek entfernen?
+
+Die Bilder bleiben, wo sie sind, mit ihren Markierungen und Schlagwörtern.</translation>
     </message>
 </context>
 <context>
     <name>TabArea</name>
     <message>
         <source>Orvane</source>
-        <translation type="unfinished" />
+        <translation>Orvane</translation>
     </message>
 </context>
 <context>
     <name>TabAreas</name>
     <message>
         <source>It could not be moved aside and is left as it is; changes made now are not saved.</source>
-        <translation type="unfinished" />
+        <translation>Sie konnte nicht beiseitegelegt werden und bleibt unverändert; jetzt vorgenommene Änderungen werden nicht gespeichert.</translation>
     </message>
     <message>
         <source>It was kept as "%1".</source>
-        <translation type="unfinished" />
+        <translation>Sie wurde als „%1“ aufbewahrt.</translation>
     </message>
     <message>
         <source>Organizer</source>
-        <translation type="unfinished" />
+        <translation>Organisieren</translation>
     </message>
     <message>
         <source>The organizer file "%1" could not be read (%2). %3 A new, empty organizer was started.</source>
-        <translation type="unfinished" />
+        <translation>Die Datei der Alben und Listen „%1“ konnte nicht gelesen werden (%2). %3 Es wurde mit leeren Alben und Listen begonnen.</translation>
     </message>
     <message>
         <source>Slide Shows</source>
-        <translation type="unfinished" />
+        <translation>Diashows</translation>
     </message>
     <message>
         <source>These slide show files could not be read: %1. %2 New, empty tables were started.</source>
-        <translation type="unfinished" />
+        <translation>Diese Diashow-Dateien konnten nicht gelesen werden: %1. %2 Es wurden neue, leere Tabellen angelegt.</translation>
     </message>
     <message>
         <source>They are left as they are and not written over.</source>
-        <translation type="unfinished" />
+        <translation>Sie bleiben unverändert und werden nicht überschrieben.</translation>
     </message>
     <message>
         <source>They were kept as %1.</source>
-        <translation type="unfinished" />
+        <translation>Sie wurden als %1 aufbewahrt.</translation>
     </message>
     <message>
         <source>It could not be moved aside and is left as it is.</source>
-        <translation type="unfinished" />
+        <translation>Sie konnte nicht beiseitegelegt werden und bleibt unverändert.</translation>
     </message>
     <message>
         <source>EMail</source>
-        <translation type="unfinished" />
+        <translation>E-Mail</translation>
     </message>
     <message>
         <source>The mail account file "%1" could not be read (%2). %3 The accounts start empty.</source>
-        <translation type="unfinished" />
+        <translation>Die Datei der E-Mail-Konten „%1“ konnte nicht gelesen werden (%2). %3 Die Kontenliste ist leer.</translation>
     </message>
     <message>
         <source>The mail accounts cannot be read: %1</source>
-        <translation type="unfinished" />
+        <translation>Die E-Mail-Konten können nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished" />
+        <translation>Bibliothek</translation>
     </message>
     <message>
         <source>The picture library cannot be opened: %1. Marks and tags are still read from and written into the pictures.</source>
-        <translation type="unfinished" />
+        <translation>Die Fotobibliothek kann nicht geöffnet werden: %1. Markierungen und Schlagwörter werden weiterhin aus den Bildern gelesen und in sie geschrieben.</translation>
     </message>
 </context>
 <context>
     <name>TagTree</name>
     <message>
         <source>Tags</source>
-        <translation type="unfinished" />
+        <translation>Schlagwörter</translation>
     </message>
     <message>
         <source>New</source>
         <comment>make a new tag</comment>
-        <translation type="unfinished" />
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Make a tag under the one chosen; the pictures chosen in the thumbnails get it</source>
-        <translation type="unfinished" />
+        <translation>Ein Schlagwort unter dem gewählten anlegen; die in den Miniaturen gewählten Bilder erhalten es</translation>
     </message>
     <message>
         <source>Rename</source>
         <comment>rename a tag</comment>
-        <translation type="unfinished" />
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Rename the chosen tag in every picture that has it</source>
-        <translation type="unfinished" />
+        <translation>Das gewählte Schlagwort in jedem Bild umbenennen, das es trägt</translation>
     </message>
     <message>
         <source>Delete</source>
         <comment>delete a tag</comment>
-        <translation type="unfinished" />
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Remove the chosen tag from every picture that has it</source>
-        <translation type="unfinished" />
+        <translation>Das gewählte Schlagwort aus jedem Bild entfernen, das es trägt</translation>
     </message>
     <message>
         <source>Tag tree</source>
-        <translation type="unfinished" />
+        <translation>Schlagwortbaum</translation>
     </message>
     <message>
         <source>Click a tag to show its pictures; drag a tag onto another to move it, onto the thumbnails to tag the chosen pictures; drop pictures on a tag to tag them</source>
-        <translation type="unfinished" />
+        <translation>Klicken Sie auf ein Schlagwort, um seine Bilder zu zeigen; ziehen Sie ein Schlagwort auf ein anderes, um es zu verschieben, oder auf die Miniaturen, um es den gewählten Bildern zu geben; legen Sie Bilder auf einem Schlagwort ab, um es ihnen zu geben</translation>
     </message>
     <message>
         <source>Tags being written</source>
-        <translation type="unfinished" />
+        <translation>Schlagwörter werden geschrieben</translation>
     </message>
     <message>
         <source>Pictures written with the changed tag</source>
-        <translation type="unfinished" />
+        <translation>Mit dem geänderten Schlagwort geschriebene Bilder</translation>
     </message>
     <message>
         <source>%1, %2 picture</source>
-        <translation type="unfinished" />
+        <translation>%1, %2 Bild</translation>
     </message>
     <message>
         <source>%1, %2 pictures</source>
-        <translation type="unfinished" />
+        <translation>%1, %2 Bilder</translation>
     </message>
     <message>
         <source>New Tag</source>
-        <translation type="unfinished" />
+        <translation>Neues Schlagwort</translation>
     </message>
     <message>
         <source>Name of the new tag:</source>
-        <translation type="unfinished" />
+        <translation>Name des neuen Schlagworts:</translation>
     </message>
     <message>
         <source>Name of the new tag under %1:</source>
-        <translation type="unfinished" />
+        <translation>Name des neuen Schlagworts unter %1:</translation>
     </message>
     <message>
         <source>Rename Tag</source>
-        <translation type="unfinished" />
+        <translation>Schlagwort umbenennen</translation>
     </message>
     <message>
         <source>New name of the tag %1 (in every picture that has it):</source>
-        <translation type="unfinished" />
+        <translation>Neuer Name des Schlagworts %1 (in jedem Bild, das es trägt):</translation>
     </message>
     <message>
         <source>Delete Tag</source>
-        <translation type="unfinished" />
+        <translation>Schlagwort löschen</translation>
     </message>
     <message>
         <source>Remove the tag %1 and the tags under it from %2 pictures? It is removed from the files themselves.</source>
-        <translation type="unfinished" />
+        <translation>Das Schlagwort %1 und die Schlagwörter darunter aus %2 Bildern entfernen? Es wird aus den Dateien selbst entfernt.</translation>
     </message>
 </context>
 <context>
@@ -4444,226 +4455,228 @@ The pictures stay where they are, with their marks and tags.</source>
     <message>
         <source>%1 picture</source>
         <comment>a file format: JPG picture</comment>
-        <translation type="unfinished" />
+        <translation>%1-Bild</translation>
     </message>
     <message>
         <source>%1 x %2 pixels</source>
-        <translation type="unfinished" />
+        <translation>%1 × %2 Pixel</translation>
     </message>
 </context>
 <context>
     <name>ThumbMark</name>
     <message>
         <source>Unreadable picture</source>
-        <translation type="unfinished" />
+        <translation>Nicht lesbares Bild</translation>
     </message>
     <message>
         <source>Damaged picture</source>
-        <translation type="unfinished" />
+        <translation>Beschädigtes Bild</translation>
     </message>
     <message>
         <source>The file is damaged: only part of the picture could be read.</source>
-        <translation type="unfinished" />
+        <translation>Die Datei ist beschädigt: Nur ein Teil des Bildes konnte gelesen werden.</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
-        <translation type="unfinished" />
+        <translation>Die Datei kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The file cannot be read (%1).</source>
-        <translation type="unfinished" />
+        <translation>Die Datei kann nicht gelesen werden (%1).</translation>
     </message>
     <message>
         <source>Unreadable</source>
         <comment>drawn on a picture that cannot be read</comment>
-        <translation type="unfinished" />
+        <translation>Nicht lesbar</translation>
     </message>
 </context>
 <context>
     <name>ThumbMarking</name>
     <message>
         <source>No stars</source>
-        <translation type="unfinished" />
+        <translation>Keine Sterne</translation>
     </message>
     <message>
         <source>1 star</source>
-        <translation type="unfinished" />
+        <translation>1 Stern</translation>
     </message>
     <message>
         <source>%1 stars</source>
-        <translation type="unfinished" />
+        <translation>%1 Sterne</translation>
     </message>
     <message>
         <source>Rejected</source>
-        <translation type="unfinished" />
+        <translation>Verworfen</translation>
     </message>
     <message>
         <source>Picked</source>
-        <translation type="unfinished" />
+        <translation>Ausgewählt</translation>
     </message>
     <message>
         <source>Pick removed</source>
-        <translation type="unfinished" />
+        <translation>Auswahl aufgehoben</translation>
     </message>
     <message>
         <source>Unmarked</source>
-        <translation type="unfinished" />
+        <translation>Nicht markiert</translation>
     </message>
     <message>
         <source>Label removed</source>
-        <translation type="unfinished" />
+        <translation>Farbmarkierung entfernt</translation>
     </message>
     <message>
         <source>%1 label</source>
         <comment>a colour label: Red label</comment>
-        <translation type="unfinished" />
+        <translation>Farbmarkierung %1</translation>
     </message>
     <message>
         <source>Marks changed</source>
-        <translation type="unfinished" />
+        <translation>Markierungen geändert</translation>
     </message>
     <message>
         <source>1 picture</source>
-        <translation type="unfinished" />
+        <translation>1 Bild</translation>
     </message>
     <message>
         <source>%1 pictures</source>
-        <translation type="unfinished" />
+        <translation>%1 Bilder</translation>
     </message>
     <message>
         <source>Marks restored</source>
-        <translation type="unfinished" />
+        <translation>Markierungen wiederhergestellt</translation>
     </message>
     <message>
         <source>The marks could not be written into %1, nor into a sidecar file beside it:
 
 %2</source>
-        <translation type="unfinished" />
+        <translation>Die Markierungen konnten weder in %1 noch in eine Begleitdatei daneben geschrieben werden:
+
+%2</translation>
     </message>
     <message>
         <source>… and %1 more.</source>
-        <translation type="unfinished" />
+        <translation>… und %1 weitere.</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>what was done: on how many pictures</comment>
-        <translation type="unfinished" />
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 (%2 in sidecar files: the pictures cannot be written)</source>
-        <translation type="unfinished" />
+        <translation>%1 (%2 in Begleitdateien: Die Bilder selbst können nicht beschrieben werden)</translation>
     </message>
     <message>
         <source>all</source>
         <comment>all of the pictures</comment>
-        <translation type="unfinished" />
+        <translation>alle</translation>
     </message>
     <message>
         <source>Marks</source>
-        <translation type="unfinished" />
+        <translation>Markierungen</translation>
     </message>
     <message>
         <source>%1 on the chosen pictures</source>
         <comment>a mark: 4 stars on the chosen pictures</comment>
-        <translation type="unfinished" />
+        <translation>%1 für die gewählten Bilder</translation>
     </message>
     <message>
         <source>Rating</source>
-        <translation type="unfinished" />
+        <translation>Bewertung</translation>
     </message>
     <message>
         <source>Label</source>
         <comment>a colour label</comment>
-        <translation type="unfinished" />
+        <translation>Farbmarkierung</translation>
     </message>
     <message>
         <source>No label</source>
-        <translation type="unfinished" />
+        <translation>Keine Farbmarkierung</translation>
     </message>
     <message>
         <source>Pick</source>
         <comment>verb: mark as picked</comment>
-        <translation type="unfinished" />
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>Reject</source>
         <comment>verb: mark as rejected</comment>
-        <translation type="unfinished" />
+        <translation>Verwerfen</translation>
     </message>
     <message>
         <source>Unmark</source>
-        <translation type="unfinished" />
+        <translation>Markierung aufheben</translation>
     </message>
     <message>
         <source>Undo marks</source>
-        <translation type="unfinished" />
+        <translation>Markierungen rückgängig</translation>
     </message>
     <message>
         <source>Give the pictures of the last change the marks they had before</source>
-        <translation type="unfinished" />
+        <translation>Den Bildern der letzten Änderung ihre vorherigen Markierungen zurückgeben</translation>
     </message>
 </context>
 <context>
     <name>ThumbMarksOverlay</name>
     <message>
         <source>rejected</source>
-        <translation type="unfinished" />
+        <translation>verworfen</translation>
     </message>
     <message>
         <source>1 star</source>
-        <translation type="unfinished" />
+        <translation>1 Stern</translation>
     </message>
     <message>
         <source>%1 stars</source>
-        <translation type="unfinished" />
+        <translation>%1 Sterne</translation>
     </message>
     <message>
         <source>picked</source>
-        <translation type="unfinished" />
+        <translation>ausgewählt</translation>
     </message>
     <message>
         <source>%1 label</source>
         <comment>a colour label: Red label</comment>
-        <translation type="unfinished" />
+        <translation>Farbmarkierung %1</translation>
     </message>
 </context>
 <context>
     <name>ThumbsArea</name>
     <message>
         <source>Picture types</source>
-        <translation type="unfinished" />
+        <translation>Bildtypen</translation>
     </message>
     <message>
         <source>Select Picture Types to Show</source>
-        <translation type="unfinished" />
+        <translation>Anzuzeigende Bildtypen wählen</translation>
     </message>
     <message>
         <source>Photo albums</source>
-        <translation type="unfinished" />
+        <translation>Fotoalben</translation>
     </message>
     <message>
         <source>Select Photo Album to Show</source>
-        <translation type="unfinished" />
+        <translation>Anzuzeigendes Fotoalbum wählen</translation>
     </message>
     <message>
         <source>Slide shows</source>
-        <translation type="unfinished" />
+        <translation>Diashows</translation>
     </message>
     <message>
         <source>Select Slide Show to Show</source>
-        <translation type="unfinished" />
+        <translation>Anzuzeigende Diashow wählen</translation>
     </message>
     <message>
         <source>Thumbnails</source>
-        <translation type="unfinished" />
+        <translation>Miniaturen</translation>
     </message>
     <message>
         <source>Marks</source>
-        <translation type="unfinished" />
+        <translation>Markierungen</translation>
     </message>
     <message>
         <source>Loading Thumbnails</source>
-        <translation type="unfinished" />
+        <translation>Miniaturen werden geladen</translation>
     </message>
     <message>
         <source>Save Photo in ThumbNail to Folder</source>
@@ -4671,96 +4684,98 @@ The pictures stay where they are, with their marks and tags.</source>
     </message>
     <message>
         <source>Saved %1</source>
-        <translation type="unfinished" />
+        <translation>%1 gespeichert</translation>
     </message>
     <message>
         <source>Saved %1. %2</source>
-        <translation type="unfinished" />
+        <translation>%1 gespeichert. %2</translation>
     </message>
     <message>
         <source>Save Photo in ThumbNail</source>
-        <translation type="unfinished" />
+        <translation>Foto der Miniatur speichern</translation>
     </message>
     <message>
         <source>Saved %1.
 
 %2</source>
-        <translation type="unfinished" />
+        <translation>%1 gespeichert.
+
+%2</translation>
     </message>
     <message>
         <source>Find similar pictures</source>
-        <translation type="unfinished" />
+        <translation>Ähnliche Bilder suchen</translation>
     </message>
     <message>
         <source>The pictures of the library that look like the chosen one, nearest first</source>
-        <translation type="unfinished" />
+        <translation>Die Bilder der Bibliothek, die dem gewählten ähneln, die ähnlichsten zuerst</translation>
     </message>
     <message>
         <source>Find duplicates...</source>
-        <translation type="unfinished" />
+        <translation>Duplikate suchen...</translation>
     </message>
     <message>
         <source>Groups of copies among the library's pictures, to keep one of each</source>
-        <translation type="unfinished" />
+        <translation>Gruppen von Kopien unter den Bildern der Bibliothek, um von jeder Gruppe eines zu behalten</translation>
     </message>
 </context>
 <context>
     <name>Timeline</name>
     <message>
         <source>Timeline of the dates taken</source>
-        <translation type="unfinished" />
+        <translation>Zeitleiste der Aufnahmedaten</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished" />
+        <translation>Herauszoomen</translation>
     </message>
     <message>
         <source>Back to the months or years around this period</source>
-        <translation type="unfinished" />
+        <translation>Zurück zu den Monaten oder Jahren um diesen Zeitraum</translation>
     </message>
     <message>
         <source>Pictures per year taken: %1</source>
-        <translation type="unfinished" />
+        <translation>Aufgenommene Bilder pro Jahr: %1</translation>
     </message>
     <message>
         <source>Pictures per month taken: %1</source>
-        <translation type="unfinished" />
+        <translation>Aufgenommene Bilder pro Monat: %1</translation>
     </message>
     <message>
         <source>Pictures per day taken: %1</source>
-        <translation type="unfinished" />
+        <translation>Aufgenommene Bilder pro Tag: %1</translation>
     </message>
 </context>
 <context>
     <name>TimelineChart</name>
     <message>
         <source>Pictures by date taken</source>
-        <translation type="unfinished" />
+        <translation>Bilder nach Aufnahmedatum</translation>
     </message>
     <message>
         <source>No dated pictures</source>
-        <translation type="unfinished" />
+        <translation>Keine Bilder mit Datum</translation>
     </message>
     <message>
         <source>%1: %2 pictures</source>
         <comment>a month or year: how many pictures</comment>
-        <translation type="unfinished" />
+        <translation>%1: %2 Bilder</translation>
     </message>
     <message>
         <source>%1 years from %2 to %3</source>
-        <translation type="unfinished" />
+        <translation>%1 Jahre von %2 bis %3</translation>
     </message>
     <message>
         <source>%1 months from %2 to %3</source>
-        <translation type="unfinished" />
+        <translation>%1 Monate von %2 bis %3</translation>
     </message>
     <message>
         <source>%1 days from %2 to %3</source>
-        <translation type="unfinished" />
+        <translation>%1 Tage von %2 bis %3</translation>
     </message>
     <message>
         <source>%1; chosen %2, %3 pictures; arrow keys choose, Return shows it</source>
-        <translation type="unfinished" />
+        <translation>%1; gewählt: %2, %3 Bilder; Pfeiltasten wählen, Eingabetaste zeigt die Bilder</translation>
     </message>
 </context>
 <context>
@@ -4782,83 +4797,83 @@ The pictures stay where they are, with their marks and tags.</source>
     <name>orvane::duplicates::DuplicatesWindow</name>
     <message>
         <source>Byte-identical files only</source>
-        <translation type="unfinished" />
+        <translation>Nur byte-identische Dateien</translation>
     </message>
     <message>
         <source>Identical: other size or format</source>
-        <translation type="unfinished" />
+        <translation>Identisch: andere Größe oder anderes Format</translation>
     </message>
     <message>
         <source>Copies: also recompressed, cropped, brightened</source>
-        <translation type="unfinished" />
+        <translation>Kopien: auch neu komprimiert, beschnitten, aufgehellt</translation>
     </message>
     <message>
         <source>Similar pictures</source>
-        <translation type="unfinished" />
+        <translation>Ähnliche Bilder</translation>
     </message>
     <message>
         <source>%1 stars</source>
-        <translation type="unfinished" />
+        <translation>%1 Sterne</translation>
     </message>
     <message>
         <source>rejected</source>
-        <translation type="unfinished" />
+        <translation>verworfen</translation>
     </message>
     <message>
         <source>pick</source>
-        <translation type="unfinished" />
+        <translation>ausgewählt</translation>
     </message>
     <message>
         <source>%1 keywords</source>
-        <translation type="unfinished" />
+        <translation>%1 Stichwörter</translation>
     </message>
     <message>
         <source>caption</source>
-        <translation type="unfinished" />
+        <translation>Bildunterschrift</translation>
     </message>
     <message>
         <source>camera</source>
-        <translation type="unfinished" />
+        <translation>Kamera</translation>
     </message>
     <message>
         <source>position</source>
-        <translation type="unfinished" />
+        <translation>Position</translation>
     </message>
     <message>
         <source>no metadata</source>
-        <translation type="unfinished" />
+        <translation>keine Metadaten</translation>
     </message>
     <message>
         <source>Find Duplicates</source>
-        <translation type="unfinished" />
+        <translation>Duplikate suchen</translation>
     </message>
     <message>
         <source>Find duplicates</source>
-        <translation type="unfinished" />
+        <translation>Duplikate suchen</translation>
     </message>
     <message>
         <source>Identical</source>
-        <translation type="unfinished" />
+        <translation>Identisch</translation>
     </message>
     <message>
         <source>How alike the pictures must be</source>
-        <translation type="unfinished" />
+        <translation>Wie ähnlich die Bilder sein müssen</translation>
     </message>
     <message>
         <source>Similar</source>
-        <translation type="unfinished" />
+        <translation>Ähnlich</translation>
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished" />
+        <translation>&amp;Suchen</translation>
     </message>
     <message>
         <source>Find the groups</source>
-        <translation type="unfinished" />
+        <translation>Gruppen suchen</translation>
     </message>
     <message>
         <source>Grouping progress</source>
-        <translation type="unfinished" />
+        <translation>Fortschritt der Gruppierung</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4866,228 +4881,228 @@ The pictures stay where they are, with their marks and tags.</source>
     </message>
     <message>
         <source>Cancel the grouping</source>
-        <translation type="unfinished" />
+        <translation>Gruppierung abbrechen</translation>
     </message>
     <message>
         <source>No groups yet.</source>
-        <translation type="unfinished" />
+        <translation>Noch keine Gruppen.</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished" />
+        <translation>Gruppe</translation>
     </message>
     <message>
         <source>&amp;Previous group</source>
-        <translation type="unfinished" />
+        <translation>&amp;Vorherige Gruppe</translation>
     </message>
     <message>
         <source>&amp;Next group</source>
-        <translation type="unfinished" />
+        <translation>&amp;Nächste Gruppe</translation>
     </message>
     <message>
         <source>&amp;Keep this one</source>
-        <translation type="unfinished" />
+        <translation>Dieses &amp;behalten</translation>
     </message>
     <message>
         <source>Keep the chosen picture and move the others to the trash</source>
-        <translation type="unfinished" />
+        <translation>Das gewählte Bild behalten und die anderen in den Papierkorb verschieben</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished" />
+        <translation>Zusammenfassung</translation>
     </message>
     <message>
         <source>Looking for copies...</source>
-        <translation type="unfinished" />
+        <translation>Kopien werden gesucht...</translation>
     </message>
     <message>
         <source>Looking for pictures like %1...</source>
-        <translation type="unfinished" />
+        <translation>Bilder wie %1 werden gesucht...</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished" />
+        <translation>Abgebrochen.</translation>
     </message>
     <message>
         <source>Reading...</source>
-        <translation type="unfinished" />
+        <translation>Wird gelesen...</translation>
     </message>
     <message>
         <source>(cannot be shown)</source>
-        <translation type="unfinished" />
+        <translation>(kann nicht angezeigt werden)</translation>
     </message>
     <message>
         <source>Picture %1</source>
-        <translation type="unfinished" />
+        <translation>Bild %1</translation>
     </message>
     <message>
         <source>Keep (suggested)</source>
-        <translation type="unfinished" />
+        <translation>Behalten (empfohlen)</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished" />
+        <translation>Behalten</translation>
     </message>
     <message>
         <source>Keep %1</source>
-        <translation type="unfinished" />
+        <translation>%1 behalten</translation>
     </message>
     <message>
         <source>date unknown</source>
-        <translation type="unfinished" />
+        <translation>Datum unbekannt</translation>
     </message>
     <message>
         <source>%1 (differs)</source>
-        <translation type="unfinished" />
+        <translation>%1 (abweichend)</translation>
     </message>
     <message>
         <source>%1 · %2 bits apart</source>
         <comment>a file name · how far its picture is from the suggested one</comment>
-        <translation type="unfinished" />
+        <translation>%1 · %2 Bit Abstand</translation>
     </message>
     <message>
         <source>Group %1 of %2: %3 pictures, byte-identical</source>
-        <translation type="unfinished" />
+        <translation>Gruppe %1 von %2: %3 Bilder, byte-identisch</translation>
     </message>
     <message>
         <source>Group %1 of %2: %3 pictures</source>
-        <translation type="unfinished" />
+        <translation>Gruppe %1 von %2: %3 Bilder</translation>
     </message>
     <message>
         <source>No copies found.</source>
-        <translation type="unfinished" />
+        <translation>Keine Kopien gefunden.</translation>
     </message>
     <message>
         <source>Nothing was moved: the marks of the copies could not be given to %1 (%2).</source>
-        <translation type="unfinished" />
+        <translation>Nichts wurde verschoben: Die Markierungen der Kopien konnten nicht auf %1 übertragen werden (%2).</translation>
     </message>
     <message>
         <source>%1 file moved to the trash, %2 freed.</source>
-        <translation type="unfinished" />
+        <translation>%1 Datei in den Papierkorb verschoben, %2 freigegeben.</translation>
     </message>
     <message>
         <source>%1 files moved to the trash, %2 freed.</source>
-        <translation type="unfinished" />
+        <translation>%1 Dateien in den Papierkorb verschoben, %2 freigegeben.</translation>
     </message>
     <message>
         <source>%1 Not moved: %2</source>
         <comment>the summary, then the files not moved</comment>
-        <translation type="unfinished" />
+        <translation>%1 Nicht verschoben: %2</translation>
     </message>
 </context>
 <context>
     <name>orvane::importer::ImportListModel</name>
     <message>
         <source>No date</source>
-        <translation type="unfinished" />
+        <translation>Kein Datum</translation>
     </message>
     <message>
         <source>%1 (RAW)</source>
         <comment>a file name: the RAW file of a pair</comment>
-        <translation type="unfinished" />
+        <translation>%1 (RAW)</translation>
     </message>
     <message>
         <source>%1, imported before</source>
-        <translation type="unfinished" />
+        <translation>%1, bereits importiert</translation>
     </message>
     <message>
         <source>Imported before: %1</source>
-        <translation type="unfinished" />
+        <translation>Bereits importiert: %1</translation>
     </message>
 </context>
 <context>
     <name>orvane::importer::ImportWindow</name>
     <message>
         <source>Import from Camera, Phone or Card</source>
-        <translation type="unfinished" />
+        <translation>Von Kamera, Handy oder Karte importieren</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished" />
+        <translation>Von:</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished" />
+        <translation>Gerät</translation>
     </message>
     <message>
         <source>The camera, phone or folder to import from</source>
-        <translation type="unfinished" />
+        <translation>Die Kamera, das Handy oder der Ordner, aus dem importiert wird</translation>
     </message>
     <message>
         <source>No camera or phone found</source>
-        <translation type="unfinished" />
+        <translation>Keine Kamera und kein Handy gefunden</translation>
     </message>
     <message>
         <source>Folder...</source>
-        <translation type="unfinished" />
+        <translation>Ordner...</translation>
     </message>
     <message>
         <source>Import from a folder</source>
-        <translation type="unfinished" />
+        <translation>Aus einem Ordner importieren</translation>
     </message>
     <message>
         <source>A memory card, a phone mounted as a disk or any folder with pictures</source>
-        <translation type="unfinished" />
+        <translation>Eine Speicherkarte, ein als Laufwerk eingebundenes Handy oder ein beliebiger Ordner mit Bildern</translation>
     </message>
     <message>
         <source>New only</source>
-        <translation type="unfinished" />
+        <translation>Nur neue</translation>
     </message>
     <message>
         <source>Leave out the pictures imported before (greyed out)</source>
-        <translation type="unfinished" />
+        <translation>Bereits importierte Bilder auslassen (ausgegraut)</translation>
     </message>
     <message>
         <source>Pictures on the device</source>
-        <translation type="unfinished" />
+        <translation>Bilder auf dem Gerät</translation>
     </message>
     <message>
         <source>Newest first, by day; tick the pictures to import</source>
-        <translation type="unfinished" />
+        <translation>Neueste zuerst, nach Tag; haken Sie die zu importierenden Bilder an</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished" />
+        <translation>Nach:</translation>
     </message>
     <message>
         <source>Destination folder</source>
-        <translation type="unfinished" />
+        <translation>Zielordner</translation>
     </message>
     <message>
         <source>The folder the pictures go into</source>
-        <translation type="unfinished" />
+        <translation>Der Ordner, in den die Bilder kommen</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished" />
+        <translation>Durchsuchen...</translation>
     </message>
     <message>
         <source>Choose the destination folder</source>
-        <translation type="unfinished" />
+        <translation>Zielordner wählen</translation>
     </message>
     <message>
         <source>Folders:</source>
-        <translation type="unfinished" />
+        <translation>Ordner:</translation>
     </message>
     <message>
         <source>Folder template</source>
-        <translation type="unfinished" />
+        <translation>Ordnervorlage</translation>
     </message>
     <message>
         <source>Folders under the destination: {yyyy} {MM} {dd}, {yyyy-MM-dd}, {camera}</source>
-        <translation type="unfinished" />
+        <translation>Ordner unterhalb des Ziels: {yyyy} {MM} {dd}, {yyyy-MM-dd}, {camera}</translation>
     </message>
     <message>
         <source>Names:</source>
-        <translation type="unfinished" />
+        <translation>Namen:</translation>
     </message>
     <message>
         <source>Name template</source>
-        <translation type="unfinished" />
+        <translation>Namensvorlage</translation>
     </message>
     <message>
         <source>File names: {name} as on the camera, {date} {time}, {camera}</source>
-        <translation type="unfinished" />
+        <translation>Dateinamen: {name} wie auf der Kamera, {date} {time}, {camera}</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -5095,51 +5110,51 @@ The pictures stay where they are, with their marks and tags.</source>
     </message>
     <message>
         <source>Where the first picture will go</source>
-        <translation type="unfinished" />
+        <translation>Wohin das erste Bild kommt</translation>
     </message>
     <message>
         <source>Delete from the device after import</source>
-        <translation type="unfinished" />
+        <translation>Nach dem Import vom Gerät löschen</translation>
     </message>
     <message>
         <source>Only pictures whose copy was checked are deleted; you are asked first</source>
-        <translation type="unfinished" />
+        <translation>Nur Bilder, deren Kopie geprüft wurde, werden gelöscht; vorher werden Sie gefragt</translation>
     </message>
     <message>
         <source>Album "%1"</source>
-        <translation type="unfinished" />
+        <translation>Album „%1“</translation>
     </message>
     <message>
         <source>Make an album of the import</source>
-        <translation type="unfinished" />
+        <translation>Ein Album aus dem Import anlegen</translation>
     </message>
     <message>
         <source>List the imported pictures in an album named after today</source>
-        <translation type="unfinished" />
+        <translation>Die importierten Bilder in einem Album aufführen, das nach dem heutigen Tag benannt ist</translation>
     </message>
     <message>
         <source>Import progress</source>
-        <translation type="unfinished" />
+        <translation>Importfortschritt</translation>
     </message>
     <message>
         <source>Bytes copied of all</source>
-        <translation type="unfinished" />
+        <translation>Kopierte Bytes von allen</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished" />
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>Files, bytes and time left</source>
-        <translation type="unfinished" />
+        <translation>Dateien, Bytes und Restzeit</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished" />
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Copy the ticked pictures</source>
-        <translation type="unfinished" />
+        <translation>Die angehakten Bilder kopieren</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -5147,82 +5162,82 @@ The pictures stay where they are, with their marks and tags.</source>
     </message>
     <message>
         <source>Stop the import; the pictures copied so far stay</source>
-        <translation type="unfinished" />
+        <translation>Import abbrechen; die bisher kopierten Bilder bleiben erhalten</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Close the import window</source>
-        <translation type="unfinished" />
+        <translation>Importfenster schließen</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished" />
+        <translation>Zusammenfassung</translation>
     </message>
     <message>
         <source>What the device holds and what the last import did</source>
-        <translation type="unfinished" />
+        <translation>Was das Gerät enthält und was der letzte Import bewirkt hat</translation>
     </message>
     <message>
         <source>Import from a Folder</source>
-        <translation type="unfinished" />
+        <translation>Aus einem Ordner importieren</translation>
     </message>
     <message>
         <source>Import into</source>
-        <translation type="unfinished" />
+        <translation>Importieren nach</translation>
     </message>
     <message>
         <source>Folder %1</source>
-        <translation type="unfinished" />
+        <translation>Ordner %1</translation>
     </message>
     <message>
         <source>Reading the device...</source>
-        <translation type="unfinished" />
+        <translation>Gerät wird gelesen...</translation>
     </message>
     <message>
         <source>%1: %2 files, %3 new</source>
-        <translation type="unfinished" />
+        <translation>%1: %2 Dateien, %3 neu</translation>
     </message>
     <message>
         <source>no destination folder</source>
-        <translation type="unfinished" />
+        <translation>kein Zielordner</translation>
     </message>
     <message>
         <source>e.g. %1</source>
-        <translation type="unfinished" />
+        <translation>z. B. %1</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished" />
+        <translation>Kamera</translation>
     </message>
     <message>
         <source>Import %1</source>
         <comment>a button: import this many pictures</comment>
-        <translation type="unfinished" />
+        <translation>%1 importieren</translation>
     </message>
     <message>
         <source>Delete the %1 pictures from %2 once each copy is checked?</source>
-        <translation type="unfinished" />
+        <translation>Die %1 Bilder von %2 löschen, sobald jede Kopie geprüft ist?</translation>
     </message>
     <message>
         <source>Importing...</source>
-        <translation type="unfinished" />
+        <translation>Wird importiert...</translation>
     </message>
     <message>
         <source>%1 of %2 files, %3 of %4</source>
-        <translation type="unfinished" />
+        <translation>%1 von %2 Dateien, %3 von %4</translation>
     </message>
     <message>
         <source>%1, about %2 s left</source>
         <comment>files and bytes copied, then the time left</comment>
-        <translation type="unfinished" />
+        <translation>%1, noch etwa %2 s</translation>
     </message>
     <message>
         <source>Failed: %1</source>
         <comment>a file that was not imported</comment>
-        <translation type="unfinished" />
+        <translation>Fehlgeschlagen: %1</translation>
     </message>
 </context>
 <context>
