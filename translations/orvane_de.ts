@@ -1697,7 +1697,7 @@
     </message>
     <message>
         <source>Printing</source>
-        <translation>Druckvorgang</translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Draw</source>
@@ -3529,7 +3529,7 @@ Nein: neu kodiert speichern und dabei jedes Pixel behalten.</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation>Druckvorgang</translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>How much of the job is printed</source>
@@ -3654,7 +3654,7 @@ Nein: neu kodiert speichern und dabei jedes Pixel behalten.</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation>Hinten</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Next</source>
@@ -4680,7 +4680,7 @@ Die Bilder bleiben, wo sie sind, mit ihren Markierungen und Schlagwörtern.</tra
     </message>
     <message>
         <source>Save Photo in ThumbNail to Folder</source>
-        <translation>Schnappschuss in Ordner speichern</translation>
+        <translation>Foto der Miniatur in Ordner speichern</translation>
     </message>
     <message>
         <source>Saved %1</source>
