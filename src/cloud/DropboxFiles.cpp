@@ -109,7 +109,7 @@ void DropboxFiles::TreeView4Click()
     Created->setText(item.modified.isValid() ? locale.toString(item.modified.toLocalTime().date(), QLocale::ShortFormat) +
                                                    " " + locale.toString(item.modified.toLocalTime().time(), QLocale::ShortFormat)
                                              : QString());
-    Size->setText(item.folder ? QString() : locale.toString(item.size));
+    Size->setText(item.folder ? QString() : QString::number(item.size));
     CloudImage1->hide();
     CloudImage1->clearBitmap();
     const QString ext = QFileInfo(item.name).suffix().toUpper();
