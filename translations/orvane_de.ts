@@ -719,6 +719,542 @@
     </message>
 </context>
 <context>
+    <name>CloudArea</name>
+    <message>
+        <source>Please provide a valid application ID for the Storage component</source>
+        <translation>Bitte geben Sie eine gültige Anwendungs-ID für die Speicherkomponente an</translation>
+    </message>
+    <message>
+        <source>Please provide a valid application ID for the client component</source>
+        <translation>Bitte geben Sie eine gültige Anwendungs-ID für die Client-Komponente an</translation>
+    </message>
+    <message>
+        <source>Cloud services</source>
+        <translation>Cloud-Dienste</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Photo to Send</source>
+        <translation>Zu sendendes Foto</translation>
+    </message>
+    <message>
+        <source>Photo to Send name</source>
+        <translation>Name des zu sendenden Fotos</translation>
+    </message>
+    <message>
+        <source>Description of the Photo to Send</source>
+        <translation>Beschreibung des zu sendenden Fotos</translation>
+    </message>
+    <message>
+        <source>Open Photo to Send</source>
+        <translation>Zu sendendes Foto öffnen</translation>
+    </message>
+    <message>
+        <source>Open a Photo to Send</source>
+        <translation>Ein zu sendendes Foto öffnen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <comment>open a picture file</comment>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Received Photo</source>
+        <translation>Empfangenes Foto</translation>
+    </message>
+    <message>
+        <source>Received Photo name</source>
+        <translation>Name des empfangenen Fotos</translation>
+    </message>
+    <message>
+        <source>Name of the Received Photo</source>
+        <translation>Name des empfangenen Fotos</translation>
+    </message>
+    <message>
+        <source>Download Photo Only</source>
+        <translation>Nur Foto herunterladen</translation>
+    </message>
+    <message>
+        <source>Download Selected Album</source>
+        <translation>Gewähltes Album herunterladen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cloud transfer progress</source>
+        <translation>Fortschritt der Cloud-Übertragung</translation>
+    </message>
+    <message>
+        <source>Cancel cloud transfer</source>
+        <translation>Cloud-Übertragung abbrechen</translation>
+    </message>
+    <message>
+        <source>Stop the transfer</source>
+        <translation>Übertragung beenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Help with Cloud Services</source>
+        <translation>Hilfe zu den Cloud-Diensten</translation>
+    </message>
+    <message>
+        <source>Photo album</source>
+        <translation>Fotoalbum</translation>
+    </message>
+    <message>
+        <source>Add to album</source>
+        <translation>Zum Album hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add the Received Photo to the Photo Album</source>
+        <translation>Das empfangene Foto zum Fotoalbum hinzufügen</translation>
+    </message>
+    <message>
+        <source>Slide show</source>
+        <translation>Diashow</translation>
+    </message>
+    <message>
+        <source>Add to slide show</source>
+        <translation>Zur Diashow hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add the Received Photo to the Slide Show</source>
+        <translation>Das empfangene Foto zur Diashow hinzufügen</translation>
+    </message>
+    <message>
+        <source>Please wait: %1</source>
+        <translation>Bitte warten: %1</translation>
+    </message>
+    <message>
+        <source>Cancelled: %1</source>
+        <translation>Abgebrochen: %1</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>"%1" cannot be opened as a picture: %2</source>
+        <translation>„%1“ kann nicht als Bild geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Downloading the album %1</source>
+        <translation>Album %1 wird heruntergeladen</translation>
+    </message>
+    <message>
+        <source>"%1" is not a picture.</source>
+        <translation>„%1“ ist kein Bild.</translation>
+    </message>
+    <message>
+        <source>"%1" cannot be written.</source>
+        <translation>„%1“ kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 photos of "%3" downloaded into %4; %5 could not be downloaded (%6)</source>
+        <translation>%1 von %2 Fotos aus „%3“ nach %4 heruntergeladen; %5 konnten nicht heruntergeladen werden (%6)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 photos of "%3" downloaded into %4</source>
+        <translation>%1 von %2 Fotos aus „%3“ nach %4 heruntergeladen</translation>
+    </message>
+</context>
+<context>
+    <name>CloudServicePanel</name>
+    <message>
+        <source>DisConnect</source>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <source>Connecting to %1</source>
+        <translation>Verbindung mit %1 wird hergestellt</translation>
+    </message>
+    <message>
+        <source>Listing the %1 albums</source>
+        <translation>Alben von %1 werden aufgelistet</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a cloud service: the account signed in</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Listing the photos of %1</source>
+        <translation>Fotos von %1 werden aufgelistet</translation>
+    </message>
+    <message>
+        <source>Loading the picture</source>
+        <translation>Bild wird geladen</translation>
+    </message>
+    <message>
+        <source>Loading %1</source>
+        <translation>%1 wird geladen</translation>
+    </message>
+    <message>
+        <source>Loading the %1 feed</source>
+        <translation>Feed von %1 wird geladen</translation>
+    </message>
+    <message>
+        <source>Albums</source>
+        <translation>Alben</translation>
+    </message>
+    <message>
+        <source>Opening %1 to choose photos</source>
+        <translation>%1 wird zur Auswahl von Fotos geöffnet</translation>
+    </message>
+    <message>
+        <source>Waiting for the photos chosen in %1 (choose them in your browser)</source>
+        <translation>Warten auf die in %1 gewählten Fotos (wählen Sie sie in Ihrem Browser)</translation>
+    </message>
+    <message>
+        <source>Chosen in %1</source>
+        <translation>In %1 gewählt</translation>
+    </message>
+    <message>
+        <source>Uploading to %1</source>
+        <translation>Wird zu %1 hochgeladen</translation>
+    </message>
+    <message>
+        <source>Uploading the album %1 to %2</source>
+        <translation>Album %1 wird zu %2 hochgeladen</translation>
+    </message>
+    <message>
+        <source>%1 photos of "%2" uploaded to %3; %4 failed</source>
+        <translation>%1 Fotos aus „%2“ zu %3 hochgeladen; %4 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>%1 photos of "%2" uploaded to %3</source>
+        <translation>%1 Fotos aus „%2“ zu %3 hochgeladen</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Hochladen</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>Google</source>
+        <comment>the name of a cloud service</comment>
+        <translation>Google</translation>
+    </message>
+    <message>
+        <source>Connect to Google Photos</source>
+        <translation>Mit Google Photos verbinden</translation>
+    </message>
+    <message>
+        <source>Upload to Google Photos</source>
+        <translation>Zu Google Photos hochladen</translation>
+    </message>
+    <message>
+        <source>Upload the Photo to Send to Google Photos</source>
+        <translation>Das zu sendende Foto zu Google Photos hochladen</translation>
+    </message>
+    <message>
+        <source>Download from Google Photos</source>
+        <translation>Von Google Photos herunterladen</translation>
+    </message>
+    <message>
+        <source>Download Photo or Album from Google Photos</source>
+        <translation>Foto oder Album von Google Photos herunterladen</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Choose photos in Google Photos</source>
+        <translation>Fotos in Google Photos auswählen</translation>
+    </message>
+    <message>
+        <source>Choose photos of your Google Photos library in the web browser</source>
+        <translation>Fotos Ihrer Google-Photos-Mediathek im Webbrowser auswählen</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <source>Google Photos albums</source>
+        <translation>Alben in Google Photos</translation>
+    </message>
+    <message>
+        <source>Google Photos photos</source>
+        <translation>Fotos in Google Photos</translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation>Album</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>Titelbild</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>%1 successfully uploaded to Google Plus Photos.</source>
+        <translation>%1 wurde zu Google Plus Photos hochgeladen.</translation>
+    </message>
+    <message>
+        <source>Save Photo from Google Photos</source>
+        <translation>Foto aus Google Photos speichern</translation>
+    </message>
+    <message>
+        <source>Do you want to Upload this Photo Album - %1 to Google Photos ?</source>
+        <translation>Möchten Sie das Fotoalbum „%1“ zu Google Photos hochladen?</translation>
+    </message>
+    <message>
+        <source>flickr</source>
+        <comment>the name of a cloud service</comment>
+        <translation>flickr</translation>
+    </message>
+    <message>
+        <source>Connect to flickr</source>
+        <translation>Mit flickr verbinden</translation>
+    </message>
+    <message>
+        <source>Upload to flickr</source>
+        <translation>Zu flickr hochladen</translation>
+    </message>
+    <message>
+        <source>Upload the Photo to Send to the selected set</source>
+        <translation>Das zu sendende Foto in das gewählte Set hochladen</translation>
+    </message>
+    <message>
+        <source>Download from flickr</source>
+        <translation>Von flickr herunterladen</translation>
+    </message>
+    <message>
+        <source>Download Photo or Set from flickr</source>
+        <translation>Foto oder Set von flickr herunterladen</translation>
+    </message>
+    <message>
+        <source>Flickr albums</source>
+        <translation>Alben in Flickr</translation>
+    </message>
+    <message>
+        <source>Flickr photos</source>
+        <translation>Fotos in Flickr</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <comment>a flickr photo set</comment>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Schlagwörter</translation>
+    </message>
+    <message>
+        <source>%1 successfully uploaded to flickr.</source>
+        <translation>%1 wurde zu flickr hochgeladen.</translation>
+    </message>
+    <message>
+        <source>Save Photo from Social Network</source>
+        <translation>Foto aus sozialem Netzwerk speichern</translation>
+    </message>
+    <message>
+        <source>Do you want to Upload this Photo Album - %1 to flickr Photos ?</source>
+        <translation>Möchten Sie das Fotoalbum „%1“ zu flickr hochladen?</translation>
+    </message>
+    <message>
+        <source>Facebook</source>
+        <comment>the name of a cloud service</comment>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>Connect to Facebook</source>
+        <translation>Mit Facebook verbinden</translation>
+    </message>
+    <message>
+        <source>Upload to Facebook</source>
+        <translation>Zu Facebook hochladen</translation>
+    </message>
+    <message>
+        <source>Upload the Photo to Send to Facebook</source>
+        <translation>Das zu sendende Foto zu Facebook hochladen</translation>
+    </message>
+    <message>
+        <source>Download from Facebook</source>
+        <translation>Von Facebook herunterladen</translation>
+    </message>
+    <message>
+        <source>Download Photo or Album from Facebook</source>
+        <translation>Foto oder Album von Facebook herunterladen</translation>
+    </message>
+    <message>
+        <source>Load Feed</source>
+        <translation>Feed laden</translation>
+    </message>
+    <message>
+        <source>Facebook feed or albums</source>
+        <translation>Facebook-Feed oder -Alben</translation>
+    </message>
+    <message>
+        <source>Show the Feed or the Albums</source>
+        <translation>Feed oder Alben zeigen</translation>
+    </message>
+    <message>
+        <source>Facebook albums</source>
+        <translation>Facebook-Alben</translation>
+    </message>
+    <message>
+        <source>Facebook photos</source>
+        <translation>Facebook-Fotos</translation>
+    </message>
+    <message>
+        <source>Facebook feed</source>
+        <translation>Facebook-Feed</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>Aktualisiert</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <source>Likes</source>
+        <translation>Gefällt mir</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <comment>who wrote a feed entry</comment>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>%1 successfully uploaded to facebook.</source>
+        <translation>%1 wurde zu Facebook hochgeladen.</translation>
+    </message>
+    <message>
+        <source>Do you want to Upload this Photo Album - %1 to FaceBook Photo Album ?</source>
+        <translation>Möchten Sie das Fotoalbum „%1“ in ein Facebook-Fotoalbum hochladen?</translation>
+    </message>
+    <message>
+        <source>DropBox</source>
+        <comment>the name of a cloud service</comment>
+        <translation>Dropbox</translation>
+    </message>
+    <message>
+        <source>Connect to Dropbox</source>
+        <translation>Mit Dropbox verbinden</translation>
+    </message>
+    <message>
+        <source>Connect to DropBox</source>
+        <translation>Mit Dropbox verbinden</translation>
+    </message>
+    <message>
+        <source>Upload to Dropbox</source>
+        <translation>Zu Dropbox hochladen</translation>
+    </message>
+    <message>
+        <source>Upload Files to the selected folder</source>
+        <translation>Dateien in den gewählten Ordner hochladen</translation>
+    </message>
+    <message>
+        <source>Download from Dropbox</source>
+        <translation>Von Dropbox herunterladen</translation>
+    </message>
+    <message>
+        <source>Download the selected File</source>
+        <translation>Gewählte Datei herunterladen</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>New Dropbox folder</source>
+        <translation>Neuer Dropbox-Ordner</translation>
+    </message>
+    <message>
+        <source>Create a new Folder</source>
+        <translation>Neuen Ordner anlegen</translation>
+    </message>
+</context>
+<context>
+    <name>CloudSignIn</name>
+    <message>
+        <source>Authorize</source>
+        <translation>Autorisieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Stop waiting for the sign-in</source>
+        <translation>Nicht länger auf die Anmeldung warten</translation>
+    </message>
+    <message>
+        <source>%1 Another program may be using it; close it and connect again.</source>
+        <comment>%1: why the port cannot be opened</comment>
+        <translation>%1 Vielleicht belegt ein anderes Programm den Port; schließen Sie es und verbinden Sie erneut.</translation>
+    </message>
+    <message>
+        <source>Starting the %1 sign-in</source>
+        <translation>Anmeldung bei %1 wird gestartet</translation>
+    </message>
+    <message>
+        <source>Sign in to %1 in your web browser and allow Orvane to use your photos. This window closes when %1 answers.
+
+If no browser page opened, open this address:
+%2</source>
+        <translation>Melden Sie sich in Ihrem Webbrowser bei %1 an und erlauben Sie Orvane, Ihre Fotos zu verwenden. Dieses Fenster schließt sich, sobald %1 antwortet.
+
+Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
+%2</translation>
+    </message>
+    <message>
+        <source>The sign-in to %1 was declined; Orvane was not allowed to use the account.</source>
+        <translation>Die Anmeldung bei %1 wurde abgelehnt; Orvane darf das Konto nicht verwenden.</translation>
+    </message>
+    <message>
+        <source>The sign-in to %1 was not completed; please connect again.</source>
+        <translation>Die Anmeldung bei %1 wurde nicht abgeschlossen; bitte verbinden Sie erneut.</translation>
+    </message>
+    <message>
+        <source>Signing in to %1</source>
+        <translation>Anmeldung bei %1</translation>
+    </message>
+</context>
+<context>
     <name>ColorSwatches</name>
     <message>
         <source>More...</source>
@@ -909,6 +1445,90 @@
     <message>
         <source>Pen width %1</source>
         <translation>Stiftbreite %1</translation>
+    </message>
+</context>
+<context>
+    <name>DropboxFiles</name>
+    <message>
+        <source>Dropbox files</source>
+        <translation>Dropbox-Dateien</translation>
+    </message>
+    <message>
+        <source>Dropbox item details</source>
+        <translation>Details zum Dropbox-Eintrag</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Dropbox transfer progress</source>
+        <translation>Fortschritt der Dropbox-Übertragung</translation>
+    </message>
+    <message>
+        <source>Dropbox preview</source>
+        <translation>Dropbox-Vorschau</translation>
+    </message>
+    <message>
+        <source>Listing the Dropbox files</source>
+        <translation>Dropbox-Dateien werden aufgelistet</translation>
+    </message>
+    <message>
+        <source>Dropbox of %1: %2 MB of %3 MB used</source>
+        <translation>Dropbox von %1: %2 MB von %3 MB belegt</translation>
+    </message>
+    <message>
+        <source>Loading %1</source>
+        <translation>%1 wird geladen</translation>
+    </message>
+    <message>
+        <source>Upload to DropBox</source>
+        <translation>Zu Dropbox hochladen</translation>
+    </message>
+    <message>
+        <source>Uploading to Dropbox</source>
+        <translation>Wird zu Dropbox hochgeladen</translation>
+    </message>
+    <message>
+        <source>Uploading File - %1</source>
+        <translation>Datei wird hochgeladen: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 uploaded</source>
+        <translation>%1 von %2 hochgeladen</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>Save File from DropBox</source>
+        <translation>Datei aus Dropbox speichern</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>%1 wird heruntergeladen</translation>
+    </message>
+    <message>
+        <source>DropBox</source>
+        <comment>the name of a cloud service</comment>
+        <translation>Dropbox</translation>
+    </message>
+    <message>
+        <source>File %1 downloaded</source>
+        <translation>Datei %1 heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Name for new folder</source>
+        <translation>Name des neuen Ordners</translation>
+    </message>
+    <message>
+        <source>Making the folder %1</source>
+        <translation>Ordner %1 wird angelegt</translation>
     </message>
 </context>
 <context>
@@ -2054,6 +2674,327 @@
     </message>
 </context>
 <context>
+    <name>MailArea</name>
+    <message>
+        <source>Mail toolbar</source>
+        <translation>E-Mail-Symbolleiste</translation>
+    </message>
+    <message>
+        <source>Mail tools</source>
+        <translation>E-Mail-Werkzeuge</translation>
+    </message>
+    <message>
+        <source>EMail account</source>
+        <translation>E-Mail-Konto</translation>
+    </message>
+    <message>
+        <source>Select EMail Account to send and receive EMail</source>
+        <translation>E-Mail-Konto zum Senden und Empfangen wählen</translation>
+    </message>
+    <message>
+        <source>SetUp</source>
+        <translation>Einrichten</translation>
+    </message>
+    <message>
+        <source>Setup New EMail Account</source>
+        <translation>Neues E-Mail-Konto einrichten</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>Abrufen</translation>
+    </message>
+    <message>
+        <source>Receive EMail for Selected EMail Account</source>
+        <translation>E-Mails für das gewählte Konto abrufen</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <comment>a new EMail</comment>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Create New EMail</source>
+        <translation>Neue E-Mail verfassen</translation>
+    </message>
+    <message>
+        <source>New or Send</source>
+        <translation>Neu oder Senden</translation>
+    </message>
+    <message>
+        <source>Reply</source>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <source>Reply to the EMail shown</source>
+        <translation>Auf die angezeigte E-Mail antworten</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Weiterleiten</translation>
+    </message>
+    <message>
+        <source>Forward the EMail shown</source>
+        <translation>Die angezeigte E-Mail weiterleiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete New EMail Message</source>
+        <translation>Neue E-Mail löschen</translation>
+    </message>
+    <message>
+        <source>Delete message</source>
+        <translation>Nachricht löschen</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>View EMail</source>
+        <translation>E-Mail anzeigen</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>Download Orvane</source>
+        <translation>Orvane herunterladen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Stop receiving, sending or reading EMail</source>
+        <translation>Empfangen, Senden oder Lesen von E-Mails abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancel mail work</source>
+        <translation>E-Mail-Vorgang abbrechen</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>From EMail Address:</source>
+        <translation>Von:</translation>
+    </message>
+    <message>
+        <source>To EMail Address:</source>
+        <translation>An:</translation>
+    </message>
+    <message>
+        <source>Cc:</source>
+        <translation>Cc:</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Betreff:</translation>
+    </message>
+    <message>
+        <source>Messages:</source>
+        <translation>Nachricht:</translation>
+    </message>
+    <message>
+        <source>Message text</source>
+        <translation>Nachrichtentext</translation>
+    </message>
+    <message>
+        <source>Attachments:</source>
+        <translation>Anhänge:</translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation>Anhänge</translation>
+    </message>
+    <message>
+        <source>Double-click to open an attachment in the editor</source>
+        <translation>Doppelklicken, um einen Anhang im Editor zu öffnen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add attachment</source>
+        <translation>Anhang hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add File as Attachment to EMail</source>
+        <translation>Datei als Anhang zur E-Mail hinzufügen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save attachment</source>
+        <translation>Anhang speichern</translation>
+    </message>
+    <message>
+        <source>Save File received as attachment to folder</source>
+        <translation>Als Anhang empfangene Datei in einem Ordner speichern</translation>
+    </message>
+    <message>
+        <source>Delete attachment</source>
+        <translation>Anhang löschen</translation>
+    </message>
+    <message>
+        <source>Delete File Attachnent from List</source>
+        <translation>Dateianhang aus der Liste löschen</translation>
+    </message>
+    <message>
+        <source>Message date</source>
+        <translation>Datum der Nachricht</translation>
+    </message>
+    <message>
+        <source>Delete message on the server</source>
+        <translation>Nachricht auf dem Server löschen</translation>
+    </message>
+    <message>
+        <source>Delete Selected EMail Message</source>
+        <translation>Gewählte E-Mail löschen</translation>
+    </message>
+    <message>
+        <source>Parts of the shown EMail that are not listed</source>
+        <translation>Teile der angezeigten E-Mail, die nicht aufgeführt sind</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Download 32bit Orvane to Resolve 64 bit SSL Library Problem &amp; MediaPlayer Plays more MP4s etc. </source>
+        <translation>32-Bit-Orvane herunterladen: behebt das 64-Bit-SSL-Bibliotheksproblem, und der Mediaplayer spielt mehr MP4-Dateien usw. </translation>
+    </message>
+    <message>
+        <source>Mail mode</source>
+        <translation>E-Mail-Modus</translation>
+    </message>
+    <message>
+        <source> - Receive Mode - </source>
+        <translation> - Empfangsmodus - </translation>
+    </message>
+    <message>
+        <source>Mail progress</source>
+        <translation>E-Mail-Fortschritt</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Nachrichten</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <comment>the sender of a mail</comment>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Betreff</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source> - Compose New - </source>
+        <translation> - Neue Nachricht - </translation>
+    </message>
+    <message>
+        <source>There is no sender address: choose an EMail account, or set one up with SetUp.</source>
+        <translation>Es gibt keine Absenderadresse: Wählen Sie ein E-Mail-Konto oder richten Sie mit „Einrichten“ eines ein.</translation>
+    </message>
+    <message>
+        <source>EMail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>The attachments come to %1 MB. Many mail servers refuse messages over 25 MB. Send the message anyway?</source>
+        <translation>Die Anhänge sind zusammen %1 MB groß. Viele Mailserver lehnen Nachrichten über 25 MB ab. Die Nachricht trotzdem senden?</translation>
+    </message>
+    <message>
+        <source> - Reply Message Sent - </source>
+        <translation> - Antwort gesendet - </translation>
+    </message>
+    <message>
+        <source> - Forward Message Sent - </source>
+        <translation> - Weitergeleitete Nachricht gesendet - </translation>
+    </message>
+    <message>
+        <source> - New Message Sent - </source>
+        <translation> - Neue Nachricht gesendet - </translation>
+    </message>
+    <message>
+        <source> - Compose Reply - </source>
+        <translation> - Antwort verfassen - </translation>
+    </message>
+    <message>
+        <source> - Forward Message - </source>
+        <translation> - Nachricht weiterleiten - </translation>
+    </message>
+    <message>
+        <source>Add Attachment</source>
+        <translation>Anhang hinzufügen</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>The Slide Show package could not be attached.</source>
+        <translation>Das Diashow-Paket konnte nicht angehängt werden.</translation>
+    </message>
+    <message>
+        <source>Open or save a picture before sending it.</source>
+        <translation>Öffnen oder speichern Sie ein Bild, bevor Sie es senden.</translation>
+    </message>
+    <message>
+        <source>This message is no longer on the server: press Receive to list the messages again.</source>
+        <translation>Diese Nachricht ist nicht mehr auf dem Server: Klicken Sie auf „Abrufen“, um die Nachrichten neu aufzulisten.</translation>
+    </message>
+    <message>
+        <source>The message "%1"</source>
+        <translation>Die Nachricht „%1“</translation>
+    </message>
+    <message>
+        <source>The message from %1</source>
+        <translation>Die Nachricht von %1</translation>
+    </message>
+    <message>
+        <source>The message in row %1</source>
+        <translation>Die Nachricht in Zeile %1</translation>
+    </message>
+    <message>
+        <source>The message list is out of date (the connection to the mail server was renewed): press Receive, then choose the message again.</source>
+        <translation>Die Nachrichtenliste ist veraltet (die Verbindung zum Mailserver wurde erneuert): Klicken Sie auf „Abrufen“ und wählen Sie die Nachricht dann erneut.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Do You want to Add this Photo Album just Sent to your Favorites?</source>
+        <translation>Möchten Sie das gerade gesendete Fotoalbum zu Ihren Favoriten hinzufügen?</translation>
+    </message>
+    <message>
+        <source>%1 is deleted on the server at the next Receive or Send.</source>
+        <translation>%1 wird beim nächsten Abrufen oder Senden auf dem Server gelöscht.</translation>
+    </message>
+</context>
+<context>
     <name>MergeSubTab</name>
     <message>
         <source>Open</source>
@@ -2184,6 +3125,104 @@
     <message>
         <source>Shows the toolbar's buttons that do not fit in the window</source>
         <translation>Zeigt die Schaltflächen der Symbolleiste, die nicht ins Fenster passen</translation>
+    </message>
+</context>
+<context>
+    <name>PeerTransfers</name>
+    <message>
+        <source>Send to another Computer</source>
+        <translation>An einen anderen Computer senden</translation>
+    </message>
+    <message>
+        <source>No other Computer is chosen: choose one in the Options window first.</source>
+        <translation>Kein anderer Computer gewählt: Wählen Sie zuerst einen im Fenster „Optionen“.</translation>
+    </message>
+    <message>
+        <source>A package is being packed; send the next one when it is done.</source>
+        <translation>Ein Paket wird gerade gepackt; senden Sie das nächste, wenn es fertig ist.</translation>
+    </message>
+    <message>
+        <source>Packing %1</source>
+        <translation>%1 wird gepackt</translation>
+    </message>
+    <message>
+        <source>%1 was cancelled; nothing was sent.</source>
+        <translation>%1 wurde abgebrochen; es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>The package could not be written: %1</source>
+        <translation>Das Paket konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) of the list were not found and are not in the package.</source>
+        <translation>
+            <numerusform>%n Datei der Liste wurde nicht gefunden und ist nicht im Paket.</numerusform>
+            <numerusform>%n Dateien der Liste wurden nicht gefunden und sind nicht im Paket.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Please, Select a Photo before Sending</source>
+        <translation>Bitte wählen Sie vor dem Senden ein Foto</translation>
+    </message>
+    <message>
+        <source>The Photo could not be sent: the other Computer is not connected.</source>
+        <translation>Das Foto konnte nicht gesendet werden: Der andere Computer ist nicht verbunden.</translation>
+    </message>
+    <message>
+        <source>Sending the Photo to %1</source>
+        <translation>Foto wird an %1 gesendet</translation>
+    </message>
+    <message>
+        <source>The Photo could not be prepared for sending: %1</source>
+        <translation>Das Foto konnte nicht zum Senden vorbereitet werden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file "%1". No such file or directory.</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. Datei oder Ordner nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The package could not be sent: the other Computer is not connected.</source>
+        <translation>Das Paket konnte nicht gesendet werden: Der andere Computer ist nicht verbunden.</translation>
+    </message>
+    <message>
+        <source>Sending %1</source>
+        <translation>%1 wird gesendet</translation>
+    </message>
+    <message>
+        <source>%1 was sent.</source>
+        <translation>%1 wurde gesendet.</translation>
+    </message>
+    <message>
+        <source>Sending %1 was cancelled.</source>
+        <translation>Das Senden von %1 wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>%1 could not be sent: %2</source>
+        <translation>%1 konnte nicht gesendet werden: %2</translation>
+    </message>
+    <message>
+        <source>the photo albums are not open</source>
+        <translation>die Fotoalben sind nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>the slide shows are not open</source>
+        <translation>die Diashows sind nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>Add Photo Album</source>
+        <translation>Fotoalbum hinzufügen</translation>
+    </message>
+    <message>
+        <source>The Photo Album sent could not be added: %1</source>
+        <translation>Das gesendete Fotoalbum konnte nicht hinzugefügt werden: %1</translation>
+    </message>
+    <message>
+        <source>Add Slide Show</source>
+        <translation>Diashow hinzufügen</translation>
+    </message>
+    <message>
+        <source>The Slide Show sent could not be added: %1</source>
+        <translation>Die gesendete Diashow konnte nicht hinzugefügt werden: %1</translation>
     </message>
 </context>
 <context>
@@ -3077,6 +4116,342 @@ Nein: neu kodiert speichern und dabei jedes Pixel behalten.</translation>
     <message>
         <source>Then Select puts the camera's picture into the editor.</source>
         <translation>Mit „Auswählen“ kommt das Kamerabild dann in den Editor.</translation>
+    </message>
+</context>
+<context>
+    <name>TEMailSet1</name>
+    <message>
+        <source>EMail Setup</source>
+        <translation>E-Mail-Einrichtung</translation>
+    </message>
+    <message>
+        <source>The mail accounts: the server that receives and the server that sends each account's mail</source>
+        <translation>Die E-Mail-Konten: der Server, der die E-Mails jedes Kontos empfängt, und der Server, der sie sendet</translation>
+    </message>
+    <message>
+        <source>Mail server settings</source>
+        <translation>Mailserver-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add EMail Account </source>
+        <translation>E-Mail-Konto hinzufügen </translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit EMail Account </source>
+        <translation>E-Mail-Konto bearbeiten </translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save EMail Account </source>
+        <translation>E-Mail-Konto speichern </translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete EMail Account </source>
+        <translation>E-Mail-Konto löschen </translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Next EMail Account </source>
+        <translation>Nächstes E-Mail-Konto </translation>
+    </message>
+    <message>
+        <source>Prior</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Previous EMail Account </source>
+        <translation>Vorheriges E-Mail-Konto </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Select EMail Address to Receive EMail</source>
+        <translation>E-Mail-Adresse für den Empfang wählen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close EMail Setup Window</source>
+        <translation>Fenster „E-Mail-Einrichtung“ schließen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Help with EMail Setup</source>
+        <translation>Hilfe zur E-Mail-Einrichtung</translation>
+    </message>
+    <message>
+        <source>Where passwords are kept</source>
+        <translation>Wo Passwörter aufbewahrt werden</translation>
+    </message>
+    <message>
+        <source>Passwords go into the system keyring when one runs and the Options window keeps them there</source>
+        <translation>Passwörter kommen in den Schlüsselbund des Systems, wenn einer läuft und das Fenster „Optionen“ sie dort aufbewahrt</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>no login at the SMTP server</comment>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Simple Login</source>
+        <translation>Einfache Anmeldung</translation>
+    </message>
+    <message>
+        <source>POP 3 Settings</source>
+        <translation>POP3-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Your Email Address:</source>
+        <translation>Ihre E-Mail-Adresse:</translation>
+    </message>
+    <message>
+        <source>Enter EMail Address</source>
+        <translation>E-Mail-Adresse eingeben</translation>
+    </message>
+    <message>
+        <source>EMail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Add EMail Address to User Account</source>
+        <translation>E-Mail-Adresse zum Benutzerkonto hinzufügen</translation>
+    </message>
+    <message>
+        <source>EMail Account Name:</source>
+        <translation>Name des E-Mail-Kontos:</translation>
+    </message>
+    <message>
+        <source>Enter Name of EMail Account</source>
+        <translation>Namen des E-Mail-Kontos eingeben</translation>
+    </message>
+    <message>
+        <source>Incoming Mail Server (POP):</source>
+        <translation>Posteingangsserver (POP):</translation>
+    </message>
+    <message>
+        <source>Enter EMail Account POP (Receive) Server Address - Click Go to select from list by Carrier</source>
+        <translation>Adresse des POP-Servers (Empfang) des E-Mail-Kontos eingeben – klicken Sie auf „Los“, um aus der Liste nach Anbieter zu wählen</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Los</translation>
+    </message>
+    <message>
+        <source>Click Go to select from list by Carrier</source>
+        <translation>Klicken Sie auf „Los“, um aus der Liste nach Anbieter zu wählen</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Logical Port used to receive EMail</source>
+        <translation>Port für den E-Mail-Empfang</translation>
+    </message>
+    <message>
+        <source>POP port</source>
+        <translation>POP-Port</translation>
+    </message>
+    <message>
+        <source>Use most of the time</source>
+        <translation>Meistens verwendet</translation>
+    </message>
+    <message>
+        <source>Use SSL Connection</source>
+        <translation>SSL-Verbindung verwenden</translation>
+    </message>
+    <message>
+        <source>Send the user name and password also to POP3 and SMTP servers that offer no secure connection (anyone on the network can read them). Off: such logins are refused</source>
+        <translation>Benutzername und Passwort auch an POP3- und SMTP-Server senden, die keine sichere Verbindung anbieten (jeder im Netzwerk kann sie mitlesen). Aus: Solche Anmeldungen werden abgelehnt</translation>
+    </message>
+    <message>
+        <source>Allow unencrypted login</source>
+        <translation>Unverschlüsselte Anmeldung erlauben</translation>
+    </message>
+    <message>
+        <source>User Account:</source>
+        <translation>Benutzerkonto:</translation>
+    </message>
+    <message>
+        <source>Name or EMail Address - must match Carrier User ID</source>
+        <translation>Name oder E-Mail-Adresse – muss der Benutzer-ID beim Anbieter entsprechen</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Enter Password - Click Edit button if only changing password</source>
+        <translation>Passwort eingeben – klicken Sie auf „Bearbeiten“, wenn Sie nur das Passwort ändern</translation>
+    </message>
+    <message>
+        <source>POP password</source>
+        <translation>POP-Passwort</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Show or Hide Password</source>
+        <translation>Passwort zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <source>Show POP password</source>
+        <translation>POP-Passwort zeigen</translation>
+    </message>
+    <message>
+        <source>Mail server list</source>
+        <translation>Liste der Mailserver</translation>
+    </message>
+    <message>
+        <source>SMTP 3 Settings</source>
+        <translation>SMTP-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Outgoing Mail Server (SMTP):</source>
+        <translation>Postausgangsserver (SMTP):</translation>
+    </message>
+    <message>
+        <source>Enter EMail Account SMTP (Send) Server Address - Click Go to select from list by Carrier</source>
+        <translation>Adresse des SMTP-Servers (Senden) des E-Mail-Kontos eingeben – klicken Sie auf „Los“, um aus der Liste nach Anbieter zu wählen</translation>
+    </message>
+    <message>
+        <source>Logical Port used to send EMail</source>
+        <translation>Port für den E-Mail-Versand</translation>
+    </message>
+    <message>
+        <source>SMTP port</source>
+        <translation>SMTP-Port</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Art:</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Simple Login used most of the time</source>
+        <translation>Meist wird die einfache Anmeldung verwendet</translation>
+    </message>
+    <message>
+        <source>Account:</source>
+        <translation>Konto:</translation>
+    </message>
+    <message>
+        <source>EMail Address or User ID that matches carrier email or user id</source>
+        <translation>E-Mail-Adresse oder Benutzer-ID, wie beim Anbieter</translation>
+    </message>
+    <message>
+        <source>SMTP account</source>
+        <translation>SMTP-Konto</translation>
+    </message>
+    <message>
+        <source>Enter Password</source>
+        <translation>Passwort eingeben</translation>
+    </message>
+    <message>
+        <source>SMTP password</source>
+        <translation>SMTP-Passwort</translation>
+    </message>
+    <message>
+        <source>Show SMTP password</source>
+        <translation>SMTP-Passwort zeigen</translation>
+    </message>
+    <message>
+        <source>The mail accounts cannot be kept in %1: %2</source>
+        <translation>Die E-Mail-Konten können nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>The mail account file %1 could not be read (%2). The accounts start empty and are not written over it.</source>
+        <translation>Die Datei der E-Mail-Konten %1 konnte nicht gelesen werden (%2). Die Kontenliste ist leer, und die Datei wird nicht überschrieben.</translation>
+    </message>
+    <message>
+        <source>The mail account file %1 could not be read (%2). It was kept as %3; the accounts start empty.</source>
+        <translation>Die Datei der E-Mail-Konten %1 konnte nicht gelesen werden (%2). Sie wurde als %3 aufbewahrt; die Kontenliste ist leer.</translation>
+    </message>
+    <message>
+        <source>No system keyring is available.</source>
+        <translation>Es ist kein Schlüsselbund des Systems verfügbar.</translation>
+    </message>
+    <message>
+        <source>The Options keep EMail passwords out of the system keyring.</source>
+        <translation>Laut den Optionen werden E-Mail-Passwörter nicht im Schlüsselbund des Systems aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The passwords are kept only scrambled, not encrypted, in %1, a file only you can read.</source>
+        <translation>Die Passwörter werden nur verschleiert, nicht verschlüsselt, in %1 aufbewahrt, einer Datei, die nur Sie lesen können.</translation>
+    </message>
+    <message>
+        <source>The password cannot be stored with these characters: %1 (without a system keyring, blanks, ` and \ and letters outside plain ASCII cannot be kept).</source>
+        <translation>Das Passwort kann mit diesen Zeichen nicht gespeichert werden: %1 (ohne Schlüsselbund des Systems können Leerzeichen, ` und \ sowie Buchstaben außerhalb von einfachem ASCII nicht aufbewahrt werden).</translation>
+    </message>
+    <message>
+        <source>Delete this EMail Account?</source>
+        <translation>Dieses E-Mail-Konto löschen?</translation>
+    </message>
+    <message>
+        <source>Delete the EMail Account "%1"?</source>
+        <translation>Das E-Mail-Konto „%1“ löschen?</translation>
+    </message>
+    <message>
+        <source>You must Enter a Name for the EMail Account.</source>
+        <translation>Geben Sie einen Namen für das E-Mail-Konto ein.</translation>
+    </message>
+    <message>
+        <source>You must Enter Enter POP3 Server Address for the EMail Account.</source>
+        <translation>Geben Sie die Adresse des POP3-Servers für das E-Mail-Konto ein.</translation>
+    </message>
+    <message>
+        <source>You must Enter User Account Name - usually EMail Address for the EMail Account.</source>
+        <translation>Geben Sie den Benutzernamen ein – meist die E-Mail-Adresse des Kontos.</translation>
+    </message>
+    <message>
+        <source>You must Enter a Password for the POP User Account.</source>
+        <translation>Geben Sie ein Passwort für das POP-Benutzerkonto ein.</translation>
+    </message>
+    <message>
+        <source>You must Enter a EMail Address for the EMail Account.</source>
+        <translation>Geben Sie eine E-Mail-Adresse für das E-Mail-Konto ein.</translation>
+    </message>
+    <message>
+        <source>You must Enter SMTP Server Address for the EMail Account.</source>
+        <translation>Geben Sie die Adresse des SMTP-Servers für das E-Mail-Konto ein.</translation>
+    </message>
+    <message>
+        <source>You must Enter User Account for the EMail Account.</source>
+        <translation>Geben Sie das Benutzerkonto für das E-Mail-Konto ein.</translation>
+    </message>
+    <message>
+        <source>You must Enter a Password for the EMail Account.</source>
+        <translation>Geben Sie ein Passwort für das E-Mail-Konto ein.</translation>
     </message>
 </context>
 <context>
@@ -4243,6 +5618,225 @@ Die Bilder bleiben, wo sie sind, mit ihren Markierungen und Schlagwörtern.</tra
     </message>
 </context>
 <context>
+    <name>TTetherWin1</name>
+    <message>
+        <source>%1%</source>
+        <comment>a percentage</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation>Übertragungsfortschritt</translation>
+    </message>
+    <message>
+        <source>Transfer progress in percent</source>
+        <translation>Übertragungsfortschritt in Prozent</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancel transfer</source>
+        <translation>Übertragung abbrechen</translation>
+    </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>Wird beendet…</translation>
+    </message>
+    <message>
+        <source>Stopping %1</source>
+        <translation>%1 wird beendet</translation>
+    </message>
+    <message>
+        <source>Stops %1</source>
+        <translation>Beendet %1</translation>
+    </message>
+    <message>
+        <source>Stopping: %1</source>
+        <translation>Wird beendet: %1</translation>
+    </message>
+    <message>
+        <source>Photos Sent from another Computer or Device</source>
+        <translation>Von einem anderen Computer oder Gerät gesendete Fotos</translation>
+    </message>
+    <message>
+        <source>Pair with another Computer</source>
+        <translation>Mit einem anderen Computer koppeln</translation>
+    </message>
+    <message>
+        <source>no picture format for this file name</source>
+        <translation>kein Bildformat für diesen Dateinamen</translation>
+    </message>
+    <message>
+        <source>Received photos tools</source>
+        <translation>Werkzeuge für empfangene Fotos</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save the selected Photo to a Folder</source>
+        <translation>Gewähltes Foto in einem Ordner speichern</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Alle speichern</translation>
+    </message>
+    <message>
+        <source>Save All Photos to a Folder</source>
+        <translation>Alle Fotos in einem Ordner speichern</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Select Photo here to Edit</source>
+        <translation>Foto hier zum Bearbeiten auswählen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Help on Photos sent from another Computer</source>
+        <translation>Hilfe zu Fotos von anderen Computern</translation>
+    </message>
+    <message>
+        <source>ThumbNail</source>
+        <translation>Miniatur</translation>
+    </message>
+    <message>
+        <source>Add the Photo to the ThumbNails</source>
+        <translation>Foto zu den Miniaturen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Received photo</source>
+        <translation>Empfangenes Foto</translation>
+    </message>
+    <message>
+        <source>The photo selected in the list</source>
+        <translation>Das in der Liste gewählte Foto</translation>
+    </message>
+    <message>
+        <source>Received photos</source>
+        <translation>Empfangene Fotos</translation>
+    </message>
+    <message>
+        <source>Photos received, newest last</source>
+        <translation>Empfangene Fotos, neueste zuletzt</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Transfers between Computers are not available: %1</source>
+        <translation>Übertragungen zwischen Computern sind nicht verfügbar: %1</translation>
+    </message>
+    <message>
+        <source>Receiving %1</source>
+        <translation>%1 wird empfangen</translation>
+    </message>
+    <message>
+        <source>%1 was cancelled.</source>
+        <translation>%1 wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Receiving %1 was cancelled by the other Computer.</source>
+        <translation>Der Empfang von %1 wurde vom anderen Computer abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Pairing code</source>
+        <translation>Kopplungscode</translation>
+    </message>
+    <message>
+        <source>Another Computer wants to exchange Photos with this one.
+
+Does it show the code %1 ?
+
+Answer Yes only if both Computers show the same code.</source>
+        <translation>Ein anderer Computer möchte Fotos mit diesem austauschen.
+
+Zeigt er den Code %1 an?
+
+Antworten Sie nur mit Ja, wenn beide Computer denselben Code zeigen.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Both Computers show the same code</source>
+        <translation>Beide Computer zeigen denselben Code</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>The codes differ, or you did not ask for this</source>
+        <translation>Die Codes unterscheiden sich, oder Sie haben dies nicht angefordert</translation>
+    </message>
+    <message>
+        <source>The other Computer stopped the pairing before the code was confirmed; nothing was paired.</source>
+        <translation>Der andere Computer hat die Kopplung beendet, bevor der Code bestätigt wurde; es wurde nichts gekoppelt.</translation>
+    </message>
+    <message>
+        <source>Transfers between Computers</source>
+        <translation>Übertragungen zwischen Computern</translation>
+    </message>
+    <message>
+        <source>The received package could not be stored as %1.</source>
+        <translation>Das empfangene Paket konnte nicht als %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Adding the received Photos</source>
+        <translation>Empfangene Fotos werden hinzugefügt</translation>
+    </message>
+    <message>
+        <source>%1 was cancelled; nothing was added.</source>
+        <translation>%1 wurde abgebrochen; es wurde nichts hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>The Photos sent could not be added: %1</source>
+        <translation>Die gesendeten Fotos konnten nicht hinzugefügt werden: %1</translation>
+    </message>
+    <message>
+        <source>The Photos sent were added.</source>
+        <translation>Die gesendeten Fotos wurden hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Save Photo in ThumbNail to a Folder</source>
+        <translation>Foto in einem Ordner speichern</translation>
+    </message>
+    <message>
+        <source>The Photo could not be saved as %1: %2</source>
+        <translation>Das Foto konnte nicht als %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 Successfully Saved.</source>
+        <translation>%1 wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>Save All Photos in ThumbNails to Selected Folder</source>
+        <translation>Alle Fotos im gewählten Ordner speichern</translation>
+    </message>
+    <message>
+        <source>any name</source>
+        <comment>a file name: only the folder chosen is used</comment>
+        <translation>beliebiger Name</translation>
+    </message>
+    <message>
+        <source>These Photos could not be saved:
+%1</source>
+        <translation>Diese Fotos konnten nicht gespeichert werden:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>TabArea</name>
     <message>
         <source>Orvane</source>
@@ -4776,6 +6370,129 @@ Die Bilder bleiben, wo sie sind, mit ihren Markierungen und Schlagwörtern.</tra
     <message>
         <source>%1; chosen %2, %3 pictures; arrow keys choose, Return shows it</source>
         <translation>%1; gewählt: %2, %3 Bilder; Pfeiltasten wählen, Eingabetaste zeigt die Bilder</translation>
+    </message>
+</context>
+<context>
+    <name>TransferMessages</name>
+    <message>
+        <source>Cannot open the transfer port: %1</source>
+        <translation>Der Übertragungsport kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open a discovery port (%1 to %2): %3</source>
+        <translation>Ein Suchport (%1 bis %2) kann nicht geöffnet werden: %3</translation>
+    </message>
+    <message>
+        <source>Copies on other computers are not looked for.</source>
+        <translation>Nach Orvane auf anderen Computern wird nicht gesucht.</translation>
+    </message>
+    <message>
+        <source>The other computer closed the connection.</source>
+        <translation>Der andere Computer hat die Verbindung geschlossen.</translation>
+    </message>
+    <message>
+        <source>The connection was closed.</source>
+        <translation>Die Verbindung wurde geschlossen.</translation>
+    </message>
+    <message>
+        <source>The other computer did not answer in time.</source>
+        <translation>Der andere Computer hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The pairing with the other computer was not confirmed in time; nothing was paired.</source>
+        <translation>Die Kopplung mit dem anderen Computer wurde nicht rechtzeitig bestätigt; es wurde nichts gekoppelt.</translation>
+    </message>
+    <message>
+        <source>The pairing was not confirmed.</source>
+        <translation>Die Kopplung wurde nicht bestätigt.</translation>
+    </message>
+    <message>
+        <source>The other user did not confirm the pairing code.</source>
+        <translation>Der andere Benutzer hat den Kopplungscode nicht bestätigt.</translation>
+    </message>
+    <message>
+        <source>Another pairing is waiting for an answer; try again in a moment.</source>
+        <translation>Eine andere Kopplung wartet auf eine Antwort; versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>The other computer answered with a wrong password.</source>
+        <translation>Der andere Computer hat mit einem falschen Passwort geantwortet.</translation>
+    </message>
+    <message>
+        <source>The other computer runs a version of the program this one cannot talk to.</source>
+        <translation>Auf dem anderen Computer läuft eine Programmversion, mit der dieses Programm nicht kommunizieren kann.</translation>
+    </message>
+    <message>
+        <source>The other computer is not a copy of this program.</source>
+        <translation>Auf dem anderen Computer läuft nicht dieses Programm.</translation>
+    </message>
+    <message>
+        <source>The other computer did not say who it is.</source>
+        <translation>Der andere Computer hat sich nicht ausgewiesen.</translation>
+    </message>
+    <message>
+        <source>Warning: the other computer (%1) presents a different certificate than the one you trusted before. The connection was refused; if that computer's program was reinstalled, pair it again.</source>
+        <translation>Warnung: Der andere Computer (%1) legt ein anderes Zertifikat vor als das, dem Sie zuvor vertraut haben. Die Verbindung wurde abgelehnt; wenn das Programm auf diesem Computer neu installiert wurde, koppeln Sie ihn erneut.</translation>
+    </message>
+    <message>
+        <source>Connections from other computers are not accepted.</source>
+        <translation>Verbindungen von anderen Computern werden nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>The other computer presented no certificate.</source>
+        <translation>Der andere Computer hat kein Zertifikat vorgelegt.</translation>
+    </message>
+    <message>
+        <source>The other computer sent something this program does not understand (%1); the connection was closed.</source>
+        <translation>Der andere Computer hat etwas gesendet, das dieses Programm nicht versteht (%1); die Verbindung wurde geschlossen.</translation>
+    </message>
+    <message>
+        <source>The other computer refused the connection.</source>
+        <translation>Der andere Computer hat die Verbindung abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The transfer stalled and was stopped.</source>
+        <translation>Die Übertragung ist ins Stocken geraten und wurde beendet.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Something was sent that this program does not accept; it was refused.</source>
+        <translation>Es wurde etwas gesendet, das dieses Programm nicht annimmt; es wurde abgelehnt.</translation>
+    </message>
+    <message>
+        <source>A transfer of %1 MB was refused: it is larger than this program accepts.</source>
+        <translation>Eine Übertragung von %1 MB wurde abgelehnt: Sie ist größer, als dieses Programm annimmt.</translation>
+    </message>
+    <message>
+        <source>Too many transfers at once.</source>
+        <translation>Zu viele Übertragungen gleichzeitig.</translation>
+    </message>
+    <message>
+        <source>The received file cannot be written in %1.</source>
+        <translation>Die empfangene Datei kann nicht in %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The transfer cannot be received: %1</source>
+        <translation>Die Übertragung kann nicht empfangen werden: %1</translation>
+    </message>
+    <message>
+        <source>A transfer arrived incomplete and was dropped: %1</source>
+        <translation>Eine Übertragung kam unvollständig an und wurde verworfen: %1</translation>
+    </message>
+    <message>
+        <source>The other computer refused the transfer: %1</source>
+        <translation>Der andere Computer hat die Übertragung abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>The other computer ignored the transfer.</source>
+        <translation>Der andere Computer hat die Übertragung ignoriert.</translation>
+    </message>
+    <message>
+        <source>The other computer cancelled the transfer.</source>
+        <translation>Der andere Computer hat die Übertragung abgebrochen.</translation>
     </message>
 </context>
 <context>
