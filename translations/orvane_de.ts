@@ -2487,7 +2487,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     </message>
     <message>
         <source>Taken %1</source>
-        <translation>Aufgenommen %1</translation>
+        <translation>Aufgenommen am %1</translation>
     </message>
     <message>
         <source>Keywords: %1</source>
@@ -4283,7 +4283,7 @@ Nein: neu kodiert speichern und dabei jedes Pixel behalten.</translation>
     </message>
     <message>
         <source>Use SSL Connection</source>
-        <translation>SSL-Verbindung verwenden</translation>
+        <translation>SSL verwenden</translation>
     </message>
     <message>
         <source>Send the user name and password also to POP3 and SMTP servers that offer no secure connection (anyone on the network can read them). Off: such logins are refused</source>
@@ -4291,7 +4291,7 @@ Nein: neu kodiert speichern und dabei jedes Pixel behalten.</translation>
     </message>
     <message>
         <source>Allow unencrypted login</source>
-        <translation>Unverschlüsselte Anmeldung erlauben</translation>
+        <translation>Unverschlüsselt anmelden</translation>
     </message>
     <message>
         <source>User Account:</source>
