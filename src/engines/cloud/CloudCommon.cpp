@@ -1,5 +1,6 @@
 #include "engines/cloud/CloudCommon.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -298,7 +299,8 @@ bool LoopbackReceiver::listen(quint16 port, QString *error)
     m_server = new QTcpServer(this);
     if (!m_server->listen(QHostAddress::LocalHost, port)) {
         if (error)
-            *error = QStringLiteral("The sign-in cannot listen on 127.0.0.1 port %1: %2").arg(port).arg(m_server->errorString());
+            *error = QCoreApplication::translate("CloudCommon", "The sign-in cannot listen on 127.0.0.1 port %1: %2")
+                         .arg(QString::number(port), m_server->errorString());
         delete m_server;
         m_server = nullptr;
         return false;
@@ -387,8 +389,13 @@ void LoopbackReceiver::readRequest(QTcpSocket *socket)
     // Only the answer of this sign-in counts; any other page that calls the
     // listener (with a code, an error or anything) is turned away unread.
     const bool ours = request.ours && SignInAnswerBelongs(request.query, m_keys, m_expected);
-    const QByteArray page = ours ? QByteArrayLiteral("<html><body><h2>Orvane</h2><p>You can close this page and "
-                                                     "return to Orvane.</p></body></html>")
+    // The browser shows the page to the person who signed in: in their language.
+    const QByteArray page = ours ? "<html><body><h2>Orvane</h2><p>" +
+                                       QCoreApplication::translate("CloudCommon",
+                                                                   "You can close this page and return to Orvane.")
+                                           .toHtmlEscaped()
+                                           .toUtf8() +
+                                       "</p></body></html>"
                                  : QByteArrayLiteral("<html><body>Not found</body></html>");
     socket->write((ours ? QByteArrayLiteral("HTTP/1.0 200 OK\r\n") : QByteArrayLiteral("HTTP/1.0 404 Not Found\r\n")) +
                   "Content-Type: text/html; charset=utf-8\r\nContent-Length: " + QByteArray::number(page.size()) +

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QUrlQuery>
+#include <QCoreApplication>
 
 namespace orvane::cloud {
 
@@ -130,7 +131,7 @@ void OAuth2Session::authorize(net::Request &request) const
 net::Response OAuth2Session::call(net::Request request, const net::Progress &progress, const net::CancelToken *cancel)
 {
     if (!hasTokens())
-        throw CloudError(CloudErrorKind::SignIn, QStringLiteral("Not signed in to %1.").arg(m_name));
+        throw CloudError(CloudErrorKind::SignIn, QCoreApplication::translate("OAuth2Session", "Not signed in to %1.").arg(m_name));
     // A token known to be expired is refreshed before it is sent.
     const qint64 expiresAt = m_tokens.value(QStringLiteral("expires_at")).toLongLong();
     if (expiresAt > 0 && expiresAt <= QDateTime::currentSecsSinceEpoch() + 30 && canRefresh())
