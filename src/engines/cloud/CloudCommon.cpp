@@ -241,7 +241,7 @@ void ThrowFor(const net::Response &answer, const QString &serviceName)
     if (answer.error == net::ErrorKind::Cancelled)
         throw CloudError(CloudErrorKind::Cancelled, answer.errorText);
     if (answer.error != net::ErrorKind::Http)
-        throw CloudError(CloudErrorKind::Network, QStringLiteral("%1 could not be reached. %2").arg(serviceName, answer.errorText));
+        throw CloudError(CloudErrorKind::Network, QCoreApplication::translate("CloudCommon", "%1 could not be reached. %2").arg(serviceName, answer.errorText));
     // The services put their reason in different places.
     const QJsonObject o = JsonObject(answer);
     QString reason;
@@ -257,12 +257,12 @@ void ThrowFor(const net::Response &answer, const QString &serviceName)
     if (reason.isEmpty())
         reason = o.value(QStringLiteral("message")).toString();
     const QString text = reason.isEmpty() ? QStringLiteral("%1: %2").arg(serviceName, answer.errorText)
-                                          : QStringLiteral("%1 refused the request: %2").arg(serviceName, reason);
+                                          : QCoreApplication::translate("CloudCommon", "%1 refused the request: %2").arg(serviceName, reason);
     // Facebook answers an expired or withdrawn token with its error 190.
     const bool graphSignIn = error.isObject() && error.toObject().value(QStringLiteral("code")).toInt() == 190;
     if (answer.status == 401 || graphSignIn)
         throw CloudError(CloudErrorKind::SignIn,
-                         QStringLiteral("%1 no longer accepts the stored sign-in; please connect again.").arg(serviceName),
+                         QCoreApplication::translate("CloudCommon", "%1 no longer accepts the stored sign-in; please connect again.").arg(serviceName),
                          401);
     throw CloudError(CloudErrorKind::Service, text, answer.status);
 }

@@ -253,7 +253,7 @@ RestorePlan PlanRestore(const QString &folder, const QString &root, const QStrin
         if (!QFileInfo(item.copy).isFile())
             continue;
         if (entry.restoreNeedsTarget && !item.targetExists) {
-            plan.skipped << QStringLiteral("%1: there is no %2 here to replace")
+            plan.skipped << QCoreApplication::translate("TableBackup", "%1: there is no %2 here to replace")
                                 .arg(QFileInfo(item.copy).fileName(), entry.fileName);
             continue;
         }

@@ -503,7 +503,7 @@ std::unique_ptr<Source> openFolder(const QString &folder, QString *error)
 {
     const QFileInfo info(folder);
     if (!info.isDir()) {
-        *error = QStringLiteral("%1 is not a folder.").arg(QDir::toNativeSeparators(folder));
+        *error = QCoreApplication::translate("ImportSource", "%1 is not a folder.").arg(QDir::toNativeSeparators(folder));
         return nullptr;
     }
     return std::make_unique<FolderSource>(info.canonicalFilePath());
@@ -530,7 +530,7 @@ std::unique_ptr<Source> openSource(const QString &spec, QString *error)
     if (spec.startsWith(QLatin1String("disk:"))) {
         const QString folder = spec.mid(5);
         if (!QFileInfo(folder).isDir()) {
-            *error = QStringLiteral("%1 is not a folder.").arg(QDir::toNativeSeparators(folder));
+            *error = QCoreApplication::translate("ImportSource", "%1 is not a folder.").arg(QDir::toNativeSeparators(folder));
             return nullptr;
         }
         return openCamera(QStringLiteral("Directory Browse"),

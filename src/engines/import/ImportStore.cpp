@@ -127,7 +127,7 @@ bool ImportStore::open(const QString &path, QString *error)
         const QString aside = path + QStringLiteral(".damaged-")
             + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
         if (!QFile::rename(path, aside)) {
-            *error = QStringLiteral("%1 is damaged and cannot be set aside.").arg(QDir::toNativeSeparators(path));
+            *error = QCoreApplication::translate("ImportStore", "%1 is damaged and cannot be set aside.").arg(QDir::toNativeSeparators(path));
             return false;
         }
         QFile::remove(path + QStringLiteral("-wal"));

@@ -860,7 +860,7 @@ private:
             if (m_store) {
                 QString why;
                 if (!m_store->record(m_source.deviceId(), item, p.contentHash, p.path, &why))
-                    m_placer.warnings << QStringLiteral("%1 is not remembered as imported: %2").arg(item.key(), why);
+                    m_placer.warnings << QCoreApplication::translate("Importer", "%1 is not remembered as imported: %2").arg(item.key(), why);
             }
             if (p.copied && m_o.imported)
                 m_o.imported(p.path, item);

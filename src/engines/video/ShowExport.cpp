@@ -210,7 +210,7 @@ ExportResult exportShow(const ExportShow &show, const QString &outPath, const Ex
     if (!target.absoluteDir().exists())
         return failed(ExportOutcome::NoFolder, QCoreApplication::translate("ShowExport", "The folder %1 does not exist.").arg(target.absolutePath()));
     if (target.isDir())
-        return failed(ExportOutcome::TargetIsFolder, QStringLiteral("%1 is a folder.").arg(outPath));
+        return failed(ExportOutcome::TargetIsFolder, QCoreApplication::translate("ShowExport", "%1 is a folder.").arg(outPath));
     std::unique_ptr<TransitionKernel> cpu;
     if (!kernel) {
         cpu = cpuTransitionKernel();
