@@ -1280,7 +1280,9 @@ TEST(FilterTool, SpeaksTheUsersLanguageButKeepsTheTimesLine)
     ASSERT_TRUE(testPicture(20, 20).save(in));
     const ToolRun refused = runTool({"filter", "apply", "Invert", in, dir.filePath("out.png"), "--bogus"}, "pseudo");
     EXPECT_EQ(refused.status, 2);
-    const QStringList lines = refused.err.trimmed().split('\n');
+    // Qt may add a warning of its own (the runtime folder); the tool's lines are the last two.
+    const QStringList all = refused.err.trimmed().split('\n');
+    const QStringList lines = all.mid(std::max<qsizetype>(0, all.size() - 2));
     ASSERT_EQ(lines.size(), 2) << refused.err.toStdString();
     for (const QString &line : lines) {
         EXPECT_TRUE(line.startsWith('[') && line.endsWith(']')) << line.toStdString();
@@ -1288,7 +1290,9 @@ TEST(FilterTool, SpeaksTheUsersLanguageButKeepsTheTimesLine)
     }
     EXPECT_TRUE(lines[0].contains("--bogus")) << "the argument is kept as it is";
     const ToolRun english = runTool({"filter", "apply", "Invert", in, dir.filePath("out.png"), "--bogus"}, "en");
-    EXPECT_EQ(english.err.trimmed().split('\n').value(0), "filter apply: unknown option --bogus");
+    EXPECT_TRUE(english.err.contains("\nfilter apply: unknown option --bogus\n") ||
+                english.err.startsWith("filter apply: unknown option --bogus\n"))
+        << english.err.toStdString();
 
     const ToolRun timed = runTool({"filter", "apply", "Invert", in, dir.filePath("timed.png"), "--repeat", "2"}, "pseudo");
     ASSERT_EQ(timed.status, 0) << timed.err.toStdString();
