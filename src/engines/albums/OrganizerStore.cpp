@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QCoreApplication>
 
 namespace orvane::organizer {
 
@@ -397,11 +398,11 @@ void OrganizerStore::writeOrUndo(const std::function<void()> &undo)
 
 QString OrganizerStore::fullMessage(const QString &fileName, std::size_t limitBytes)
 {
-    return QStringLiteral("The album table is full: %1 can hold at most %2 MB, and this change would pass that. "
+    return QCoreApplication::translate("OrganizerStore", "The album table is full: %1 can hold at most %2 MB, and this change would pass that. "
                           "Nothing was added or changed; everything already stored is kept. Delete albums or "
                           "entries that are no longer needed to make room.")
-        .arg(fileName.isEmpty() ? QStringLiteral("the album table") : fileName)
-        .arg(limitBytes >> 20);
+        .arg(fileName.isEmpty() ? QCoreApplication::translate("OrganizerStore", "the album table") : fileName,
+             QString::number(limitBytes >> 20));
 }
 
 void OrganizerStore::dropRecord(int id)
