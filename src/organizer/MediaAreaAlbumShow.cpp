@@ -43,7 +43,7 @@ void MediaArea::CMBTIME2Change()
 void MediaArea::ListBox12Click()
 {
     if (QListWidgetItem *item = ListBox12->currentItem())
-        CURRTRAN = item->text();
+        CURRTRAN = item->data(Qt::UserRole).toString();
 }
 
 QStringList MediaArea::albumPicturePaths(const QString &album)
@@ -78,7 +78,7 @@ void MediaArea::ShowAlbumBtnClick()
         return;
     }
     CURR_ALBUM = CMBALBUMS->currentText();
-    CURRTRAN = ListBox12->currentItem()->text();
+    CURRTRAN = ListBox12->currentItem()->data(Qt::UserRole).toString();
     CURRTIME2 = secondsOfItem(CMBTIME2->currentText());
     PlayMediaList();
     const QStringList pictures = albumPicturePaths(CURR_ALBUM);
