@@ -46,7 +46,7 @@ void SmartAlbumsModel::open(const QString &path)
     const QJsonArray albums = doc.object().value(QStringLiteral("albums")).toArray();
     if (error.error != QJsonParseError::NoError || !doc.isObject() ||
         !doc.object().value(QStringLiteral("albums")).isArray()) {
-        m_problem = QStringLiteral("%1 is not a list of smart albums").arg(QDir::toNativeSeparators(path));
+        m_problem = tr("%1 is not a list of smart albums").arg(QDir::toNativeSeparators(path));
         m_damaged = true;
         emit changed();
         return;
@@ -91,7 +91,7 @@ bool SmartAlbumsModel::save(const QString &name, const catalog::Query &query)
 {
     const QString clean = name.trimmed();
     if (clean.isEmpty()) {
-        m_problem = QStringLiteral("A smart album needs a name");
+        m_problem = tr("A smart album needs a name");
         return false;
     }
     QList<Album> albums = m_albums;
@@ -108,13 +108,12 @@ bool SmartAlbumsModel::rename(const QString &from, const QString &to)
     const int i = find(from);
     const QString clean = to.trimmed();
     if (i < 0 || clean.isEmpty()) {
-        m_problem = i < 0 ? QStringLiteral("There is no smart album \"%1\"").arg(from)
-                          : QStringLiteral("A smart album needs a name");
+        m_problem = i < 0 ? tr("There is no smart album \"%1\"").arg(from) : tr("A smart album needs a name");
         return false;
     }
     const int other = find(clean);
     if (other >= 0 && other != i) {
-        m_problem = QStringLiteral("There is a smart album \"%1\" already").arg(clean);
+        m_problem = tr("There is a smart album \"%1\" already").arg(clean);
         return false;
     }
     QList<Album> albums = m_albums;
@@ -135,7 +134,7 @@ bool SmartAlbumsModel::remove(const QString &name)
 bool SmartAlbumsModel::write(const QList<Album> &albums)
 {
     if (m_path.isEmpty()) {
-        m_problem = QStringLiteral("The smart albums' file is not open");
+        m_problem = tr("The smart albums' file is not open");
         return false;
     }
     QDir().mkpath(QFileInfo(m_path).absolutePath());
@@ -144,7 +143,7 @@ bool SmartAlbumsModel::write(const QList<Album> &albums)
         const QString aside =
             m_path + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
         if (!QFile::rename(m_path, aside)) {
-            m_problem = QStringLiteral("%1 cannot be read and cannot be set aside").arg(QDir::toNativeSeparators(m_path));
+            m_problem = tr("%1 cannot be read and cannot be set aside").arg(QDir::toNativeSeparators(m_path));
             return false;
         }
     }
