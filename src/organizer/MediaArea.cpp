@@ -286,9 +286,14 @@ void MediaArea::setAlbumChoices(const QStringList &names)
 
 void MediaArea::created()
 {
-    // The transitions of the filter catalogue, the first one chosen.
+    // The transitions of the filter catalogue, the first one chosen. The
+    // filter's name (what the show runs) is the item's data, whatever the
+    // item shows.
     ListBox12->clear();
-    ListBox12->addItems(orvane::filters::filtersInCategory("Transition"));
+    for (const QString &name : orvane::filters::filtersInCategory("Transition")) {
+        auto *item = new QListWidgetItem(name, ListBox12);
+        item->setData(Qt::UserRole, name);
+    }
     if (ListBox12->count() > 0)
         ListBox12->setCurrentRow(0);
     // The media tree and the album choices follow the albums model.
@@ -310,7 +315,7 @@ void MediaArea::started()
     if (CMBTIME2->count() > 2)
         CMBTIME2->setCurrentIndex(2);
     if (ListBox12->currentItem())
-        CURRTRAN = ListBox12->currentItem()->text();
+        CURRTRAN = ListBox12->currentItem()->data(Qt::UserRole).toString();
     TrackBar11->setValue(qRound((1.0 - MediaPlayer2->volume()) * 100));
     Timer2->start();
 }

@@ -36,7 +36,7 @@ void MediaArea::CMBTIME2Change()
 void MediaArea::ListBox12Click()
 {
     if (QListWidgetItem *item = ListBox12->currentItem())
-        CURRTRAN = item->text();
+        CURRTRAN = item->data(Qt::UserRole).toString();
 }
 
 QStringList MediaArea::albumPicturePaths(const QString &album)
@@ -71,7 +71,7 @@ void MediaArea::ShowAlbumBtnClick()
         return;
     }
     CURR_ALBUM = CMBALBUMS->currentText();
-    CURRTRAN = ListBox12->currentItem()->text();
+    CURRTRAN = ListBox12->currentItem()->data(Qt::UserRole).toString();
     CURRTIME2 = CMBTIME2->currentData().toInt();
     PlayMediaList();
     const QStringList pictures = albumPicturePaths(CURR_ALBUM);
