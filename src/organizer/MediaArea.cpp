@@ -290,7 +290,6 @@ void MediaArea::created()
     // filter's name (what the show runs) is the item's data, whatever the
     // item shows.
     ListBox12->clear();
-    // Shown in the user's language; the catalogue's name is what is used.
     for (const QString &name : orvane::filters::filtersInCategory("Transition")) {
         auto *item = new QListWidgetItem(orvane::filters::shownFilterName(name), ListBox12);
         item->setData(Qt::UserRole, name);
