@@ -2957,607 +2957,607 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     <name>FilterDescription</name>
     <message>
         <source>The picture to filter</source>
-        <translation type="unfinished" />
+        <translation>Das zu filternde Bild</translation>
     </message>
     <message>
         <source>The second picture</source>
-        <translation type="unfinished" />
+        <translation>Das zweite Bild</translation>
     </message>
     <message>
         <source>How far the transition has gone, in per cent</source>
-        <translation type="unfinished" />
+        <translation>Wie weit der Übergang fortgeschritten ist, in Prozent</translation>
     </message>
     <message>
         <source>Centre of the effect</source>
-        <translation type="unfinished" />
+        <translation>Mittelpunkt des Effekts</translation>
     </message>
     <message>
         <source>Width to height ratio of the effect's circle</source>
-        <translation type="unfinished" />
+        <translation>Verhältnis von Breite zu Höhe des Effektkreises</translation>
     </message>
     <message>
         <source>Seed of the random pattern</source>
-        <translation type="unfinished" />
+        <translation>Startwert des Zufallsmusters</translation>
     </message>
     <message>
         <source>Averages every pixel with its square neighbourhood</source>
-        <translation type="unfinished" />
+        <translation>Mittelt jedes Pixel mit seiner quadratischen Umgebung</translation>
     </message>
     <message>
         <source>Size of the box (2 pixels per unit)</source>
-        <translation type="unfinished" />
+        <translation>Größe des Quadrats (2 Pixel pro Einheit)</translation>
     </message>
     <message>
         <source>Smears the picture along a direction, as in a moving camera</source>
-        <translation type="unfinished" />
+        <translation>Verwischt das Bild in eine Richtung, wie bei einer bewegten Kamera</translation>
     </message>
     <message>
         <source>Direction of the blur in degrees</source>
-        <translation type="unfinished" />
+        <translation>Richtung der Unschärfe in Grad</translation>
     </message>
     <message>
         <source>Length of the blur in pixels</source>
-        <translation type="unfinished" />
+        <translation>Länge der Unschärfe in Pixel</translation>
     </message>
     <message>
         <source>Soft blur with a bell-shaped falloff</source>
-        <translation type="unfinished" />
+        <translation>Weiche Unschärfe mit glockenförmigem Verlauf</translation>
     </message>
     <message>
         <source>Radius (standard deviation) in pixels</source>
-        <translation type="unfinished" />
+        <translation>Radius (Standardabweichung) in Pixel</translation>
     </message>
     <message>
         <source>Zoom blur towards a centre</source>
-        <translation type="unfinished" />
+        <translation>Zoom-Unschärfe zu einem Mittelpunkt hin</translation>
     </message>
     <message>
         <source>Strength of the zoom</source>
-        <translation type="unfinished" />
+        <translation>Stärke des Zooms</translation>
     </message>
     <message>
         <source>Makes one colour transparent</source>
-        <translation type="unfinished" />
+        <translation>Macht eine Farbe transparent</translation>
     </message>
     <message>
         <source>The colour that becomes transparent</source>
-        <translation type="unfinished" />
+        <translation>Die Farbe, die transparent wird</translation>
     </message>
     <message>
         <source>How far a colour may be from the key</source>
-        <translation type="unfinished" />
+        <translation>Wie weit eine Farbe von der Schlüsselfarbe abweichen darf</translation>
     </message>
     <message>
         <source>Negative of the picture</source>
-        <translation type="unfinished" />
+        <translation>Negativ des Bildes</translation>
     </message>
     <message>
         <source>Turns brightness into opacity (of Second when given)</source>
-        <translation type="unfinished" />
+        <translation>Macht Helligkeit zu Deckkraft (des zweiten Bildes, falls angegeben)</translation>
     </message>
     <message>
         <source>Optional mask picture</source>
-        <translation type="unfinished" />
+        <translation>Optionales Maskenbild</translation>
     </message>
     <message>
         <source>Grey tones only</source>
-        <translation type="unfinished" />
+        <translation>Nur Grautöne</translation>
     </message>
     <message>
         <source>Makes the bright parts glow</source>
-        <translation type="unfinished" />
+        <translation>Lässt die hellen Bereiche leuchten</translation>
     </message>
     <message>
         <source>Strength of the glow</source>
-        <translation type="unfinished" />
+        <translation>Stärke des Leuchtens</translation>
     </message>
     <message>
         <source>Strength of the picture</source>
-        <translation type="unfinished" />
+        <translation>Stärke des Bildes</translation>
     </message>
     <message>
         <source>Colour saturation of the glow</source>
-        <translation type="unfinished" />
+        <translation>Farbsättigung des Leuchtens</translation>
     </message>
     <message>
         <source>Colour saturation of the picture</source>
-        <translation type="unfinished" />
+        <translation>Farbsättigung des Bildes</translation>
     </message>
     <message>
         <source>Brightness and contrast</source>
-        <translation type="unfinished" />
+        <translation>Helligkeit und Kontrast</translation>
     </message>
     <message>
         <source>Added brightness</source>
-        <translation type="unfinished" />
+        <translation>Zusätzliche Helligkeit</translation>
     </message>
     <message>
         <source>Contrast factor (1 = unchanged)</source>
-        <translation type="unfinished" />
+        <translation>Kontrastfaktor (1 = unverändert)</translation>
     </message>
     <message>
         <source>Deepens the dark parts</source>
-        <translation type="unfinished" />
+        <translation>Vertieft die dunklen Bereiche</translation>
     </message>
     <message>
         <source>Strength of the gloom</source>
-        <translation type="unfinished" />
+        <translation>Stärke der Verdüsterung</translation>
     </message>
     <message>
         <source>Colour saturation of the gloom</source>
-        <translation type="unfinished" />
+        <translation>Farbsättigung der Verdüsterung</translation>
     </message>
     <message>
         <source>Turns all hues around the colour wheel</source>
-        <translation type="unfinished" />
+        <translation>Dreht alle Farbtöne auf dem Farbkreis</translation>
     </message>
     <message>
         <source>Hue shift (1 = half a turn)</source>
-        <translation type="unfinished" />
+        <translation>Farbtonverschiebung (1 = halbe Drehung)</translation>
     </message>
     <message>
         <source>Draws Target over the picture</source>
-        <translation type="unfinished" />
+        <translation>Zeichnet das Ziel über das Bild</translation>
     </message>
     <message>
         <source>Swirl in rings turning in alternate directions</source>
-        <translation type="unfinished" />
+        <translation>Strudel in Ringen, die sich abwechselnd in entgegengesetzte Richtungen drehen</translation>
     </message>
     <message>
         <source>Number of rings</source>
-        <translation type="unfinished" />
+        <translation>Anzahl der Ringe</translation>
     </message>
     <message>
         <source>Turn of each ring (radians)</source>
-        <translation type="unfinished" />
+        <translation>Drehung jedes Rings (Bogenmaß)</translation>
     </message>
     <message>
         <source>Horizontal light bands</source>
-        <translation type="unfinished" />
+        <translation>Waagerechte helle Streifen</translation>
     </message>
     <message>
         <source>Number of bands over the picture height</source>
-        <translation type="unfinished" />
+        <translation>Anzahl der Streifen über die Bildhöhe</translation>
     </message>
     <message>
         <source>Contrast of the bands</source>
-        <translation type="unfinished" />
+        <translation>Kontrast der Streifen</translation>
     </message>
     <message>
         <source>Magnifying glass</source>
-        <translation type="unfinished" />
+        <translation>Lupe</translation>
     </message>
     <message>
         <source>Radius of the lens in pixels</source>
-        <translation type="unfinished" />
+        <translation>Radius der Linse in Pixel</translation>
     </message>
     <message>
         <source>Enlargement inside the lens</source>
-        <translation type="unfinished" />
+        <translation>Vergrößerung in der Linse</translation>
     </message>
     <message>
         <source>Pulls the picture towards the centre</source>
-        <translation type="unfinished" />
+        <translation>Zieht das Bild zur Mitte hin zusammen</translation>
     </message>
     <message>
         <source>Radius of the pinch in pixels</source>
-        <translation type="unfinished" />
+        <translation>Radius der Einschnürung in Pixel</translation>
     </message>
     <message>
         <source>Strength of the pinch</source>
-        <translation type="unfinished" />
+        <translation>Stärke der Einschnürung</translation>
     </message>
     <message>
         <source>Rings as on water</source>
-        <translation type="unfinished" />
+        <translation>Ringe wie auf Wasser</translation>
     </message>
     <message>
         <source>Height of the ripples in pixels</source>
-        <translation type="unfinished" />
+        <translation>Höhe der Wellen in Pixel</translation>
     </message>
     <message>
         <source>Ripples per 100 pixels</source>
-        <translation type="unfinished" />
+        <translation>Wellen pro 100 Pixel</translation>
     </message>
     <message>
         <source>Shift of the ripples</source>
-        <translation type="unfinished" />
+        <translation>Verschiebung der Wellen</translation>
     </message>
     <message>
         <source>Magnifying glass with a soft rim</source>
-        <translation type="unfinished" />
+        <translation>Lupe mit weichem Rand</translation>
     </message>
     <message>
         <source>Radius of the full enlargement in pixels</source>
-        <translation type="unfinished" />
+        <translation>Radius der vollen Vergrößerung in Pixel</translation>
     </message>
     <message>
         <source>Radius where the lens ends in pixels</source>
-        <translation type="unfinished" />
+        <translation>Radius, an dem die Linse endet, in Pixel</translation>
     </message>
     <message>
         <source>Whirls the picture around a centre</source>
-        <translation type="unfinished" />
+        <translation>Wirbelt das Bild um einen Mittelpunkt</translation>
     </message>
     <message>
         <source>Turn at the centre (radians)</source>
-        <translation type="unfinished" />
+        <translation>Drehung in der Mitte (Bogenmaß)</translation>
     </message>
     <message>
         <source>Waves across the picture</source>
-        <translation type="unfinished" />
+        <translation>Wellen über das Bild</translation>
     </message>
     <message>
         <source>Phase of the waves</source>
-        <translation type="unfinished" />
+        <translation>Phase der Wellen</translation>
     </message>
     <message>
         <source>Length of a wave in pixels</source>
-        <translation type="unfinished" />
+        <translation>Länge einer Welle in Pixel</translation>
     </message>
     <message>
         <source>Bends the left and right sides along two curves</source>
-        <translation type="unfinished" />
+        <translation>Biegt die linke und rechte Seite entlang zweier Kurven</translation>
     </message>
     <message>
         <source>Top end of the left curve</source>
-        <translation type="unfinished" />
+        <translation>Oberes Ende der linken Kurve</translation>
     </message>
     <message>
         <source>First control of the left curve</source>
-        <translation type="unfinished" />
+        <translation>Erster Kontrollpunkt der linken Kurve</translation>
     </message>
     <message>
         <source>Second control of the left curve</source>
-        <translation type="unfinished" />
+        <translation>Zweiter Kontrollpunkt der linken Kurve</translation>
     </message>
     <message>
         <source>Bottom end of the left curve</source>
-        <translation type="unfinished" />
+        <translation>Unteres Ende der linken Kurve</translation>
     </message>
     <message>
         <source>Top end of the right curve</source>
-        <translation type="unfinished" />
+        <translation>Oberes Ende der rechten Kurve</translation>
     </message>
     <message>
         <source>First control of the right curve</source>
-        <translation type="unfinished" />
+        <translation>Erster Kontrollpunkt der rechten Kurve</translation>
     </message>
     <message>
         <source>Second control of the right curve</source>
-        <translation type="unfinished" />
+        <translation>Zweiter Kontrollpunkt der rechten Kurve</translation>
     </message>
     <message>
         <source>Bottom end of the right curve</source>
-        <translation type="unfinished" />
+        <translation>Unteres Ende der rechten Kurve</translation>
     </message>
     <message>
         <source>Fills the picture with a colour</source>
-        <translation type="unfinished" />
+        <translation>Füllt das Bild mit einer Farbe</translation>
     </message>
     <message>
         <source>Fill colour</source>
-        <translation type="unfinished" />
+        <translation>Füllfarbe</translation>
     </message>
     <message>
         <source>Paints the picture's shape in one colour, keeping its transparency</source>
-        <translation type="unfinished" />
+        <translation>Malt die Form des Bildes in einer Farbe und behält seine Transparenz</translation>
     </message>
     <message>
         <source>Turns and scales the picture about a centre</source>
-        <translation type="unfinished" />
+        <translation>Dreht und skaliert das Bild um einen Mittelpunkt</translation>
     </message>
     <message>
         <source>Turn in degrees (clockwise)</source>
-        <translation type="unfinished" />
+        <translation>Drehung in Grad (im Uhrzeigersinn)</translation>
     </message>
     <message>
         <source>Scale factor</source>
-        <translation type="unfinished" />
+        <translation>Skalierungsfaktor</translation>
     </message>
     <message>
         <source>Cuts out a rectangle</source>
-        <translation type="unfinished" />
+        <translation>Schneidet ein Rechteck aus</translation>
     </message>
     <message>
         <source>Top left corner of the cut-out</source>
-        <translation type="unfinished" />
+        <translation>Obere linke Ecke des Ausschnitts</translation>
     </message>
     <message>
         <source>Bottom right corner</source>
-        <translation type="unfinished" />
+        <translation>Untere rechte Ecke</translation>
     </message>
     <message>
         <source>Moves the picture's corners</source>
-        <translation type="unfinished" />
+        <translation>Verschiebt die Ecken des Bildes</translation>
     </message>
     <message>
         <source>Where the top left corner goes</source>
-        <translation type="unfinished" />
+        <translation>Wohin die obere linke Ecke kommt</translation>
     </message>
     <message>
         <source>Where the top right corner goes</source>
-        <translation type="unfinished" />
+        <translation>Wohin die obere rechte Ecke kommt</translation>
     </message>
     <message>
         <source>Where the bottom right corner goes</source>
-        <translation type="unfinished" />
+        <translation>Wohin die untere rechte Ecke kommt</translation>
     </message>
     <message>
         <source>Where the bottom left corner goes</source>
-        <translation type="unfinished" />
+        <translation>Wohin die untere linke Ecke kommt</translation>
     </message>
     <message>
         <source>Relief in grey</source>
-        <translation type="unfinished" />
+        <translation>Relief in Grau</translation>
     </message>
     <message>
         <source>Depth of the relief</source>
-        <translation type="unfinished" />
+        <translation>Tiefe des Reliefs</translation>
     </message>
     <message>
         <source>Distance of the relief in pixels</source>
-        <translation type="unfinished" />
+        <translation>Abstand des Reliefs in Pixel</translation>
     </message>
     <message>
         <source>Coloured glow around the picture's shape</source>
-        <translation type="unfinished" />
+        <translation>Farbiges Glühen um die Form des Bildes</translation>
     </message>
     <message>
         <source>Size of the glow in pixels</source>
-        <translation type="unfinished" />
+        <translation>Größe des Glühens in Pixel</translation>
     </message>
     <message>
         <source>Colour of the glow</source>
-        <translation type="unfinished" />
+        <translation>Farbe des Glühens</translation>
     </message>
     <message>
         <source>Coloured glow inside the picture's edges</source>
-        <translation type="unfinished" />
+        <translation>Farbiges Glühen innerhalb der Bildränder</translation>
     </message>
     <message>
         <source>Pencil drawing on white paper</source>
-        <translation type="unfinished" />
+        <translation>Bleistiftzeichnung auf weißem Papier</translation>
     </message>
     <message>
         <source>Width of the strokes in pixels</source>
-        <translation type="unfinished" />
+        <translation>Breite der Striche in Pixel</translation>
     </message>
     <message>
         <source>Coloured pencil drawing</source>
-        <translation type="unfinished" />
+        <translation>Buntstiftzeichnung</translation>
     </message>
     <message>
         <source>Large square pixels</source>
-        <translation type="unfinished" />
+        <translation>Große quadratische Pixel</translation>
     </message>
     <message>
         <source>Number of blocks across the picture</source>
-        <translation type="unfinished" />
+        <translation>Anzahl der Blöcke über die Bildbreite</translation>
     </message>
     <message>
         <source>Mirror image below the picture</source>
-        <translation type="unfinished" />
+        <translation>Spiegelbild unter dem Bild</translation>
     </message>
     <message>
         <source>Opacity of the reflection</source>
-        <translation type="unfinished" />
+        <translation>Deckkraft der Spiegelung</translation>
     </message>
     <message>
         <source>Height of the reflection</source>
-        <translation type="unfinished" />
+        <translation>Höhe der Spiegelung</translation>
     </message>
     <message>
         <source>Old brown photograph</source>
-        <translation type="unfinished" />
+        <translation>Altes braunes Foto</translation>
     </message>
     <message>
         <source>Strength of the tint</source>
-        <translation type="unfinished" />
+        <translation>Stärke der Tönung</translation>
     </message>
     <message>
         <source>Crisper edges</source>
-        <translation type="unfinished" />
+        <translation>Schärfere Kanten</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished" />
+        <translation>Stärke</translation>
     </message>
     <message>
         <source>Cartoon with flat colours and outlines</source>
-        <translation type="unfinished" />
+        <translation>Comic mit flachen Farben und Umrissen</translation>
     </message>
     <message>
         <source>Number of tones per colour</source>
-        <translation type="unfinished" />
+        <translation>Anzahl der Tonstufen pro Farbe</translation>
     </message>
     <message>
         <source>Repeats the picture in tiles</source>
-        <translation type="unfinished" />
+        <translation>Wiederholt das Bild in Kacheln</translation>
     </message>
     <message>
         <source>Tiles from top to bottom</source>
-        <translation type="unfinished" />
+        <translation>Kacheln von oben nach unten</translation>
     </message>
     <message>
         <source>Tiles from left to right</source>
-        <translation type="unfinished" />
+        <translation>Kacheln von links nach rechts</translation>
     </message>
     <message>
         <source>Shift of every other row of tiles</source>
-        <translation type="unfinished" />
+        <translation>Versatz jeder zweiten Kachelzeile</translation>
     </message>
     <message>
         <source>Shift of every other column of tiles</source>
-        <translation type="unfinished" />
+        <translation>Versatz jeder zweiten Kachelspalte</translation>
     </message>
     <message>
         <source>Rings of swirl carry one picture into the other</source>
-        <translation type="unfinished" />
+        <translation>Strudelringe tragen ein Bild in das andere</translation>
     </message>
     <message>
         <source>Turn of the rings</source>
-        <translation type="unfinished" />
+        <translation>Drehung der Ringe</translation>
     </message>
     <message>
         <source>Venetian blinds close over the first picture</source>
-        <translation type="unfinished" />
+        <translation>Jalousien schließen sich über dem ersten Bild</translation>
     </message>
     <message>
         <source>Number of blinds</source>
-        <translation type="unfinished" />
+        <translation>Anzahl der Lamellen</translation>
     </message>
     <message>
         <source>The new picture runs down from the top</source>
-        <translation type="unfinished" />
+        <translation>Das neue Bild läuft von oben herab</translation>
     </message>
     <message>
         <source>Blurs out and back in</source>
-        <translation type="unfinished" />
+        <translation>Wird unscharf und wieder scharf</translation>
     </message>
     <message>
         <source>Blur at the middle of the way</source>
-        <translation type="unfinished" />
+        <translation>Unschärfe auf halbem Weg</translation>
     </message>
     <message>
         <source>Over-exposes to white and back</source>
-        <translation type="unfinished" />
+        <translation>Überbelichtet zu Weiß und zurück</translation>
     </message>
     <message>
         <source>A growing circle reveals the new picture</source>
-        <translation type="unfinished" />
+        <translation>Ein wachsender Kreis enthüllt das neue Bild</translation>
     </message>
     <message>
         <source>Softness of the circle's rim</source>
-        <translation type="unfinished" />
+        <translation>Weichheit des Kreisrands</translation>
     </message>
     <message>
         <source>How fast the circle grows (1 = covers at the end)</source>
-        <translation type="unfinished" />
+        <translation>Wie schnell der Kreis wächst (1 = deckt am Ende alles ab)</translation>
     </message>
     <message>
         <source>Crumples the picture like paper</source>
-        <translation type="unfinished" />
+        <translation>Zerknüllt das Bild wie Papier</translation>
     </message>
     <message>
         <source>Depth of the creases</source>
-        <translation type="unfinished" />
+        <translation>Tiefe der Knicke</translation>
     </message>
     <message>
         <source>Pixel by pixel</source>
-        <translation type="unfinished" />
+        <translation>Pixel für Pixel</translation>
     </message>
     <message>
         <source>The picture falls away in strips</source>
-        <translation type="unfinished" />
+        <translation>Das Bild fällt in Streifen weg</translation>
     </message>
     <message>
         <source>Cross-fade</source>
-        <translation type="unfinished" />
+        <translation>Überblendung</translation>
     </message>
     <message>
         <source>A soft line sweeps across</source>
-        <translation type="unfinished" />
+        <translation>Eine weiche Linie streicht darüber</translation>
     </message>
     <message>
         <source>Where the line starts</source>
-        <translation type="unfinished" />
+        <translation>Wo die Linie beginnt</translation>
     </message>
     <message>
         <source>Where the line moves to</source>
-        <translation type="unfinished" />
+        <translation>Wohin sich die Linie bewegt</translation>
     </message>
     <message>
         <source>Tilt of the line (1 = 45 degrees)</source>
-        <translation type="unfinished" />
+        <translation>Neigung der Linie (1 = 45 Grad)</translation>
     </message>
     <message>
         <source>Softness of the line</source>
-        <translation type="unfinished" />
+        <translation>Weichheit der Linie</translation>
     </message>
     <message>
         <source>Zooms into the centre</source>
-        <translation type="unfinished" />
+        <translation>Zoomt in die Mitte</translation>
     </message>
     <message>
         <source>Blocks grow and shrink again</source>
-        <translation type="unfinished" />
+        <translation>Blöcke wachsen und schrumpfen wieder</translation>
     </message>
     <message>
         <source>Ripples spread from the centre</source>
-        <translation type="unfinished" />
+        <translation>Wellen breiten sich von der Mitte aus</translation>
     </message>
     <message>
         <source>Height of the ripples</source>
-        <translation type="unfinished" />
+        <translation>Höhe der Wellen</translation>
     </message>
     <message>
         <source>Crumples and turns</source>
-        <translation type="unfinished" />
+        <translation>Zerknüllt und dreht</translation>
     </message>
     <message>
         <source>Colours flare up and settle</source>
-        <translation type="unfinished" />
+        <translation>Farben flammen auf und beruhigen sich</translation>
     </message>
     <message>
         <source>A growing diamond reveals the new picture</source>
-        <translation type="unfinished" />
+        <translation>Eine wachsende Raute enthüllt das neue Bild</translation>
     </message>
     <message>
         <source>Softness of the rim</source>
-        <translation type="unfinished" />
+        <translation>Weichheit des Rands</translation>
     </message>
     <message>
         <source>The new picture pushes the old one out</source>
-        <translation type="unfinished" />
+        <translation>Das neue Bild schiebt das alte hinaus</translation>
     </message>
     <message>
         <source>Direction of the slide as a vector (x, y)</source>
-        <translation type="unfinished" />
+        <translation>Richtung des Schiebens als Vektor (x, y)</translation>
     </message>
     <message>
         <source>Turns the page from a corner</source>
-        <translation type="unfinished" />
+        <translation>Blättert die Seite von einer Ecke aus um</translation>
     </message>
     <message>
         <source>Where the corner is pulled to</source>
-        <translation type="unfinished" />
+        <translation>Wohin die Ecke gezogen wird</translation>
     </message>
     <message>
         <source>The corner that turns</source>
-        <translation type="unfinished" />
+        <translation>Die Ecke, die umblättert</translation>
     </message>
     <message>
         <source>Depth of the page's shadow</source>
-        <translation type="unfinished" />
+        <translation>Tiefe des Seitenschattens</translation>
     </message>
     <message>
         <source>Whirls from one picture into the other</source>
-        <translation type="unfinished" />
+        <translation>Wirbelt von einem Bild ins andere</translation>
     </message>
     <message>
         <source>Turn at the middle of the way</source>
-        <translation type="unfinished" />
+        <translation>Drehung auf halbem Weg</translation>
     </message>
     <message>
         <source>Melts through a water surface</source>
-        <translation type="unfinished" />
+        <translation>Schmilzt durch eine Wasseroberfläche</translation>
     </message>
     <message>
         <source>Height of the waves</source>
-        <translation type="unfinished" />
+        <translation>Höhe der Wellen</translation>
     </message>
     <message>
         <source>Waves carry the new picture in</source>
-        <translation type="unfinished" />
+        <translation>Wellen tragen das neue Bild herein</translation>
     </message>
     <message>
         <source>The picture wobbles into the next</source>
-        <translation type="unfinished" />
+        <translation>Das Bild wackelt ins nächste</translation>
     </message>
     <message>
         <source>Optional picture on the back of the page</source>
-        <translation type="unfinished" />
+        <translation>Optionales Bild auf der Rückseite der Seite</translation>
     </message>
 </context>
 <context>
@@ -3839,11 +3839,11 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     <name>FilterParameter</name>
     <message>
         <source>Input</source>
-        <translation type="unfinished" />
+        <translation>Eingabe</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished" />
+        <translation>Ziel</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -3851,51 +3851,51 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished" />
+        <translation>Mitte</translation>
     </message>
     <message>
         <source>AspectRatio</source>
-        <translation type="unfinished" />
+        <translation>Seitenverhältnis</translation>
     </message>
     <message>
         <source>RandomSeed</source>
-        <translation type="unfinished" />
+        <translation>Zufallswert</translation>
     </message>
     <message>
         <source>BlurAmount</source>
-        <translation type="unfinished" />
+        <translation>Unschärfe</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished" />
+        <translation>Winkel</translation>
     </message>
     <message>
         <source>ColorKey</source>
-        <translation type="unfinished" />
+        <translation>Schlüsselfarbe</translation>
     </message>
     <message>
         <source>Tolerance</source>
-        <translation type="unfinished" />
+        <translation>Toleranz</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished" />
+        <translation>Zweites Bild</translation>
     </message>
     <message>
         <source>BloomIntensity</source>
-        <translation type="unfinished" />
+        <translation>Leuchtstärke</translation>
     </message>
     <message>
         <source>BaseIntensity</source>
-        <translation type="unfinished" />
+        <translation>Bildstärke</translation>
     </message>
     <message>
         <source>BloomSaturation</source>
-        <translation type="unfinished" />
+        <translation>Leuchtsättigung</translation>
     </message>
     <message>
         <source>BaseSaturation</source>
-        <translation type="unfinished" />
+        <translation>Bildsättigung</translation>
     </message>
     <message>
         <source>Brightness</source>
@@ -3907,11 +3907,11 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     </message>
     <message>
         <source>GloomIntensity</source>
-        <translation type="unfinished" />
+        <translation>Verdüsterung</translation>
     </message>
     <message>
         <source>GloomSaturation</source>
-        <translation type="unfinished" />
+        <translation>Dunkelsättigung</translation>
     </message>
     <message>
         <source>Hue</source>
@@ -3919,51 +3919,51 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     </message>
     <message>
         <source>Bands</source>
-        <translation type="unfinished" />
+        <translation>Bänder</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished" />
+        <translation>Stärke</translation>
     </message>
     <message>
         <source>BandDensity</source>
-        <translation type="unfinished" />
+        <translation>Banddichte</translation>
     </message>
     <message>
         <source>BandIntensity</source>
-        <translation type="unfinished" />
+        <translation>Bandstärke</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished" />
+        <translation>Radius</translation>
     </message>
     <message>
         <source>Magnification</source>
-        <translation type="unfinished" />
+        <translation>Vergrößerung</translation>
     </message>
     <message>
         <source>Amplitude</source>
-        <translation type="unfinished" />
+        <translation>Amplitude</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Frequenz</translation>
     </message>
     <message>
         <source>Phase</source>
-        <translation type="unfinished" />
+        <translation>Phase</translation>
     </message>
     <message>
         <source>InnerRadius</source>
-        <translation type="unfinished" />
+        <translation>Innenradius</translation>
     </message>
     <message>
         <source>OuterRadius</source>
-        <translation type="unfinished" />
+        <translation>Außenradius</translation>
     </message>
     <message>
         <source>SpiralStrength</source>
-        <translation type="unfinished" />
+        <translation>Spiralstärke</translation>
     </message>
     <message>
         <source>Time</source>
@@ -3971,79 +3971,79 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     </message>
     <message>
         <source>WaveSize</source>
-        <translation type="unfinished" />
+        <translation>Wellenlänge</translation>
     </message>
     <message>
         <source>LeftStart</source>
-        <translation type="unfinished" />
+        <translation>Links oben</translation>
     </message>
     <message>
         <source>LeftControl1</source>
-        <translation type="unfinished" />
+        <translation>Links Punkt 1</translation>
     </message>
     <message>
         <source>LeftControl2</source>
-        <translation type="unfinished" />
+        <translation>Links Punkt 2</translation>
     </message>
     <message>
         <source>LeftEnd</source>
-        <translation type="unfinished" />
+        <translation>Links unten</translation>
     </message>
     <message>
         <source>RightStart</source>
-        <translation type="unfinished" />
+        <translation>Rechts oben</translation>
     </message>
     <message>
         <source>RightControl1</source>
-        <translation type="unfinished" />
+        <translation>Rechts Punkt 1</translation>
     </message>
     <message>
         <source>RightControl2</source>
-        <translation type="unfinished" />
+        <translation>Rechts Punkt 2</translation>
     </message>
     <message>
         <source>RightEnd</source>
-        <translation type="unfinished" />
+        <translation>Rechts unten</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished" />
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished" />
+        <translation>Drehung</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished" />
+        <translation>Skalierung</translation>
     </message>
     <message>
         <source>LeftTop</source>
-        <translation type="unfinished" />
+        <translation>Oben links</translation>
     </message>
     <message>
         <source>RightBottom</source>
-        <translation type="unfinished" />
+        <translation>Unten rechts</translation>
     </message>
     <message>
         <source>TopLeft</source>
-        <translation type="unfinished" />
+        <translation>Oben links</translation>
     </message>
     <message>
         <source>TopRight</source>
-        <translation type="unfinished" />
+        <translation>Oben rechts</translation>
     </message>
     <message>
         <source>BottomRight</source>
-        <translation type="unfinished" />
+        <translation>Unten rechts</translation>
     </message>
     <message>
         <source>BottomLeft</source>
-        <translation type="unfinished" />
+        <translation>Unten links</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished" />
+        <translation>Stärke</translation>
     </message>
     <message>
         <source>Width</source>
@@ -4051,55 +4051,55 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     </message>
     <message>
         <source>brushSize</source>
-        <translation type="unfinished" />
+        <translation>Pinselgröße</translation>
     </message>
     <message>
         <source>BlockCount</source>
-        <translation type="unfinished" />
+        <translation>Blockanzahl</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished" />
+        <translation>Deckkraft</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished" />
+        <translation>Länge</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished" />
+        <translation>Stufen</translation>
     </message>
     <message>
         <source>VerticalTileCount</source>
-        <translation type="unfinished" />
+        <translation>Kacheln senkrecht</translation>
     </message>
     <message>
         <source>HorizontalTileCount</source>
-        <translation type="unfinished" />
+        <translation>Kacheln waagerecht</translation>
     </message>
     <message>
         <source>HorizontalOffset</source>
-        <translation type="unfinished" />
+        <translation>Versatz waagerecht</translation>
     </message>
     <message>
         <source>VerticalOffset</source>
-        <translation type="unfinished" />
+        <translation>Versatz senkrecht</translation>
     </message>
     <message>
         <source>NumberOfBlinds</source>
-        <translation type="unfinished" />
+        <translation>Lamellen</translation>
     </message>
     <message>
         <source>FuzzyAmount</source>
-        <translation type="unfinished" />
+        <translation>Weichheit</translation>
     </message>
     <message>
         <source>CircleSize</source>
-        <translation type="unfinished" />
+        <translation>Kreisgröße</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished" />
+        <translation>Ursprung</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -4107,23 +4107,23 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished" />
+        <translation>Versatz</translation>
     </message>
     <message>
         <source>SlideAmount</source>
-        <translation type="unfinished" />
+        <translation>Schubrichtung</translation>
     </message>
     <message>
         <source>MousePoint</source>
-        <translation type="unfinished" />
+        <translation>Zugpunkt</translation>
     </message>
     <message>
         <source>CornerPoint</source>
-        <translation type="unfinished" />
+        <translation>Eckpunkt</translation>
     </message>
     <message>
         <source>Deep</source>
-        <translation type="unfinished" />
+        <translation>Tiefe</translation>
     </message>
     <message>
         <source>Back</source>
