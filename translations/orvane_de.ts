@@ -47,41 +47,41 @@
     <name>AlbumZip</name>
     <message>
         <source>%1: the file is missing</source>
-        <translation type="unfinished" />
+        <translation>%1: die Datei fehlt</translation>
     </message>
 </context>
 <context>
     <name>AtomicFile</name>
     <message>
         <source>cannot write the file: it is a folder</source>
-        <translation type="unfinished" />
+        <translation>die Datei kann nicht geschrieben werden: es ist ein Ordner</translation>
     </message>
     <message>
         <source>cannot create the file: %1</source>
-        <translation type="unfinished" />
+        <translation>die Datei kann nicht angelegt werden: %1</translation>
     </message>
     <message>
         <source>cannot write the file</source>
-        <translation type="unfinished" />
+        <translation>die Datei kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>cannot write the file: %1</source>
-        <translation type="unfinished" />
+        <translation>die Datei kann nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>cannot replace the file: %1</source>
-        <translation type="unfinished" />
+        <translation>die Datei kann nicht ersetzt werden: %1</translation>
     </message>
 </context>
 <context>
     <name>Attachments</name>
     <message>
         <source>The folder %1 cannot be made.</source>
-        <translation type="unfinished" />
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
     </message>
     <message>
         <source>The attachment could not be saved as %1: %2.</source>
-        <translation type="unfinished" />
+        <translation>Der Anhang konnte nicht als %1 gespeichert werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -821,15 +821,15 @@
     </message>
     <message>
         <source>Two files of the batch would be written to the same file: %1 (from %2 and %3).</source>
-        <translation type="unfinished" />
+        <translation>Zwei Dateien des Stapels würden in dieselbe Datei geschrieben: %1 (aus %2 und %3).</translation>
     </message>
     <message>
         <source>cannot be written</source>
-        <translation type="unfinished" />
+        <translation>kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>
-        <translation type="unfinished" />
+        <translation>Der Ordner %1 kann nicht angelegt werden</translation>
     </message>
 </context>
 <context>
@@ -840,41 +840,41 @@
     </message>
     <message>
         <source>it is not a file</source>
-        <translation type="unfinished" />
+        <translation>es ist keine Datei</translation>
     </message>
     <message>
         <source>it is larger than %1 (%2)</source>
-        <translation type="unfinished" />
+        <translation>sie ist größer als %1 (%2)</translation>
     </message>
     <message>
         <source>it cannot be read: %1</source>
-        <translation type="unfinished" />
+        <translation>sie kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>it is not a settings file</source>
-        <translation type="unfinished" />
+        <translation>es ist keine Einstellungsdatei</translation>
     </message>
     <message>
         <source>it is not a style sheet (it holds binary data)</source>
-        <translation type="unfinished" />
+        <translation>es ist kein Stylesheet (sie enthält Binärdaten)</translation>
     </message>
     <message>
         <source>it is not a style sheet (it holds no style rules)</source>
-        <translation type="unfinished" />
+        <translation>es ist kein Stylesheet (sie enthält keine Stilregeln)</translation>
     </message>
 </context>
 <context>
     <name>CameraModuleLoader</name>
     <message>
         <source>The camera cannot be used: the module %1</source>
-        <translation type="unfinished" />
+        <translation>Die Kamera kann nicht verwendet werden: das Modul %1</translation>
     </message>
 </context>
 <context>
     <name>CatalogModel</name>
     <message>
         <source>%1: the photo catalogue is not open</source>
-        <translation type="unfinished" />
+        <translation>%1: der Fotokatalog ist nicht geöffnet</translation>
     </message>
 </context>
 <context>
@@ -1033,23 +1033,23 @@
     <name>CloudCommon</name>
     <message>
         <source>%1 could not be reached. %2</source>
-        <translation type="unfinished" />
+        <translation>%1 konnte nicht erreicht werden. %2</translation>
     </message>
     <message>
         <source>%1 refused the request: %2</source>
-        <translation type="unfinished" />
+        <translation>%1 hat die Anfrage abgelehnt: %2</translation>
     </message>
     <message>
         <source>%1 no longer accepts the stored sign-in; please connect again.</source>
-        <translation type="unfinished" />
+        <translation>%1 akzeptiert die gespeicherte Anmeldung nicht mehr; bitte verbinden Sie erneut.</translation>
     </message>
     <message>
         <source>The sign-in cannot listen on 127.0.0.1 port %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Die Anmeldung kann nicht auf 127.0.0.1, Port %1, warten: %2</translation>
     </message>
     <message>
         <source>You can close this page and return to Orvane.</source>
-        <translation type="unfinished" />
+        <translation>Sie können diese Seite schließen und zu Orvane zurückkehren.</translation>
     </message>
 </context>
 <context>
@@ -1440,23 +1440,23 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     <name>Codec</name>
     <message>
         <source>cannot start the AVIF decoder</source>
-        <translation type="unfinished" />
+        <translation>der AVIF-Decoder kann nicht gestartet werden</translation>
     </message>
     <message>
         <source>the picture is too large (%1)</source>
-        <translation type="unfinished" />
+        <translation>das Bild ist zu groß (%1)</translation>
     </message>
     <message>
         <source>not a readable AVIF picture</source>
-        <translation type="unfinished" />
+        <translation>kein lesbares AVIF-Bild</translation>
     </message>
     <message>
         <source>not a readable AVIF picture (%1%2)</source>
-        <translation type="unfinished" />
+        <translation>kein lesbares AVIF-Bild (%1%2)</translation>
     </message>
     <message>
         <source>the AVIF picture is damaged (%1)</source>
-        <translation type="unfinished" />
+        <translation>das AVIF-Bild ist beschädigt (%1)</translation>
     </message>
     <message>
         <source>not enough memory for the picture</source>
@@ -1464,35 +1464,35 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     </message>
     <message>
         <source>the AVIF picture cannot be converted (%1)</source>
-        <translation type="unfinished" />
+        <translation>das AVIF-Bild kann nicht umgewandelt werden (%1)</translation>
     </message>
     <message>
         <source>cannot start the AVIF encoder</source>
-        <translation type="unfinished" />
+        <translation>der AVIF-Encoder kann nicht gestartet werden</translation>
     </message>
     <message>
         <source>the AVIF encoder failed (%1)</source>
-        <translation type="unfinished" />
+        <translation>der AVIF-Encoder ist fehlgeschlagen (%1)</translation>
     </message>
     <message>
         <source>camera RAW pictures cannot be written: save the picture as JPEG, PNG, TIFF or another picture format</source>
-        <translation type="unfinished" />
+        <translation>Kamera-RAW-Bilder können nicht geschrieben werden: Speichern Sie das Bild als JPEG, PNG, TIFF oder in einem anderen Bildformat</translation>
     </message>
     <message>
         <source>cannot open the file: %1</source>
-        <translation type="unfinished" />
+        <translation>die Datei kann nicht geöffnet werden: %1</translation>
     </message>
     <message>
         <source>the file is too large</source>
-        <translation type="unfinished" />
+        <translation>die Datei ist zu groß</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished" />
+        <translation>die Datei ist leer</translation>
     </message>
     <message>
         <source>no decoder for this format</source>
-        <translation type="unfinished" />
+        <translation>kein Decoder für dieses Format</translation>
     </message>
     <message>
         <source>the file does not exist</source>
@@ -1500,267 +1500,267 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     </message>
     <message>
         <source>not a file</source>
-        <translation type="unfinished" />
+        <translation>keine Datei</translation>
     </message>
     <message>
         <source>not a known picture format</source>
-        <translation type="unfinished" />
+        <translation>kein bekanntes Bildformat</translation>
     </message>
     <message>
         <source>empty thumbnail box</source>
-        <translation type="unfinished" />
+        <translation>leerer Rahmen für die Miniatur</translation>
     </message>
     <message>
         <source>not a readable picture</source>
-        <translation type="unfinished" />
+        <translation>kein lesbares Bild</translation>
     </message>
     <message>
         <source>there is no picture to write</source>
-        <translation type="unfinished" />
+        <translation>es gibt kein Bild zum Schreiben</translation>
     </message>
     <message>
         <source>no codec writes this format</source>
-        <translation type="unfinished" />
+        <translation>kein Codec schreibt dieses Format</translation>
     </message>
     <message>
         <source>the file name has no extension</source>
-        <translation type="unfinished" />
+        <translation>der Dateiname hat keine Endung</translation>
     </message>
     <message>
         <source>no codec writes the extension %1</source>
-        <translation type="unfinished" />
+        <translation>kein Codec schreibt die Endung %1</translation>
     </message>
     <message>
         <source>cannot write %1</source>
-        <translation type="unfinished" />
+        <translation>%1 kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>damaged: only part could be read</source>
-        <translation type="unfinished" />
+        <translation>beschädigt: nur ein Teil konnte gelesen werden</translation>
     </message>
     <message>
         <source>the reading was cancelled</source>
-        <translation type="unfinished" />
+        <translation>das Lesen wurde abgebrochen</translation>
     </message>
     <message>
         <source>the picture could not be decoded</source>
-        <translation type="unfinished" />
+        <translation>das Bild konnte nicht dekodiert werden</translation>
     </message>
     <message>
         <source>the picture is damaged: nothing of it could be read</source>
-        <translation type="unfinished" />
+        <translation>das Bild ist beschädigt: nichts davon konnte gelesen werden</translation>
     </message>
     <message>
         <source>cannot start the HEIF decoder</source>
-        <translation type="unfinished" />
+        <translation>der HEIF-Decoder kann nicht gestartet werden</translation>
     </message>
     <message>
         <source>not a readable HEIF picture (%1)</source>
-        <translation type="unfinished" />
+        <translation>kein lesbares HEIF-Bild (%1)</translation>
     </message>
     <message>
         <source>the HEIF picture is damaged (%1)</source>
-        <translation type="unfinished" />
+        <translation>das HEIF-Bild ist beschädigt (%1)</translation>
     </message>
     <message>
         <source>the HEIF picture is damaged</source>
-        <translation type="unfinished" />
+        <translation>das HEIF-Bild ist beschädigt</translation>
     </message>
     <message>
         <source>the HEIF picture is damaged (a tile of its grid cannot be read)</source>
-        <translation type="unfinished" />
+        <translation>das HEIF-Bild ist beschädigt (eine Kachel seines Rasters kann nicht gelesen werden)</translation>
     </message>
     <message>
         <source>no HEIC encoder is installed (%1)</source>
-        <translation type="unfinished" />
+        <translation>es ist kein HEIC-Encoder installiert (%1)</translation>
     </message>
     <message>
         <source>the HEIC encoder failed (%1)</source>
-        <translation type="unfinished" />
+        <translation>der HEIC-Encoder ist fehlgeschlagen (%1)</translation>
     </message>
     <message>
         <source>the HEIC encoder cannot hold a picture of %1 x %2 pixels: choose another format</source>
-        <translation type="unfinished" />
+        <translation>der HEIC-Encoder kann kein Bild mit %1 × %2 Pixeln aufnehmen: Wählen Sie ein anderes Format</translation>
     </message>
     <message>
         <source>not a readable JPEG 2000 picture</source>
-        <translation type="unfinished" />
+        <translation>kein lesbares JPEG-2000-Bild</translation>
     </message>
     <message>
         <source>not a JPEG 2000 picture</source>
-        <translation type="unfinished" />
+        <translation>kein JPEG-2000-Bild</translation>
     </message>
     <message>
         <source>cannot start the JPEG 2000 decoder</source>
-        <translation type="unfinished" />
+        <translation>der JPEG-2000-Decoder kann nicht gestartet werden</translation>
     </message>
     <message>
         <source>the picture is too large (%1 x %2 in %3 components)</source>
-        <translation type="unfinished" />
+        <translation>das Bild ist zu groß (%1 × %2 in %3 Komponenten)</translation>
     </message>
     <message>
         <source>unsupported JPEG 2000 component layout</source>
-        <translation type="unfinished" />
+        <translation>nicht unterstützte Komponentenanordnung in JPEG 2000</translation>
     </message>
     <message>
         <source>the JPEG 2000 data is damaged</source>
-        <translation type="unfinished" />
+        <translation>die JPEG-2000-Daten sind beschädigt</translation>
     </message>
     <message>
         <source>not enough memory for the JPEG 2000 picture</source>
-        <translation type="unfinished" />
+        <translation>nicht genug Arbeitsspeicher für das JPEG-2000-Bild</translation>
     </message>
     <message>
         <source>cannot write JPEG 2000</source>
-        <translation type="unfinished" />
+        <translation>JPEG 2000 kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>cannot write JPEG 2000: %1</source>
-        <translation type="unfinished" />
+        <translation>JPEG 2000 kann nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>not a readable JPEG picture: %1</source>
-        <translation type="unfinished" />
+        <translation>kein lesbares JPEG-Bild: %1</translation>
     </message>
     <message>
         <source>cannot read the file again</source>
-        <translation type="unfinished" />
+        <translation>die Datei kann nicht erneut gelesen werden</translation>
     </message>
     <message>
         <source>not a readable JPEG XL picture</source>
-        <translation type="unfinished" />
+        <translation>kein lesbares JPEG-XL-Bild</translation>
     </message>
     <message>
         <source>cannot start the JPEG XL decoder</source>
-        <translation type="unfinished" />
+        <translation>der JPEG-XL-Decoder kann nicht gestartet werden</translation>
     </message>
     <message>
         <source>the JPEG XL picture is damaged</source>
-        <translation type="unfinished" />
+        <translation>das JPEG-XL-Bild ist beschädigt</translation>
     </message>
     <message>
         <source>the JPEG XL encoder failed (%1)</source>
-        <translation type="unfinished" />
+        <translation>der JPEG-XL-Encoder ist fehlgeschlagen (%1)</translation>
     </message>
     <message>
         <source>not a JPEG XR picture</source>
-        <translation type="unfinished" />
+        <translation>kein JPEG-XR-Bild</translation>
     </message>
     <message>
         <source>cannot start the JPEG XR decoder</source>
-        <translation type="unfinished" />
+        <translation>der JPEG-XR-Decoder kann nicht gestartet werden</translation>
     </message>
     <message>
         <source>not a readable JPEG XR picture</source>
-        <translation type="unfinished" />
+        <translation>kein lesbares JPEG-XR-Bild</translation>
     </message>
     <message>
         <source>unsupported JPEG XR pixel format</source>
-        <translation type="unfinished" />
+        <translation>nicht unterstütztes JPEG-XR-Pixelformat</translation>
     </message>
     <message>
         <source>the JPEG XR data is damaged or uses an unsupported pixel format</source>
-        <translation type="unfinished" />
+        <translation>die JPEG-XR-Daten sind beschädigt oder verwenden ein nicht unterstütztes Pixelformat</translation>
     </message>
     <message>
         <source>not enough memory for the JPEG XR picture</source>
-        <translation type="unfinished" />
+        <translation>nicht genug Arbeitsspeicher für das JPEG-XR-Bild</translation>
     </message>
     <message>
         <source>cannot write JPEG XR</source>
-        <translation type="unfinished" />
+        <translation>JPEG XR kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>no ImageMagick decoder for this format</source>
-        <translation type="unfinished" />
+        <translation>kein ImageMagick-Decoder für dieses Format</translation>
     </message>
     <message>
         <source>not a readable %1 picture: %2</source>
-        <translation type="unfinished" />
+        <translation>kein lesbares %1-Bild: %2</translation>
     </message>
     <message>
         <source>the picture is too large for ImageMagick on this system (%1 x %2; its policy allows at most %3 x %4 and %5 megapixels)</source>
-        <translation type="unfinished" />
+        <translation>das Bild ist zu groß für ImageMagick auf diesem System (%1 × %2; seine Richtlinie erlaubt höchstens %3 × %4 und %5 Megapixel)</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished" />
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>this build cannot read or write %1 pictures</source>
-        <translation type="unfinished" />
+        <translation>diese Version kann keine %1-Bilder lesen oder schreiben</translation>
     </message>
     <message>
         <source>cannot read or write %1 pictures: the module %2</source>
-        <translation type="unfinished" />
+        <translation>%1-Bilder können nicht gelesen oder geschrieben werden: das Modul %2</translation>
     </message>
     <message>
         <source>the picture has no size</source>
-        <translation type="unfinished" />
+        <translation>das Bild hat keine Größe</translation>
     </message>
     <message>
         <source>the picture is too large (%1 x %2; at most %3 x %4 and %5 megapixels)</source>
-        <translation type="unfinished" />
+        <translation>das Bild ist zu groß (%1 × %2; höchstens %3 × %4 und %5 Megapixel)</translation>
     </message>
     <message>
         <source>not a readable PNG picture</source>
-        <translation type="unfinished" />
+        <translation>kein lesbares PNG-Bild</translation>
     </message>
     <message>
         <source>no Qt decoder for this format</source>
-        <translation type="unfinished" />
+        <translation>kein Qt-Decoder für dieses Format</translation>
     </message>
     <message>
         <source>not a %1 picture</source>
-        <translation type="unfinished" />
+        <translation>kein %1-Bild</translation>
     </message>
     <message>
         <source>not a readable camera RAW picture</source>
-        <translation type="unfinished" />
+        <translation>kein lesbares Kamera-RAW-Bild</translation>
     </message>
     <message>
         <source>not a readable camera RAW picture (%1)</source>
-        <translation type="unfinished" />
+        <translation>kein lesbares Kamera-RAW-Bild (%1)</translation>
     </message>
     <message>
         <source>the camera RAW picture is damaged (%1)</source>
-        <translation type="unfinished" />
+        <translation>das Kamera-RAW-Bild ist beschädigt (%1)</translation>
     </message>
     <message>
         <source>the camera RAW picture cannot be developed (%1)</source>
-        <translation type="unfinished" />
+        <translation>das Kamera-RAW-Bild kann nicht entwickelt werden (%1)</translation>
     </message>
     <message>
         <source>not a readable WebP picture</source>
-        <translation type="unfinished" />
+        <translation>kein lesbares WebP-Bild</translation>
     </message>
     <message>
         <source>cannot start the WebP decoder</source>
-        <translation type="unfinished" />
+        <translation>der WebP-Decoder kann nicht gestartet werden</translation>
     </message>
     <message>
         <source>the WebP animation is damaged: its first frame cannot be read</source>
-        <translation type="unfinished" />
+        <translation>die WebP-Animation ist beschädigt: ihr erstes Bild kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>the WebP picture is damaged (libwebp error %1)</source>
-        <translation type="unfinished" />
+        <translation>das WebP-Bild ist beschädigt (libwebp-Fehler %1)</translation>
     </message>
     <message>
         <source>WebP holds at most %1 x %1 pixels: choose another format</source>
-        <translation type="unfinished" />
+        <translation>WebP fasst höchstens %1 × %1 Pixel: Wählen Sie ein anderes Format</translation>
     </message>
     <message>
         <source>cannot start the WebP encoder</source>
-        <translation type="unfinished" />
+        <translation>der WebP-Encoder kann nicht gestartet werden</translation>
     </message>
     <message>
         <source>the WebP encoder failed (libwebp error %1)</source>
-        <translation type="unfinished" />
+        <translation>der WebP-Encoder ist fehlgeschlagen (libwebp-Fehler %1)</translation>
     </message>
     <message>
         <source>WMF holds pictures up to 32767 pixels a side</source>
-        <translation type="unfinished" />
+        <translation>WMF fasst Bilder bis 32767 Pixel Seitenlänge</translation>
     </message>
 </context>
 <context>
@@ -1960,7 +1960,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     <name>DropboxClient</name>
     <message>
         <source>Dropbox opened no upload session.</source>
-        <translation type="unfinished" />
+        <translation>Dropbox hat keine Upload-Sitzung geöffnet.</translation>
     </message>
 </context>
 <context>
@@ -2581,74 +2581,74 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     <name>FacebookClient</name>
     <message>
         <source>Facebook no longer lets programs upload photos or create albums on your profile. Please upload the photo on facebook.com or in the Facebook app.</source>
-        <translation type="unfinished" />
+        <translation>Facebook erlaubt Programmen nicht mehr, Fotos in Ihr Profil hochzuladen oder Alben anzulegen. Bitte laden Sie das Foto auf facebook.com oder in der Facebook-App hoch.</translation>
     </message>
 </context>
 <context>
     <name>FfmpegVideoWriter</name>
     <message>
         <source>The encoder refused a frame</source>
-        <translation type="unfinished" />
+        <translation>Der Encoder hat ein Bild abgelehnt</translation>
     </message>
     <message>
         <source>The encoder failed</source>
-        <translation type="unfinished" />
+        <translation>Der Encoder ist fehlgeschlagen</translation>
     </message>
     <message>
         <source>The video file cannot be written</source>
-        <translation type="unfinished" />
+        <translation>Die Videodatei kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>This FFmpeg has no %1 encoder</source>
-        <translation type="unfinished" />
+        <translation>Dieses FFmpeg hat keinen %1-Encoder</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished" />
+        <translation>Nicht genug Arbeitsspeicher</translation>
     </message>
     <message>
         <source>The %1 encoder cannot start</source>
-        <translation type="unfinished" />
+        <translation>Der %1-Encoder kann nicht starten</translation>
     </message>
     <message>
         <source>No colour conversion to the video's format</source>
-        <translation type="unfinished" />
+        <translation>Keine Farbumwandlung in das Format des Videos</translation>
     </message>
     <message>
         <source>The sound encoder takes no sample format we can give</source>
-        <translation type="unfinished" />
+        <translation>Der Audio-Encoder akzeptiert kein Sample-Format, das wir liefern können</translation>
     </message>
     <message>
         <source>The video's width and height must be even and at least 16</source>
-        <translation type="unfinished" />
+        <translation>Breite und Höhe des Videos müssen gerade und mindestens 16 sein</translation>
     </message>
     <message>
         <source>The frame rate must be 1 to 120</source>
-        <translation type="unfinished" />
+        <translation>Die Bildrate muss zwischen 1 und 120 liegen</translation>
     </message>
     <message>
         <source>No %1 writer in this FFmpeg</source>
-        <translation type="unfinished" />
+        <translation>Kein %1-Writer in diesem FFmpeg</translation>
     </message>
     <message>
         <source>The video file cannot be made</source>
-        <translation type="unfinished" />
+        <translation>Die Videodatei kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>The video file cannot be started</source>
-        <translation type="unfinished" />
+        <translation>Die Videodatei kann nicht begonnen werden</translation>
     </message>
     <message>
         <source>The video is not open</source>
-        <translation type="unfinished" />
+        <translation>Das Video ist nicht geöffnet</translation>
     </message>
     <message>
         <source>The video has no sound stream</source>
-        <translation type="unfinished" />
+        <translation>Das Video hat keine Tonspur</translation>
     </message>
     <message>
         <source>The video file cannot be finished</source>
-        <translation type="unfinished" />
+        <translation>Die Videodatei kann nicht abgeschlossen werden</translation>
     </message>
 </context>
 <context>
@@ -3648,7 +3648,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     </message>
     <message>
         <source>Wrap</source>
-        <translation>Umwickeln</translation>
+        <translation>Verbiegen</translation>
     </message>
     <message>
         <source>Fill</source>
@@ -4134,61 +4134,61 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     <name>FlickrClient</name>
     <message>
         <source>flickr did not start the sign-in.</source>
-        <translation type="unfinished" />
+        <translation>flickr hat die Anmeldung nicht gestartet.</translation>
     </message>
     <message>
         <source>flickr did not accept the sign-in.</source>
-        <translation type="unfinished" />
+        <translation>flickr hat die Anmeldung nicht akzeptiert.</translation>
     </message>
     <message>
         <source>flickr gave no access token.</source>
-        <translation type="unfinished" />
+        <translation>flickr hat kein Zugriffstoken geliefert.</translation>
     </message>
     <message>
         <source>Not signed in to flickr.</source>
-        <translation type="unfinished" />
+        <translation>Nicht bei flickr angemeldet.</translation>
     </message>
     <message>
         <source>flickr refused the request: %1</source>
-        <translation type="unfinished" />
+        <translation>flickr hat die Anfrage abgelehnt: %1</translation>
     </message>
     <message>
         <source>no reason given</source>
-        <translation type="unfinished" />
+        <translation>kein Grund angegeben</translation>
     </message>
     <message>
         <source>flickr has no picture for photo %1.</source>
-        <translation type="unfinished" />
+        <translation>flickr hat kein Bild für das Foto %1.</translation>
     </message>
     <message>
         <source>flickr refused the upload: %1</source>
-        <translation type="unfinished" />
+        <translation>flickr hat das Hochladen abgelehnt: %1</translation>
     </message>
 </context>
 <context>
     <name>FrameSource</name>
     <message>
         <source>No camera was found on this computer. Connect a camera (or allow this program to use it) and open the Camera window again.</source>
-        <translation type="unfinished" />
+        <translation>Auf diesem Computer wurde keine Kamera gefunden. Schließen Sie eine Kamera an (oder erlauben Sie diesem Programm, sie zu verwenden) und öffnen Sie das Kamerafenster erneut.</translation>
     </message>
 </context>
 <context>
     <name>GooglePhotosClient</name>
     <message>
         <source>Google Photos gave no upload token.</source>
-        <translation type="unfinished" />
+        <translation>Google Photos hat kein Upload-Token geliefert.</translation>
     </message>
     <message>
         <source>Google Photos did not add "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>Google Photos hat „%1“ nicht hinzugefügt: %2</translation>
     </message>
     <message>
         <source>no reason given</source>
-        <translation type="unfinished" />
+        <translation>kein Grund angegeben</translation>
     </message>
     <message>
         <source>Google Photos opened no picker session.</source>
-        <translation type="unfinished" />
+        <translation>Google Photos hat keine Auswahlsitzung geöffnet.</translation>
     </message>
 </context>
 <context>
@@ -4234,125 +4234,125 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     <name>HtmlAlbum</name>
     <message>
         <source>cannot replace the folder %1</source>
-        <translation type="unfinished" />
+        <translation>der Ordner %1 kann nicht ersetzt werden</translation>
     </message>
     <message>
         <source>cannot create the folder %1</source>
-        <translation type="unfinished" />
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>the thumbnail width must be 50 to 600 and the height 50 to 750</source>
-        <translation type="unfinished" />
+        <translation>die Breite der Miniaturen muss 50 bis 600 und die Höhe 50 bis 750 betragen</translation>
     </message>
     <message>
         <source>the thumbnail width and height must be numbers</source>
-        <translation type="unfinished" />
+        <translation>Breite und Höhe der Miniaturen müssen Zahlen sein</translation>
     </message>
     <message>
         <source>the page needs a name</source>
-        <translation type="unfinished" />
+        <translation>die Seite braucht einen Namen</translation>
     </message>
     <message>
         <source>cannot create a folder in %1: %2</source>
-        <translation type="unfinished" />
+        <translation>in %1 kann kein Ordner angelegt werden: %2</translation>
     </message>
     <message>
         <source>ReSizing File - %1 To %2</source>
-        <translation type="unfinished" />
+        <translation>Größe der Datei %1 wird auf %2 geändert</translation>
     </message>
 </context>
 <context>
     <name>HttpClient</name>
     <message>
         <source>the part to send lies outside the file</source>
-        <translation type="unfinished" />
+        <translation>der zu sendende Teil liegt außerhalb der Datei</translation>
     </message>
     <message>
         <source>The address %1 redirects more than %2 times.</source>
-        <translation type="unfinished" />
+        <translation>Die Adresse %1 leitet mehr als %2-mal weiter.</translation>
     </message>
     <message>
         <source>The address %1 redirects to something that is not a web address; it was not followed.</source>
-        <translation type="unfinished" />
+        <translation>Die Adresse %1 leitet auf etwas weiter, das keine Webadresse ist; der Weiterleitung wurde nicht gefolgt.</translation>
     </message>
     <message>
         <source>The address %1 redirects from a secure to an insecure address; it was not followed.</source>
-        <translation type="unfinished" />
+        <translation>Die Adresse %1 leitet von einer sicheren auf eine unsichere Adresse weiter; der Weiterleitung wurde nicht gefolgt.</translation>
     </message>
     <message>
         <source>The transfer was cancelled.</source>
-        <translation type="unfinished" />
+        <translation>Die Übertragung wurde abgebrochen.</translation>
     </message>
     <message>
         <source>The connection to %1 was cut before the answer was complete.</source>
-        <translation type="unfinished" />
+        <translation>Die Verbindung zu %1 wurde getrennt, bevor die Antwort vollständig war.</translation>
     </message>
     <message>
         <source>The answer from %1 is larger than the limit of %2 MB.</source>
-        <translation type="unfinished" />
+        <translation>Die Antwort von %1 ist größer als die Grenze von %2 MB.</translation>
     </message>
     <message>
         <source>The server at %1 sent an answer whose header is larger than %2 KB; the transfer was ended.</source>
-        <translation type="unfinished" />
+        <translation>Der Server %1 hat eine Antwort gesendet, deren Kopf größer als %2 KB ist; die Übertragung wurde beendet.</translation>
     </message>
     <message>
         <source>The server at %1 did not complete the header of its answer within %2 seconds.</source>
-        <translation type="unfinished" />
+        <translation>Der Server %1 hat den Kopf seiner Antwort nicht innerhalb von %2 Sekunden vollständig gesendet.</translation>
     </message>
     <message>
         <source>The server at %1 did not answer within %2 seconds.</source>
-        <translation type="unfinished" />
+        <translation>Der Server %1 hat nicht innerhalb von %2 Sekunden geantwortet.</translation>
     </message>
     <message>
         <source>The answer from %1 could not be unpacked: its compressed data is damaged.</source>
-        <translation type="unfinished" />
+        <translation>Die Antwort von %1 konnte nicht entpackt werden: Ihre komprimierten Daten sind beschädigt.</translation>
     </message>
     <message>
         <source>The answer from %1 could not be unpacked: it expands to more than the limit of %2 MB.</source>
-        <translation type="unfinished" />
+        <translation>Die Antwort von %1 konnte nicht entpackt werden: Sie wird größer als die Grenze von %2 MB.</translation>
     </message>
     <message>
         <source>The answer from %1 could not be unpacked: it expands to more than %2 times its size, which no real answer does.</source>
-        <translation type="unfinished" />
+        <translation>Die Antwort von %1 konnte nicht entpackt werden: Sie wird mehr als %2-mal so groß, was keine echte Antwort tut.</translation>
     </message>
     <message>
         <source>The server at %1 refused the connection (nothing answers at that address and port).</source>
-        <translation type="unfinished" />
+        <translation>Der Server %1 hat die Verbindung abgelehnt (unter dieser Adresse und diesem Port antwortet nichts).</translation>
     </message>
     <message>
         <source>The server %1 was not found.</source>
-        <translation type="unfinished" />
+        <translation>Der Server %1 wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>The server at %1 did not answer in time.</source>
-        <translation type="unfinished" />
+        <translation>Der Server %1 hat nicht rechtzeitig geantwortet.</translation>
     </message>
     <message>
         <source>The connection to %1 failed.</source>
-        <translation type="unfinished" />
+        <translation>Die Verbindung zu %1 ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>The secure connection to %1 failed: %2</source>
-        <translation type="unfinished" />
+        <translation>Die sichere Verbindung zu %1 ist fehlgeschlagen: %2</translation>
     </message>
     <message>
         <source>The transfer from %1 failed: %2</source>
-        <translation type="unfinished" />
+        <translation>Die Übertragung von %1 ist fehlgeschlagen: %2</translation>
     </message>
     <message>
         <source>The server %1 answered "%2%3" for %4.</source>
-        <translation type="unfinished" />
+        <translation>Der Server %1 antwortete „%2%3“ auf %4.</translation>
     </message>
     <message>
         <source>The answer from %1 could not be unpacked: its compressed data is damaged or cut short.</source>
-        <translation type="unfinished" />
+        <translation>Die Antwort von %1 konnte nicht entpackt werden: Ihre komprimierten Daten sind beschädigt oder abgeschnitten.</translation>
     </message>
 </context>
 <context>
     <name>ImportSource</name>
     <message>
         <source>The folder %1 is gone.</source>
-        <translation type="unfinished" />
+        <translation>Der Ordner %1 ist nicht mehr vorhanden.</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -4360,145 +4360,145 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     </message>
     <message>
         <source>libgphoto2 does not know the camera "%1".</source>
-        <translation type="unfinished" />
+        <translation>libgphoto2 kennt die Kamera „%1“ nicht.</translation>
     </message>
     <message>
         <source>No port %1.</source>
-        <translation type="unfinished" />
+        <translation>Kein Port %1.</translation>
     </message>
     <message>
         <source>Cannot open %1 at %2: %3</source>
-        <translation type="unfinished" />
+        <translation>%1 an %2 kann nicht geöffnet werden: %3</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished" />
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>Out of memory.</source>
-        <translation type="unfinished" />
+        <translation>Nicht genug Arbeitsspeicher.</translation>
     </message>
     <message>
         <source>%1 is not a folder.</source>
-        <translation type="unfinished" />
+        <translation>%1 ist kein Ordner.</translation>
     </message>
     <message>
         <source>Another camera is open; close it first.</source>
-        <translation type="unfinished" />
+        <translation>Eine andere Kamera ist geöffnet; schließen Sie sie zuerst.</translation>
     </message>
     <message>
         <source>usb:</source>
-        <translation type="unfinished" />
+        <translation>usb:</translation>
     </message>
     <message>
         <source>No camera or phone found on USB.</source>
-        <translation type="unfinished" />
+        <translation>Keine Kamera und kein Handy an USB gefunden.</translation>
     </message>
     <message>
         <source>No camera or phone found at %1.</source>
-        <translation type="unfinished" />
+        <translation>Keine Kamera und kein Handy an %1 gefunden.</translation>
     </message>
 </context>
 <context>
     <name>ImportStore</name>
     <message>
         <source>Cannot make the folder %1.</source>
-        <translation type="unfinished" />
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished" />
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>%1 is damaged and cannot be set aside.</source>
-        <translation type="unfinished" />
+        <translation>%1 ist beschädigt und kann nicht beiseitegelegt werden.</translation>
     </message>
     <message>
         <source>The list of imported files is not open.</source>
-        <translation type="unfinished" />
+        <translation>Die Liste der importierten Dateien ist nicht geöffnet.</translation>
     </message>
 </context>
 <context>
     <name>Importer</name>
     <message>
         <source>unknown field {%1}</source>
-        <translation type="unfinished" />
+        <translation>unbekanntes Feld {%1}</translation>
     </message>
     <message>
         <source>a { without its } or the other way round</source>
-        <translation type="unfinished" />
+        <translation>eine { ohne ihre } oder umgekehrt</translation>
     </message>
     <message>
         <source>a name cannot hold a /</source>
-        <translation type="unfinished" />
+        <translation>ein Name darf kein / enthalten</translation>
     </message>
     <message>
         <source>the folders are made under the destination: no / at the start</source>
-        <translation type="unfinished" />
+        <translation>die Ordner werden unter dem Ziel angelegt: kein / am Anfang</translation>
     </message>
     <message>
         <source>no . or .. in the folders</source>
-        <translation type="unfinished" />
+        <translation>kein . oder .. in den Ordnern</translation>
     </message>
     <message>
         <source>the name is empty</source>
-        <translation type="unfinished" />
+        <translation>der Name ist leer</translation>
     </message>
     <message>
         <source>the template is empty</source>
-        <translation type="unfinished" />
+        <translation>die Vorlage ist leer</translation>
     </message>
     <message>
         <source>Cannot make the folder %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Der Ordner %1 kann nicht angelegt werden: %2</translation>
     </message>
     <message>
         <source>Cannot write into %1: %2</source>
-        <translation type="unfinished" />
+        <translation>In %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>The templates do not work: %1</source>
-        <translation type="unfinished" />
+        <translation>Die Vorlagen funktionieren nicht: %1</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished" />
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>%1 is not remembered as imported: %2</source>
-        <translation type="unfinished" />
+        <translation>%1 wird nicht als importiert vermerkt: %2</translation>
     </message>
     <message>
         <source>%1 file imported (%2)</source>
-        <translation type="unfinished" />
+        <translation>%1 Datei importiert (%2)</translation>
     </message>
     <message>
         <source>%1 files imported (%2)</source>
-        <translation type="unfinished" />
+        <translation>%1 Dateien importiert (%2)</translation>
     </message>
     <message>
         <source>%1 already at their place</source>
-        <translation type="unfinished" />
+        <translation>%1 bereits an ihrem Platz</translation>
     </message>
     <message>
         <source>%1 imported before</source>
-        <translation type="unfinished" />
+        <translation>%1 bereits früher importiert</translation>
     </message>
     <message>
         <source>%1 failed</source>
-        <translation type="unfinished" />
+        <translation>%1 fehlgeschlagen</translation>
     </message>
     <message>
         <source>%1 deleted from the device</source>
-        <translation type="unfinished" />
+        <translation>%1 vom Gerät gelöscht</translation>
     </message>
     <message>
         <source>%1 could not be deleted from the device</source>
-        <translation type="unfinished" />
+        <translation>%1 konnten nicht vom Gerät gelöscht werden</translation>
     </message>
     <message>
         <source>; cancelled</source>
-        <translation type="unfinished" />
+        <translation>; abgebrochen</translation>
     </message>
 </context>
 <context>
@@ -4704,11 +4704,11 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     <name>KeepOne</name>
     <message>
         <source>%1 is gone; nothing was moved to the trash</source>
-        <translation type="unfinished" />
+        <translation>%1 ist nicht mehr vorhanden; nichts wurde in den Papierkorb verschoben</translation>
     </message>
     <message>
         <source>%1: the file is gone</source>
-        <translation type="unfinished" />
+        <translation>%1: die Datei ist nicht mehr vorhanden</translation>
     </message>
 </context>
 <context>
@@ -4734,38 +4734,38 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     <name>KeyringSecrets</name>
     <message>
         <source>The keyring did not answer in time.</source>
-        <translation type="unfinished" />
+        <translation>Der Schlüsselbund hat nicht rechtzeitig geantwortet.</translation>
     </message>
 </context>
 <context>
     <name>LanIdentity</name>
     <message>
         <source>Cannot write %1</source>
-        <translation type="unfinished" />
+        <translation>%1 kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished" />
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>Cannot make a key pair.</source>
-        <translation type="unfinished" />
+        <translation>Es kann kein Schlüsselpaar erzeugt werden.</translation>
     </message>
     <message>
         <source>Cannot sign the certificate.</source>
-        <translation type="unfinished" />
+        <translation>Das Zertifikat kann nicht signiert werden.</translation>
     </message>
     <message>
         <source>Cannot write the certificate.</source>
-        <translation type="unfinished" />
+        <translation>Das Zertifikat kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Cannot move the unreadable %1 aside.</source>
-        <translation type="unfinished" />
+        <translation>Die unlesbare Datei %1 kann nicht beiseitegelegt werden.</translation>
     </message>
     <message>
         <source>The network certificate cannot be read.</source>
-        <translation type="unfinished" />
+        <translation>Das Netzwerkzertifikat kann nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -4910,83 +4910,83 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     <name>LosslessJpeg</name>
     <message>
         <source>no turn</source>
-        <translation type="unfinished" />
+        <translation>keine Drehung</translation>
     </message>
     <message>
         <source>a flip from left to right</source>
-        <translation type="unfinished" />
+        <translation>eine Spiegelung von links nach rechts</translation>
     </message>
     <message>
         <source>a flip from top to bottom</source>
-        <translation type="unfinished" />
+        <translation>eine Spiegelung von oben nach unten</translation>
     </message>
     <message>
         <source>a flip across the diagonal</source>
-        <translation type="unfinished" />
+        <translation>eine Spiegelung an der Diagonale</translation>
     </message>
     <message>
         <source>a flip across the other diagonal</source>
-        <translation type="unfinished" />
+        <translation>eine Spiegelung an der anderen Diagonale</translation>
     </message>
     <message>
         <source>a quarter turn clockwise</source>
-        <translation type="unfinished" />
+        <translation>eine Vierteldrehung im Uhrzeigersinn</translation>
     </message>
     <message>
         <source>a half turn</source>
-        <translation type="unfinished" />
+        <translation>eine halbe Drehung</translation>
     </message>
     <message>
         <source>a quarter turn anticlockwise</source>
-        <translation type="unfinished" />
+        <translation>eine Vierteldrehung gegen den Uhrzeigersinn</translation>
     </message>
     <message>
         <source>%1 pixel column at the right edge</source>
-        <translation type="unfinished" />
+        <translation>%1 Pixelspalte am rechten Rand</translation>
     </message>
     <message>
         <source>%1 pixel columns at the right edge</source>
-        <translation type="unfinished" />
+        <translation>%1 Pixelspalten am rechten Rand</translation>
     </message>
     <message>
         <source>%1 pixel row at the bottom edge</source>
-        <translation type="unfinished" />
+        <translation>%1 Pixelzeile am unteren Rand</translation>
     </message>
     <message>
         <source>%1 pixel rows at the bottom edge</source>
-        <translation type="unfinished" />
+        <translation>%1 Pixelzeilen am unteren Rand</translation>
     </message>
     <message>
         <source>The picture is %1 x %2 pixels, which is not a multiple of the JPEG block size (%3 x %4), so it cannot be turned without re-encoding. Trimming the %5 lets it be turned without any loss.</source>
-        <translation type="unfinished" />
+        <translation>Das Bild ist %1 × %2 Pixel groß, kein Vielfaches der JPEG-Blockgröße (%3 × %4), und kann daher nicht ohne Neukodierung gedreht werden. Durch Beschneiden der %5 lässt es sich ganz ohne Verlust drehen.</translation>
     </message>
     <message>
         <source> and the </source>
-        <translation type="unfinished" />
+        <translation> und der </translation>
     </message>
     <message>
         <source>The JPEG transformer could not be started.</source>
-        <translation type="unfinished" />
+        <translation>Das JPEG-Umwandlungsprogramm konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>Not a JPEG picture.</source>
-        <translation type="unfinished" />
+        <translation>Kein JPEG-Bild.</translation>
     </message>
     <message>
         <source>Not a JPEG picture: %1</source>
-        <translation type="unfinished" />
+        <translation>Kein JPEG-Bild: %1</translation>
     </message>
     <message>
         <source>The picture is too large to turn.</source>
-        <translation type="unfinished" />
+        <translation>Das Bild ist zu groß zum Drehen.</translation>
     </message>
     <message>
         <source>The picture could not be turned: %1</source>
-        <translation type="unfinished" />
+        <translation>Das Bild konnte nicht gedreht werden: %1</translation>
     </message>
     <message>
         <source>The turned picture could not be read back.</source>
-        <translation type="unfinished" />
+        <translation>Das gedrehte Bild konnte nicht zurückgelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -5314,31 +5314,31 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     <name>MailConnection</name>
     <message>
         <source>No mail server is set for this account.</source>
-        <translation type="unfinished" />
+        <translation>Für dieses Konto ist kein Mailserver festgelegt.</translation>
     </message>
     <message>
         <source>No port is set for the mail server %1.</source>
-        <translation type="unfinished" />
+        <translation>Für den Mailserver %1 ist kein Port festgelegt.</translation>
     </message>
     <message>
         <source>TLS is not available on this computer, so %1 cannot be reached securely.</source>
-        <translation type="unfinished" />
+        <translation>TLS ist auf diesem Computer nicht verfügbar, daher kann %1 nicht sicher erreicht werden.</translation>
     </message>
     <message>
         <source>The mail server %1 did not answer within %2 seconds.</source>
-        <translation type="unfinished" />
+        <translation>Der Mailserver %1 hat nicht innerhalb von %2 Sekunden geantwortet.</translation>
     </message>
     <message>
         <source>Could not connect to the mail server %1: %2.</source>
-        <translation type="unfinished" />
+        <translation>Keine Verbindung zum Mailserver %1 möglich: %2.</translation>
     </message>
     <message>
         <source>The connection to the mail server is closed.</source>
-        <translation type="unfinished" />
+        <translation>Die Verbindung zum Mailserver ist geschlossen.</translation>
     </message>
     <message>
         <source>The mail server %1 sent data before the secure connection began; the connection was closed.</source>
-        <translation type="unfinished" />
+        <translation>Der Mailserver %1 hat Daten gesendet, bevor die sichere Verbindung begann; die Verbindung wurde geschlossen.</translation>
     </message>
     <message>
         <source>Cancelled</source>
@@ -5346,61 +5346,61 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     </message>
     <message>
         <source>The mail server %1 could not prove its identity: %2. Nothing was sent. Check the server name, or ask the mail provider about its certificate.</source>
-        <translation type="unfinished" />
+        <translation>Der Mailserver %1 konnte seine Identität nicht nachweisen: %2. Es wurde nichts gesendet. Prüfen Sie den Servernamen oder fragen Sie den E-Mail-Anbieter nach seinem Zertifikat.</translation>
     </message>
     <message>
         <source>The mail server %1 did not complete a secure connection within %2 seconds.</source>
-        <translation type="unfinished" />
+        <translation>Der Mailserver %1 hat die sichere Verbindung nicht innerhalb von %2 Sekunden hergestellt.</translation>
     </message>
     <message>
         <source>A secure connection to the mail server %1 failed: %2.</source>
-        <translation type="unfinished" />
+        <translation>Eine sichere Verbindung zum Mailserver %1 ist fehlgeschlagen: %2.</translation>
     </message>
     <message>
         <source>The mail server %1 closed the connection.</source>
-        <translation type="unfinished" />
+        <translation>Der Mailserver %1 hat die Verbindung geschlossen.</translation>
     </message>
     <message>
         <source>The connection to the mail server %1 was lost: %2.</source>
-        <translation type="unfinished" />
+        <translation>Die Verbindung zum Mailserver %1 ist abgebrochen: %2.</translation>
     </message>
     <message>
         <source>The mail server %1 sent a line longer than %2 bytes; the connection was closed.</source>
-        <translation type="unfinished" />
+        <translation>Der Mailserver %1 hat eine Zeile mit mehr als %2 Byte gesendet; die Verbindung wurde geschlossen.</translation>
     </message>
 </context>
 <context>
     <name>MailMessage</name>
     <message>
         <source>%1 part(s) nested more than %2 levels deep</source>
-        <translation type="unfinished" />
+        <translation>%1 Teil(e), mehr als %2 Ebenen tief verschachtelt</translation>
     </message>
     <message>
         <source>%1 part(s) beyond the first %2</source>
-        <translation type="unfinished" />
+        <translation>%1 Teil(e) nach den ersten %2</translation>
     </message>
     <message>
         <source>Not shown: %1 of this message.</source>
-        <translation type="unfinished" />
+        <translation>Nicht angezeigt: %1 dieser Nachricht.</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished" />
+        <translation> und </translation>
     </message>
     <message>
         <source>The attachment %1 cannot be read: %2.</source>
-        <translation type="unfinished" />
+        <translation>Der Anhang %1 kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <source>The attachment %1 is larger than %2 MB.</source>
-        <translation type="unfinished" />
+        <translation>Der Anhang %1 ist größer als %2 MB.</translation>
     </message>
 </context>
 <context>
     <name>MailWorker</name>
     <message>
         <source>The mail work failed.</source>
-        <translation type="unfinished" />
+        <translation>Der E-Mail-Vorgang ist fehlgeschlagen.</translation>
     </message>
 </context>
 <context>
@@ -5642,70 +5642,70 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     <name>MediaInput</name>
     <message>
         <source>The secure address %1 redirects to an insecure (http) address; it was not followed.</source>
-        <translation type="unfinished" />
+        <translation>Die sichere Adresse %1 leitet auf eine unsichere (http-)Adresse weiter; der Weiterleitung wurde nicht gefolgt.</translation>
     </message>
     <message>
         <source>The address %1 leads to the protocol "%2", which the player does not open.</source>
-        <translation type="unfinished" />
+        <translation>Die Adresse %1 führt zum Protokoll „%2“, das der Player nicht öffnet.</translation>
     </message>
     <message>
         <source>The secure connection to %1 failed: its certificate is not trusted.</source>
-        <translation type="unfinished" />
+        <translation>Die sichere Verbindung zu %1 ist fehlgeschlagen: Ihr Zertifikat ist nicht vertrauenswürdig.</translation>
     </message>
     <message>
         <source>No file name given</source>
-        <translation type="unfinished" />
+        <translation>Kein Dateiname angegeben</translation>
     </message>
     <message>
         <source>The address %1 uses the protocol "%2", which the player does not open (only http and https).</source>
-        <translation type="unfinished" />
+        <translation>Die Adresse %1 verwendet das Protokoll „%2“, das der Player nicht öffnet (nur http und https).</translation>
     </message>
     <message>
         <source>File not found: %1</source>
-        <translation type="unfinished" />
+        <translation>Datei nicht gefunden: %1</translation>
     </message>
     <message>
         <source>Cannot read file: %1</source>
-        <translation type="unfinished" />
+        <translation>Datei kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>The file is empty: %1</source>
-        <translation type="unfinished" />
+        <translation>Die Datei ist leer: %1</translation>
     </message>
     <message>
         <source>Option is not key=value: %1</source>
-        <translation type="unfinished" />
+        <translation>Option hat nicht die Form Schlüssel=Wert: %1</translation>
     </message>
     <message>
         <source>Opening was cancelled or timed out: %1</source>
-        <translation type="unfinished" />
+        <translation>Öffnen wurde abgebrochen oder hat zu lange gedauert: %1</translation>
     </message>
     <message>
         <source>Not a media file: %1 (%2)</source>
-        <translation type="unfinished" />
+        <translation>Keine Mediendatei: %1 (%2)</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished" />
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>Not a media file: %1</source>
-        <translation type="unfinished" />
+        <translation>Keine Mediendatei: %1</translation>
     </message>
     <message>
         <source>Not a media file (no stream information): %1</source>
-        <translation type="unfinished" />
+        <translation>Keine Mediendatei (keine Streaminformationen): %1</translation>
     </message>
     <message>
         <source>Not a media file (no sound or picture): %1</source>
-        <translation type="unfinished" />
+        <translation>Keine Mediendatei (weder Ton noch Bild): %1</translation>
     </message>
 </context>
 <context>
     <name>MediaModuleLoader</name>
     <message>
         <source>Video and sound files cannot be played or written: the module %1</source>
-        <translation type="unfinished" />
+        <translation>Video- und Audiodateien können nicht abgespielt oder geschrieben werden: das Modul %1</translation>
     </message>
 </context>
 <context>
@@ -5769,44 +5769,44 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     </message>
     <message>
         <source>the colour profile</source>
-        <translation type="unfinished" />
+        <translation>das Farbprofil</translation>
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished" />
+        <translation>%1 oder %2</translation>
     </message>
     <message>
         <source>The file's format</source>
-        <translation type="unfinished" />
+        <translation>Das Dateiformat</translation>
     </message>
     <message>
         <source>An %1 file</source>
         <comment>before a vowel</comment>
-        <translation type="unfinished" />
+        <translation>Eine %1-Datei</translation>
     </message>
     <message>
         <source>A %1 file</source>
-        <translation type="unfinished" />
+        <translation>Eine %1-Datei</translation>
     </message>
     <message>
         <source>%1 cannot hold %2; they were left out.</source>
-        <translation type="unfinished" />
+        <translation>%1 kann %2 nicht aufnehmen; sie wurden weggelassen.</translation>
     </message>
     <message>
         <source>%1 cannot hold %2; it was left out.</source>
-        <translation type="unfinished" />
+        <translation>%1 kann %2 nicht aufnehmen; es wurde weggelassen.</translation>
     </message>
     <message>
         <source>The picture's %1 were too large to carry over.</source>
-        <translation type="unfinished" />
+        <translation>%1 des Bildes waren zu groß, um übernommen zu werden.</translation>
     </message>
     <message>
         <source>The picture's %1 was too large to carry over.</source>
-        <translation type="unfinished" />
+        <translation>%1 des Bildes war zu groß, um übernommen zu werden.</translation>
     </message>
     <message>
         <source>Cannot read "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>Cannot write "%1": %2</source>
@@ -5814,31 +5814,31 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     </message>
     <message>
         <source>The file does not exist.</source>
-        <translation type="unfinished" />
+        <translation>Die Datei existiert nicht.</translation>
     </message>
     <message>
         <source>The file is too large to change its caption.</source>
-        <translation type="unfinished" />
+        <translation>Die Datei ist zu groß, um ihre Bildunterschrift zu ändern.</translation>
     </message>
     <message>
         <source>The file is not a picture that can hold a caption.</source>
-        <translation type="unfinished" />
+        <translation>Die Datei ist kein Bild, das eine Bildunterschrift aufnehmen kann.</translation>
     </message>
     <message>
         <source>Pictures of this type cannot hold a caption or keywords.</source>
-        <translation type="unfinished" />
+        <translation>Bilder dieses Typs können keine Bildunterschrift und keine Stichwörter speichern.</translation>
     </message>
     <message>
         <source>The caption could not be written.</source>
-        <translation type="unfinished" />
+        <translation>Die Bildunterschrift konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>The caption could not be written: %1</source>
-        <translation type="unfinished" />
+        <translation>Die Bildunterschrift konnte nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>The caption could not be written: out of memory.</source>
-        <translation type="unfinished" />
+        <translation>Die Bildunterschrift konnte nicht geschrieben werden: nicht genug Arbeitsspeicher.</translation>
     </message>
 </context>
 <context>
@@ -5884,15 +5884,15 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     <name>OAuth2Session</name>
     <message>
         <source>%1 gave no access token.</source>
-        <translation type="unfinished" />
+        <translation>%1 hat kein Zugriffstoken geliefert.</translation>
     </message>
     <message>
         <source>%1 did not accept the sign-in: %2</source>
-        <translation type="unfinished" />
+        <translation>%1 hat die Anmeldung nicht akzeptiert: %2</translation>
     </message>
     <message>
         <source>Not signed in to %1.</source>
-        <translation type="unfinished" />
+        <translation>Nicht bei %1 angemeldet.</translation>
     </message>
 </context>
 <context>
@@ -6242,51 +6242,51 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     <name>OrganizerStore</name>
     <message>
         <source>01 - Marked Delete</source>
-        <translation type="unfinished" />
+        <translation>01 - Zum Löschen markiert</translation>
     </message>
     <message>
         <source>02 - Lowest Priority</source>
-        <translation type="unfinished" />
+        <translation>02 - Niedrigste Priorität</translation>
     </message>
     <message>
         <source>03 - Low Priority</source>
-        <translation type="unfinished" />
+        <translation>03 - Niedrige Priorität</translation>
     </message>
     <message>
         <source>04 - Will Keep</source>
-        <translation type="unfinished" />
+        <translation>04 - Behalten</translation>
     </message>
     <message>
         <source>05 - Medium Priority</source>
-        <translation type="unfinished" />
+        <translation>05 - Mittlere Priorität</translation>
     </message>
     <message>
         <source>06-  Better than Average</source>
-        <translation type="unfinished" />
+        <translation>06 - Überdurchschnittlich</translation>
     </message>
     <message>
         <source>07 - Valuable</source>
-        <translation type="unfinished" />
+        <translation>07 - Wertvoll</translation>
     </message>
     <message>
         <source>08 - Very Valuable</source>
-        <translation type="unfinished" />
+        <translation>08 - Sehr wertvoll</translation>
     </message>
     <message>
         <source>09 - Important</source>
-        <translation type="unfinished" />
+        <translation>09 - Wichtig</translation>
     </message>
     <message>
         <source>10 - Very Important</source>
-        <translation type="unfinished" />
+        <translation>10 - Sehr wichtig</translation>
     </message>
     <message>
         <source>The album table is full: %1 can hold at most %2 MB, and this change would pass that. Nothing was added or changed; everything already stored is kept. Delete albums or entries that are no longer needed to make room.</source>
-        <translation type="unfinished" />
+        <translation>Die Albentabelle ist voll: %1 fasst höchstens %2 MB, und diese Änderung würde das überschreiten. Es wurde nichts hinzugefügt oder geändert; alles bereits Gespeicherte bleibt erhalten. Löschen Sie Alben oder Einträge, die Sie nicht mehr brauchen, um Platz zu schaffen.</translation>
     </message>
     <message>
         <source>the album table</source>
-        <translation type="unfinished" />
+        <translation>die Albentabelle</translation>
     </message>
 </context>
 <context>
@@ -7027,15 +7027,15 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     <name>Packages</name>
     <message>
         <source>Do you want to Send this Photo Album - %1 to selected PC or Device ?</source>
-        <translation type="unfinished" />
+        <translation>Möchten Sie das Fotoalbum „%1“ an den gewählten PC bzw. das gewählte Gerät senden?</translation>
     </message>
     <message>
         <source>Do you want to Send this Slide Show - %1 to selected PC or Device ?</source>
-        <translation type="unfinished" />
+        <translation>Möchten Sie die Diashow „%1“ an den gewählten PC bzw. das gewählte Gerät senden?</translation>
     </message>
     <message>
         <source>Do You want to Add this Photo Album or Slide Show %1 just Sent ?</source>
-        <translation type="unfinished" />
+        <translation>Möchten Sie das gerade gesendete Fotoalbum bzw. die Diashow „%1“ hinzufügen?</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -7043,43 +7043,43 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     </message>
     <message>
         <source>The organizer table is not open.</source>
-        <translation type="unfinished" />
+        <translation>Die Organisationstabelle ist nicht geöffnet.</translation>
     </message>
     <message>
         <source>The slide show tables are not open.</source>
-        <translation type="unfinished" />
+        <translation>Die Diashow-Tabellen sind nicht geöffnet.</translation>
     </message>
     <message>
         <source>The package table %1 is too large.</source>
-        <translation type="unfinished" />
+        <translation>Die Pakettabelle %1 ist zu groß.</translation>
     </message>
     <message>
         <source>There is not enough room on the disk for the package (%1 MB needed).</source>
-        <translation type="unfinished" />
+        <translation>Auf dem Datenträger ist nicht genug Platz für das Paket (%1 MB benötigt).</translation>
     </message>
     <message>
         <source>Cannot write into %1: %2</source>
-        <translation type="unfinished" />
+        <translation>In %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>Cannot write %1: a folder of that name exists.</source>
-        <translation type="unfinished" />
+        <translation>%1 kann nicht geschrieben werden: Es gibt einen Ordner mit diesem Namen.</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished" />
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>The package table is too large.</source>
-        <translation type="unfinished" />
+        <translation>Die Pakettabelle ist zu groß.</translation>
     </message>
     <message>
         <source>The package table %1 does not have the expected fields (%2).</source>
-        <translation type="unfinished" />
+        <translation>Die Pakettabelle %1 hat nicht die erwarteten Felder (%2).</translation>
     </message>
     <message>
         <source>The package table %1 cannot be read: %2</source>
-        <translation type="unfinished" />
+        <translation>Die Pakettabelle %1 kann nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>
@@ -7184,11 +7184,11 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     <name>PhotoService</name>
     <message>
         <source>This service has no way to choose photos in the browser.</source>
-        <translation type="unfinished" />
+        <translation>Bei diesem Dienst können Fotos nicht im Browser ausgewählt werden.</translation>
     </message>
     <message>
         <source>No photos were chosen in Google Photos in time.</source>
-        <translation type="unfinished" />
+        <translation>In Google Photos wurden nicht rechtzeitig Fotos ausgewählt.</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -7196,7 +7196,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     </message>
     <message>
         <source>No Description</source>
-        <translation type="unfinished" />
+        <translation>Keine Beschreibung</translation>
     </message>
 </context>
 <context>
@@ -7234,77 +7234,77 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     <name>PlaybackSession</name>
     <message>
         <source>No decoder for codec %1</source>
-        <translation type="unfinished" />
+        <translation>Kein Decoder für den Codec %1</translation>
     </message>
     <message>
         <source>Cannot open decoder %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Der Decoder %1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>Nothing to play in %1</source>
-        <translation type="unfinished" />
+        <translation>Nichts abzuspielen in %1</translation>
     </message>
 </context>
 <context>
     <name>Pop3Client</name>
     <message>
         <source>The mail server %1 does not offer a secure connection (%2), so the user name and password were not sent. Use the server's TLS port (995 for POP3, 465 for SMTP) or, only on a network you trust, turn on "Allow unencrypted login" for the account.</source>
-        <translation type="unfinished" />
+        <translation>Der Mailserver %1 bietet keine sichere Verbindung an (%2), daher wurden Benutzername und Passwort nicht gesendet. Verwenden Sie den TLS-Port des Servers (995 für POP3, 465 für SMTP) oder schalten Sie – nur in einem vertrauenswürdigen Netzwerk – für das Konto „Unverschlüsselt anmelden“ ein.</translation>
     </message>
     <message>
         <source>The mail server %1 answered: %2</source>
-        <translation type="unfinished" />
+        <translation>Der Mailserver %1 antwortete: %2</translation>
     </message>
     <message>
         <source>The mail server %1 does not answer as a POP3 server: %2</source>
-        <translation type="unfinished" />
+        <translation>Der Mailserver %1 antwortet nicht wie ein POP3-Server: %2</translation>
     </message>
     <message>
         <source>The password holds a line break.</source>
-        <translation type="unfinished" />
+        <translation>Das Passwort enthält einen Zeilenumbruch.</translation>
     </message>
     <message>
         <source>The user name holds a line break.</source>
-        <translation type="unfinished" />
+        <translation>Der Benutzername enthält einen Zeilenumbruch.</translation>
     </message>
     <message>
         <source>The mail server %1 refused the user name or password (%2).</source>
-        <translation type="unfinished" />
+        <translation>Der Mailserver %1 hat den Benutzernamen oder das Passwort abgelehnt (%2).</translation>
     </message>
     <message>
         <source>There is no message number %1.</source>
-        <translation type="unfinished" />
+        <translation>Es gibt keine Nachricht mit der Nummer %1.</translation>
     </message>
     <message>
         <source>The mail server %1 reported an unusable message count: %2</source>
-        <translation type="unfinished" />
+        <translation>Der Mailserver %1 hat eine unbrauchbare Nachrichtenanzahl gemeldet: %2</translation>
     </message>
     <message>
         <source>The mail server %1 reported an unusable message size: %2</source>
-        <translation type="unfinished" />
+        <translation>Der Mailserver %1 hat eine unbrauchbare Nachrichtengröße gemeldet: %2</translation>
     </message>
     <message>
         <source>The mail server %1 sent more than %2 bytes in one answer; the connection was closed.</source>
-        <translation type="unfinished" />
+        <translation>Der Mailserver %1 hat mehr als %2 Byte in einer Antwort gesendet; die Verbindung wurde geschlossen.</translation>
     </message>
     <message>
         <source>Message %1 is %2 MB, more than the %3 MB this program reads; it was left on the server.</source>
-        <translation type="unfinished" />
+        <translation>Nachricht %1 ist %2 MB groß, mehr als die %3 MB, die dieses Programm liest; sie bleibt auf dem Server.</translation>
     </message>
 </context>
 <context>
     <name>PrintJobs</name>
     <message>
         <source>The printer could not be started. Check that a printer is chosen and ready, or print to a PDF file.</source>
-        <translation type="unfinished" />
+        <translation>Der Drucker konnte nicht gestartet werden. Prüfen Sie, ob ein Drucker gewählt und bereit ist, oder drucken Sie in eine PDF-Datei.</translation>
     </message>
     <message>
         <source>The printer did not take a new page.</source>
-        <translation type="unfinished" />
+        <translation>Der Drucker hat keine neue Seite angenommen.</translation>
     </message>
     <message>
         <source>The printer reported an error; the printout may be incomplete.</source>
-        <translation type="unfinished" />
+        <translation>Der Drucker hat einen Fehler gemeldet; der Ausdruck ist möglicherweise unvollständig.</translation>
     </message>
     <message>
         <source>There is no picture to print.</source>
@@ -7312,15 +7312,15 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     </message>
     <message>
         <source>The album has no pictures to print.</source>
-        <translation type="unfinished" />
+        <translation>Das Album enthält keine Bilder zum Drucken.</translation>
     </message>
     <message>
         <source>Picture not found</source>
-        <translation type="unfinished" />
+        <translation>Bild nicht gefunden</translation>
     </message>
     <message>
         <source>The slide show has no pictures or music to print.</source>
-        <translation type="unfinished" />
+        <translation>Die Diashow enthält keine Bilder und keine Musik zum Drucken.</translation>
     </message>
 </context>
 <context>
@@ -7335,7 +7335,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     </message>
     <message>
         <source>Page No</source>
-        <translation type="unfinished" />
+        <translation>Seite</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -7343,26 +7343,26 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     </message>
     <message>
         <source>Picture Description</source>
-        <translation type="unfinished" />
+        <translation>Bildbeschreibung</translation>
     </message>
     <message>
         <source>Date Added/Updated</source>
-        <translation type="unfinished" />
+        <translation>Hinzugefügt/Geändert</translation>
     </message>
     <message>
         <source>Picture Path</source>
-        <translation type="unfinished" />
+        <translation>Bildpfad</translation>
     </message>
     <message>
         <source>Effect</source>
-        <translation type="unfinished" />
+        <translation>Effekt</translation>
     </message>
 </context>
 <context>
     <name>QtCameraBackend</name>
     <message>
         <source>The camera stopped with an error.</source>
-        <translation type="unfinished" />
+        <translation>Die Kamera wurde mit einem Fehler beendet.</translation>
     </message>
 </context>
 <context>
@@ -7425,15 +7425,15 @@ Nein: neu kodiert speichern und dabei jedes Pixel behalten.</translation>
     <name>ShapePath</name>
     <message>
         <source>unexpected character</source>
-        <translation type="unfinished" />
+        <translation>unerwartetes Zeichen</translation>
     </message>
     <message>
         <source>missing or bad number</source>
-        <translation type="unfinished" />
+        <translation>fehlende oder ungültige Zahl</translation>
     </message>
     <message>
         <source>coordinate out of range</source>
-        <translation type="unfinished" />
+        <translation>Koordinate außerhalb des Bereichs</translation>
     </message>
 </context>
 <context>
@@ -7533,66 +7533,66 @@ Nein: neu kodiert speichern und dabei jedes Pixel behalten.</translation>
     <name>ShowExport</name>
     <message>
         <source>None of the pictures of the slide show "%1" can be read (they are missing or damaged), so it has no pictures to show.</source>
-        <translation type="unfinished" />
+        <translation>Keines der Bilder der Diashow „%1“ kann gelesen werden (sie fehlen oder sind beschädigt), daher hat sie keine Bilder zum Zeigen.</translation>
     </message>
     <message>
         <source>The video cannot be put in place: %1</source>
-        <translation type="unfinished" />
+        <translation>Das Video kann nicht an seinen Platz gebracht werden: %1</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures.</source>
-        <translation type="unfinished" />
+        <translation>Die Diashow „%1“ enthält keine Bilder.</translation>
     </message>
     <message>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished" />
+        <translation>Der Ordner %1 existiert nicht.</translation>
     </message>
     <message>
         <source>%1 is a folder.</source>
-        <translation type="unfinished" />
+        <translation>%1 ist ein Ordner.</translation>
     </message>
     <message>
         <source>The video could not be written.</source>
-        <translation type="unfinished" />
+        <translation>Das Video konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>no OpenGL context could be made</source>
-        <translation type="unfinished" />
+        <translation>es konnte kein OpenGL-Kontext erzeugt werden</translation>
     </message>
     <message>
         <source>no offscreen surface could be made</source>
-        <translation type="unfinished" />
+        <translation>es konnte keine Offscreen-Oberfläche erzeugt werden</translation>
     </message>
     <message>
         <source>the OpenGL context cannot be used</source>
-        <translation type="unfinished" />
+        <translation>der OpenGL-Kontext kann nicht verwendet werden</translation>
     </message>
     <message>
         <source>offscreen OpenGL is made on the application's thread</source>
-        <translation type="unfinished" />
+        <translation>Offscreen-OpenGL wird im Thread der Anwendung erzeugt</translation>
     </message>
     <message>
         <source>no graphical application</source>
-        <translation type="unfinished" />
+        <translation>keine grafische Anwendung</translation>
     </message>
 </context>
 <context>
     <name>ShowTimeline</name>
     <message>
         <source>Pictures %1, no audio</source>
-        <translation type="unfinished" />
+        <translation>Bilder %1, kein Ton</translation>
     </message>
     <message>
         <source>Pictures %1, audio %2, they end together</source>
-        <translation type="unfinished" />
+        <translation>Bilder %1, Ton %2, beide enden zusammen</translation>
     </message>
     <message>
         <source>Pictures %1, audio %2, pictures %3 s shorter</source>
-        <translation type="unfinished" />
+        <translation>Bilder %1, Ton %2, Bilder %3 s kürzer</translation>
     </message>
     <message>
         <source>Pictures %1, audio %2, pictures %3 s longer</source>
-        <translation type="unfinished" />
+        <translation>Bilder %1, Ton %2, Bilder %3 s länger</translation>
     </message>
 </context>
 <context>
@@ -8091,15 +8091,15 @@ Nein: neu kodiert speichern und dabei jedes Pixel behalten.</translation>
     <name>SlideShowStore</name>
     <message>
         <source>The slide table cannot take the %1.</source>
-        <translation type="unfinished" />
+        <translation>Die Diashow-Tabelle kann %1 nicht aufnehmen.</translation>
     </message>
     <message>
         <source>Ken Burns fields</source>
-        <translation type="unfinished" />
+        <translation>die Ken-Burns-Felder</translation>
     </message>
     <message>
         <source>exact display times</source>
-        <translation type="unfinished" />
+        <translation>die genauen Anzeigedauern</translation>
     </message>
 </context>
 <context>
@@ -8188,110 +8188,110 @@ Nein: neu kodiert speichern und dabei jedes Pixel behalten.</translation>
     <name>SmtpClient</name>
     <message>
         <source>The mail server %1 does not answer as an SMTP server: %2</source>
-        <translation type="unfinished" />
+        <translation>Der Mailserver %1 antwortet nicht wie ein SMTP-Server: %2</translation>
     </message>
     <message>
         <source>The mail server %1 sent an answer of too many lines.</source>
-        <translation type="unfinished" />
+        <translation>Der Mailserver %1 hat eine Antwort mit zu vielen Zeilen gesendet.</translation>
     </message>
     <message>
         <source>The mail server %1 refused %2: %3 %4</source>
-        <translation type="unfinished" />
+        <translation>Der Mailserver %1 hat %2 abgelehnt: %3 %4</translation>
     </message>
     <message>
         <source>the greeting</source>
-        <translation type="unfinished" />
+        <translation>die Begrüßung</translation>
     </message>
     <message>
         <source>The %1 holds a line break.</source>
-        <translation type="unfinished" />
+        <translation>%1 enthält einen Zeilenumbruch.</translation>
     </message>
     <message>
         <source>user name</source>
-        <translation type="unfinished" />
+        <translation>Der Benutzername</translation>
     </message>
     <message>
         <source>the login</source>
-        <translation type="unfinished" />
+        <translation>die Anmeldung</translation>
     </message>
     <message>
         <source>The mail server %1 refused the user name or password (%2).</source>
-        <translation type="unfinished" />
+        <translation>Der Mailserver %1 hat den Benutzernamen oder das Passwort abgelehnt (%2).</translation>
     </message>
     <message>
         <source>The mail server %1 offers no login this program knows (it offers %2).</source>
-        <translation type="unfinished" />
+        <translation>Der Mailserver %1 bietet keine Anmeldeart an, die dieses Programm kennt (er bietet %2 an).</translation>
     </message>
     <message>
         <source>the message</source>
-        <translation type="unfinished" />
+        <translation>die Nachricht</translation>
     </message>
     <message>
         <source>sender address</source>
-        <translation type="unfinished" />
+        <translation>Die Absenderadresse</translation>
     </message>
     <message>
         <source>recipient address</source>
-        <translation type="unfinished" />
+        <translation>Die Empfängeradresse</translation>
     </message>
     <message>
         <source>The message has no recipient: enter an address in To.</source>
-        <translation type="unfinished" />
+        <translation>Die Nachricht hat keinen Empfänger: Geben Sie unter „An“ eine Adresse ein.</translation>
     </message>
     <message>
         <source>The mail server %1 does not take mail now: %2 %3</source>
-        <translation type="unfinished" />
+        <translation>Der Mailserver %1 nimmt gerade keine E-Mails an: %2 %3</translation>
     </message>
     <message>
         <source>a secure connection</source>
-        <translation type="unfinished" />
+        <translation>eine sichere Verbindung</translation>
     </message>
     <message>
         <source>The mail server %1 takes messages up to %2 KB; this one is %3 KB.</source>
-        <translation type="unfinished" />
+        <translation>Der Mailserver %1 nimmt Nachrichten bis %2 KB an; diese hat %3 KB.</translation>
     </message>
     <message>
         <source>the sender %1</source>
-        <translation type="unfinished" />
+        <translation>den Absender %1</translation>
     </message>
     <message>
         <source>the recipient %1</source>
-        <translation type="unfinished" />
+        <translation>den Empfänger %1</translation>
     </message>
     <message>
         <source>The mail server %1 refused the message: %2 %3</source>
-        <translation type="unfinished" />
+        <translation>Der Mailserver %1 hat die Nachricht abgelehnt: %2 %3</translation>
     </message>
 </context>
 <context>
     <name>SnapshotWriter</name>
     <message>
         <source>no codec writes the extension %1</source>
-        <translation type="unfinished" />
+        <translation>kein Codec schreibt die Endung %1</translation>
     </message>
     <message>
         <source>cannot encode the picture: %1</source>
-        <translation type="unfinished" />
+        <translation>das Bild kann nicht kodiert werden: %1</translation>
     </message>
     <message>
         <source>there is no picture to write</source>
-        <translation type="unfinished" />
+        <translation>es gibt kein Bild zum Schreiben</translation>
     </message>
     <message>
         <source>the step before it was not kept</source>
-        <translation type="unfinished" />
+        <translation>der vorherige Schritt wurde nicht aufbewahrt</translation>
     </message>
     <message>
         <source>the changed area does not fit the step before it</source>
-        <translation type="unfinished" />
+        <translation>der geänderte Bereich passt nicht zum vorherigen Schritt</translation>
     </message>
     <message>
         <source>unknown failure</source>
-        <translation type="unfinished" />
+        <translation>unbekannter Fehler</translation>
     </message>
     <message>
         <source>the snapshot could not be written</source>
-        <translation type="unfinished" />
+        <translation>die Momentaufnahme konnte nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -10636,67 +10636,67 @@ Antworten Sie nur mit Ja, wenn beide Computer denselben Code zeigen.</translatio
     <name>Table</name>
     <message>
         <source>Cannot open table file '%1': the file does not exist</source>
-        <translation type="unfinished" />
+        <translation>Die Tabellendatei „%1“ kann nicht geöffnet werden: die Datei existiert nicht</translation>
     </message>
     <message>
         <source>Cannot open table file '%1': %2</source>
-        <translation type="unfinished" />
+        <translation>Die Tabellendatei „%1“ kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>the file is too large (%1 bytes; a table file holds at most %2 MB)</source>
-        <translation type="unfinished" />
+        <translation>die Datei ist zu groß (%1 Byte; eine Tabellendatei fasst höchstens %2 MB)</translation>
     </message>
     <message>
         <source>Cannot write table file '%1': the unreadable file there cannot be moved aside</source>
-        <translation type="unfinished" />
+        <translation>Die Tabellendatei „%1“ kann nicht geschrieben werden: Die unlesbare Datei dort kann nicht beiseitegelegt werden</translation>
     </message>
     <message>
         <source>the packet is too large (%1 bytes; a table holds at most %2 MB)</source>
-        <translation type="unfinished" />
+        <translation>das Paket ist zu groß (%1 Byte; eine Tabelle fasst höchstens %2 MB)</translation>
     </message>
     <message>
         <source>a field definition has no name</source>
-        <translation type="unfinished" />
+        <translation>eine Felddefinition hat keinen Namen</translation>
     </message>
     <message>
         <source>field '%1' has the unsupported type '%2'</source>
-        <translation type="unfinished" />
+        <translation>das Feld „%1“ hat den nicht unterstützten Typ „%2“</translation>
     </message>
     <message>
         <source>field '%1' has the invalid width '%2'</source>
-        <translation type="unfinished" />
+        <translation>das Feld „%1“ hat die ungültige Breite „%2“</translation>
     </message>
     <message>
         <source>not a table file (no DATAPACKET element)</source>
-        <translation type="unfinished" />
+        <translation>keine Tabellendatei (kein DATAPACKET-Element)</translation>
     </message>
     <message>
         <source>the field definitions are missing</source>
-        <translation type="unfinished" />
+        <translation>die Felddefinitionen fehlen</translation>
     </message>
     <message>
         <source>the table has no fields</source>
-        <translation type="unfinished" />
+        <translation>die Tabelle hat keine Felder</translation>
     </message>
     <message>
         <source>row %1: '%2' is not a valid value for field '%3'</source>
-        <translation type="unfinished" />
+        <translation>Zeile %1: „%2“ ist kein gültiger Wert für das Feld „%3“</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished" />
+        <translation>die Datei ist leer</translation>
     </message>
     <message>
         <source>Cannot read table file '%1': %2</source>
-        <translation type="unfinished" />
+        <translation>Die Tabellendatei „%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>The table is too large to be written: a table file holds at most %1 MB, and %2 of its %3 rows fit within that</source>
-        <translation type="unfinished" />
+        <translation>Die Tabelle ist zu groß zum Schreiben: Eine Tabellendatei fasst höchstens %1 MB, und %2 ihrer %3 Zeilen passen hinein</translation>
     </message>
     <message>
         <source>Table file '%1' was changed by another program since it was read; it was not written over, and the changes made here could not be kept beside it</source>
-        <translation type="unfinished" />
+        <translation>Die Tabellendatei „%1“ wurde seit dem Lesen von einem anderen Programm geändert; sie wurde nicht überschrieben, und die hier vorgenommenen Änderungen konnten nicht daneben aufbewahrt werden</translation>
     </message>
     <message>
         <source>Table file '%1' was changed by another program since it was read; it was not written over, and the changes made here were kept in '%2'</source>
