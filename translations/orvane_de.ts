@@ -10700,19 +10700,19 @@ Antworten Sie nur mit Ja, wenn beide Computer denselben Code zeigen.</translatio
     </message>
     <message>
         <source>Table file '%1' was changed by another program since it was read; it was not written over, and the changes made here were kept in '%2'</source>
-        <translation type="unfinished" />
+        <translation>Die Tabellendatei „%1“ wurde seit dem Lesen von einem anderen Programm geändert; sie wurde nicht überschrieben, und die hier vorgenommenen Änderungen wurden in „%2“ aufbewahrt</translation>
     </message>
     <message>
         <source>The text for field '%1' is too long (%2 characters)</source>
-        <translation type="unfinished" />
+        <translation>Der Text für das Feld „%1“ ist zu lang (%2 Zeichen)</translation>
     </message>
     <message>
         <source>Cannot write table file '%1': %2</source>
-        <translation type="unfinished" />
+        <translation>Die Tabellendatei „%1“ kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>the folder does not exist</source>
-        <translation type="unfinished" />
+        <translation>der Ordner existiert nicht</translation>
     </message>
     <message>
         <source>it is a folder</source>
@@ -10720,11 +10720,11 @@ Antworten Sie nur mit Ja, wenn beide Computer denselben Code zeigen.</translatio
     </message>
     <message>
         <source>it has %1 fields instead of %2</source>
-        <translation type="unfinished" />
+        <translation>sie hat %1 Felder statt %2</translation>
     </message>
     <message>
         <source>field %1 is '%2' instead of '%3'</source>
-        <translation type="unfinished" />
+        <translation>Feld %1 ist „%2“ statt „%3“</translation>
     </message>
 </context>
 <context>
@@ -10735,11 +10735,11 @@ Antworten Sie nur mit Ja, wenn beide Computer denselben Code zeigen.</translatio
     </message>
     <message>
         <source>its fields are not those of the table it would replace</source>
-        <translation type="unfinished" />
+        <translation>ihre Felder entsprechen nicht denen der Tabelle, die sie ersetzen würde</translation>
     </message>
     <message>
         <source>%1: there is no %2 here to replace</source>
-        <translation type="unfinished" />
+        <translation>%1: hier gibt es kein %2, das ersetzt werden könnte</translation>
     </message>
 </context>
 <context>
@@ -11082,7 +11082,7 @@ Antworten Sie nur mit Ja, wenn beide Computer denselben Code zeigen.</translatio
     </message>
     <message>
         <source>not a decodable picture</source>
-        <translation type="unfinished" />
+        <translation>kein dekodierbares Bild</translation>
     </message>
 </context>
 <context>
@@ -11350,57 +11350,57 @@ Antworten Sie nur mit Ja, wenn beide Computer denselben Code zeigen.</translatio
     <name>TransitionRenderer</name>
     <message>
         <source>offscreen OpenGL needs the application's thread</source>
-        <translation type="unfinished" />
+        <translation>Offscreen-OpenGL braucht den Thread der Anwendung</translation>
     </message>
     <message>
         <source>no OpenGL context could be created</source>
-        <translation type="unfinished" />
+        <translation>es konnte kein OpenGL-Kontext erzeugt werden</translation>
     </message>
     <message>
         <source>no offscreen OpenGL surface could be made current</source>
-        <translation type="unfinished" />
+        <translation>keine Offscreen-OpenGL-Oberfläche konnte aktiviert werden</translation>
     </message>
     <message>
         <source>the shader of %1 does not compile: %2</source>
-        <translation type="unfinished" />
+        <translation>der Shader von %1 lässt sich nicht kompilieren: %2</translation>
     </message>
     <message>
         <source>no current OpenGL context</source>
-        <translation type="unfinished" />
+        <translation>kein aktueller OpenGL-Kontext</translation>
     </message>
     <message>
         <source>OpenGL ES %1.%2 is too old (3.0 is needed)</source>
-        <translation type="unfinished" />
+        <translation>OpenGL ES %1.%2 ist zu alt (3.0 wird benötigt)</translation>
     </message>
     <message>
         <source>OpenGL ES cannot draw into float textures here</source>
-        <translation type="unfinished" />
+        <translation>OpenGL ES kann hier nicht in Gleitkomma-Texturen zeichnen</translation>
     </message>
     <message>
         <source>OpenGL %1.%2 is too old (3.0 is needed)</source>
-        <translation type="unfinished" />
+        <translation>OpenGL %1.%2 ist zu alt (3.0 wird benötigt)</translation>
     </message>
     <message>
         <source>the shaders do not compile: %1</source>
-        <translation type="unfinished" />
+        <translation>die Shader lassen sich nicht kompilieren: %1</translation>
     </message>
 </context>
 <context>
     <name>TurningObjectRenderer</name>
     <message>
         <source>the object shaders do not compile: %1</source>
-        <translation type="unfinished" />
+        <translation>die Shader der 3D-Körper lassen sich nicht kompilieren: %1</translation>
     </message>
     <message>
         <source>the object shaders do not link: %1</source>
-        <translation type="unfinished" />
+        <translation>die Shader der 3D-Körper lassen sich nicht linken: %1</translation>
     </message>
 </context>
 <context>
     <name>UndoHistory</name>
     <message>
         <source>cannot delete %1: %2</source>
-        <translation type="unfinished" />
+        <translation>%1 kann nicht gelöscht werden: %2</translation>
     </message>
 </context>
 <context>
@@ -11422,73 +11422,73 @@ Antworten Sie nur mit Ja, wenn beide Computer denselben Code zeigen.</translatio
     <name>VideoWriter</name>
     <message>
         <source>The video is not open</source>
-        <translation type="unfinished" />
+        <translation>Das Video ist nicht geöffnet</translation>
     </message>
     <message>
         <source>The video has no sound stream</source>
-        <translation type="unfinished" />
+        <translation>Das Video hat keine Tonspur</translation>
     </message>
 </context>
 <context>
     <name>WebAlbum</name>
     <message>
         <source>cannot replace the folder %1</source>
-        <translation type="unfinished" />
+        <translation>der Ordner %1 kann nicht ersetzt werden</translation>
     </message>
     <message>
         <source>cannot create the folder %1</source>
-        <translation type="unfinished" />
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>the page needs a name</source>
-        <translation type="unfinished" />
+        <translation>die Seite braucht einen Namen</translation>
     </message>
     <message>
         <source>cannot create a folder in %1: %2</source>
-        <translation type="unfinished" />
+        <translation>in %1 kann kein Ordner angelegt werden: %2</translation>
     </message>
     <message>
         <source>cannot create a folder in %1</source>
-        <translation type="unfinished" />
+        <translation>in %1 kann kein Ordner angelegt werden</translation>
     </message>
     <message>
         <source>Making web copies - %1</source>
-        <translation type="unfinished" />
+        <translation>Webkopien werden erstellt – %1</translation>
     </message>
 </context>
 <context>
     <name>ZipArchive</name>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished" />
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>Could not create %1: %2</source>
-        <translation type="unfinished" />
+        <translation>%1 konnte nicht angelegt werden: %2</translation>
     </message>
     <message>
         <source>Could not add %1: %2</source>
-        <translation type="unfinished" />
+        <translation>%1 konnte nicht hinzugefügt werden: %2</translation>
     </message>
     <message>
         <source>No archive is open.</source>
-        <translation type="unfinished" />
+        <translation>Es ist kein Archiv geöffnet.</translation>
     </message>
     <message>
         <source>Unsafe entry name: %1</source>
-        <translation type="unfinished" />
+        <translation>Unsicherer Eintragsname: %1</translation>
     </message>
     <message>
         <source>Cannot read %1</source>
-        <translation type="unfinished" />
+        <translation>%1 kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished" />
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>Could not write %1</source>
-        <translation type="unfinished" />
+        <translation>%1 konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -11496,91 +11496,91 @@ Antworten Sie nur mit Ja, wenn beide Computer denselben Code zeigen.</translatio
     </message>
     <message>
         <source>%1 is not a readable zip archive: %2</source>
-        <translation type="unfinished" />
+        <translation>%1 ist kein lesbares ZIP-Archiv: %2</translation>
     </message>
     <message>
         <source>%1 is not a readable zip archive.</source>
-        <translation type="unfinished" />
+        <translation>%1 ist kein lesbares ZIP-Archiv.</translation>
     </message>
     <message>
         <source>The archive holds too many entries (%1; at most %2).</source>
-        <translation type="unfinished" />
+        <translation>Das Archiv enthält zu viele Einträge (%1; höchstens %2).</translation>
     </message>
     <message>
         <source>The archive holds a link (%1); links are not extracted.</source>
-        <translation type="unfinished" />
+        <translation>Das Archiv enthält eine Verknüpfung (%1); Verknüpfungen werden nicht entpackt.</translation>
     </message>
     <message>
         <source>The archive holds a folder (%1); only files are accepted.</source>
-        <translation type="unfinished" />
+        <translation>Das Archiv enthält einen Ordner (%1); nur Dateien werden angenommen.</translation>
     </message>
     <message>
         <source>The archive holds an unsafe entry name (%1).</source>
-        <translation type="unfinished" />
+        <translation>Das Archiv enthält einen unsicheren Eintragsnamen (%1).</translation>
     </message>
     <message>
         <source>The archive holds an encrypted entry (%1).</source>
-        <translation type="unfinished" />
+        <translation>Das Archiv enthält einen verschlüsselten Eintrag (%1).</translation>
     </message>
     <message>
         <source>The entry %1 is too large (%2 bytes; at most %3).</source>
-        <translation type="unfinished" />
+        <translation>Der Eintrag %1 ist zu groß (%2 Byte; höchstens %3).</translation>
     </message>
     <message>
         <source>The archive's entries are too large together (more than %1 bytes).</source>
-        <translation type="unfinished" />
+        <translation>Die Einträge des Archivs sind zusammen zu groß (mehr als %1 Byte).</translation>
     </message>
     <message>
         <source>The archive of %1 KB would expand to %2 MB, far more than photos and media ever shrink (at most %3 times); it was refused as damaged or harmful.</source>
-        <translation type="unfinished" />
+        <translation>Das Archiv mit %1 KB würde sich auf %2 MB entpacken, weit mehr, als Fotos und Medien je schrumpfen (höchstens auf das %3-Fache); es wurde als beschädigt oder schädlich abgelehnt.</translation>
     </message>
     <message>
         <source>Cannot read %1 from the archive: %2</source>
-        <translation type="unfinished" />
+        <translation>%1 kann nicht aus dem Archiv gelesen werden: %2</translation>
     </message>
     <message>
         <source>Cannot write into %1</source>
-        <translation type="unfinished" />
+        <translation>In %1 kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>The archive is damaged (%1): %2</source>
-        <translation type="unfinished" />
+        <translation>Das Archiv ist beschädigt (%1): %2</translation>
     </message>
     <message>
         <source>The entry %1 holds more than it declares.</source>
-        <translation type="unfinished" />
+        <translation>Der Eintrag %1 enthält mehr, als er angibt.</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished" />
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>The archive is damaged (%1 is shorter than it declares).</source>
-        <translation type="unfinished" />
+        <translation>Das Archiv ist beschädigt (%1 ist kürzer, als angegeben).</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>
-        <translation type="unfinished" />
+        <translation>Der Ordner %1 kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>The entry %1 would be written outside %2.</source>
-        <translation type="unfinished" />
+        <translation>Der Eintrag %1 würde außerhalb von %2 geschrieben.</translation>
     </message>
     <message>
         <source>Cannot write %1: a folder of that name exists.</source>
-        <translation type="unfinished" />
+        <translation>%1 kann nicht geschrieben werden: Es gibt einen Ordner mit diesem Namen.</translation>
     </message>
     <message>
         <source>The archive holds no %1.</source>
-        <translation type="unfinished" />
+        <translation>Das Archiv enthält kein %1.</translation>
     </message>
     <message>
         <source>The entry %1 is too large.</source>
-        <translation type="unfinished" />
+        <translation>Der Eintrag %1 ist zu groß.</translation>
     </message>
     <message>
         <source>The archive is damaged (%1).</source>
-        <translation type="unfinished" />
+        <translation>Das Archiv ist beschädigt (%1).</translation>
     </message>
 </context>
 <context>
