@@ -6312,47 +6312,48 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     <message>
         <source>usage: orvane-tool album html FOLDER OUTDIR [--style classic|modern] [--per-page N] [--title T]
        [--description D] [--web] [--zip FILE]</source>
-        <translation type="unfinished" />
+        <translation>Aufruf: orvane-tool album html FOLDER OUTDIR [--style classic|modern] [--per-page N] [--title T]
+       [--description D] [--web] [--zip FILE]</translation>
     </message>
     <message>
         <source>orvane-tool album html: --style is classic or modern</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html: --style ist classic oder modern</translation>
     </message>
     <message>
         <source>orvane-tool album html: --per-page needs a number above 0</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html: --per-page braucht eine Zahl größer als 0</translation>
     </message>
     <message>
         <source>orvane-tool album html: unknown option %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html: unbekannte Option %1</translation>
     </message>
     <message>
         <source>orvane-tool album html: no folder %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html: kein Ordner %1</translation>
     </message>
     <message>
         <source>orvane-tool album html: no pictures in %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html: keine Bilder in %1</translation>
     </message>
     <message>
         <source>pictures</source>
-        <translation type="unfinished" />
+        <translation>Bilder</translation>
     </message>
     <message>
         <source>thumbnails</source>
-        <translation type="unfinished" />
+        <translation>Miniaturen</translation>
     </message>
     <message>
         <source>orvane-tool album html: %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html: %1</translation>
     </message>
     <message>
         <source>%1 pictures, %2 in the album: %3</source>
-        <translation type="unfinished" />
+        <translation>%1 Bilder, %2 im Album: %3</translation>
     </message>
     <message>
         <source>%1 pictures, %2 thumbnails, %3 pages (%4 x %5 a page): %6</source>
-        <translation type="unfinished" />
+        <translation>%1 Bilder, %2 Miniaturen, %3 Seiten (%4 × %5 pro Seite): %6</translation>
     </message>
     <message>
         <source>cannot be read: %1</source>
@@ -6360,39 +6361,39 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     </message>
     <message>
         <source>zip: %1</source>
-        <translation type="unfinished" />
+        <translation>ZIP: %1</translation>
     </message>
     <message>
         <source>usage: orvane-tool album add [--root DIR] ALBUM FILE...</source>
-        <translation type="unfinished" />
+        <translation>Aufruf: orvane-tool album add [--root DIR] ALBUM FILE...</translation>
     </message>
     <message>
         <source>usage: orvane-tool album list [--root DIR] [ALBUM]</source>
-        <translation type="unfinished" />
+        <translation>Aufruf: orvane-tool album list [--root DIR] [ALBUM]</translation>
     </message>
     <message>
         <source>orvane-tool album %1: unknown option %2</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album %1: unbekannte Option %2</translation>
     </message>
     <message>
         <source>orvane-tool album list: no albums in %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album list: keine Alben in %1</translation>
     </message>
     <message>
         <source>orvane-tool album add: cannot make the folder %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album add: der Ordner %1 kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>orvane-tool album %1: %2 cannot be read: %3</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album %1: %2 kann nicht gelesen werden: %3</translation>
     </message>
     <message>
         <source>not a file, not added: %1</source>
-        <translation type="unfinished" />
+        <translation>keine Datei, nicht hinzugefügt: %1</translation>
     </message>
     <message>
         <source>already in %1: %2</source>
-        <translation type="unfinished" />
+        <translation>bereits in %1: %2</translation>
     </message>
     <message>
         <source>%1 added to %2</source>
@@ -6400,11 +6401,11 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     </message>
     <message>
         <source>orvane-tool album %1: %2</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album %1: %2</translation>
     </message>
     <message>
         <source>       orvane-tool album list [--root DIR] [ALBUM] | album add [--root DIR] ALBUM FILE...</source>
-        <translation type="unfinished" />
+        <translation>       orvane-tool album list [--root DIR] [ALBUM] | album add [--root DIR] ALBUM FILE...</translation>
     </message>
     <message>
         <source>album html FOLDER OUTDIR [--style classic|modern] [--per-page N] [--title T] [--description D]
@@ -6420,123 +6421,139 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
   album add [--root DIR] ALBUM FILE...
     the files join the photo album ALBUM (made when there is none); a running Orvane on
     that root folder shows them at once</source>
-        <translation type="unfinished" />
+        <translation>album html FOLDER OUTDIR [--style classic|modern] [--per-page N] [--title T] [--description D]
+           [--web] [--zip FILE]
+    HTML-Album der Bilder von FOLDER: OUTDIR/index.htm und weitere Seiten, Miniaturen in
+    OUTDIR/QLRZ_ThumbNails; höchstens N Bilder pro Seite (Standard 30); --web verlinkt die
+    Bilder über ihren Namen statt über ihren Ort auf diesem Computer. --style modern: eine Seite
+    OUTDIR/index.htm mit einem Raster, das auf jeden Bildschirm passt, und einer Vollbildansicht,
+    Miniaturen und Kopien in Bildschirmgröße (mit --web auch die Bilder) in OUTDIR/index_album
+  album list [--root DIR] [ALBUM]
+    die Fotoalben des Stammordners DIR (Standard: der aktuelle Ordner) oder die Bilder eines
+    Albums, eines pro Zeile
+  album add [--root DIR] ALBUM FILE...
+    die Dateien kommen in das Fotoalbum ALBUM (das angelegt wird, wenn es fehlt); ein laufendes
+    Orvane mit diesem Stammordner zeigt sie sofort</translation>
     </message>
     <message>
         <source>filter apply: --target needs a file</source>
-        <translation type="unfinished" />
+        <translation>filter apply: --target braucht eine Datei</translation>
     </message>
     <message>
         <source>filter apply: --repeat needs a count from 1 to 100000</source>
-        <translation type="unfinished" />
+        <translation>filter apply: --repeat braucht eine Anzahl von 1 bis 100000</translation>
     </message>
     <message>
         <source>filter apply: unknown option %1</source>
-        <translation type="unfinished" />
+        <translation>filter apply: unbekannte Option %1</translation>
     </message>
     <message>
         <source>usage: orvane-tool filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]</source>
-        <translation type="unfinished" />
+        <translation>Aufruf: orvane-tool filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]</translation>
     </message>
     <message>
         <source>filter apply: unknown filter '%1' (see 'orvane-tool filter list')</source>
-        <translation type="unfinished" />
+        <translation>filter apply: unbekannter Filter „%1“ (siehe „orvane-tool filter list“)</translation>
     </message>
     <message>
         <source>filter apply: cannot read picture '%1'</source>
-        <translation type="unfinished" />
+        <translation>filter apply: das Bild „%1“ kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>filter apply: %1 has no parameter '%2'</source>
-        <translation type="unfinished" />
+        <translation>filter apply: %1 hat keinen Parameter „%2“</translation>
     </message>
     <message>
         <source>filter apply: bad value '%1' for %2 parameter %3</source>
-        <translation type="unfinished" />
+        <translation>filter apply: ungültiger Wert „%1“ für %2-Parameter %3</translation>
     </message>
     <message>
         <source>filter apply: the filter gave no picture</source>
-        <translation type="unfinished" />
+        <translation>filter apply: der Filter hat kein Bild geliefert</translation>
     </message>
     <message>
         <source>filter apply: cannot write '%1': %2</source>
-        <translation type="unfinished" />
+        <translation>filter apply: „%1“ kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>usage: orvane-tool filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]
   PARAM=VALUE: a number, "x,y" for a point, "#AARRGGBB" for a colour, a file for a picture
   --repeat N: runs the filter N times and prints the time of those runs alone
               (reading and writing the pictures left out): filter: median X ms, max Y ms</source>
-        <translation type="unfinished" />
+        <translation>Aufruf: orvane-tool filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]
+  PARAM=VALUE: eine Zahl, "x,y" für einen Punkt, "#AARRGGBB" für eine Farbe, eine Datei für ein Bild
+  --repeat N: führt den Filter N-mal aus und gibt nur die Zeit dieser Läufe aus
+              (ohne Lesen und Schreiben der Bilder): filter: median X ms, max Y ms</translation>
     </message>
     <message>
         <source>filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]   filter catalogue (JSON)
   and runs; --repeat times N runs of the filter alone</source>
-        <translation type="unfinished" />
+        <translation>filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]   Filterkatalog (JSON)
+  und Ausführung; --repeat misst N Läufe nur des Filters</translation>
     </message>
     <message>
         <source>orvane-tool image info: %1: %2</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool image info: %1: %2</translation>
     </message>
     <message>
         <source>file: %1</source>
-        <translation type="unfinished" />
+        <translation>Datei: %1</translation>
     </message>
     <message>
         <source>format: %1</source>
-        <translation type="unfinished" />
+        <translation>Format: %1</translation>
     </message>
     <message>
         <source>size: %1 x %2</source>
-        <translation type="unfinished" />
+        <translation>Größe: %1 × %2</translation>
     </message>
     <message>
         <source>decoded: %1 x %2%3%4</source>
-        <translation type="unfinished" />
+        <translation>dekodiert: %1 × %2%3%4</translation>
     </message>
     <message>
         <source>, with alpha</source>
-        <translation type="unfinished" />
+        <translation>, mit Alphakanal</translation>
     </message>
     <message>
         <source>decoded: no (%1)</source>
-        <translation type="unfinished" />
+        <translation>dekodiert: nein (%1)</translation>
     </message>
     <message>
         <source>orvane-tool image convert: %1: %2</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool image convert: %1: %2</translation>
     </message>
     <message>
         <source>the file name has no extension</source>
-        <translation type="unfinished" />
+        <translation>der Dateiname hat keine Endung</translation>
     </message>
     <message>
         <source>no codec writes the extension %1</source>
-        <translation type="unfinished" />
+        <translation>kein Codec schreibt die Endung %1</translation>
     </message>
     <message>
         <source>orvane-tool image convert: %1: %2; %3 holds the part that was read</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool image convert: %1: %2; %3 enthält den gelesenen Teil</translation>
     </message>
     <message>
         <source>orvane-tool image convert: the quality is a number from 1 to 100</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool image convert: die Qualität ist eine Zahl von 1 bis 100</translation>
     </message>
     <message>
         <source>reads: %1</source>
-        <translation type="unfinished" />
+        <translation>liest: %1</translation>
     </message>
     <message>
         <source>writes: %1</source>
-        <translation type="unfinished" />
+        <translation>schreibt: %1</translation>
     </message>
     <message>
         <source>default quality: %1</source>
-        <translation type="unfinished" />
+        <translation>Standardqualität: %1</translation>
     </message>
     <message>
         <source>usage: orvane-tool image info FILE | convert [--quality 1..100] IN OUT | formats</source>
-        <translation type="unfinished" />
+        <translation>Aufruf: orvane-tool image info FILE | convert [--quality 1..100] IN OUT | formats</translation>
     </message>
     <message>
         <source>image info FILE        format and size of a picture
@@ -6545,7 +6562,12 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
                          WebP, AVIF, HEIC, JPEG XL; their default otherwise)
   image formats          extensions read and written
                          exit status 3: the picture is damaged and only a part of it was read</source>
-        <translation type="unfinished" />
+        <translation>image info FILE        Format und Größe eines Bildes
+  image convert [--quality Q] IN OUT
+                         schreibt IN im Format der Endung von OUT (Q 1..100 für
+                         WebP, AVIF, HEIC, JPEG XL; sonst deren Standard)
+  image formats          gelesene und geschriebene Endungen
+                         Exit-Status 3: das Bild ist beschädigt und nur ein Teil davon wurde gelesen</translation>
     </message>
     <message>
         <source>usage: orvane-tool import --from SOURCE --to DIR [--folders TEMPLATE] [--names TEMPLATE]
@@ -6558,40 +6580,49 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
   --all      also files imported before
   --delete-after  delete each file from the device once its copy is verified
   --list     only list the files, newest first (* imported before)</source>
-        <translation type="unfinished" />
+        <translation>Aufruf: orvane-tool import --from SOURCE --to DIR [--folders TEMPLATE] [--names TEMPLATE]
+                          [--all] [--delete-after] [--root DIR] [--list]
+  SOURCE     ein Ordner (Speicherkarte, Handy), usb: (die erste gefundene Kamera)
+             oder ein libgphoto2-Port wie usb:001,004 oder disk:FOLDER
+  --folders  Ordner unter DIR, Standard {yyyy}/{yyyy-MM-dd}
+  --names    Dateinamen, Standard {name}; Felder {date} {time} {name} {camera} {folder}
+             und Datumsteile wie {yyyy} {MM} {dd} {HH} {mm} {ss}
+  --all      auch bereits früher importierte Dateien
+  --delete-after  jede Datei vom Gerät löschen, sobald ihre Kopie geprüft ist
+  --list     nur die Dateien auflisten, neueste zuerst (* bereits importiert)</translation>
     </message>
     <message>
         <source>orvane-tool import: %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool import: %1</translation>
     </message>
     <message>
         <source>%1 files on %2, %3 new</source>
-        <translation type="unfinished" />
+        <translation>%1 Dateien auf %2, %3 neu</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished" />
+        <translation>%1 braucht einen Wert</translation>
     </message>
     <message>
         <source>unknown argument %1</source>
-        <translation type="unfinished" />
+        <translation>unbekanntes Argument %1</translation>
     </message>
     <message>
         <source>--from is missing</source>
-        <translation type="unfinished" />
+        <translation>--from fehlt</translation>
     </message>
     <message>
         <source>--to is missing</source>
-        <translation type="unfinished" />
+        <translation>--to fehlt</translation>
     </message>
     <message>
         <source>the template "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>die Vorlage „%1“: %2</translation>
     </message>
     <message>
         <source> (pair)</source>
         <comment>a raw file and its JPEG</comment>
-        <translation type="unfinished" />
+        <translation> (Paar)</translation>
     </message>
     <message>
         <source>%1 of %2 files, %3 of %4</source>
@@ -6599,15 +6630,15 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     </message>
     <message>
         <source>, %1 s left</source>
-        <translation type="unfinished" />
+        <translation>, noch %1 s</translation>
     </message>
     <message>
         <source>failed: %1</source>
-        <translation type="unfinished" />
+        <translation>fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>not deleted: %1</source>
-        <translation type="unfinished" />
+        <translation>nicht gelöscht: %1</translation>
     </message>
     <message>
         <source>usage: orvane-tool library index [--root DIR] FOLDER...
@@ -6621,15 +6652,25 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
        orvane-tool library tags [--root DIR]
        orvane-tool library rebuild [--root DIR]
        orvane-tool library duplicates [--root DIR] [--similar N] [FOLDER...]</source>
-        <translation type="unfinished" />
+        <translation>Aufruf: orvane-tool library index [--root DIR] FOLDER...
+       orvane-tool library rescan [--root DIR]
+       orvane-tool library search [--root DIR] [WORDS...] [--rating N] [--label L] [--pick|--reject]
+                                  [--from DATE] [--to DATE] [--camera TEXT] [--format F] [--tag T]
+                                  [--folder DIR] [--with-position|--without-position]
+       orvane-tool library set [--root DIR] [--rating N] [--label L] [--pick|--reject|--unpick]
+                               [--keywords a,b,Places/France/Paris] [--add-keywords LIST]
+                               [--remove-keywords LIST] [--caption TEXT] FILE...
+       orvane-tool library tags [--root DIR]
+       orvane-tool library rebuild [--root DIR]
+       orvane-tool library duplicates [--root DIR] [--similar N] [FOLDER...]</translation>
     </message>
     <message>
         <source>orvane-tool library: %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool library: %1</translation>
     </message>
     <message>
         <source>%1 files: %2 added, %3 updated, %4 unchanged, %5 moved, %6 removed, %7 unreadable</source>
-        <translation type="unfinished" />
+        <translation>%1 Dateien: %2 hinzugefügt, %3 aktualisiert, %4 unverändert, %5 verschoben, %6 entfernt, %7 nicht lesbar</translation>
     </message>
     <message>
         <source>... and %1 more</source>
@@ -6637,91 +6678,91 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     </message>
     <message>
         <source>looking: %1 files</source>
-        <translation type="unfinished" />
+        <translation>Suche: %1 Dateien</translation>
     </message>
     <message>
         <source>reading: %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>Lesen: %1 von %2</translation>
     </message>
     <message>
         <source>--rating takes %1 to 5</source>
-        <translation type="unfinished" />
+        <translation>--rating nimmt %1 bis 5</translation>
     </message>
     <message>
         <source>unknown colour label "%1" (%2, none)</source>
-        <translation type="unfinished" />
+        <translation>unbekannte Farbmarkierung „%1“ (%2, none)</translation>
     </message>
     <message>
         <source>%1 takes a date such as 2023-05-01, 2023-05 or 2023, not "%2"</source>
-        <translation type="unfinished" />
+        <translation>%1 nimmt ein Datum wie 2023-05-01, 2023-05 oder 2023, nicht „%2“</translation>
     </message>
     <message>
         <source>--similar takes a distance from 0 (identical) to %1 (similar), not "%2"</source>
-        <translation type="unfinished" />
+        <translation>--similar nimmt einen Abstand von 0 (identisch) bis %1 (ähnlich), nicht „%2“</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished" />
+        <translation>unbekannte Option %1</translation>
     </message>
     <message>
         <source>%1 belongs to search</source>
-        <translation type="unfinished" />
+        <translation>%1 gehört zu search</translation>
     </message>
     <message>
         <source>%1 belongs to set</source>
-        <translation type="unfinished" />
+        <translation>%1 gehört zu set</translation>
     </message>
     <message>
         <source>%1 belongs to duplicates</source>
-        <translation type="unfinished" />
+        <translation>%1 gehört zu duplicates</translation>
     </message>
     <message>
         <source>%1 belongs to search and set</source>
-        <translation type="unfinished" />
+        <translation>%1 gehört zu search und set</translation>
     </message>
     <message>
         <source>index needs a folder</source>
-        <translation type="unfinished" />
+        <translation>index braucht einen Ordner</translation>
     </message>
     <message>
         <source>not a folder: %1</source>
-        <translation type="unfinished" />
+        <translation>kein Ordner: %1</translation>
     </message>
     <message>
         <source>%1 takes no arguments</source>
-        <translation type="unfinished" />
+        <translation>%1 nimmt keine Argumente</translation>
     </message>
     <message>
         <source>tags takes no arguments</source>
-        <translation type="unfinished" />
+        <translation>tags nimmt keine Argumente</translation>
     </message>
     <message>
         <source>set needs a file</source>
-        <translation type="unfinished" />
+        <translation>set braucht eine Datei</translation>
     </message>
     <message>
         <source>set needs a mark to set</source>
-        <translation type="unfinished" />
+        <translation>set braucht eine Markierung zum Setzen</translation>
     </message>
     <message>
         <source>not a file: %1</source>
-        <translation type="unfinished" />
+        <translation>keine Datei: %1</translation>
     </message>
     <message>
         <source>into the sidecar: %1</source>
-        <translation type="unfinished" />
+        <translation>in die Begleitdatei: %1</translation>
     </message>
     <message>
         <source>not written: %1</source>
-        <translation type="unfinished" />
+        <translation>nicht geschrieben: %1</translation>
     </message>
     <message>
         <source>comparing: %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>Vergleichen: %1 von %2</translation>
     </message>
     <message>
         <source>unknown command %1</source>
-        <translation type="unfinished" />
+        <translation>unbekannter Befehl %1</translation>
     </message>
     <message>
         <source>library index [--root DIR] FOLDER...
@@ -6746,7 +6787,28 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     also groups pictures whose fingerprints differ in at most N of 64 bits (0 to 20; 4: the
     same picture in another size or format, 10: also recompressed, cropped a little or
     brightened, 16: similar)</source>
-        <translation type="unfinished" />
+        <translation>library index [--root DIR] FOLDER...
+    nimmt die Ordner in den Fotokatalog des Stammordners DIR auf (Standard: der aktuelle
+    Ordner) und liest die neuen oder geänderten Bilder und Videos; gibt die Summen aus
+  library rescan [--root DIR] | library rebuild [--root DIR]
+    liest die aufgenommenen Ordner erneut; rebuild verwirft zuerst den Katalog (die Markierungen
+    stehen in den Dateien)
+  library search [--root DIR] [WORDS...] [--rating N] [--label L] [--pick|--reject] [--from DATE]
+                 [--to DATE] [--camera TEXT] [--format F] [--tag T] [--folder DIR]
+    die passenden katalogisierten Dateien, ein Pfad pro Zeile; jedes Wort passt zum Anfang eines
+    Wortes in Name, Bildunterschrift, Stichwörtern, Kamera oder Albumnamen; --rating N: mindestens N Sterne
+  library set [--root DIR] [--rating N] [--label L] [--pick|--reject|--unpick]
+              [--keywords a,b,Places/France/Paris] [--caption TEXT] FILE...
+    schreibt die Markierungen in das XMP der Dateien (eine Begleitdatei FILE.xmp, wo eine Datei sie nicht aufnehmen kann)
+  library tags [--root DIR]
+    die Schlagwörter mit der Anzahl der Bilder unter jedem
+  library duplicates [--root DIR] [--similar N] [FOLDER...]
+    die Gruppen von Kopien unter den Bildern der Ordner (zuerst indiziert und aufgenommen; alle
+    aufgenommenen Ordner, wenn keiner angegeben ist): ein Pfad pro Zeile, das vorgeschlagene Original
+    zuerst, eine Leerzeile zwischen den Gruppen. Ohne --similar nur byte-identische Dateien (ganz
+    verglichen); --similar N gruppiert auch Bilder, deren Fingerabdrücke sich in höchstens N von
+    64 Bit unterscheiden (0 bis 20; 4: dasselbe Bild in anderer Größe oder anderem Format, 10: auch
+    neu komprimiert, leicht beschnitten oder aufgehellt, 16: ähnlich)</translation>
     </message>
     <message>
         <source>mail send --server HOST --port N --from ADDRESS --to ADDRESSES [--cc ADDRESSES]
@@ -6764,263 +6826,281 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
                       treats port N as the TLS port instead of 465 or 995.
                       A server that offers no TLS gets no password unless
                       --allow-plain-login is given.</source>
-        <translation type="unfinished" />
+        <translation>mail send --server HOST --port N --from ADDRESS --to ADDRESSES [--cc ADDRESSES]
+            [--subject TEXT] [--body TEXT | --body-file FILE] [--attach FILE]...
+            [--user NAME | --no-login] [--ca FILE] [--tls-port N] [--timeout SECONDS]
+            [--allow-plain-login]
+                      sendet eine Nachricht über einen SMTP-Server (465: sofort TLS;
+                      andere Ports: STARTTLS, wenn der Server es anbietet)
+  mail list --server HOST --port N --user NAME [--last N] [--ca FILE] [--tls-port N]
+            [--timeout SECONDS] [--allow-plain-login]
+                      die neuesten Nachrichten eines POP3-Postfachs: Nummer, Datum, Absender,
+                      Betreff (995: sofort TLS; andere Ports: STLS, wenn angeboten)
+                      Passwörter werden aus der ersten Zeile der Standardeingabe gelesen.
+                      --ca FILE vertraut dieser CA zusätzlich zu denen des Systems; --tls-port N
+                      behandelt Port N statt 465 oder 995 als TLS-Port.
+                      Ein Server ohne TLS erhält kein Passwort, außer wenn
+                      --allow-plain-login angegeben ist.</translation>
     </message>
     <message>
         <source>%1 needs a number, not '%2'</source>
-        <translation type="unfinished" />
+        <translation>%1 braucht eine Zahl, nicht „%2“</translation>
     </message>
     <message>
         <source>--server and --port (1 to 65535) are needed</source>
-        <translation type="unfinished" />
+        <translation>--server und --port (1 bis 65535) werden benötigt</translation>
     </message>
     <message>
         <source>--timeout must be positive and --last not negative</source>
-        <translation type="unfinished" />
+        <translation>--timeout muss positiv und --last darf nicht negativ sein</translation>
     </message>
     <message>
         <source>No certificate could be read from %1.</source>
-        <translation type="unfinished" />
+        <translation>Aus %1 konnte kein Zertifikat gelesen werden.</translation>
     </message>
     <message>
         <source>mail send: --from and --to are needed</source>
-        <translation type="unfinished" />
+        <translation>mail send: --from und --to werden benötigt</translation>
     </message>
     <message>
         <source>mail send: cannot read %1: %2</source>
-        <translation type="unfinished" />
+        <translation>mail send: %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>Sent %1 bytes to %2 recipient(s) %3%4: %5</source>
-        <translation type="unfinished" />
+        <translation>%1 Byte an %2 Empfänger %3%4 gesendet: %5</translation>
     </message>
     <message>
         <source>over TLS</source>
-        <translation type="unfinished" />
+        <translation>über TLS</translation>
     </message>
     <message>
         <source>without TLS</source>
-        <translation type="unfinished" />
+        <translation>ohne TLS</translation>
     </message>
     <message>
         <source>, login %1</source>
-        <translation type="unfinished" />
+        <translation>, Anmeldung %1</translation>
     </message>
     <message>
         <source>mail list: --user is needed</source>
-        <translation type="unfinished" />
+        <translation>mail list: --user wird benötigt</translation>
     </message>
     <message>
         <source>%1 message(s)%2</source>
-        <translation type="unfinished" />
+        <translation>%1 Nachricht(en)%2</translation>
     </message>
     <message>
         <source> (TLS)</source>
-        <translation type="unfinished" />
+        <translation> (TLS)</translation>
     </message>
     <message>
         <source> (no TLS)</source>
-        <translation type="unfinished" />
+        <translation> (kein TLS)</translation>
     </message>
     <message>
         <source>usage: orvane-tool %1</source>
-        <translation type="unfinished" />
+        <translation>Aufruf: orvane-tool %1</translation>
     </message>
     <message>
         <source>mail %1: %2</source>
-        <translation type="unfinished" />
+        <translation>mail %1: %2</translation>
     </message>
     <message>
         <source>usage: orvane-tool media info FILE</source>
-        <translation type="unfinished" />
+        <translation>Aufruf: orvane-tool media info FILE</translation>
     </message>
     <message>
         <source>duration: %1 s</source>
-        <translation type="unfinished" />
+        <translation>Dauer: %1 s</translation>
     </message>
     <message>
         <source>bit rate: %1 kbit/s</source>
-        <translation type="unfinished" />
+        <translation>Bitrate: %1 kbit/s</translation>
     </message>
     <message>
         <source>stream %1: %2 %3</source>
-        <translation type="unfinished" />
+        <translation>Stream %1: %2 %3</translation>
     </message>
     <message>
         <source>(no decoder)</source>
-        <translation type="unfinished" />
+        <translation>(kein Decoder)</translation>
     </message>
     <message>
         <source> %1 Hz %2 channels</source>
-        <translation type="unfinished" />
+        <translation> %1 Hz %2 Kanäle</translation>
     </message>
     <message>
         <source>media play: --seconds needs a number of seconds</source>
-        <translation type="unfinished" />
+        <translation>media play: --seconds braucht eine Anzahl Sekunden</translation>
     </message>
     <message>
         <source>media play: unknown option %1</source>
-        <translation type="unfinished" />
+        <translation>media play: unbekannte Option %1</translation>
     </message>
     <message>
         <source>media play: unexpected argument %1</source>
-        <translation type="unfinished" />
+        <translation>media play: unerwartetes Argument %1</translation>
     </message>
     <message>
         <source>usage: orvane-tool media play FILE --seconds N [--speed half|double] [--grab OUT.png]</source>
-        <translation type="unfinished" />
+        <translation>Aufruf: orvane-tool media play FILE --seconds N [--speed half|double] [--grab OUT.png]</translation>
     </message>
     <message>
         <source>media play: --speed is half, double or normal</source>
-        <translation type="unfinished" />
+        <translation>media play: --speed ist half, double oder normal</translation>
     </message>
     <message>
         <source>playing %1 (%2 s) at %3 speed</source>
-        <translation type="unfinished" />
+        <translation>%1 wird abgespielt (%2 s), Geschwindigkeit %3</translation>
     </message>
     <message>
         <source>position %1 s</source>
-        <translation type="unfinished" />
+        <translation>Position %1 s</translation>
     </message>
     <message>
         <source>position %1 s, %2 pictures shown, %3 dropped, largest audio/video drift %4 ms%5</source>
-        <translation type="unfinished" />
+        <translation>Position %1 s, %2 Bilder gezeigt, %3 verworfen, größte Audio-/Video-Abweichung %4 ms%5</translation>
     </message>
     <message>
         <source>, sound to %1</source>
-        <translation type="unfinished" />
+        <translation>, Ton an %1</translation>
     </message>
     <message>
         <source>media play: no picture to grab</source>
-        <translation type="unfinished" />
+        <translation>media play: kein Bild zum Festhalten</translation>
     </message>
     <message>
         <source>media play: cannot write %1</source>
-        <translation type="unfinished" />
+        <translation>media play: %1 kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>picture %1x%2 written to %3</source>
-        <translation type="unfinished" />
+        <translation>Bild %1×%2 in %3 geschrieben</translation>
     </message>
     <message>
         <source>usage: orvane-tool media info FILE | media play FILE --seconds N [--speed half|double] [--grab OUT.png]</source>
-        <translation type="unfinished" />
+        <translation>Aufruf: orvane-tool media info FILE | media play FILE --seconds N [--speed half|double] [--grab OUT.png]</translation>
     </message>
     <message>
         <source>media: unknown sub-command %1</source>
-        <translation type="unfinished" />
+        <translation>media: unbekannter Unterbefehl %1</translation>
     </message>
     <message>
         <source>media info FILE | media play FILE --seconds N [--speed half|double] [--grab OUT.png]</source>
-        <translation type="unfinished" />
+        <translation>media info FILE | media play FILE --seconds N [--speed half|double] [--grab OUT.png]</translation>
     </message>
     <message>
         <source>Usage: orvane-tool COMMAND [ARGUMENTS...]
 </source>
-        <translation type="unfinished" />
+        <translation>Aufruf: orvane-tool COMMAND [ARGUMENTS...]
+</translation>
     </message>
     <message>
         <source>Commands:</source>
-        <translation type="unfinished" />
+        <translation>Befehle:</translation>
     </message>
     <message>
         <source>
   --help    this text</source>
-        <translation type="unfinished" />
+        <translation>
+  --help    dieser Text</translation>
     </message>
     <message>
         <source>orvane-tool: the commands for video, sound, mail and slide shows are in %1, which is missing (looked in %2)</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool: die Befehle für Video, Ton, E-Mail und Diashows sind in %1, das fehlt (gesucht in %2)</translation>
     </message>
     <message>
         <source>orvane-tool: cannot start %1: %2</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool: %1 kann nicht gestartet werden: %2</translation>
     </message>
     <message>
         <source>orvane-tool: cannot start %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool: %1 kann nicht gestartet werden</translation>
     </message>
     <message>
         <source>orvane-tool: unknown command '%1' (see --help)</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool: unbekannter Befehl „%1“ (siehe --help)</translation>
     </message>
     <message>
         <source>usage: orvane-tool show export SHOW OUT.mp4|OUT.webm|OUT.mkv [--size 1280x720|1920x1080|3840x2160] [--fps 24|25|30|50|60] [--quality 0-100] [--vp9] [--cpu] [--root FOLDER]</source>
-        <translation type="unfinished" />
+        <translation>Aufruf: orvane-tool show export SHOW OUT.mp4|OUT.webm|OUT.mkv [--size 1280x720|1920x1080|3840x2160] [--fps 24|25|30|50|60] [--quality 0-100] [--vp9] [--cpu] [--root FOLDER]</translation>
     </message>
     <message>
         <source>orvane-tool show export: --size needs an even WIDTHxHEIGHT such as 1920x1080</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: --size braucht gerade Werte BREITExHÖHE wie 1920x1080</translation>
     </message>
     <message>
         <source>orvane-tool show export: --fps takes 24, 25, 30, 50 or 60</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: --fps nimmt 24, 25, 30, 50 oder 60</translation>
     </message>
     <message>
         <source>orvane-tool show export: --quality takes 0 to 100</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: --quality nimmt 0 bis 100</translation>
     </message>
     <message>
         <source>orvane-tool show export: the file must end in .mp4, .webm or .mkv</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: die Datei muss auf .mp4, .webm oder .mkv enden</translation>
     </message>
     <message>
         <source>orvane-tool show export: this FFmpeg lacks the encoders %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: diesem FFmpeg fehlen die Encoder %1</translation>
     </message>
     <message>
         <source>orvane-tool show export: no slide shows in %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: keine Diashows in %1</translation>
     </message>
     <message>
         <source>orvane-tool show export: %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: %1</translation>
     </message>
     <message>
         <source>orvane-tool show export: no slide show named "%1"</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: keine Diashow namens „%1“</translation>
     </message>
     <message>
         <source>frame %1 of %2 (%3 %)</source>
-        <translation type="unfinished" />
+        <translation>Bild %1 von %2 (%3 %)</translation>
     </message>
     <message>
         <source>, %1 left</source>
-        <translation type="unfinished" />
+        <translation>, noch %1</translation>
     </message>
     <message>
         <source>passed over (cannot be read): %1</source>
-        <translation type="unfinished" />
+        <translation>übergangen (nicht lesbar): %1</translation>
     </message>
     <message>
         <source>orvane-tool show export: interrupted; no file written</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: unterbrochen; keine Datei geschrieben</translation>
     </message>
     <message>
         <source>%1: %2 frames, %3, %4x%5 at %6 fps, transitions on %7</source>
-        <translation type="unfinished" />
+        <translation>%1: %2 Bilder, %3, %4×%5 mit %6 fps, Übergänge auf %7</translation>
     </message>
     <message>
         <source>show export SHOW OUT.mp4|OUT.webm|OUT.mkv [--size WxH] [--fps N] [--quality 0-100] [--vp9] [--cpu] [--root FOLDER]
             a slide show as a video file</source>
-        <translation type="unfinished" />
+        <translation>show export SHOW OUT.mp4|OUT.webm|OUT.mkv [--size WxH] [--fps N] [--quality 0-100] [--vp9] [--cpu] [--root FOLDER]
+            eine Diashow als Videodatei</translation>
     </message>
     <message>
         <source>%1: duplicate %2 %3 in rows %4 and %5</source>
-        <translation type="unfinished" />
+        <translation>%1: doppeltes %2 %3 in den Zeilen %4 und %5</translation>
     </message>
     <message>
         <source>%1: %2 fields, %3 rows</source>
-        <translation type="unfinished" />
+        <translation>%1: %2 Felder, %3 Zeilen</translation>
     </message>
     <message>
         <source>usage: orvane-tool table dump FILE | table check FILE</source>
-        <translation type="unfinished" />
+        <translation>Aufruf: orvane-tool table dump FILE | table check FILE</translation>
     </message>
     <message>
         <source>table dump FILE     fields and rows of a table file as JSON
   table check FILE    whether a table file is sound (exit status 0) or not (1)</source>
-        <translation type="unfinished" />
+        <translation>table dump FILE     Felder und Zeilen einer Tabellendatei als JSON
+  table check FILE    ob eine Tabellendatei in Ordnung ist (Exit-Status 0) oder nicht (1)</translation>
     </message>
 </context>
 <context>
