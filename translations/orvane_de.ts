@@ -4719,7 +4719,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     </message>
     <message>
         <source>Gentle zoom in</source>
-        <translation>Sanftes Hineinzoomen</translation>
+        <translation>Sanfter Zoom</translation>
     </message>
     <message>
         <source>Random</source>
@@ -4727,7 +4727,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     </message>
     <message>
         <source>Custom</source>
-        <translation>Benutzerdefiniert</translation>
+        <translation>Eigene</translation>
     </message>
 </context>
 <context>
@@ -7683,7 +7683,7 @@ Nein: neu kodiert speichern und dabei jedes Pixel behalten.</translation>
     </message>
     <message>
         <source>Gentle zoom in</source>
-        <translation>Sanftes Hineinzoomen</translation>
+        <translation>Sanfter Zoom</translation>
     </message>
     <message>
         <source>Random</source>
@@ -7691,7 +7691,7 @@ Nein: neu kodiert speichern und dabei jedes Pixel behalten.</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation>Benutzerdefiniert</translation>
+        <translation>Eigene</translation>
     </message>
     <message>
         <source>Show length</source>
@@ -7870,7 +7870,7 @@ Nein: neu kodiert speichern und dabei jedes Pixel behalten.</translation>
     </message>
     <message>
         <source>Old Show</source>
-        <translation>Vorhandene Diashow</translation>
+        <translation>Alte Show</translation>
     </message>
     <message>
         <source>New Slide Show</source>
@@ -7883,7 +7883,7 @@ Nein: neu kodiert speichern und dabei jedes Pixel behalten.</translation>
     </message>
     <message>
         <source>New Show</source>
-        <translation>Neue Diashow</translation>
+        <translation>Neue Show</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -7923,7 +7923,7 @@ Nein: neu kodiert speichern und dabei jedes Pixel behalten.</translation>
     </message>
     <message>
         <source>Choose a slide show under "Select Slide Show:" or click "New Show" to make one, then add pictures or music to it.</source>
-        <translation>Wählen Sie eine Diashow unter „Diashow wählen:“ oder klicken Sie auf „Neue Diashow“, um eine anzulegen, und fügen Sie dann Bilder oder Musik hinzu.</translation>
+        <translation>Wählen Sie eine Diashow unter „Diashow wählen:“ oder klicken Sie auf „Neue Show“, um eine anzulegen, und fügen Sie dann Bilder oder Musik hinzu.</translation>
     </message>
     <message>
         <source>This file was not added to the slide show "%1":
@@ -7963,15 +7963,15 @@ Nein: neu kodiert speichern und dabei jedes Pixel behalten.</translation>
     </message>
     <message>
         <source>Run Show</source>
-        <translation>Diashow starten</translation>
+        <translation>Starten</translation>
     </message>
     <message>
         <source>Choose the slide show to run: select it under "Select Slide Show:" or click it in the list of slide shows, then click "Run Show".</source>
-        <translation>Wählen Sie die Diashow, die abgespielt werden soll, unter „Diashow wählen:“ oder in der Liste der Diashows und klicken Sie dann auf „Diashow starten“.</translation>
+        <translation>Wählen Sie die Diashow, die abgespielt werden soll, unter „Diashow wählen:“ oder in der Liste der Diashows und klicken Sie dann auf „Starten“.</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures yet. Add pictures to it with the Open button, then click "Run Show".</source>
-        <translation>Die Diashow „%1“ enthält noch keine Bilder. Fügen Sie mit der Schaltfläche „Öffnen“ Bilder hinzu und klicken Sie dann auf „Diashow starten“.</translation>
+        <translation>Die Diashow „%1“ enthält noch keine Bilder. Fügen Sie mit der Schaltfläche „Öffnen“ Bilder hinzu und klicken Sie dann auf „Starten“.</translation>
     </message>
     <message>
         <source>All</source>
