@@ -938,7 +938,7 @@
     </message>
     <message>
         <source>Download Selected Album</source>
-        <translation>Gewähltes Album herunterladen</translation>
+        <translation>Album herunterladen</translation>
     </message>
     <message>
         <source>Add</source>
