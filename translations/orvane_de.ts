@@ -2706,7 +2706,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     <name>FilterBar</name>
     <message>
         <source>Any date</source>
-        <translation>Beliebiges Datum</translation>
+        <translation>Beliebig</translation>
     </message>
     <message>
         <source>Filter</source>
@@ -2718,7 +2718,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     </message>
     <message>
         <source>Words of the caption, tags, file name, camera or album names; the start of a word is enough</source>
-        <translation>Wörter aus Bildunterschrift, Schlagwörtern, Dateiname, Kamera oder Albumnamen; der Wortanfang genügt</translation>
+        <translation>Wörter aus Beschriftung, Schlagwörtern, Dateiname, Kamera oder Albumnamen; der Wortanfang genügt</translation>
     </message>
     <message>
         <source>Search pictures…</source>
@@ -2779,7 +2779,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     </message>
     <message>
         <source>Picked or not</source>
-        <translation>Ausgewählt oder nicht</translation>
+        <translation>Jeder Status</translation>
     </message>
     <message>
         <source>Picked</source>
@@ -2815,11 +2815,11 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     </message>
     <message>
         <source>Save as smart album…</source>
-        <translation>Als intelligentes Album speichern…</translation>
+        <translation>Suche speichern…</translation>
     </message>
     <message>
         <source>Save as smart album</source>
-        <translation>Als intelligentes Album speichern</translation>
+        <translation>Suche als intelligentes Album speichern</translation>
     </message>
     <message>
         <source>Keep this search under a name in the Organize tab; it lists what matches each time it is opened</source>
@@ -4523,7 +4523,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     </message>
     <message>
         <source>Details of the chosen picture, with its caption and keywords</source>
-        <translation>Angaben zum gewählten Bild, mit Bildunterschrift und Stichwörtern</translation>
+        <translation>Angaben zum gewählten Bild, mit Beschriftung und Stichwörtern</translation>
     </message>
     <message>
         <source>Information</source>
@@ -4608,15 +4608,15 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     </message>
     <message>
         <source>Caption</source>
-        <translation>Bildunterschrift</translation>
+        <translation>Beschriftung</translation>
     </message>
     <message>
         <source>A caption kept in the picture's file</source>
-        <translation>Eine in der Bilddatei gespeicherte Bildunterschrift</translation>
+        <translation>Eine in der Bilddatei gespeicherte Beschriftung</translation>
     </message>
     <message>
         <source>Caption:</source>
-        <translation>Bildunterschrift:</translation>
+        <translation>Beschriftung:</translation>
     </message>
     <message>
         <source>Keywords</source>
@@ -4636,11 +4636,11 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     </message>
     <message>
         <source>Write the caption and keywords into the picture's file</source>
-        <translation>Bildunterschrift und Stichwörter in die Bilddatei schreiben</translation>
+        <translation>Beschriftung und Stichwörter in die Bilddatei schreiben</translation>
     </message>
     <message>
         <source>Save Caption and Keywords</source>
-        <translation>Bildunterschrift und Stichwörter speichern</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>%1 bytes</source>
@@ -4660,7 +4660,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     </message>
     <message>
         <source>Save the caption and keywords you typed for "%1"?</source>
-        <translation>Die eingegebene Bildunterschrift und Stichwörter für „%1“ speichern?</translation>
+        <translation>Die eingegebene Beschriftung und Stichwörter für „%1“ speichern?</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -4681,23 +4681,23 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     </message>
     <message>
         <source>Pictures of this type cannot keep a caption or keywords.</source>
-        <translation>Bilder dieses Typs können keine Bildunterschrift und keine Stichwörter speichern.</translation>
+        <translation>Bilder dieses Typs können keine Beschriftung und keine Stichwörter speichern.</translation>
     </message>
     <message>
         <source>The file is read-only: its caption and keywords cannot be changed.</source>
-        <translation>Die Datei ist schreibgeschützt: Ihre Bildunterschrift und Stichwörter können nicht geändert werden.</translation>
+        <translation>Die Datei ist schreibgeschützt: Ihre Beschriftung und Stichwörter können nicht geändert werden.</translation>
     </message>
     <message>
         <source>The caption and keywords were not saved.</source>
-        <translation>Bildunterschrift und Stichwörter wurden nicht gespeichert.</translation>
+        <translation>Beschriftung und Stichwörter wurden nicht gespeichert.</translation>
     </message>
     <message>
         <source>The caption and keywords of "%1" could not be saved: %2</source>
-        <translation>Bildunterschrift und Stichwörter von „%1“ konnten nicht gespeichert werden: %2</translation>
+        <translation>Beschriftung und Stichwörter von „%1“ konnten nicht gespeichert werden: %2</translation>
     </message>
     <message>
         <source>Caption and keywords saved.</source>
-        <translation>Bildunterschrift und Stichwörter gespeichert.</translation>
+        <translation>Beschriftung und Stichwörter gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -5818,27 +5818,27 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     </message>
     <message>
         <source>The file is too large to change its caption.</source>
-        <translation>Die Datei ist zu groß, um ihre Bildunterschrift zu ändern.</translation>
+        <translation>Die Datei ist zu groß, um ihre Beschriftung zu ändern.</translation>
     </message>
     <message>
         <source>The file is not a picture that can hold a caption.</source>
-        <translation>Die Datei ist kein Bild, das eine Bildunterschrift aufnehmen kann.</translation>
+        <translation>Die Datei ist kein Bild, das eine Beschriftung aufnehmen kann.</translation>
     </message>
     <message>
         <source>Pictures of this type cannot hold a caption or keywords.</source>
-        <translation>Bilder dieses Typs können keine Bildunterschrift und keine Stichwörter speichern.</translation>
+        <translation>Bilder dieses Typs können keine Beschriftung und keine Stichwörter speichern.</translation>
     </message>
     <message>
         <source>The caption could not be written.</source>
-        <translation>Die Bildunterschrift konnte nicht geschrieben werden.</translation>
+        <translation>Die Beschriftung konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>The caption could not be written: %1</source>
-        <translation>Die Bildunterschrift konnte nicht geschrieben werden: %1</translation>
+        <translation>Die Beschriftung konnte nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>The caption could not be written: out of memory.</source>
-        <translation>Die Bildunterschrift konnte nicht geschrieben werden: nicht genug Arbeitsspeicher.</translation>
+        <translation>Die Beschriftung konnte nicht geschrieben werden: nicht genug Arbeitsspeicher.</translation>
     </message>
 </context>
 <context>
@@ -6796,7 +6796,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
   library search [--root DIR] [WORDS...] [--rating N] [--label L] [--pick|--reject] [--from DATE]
                  [--to DATE] [--camera TEXT] [--format F] [--tag T] [--folder DIR]
     die passenden katalogisierten Dateien, ein Pfad pro Zeile; jedes Wort passt zum Anfang eines
-    Wortes in Name, Bildunterschrift, Stichwörtern, Kamera oder Albumnamen; --rating N: mindestens N Sterne
+    Wortes in Name, Beschriftung, Stichwörtern, Kamera oder Albumnamen; --rating N: mindestens N Sterne
   library set [--root DIR] [--rating N] [--label L] [--pick|--reject|--unpick]
               [--keywords a,b,Places/France/Paris] [--caption TEXT] FILE...
     schreibt die Markierungen in das XMP der Dateien (eine Begleitdatei FILE.xmp, wo eine Datei sie nicht aufnehmen kann)
@@ -11699,7 +11699,7 @@ Antworten Sie nur mit Ja, wenn beide Computer denselben Code zeigen.</translatio
     </message>
     <message>
         <source>caption</source>
-        <translation>Bildunterschrift</translation>
+        <translation>Beschriftung</translation>
     </message>
     <message>
         <source>camera</source>
