@@ -512,15 +512,15 @@
         <translation>Die Bilder dieses Fotoalbums in der Stapelliste aufführen:</translation>
     </message>
     <message>
-        <source>The album "%1" has no picture to list%2</source>
+        <source>The album &quot;%1&quot; has no picture to list%2</source>
         <translation>Das Album „%1“ enthält kein Bild zum Auflisten%2</translation>
     </message>
     <message>
-        <source>The batch list holds the picture of the album "%1"%2</source>
+        <source>The batch list holds the picture of the album &quot;%1&quot;%2</source>
         <translation>Die Stapelliste enthält das Bild des Albums „%1“%2</translation>
     </message>
     <message numerus="yes">
-        <source>The batch list holds the %n pictures of the album "%1"%2</source>
+        <source>The batch list holds the %n pictures of the album &quot;%1&quot;%2</source>
         <translation>
             <numerusform>Die Stapelliste enthält das %n Bild des Albums „%1“%2</numerusform>
             <numerusform>Die Stapelliste enthält die %n Bilder des Albums „%1“%2</numerusform>
@@ -599,7 +599,7 @@
         <translation>Albumtitel</translation>
     </message>
     <message>
-        <source>The title of the pages (and the zip file's name)</source>
+        <source>The title of the pages (and the zip file&apos;s name)</source>
         <translation>Der Titel der Seiten (und der Name der ZIP-Datei)</translation>
     </message>
     <message>
@@ -663,7 +663,7 @@
         <translation>Breite:</translation>
     </message>
     <message>
-        <source>Thumbnails keep the picture's proportions</source>
+        <source>Thumbnails keep the picture&apos;s proportions</source>
         <translation>Miniaturen behalten die Proportionen des Bildes</translation>
     </message>
     <message>
@@ -1005,7 +1005,7 @@
         <translation>Cloud</translation>
     </message>
     <message>
-        <source>"%1" cannot be opened as a picture: %2</source>
+        <source>&quot;%1&quot; cannot be opened as a picture: %2</source>
         <translation>„%1“ kann nicht als Bild geöffnet werden: %2</translation>
     </message>
     <message>
@@ -1013,19 +1013,19 @@
         <translation>Album %1 wird heruntergeladen</translation>
     </message>
     <message>
-        <source>"%1" is not a picture.</source>
+        <source>&quot;%1&quot; is not a picture.</source>
         <translation>„%1“ ist kein Bild.</translation>
     </message>
     <message>
-        <source>"%1" cannot be written.</source>
+        <source>&quot;%1&quot; cannot be written.</source>
         <translation>„%1“ kann nicht geschrieben werden.</translation>
     </message>
     <message>
-        <source>%1 of %2 photos of "%3" downloaded into %4; %5 could not be downloaded (%6)</source>
+        <source>%1 of %2 photos of &quot;%3&quot; downloaded into %4; %5 could not be downloaded (%6)</source>
         <translation>%1 von %2 Fotos aus „%3“ nach %4 heruntergeladen; %5 konnten nicht heruntergeladen werden (%6)</translation>
     </message>
     <message>
-        <source>%1 of %2 photos of "%3" downloaded into %4</source>
+        <source>%1 of %2 photos of &quot;%3&quot; downloaded into %4</source>
         <translation>%1 von %2 Fotos aus „%3“ nach %4 heruntergeladen</translation>
     </message>
 </context>
@@ -1112,11 +1112,11 @@
         <translation>Album %1 wird zu %2 hochgeladen</translation>
     </message>
     <message>
-        <source>%1 photos of "%2" uploaded to %3; %4 failed</source>
+        <source>%1 photos of &quot;%2&quot; uploaded to %3; %4 failed</source>
         <translation>%1 Fotos aus „%2“ zu %3 hochgeladen; %4 fehlgeschlagen</translation>
     </message>
     <message>
-        <source>%1 photos of "%2" uploaded to %3</source>
+        <source>%1 photos of &quot;%2&quot; uploaded to %3</source>
         <translation>%1 Fotos aus „%2“ zu %3 hochgeladen</translation>
     </message>
     <message>
@@ -2154,7 +2154,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>Strg+1: Bild in 100 % zeigen; Strg+0: an den Bildbereich anpassen</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". The file does not exist.</source>
+        <source>Cannot open file &quot;%1&quot;. The file does not exist.</source>
         <translation>Die Datei „%1“ kann nicht geöffnet werden. Die Datei existiert nicht.</translation>
     </message>
     <message>
@@ -2199,15 +2199,15 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>Zoom %1</translation>
     </message>
     <message>
-        <source>Cannot load "%1".</source>
+        <source>Cannot load &quot;%1&quot;.</source>
         <translation>„%1“ kann nicht geladen werden.</translation>
     </message>
     <message>
-        <source>Cannot load "%1": not a picture</source>
+        <source>Cannot load &quot;%1&quot;: not a picture</source>
         <translation>„%1“ kann nicht geladen werden: kein Bild</translation>
     </message>
     <message>
-        <source>Opening "%1" was cancelled</source>
+        <source>Opening &quot;%1&quot; was cancelled</source>
         <translation>Öffnen von „%1“ wurde abgebrochen</translation>
     </message>
     <message>
@@ -2215,7 +2215,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>nicht genug Arbeitsspeicher für das Bild</translation>
     </message>
     <message>
-        <source>Cannot load "%1": %2</source>
+        <source>Cannot load &quot;%1&quot;: %2</source>
         <translation>„%1“ kann nicht geladen werden: %2</translation>
     </message>
     <message>
@@ -2251,7 +2251,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>Speichern</translation>
     </message>
     <message>
-        <source>"%1" was saved. %2</source>
+        <source>&quot;%1&quot; was saved. %2</source>
         <translation>„%1“ wurde gespeichert. %2</translation>
     </message>
 </context>
@@ -2421,7 +2421,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>Format</translation>
     </message>
     <message>
-        <source>The video's file format and codecs</source>
+        <source>The video&apos;s file format and codecs</source>
         <translation>Dateiformat und Codecs des Videos</translation>
     </message>
     <message>
@@ -2533,7 +2533,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>%1 ist ein Ordner. Geben Sie einen Dateinamen ein.</translation>
     </message>
     <message>
-        <source>This computer's FFmpeg cannot write this format (it lacks %1). Choose another format.</source>
+        <source>This computer&apos;s FFmpeg cannot write this format (it lacks %1). Choose another format.</source>
         <translation>FFmpeg auf diesem Computer kann dieses Format nicht schreiben (es fehlt %1). Wählen Sie ein anderes Format.</translation>
     </message>
     <message>
@@ -2611,7 +2611,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>Der %1-Encoder kann nicht starten</translation>
     </message>
     <message>
-        <source>No colour conversion to the video's format</source>
+        <source>No colour conversion to the video&apos;s format</source>
         <translation>Keine Farbumwandlung in das Format des Videos</translation>
     </message>
     <message>
@@ -2619,7 +2619,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>Der Audio-Encoder akzeptiert kein Sample-Format, das wir liefern können</translation>
     </message>
     <message>
-        <source>The video's width and height must be even and at least 16</source>
+        <source>The video&apos;s width and height must be even and at least 16</source>
         <translation>Breite und Höhe des Videos müssen gerade und mindestens 16 sein</translation>
     </message>
     <message>
@@ -2846,7 +2846,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>Kamera</translation>
     </message>
     <message>
-        <source>A part of the camera's make or model</source>
+        <source>A part of the camera&apos;s make or model</source>
         <translation>Ein Teil von Hersteller oder Modell der Kamera</translation>
     </message>
     <message>
@@ -2972,7 +2972,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>Mittelpunkt des Effekts</translation>
     </message>
     <message>
-        <source>Width to height ratio of the effect's circle</source>
+        <source>Width to height ratio of the effect&apos;s circle</source>
         <translation>Verhältnis von Breite zu Höhe des Effektkreises</translation>
     </message>
     <message>
@@ -3240,7 +3240,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>Füllfarbe</translation>
     </message>
     <message>
-        <source>Paints the picture's shape in one colour, keeping its transparency</source>
+        <source>Paints the picture&apos;s shape in one colour, keeping its transparency</source>
         <translation>Malt die Form des Bildes in einer Farbe und behält seine Transparenz</translation>
     </message>
     <message>
@@ -3268,7 +3268,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>Untere rechte Ecke</translation>
     </message>
     <message>
-        <source>Moves the picture's corners</source>
+        <source>Moves the picture&apos;s corners</source>
         <translation>Verschiebt die Ecken des Bildes</translation>
     </message>
     <message>
@@ -3300,7 +3300,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>Abstand des Reliefs in Pixel</translation>
     </message>
     <message>
-        <source>Coloured glow around the picture's shape</source>
+        <source>Coloured glow around the picture&apos;s shape</source>
         <translation>Farbiges Glühen um die Form des Bildes</translation>
     </message>
     <message>
@@ -3312,7 +3312,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>Farbe des Glühens</translation>
     </message>
     <message>
-        <source>Coloured glow inside the picture's edges</source>
+        <source>Coloured glow inside the picture&apos;s edges</source>
         <translation>Farbiges Glühen innerhalb der Bildränder</translation>
     </message>
     <message>
@@ -3428,7 +3428,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>Ein wachsender Kreis enthüllt das neue Bild</translation>
     </message>
     <message>
-        <source>Softness of the circle's rim</source>
+        <source>Softness of the circle&apos;s rim</source>
         <translation>Weichheit des Kreisrands</translation>
     </message>
     <message>
@@ -3528,7 +3528,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>Die Ecke, die umblättert</translation>
     </message>
     <message>
-        <source>Depth of the page's shadow</source>
+        <source>Depth of the page&apos;s shadow</source>
         <translation>Tiefe des Seitenschattens</translation>
     </message>
     <message>
@@ -4179,7 +4179,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>Google Photos hat kein Upload-Token geliefert.</translation>
     </message>
     <message>
-        <source>Google Photos did not add "%1": %2</source>
+        <source>Google Photos did not add &quot;%1&quot;: %2</source>
         <translation>Google Photos hat „%1“ nicht hinzugefügt: %2</translation>
     </message>
     <message>
@@ -4340,7 +4340,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>Die Übertragung von %1 ist fehlgeschlagen: %2</translation>
     </message>
     <message>
-        <source>The server %1 answered "%2%3" for %4.</source>
+        <source>The server %1 answered &quot;%2%3&quot; for %4.</source>
         <translation>Der Server %1 antwortete „%2%3“ auf %4.</translation>
     </message>
     <message>
@@ -4359,7 +4359,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>Abgebrochen.</translation>
     </message>
     <message>
-        <source>libgphoto2 does not know the camera "%1".</source>
+        <source>libgphoto2 does not know the camera &quot;%1&quot;.</source>
         <translation>libgphoto2 kennt die Kamera „%1“ nicht.</translation>
     </message>
     <message>
@@ -4531,7 +4531,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     </message>
     <message>
         <source>%1:</source>
-        <comment>a field's caption: File:</comment>
+        <comment>a field&apos;s caption: File:</comment>
         <translation>%1:</translation>
     </message>
     <message>
@@ -4539,7 +4539,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>Datei</translation>
     </message>
     <message>
-        <source>The picture's file name</source>
+        <source>The picture&apos;s file name</source>
         <translation>Der Dateiname des Bildes</translation>
     </message>
     <message>
@@ -4571,7 +4571,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>Kamera</translation>
     </message>
     <message>
-        <source>The camera's make and model</source>
+        <source>The camera&apos;s make and model</source>
         <translation>Hersteller und Modell der Kamera</translation>
     </message>
     <message>
@@ -4611,7 +4611,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>Beschriftung</translation>
     </message>
     <message>
-        <source>A caption kept in the picture's file</source>
+        <source>A caption kept in the picture&apos;s file</source>
         <translation>Eine in der Bilddatei gespeicherte Beschriftung</translation>
     </message>
     <message>
@@ -4623,7 +4623,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>Stichwörter</translation>
     </message>
     <message>
-        <source>Keywords kept in the picture's file, separated by commas</source>
+        <source>Keywords kept in the picture&apos;s file, separated by commas</source>
         <translation>In der Bilddatei gespeicherte Stichwörter, durch Kommas getrennt</translation>
     </message>
     <message>
@@ -4635,7 +4635,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>Stichwörter:</translation>
     </message>
     <message>
-        <source>Write the caption and keywords into the picture's file</source>
+        <source>Write the caption and keywords into the picture&apos;s file</source>
         <translation>Beschriftung und Stichwörter in die Bilddatei schreiben</translation>
     </message>
     <message>
@@ -4659,7 +4659,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>Stichwörter: %1</translation>
     </message>
     <message>
-        <source>Save the caption and keywords you typed for "%1"?</source>
+        <source>Save the caption and keywords you typed for &quot;%1&quot;?</source>
         <translation>Die eingegebene Beschriftung und Stichwörter für „%1“ speichern?</translation>
     </message>
     <message>
@@ -4692,7 +4692,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>Beschriftung und Stichwörter wurden nicht gespeichert.</translation>
     </message>
     <message>
-        <source>The caption and keywords of "%1" could not be saved: %2</source>
+        <source>The caption and keywords of &quot;%1&quot; could not be saved: %2</source>
         <translation>Beschriftung und Stichwörter von „%1“ konnten nicht gespeichert werden: %2</translation>
     </message>
     <message>
@@ -4806,7 +4806,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
 <context>
     <name>LibraryView</name>
     <message>
-        <source>"%1"</source>
+        <source>&quot;%1&quot;</source>
         <comment>the words searched for, quoted</comment>
         <translation>„%1“</translation>
     </message>
@@ -4866,7 +4866,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>Die Fotobibliothek wird noch geöffnet</translation>
     </message>
     <message>
-        <source>%1 is not in the picture library: search "All pictures", or add the folder to the library in Options</source>
+        <source>%1 is not in the picture library: search &quot;All pictures&quot;, or add the folder to the library in Options</source>
         <translation>%1 ist nicht in der Fotobibliothek: Suchen Sie in „Alle Bilder“ oder fügen Sie den Ordner unter „Optionen“ zur Bibliothek hinzu</translation>
     </message>
     <message>
@@ -4894,7 +4894,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>Name des intelligenten Albums:</translation>
     </message>
     <message>
-        <source>There is a smart album "%1" already. Replace its search?</source>
+        <source>There is a smart album &quot;%1&quot; already. Replace its search?</source>
         <translation>Es gibt bereits ein intelligentes Album „%1“. Seine Suche ersetzen?</translation>
     </message>
     <message>
@@ -4902,7 +4902,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>Das intelligente Album wurde nicht gespeichert: %1</translation>
     </message>
     <message>
-        <source>Smart album "%1" saved</source>
+        <source>Smart album &quot;%1&quot; saved</source>
         <translation>Intelligentes Album „%1“ gespeichert</translation>
     </message>
 </context>
@@ -5282,7 +5282,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>Diese Nachricht ist nicht mehr auf dem Server: Klicken Sie auf „Abrufen“, um die Nachrichten neu aufzulisten.</translation>
     </message>
     <message>
-        <source>The message "%1"</source>
+        <source>The message &quot;%1&quot;</source>
         <translation>Die Nachricht „%1“</translation>
     </message>
     <message>
@@ -5418,7 +5418,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>Fotoshow</translation>
     </message>
     <message>
-        <source>The album's photo show or the captured picture</source>
+        <source>The album&apos;s photo show or the captured picture</source>
         <translation>Die Fotoshow des Albums oder das erfasste Bild</translation>
     </message>
     <message>
@@ -5645,7 +5645,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>Die sichere Adresse %1 leitet auf eine unsichere (http-)Adresse weiter; der Weiterleitung wurde nicht gefolgt.</translation>
     </message>
     <message>
-        <source>The address %1 leads to the protocol "%2", which the player does not open.</source>
+        <source>The address %1 leads to the protocol &quot;%2&quot;, which the player does not open.</source>
         <translation>Die Adresse %1 führt zum Protokoll „%2“, das der Player nicht öffnet.</translation>
     </message>
     <message>
@@ -5657,7 +5657,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>Kein Dateiname angegeben</translation>
     </message>
     <message>
-        <source>The address %1 uses the protocol "%2", which the player does not open (only http and https).</source>
+        <source>The address %1 uses the protocol &quot;%2&quot;, which the player does not open (only http and https).</source>
         <translation>Die Adresse %1 verwendet das Protokoll „%2“, das der Player nicht öffnet (nur http und https).</translation>
     </message>
     <message>
@@ -5776,7 +5776,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>%1 oder %2</translation>
     </message>
     <message>
-        <source>The file's format</source>
+        <source>The file&apos;s format</source>
         <translation>Das Dateiformat</translation>
     </message>
     <message>
@@ -5797,19 +5797,19 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>%1 kann %2 nicht aufnehmen; es wurde weggelassen.</translation>
     </message>
     <message>
-        <source>The picture's %1 were too large to carry over.</source>
+        <source>The picture&apos;s %1 were too large to carry over.</source>
         <translation>%1 des Bildes waren zu groß, um übernommen zu werden.</translation>
     </message>
     <message>
-        <source>The picture's %1 was too large to carry over.</source>
+        <source>The picture&apos;s %1 was too large to carry over.</source>
         <translation>%1 des Bildes war zu groß, um übernommen zu werden.</translation>
     </message>
     <message>
-        <source>Cannot read "%1": %2</source>
+        <source>Cannot read &quot;%1&quot;: %2</source>
         <translation>„%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source>Cannot write "%1": %2</source>
+        <source>Cannot write &quot;%1&quot;: %2</source>
         <translation>„%1“ kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
@@ -5906,15 +5906,15 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>Orvane-Optionen</translation>
     </message>
     <message>
-        <source>The options file "%1" cannot be read (%2) and cannot be moved aside. Orvane uses the default options and does not change the file.</source>
+        <source>The options file &quot;%1&quot; cannot be read (%2) and cannot be moved aside. Orvane uses the default options and does not change the file.</source>
         <translation>Die Optionsdatei „%1“ kann nicht gelesen werden (%2) und kann nicht beiseitegelegt werden. Orvane verwendet die Standardoptionen und ändert die Datei nicht.</translation>
     </message>
     <message>
-        <source>The options file "%1" cannot be read (%2). It was kept as "%3" and Orvane starts with the default options.</source>
+        <source>The options file &quot;%1&quot; cannot be read (%2). It was kept as &quot;%3&quot; and Orvane starts with the default options.</source>
         <translation>Die Optionsdatei „%1“ kann nicht gelesen werden (%2). Sie wurde als „%3“ aufbewahrt, und Orvane startet mit den Standardoptionen.</translation>
     </message>
     <message>
-        <source>The options cannot be saved: the file "%1" cannot be read and cannot be moved aside.</source>
+        <source>The options cannot be saved: the file &quot;%1&quot; cannot be read and cannot be moved aside.</source>
         <translation>Die Optionen können nicht gespeichert werden: Die Datei „%1“ kann weder gelesen noch beiseitegelegt werden.</translation>
     </message>
 </context>
@@ -6303,7 +6303,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>Weitere Werkzeuge</translation>
     </message>
     <message>
-        <source>Shows the toolbar's buttons that do not fit in the window</source>
+        <source>Shows the toolbar&apos;s buttons that do not fit in the window</source>
         <translation>Zeigt die Schaltflächen der Symbolleiste, die nicht ins Fenster passen</translation>
     </message>
 </context>
@@ -6416,7 +6416,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     OUTDIR/index.htm with a grid that fits any screen and a full-screen viewer, thumbnails,
     screen-size copies (and with --web the pictures) in OUTDIR/index_album
   album list [--root DIR] [ALBUM]
-    the photo albums of the root folder DIR (the current folder by default), or an album's
+    the photo albums of the root folder DIR (the current folder by default), or an album&apos;s
     pictures, one a line
   album add [--root DIR] ALBUM FILE...
     the files join the photo album ALBUM (made when there is none); a running Orvane on
@@ -6452,19 +6452,19 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>Aufruf: orvane-tool filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]</translation>
     </message>
     <message>
-        <source>filter apply: unknown filter '%1' (see 'orvane-tool filter list')</source>
+        <source>filter apply: unknown filter &apos;%1&apos; (see &apos;orvane-tool filter list&apos;)</source>
         <translation>filter apply: unbekannter Filter „%1“ (siehe „orvane-tool filter list“)</translation>
     </message>
     <message>
-        <source>filter apply: cannot read picture '%1'</source>
+        <source>filter apply: cannot read picture &apos;%1&apos;</source>
         <translation>filter apply: das Bild „%1“ kann nicht gelesen werden</translation>
     </message>
     <message>
-        <source>filter apply: %1 has no parameter '%2'</source>
+        <source>filter apply: %1 has no parameter &apos;%2&apos;</source>
         <translation>filter apply: %1 hat keinen Parameter „%2“</translation>
     </message>
     <message>
-        <source>filter apply: bad value '%1' for %2 parameter %3</source>
+        <source>filter apply: bad value &apos;%1&apos; for %2 parameter %3</source>
         <translation>filter apply: ungültiger Wert „%1“ für %2-Parameter %3</translation>
     </message>
     <message>
@@ -6472,16 +6472,16 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>filter apply: der Filter hat kein Bild geliefert</translation>
     </message>
     <message>
-        <source>filter apply: cannot write '%1': %2</source>
+        <source>filter apply: cannot write &apos;%1&apos;: %2</source>
         <translation>filter apply: „%1“ kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>usage: orvane-tool filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]
-  PARAM=VALUE: a number, "x,y" for a point, "#AARRGGBB" for a colour, a file for a picture
+  PARAM=VALUE: a number, &quot;x,y&quot; for a point, &quot;#AARRGGBB&quot; for a colour, a file for a picture
   --repeat N: runs the filter N times and prints the time of those runs alone
               (reading and writing the pictures left out): filter: median X ms, max Y ms</source>
         <translation>Aufruf: orvane-tool filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]
-  PARAM=VALUE: eine Zahl, "x,y" für einen Punkt, "#AARRGGBB" für eine Farbe, eine Datei für ein Bild
+  PARAM=VALUE: eine Zahl, &quot;x,y&quot; für einen Punkt, &quot;#AARRGGBB&quot; für eine Farbe, eine Datei für ein Bild
   --repeat N: führt den Filter N-mal aus und gibt nur die Zeit dieser Läufe aus
               (ohne Lesen und Schreiben der Bilder): filter: median X ms, max Y ms</translation>
     </message>
@@ -6558,7 +6558,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     <message>
         <source>image info FILE        format and size of a picture
   image convert [--quality Q] IN OUT
-                         write IN in the format of OUT's extension (Q 1..100 for
+                         write IN in the format of OUT&apos;s extension (Q 1..100 for
                          WebP, AVIF, HEIC, JPEG XL; their default otherwise)
   image formats          extensions read and written
                          exit status 3: the picture is damaged and only a part of it was read</source>
@@ -6616,7 +6616,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>--to fehlt</translation>
     </message>
     <message>
-        <source>the template "%1": %2</source>
+        <source>the template &quot;%1&quot;: %2</source>
         <translation>die Vorlage „%1“: %2</translation>
     </message>
     <message>
@@ -6689,15 +6689,15 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>--rating nimmt %1 bis 5</translation>
     </message>
     <message>
-        <source>unknown colour label "%1" (%2, none)</source>
+        <source>unknown colour label &quot;%1&quot; (%2, none)</source>
         <translation>unbekannte Farbmarkierung „%1“ (%2, none)</translation>
     </message>
     <message>
-        <source>%1 takes a date such as 2023-05-01, 2023-05 or 2023, not "%2"</source>
+        <source>%1 takes a date such as 2023-05-01, 2023-05 or 2023, not &quot;%2&quot;</source>
         <translation>%1 nimmt ein Datum wie 2023-05-01, 2023-05 oder 2023, nicht „%2“</translation>
     </message>
     <message>
-        <source>--similar takes a distance from 0 (identical) to %1 (similar), not "%2"</source>
+        <source>--similar takes a distance from 0 (identical) to %1 (similar), not &quot;%2&quot;</source>
         <translation>--similar nimmt einen Abstand von 0 (identisch) bis %1 (ähnlich), nicht „%2“</translation>
     </message>
     <message>
@@ -6777,7 +6777,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     of the name, caption, keywords, camera or album names; --rating N: at least N stars
   library set [--root DIR] [--rating N] [--label L] [--pick|--reject|--unpick]
               [--keywords a,b,Places/France/Paris] [--caption TEXT] FILE...
-    writes the marks into the files' XMP (a sidecar FILE.xmp where a file cannot hold them)
+    writes the marks into the files&apos; XMP (a sidecar FILE.xmp where a file cannot hold them)
   library tags [--root DIR]
     the tags with the count of pictures under each
   library duplicates [--root DIR] [--similar N] [FOLDER...]
@@ -6822,7 +6822,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
                       the newest messages of a POP3 mailbox: number, date, sender,
                       subject (995: TLS at once; other ports: STLS when offered)
                       Passwords are read from the first line of standard input.
-                      --ca FILE trusts that CA beside the system's; --tls-port N
+                      --ca FILE trusts that CA beside the system&apos;s; --tls-port N
                       treats port N as the TLS port instead of 465 or 995.
                       A server that offers no TLS gets no password unless
                       --allow-plain-login is given.</source>
@@ -6843,7 +6843,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
                       --allow-plain-login angegeben ist.</translation>
     </message>
     <message>
-        <source>%1 needs a number, not '%2'</source>
+        <source>%1 needs a number, not &apos;%2&apos;</source>
         <translation>%1 braucht eine Zahl, nicht „%2“</translation>
     </message>
     <message>
@@ -7019,7 +7019,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>orvane-tool: %1 kann nicht gestartet werden</translation>
     </message>
     <message>
-        <source>orvane-tool: unknown command '%1' (see --help)</source>
+        <source>orvane-tool: unknown command &apos;%1&apos; (see --help)</source>
         <translation>orvane-tool: unbekannter Befehl „%1“ (siehe --help)</translation>
     </message>
     <message>
@@ -7055,7 +7055,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>orvane-tool show export: %1</translation>
     </message>
     <message>
-        <source>orvane-tool show export: no slide show named "%1"</source>
+        <source>orvane-tool show export: no slide show named &quot;%1&quot;</source>
         <translation>orvane-tool show export: keine Diashow namens „%1“</translation>
     </message>
     <message>
@@ -7212,7 +7212,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>Das Foto konnte nicht zum Senden vorbereitet werden: %1</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". No such file or directory.</source>
+        <source>Cannot open file &quot;%1&quot;. No such file or directory.</source>
         <translation>Die Datei „%1“ kann nicht geöffnet werden. Datei oder Ordner nicht gefunden.</translation>
     </message>
     <message>
@@ -7286,11 +7286,11 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>Warnung: Die Datei ist beschädigt; nur ein Teil des Bildes konnte gelesen werden (der Rest ist grau)</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". The file does not exist.</source>
+        <source>Cannot open file &quot;%1&quot;. The file does not exist.</source>
         <translation>Die Datei „%1“ kann nicht geöffnet werden. Die Datei existiert nicht.</translation>
     </message>
     <message>
-        <source>Cannot load "%1": %2</source>
+        <source>Cannot load &quot;%1&quot;: %2</source>
         <translation>„%1“ kann nicht geladen werden: %2</translation>
     </message>
     <message>
@@ -7298,7 +7298,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>kein Bild</translation>
     </message>
     <message>
-        <source>Cannot write "%1": there is no picture to save.</source>
+        <source>Cannot write &quot;%1&quot;: there is no picture to save.</source>
         <translation>„%1“ kann nicht geschrieben werden: Es gibt kein Bild zum Speichern.</translation>
     </message>
     <message>
@@ -7306,7 +7306,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>Das Bild kann nicht geschrieben werden: Es wurde kein Dateiname angegeben.</translation>
     </message>
     <message>
-        <source>Cannot write "%1": %2</source>
+        <source>Cannot write &quot;%1&quot;: %2</source>
         <translation>„%1“ kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
@@ -7328,7 +7328,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
 <context>
     <name>Pop3Client</name>
     <message>
-        <source>The mail server %1 does not offer a secure connection (%2), so the user name and password were not sent. Use the server's TLS port (995 for POP3, 465 for SMTP) or, only on a network you trust, turn on "Allow unencrypted login" for the account.</source>
+        <source>The mail server %1 does not offer a secure connection (%2), so the user name and password were not sent. Use the server&apos;s TLS port (995 for POP3, 465 for SMTP) or, only on a network you trust, turn on &quot;Allow unencrypted login&quot; for the account.</source>
         <translation>Der Mailserver %1 bietet keine sichere Verbindung an (%2), daher wurden Benutzername und Passwort nicht gesendet. Verwenden Sie den TLS-Port des Servers (995 für POP3, 465 für SMTP) oder schalten Sie – nur in einem vertrauenswürdigen Netzwerk – für das Konto „Unverschlüsselt anmelden“ ein.</translation>
     </message>
     <message>
@@ -7452,11 +7452,11 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>es ist kein Stylesheet, das Qt lesen kann</translation>
     </message>
     <message>
-        <source>The style file "%1" does not exist.</source>
+        <source>The style file &quot;%1&quot; does not exist.</source>
         <translation>Die Stildatei „%1“ existiert nicht.</translation>
     </message>
     <message>
-        <source>The style file "%1" was not used: %2. %3</source>
+        <source>The style file &quot;%1&quot; was not used: %2. %3</source>
         <translation>Die Stildatei „%1“ wurde nicht verwendet: %2. %3</translation>
     </message>
     <message>
@@ -7471,11 +7471,11 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
 <context>
     <name>SaveWithMetadata</name>
     <message>
-        <source>Cannot write "%1": %2</source>
+        <source>Cannot write &quot;%1&quot;: %2</source>
         <translation>„%1“ kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <source>Cannot write "%1": there is no picture to save.</source>
+        <source>Cannot write &quot;%1&quot;: there is no picture to save.</source>
         <translation>„%1“ kann nicht geschrieben werden: Es gibt kein Bild zum Speichern.</translation>
     </message>
     <message>
@@ -7612,7 +7612,7 @@ Nein: neu kodiert speichern und dabei jedes Pixel behalten.</translation>
 <context>
     <name>ShowExport</name>
     <message>
-        <source>None of the pictures of the slide show "%1" can be read (they are missing or damaged), so it has no pictures to show.</source>
+        <source>None of the pictures of the slide show &quot;%1&quot; can be read (they are missing or damaged), so it has no pictures to show.</source>
         <translation>Keines der Bilder der Diashow „%1“ kann gelesen werden (sie fehlen oder sind beschädigt), daher hat sie keine Bilder zum Zeigen.</translation>
     </message>
     <message>
@@ -7620,7 +7620,7 @@ Nein: neu kodiert speichern und dabei jedes Pixel behalten.</translation>
         <translation>Das Video kann nicht an seinen Platz gebracht werden: %1</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures.</source>
+        <source>The slide show &quot;%1&quot; has no pictures.</source>
         <translation>Die Diashow „%1“ enthält keine Bilder.</translation>
     </message>
     <message>
@@ -7648,7 +7648,7 @@ Nein: neu kodiert speichern und dabei jedes Pixel behalten.</translation>
         <translation>der OpenGL-Kontext kann nicht verwendet werden</translation>
     </message>
     <message>
-        <source>offscreen OpenGL is made on the application's thread</source>
+        <source>offscreen OpenGL is made on the application&apos;s thread</source>
         <translation>Offscreen-OpenGL wird im Thread der Anwendung erzeugt</translation>
     </message>
     <message>
@@ -7718,7 +7718,7 @@ Nein: neu kodiert speichern und dabei jedes Pixel behalten.</translation>
         <translation>Ken-Burns-Bewegung</translation>
     </message>
     <message>
-        <source>The selected picture's motion while it is shown</source>
+        <source>The selected picture&apos;s motion while it is shown</source>
         <translation>Die Bewegung des gewählten Bildes, während es gezeigt wird</translation>
     </message>
     <message>
@@ -7746,15 +7746,15 @@ Nein: neu kodiert speichern und dabei jedes Pixel behalten.</translation>
         <translation>Dauer der Diashow: %1</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures to fit to its music.</source>
+        <source>The slide show &quot;%1&quot; has no pictures to fit to its music.</source>
         <translation>Die Diashow „%1“ enthält keine Bilder, die an ihre Musik angepasst werden können.</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no music that can be read. Add a sound file to it with the Open button first.</source>
+        <source>The slide show &quot;%1&quot; has no music that can be read. Add a sound file to it with the Open button first.</source>
         <translation>Die Diashow „%1“ enthält keine lesbare Musik. Fügen Sie ihr zuerst mit der Schaltfläche „Öffnen“ eine Audiodatei hinzu.</translation>
     </message>
     <message>
-        <source>The music of "%1" lasts %2, but its %3 pictures need at least %4: 3 seconds each, the shortest time a picture can have, and the %5 seconds of the transitions. %6 No times were changed.</source>
+        <source>The music of &quot;%1&quot; lasts %2, but its %3 pictures need at least %4: 3 seconds each, the shortest time a picture can have, and the %5 seconds of the transitions. %6 No times were changed.</source>
         <translation>Die Musik von „%1“ dauert %2, aber ihre %3 Bilder brauchen mindestens %4: je 3 Sekunden, die kürzeste mögliche Anzeigedauer, und die %5 Sekunden der Übergänge. %6 Es wurden keine Zeiten geändert.</translation>
     </message>
     <message>
@@ -7766,11 +7766,11 @@ Nein: neu kodiert speichern und dabei jedes Pixel behalten.</translation>
         <translation>Die Musik ist selbst für ein einziges Bild zu kurz; fügen Sie Musik hinzu.</translation>
     </message>
     <message>
-        <source>To end with the music (%1), each of the %2 pictures of "%3" would be shown for %4 seconds, longer than the 30 seconds the time list offers. Give the pictures these times anyway?</source>
+        <source>To end with the music (%1), each of the %2 pictures of &quot;%3&quot; would be shown for %4 seconds, longer than the 30 seconds the time list offers. Give the pictures these times anyway?</source>
         <translation>Um mit der Musik (%1) zu enden, würde jedes der %2 Bilder von „%3“ %4 Sekunden lang gezeigt – länger als die 30 Sekunden, die die Zeitliste anbietet. Den Bildern diese Zeiten trotzdem geben?</translation>
     </message>
     <message>
-        <source>The pictures' times could not all be set.</source>
+        <source>The pictures&apos; times could not all be set.</source>
         <translation>Die Anzeigedauern der Bilder konnten nicht alle festgelegt werden.</translation>
     </message>
     <message>
@@ -7782,11 +7782,11 @@ Nein: neu kodiert speichern und dabei jedes Pixel behalten.</translation>
         <translation>Wählen Sie zuerst die zu exportierende Diashow.</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures to export.</source>
+        <source>The slide show &quot;%1&quot; has no pictures to export.</source>
         <translation>Die Diashow „%1“ enthält keine Bilder zum Exportieren.</translation>
     </message>
     <message>
-        <source>None of the pictures of the slide show "%1" can be read (they are missing or damaged), so it has no pictures to show. Add pictures that can be opened, then export it.</source>
+        <source>None of the pictures of the slide show &quot;%1&quot; can be read (they are missing or damaged), so it has no pictures to show. Add pictures that can be opened, then export it.</source>
         <translation>Keines der Bilder der Diashow „%1“ kann gelesen werden (sie fehlen oder sind beschädigt), daher hat sie keine Bilder zum Zeigen. Fügen Sie Bilder hinzu, die sich öffnen lassen, und exportieren Sie sie dann.</translation>
     </message>
     <message>
@@ -7801,7 +7801,7 @@ Nein: neu kodiert speichern und dabei jedes Pixel behalten.</translation>
         <translation>Die Bilder dieses Fotoalbums zur neuen Diashow hinzufügen:</translation>
     </message>
     <message>
-        <source>Add the pictures of this photo album to "%1":</source>
+        <source>Add the pictures of this photo album to &quot;%1&quot;:</source>
         <translation>Die Bilder dieses Fotoalbums zu „%1“ hinzufügen:</translation>
     </message>
     <message>
@@ -7809,15 +7809,15 @@ Nein: neu kodiert speichern und dabei jedes Pixel behalten.</translation>
         <translation>Album verwenden</translation>
     </message>
     <message>
-        <source>The album "%1" has no picture to add%2</source>
+        <source>The album &quot;%1&quot; has no picture to add%2</source>
         <translation>Das Album „%1“ enthält kein Bild zum Hinzufügen%2</translation>
     </message>
     <message>
-        <source>1 picture of the album "%1" added to the slide show "%2"%3</source>
+        <source>1 picture of the album &quot;%1&quot; added to the slide show &quot;%2&quot;%3</source>
         <translation>1 Bild des Albums „%1“ zur Diashow „%2“ hinzugefügt%3</translation>
     </message>
     <message numerus="yes">
-        <source>%n pictures of the album "%1" added to the slide show "%2"%3</source>
+        <source>%n pictures of the album &quot;%1&quot; added to the slide show &quot;%2&quot;%3</source>
         <translation>
             <numerusform>%n Bild des Albums „%1“ zur Diashow „%2“ hinzugefügt%3</numerusform>
             <numerusform>%n Bilder des Albums „%1“ zur Diashow „%2“ hinzugefügt%3</numerusform>
@@ -7918,21 +7918,21 @@ Nein: neu kodiert speichern und dabei jedes Pixel behalten.</translation>
         <translation>Zur Diashow hinzufügen</translation>
     </message>
     <message>
-        <source>Enter a name for the new slide show under "Create New Slide Show:" before adding pictures or music to it.</source>
+        <source>Enter a name for the new slide show under &quot;Create New Slide Show:&quot; before adding pictures or music to it.</source>
         <translation>Geben Sie unter „Neue Diashow anlegen:“ einen Namen für die neue Diashow ein, bevor Sie Bilder oder Musik hinzufügen.</translation>
     </message>
     <message>
-        <source>Choose a slide show under "Select Slide Show:" or click "New Show" to make one, then add pictures or music to it.</source>
+        <source>Choose a slide show under &quot;Select Slide Show:&quot; or click &quot;New Show&quot; to make one, then add pictures or music to it.</source>
         <translation>Wählen Sie eine Diashow unter „Diashow wählen:“ oder klicken Sie auf „Neue Show“, um eine anzulegen, und fügen Sie dann Bilder oder Musik hinzu.</translation>
     </message>
     <message>
-        <source>This file was not added to the slide show "%1":
+        <source>This file was not added to the slide show &quot;%1&quot;:
 %2</source>
         <translation>Diese Datei wurde nicht zur Diashow „%1“ hinzugefügt:
 %2</translation>
     </message>
     <message>
-        <source>These files were not added to the slide show "%1":
+        <source>These files were not added to the slide show &quot;%1&quot;:
 %2</source>
         <translation>Diese Dateien wurden nicht zur Diashow „%1“ hinzugefügt:
 %2</translation>
@@ -7966,11 +7966,11 @@ Nein: neu kodiert speichern und dabei jedes Pixel behalten.</translation>
         <translation>Starten</translation>
     </message>
     <message>
-        <source>Choose the slide show to run: select it under "Select Slide Show:" or click it in the list of slide shows, then click "Run Show".</source>
+        <source>Choose the slide show to run: select it under &quot;Select Slide Show:&quot; or click it in the list of slide shows, then click &quot;Run Show&quot;.</source>
         <translation>Wählen Sie die Diashow, die abgespielt werden soll, unter „Diashow wählen:“ oder in der Liste der Diashows und klicken Sie dann auf „Starten“.</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures yet. Add pictures to it with the Open button, then click "Run Show".</source>
+        <source>The slide show &quot;%1&quot; has no pictures yet. Add pictures to it with the Open button, then click &quot;Run Show&quot;.</source>
         <translation>Die Diashow „%1“ enthält noch keine Bilder. Fügen Sie mit der Schaltfläche „Öffnen“ Bilder hinzu und klicken Sie dann auf „Starten“.</translation>
     </message>
     <message>
@@ -8233,7 +8233,7 @@ Nein: neu kodiert speichern und dabei jedes Pixel behalten.</translation>
         <translation>Intelligentes Album löschen</translation>
     </message>
     <message>
-        <source>Delete the smart album "%1"? Its pictures stay where they are.</source>
+        <source>Delete the smart album &quot;%1&quot;? Its pictures stay where they are.</source>
         <translation>Das intelligente Album „%1“ löschen? Seine Bilder bleiben, wo sie sind.</translation>
     </message>
 </context>
@@ -8248,15 +8248,15 @@ Nein: neu kodiert speichern und dabei jedes Pixel behalten.</translation>
         <translation>Ein intelligentes Album braucht einen Namen</translation>
     </message>
     <message>
-        <source>There is no smart album "%1"</source>
+        <source>There is no smart album &quot;%1&quot;</source>
         <translation>Es gibt kein intelligentes Album „%1“</translation>
     </message>
     <message>
-        <source>There is a smart album "%1" already</source>
+        <source>There is a smart album &quot;%1&quot; already</source>
         <translation>Es gibt bereits ein intelligentes Album „%1“</translation>
     </message>
     <message>
-        <source>The smart albums' file is not open</source>
+        <source>The smart albums&apos; file is not open</source>
         <translation>Die Datei der intelligenten Alben ist nicht geöffnet</translation>
     </message>
     <message>
@@ -8591,7 +8591,7 @@ Nein: neu kodiert speichern und dabei jedes Pixel behalten.</translation>
 %1</translation>
     </message>
     <message>
-        <source>Then Select puts the camera's picture into the editor.</source>
+        <source>Then Select puts the camera&apos;s picture into the editor.</source>
         <translation>Mit „Auswählen“ kommt das Kamerabild dann in den Editor.</translation>
     </message>
 </context>
@@ -8602,7 +8602,7 @@ Nein: neu kodiert speichern und dabei jedes Pixel behalten.</translation>
         <translation>E-Mail-Einrichtung</translation>
     </message>
     <message>
-        <source>The mail accounts: the server that receives and the server that sends each account's mail</source>
+        <source>The mail accounts: the server that receives and the server that sends each account&apos;s mail</source>
         <translation>Die E-Mail-Konten: der Server, der die E-Mails jedes Kontos empfängt, und der Server, der sie sendet</translation>
     </message>
     <message>
@@ -8895,7 +8895,7 @@ Nein: neu kodiert speichern und dabei jedes Pixel behalten.</translation>
         <translation>Dieses E-Mail-Konto löschen?</translation>
     </message>
     <message>
-        <source>Delete the EMail Account "%1"?</source>
+        <source>Delete the EMail Account &quot;%1&quot;?</source>
         <translation>Das E-Mail-Konto „%1“ löschen?</translation>
     </message>
     <message>
@@ -9070,7 +9070,7 @@ Nein: neu kodiert speichern und dabei jedes Pixel behalten.</translation>
         <translation>Die Adressliste konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
-        <source>The download cannot be stored in "%1".</source>
+        <source>The download cannot be stored in &quot;%1&quot;.</source>
         <translation>Der Download kann nicht in „%1“ gespeichert werden.</translation>
     </message>
     <message>
@@ -9181,11 +9181,11 @@ Nein: neu kodiert speichern und dabei jedes Pixel behalten.</translation>
         <translation>Wann die Gruppe erstellt wurde (Jahr, Monat, Tag, Uhrzeit)</translation>
     </message>
     <message>
-        <source>The group file "%1" cannot be read (%2) and cannot be moved aside. Orvane uses the default groups for now and does not change the file.</source>
+        <source>The group file &quot;%1&quot; cannot be read (%2) and cannot be moved aside. Orvane uses the default groups for now and does not change the file.</source>
         <translation>Die Gruppendatei „%1“ kann nicht gelesen werden (%2) und kann nicht beiseitegelegt werden. Orvane verwendet vorerst die Standardgruppen und ändert die Datei nicht.</translation>
     </message>
     <message>
-        <source>The group file "%1" cannot be read (%2). It was kept as "%3" and Orvane starts a new group table with the default groups.</source>
+        <source>The group file &quot;%1&quot; cannot be read (%2). It was kept as &quot;%3&quot; and Orvane starts a new group table with the default groups.</source>
         <translation>Die Gruppendatei „%1“ kann nicht gelesen werden (%2). Sie wurde als „%3“ aufbewahrt, und Orvane beginnt eine neue Gruppentabelle mit den Standardgruppen.</translation>
     </message>
     <message>
@@ -9193,11 +9193,11 @@ Nein: neu kodiert speichern und dabei jedes Pixel behalten.</translation>
         <translation>Die Gruppen können nicht geöffnet werden: %1</translation>
     </message>
     <message>
-        <source>The groups cannot be saved to "%1": %2</source>
+        <source>The groups cannot be saved to &quot;%1&quot;: %2</source>
         <translation>Die Gruppen können nicht in „%1“ gespeichert werden: %2</translation>
     </message>
     <message>
-        <source>The albums and lists of the group "%1" could not be moved to "%2": %3</source>
+        <source>The albums and lists of the group &quot;%1&quot; could not be moved to &quot;%2&quot;: %3</source>
         <translation>Die Alben und Listen der Gruppe „%1“ konnten nicht nach „%2“ verschoben werden: %3</translation>
     </message>
     <message>
@@ -9205,7 +9205,7 @@ Nein: neu kodiert speichern und dabei jedes Pixel behalten.</translation>
         <translation>Diese Gruppe wird in der Organisation verwendet und kann nicht gelöscht werden.</translation>
     </message>
     <message>
-        <source>Delete the group "%1"?</source>
+        <source>Delete the group &quot;%1&quot;?</source>
         <translation>Die Gruppe „%1“ löschen?</translation>
     </message>
 </context>
@@ -9326,7 +9326,7 @@ Nein: neu kodiert speichern und dabei jedes Pixel behalten.</translation>
         <translation>Status: aktueller Ordner, aktuelles Bild, Album oder aktuelle Diashow</translation>
     </message>
     <message>
-        <source>The settings file "%1" was not read: %2. Orvane uses the default settings.</source>
+        <source>The settings file &quot;%1&quot; was not read: %2. Orvane uses the default settings.</source>
         <translation>Die Einstellungsdatei „%1“ wurde nicht gelesen: %2. Orvane verwendet die Standardeinstellungen.</translation>
     </message>
     <message>
@@ -9585,7 +9585,7 @@ Nein: neu kodiert speichern und dabei jedes Pixel behalten.</translation>
         <translation>Größe</translation>
     </message>
     <message>
-        <source>The sliders change the picture's size</source>
+        <source>The sliders change the picture&apos;s size</source>
         <translation>Die Regler ändern die Größe des Bildes</translation>
     </message>
     <message>
@@ -9726,7 +9726,7 @@ Nein: neu kodiert speichern und dabei jedes Pixel behalten.</translation>
         <translation>Es gibt kein Fotoalbum zum Drucken. Legen Sie zuerst auf der Registerkarte „Organisieren“ ein Album an.</translation>
     </message>
     <message>
-        <source>The album "%1" has no pictures to print.</source>
+        <source>The album &quot;%1&quot; has no pictures to print.</source>
         <translation>Das Album „%1“ enthält keine Bilder zum Drucken.</translation>
     </message>
     <message>
@@ -9734,7 +9734,7 @@ Nein: neu kodiert speichern und dabei jedes Pixel behalten.</translation>
         <translation>Es gibt keine Diashow zum Drucken. Legen Sie zuerst auf der Registerkarte „Diashow“ eine Diashow an.</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures or music to print.</source>
+        <source>The slide show &quot;%1&quot; has no pictures or music to print.</source>
         <translation>Die Diashow „%1“ enthält keine Bilder und keine Musik zum Drucken.</translation>
     </message>
     <message>
@@ -9838,7 +9838,7 @@ Nein: neu kodiert speichern und dabei jedes Pixel behalten.</translation>
         <translation>Bild der 3D-Diashow</translation>
     </message>
     <message>
-        <source>The show's picture on a turning %1</source>
+        <source>The show&apos;s picture on a turning %1</source>
         <translation>Das Bild der Diashow auf einem sich drehenden 3D-Körper (%1)</translation>
     </message>
     <message>
@@ -9947,7 +9947,7 @@ Nein: neu kodiert speichern und dabei jedes Pixel behalten.</translation>
         <translation>Sprache:</translation>
     </message>
     <message>
-        <source>The language of Orvane's windows, from its next start</source>
+        <source>The language of Orvane&apos;s windows, from its next start</source>
         <translation>Die Sprache der Fenster von Orvane, ab dem nächsten Start</translation>
     </message>
     <message>
@@ -9963,7 +9963,7 @@ Nein: neu kodiert speichern und dabei jedes Pixel behalten.</translation>
         <translation>Optionsseiten</translation>
     </message>
     <message>
-        <source>The settings file "%1" cannot be read (%2). Orvane uses the default settings and leaves the file as it is until you confirm the options.</source>
+        <source>The settings file &quot;%1&quot; cannot be read (%2). Orvane uses the default settings and leaves the file as it is until you confirm the options.</source>
         <translation>Die Einstellungsdatei „%1“ kann nicht gelesen werden (%2). Orvane verwendet die Standardeinstellungen und lässt die Datei unverändert, bis Sie die Optionen bestätigen.</translation>
     </message>
     <message>
@@ -9983,7 +9983,7 @@ Nein: neu kodiert speichern und dabei jedes Pixel behalten.</translation>
         <translation>Favorites.cds zur Übertragung der Fotoalben in einem freigegebenen Ordner speichern</translation>
     </message>
     <message>
-        <source>There are no Photo Albums to copy yet: "%1" does not exist.</source>
+        <source>There are no Photo Albums to copy yet: &quot;%1&quot; does not exist.</source>
         <translation>Es gibt noch keine Fotoalben zum Kopieren: „%1“ existiert nicht.</translation>
     </message>
     <message>
@@ -9999,7 +9999,7 @@ Nein: neu kodiert speichern und dabei jedes Pixel behalten.</translation>
         <translation>Andere Computer in Ihrem lokalen Netzwerk sehen Ihren Benutzernamen und können Ihnen Fotos und Dateien anbieten. Computer im lokalen Netzwerk suchen?</translation>
     </message>
     <message>
-        <source>The Folder "%1" for received Files does not exist and cannot be created. Please, choose another Folder.</source>
+        <source>The Folder &quot;%1&quot; for received Files does not exist and cannot be created. Please, choose another Folder.</source>
         <translation>Der Ordner „%1“ für empfangene Dateien existiert nicht und kann nicht angelegt werden. Bitte wählen Sie einen anderen Ordner.</translation>
     </message>
     <message>
@@ -10660,7 +10660,7 @@ Antworten Sie nur mit Ja, wenn beide Computer denselben Code zeigen.</translatio
         <translation>Sie konnte nicht beiseitegelegt werden und bleibt unverändert; jetzt vorgenommene Änderungen werden nicht gespeichert.</translation>
     </message>
     <message>
-        <source>It was kept as "%1".</source>
+        <source>It was kept as &quot;%1&quot;.</source>
         <translation>Sie wurde als „%1“ aufbewahrt.</translation>
     </message>
     <message>
@@ -10668,7 +10668,7 @@ Antworten Sie nur mit Ja, wenn beide Computer denselben Code zeigen.</translatio
         <translation>Organisieren</translation>
     </message>
     <message>
-        <source>The organizer file "%1" could not be read (%2). %3 A new, empty organizer was started.</source>
+        <source>The organizer file &quot;%1&quot; could not be read (%2). %3 A new, empty organizer was started.</source>
         <translation>Die Datei der Alben und Listen „%1“ konnte nicht gelesen werden (%2). %3 Es wurde mit leeren Alben und Listen begonnen.</translation>
     </message>
     <message>
@@ -10696,7 +10696,7 @@ Antworten Sie nur mit Ja, wenn beide Computer denselben Code zeigen.</translatio
         <translation>E-Mail</translation>
     </message>
     <message>
-        <source>The mail account file "%1" could not be read (%2). %3 The accounts start empty.</source>
+        <source>The mail account file &quot;%1&quot; could not be read (%2). %3 The accounts start empty.</source>
         <translation>Die Datei der E-Mail-Konten „%1“ konnte nicht gelesen werden (%2). %3 Die Kontenliste ist leer.</translation>
     </message>
     <message>
@@ -10715,11 +10715,11 @@ Antworten Sie nur mit Ja, wenn beide Computer denselben Code zeigen.</translatio
 <context>
     <name>Table</name>
     <message>
-        <source>Cannot open table file '%1': the file does not exist</source>
+        <source>Cannot open table file &apos;%1&apos;: the file does not exist</source>
         <translation>Die Tabellendatei „%1“ kann nicht geöffnet werden: die Datei existiert nicht</translation>
     </message>
     <message>
-        <source>Cannot open table file '%1': %2</source>
+        <source>Cannot open table file &apos;%1&apos;: %2</source>
         <translation>Die Tabellendatei „%1“ kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
@@ -10727,7 +10727,7 @@ Antworten Sie nur mit Ja, wenn beide Computer denselben Code zeigen.</translatio
         <translation>die Datei ist zu groß (%1 Byte; eine Tabellendatei fasst höchstens %2 MB)</translation>
     </message>
     <message>
-        <source>Cannot write table file '%1': the unreadable file there cannot be moved aside</source>
+        <source>Cannot write table file &apos;%1&apos;: the unreadable file there cannot be moved aside</source>
         <translation>Die Tabellendatei „%1“ kann nicht geschrieben werden: Die unlesbare Datei dort kann nicht beiseitegelegt werden</translation>
     </message>
     <message>
@@ -10739,11 +10739,11 @@ Antworten Sie nur mit Ja, wenn beide Computer denselben Code zeigen.</translatio
         <translation>eine Felddefinition hat keinen Namen</translation>
     </message>
     <message>
-        <source>field '%1' has the unsupported type '%2'</source>
+        <source>field &apos;%1&apos; has the unsupported type &apos;%2&apos;</source>
         <translation>das Feld „%1“ hat den nicht unterstützten Typ „%2“</translation>
     </message>
     <message>
-        <source>field '%1' has the invalid width '%2'</source>
+        <source>field &apos;%1&apos; has the invalid width &apos;%2&apos;</source>
         <translation>das Feld „%1“ hat die ungültige Breite „%2“</translation>
     </message>
     <message>
@@ -10759,7 +10759,7 @@ Antworten Sie nur mit Ja, wenn beide Computer denselben Code zeigen.</translatio
         <translation>die Tabelle hat keine Felder</translation>
     </message>
     <message>
-        <source>row %1: '%2' is not a valid value for field '%3'</source>
+        <source>row %1: &apos;%2&apos; is not a valid value for field &apos;%3&apos;</source>
         <translation>Zeile %1: „%2“ ist kein gültiger Wert für das Feld „%3“</translation>
     </message>
     <message>
@@ -10767,7 +10767,7 @@ Antworten Sie nur mit Ja, wenn beide Computer denselben Code zeigen.</translatio
         <translation>die Datei ist leer</translation>
     </message>
     <message>
-        <source>Cannot read table file '%1': %2</source>
+        <source>Cannot read table file &apos;%1&apos;: %2</source>
         <translation>Die Tabellendatei „%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
@@ -10775,19 +10775,19 @@ Antworten Sie nur mit Ja, wenn beide Computer denselben Code zeigen.</translatio
         <translation>Die Tabelle ist zu groß zum Schreiben: Eine Tabellendatei fasst höchstens %1 MB, und %2 ihrer %3 Zeilen passen hinein</translation>
     </message>
     <message>
-        <source>Table file '%1' was changed by another program since it was read; it was not written over, and the changes made here could not be kept beside it</source>
+        <source>Table file &apos;%1&apos; was changed by another program since it was read; it was not written over, and the changes made here could not be kept beside it</source>
         <translation>Die Tabellendatei „%1“ wurde seit dem Lesen von einem anderen Programm geändert; sie wurde nicht überschrieben, und die hier vorgenommenen Änderungen konnten nicht daneben aufbewahrt werden</translation>
     </message>
     <message>
-        <source>Table file '%1' was changed by another program since it was read; it was not written over, and the changes made here were kept in '%2'</source>
+        <source>Table file &apos;%1&apos; was changed by another program since it was read; it was not written over, and the changes made here were kept in &apos;%2&apos;</source>
         <translation>Die Tabellendatei „%1“ wurde seit dem Lesen von einem anderen Programm geändert; sie wurde nicht überschrieben, und die hier vorgenommenen Änderungen wurden in „%2“ aufbewahrt</translation>
     </message>
     <message>
-        <source>The text for field '%1' is too long (%2 characters)</source>
+        <source>The text for field &apos;%1&apos; is too long (%2 characters)</source>
         <translation>Der Text für das Feld „%1“ ist zu lang (%2 Zeichen)</translation>
     </message>
     <message>
-        <source>Cannot write table file '%1': %2</source>
+        <source>Cannot write table file &apos;%1&apos;: %2</source>
         <translation>Die Tabellendatei „%1“ kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
@@ -10803,7 +10803,7 @@ Antworten Sie nur mit Ja, wenn beide Computer denselben Code zeigen.</translatio
         <translation>sie hat %1 Felder statt %2</translation>
     </message>
     <message>
-        <source>field %1 is '%2' instead of '%3'</source>
+        <source>field %1 is &apos;%2&apos; instead of &apos;%3&apos;</source>
         <translation>Feld %1 ist „%2“ statt „%3“</translation>
     </message>
 </context>
@@ -11240,7 +11240,7 @@ Antworten Sie nur mit Ja, wenn beide Computer denselben Code zeigen.</translatio
         <translation>Duplikate suchen...</translation>
     </message>
     <message>
-        <source>Groups of copies among the library's pictures, to keep one of each</source>
+        <source>Groups of copies among the library&apos;s pictures, to keep one of each</source>
         <translation>Gruppen von Kopien unter den Bildern der Bibliothek, um von jeder Gruppe eines zu behalten</translation>
     </message>
 </context>
@@ -11362,7 +11362,7 @@ Antworten Sie nur mit Ja, wenn beide Computer denselben Code zeigen.</translatio
         <translation>Der andere Computer hat sich nicht ausgewiesen.</translation>
     </message>
     <message>
-        <source>Warning: the other computer (%1) presents a different certificate than the one you trusted before. The connection was refused; if that computer's program was reinstalled, pair it again.</source>
+        <source>Warning: the other computer (%1) presents a different certificate than the one you trusted before. The connection was refused; if that computer&apos;s program was reinstalled, pair it again.</source>
         <translation>Warnung: Der andere Computer (%1) legt ein anderes Zertifikat vor als das, dem Sie zuvor vertraut haben. Die Verbindung wurde abgelehnt; wenn das Programm auf diesem Computer neu installiert wurde, koppeln Sie ihn erneut.</translation>
     </message>
     <message>
@@ -11429,7 +11429,7 @@ Antworten Sie nur mit Ja, wenn beide Computer denselben Code zeigen.</translatio
 <context>
     <name>TransitionRenderer</name>
     <message>
-        <source>offscreen OpenGL needs the application's thread</source>
+        <source>offscreen OpenGL needs the application&apos;s thread</source>
         <translation>Offscreen-OpenGL braucht den Thread der Anwendung</translation>
     </message>
     <message>
@@ -11486,15 +11486,15 @@ Antworten Sie nur mit Ja, wenn beide Computer denselben Code zeigen.</translatio
 <context>
     <name>UndoSteps</name>
     <message>
-        <source>The undo step "%1" could not be saved: %2</source>
+        <source>The undo step &quot;%1&quot; could not be saved: %2</source>
         <translation>Der Rückgängig-Schritt „%1“ konnte nicht gespeichert werden: %2</translation>
     </message>
     <message>
-        <source>The undo step "%1" was not saved: %2</source>
+        <source>The undo step &quot;%1&quot; was not saved: %2</source>
         <translation>Der Rückgängig-Schritt „%1“ wurde nicht gespeichert: %2</translation>
     </message>
     <message>
-        <source>The undo step "%1" could not be deleted: %2</source>
+        <source>The undo step &quot;%1&quot; could not be deleted: %2</source>
         <translation>Der Rückgängig-Schritt „%1“ konnte nicht gelöscht werden: %2</translation>
     </message>
 </context>
@@ -11607,7 +11607,7 @@ Antworten Sie nur mit Ja, wenn beide Computer denselben Code zeigen.</translatio
         <translation>Der Eintrag %1 ist zu groß (%2 Byte; höchstens %3).</translation>
     </message>
     <message>
-        <source>The archive's entries are too large together (more than %1 bytes).</source>
+        <source>The archive&apos;s entries are too large together (more than %1 bytes).</source>
         <translation>Die Einträge des Archivs sind zusammen zu groß (mehr als %1 Byte).</translation>
     </message>
     <message>
@@ -11991,7 +11991,7 @@ Antworten Sie nur mit Ja, wenn beide Computer denselben Code zeigen.</translatio
         <translation>Nur Bilder, deren Kopie geprüft wurde, werden gelöscht; vorher werden Sie gefragt</translation>
     </message>
     <message>
-        <source>Album "%1"</source>
+        <source>Album &quot;%1&quot;</source>
         <translation>Album „%1“</translation>
     </message>
     <message>
