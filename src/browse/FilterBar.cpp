@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -134,6 +135,13 @@ FilterBar::FilterBar(QWidget *parent) : QWidget(parent)
     }
     for (QDateEdit *box : {From, To})
         box->setAccessibleDescription(box->toolTip());
+    Problem = new QLabel(this);
+    Problem->setObjectName(QStringLiteral("FilterProblem"));
+    Problem->setAccessibleName(tr("Search problem"));
+    Problem->setWordWrap(true);
+    Problem->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Problem->hide();
+    rows->addWidget(Problem);
 
     m_typing = new QTimer(this);
     m_typing->setSingleShot(true);
@@ -248,3 +256,11 @@ void FilterBar::showTag()
     TagButton->setText(m_tag.isEmpty() ? QString() : QStringLiteral("Tag: %1 ✕").arg(m_tag));
     TagButton->setAccessibleName(m_tag.isEmpty() ? QStringLiteral("Tag") : QStringLiteral("Tag %1").arg(m_tag));
 }
+
+void FilterBar::setProblem(const QString &text)
+{
+    Problem->setText(text);
+    Problem->setVisible(!text.isEmpty());
+}
+
+QString FilterBar::problem() const { return Problem->text(); }

@@ -377,6 +377,8 @@ void CatalogModel::rescanOnFocus()
         rescan();
 }
 
+SearchResult CatalogModel::find(const Query &query) { return m_catalog.find(query); }
+
 QStringList CatalogModel::search(const Query &query) { return m_catalog.search(query); }
 
 QList<Record> CatalogModel::searchRecords(const Query &query) { return m_catalog.searchRecords(query); }

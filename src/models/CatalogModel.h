@@ -94,6 +94,9 @@ public:
     void filesChanged(const QStringList &paths);
 
     // ---- Reads (empty while the catalogue is not open).
+    // What a search found, or why it could not be run (the catalogue not
+    // open yet: opened() follows, and a search asked meanwhile is asked again).
+    catalog::SearchResult find(const catalog::Query &query);
     QStringList search(const catalog::Query &query);
     QList<catalog::Record> searchRecords(const catalog::Query &query);
     std::optional<catalog::Record> record(const QString &path);

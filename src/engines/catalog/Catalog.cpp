@@ -25,6 +25,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <map>
 #include <string>
@@ -414,6 +415,8 @@ struct Catalog::Private {
     sqlite3 *db = nullptr;
     QString path;
     std::recursive_mutex mutex; // every use of db
+    // Both connections made: read by other threads without the lock.
+    std::atomic<bool> ready{false};
     std::mutex writeFiles;      // marks written into files one change at a time
 
     bool exec(const char *sql, QString *error = nullptr)
@@ -582,11 +585,13 @@ struct Catalog::Private {
 
     void closeDb()
     {
+        ready = false;
         ftsDelete.reset();
         ftsInsert.reset();
         upsertStmt.reset();
         {
             std::lock_guard lock(readMutex);
+            forgetSearches();
             if (reader) {
                 sqlite3_close_v2(reader);
                 reader = nullptr;
@@ -603,7 +608,42 @@ struct Catalog::Private {
     // transaction to end.
     sqlite3 *reader = nullptr;
     std::mutex readMutex; // every use of reader
-    void openReader()
+    // The searches' statements, prepared once and run again (a filter
+    // changed back and forth, a smart album opened again): the newest few.
+    struct Prepared {
+        QByteArray sql;
+        sqlite3_stmt *stmt = nullptr;
+    };
+    std::vector<Prepared> searches;
+    static constexpr size_t kPreparedSearches = 16;
+    sqlite3_stmt *preparedSearch(const QByteArray &sql)
+    {
+        for (size_t i = 0; i < searches.size(); ++i) {
+            if (searches[i].sql == sql) {
+                std::rotate(searches.begin(), searches.begin() + qsizetype(i), searches.begin() + qsizetype(i) + 1);
+                return searches.front().stmt;
+            }
+        }
+        sqlite3_stmt *stmt = nullptr;
+        if (sqlite3_prepare_v3(reader, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) !=
+            SQLITE_OK) {
+            sqlite3_finalize(stmt);
+            return nullptr;
+        }
+        if (searches.size() >= kPreparedSearches) {
+            sqlite3_finalize(searches.back().stmt);
+            searches.pop_back();
+        }
+        searches.insert(searches.begin(), Prepared{sql, stmt});
+        return stmt;
+    }
+    void forgetSearches()
+    {
+        for (Prepared &p : searches)
+            sqlite3_finalize(p.stmt);
+        searches.clear();
+    }
+    bool openReader()
     {
         std::lock_guard lock(readMutex);
         const QByteArray name = QFile::encodeName(path);
@@ -611,10 +651,11 @@ struct Catalog::Private {
             SQLITE_OK) {
             sqlite3_close_v2(reader);
             reader = nullptr;
-            return;
+            return false;
         }
         sqlite3_busy_timeout(reader, 10000);
         sqlite3_exec(reader, "PRAGMA mmap_size = 268435456; PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
+        return true;
     }
 
     IndexResult run(const QStringList &folders, const QStringList &files, const IndexOptions &options);
@@ -651,7 +692,12 @@ OpenResult Catalog::open(const QString &path)
         r.error = QStringLiteral("The photo catalogue %1 cannot be opened: %2").arg(d->path, why);
         return r;
     }
-    d->openReader();
+    if (!d->openReader()) {
+        d->closeDb();
+        r.error = QStringLiteral("The photo catalogue %1 cannot be opened for searches.").arg(d->path);
+        return r;
+    }
+    d->ready = true;
     r.ok = true;
     return r;
 }
@@ -665,7 +711,7 @@ void Catalog::close()
     }
 }
 
-bool Catalog::isOpen() const { return d->db != nullptr; }
+bool Catalog::isOpen() const { return d->ready; }
 
 QString Catalog::fileName() const { return d->path; }
 
@@ -1211,7 +1257,8 @@ namespace {
 QString matchExpression(const QString &words)
 {
     QStringList terms;
-    for (QString w : words.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+    static const QRegularExpression spaces(QStringLiteral("\\s+"));
+    for (QString w : words.split(spaces, Qt::SkipEmptyParts)) {
         w.remove(u'"');
         if (!std::any_of(w.begin(), w.end(), [](QChar c) { return c.isLetterOrNumber(); }))
             continue;
@@ -1297,17 +1344,36 @@ QString Catalog::searchSql(const Query &query)
     return sql + u';';
 }
 
-QStringList Catalog::search(const Query &query)
+SearchResult Catalog::find(const Query &query)
 {
     std::lock_guard lock(d->readMutex);
-    QStringList out;
-    if (!d->reader)
-        return out;
-    Stmt s(d->reader, searchSql(query));
-    while (s.step() == SQLITE_ROW)
-        out << s.text(0);
-    return out;
+    SearchResult r;
+    if (!d->reader) {
+        r.outcome = SearchOutcome::NotOpen;
+        r.message = QStringLiteral("the photo catalogue is not open");
+        return r;
+    }
+    sqlite3_stmt *s = d->preparedSearch(searchSql(query).toUtf8());
+    int rc = SQLITE_ERROR;
+    if (s) {
+        while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(s, 0));
+            r.paths << QString::fromUtf8(text, sqlite3_column_bytes(s, 0));
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        // Half an answer is no answer: a damaged or busy file, a query refused.
+        r.outcome = SearchOutcome::Failed;
+        r.paths.clear();
+        r.message = QStringLiteral("the photo catalogue %1 cannot be searched: %2")
+                        .arg(QDir::toNativeSeparators(d->path), QString::fromUtf8(sqlite3_errmsg(d->reader)));
+    }
+    if (s)
+        sqlite3_reset(s); // its read transaction ends here
+    return r;
 }
+
+QStringList Catalog::search(const Query &query) { return find(query).paths; }
 
 QList<Record> Catalog::searchRecords(const Query &query)
 {
