@@ -17,6 +17,7 @@
 #include <QDeadlineTimer>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProcess>
