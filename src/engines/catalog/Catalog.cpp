@@ -597,6 +597,13 @@ struct Catalog::Private {
                 reader = nullptr;
             }
         }
+        {
+            std::lock_guard lock(countMutex);
+            if (counter) {
+                sqlite3_close_v2(counter);
+                counter = nullptr;
+            }
+        }
         if (db) {
             sqlite3_close_v2(db);
             db = nullptr;
@@ -643,19 +650,34 @@ struct Catalog::Private {
             sqlite3_finalize(p.stmt);
         searches.clear();
     }
-    bool openReader()
+    // The tag tree's and the timeline's counts read the whole table on
+    // workers: through a connection of their own, so that a search typed
+    // meanwhile does not wait for them.
+    sqlite3 *counter = nullptr;
+    std::mutex countMutex; // every use of counter
+    bool openReadOnly(sqlite3 **connection)
     {
-        std::lock_guard lock(readMutex);
         const QByteArray name = QFile::encodeName(path);
-        if (sqlite3_open_v2(name.constData(), &reader, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        if (sqlite3_open_v2(name.constData(), connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
             SQLITE_OK) {
-            sqlite3_close_v2(reader);
-            reader = nullptr;
+            sqlite3_close_v2(*connection);
+            *connection = nullptr;
             return false;
         }
-        sqlite3_busy_timeout(reader, 10000);
-        sqlite3_exec(reader, "PRAGMA mmap_size = 268435456; PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
+        sqlite3_busy_timeout(*connection, 10000);
+        sqlite3_exec(*connection, "PRAGMA mmap_size = 268435456; PRAGMA cache_size = -65536", nullptr, nullptr,
+                     nullptr);
         return true;
+    }
+    bool openReader()
+    {
+        {
+            std::lock_guard lock(readMutex);
+            if (!openReadOnly(&reader))
+                return false;
+        }
+        std::lock_guard lock(countMutex);
+        return openReadOnly(&counter);
     }
 
     IndexResult run(const QStringList &folders, const QStringList &files, const IndexOptions &options);
@@ -1396,11 +1418,11 @@ QList<PeriodCount> Catalog::timeline(Period period, const Query &query)
     const int length = period == Period::Year ? 4 : period == Period::Month ? 7 : 10;
     QString where = whereClause(query);
     where += (where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + QStringLiteral("taken IS NOT NULL");
-    std::lock_guard lock(d->readMutex);
+    std::lock_guard lock(d->countMutex);
     QList<PeriodCount> out;
-    if (!d->reader)
+    if (!d->counter)
         return out;
-    Stmt s(d->reader, QStringLiteral("SELECT substr(taken, 1, %1) AS p, count(*) FROM files%2 GROUP BY p ORDER BY p")
+    Stmt s(d->counter, QStringLiteral("SELECT substr(taken, 1, %1) AS p, count(*) FROM files%2 GROUP BY p ORDER BY p")
                       .arg(length)
                       .arg(where));
     while (s.step() == SQLITE_ROW)
@@ -1488,10 +1510,10 @@ QList<TagCount> Catalog::tags()
 {
     std::map<QString, qint64> counts;
     {
-        std::lock_guard lock(d->readMutex);
-        if (!d->reader)
+        std::lock_guard lock(d->countMutex);
+        if (!d->counter)
             return {};
-        Stmt s(d->reader, "SELECT keywords FROM files WHERE keywords <> ''");
+        Stmt s(d->counter, "SELECT keywords FROM files WHERE keywords <> ''");
         while (s.step() == SQLITE_ROW) {
             QSet<QString> mine;
             for (const QString &k : s.text(0).split(u'\n')) {
