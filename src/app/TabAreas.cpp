@@ -221,10 +221,10 @@ void tellOpenProblem(const QString &path, const organizer::OrganizerStore::OpenR
     if (opened.error.isEmpty())
         return;
     const QString kept = opened.setAsideAs.isEmpty()
-        ? QStringLiteral("It could not be moved aside and is left as it is; changes made now are not saved.")
-        : QStringLiteral("It was kept as \"%1\".").arg(QFileInfo(opened.setAsideAs).fileName());
+        ? QCoreApplication::translate("TabAreas", "It could not be moved aside and is left as it is; changes made now are not saved.")
+        : QCoreApplication::translate("TabAreas", "It was kept as \"%1\".").arg(QFileInfo(opened.setAsideAs).fileName());
     services().dialogs->warning(
-        "Organizer", QStringLiteral("The organizer file \"%1\" could not be read (%2). %3 A new, empty organizer was started.")
+        QCoreApplication::translate("TabAreas", "Organizer"), QCoreApplication::translate("TabAreas", "The organizer file \"%1\" could not be read (%2). %3 A new, empty organizer was started.")
                          .arg(QFileInfo(path).fileName(), opened.error, kept));
 }
 
@@ -236,10 +236,10 @@ void tellShowsProblem(const models::ShowsModel::OpenResult &opened)
     for (const QString &aside : opened.setAside)
         kept << QFileInfo(aside).fileName();
     services().dialogs->warning(
-        "Slide Shows", QStringLiteral("These slide show files could not be read: %1. %2 New, empty tables were started.")
+        QCoreApplication::translate("TabAreas", "Slide Shows"), QCoreApplication::translate("TabAreas", "These slide show files could not be read: %1. %2 New, empty tables were started.")
                            .arg(opened.errors.join("; "),
-                                kept.isEmpty() ? QStringLiteral("They are left as they are and not written over.")
-                                               : QStringLiteral("They were kept as %1.").arg(kept.join(", "))));
+                                kept.isEmpty() ? QCoreApplication::translate("TabAreas", "They are left as they are and not written over.")
+                                               : QCoreApplication::translate("TabAreas", "They were kept as %1.").arg(kept.join(", "))));
 }
 
 // The slide show tables, opened once for every tab; what opening them found
@@ -260,10 +260,10 @@ void tellAccountsProblem(const QString &path, const mail::MailAccountOpen &opene
     if (opened.error.isEmpty())
         return;
     const QString kept = opened.setAsideAs.isEmpty()
-        ? QStringLiteral("It could not be moved aside and is left as it is.")
-        : QStringLiteral("It was kept as \"%1\".").arg(QFileInfo(opened.setAsideAs).fileName());
+        ? QCoreApplication::translate("TabAreas", "It could not be moved aside and is left as it is.")
+        : QCoreApplication::translate("TabAreas", "It was kept as \"%1\".").arg(QFileInfo(opened.setAsideAs).fileName());
     services().dialogs->warning(
-        QStringLiteral("EMail"), QStringLiteral("The mail account file \"%1\" could not be read (%2). %3 The accounts "
+        QCoreApplication::translate("TabAreas", "EMail"), QCoreApplication::translate("TabAreas", "The mail account file \"%1\" could not be read (%2). %3 The accounts "
                                                 "start empty.")
                                      .arg(QFileInfo(path).fileName(), opened.error, kept));
 }
@@ -274,8 +274,8 @@ void openAccounts(const TOrvane1 &w, models::AccountsModel &accounts)
     try {
         tellAccountsProblem(path, accounts.open(path));
     } catch (const table::TableError &e) {
-        services().dialogs->warning(QStringLiteral("EMail"),
-                                    QStringLiteral("The mail accounts cannot be read: %1").arg(e.message()));
+        services().dialogs->warning(QCoreApplication::translate("TabAreas", "EMail"),
+                                    QCoreApplication::translate("TabAreas", "The mail accounts cannot be read: %1").arg(e.message()));
     }
 }
 
@@ -329,8 +329,8 @@ void bindLibraryFolders(models::CatalogModel &catalog)
     // and the list shows what is kept.
     const auto failed = [show](const QString &why) {
         services().dialogs->warning(
-            QStringLiteral("Library"),
-            QCoreApplication::translate("Library", "The library's folders cannot be saved: %1").arg(why));
+            QCoreApplication::translate("TabAreas", "Library"),
+            QCoreApplication::translate("TabAreas", "The library's folders cannot be saved: %1").arg(why));
         show();
     };
     QObject::connect(SetOptn1, &TSetOptn1::libraryFolderAdded, &catalog, [&catalog, failed](const QString &folder) {
@@ -357,12 +357,12 @@ void openLibrary(TOrvane1 &w, models::Models &m)
         &catalog, &models::CatalogModel::opened, &w,
         [&catalog](const catalog::OpenResult &opened) {
             if (!opened.message.isEmpty())
-                services().dialogs->warning(QStringLiteral("Library"), opened.message);
+                services().dialogs->warning(QCoreApplication::translate("TabAreas", "Library"), opened.message);
             if (!opened.ok) {
                 if (!opened.error.isEmpty())
                     services().dialogs->warning(
-                        QStringLiteral("Library"),
-                        QStringLiteral("The picture library cannot be opened: %1. Marks and tags are still read from "
+                        QCoreApplication::translate("TabAreas", "Library"),
+                        QCoreApplication::translate("TabAreas", "The picture library cannot be opened: %1. Marks and tags are still read from "
                                        "and written into the pictures.")
                             .arg(opened.error));
                 return;

@@ -18,6 +18,7 @@
 #include "core/TSetOptn1.h"
 #include "widgets/ImageControl.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -82,7 +83,7 @@ OptionsFile openOptionsFile(TOrvane1 &m)
         t.Open();
         if (orvane::HasOptionsLayout(t.FieldDefs()))
             return OptionsFile::Opened;
-        reason = QStringLiteral("its fields are not those of the options table");
+        reason = QCoreApplication::translate("OptionsStore", "its fields are not those of the options table");
         closeWithoutWriting(t); // the file stays exactly as it was
     } catch (const orvane::table::FileFormatError &e) {
         reason = e.reason();
@@ -91,20 +92,20 @@ OptionsFile openOptionsFile(TOrvane1 &m)
     }
     t.setFieldDefs(orvane::OptionsFieldDefs());
     const QString aside = ClientDataSet::SetAsideUnreadableFile(file);
-    const QString title = QStringLiteral("Orvane Options");
+    const QString title = QCoreApplication::translate("OptionsStore", "Orvane Options");
     if (aside.isEmpty()) {
         // Reported once per run: every later operation meets the same file.
         if (!m.property("orvaneOptionsUnavailableReported").toBool()) {
             m.setProperty("orvaneOptionsUnavailableReported", true);
             orvane::services().dialogs->warning(
-                title, QStringLiteral("The options file \"%1\" cannot be read (%2) and cannot be moved aside. "
+                title, QCoreApplication::translate("OptionsStore", "The options file \"%1\" cannot be read (%2) and cannot be moved aside. "
                                       "Orvane uses the default options and does not change the file.")
                            .arg(file, reason));
         }
         return OptionsFile::Unavailable;
     }
     orvane::services().dialogs->warning(
-        title, QStringLiteral("The options file \"%1\" cannot be read (%2). It was kept as \"%3\" and Orvane "
+        title, QCoreApplication::translate("OptionsStore", "The options file \"%1\" cannot be read (%2). It was kept as \"%3\" and Orvane "
                               "starts with the default options.")
                    .arg(file, reason, aside));
     t.CreateDataSet();
@@ -342,7 +343,7 @@ void TOrvane1::UpDateOptionsFile()
         t.CreateDataSet();
         break;
     case OptionsFile::Unavailable:
-        throw orvane::Error(QStringLiteral("The options cannot be saved: the file \"%1\" cannot be read and cannot "
+        throw orvane::Error(QCoreApplication::translate("OptionsStore", "The options cannot be saved: the file \"%1\" cannot be read and cannot "
                                            "be moved aside.")
                                 .arg(OptionsFilePath()));
     case OptionsFile::Recreated:
@@ -408,7 +409,7 @@ void orvane::UpdateStoredOptions(TOrvane1 &m, const QList<std::pair<int, QVarian
     case OptionsFile::Missing:
         return;
     case OptionsFile::Unavailable:
-        throw orvane::Error(QStringLiteral("The options cannot be saved: the file \"%1\" cannot be read and cannot "
+        throw orvane::Error(QCoreApplication::translate("OptionsStore", "The options cannot be saved: the file \"%1\" cannot be read and cannot "
                                            "be moved aside.")
                                 .arg(m.OptionsFilePath()));
     case OptionsFile::Recreated:

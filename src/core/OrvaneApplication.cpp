@@ -22,7 +22,7 @@ bool OrvaneApplication::notify(QObject *receiver, QEvent *event)
     } catch (const std::exception &e) {
         orvane::services().dialogs->error(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        orvane::services().dialogs->error(QStringLiteral("An unexpected error occurred."));
+        orvane::services().dialogs->error(QCoreApplication::translate("OrvaneApplication", "An unexpected error occurred."));
     }
     return false;
 }

@@ -5,6 +5,7 @@
 #include "engines/core/MainWindowRules.h"
 #include "engines/metadata/DisplayColours.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -78,7 +79,7 @@ QString WithNewerPictureRows(const QString &olderFilter)
 
 QString DamagedPictureWarning()
 {
-    return QStringLiteral("Warning: the file is damaged; only part of the picture could be read (the rest is grey)");
+    return QCoreApplication::translate("PictureFiles", "Warning: the file is damaged; only part of the picture could be read (the rest is grey)");
 }
 
 void SetPictureBusyIndicator(std::function<void(bool)> indicator) { busyIndicator() = std::move(indicator); }
@@ -86,11 +87,11 @@ void SetPictureBusyIndicator(std::function<void(bool)> indicator) { busyIndicato
 PictureFile ReadPictureFile(const QString &path)
 {
     if (path.trimmed().isEmpty() || !QFileInfo(path).isFile())
-        throw Error(QStringLiteral("Cannot open file \"%1\". The file does not exist.").arg(path));
+        throw Error(QCoreApplication::translate("PictureFiles", "Cannot open file \"%1\". The file does not exist.").arg(path));
     const codec::DecodeResult decoded = decodeAwayFromTheGuiThread(path);
     if (!decoded.ok())
-        throw Error(QStringLiteral("Cannot load \"%1\": %2")
-                        .arg(path, decoded.error.isEmpty() ? QStringLiteral("not a picture") : decoded.error));
+        throw Error(QCoreApplication::translate("PictureFiles", "Cannot load \"%1\": %2")
+                        .arg(path, decoded.error.isEmpty() ? QCoreApplication::translate("PictureFiles", "not a picture") : decoded.error));
     PictureFile file;
     file.image = decoded.image;
     if (decoded.damaged)
@@ -103,12 +104,12 @@ QImage LoadPictureFile(const QString &path) { return ReadPictureFile(path).image
 void SavePictureFile(const QImage &image, const QString &path)
 {
     if (image.isNull())
-        throw Error(QStringLiteral("Cannot write \"%1\": there is no picture to save.").arg(path));
+        throw Error(QCoreApplication::translate("PictureFiles", "Cannot write \"%1\": there is no picture to save.").arg(path));
     if (path.trimmed().isEmpty())
-        throw Error(QStringLiteral("Cannot write the picture: no file name was given."));
+        throw Error(QCoreApplication::translate("PictureFiles", "Cannot write the picture: no file name was given."));
     QString error;
     if (!codec::encodeFile(image, path, &error))
-        throw Error(QStringLiteral("Cannot write \"%1\": %2").arg(path, error));
+        throw Error(QCoreApplication::translate("PictureFiles", "Cannot write \"%1\": %2").arg(path, error));
 }
 
 } // namespace orvane

@@ -2,6 +2,7 @@
 
 #include "engines/files/BoundedFiles.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -74,7 +75,7 @@ QString StyleSheetParseError(const QString &sheet)
     }
     qInstallMessageHandler(previousHandler);
     previousHandler = nullptr;
-    return parseFailed ? QStringLiteral("it is not a style sheet Qt can read") : QString();
+    return parseFailed ? QCoreApplication::translate("Resources", "it is not a style sheet Qt can read") : QString();
 }
 
 bool ApplyStyleFile(const QString &path, QString *why)
@@ -83,7 +84,7 @@ bool ApplyStyleFile(const QString &path, QString *why)
     if (!QFileInfo::exists(path)) {
         // Nothing to judge: the style in force stays.
         if (why)
-            *why = QStringLiteral("The style file \"%1\" does not exist.").arg(QDir::toNativeSeparators(path));
+            *why = QCoreApplication::translate("Resources", "The style file \"%1\" does not exist.").arg(QDir::toNativeSeparators(path));
         return false;
     }
     StyleSheetRead read = ReadStyleSheetFile(path);
@@ -111,10 +112,10 @@ bool ApplyStyleFile(const QString &path, QString *why)
     if (app)
         app->setStyleSheet(haveBuiltIn ? builtIn.sheet : QString());
     if (why)
-        *why = QStringLiteral("The style file \"%1\" was not used: %2. %3")
+        *why = QCoreApplication::translate("Resources", "The style file \"%1\" was not used: %2. %3")
                    .arg(QDir::toNativeSeparators(path), read.error,
-                        haveBuiltIn ? QStringLiteral("Orvane shows its built-in %1 style.").arg(QFileInfo(path).baseName())
-                                    : QStringLiteral("Orvane shows its plain look."));
+                        haveBuiltIn ? QCoreApplication::translate("Resources", "Orvane shows its built-in %1 style.").arg(QFileInfo(path).baseName())
+                                    : QCoreApplication::translate("Resources", "Orvane shows its plain look."));
     return false;
 }
 

@@ -19,6 +19,7 @@
 #include "engines/metadata/LosslessJpeg.h"
 #include "engines/metadata/Metadata.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QEventLoop>
 #include <QFile>
@@ -127,7 +128,7 @@ void writeOrThrow(const QString &target, const QByteArray &bytes)
 {
     QString why;
     if (!WriteFileAtomically(target, bytes, FileAccess::Shared, &why))
-        throw Error(QStringLiteral("Cannot write \"%1\": %2").arg(target, why));
+        throw Error(QCoreApplication::translate("SaveWithMetadata", "Cannot write \"%1\": %2").arg(target, why));
 }
 
 } // namespace
@@ -231,9 +232,9 @@ SavedPicture SaveEditedPicture(const QImage &working, const QString &source, con
                                std::optional<md::Turn> knownTurn)
 {
     if (working.isNull())
-        throw Error(QStringLiteral("Cannot write \"%1\": there is no picture to save.").arg(target));
+        throw Error(QCoreApplication::translate("SaveWithMetadata", "Cannot write \"%1\": there is no picture to save.").arg(target));
     if (target.trimmed().isEmpty())
-        throw Error(QStringLiteral("Cannot write the picture: no file name was given."));
+        throw Error(QCoreApplication::translate("SaveWithMetadata", "Cannot write the picture: no file name was given."));
     // Everything is read before the target is written: it may be the source.
     Plan plan = awayFromTheGuiThread([&] { return planSave(working, source, target, knownTurn); });
     SavedPicture saved;
@@ -243,9 +244,9 @@ SavedPicture SaveEditedPicture(const QImage &working, const QString &source, con
         bool trim = false;
         if (turned.imperfect) {
             trim = services().dialogs->yesNo(
-                QStringLiteral("Turn without loss"),
+                QCoreApplication::translate("SaveWithMetadata", "Turn without loss"),
                 turned.imperfectText() +
-                    QStringLiteral("\n\nYes: trim the edge and turn the picture without any loss.\n"
+                    QCoreApplication::translate("SaveWithMetadata", "\n\nYes: trim the edge and turn the picture without any loss.\n"
                                    "No: save it re-encoded, keeping every pixel."));
         }
         if (trim)
@@ -279,8 +280,8 @@ SavedPicture SaveEditedPicture(const QImage &working, const QString &source, con
         QString error;
         const QByteArray encoded = plan.metadata.encode(working, format, {}, keep, &carried, &error);
         if (encoded.isEmpty())
-            throw Error(QStringLiteral("Cannot write \"%1\": %2")
-                            .arg(target, error.isEmpty() ? QStringLiteral("the format cannot be written") : error));
+            throw Error(QCoreApplication::translate("SaveWithMetadata", "Cannot write \"%1\": %2")
+                            .arg(target, error.isEmpty() ? QCoreApplication::translate("SaveWithMetadata", "the format cannot be written") : error));
         writeOrThrow(target, encoded);
         saved.note = carried.note();
         return true;

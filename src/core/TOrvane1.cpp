@@ -48,10 +48,14 @@ struct TabPage {
     const char *name;
     const char *caption;
 };
-constexpr TabPage kTabPages[] = {{"TabThumbs", "ThumbNails"},  {"TabEdit", "Edit"},
-                                 {"TabOrganize", "Organize"},  {"TabSlideShow", "Slide Show"},
-                                 {"TabBatch", "Batch"},        {"TabMedia", "MultiMedia"},
-                                 {"TabEMail", "Cloud / EMail"}};
+// The captions are shown translated (context "TOrvane1").
+constexpr TabPage kTabPages[] = {{"TabThumbs", QT_TRANSLATE_NOOP("TOrvane1", "ThumbNails")},
+                                 {"TabEdit", QT_TRANSLATE_NOOP("TOrvane1", "Edit")},
+                                 {"TabOrganize", QT_TRANSLATE_NOOP("TOrvane1", "Organize")},
+                                 {"TabSlideShow", QT_TRANSLATE_NOOP("TOrvane1", "Slide Show")},
+                                 {"TabBatch", QT_TRANSLATE_NOOP("TOrvane1", "Batch")},
+                                 {"TabMedia", QT_TRANSLATE_NOOP("TOrvane1", "MultiMedia")},
+                                 {"TabEMail", QT_TRANSLATE_NOOP("TOrvane1", "Cloud / EMail")}};
 
 // The folder ThumbNails lists when no thumbnail folder is stored: the
 // user's pictures folder when there is one, else rootPictures. The home
@@ -121,7 +125,7 @@ void TOrvane1::addArea(std::unique_ptr<TabArea> area)
     } else {
         const TabPage &tab = kTabPages[TabControl1->count()];
         Q_ASSERT(index == TabControl1->count());
-        area->setPage(addTabPage(TabControl1, tab.name, QString::fromLatin1(tab.caption)));
+        area->setPage(addTabPage(TabControl1, tab.name, tr(tab.caption)));
     }
     m_areas.push_back(std::move(area));
 }
@@ -214,9 +218,9 @@ void TOrvane1::FormCreate()
     BMP_PATH = ROOTPATH + FILE_DELIM + "Bmps" + FILE_DELIM;
     HELPPATH = ROOTPATH;
 #ifdef Q_OS_WIN
-    HLDCAPTION = "Orvane 8 for Windows";
+    HLDCAPTION = tr("Orvane 8 for Windows");
 #else
-    HLDCAPTION = "Orvane 8 for Linux";
+    HLDCAPTION = tr("Orvane 8 for Linux");
 #endif
     setWindowTitle(HLDCAPTION);
     SAVETOTRAN_FOLDER = ROOTPATH + FILE_DELIM + "Pictures" + FILE_DELIM;
@@ -245,7 +249,7 @@ void TOrvane1::FormCreate()
     Label3A = new QLabel(StatusBar1);
     Label3A->setObjectName("Label3A");
     // No fixed accessible name: screen readers read the status shown, and hear each change.
-    Label3A->setAccessibleDescription("Status: the current folder, picture, album or slide show");
+    Label3A->setAccessibleDescription(tr("Status: the current folder, picture, album or slide show"));
     Label3A->setWordWrap(true);
     Label3A->setFixedHeight(28);
     StatusBar1->insertWidget(1, Label3A, 1);
@@ -383,7 +387,7 @@ void TOrvane1::FormShowRest()
     const QString settingsFile = path(QString::fromLatin1(orvane::kSettingsFileName));
     const orvane::SettingsRead settings = orvane::ReadProgramSettings(settingsFile);
     if (!settings.error.isEmpty())
-        problems << QStringLiteral("The settings file \"%1\" was not read: %2. Orvane uses the default settings.")
+        problems << tr("The settings file \"%1\" was not read: %2. Orvane uses the default settings.")
                         .arg(settingsFile, settings.error);
     // 3. Each area's part: the start picture, the network profile, choices,
     // buttons and panels.
@@ -490,7 +494,7 @@ void TOrvane1::FormClose()
             SaveWindowOptions();
         } catch (const std::exception &e) {
             orvane::services().dialogs->warning(
-                "Options", "The options could not be saved: " + QString::fromUtf8(e.what()));
+                tr("Options"), tr("The options could not be saved: %1").arg(QString::fromUtf8(e.what())));
         }
     }
     // 4. The temporary files go.
@@ -597,7 +601,7 @@ void TOrvane1::TabControl1Change()
     UndoBtn->setEnabled(false);
     TPrevBtn->setEnabled(false);
     TNextBtn->setEnabled(false);
-    FavoriteBtn->setText("Favorite");
+    FavoriteBtn->setText(tr("Favorite"));
     for (QToolButton *b : {TUpldGoogBtn, TUpldFBBtn, TUpldflckrBtn})
         setToolVisible(b, false);
     forEachBuiltArea([](TabArea &area) { area.deactivated(); });
@@ -606,7 +610,7 @@ void TOrvane1::TabControl1Change()
     currentArea().activated();
 }
 
-void TOrvane1::setCaption(const QString &suffix) { setWindowTitle(HLDCAPTION + " - " + suffix); }
+void TOrvane1::setCaption(const QString &suffix) { setWindowTitle(tr("%1 - %2", "window title: program - place").arg(HLDCAPTION, suffix)); }
 
 void TOrvane1::MnuBtn1Click()
 {
@@ -633,7 +637,7 @@ void TOrvane1::Timer1Timer()
 void TOrvane1::TOpenBtnClick()
 {
     orvane::FileDialogRequest request;
-    request.title = "Open Pictures To View or Add To Favorites or Slide Show";
+    request.title = tr("Open Pictures To View or Add To Favorites or Slide Show");
     request.filter = OpenDialog1Filter;
     request.filterIndex = OpenDialog1FilterIndex;
     request.fileName = HLDPATH2;

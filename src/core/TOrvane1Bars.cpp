@@ -39,34 +39,34 @@ static QToolButton *makeToolButton(QToolBar *bar, const char *name, const QStrin
 
 void TOrvane1::BuildToolBar()
 {
-    ToolBar1 = new QToolBar("Toolbar", this);
+    ToolBar1 = new QToolBar(tr("Toolbar"), this);
     ToolBar1->setObjectName("ToolBar1");
     ToolBar1->setMovable(false);
     addToolBar(Qt::TopToolBarArea, ToolBar1);
-    TOpenBtn = makeToolButton(ToolBar1, "TOpenBtn", "Open", "Open Photo or Multimedia File for Tab Function");
-    TPrevBtn = makeToolButton(ToolBar1, "TPrevBtn", "Previous", "View Previous Photo");
-    TNextBtn = makeToolButton(ToolBar1, "TNextBtn", "Next", "View Next Photo");
-    UndoBtn = makeToolButton(ToolBar1, "UndoBtn", "Undo", "Undo Last Edit");
-    FavoriteBtn = makeToolButton(ToolBar1, "FavoriteBtn", "Favorite", "Save current Photo to Favorites");
-    SaveBtn = makeToolButton(ToolBar1, "SaveBtn", "Save", "Permanently Save Edits to Photo");
-    PrintBtn = makeToolButton(ToolBar1, "PrintBtn", "Print", "Print Photo");
-    OptionsBtn = makeToolButton(ToolBar1, "OptionsBtn", "Options", "Set Orvane Options");
-    DeleteBtn = makeToolButton(ToolBar1, "DeleteBtn", "Delete",
-                               "Delete Photo, Photo in Organizer or Photo in Slide Show");
-    SendPictBtn = makeToolButton(ToolBar1, "SendPictBtn", "Send", "Send Photo to another User on the LAN");
+    TOpenBtn = makeToolButton(ToolBar1, "TOpenBtn", tr("Open"), tr("Open Photo or Multimedia File for Tab Function"));
+    TPrevBtn = makeToolButton(ToolBar1, "TPrevBtn", tr("Previous"), tr("View Previous Photo"));
+    TNextBtn = makeToolButton(ToolBar1, "TNextBtn", tr("Next"), tr("View Next Photo"));
+    UndoBtn = makeToolButton(ToolBar1, "UndoBtn", tr("Undo"), tr("Undo Last Edit"));
+    FavoriteBtn = makeToolButton(ToolBar1, "FavoriteBtn", tr("Favorite"), tr("Save current Photo to Favorites"));
+    SaveBtn = makeToolButton(ToolBar1, "SaveBtn", tr("Save"), tr("Permanently Save Edits to Photo"));
+    PrintBtn = makeToolButton(ToolBar1, "PrintBtn", tr("Print"), tr("Print Photo"));
+    OptionsBtn = makeToolButton(ToolBar1, "OptionsBtn", tr("Options"), tr("Set Orvane Options"));
+    DeleteBtn = makeToolButton(ToolBar1, "DeleteBtn", tr("Delete"),
+                               tr("Delete Photo, Photo in Organizer or Photo in Slide Show"));
+    SendPictBtn = makeToolButton(ToolBar1, "SendPictBtn", tr("Send"), tr("Send Photo to another User on the LAN"));
     SendPictBtn->setEnabled(false);
-    GroupBtn = makeToolButton(ToolBar1, "GroupBtn", "Groups", "Create Groups for Photo Organizer or Favorites");
-    OrgEMBtn = makeToolButton(ToolBar1, "OrgEMBtn", "EMail", "EMail Photo");
-    ShareBtn = makeToolButton(ToolBar1, "ShareBtn", "Internet", "Load Photo on the Internet");
-    CameraBtn = makeToolButton(ToolBar1, "CameraBtn", "Camera", "Take Photo on Device Camera");
-    TUpldGoogBtn = makeToolButton(ToolBar1, "TUpldGoogBtn", "Google", "Upload Album to Google Photos");
-    TUpldFBBtn = makeToolButton(ToolBar1, "TUpldFBBtn", "Facebook", "Upload Photo to Facebook");
-    TUpldflckrBtn = makeToolButton(ToolBar1, "TUpldflckrBtn", "Flickr", "Upload Photo to Flickr");
+    GroupBtn = makeToolButton(ToolBar1, "GroupBtn", tr("Groups"), tr("Create Groups for Photo Organizer or Favorites"));
+    OrgEMBtn = makeToolButton(ToolBar1, "OrgEMBtn", tr("EMail"), tr("EMail Photo"));
+    ShareBtn = makeToolButton(ToolBar1, "ShareBtn", tr("Internet"), tr("Load Photo on the Internet"));
+    CameraBtn = makeToolButton(ToolBar1, "CameraBtn", tr("Camera"), tr("Take Photo on Device Camera"));
+    TUpldGoogBtn = makeToolButton(ToolBar1, "TUpldGoogBtn", tr("Google"), tr("Upload Album to Google Photos"));
+    TUpldFBBtn = makeToolButton(ToolBar1, "TUpldFBBtn", tr("Facebook"), tr("Upload Photo to Facebook"));
+    TUpldflckrBtn = makeToolButton(ToolBar1, "TUpldflckrBtn", tr("Flickr"), tr("Upload Photo to Flickr"));
     // Help sits at the right end of the toolbar.
     auto *spacer = new QWidget(ToolBar1);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     ToolBar1->addWidget(spacer);
-    THelpBtn = makeToolButton(ToolBar1, "THelpBtn", "Help", "Help with Orvane");
+    THelpBtn = makeToolButton(ToolBar1, "THelpBtn", tr("Help"), tr("Help with Orvane"));
     // OrgEMBtn and the upload buttons are hidden at design.
     for (QToolButton *b : {OrgEMBtn, TUpldGoogBtn, TUpldFBBtn, TUpldflckrBtn})
         setToolVisible(b, false);
@@ -80,9 +80,9 @@ void TOrvane1::BuildToolBar()
         if (Upcalls.showHelp)
             Upcalls.showHelp();
     });
-    m_importAction = new QAction(QStringLiteral("Import from Camera, Phone or Card..."), this);
+    m_importAction = new QAction(tr("Import from Camera, Phone or Card..."), this);
     m_importAction->setObjectName(QStringLiteral("ImportAction"));
-    m_importAction->setToolTip(QStringLiteral("Import Photos from a Camera, Phone or Memory Card"));
+    m_importAction->setToolTip(tr("Import Photos from a Camera, Phone or Memory Card"));
     m_importAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     m_importAction->setShortcutContext(Qt::WindowShortcut);
     addAction(m_importAction);
@@ -102,21 +102,21 @@ void TOrvane1::BuildStatusBar()
     MnuBtn1->setObjectName("MnuBtn1");
     MnuBtn1->setFixedSize(27, 27);
     MnuBtn1->setText(QStringLiteral("\u2261"));
-    MnuBtn1->setAccessibleName("Menu");
-    MnuBtn1->setToolTip("Menu");
-    MnuBtn1->setAccessibleDescription("The menu of the tab in use");
+    MnuBtn1->setAccessibleName(tr("Menu"));
+    MnuBtn1->setToolTip(tr("Menu"));
+    MnuBtn1->setAccessibleDescription(tr("The menu of the tab in use"));
     StatusBar1->addWidget(MnuBtn1);
     connect(MnuBtn1, &QToolButton::clicked, this, &TOrvane1::MnuBtn1Click);
     Label35 = new QLabel(StatusBar1);
     Label35->setObjectName("Label35");
     // No fixed accessible name: screen readers read the time shown, and hear each change.
-    Label35->setAccessibleDescription("Date and time");
+    Label35->setAccessibleDescription(tr("Date and time"));
     StatusBar1->addPermanentWidget(Label35);
     // Shown while a picture is read on a worker thread for the editor or the viewer.
     auto *busy = new QProgressBar(StatusBar1);
     busy->setObjectName("PictureBusy");
-    busy->setAccessibleName("Opening picture");
-    busy->setToolTip("Reading the picture");
+    busy->setAccessibleName(tr("Opening picture"));
+    busy->setToolTip(tr("Reading the picture"));
     busy->setRange(0, 0);
     busy->setFixedWidth(120);
     busy->setTextVisible(false);
@@ -135,7 +135,7 @@ void TOrvane1::BuildTabs()
 {
     TabControl1 = new QTabWidget(this);
     TabControl1->setObjectName("TabControl1");
-    TabControl1->setAccessibleName("Tabs");
+    TabControl1->setAccessibleName(tr("Tabs"));
     TabControl1->setTabPosition(QTabWidget::South);
     TabControl1->setStyleSheet("QTabBar::tab { min-height: 30px; }");
     setCentralWidget(TabControl1);

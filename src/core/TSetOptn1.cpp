@@ -44,7 +44,8 @@ TSetOptn1 *SetOptn1 = nullptr;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Orvane Options");
+// The window's title, also the title of its messages.
+QString optionsTitle() { return TSetOptn1::tr("Orvane Options"); }
 
 // The options picture filter (today's formats added after the older rows)
 // and the favorites filter of the folder dialogs.
@@ -61,11 +62,11 @@ TSetOptn1::TSetOptn1(QWidget *parent) : QDialog(parent)
 {
     SetOptn1 = this;
     setObjectName("SetOptn1");
-    setWindowTitle(kTitle);
+    setWindowTitle(optionsTitle());
     resize(332, 573);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    TabControl1 = makeControl<QTabWidget>(this, "TabControl1", "Option pages", QString());
+    TabControl1 = makeControl<QTabWidget>(this, "TabControl1", tr("Option pages"), QString());
     TabControl1->setTabPosition(QTabWidget::South);
     TabControl1->setStyleSheet(QStringLiteral("QTabBar::tab { min-height: 28px; }"));
     layout->addWidget(TabControl1, 1);
@@ -131,7 +132,7 @@ void TSetOptn1::ReadSettings()
     if (!read.error.isEmpty() && !m_warnedSettings) {
         m_warnedSettings = true;
         orvane::services().dialogs->warning(
-            kTitle, QStringLiteral("The settings file \"%1\" cannot be read (%2). Orvane uses the default settings "
+            optionsTitle(), tr("The settings file \"%1\" cannot be read (%2). Orvane uses the default settings "
                                    "and leaves the file as it is until you confirm the options.")
                         .arg(SettingsFilePath(), read.error));
     }
@@ -186,12 +187,12 @@ bool TSetOptn1::StoreSettings()
     }
     QString error;
     if (!orvane::WriteProgramSettings(SettingsFilePath(), s, &error)) {
-        orvane::services().dialogs->warning(kTitle, "The settings cannot be saved: " + error);
+        orvane::services().dialogs->warning(optionsTitle(), tr("The settings cannot be saved: %1").arg(error));
         return false;
     }
     // Windows are made in one language; a change counts from the next start.
     if (s.language != Settings.language)
-        orvane::services().dialogs->warning(kTitle, tr("Orvane speaks the chosen language from its next start."));
+        orvane::services().dialogs->warning(optionsTitle(), tr("Orvane speaks the chosen language from its next start."));
     Settings = s;
     return true;
 }
@@ -260,7 +261,7 @@ void TSetOptn1::Edit14DblClick()
     if (!Orvane1)
         return;
     orvane::FileDialogRequest r;
-    r.title = "Select ThumbNail Startup Folder";
+    r.title = tr("Select ThumbNail Startup Folder");
     r.filter = kPictureFilter;
     r.filterIndex = 9;
     r.fileName = "a";
@@ -276,7 +277,7 @@ void TSetOptn1::Edit12DblClick()
     if (!Orvane1)
         return;
     orvane::FileDialogRequest r;
-    r.title = "Select Folder for Mobile Photo Transfers";
+    r.title = tr("Select Folder for Mobile Photo Transfers");
     r.fileName = "a";
     const orvane::FileDialogResult chosen = orvane::services().dialogs->openFile(r);
     if (!chosen.accepted || chosen.files.isEmpty())
@@ -291,7 +292,7 @@ void TSetOptn1::Edit15DblClick()
         return;
     TOrvane1 &m = *Orvane1;
     orvane::FileDialogRequest r;
-    r.title = "Save Favorites.cds to Public Folder for Photo Album Transfer";
+    r.title = tr("Save Favorites.cds to Public Folder for Photo Album Transfer");
     r.filter = kFavoritesFilter;
     r.fileName = "Favorites.cds";
     r.defaultExt = "cds";
@@ -301,14 +302,13 @@ void TSetOptn1::Edit15DblClick()
     const QString source = m.ROOTPATH + m.FILE_DELIM + "Favorites" + m.FILE_DELIM + m.CURRENT_PHOTOALBUMFILE;
     const QString target = chosen.files.first();
     if (!QFileInfo(source).isFile()) {
-        orvane::services().dialogs->warning(kTitle, "There are no Photo Albums to copy yet: \"" + source +
-                                                        "\" does not exist.");
+        orvane::services().dialogs->warning(optionsTitle(), tr("There are no Photo Albums to copy yet: \"%1\" does not exist.").arg(source));
         return;
     }
     QString error;
     if (QFileInfo(source).canonicalFilePath() != QFileInfo(target).canonicalFilePath() &&
         !orvane::CopyFileAtomically(source, target, &error)) {
-        orvane::services().dialogs->warning(kTitle, "The Photo Albums cannot be copied: " + error);
+        orvane::services().dialogs->warning(optionsTitle(), tr("The Photo Albums cannot be copied: %1").arg(error));
         return;
     }
     Edit15->setText(target);
@@ -324,8 +324,8 @@ void TSetOptn1::ConnectBtnClick()
 {
     if (!isSignalConnected(QMetaMethod::fromSignal(&TSetOptn1::findComputersRequested))) {
         orvane::services().dialogs->warning(
-            kTitle, "Other Computers cannot be looked for: transfers between Computers are not available in this "
-                    "Copy of Orvane.");
+            optionsTitle(), tr("Other Computers cannot be looked for: transfers between Computers are not available in this "
+                    "Copy of Orvane."));
         return;
     }
     emit findComputersRequested();
@@ -354,8 +354,8 @@ void TSetOptn1::CHKLANSCOPEChange()
     if (!CHKLANSCOPE->isChecked())
         return;
     const bool yes = orvane::services().dialogs->yesNo(
-        kTitle, "Other Computers on your Local Network will see your User Name and can offer you Photos and "
-                "Files. Find Computers on the Local Network?");
+        optionsTitle(), tr("Other Computers on your Local Network will see your User Name and can offer you Photos and "
+                "Files. Find Computers on the Local Network?"));
     if (!yes)
         CHKLANSCOPE->setChecked(false);
 }
@@ -410,8 +410,8 @@ bool TSetOptn1::OKOptions()
         Edit12->text(), m.FILE_DELIM, m.ROOTPATH + m.FILE_DELIM + "Pictures" + m.FILE_DELIM);
     if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
         orvane::services().dialogs->warning(
-            kTitle, "The Folder \"" + folder + "\" for received Files does not exist and cannot be created. Please, "
-                    "choose another Folder.");
+            optionsTitle(), tr("The Folder \"%1\" for received Files does not exist and cannot be created. Please, "
+                    "choose another Folder.").arg(folder));
         TabControl1->setCurrentWidget(TabItem2);
         Edit12->setFocus();
         return false;
@@ -460,7 +460,7 @@ QList<orvane::BackupEntry> tableEntries(const TOrvane1 &m)
 
 QString replaceQuestion(const QString &path)
 {
-    return "File: " + path + " AlreadyExists. Do you want to Replace the File ?";
+    return TSetOptn1::tr("File: %1 AlreadyExists. Do you want to Replace the File ?").arg(path);
 }
 
 } // namespace
@@ -469,13 +469,13 @@ void TSetOptn1::RunBackup()
 {
     TOrvane1 &m = *Orvane1;
     orvane::FileDialogRequest r;
-    r.title = "Select the Folder for the Backup Copies";
+    r.title = tr("Select the Folder for the Backup Copies");
     r.fileName = "Backup.d";
     const orvane::FileDialogResult chosen = orvane::services().dialogs->saveFile(r);
     if (!chosen.accepted || chosen.files.isEmpty())
         return;
     WKFOLDER = orvane::PathBeforeLast(chosen.files.first(), m.FILE_DELIM2);
-    ShowProgress("Copying Files");
+    ShowProgress(tr("Copying Files"));
     // The options table is written when it is held open with changes.
     if (m.OptionsTable && m.OptionsTable->Active())
         m.OptionsTable->SaveToFile();
@@ -488,7 +488,7 @@ void TSetOptn1::RunBackup()
             continue; // a table the program has not made yet
         if (QFileInfo::exists(copy)) {
             QApplication::restoreOverrideCursor();
-            const bool replace = orvane::services().dialogs->yesNo("Backup", replaceQuestion(copy));
+            const bool replace = orvane::services().dialogs->yesNo(tr("Backup"), replaceQuestion(copy));
             QApplication::setOverrideCursor(Qt::WaitCursor);
             if (!replace)
                 continue;
@@ -502,40 +502,40 @@ void TSetOptn1::RunBackup()
         QString error;
         if (!orvane::CopyFileAtomically(source, copy, &error, entry.ownerOnly)) {
             QApplication::restoreOverrideCursor();
-            Label10->setText(" Files not Copied.");
-            orvane::services().dialogs->error("The Backup stopped: " + error);
+            Label10->setText(tr(" Files not Copied."));
+            orvane::services().dialogs->error(tr("The Backup stopped: %1").arg(error));
             return;
         }
     }
     QApplication::restoreOverrideCursor();
-    Label10->setText(" Files Copied.");
+    Label10->setText(tr(" Files Copied."));
     if (!unreadable.isEmpty())
         orvane::services().dialogs->warning(
-            "Backup", "These Tables cannot be read and were not copied:\n" + unreadable.join('\n'));
+            tr("Backup"), tr("These Tables cannot be read and were not copied:\n%1").arg(unreadable.join('\n')));
 }
 
 void TSetOptn1::RunRestore()
 {
     TOrvane1 &m = *Orvane1;
     orvane::FileDialogRequest r;
-    r.title = "Select a Backup Copy in the Folder to Restore from";
-    r.filter = "CDS Files|*.CDS";
+    r.title = tr("Select a Backup Copy in the Folder to Restore from");
+    r.filter = tr("CDS Files") + "|*.CDS";
     r.fileName = "Restore.d";
     const orvane::FileDialogResult chosen = orvane::services().dialogs->openFile(r);
     if (!chosen.accepted || chosen.files.isEmpty())
         return;
     WKFOLDER = orvane::PathBeforeLast(chosen.files.first(), m.FILE_DELIM2);
-    ShowProgress("Copying Files");
+    ShowProgress(tr("Copying Files"));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const orvane::RestorePlan plan = orvane::PlanRestore(WKFOLDER, m.ROOTPATH, m.FILE_DELIM, tableEntries(m));
     QApplication::restoreOverrideCursor();
     // One unusable copy and nothing is replaced: a restore never mixes
     // tables of two moments.
     if (!plan.damaged.isEmpty()) {
-        Label10->setText(" Nothing Restored.");
+        Label10->setText(tr(" Nothing Restored."));
         orvane::services().dialogs->warning(
-            "Restore", "Nothing was restored, your Tables are unchanged. These Backup Copies cannot be read:\n" +
-                           plan.damaged.join('\n'));
+            tr("Restore"), tr("Nothing was restored, your Tables are unchanged. These Backup Copies cannot be read:\n%1")
+                               .arg(plan.damaged.join('\n')));
         return;
     }
     // Copies found but not used are named: the label alone would suggest
@@ -543,22 +543,22 @@ void TSetOptn1::RunRestore()
     const auto reportSkipped = [&plan] {
         if (!plan.skipped.isEmpty())
             orvane::services().dialogs->warning(
-                "Restore", "These Backup Copies were not restored:\n" + plan.skipped.join('\n') +
-                               "\nOpen the window that makes the Table once (EMail Setup for EMailCfg.cds), then "
-                               "Restore again to bring them back.");
+                tr("Restore"), tr("These Backup Copies were not restored:\n%1\nOpen the window that makes the Table once "
+                                  "(EMail Setup for EMailCfg.cds), then Restore again to bring them back.")
+                                   .arg(plan.skipped.join('\n')));
     };
     if (plan.items.isEmpty()) {
-        Label10->setText(plan.skipped.isEmpty() ? " No Backup Copies found in " + WKFOLDER + "."
-                                                : QStringLiteral(" Nothing Restored."));
+        Label10->setText(plan.skipped.isEmpty() ? tr(" No Backup Copies found in %1.").arg(WKFOLDER)
+                                                : tr(" Nothing Restored."));
         reportSkipped();
         return;
     }
     QList<orvane::RestoreItem> items;
     for (const orvane::RestoreItem &item : plan.items)
-        if (!item.targetExists || orvane::services().dialogs->yesNo("Restore", replaceQuestion(item.target)))
+        if (!item.targetExists || orvane::services().dialogs->yesNo(tr("Restore"), replaceQuestion(item.target)))
             items << item;
     if (items.isEmpty()) {
-        Label10->setText(" Nothing Restored.");
+        Label10->setText(tr(" Nothing Restored."));
         return;
     }
     QStringList files;
@@ -589,8 +589,8 @@ void TSetOptn1::RunRestore()
     emit tablesReplaced(files);
     QApplication::restoreOverrideCursor();
     if (!error.isEmpty()) {
-        Label10->setText(replaced.isEmpty() ? " Nothing Restored." : " Some Files Restored.");
-        orvane::services().dialogs->error("The Restore stopped: " + error);
+        Label10->setText(replaced.isEmpty() ? tr(" Nothing Restored.") : tr(" Some Files Restored."));
+        orvane::services().dialogs->error(tr("The Restore stopped: %1").arg(error));
         return;
     }
     // Restored options take effect now: the shared state, this window and
@@ -602,9 +602,9 @@ void TSetOptn1::RunRestore()
         orvane::ApplyStyleFile(m.STYLE_PATH + m.STYLE_NAME);
         m.SetColorOptions();
         FormShow();
-        ShowProgress("Copying Files");
+        ShowProgress(tr("Copying Files"));
     }
-    Label10->setText(" Files Restored.");
+    Label10->setText(tr(" Files Restored."));
     reportSkipped();
 }
 

@@ -37,7 +37,7 @@ bool TabArea::requireName(QLineEdit *field, const QString &warning)
 {
     if (field && !field->text().trimmed().isEmpty())
         return true;
-    orvane::services().dialogs->warning(QStringLiteral("Orvane"), warning);
+    orvane::services().dialogs->warning(tr("Orvane"), warning);
     if (field)
         field->setFocus();
     return false;

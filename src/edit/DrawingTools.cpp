@@ -205,38 +205,38 @@ void DrawingTools::build()
     auto *layout = new QVBoxLayout(A.TabItem7);
     auto *tools = new QHBoxLayout;
     // The rounded rectangle's hint names an ellipse; its description says what it draws.
-    TDLine = toolButton(A.TabItem7, "TDLine", kLine, "Line", "Line to Draw", "Line to Draw: drag from start to end");
-    TDRect = toolButton(A.TabItem7, "TDRect", kRectangle, "Rectangle", "Rectangle to Draw",
-                        "Rectangle to Draw: drag from corner to corner");
-    TDRndRect = toolButton(A.TabItem7, "TDRndRect", kRndRectangle, "Rounded Rectangle", "Ellipse to Draw",
-                           "Rectangle with rounded corners to Draw: drag from corner to corner");
-    TDEclipse = toolButton(A.TabItem7, "TDEclipse", kEllipse, "Ellipse", "Circle to Draw",
-                           "Circle or Ellipse to Draw: drag across it from corner to corner");
-    TDArch = toolButton(A.TabItem7, "TDArch", kArc, "Arc", "Arc to Draw",
-                        "Arc to Draw: press at its centre, release where its radii end");
-    TDDots = toolButton(A.TabItem7, "TDDots", kPoint, "Dots", "Add Dot to Photo", "Add Dot to Photo: click or drag");
+    TDLine = toolButton(A.TabItem7, "TDLine", kLine, tr("Line"), tr("Line to Draw"), tr("Line to Draw: drag from start to end"));
+    TDRect = toolButton(A.TabItem7, "TDRect", kRectangle, tr("Rectangle"), tr("Rectangle to Draw"),
+                        tr("Rectangle to Draw: drag from corner to corner"));
+    TDRndRect = toolButton(A.TabItem7, "TDRndRect", kRndRectangle, tr("Rounded Rectangle"), tr("Ellipse to Draw"),
+                           tr("Rectangle with rounded corners to Draw: drag from corner to corner"));
+    TDEclipse = toolButton(A.TabItem7, "TDEclipse", kEllipse, tr("Ellipse"), tr("Circle to Draw"),
+                           tr("Circle or Ellipse to Draw: drag across it from corner to corner"));
+    TDArch = toolButton(A.TabItem7, "TDArch", kArc, tr("Arc"), tr("Arc to Draw"),
+                        tr("Arc to Draw: press at its centre, release where its radii end"));
+    TDDots = toolButton(A.TabItem7, "TDDots", kPoint, tr("Dots"), tr("Add Dot to Photo"), tr("Add Dot to Photo: click or drag"));
     for (QToolButton *b : {TDLine, TDRect, TDRndRect, TDEclipse, TDArch, TDDots})
         tools->addWidget(b);
     tools->addStretch(1);
     layout->addLayout(tools);
-    layout->addLayout(lampRow(A.TabItem7, ImageOnOff, "ImageOnOff", TDOnOff, "TDOnOff", QString(), "Draw on Photo",
-                              "Activate Draw on Photo"));
+    layout->addLayout(lampRow(A.TabItem7, ImageOnOff, "ImageOnOff", TDOnOff, "TDOnOff", QString(), tr("Draw on Photo"),
+                              tr("Activate Draw on Photo")));
 
-    layout->addWidget(label(A.TabItem7, "Adjust Pen or Brush Size"));
-    TrackBar2 = makeControl<QSlider>(A.TabItem7, "TrackBar2", "Pen or Brush Size", "Adjust Pen Size", Qt::Horizontal);
+    layout->addWidget(label(A.TabItem7, tr("Adjust Pen or Brush Size")));
+    TrackBar2 = makeControl<QSlider>(A.TabItem7, "TrackBar2", tr("Pen or Brush Size"), tr("Adjust Pen Size"), Qt::Horizontal);
     TrackBar2->setRange(1, 50);
     TrackBar2->setValue(1);
     layout->addLayout(sliderRow(TrackBar2, label(A.TabItem7, "0"), label(A.TabItem7, "50")));
 
-    auto *penColour = label(A.TabItem7, "Select Pen Color:");
+    auto *penColour = label(A.TabItem7, tr("Select Pen Color:"));
     layout->addWidget(penColour);
-    ColorPanel1 = makeControl<TColorPanel>(A.TabItem7, "ColorPanel1", "Select Pen Color:", QString(), Qt::white);
+    ColorPanel1 = makeControl<TColorPanel>(A.TabItem7, "ColorPanel1", tr("Select Pen Color:"), QString(), Qt::white);
     layout->addWidget(ColorPanel1);
 
     // Arc angles, shown only while the arc tool is chosen.
-    TrackBar3 = makeControl<QSlider>(A.TabItem7, "TrackBar3", "Arc start angle", "Where the arc starts, in degrees",
+    TrackBar3 = makeControl<QSlider>(A.TabItem7, "TrackBar3", tr("Arc start angle"), tr("Where the arc starts, in degrees"),
                                      Qt::Horizontal);
-    TrackBar4 = makeControl<QSlider>(A.TabItem7, "TrackBar4", "Arc sweep angle", "How far the arc turns, in degrees",
+    TrackBar4 = makeControl<QSlider>(A.TabItem7, "TrackBar4", tr("Arc sweep angle"), tr("How far the arc turns, in degrees"),
                                      Qt::Horizontal);
     for (int i = 0; i < 4; ++i)
         ArcLabels[i] = label(A.TabItem7, i % 2 == 0 ? "0" : "360");
@@ -251,9 +251,9 @@ void DrawingTools::build()
     for (QLabel *l : ArcLabels)
         l->hide();
 
-    CHKFILL = makeControl<QCheckBox>(A.TabItem7, "CHKFILL", "Fill Rectangle or Circle",
-                                     "Fill Circle or Box with Pen Color");
-    CHKFILL->setText("Fill Rectangle or Circle");
+    CHKFILL = makeControl<QCheckBox>(A.TabItem7, "CHKFILL", tr("Fill Rectangle or Circle"),
+                                     tr("Fill Circle or Box with Pen Color"));
+    CHKFILL->setText(tr("Fill Rectangle or Circle"));
     layout->addWidget(CHKFILL);
     layout->addStretch(1);
 
@@ -271,7 +271,7 @@ void DrawingTools::build()
     connect(ColorPanel1, &TColorPanel::colorChanged, this, &DrawingTools::ColorPanel1Change);
 
     // The pointer over the working picture, in the picture's pixels.
-    A.Image1->setToolTip("Edit Image or Photo - Double Click or Right Click");
+    A.Image1->setToolTip(tr("Edit Image or Photo - Double Click or Right Click"));
     connect(A.Image1, &TImage::pressed, this, [this](Qt::MouseButton button, QPointF pos) {
         const QPointF p = A.Image1->toBitmap(pos);
         Image1MouseDown(button, float(p.x()), float(p.y()));
@@ -346,7 +346,7 @@ void DrawingTools::TrackBar2Change()
 {
     DRAWPEN_THK = TrackBar2->value();
     Image1Canvas.strokeWidth = DRAWPEN_THK;
-    W.setStatus(QStringLiteral("Pen width %1").arg(DRAWPEN_THK));
+    W.setStatus(tr("Pen width %1").arg(DRAWPEN_THK));
 }
 
 void DrawingTools::TrackBar3Change() { WKARCANGLE = TrackBar3->value(); }

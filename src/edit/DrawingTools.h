@@ -20,6 +20,7 @@ class QSlider;
 class TColorPanel;
 
 class DrawingTools : public EditPanel {
+    Q_DECLARE_TR_FUNCTIONS(DrawingTools)
 public:
     using EditPanel::EditPanel;
     void build();

@@ -30,6 +30,7 @@
 #include <QTimer>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QLocale>
 
 #include <QEventLoop>
 #include <QFrame>
@@ -65,14 +66,14 @@ void EditArea::build()
 {
     auto *layout = new QHBoxLayout(page());
     layout->setContentsMargins(2, 2, 2, 2);
-    ScrollBox1 = makeControl<QScrollArea>(page(), "ScrollBox1", "Picture", QString());
+    ScrollBox1 = makeControl<QScrollArea>(page(), "ScrollBox1", tr("Picture"), QString());
     ScrollBox1->setWidgetResizable(true);
     ScrollBox1->setAlignment(Qt::AlignCenter);
     auto *canvas = new QWidget;
     canvas->setObjectName("ScrollBox1Content");
     auto *canvasLayout = new QVBoxLayout(canvas);
     canvasLayout->setAlignment(Qt::AlignCenter);
-    Image1 = makeControl<TImage>(canvas, "Image1", "Working picture", QString());
+    Image1 = makeControl<TImage>(canvas, "Image1", tr("Working picture"), QString());
     Image1->setMinimumWidth(120);
     Image1->setAcceptFiles(true);
     canvasLayout->addWidget(Image1);
@@ -80,28 +81,28 @@ void EditArea::build()
     layout->addWidget(ScrollBox1, 3);
 
     // Hidden picture slots.
-    Image2 = makeControl<TImage>(page(), "Image2", "Picture the adjustment starts from", QString());
-    Image3 = makeControl<TImage>(page(), "Image3", "Previous picture", QString());
-    Image6 = makeControl<TImage>(page(), "Image6", "Stroke snapshot", QString());
+    Image2 = makeControl<TImage>(page(), "Image2", tr("Picture the adjustment starts from"), QString());
+    Image3 = makeControl<TImage>(page(), "Image3", tr("Previous picture"), QString());
+    Image6 = makeControl<TImage>(page(), "Image6", tr("Stroke snapshot"), QString());
     for (TImage *hidden : {Image2, Image3, Image6})
         hidden->hide();
 
-    Splitter4 = makeControl<QFrame>(page(), "Splitter4", "Divider between the picture and the tools", QString());
+    Splitter4 = makeControl<QFrame>(page(), "Splitter4", tr("Divider between the picture and the tools"), QString());
     Splitter4->setFrameShape(QFrame::VLine);
     Splitter4->setCursor(Qt::SplitHCursor);
     layout->addWidget(Splitter4);
 
-    TabControl2 = makeControl<QTabWidget>(page(), "TabControl2", "Edit tools", QString());
+    TabControl2 = makeControl<QTabWidget>(page(), "TabControl2", tr("Edit tools"), QString());
     TabControl2->setMinimumWidth(320);
     layout->addWidget(TabControl2, 2);
     auto tab = [this](QWidget *&slot, const char *name, const QString &caption) {
         slot = addTabPage(TabControl2, name, caption);
     };
-    tab(TabItem6, "TabItem6", "Edit");
-    tab(TabItem7, "TabItem7", "Draw");
-    tab(TabItem8, "TabItem8", "Shapes");
-    tab(TabItem9, "TabItem9", "Text");
-    tab(TabItem10, "TabItem10", "Merge");
+    tab(TabItem6, "TabItem6", tr("Edit", "sub-tab: changes to the whole picture"));
+    tab(TabItem7, "TabItem7", tr("Draw", "sub-tab"));
+    tab(TabItem8, "TabItem8", tr("Shapes", "sub-tab"));
+    tab(TabItem9, "TabItem9", tr("Text", "sub-tab"));
+    tab(TabItem10, "TabItem10", tr("Merge", "sub-tab"));
 
     WorkingPictureJobs.reset(new PictureJobs(Image1, Image2));
     Undo = new UndoSteps(*this, W);
@@ -153,12 +154,12 @@ void EditArea::MoveBtnClick()
         row->addWidget(TabControl2, 2);
         row->addWidget(Splitter4);
         row->addWidget(ScrollBox1, 3);
-        EditTab->MoveBtn->setText("Right");
+        EditTab->MoveBtn->setText(tr("Right", "the tools move to the right"));
     } else {
         row->addWidget(ScrollBox1, 3);
         row->addWidget(Splitter4);
         row->addWidget(TabControl2, 2);
-        EditTab->MoveBtn->setText("Left");
+        EditTab->MoveBtn->setText(tr("Left", "the tools move to the left"));
     }
 }
 
@@ -200,13 +201,13 @@ void EditArea::BuildPictureMenu()
         slot->setObjectName(QString::fromLatin1(name));
         connect(slot, &QAction::triggered, this, action);
     };
-    item(MenuItem17, "MenuItem17", "Increase Picture Size", [this] { Image1->setFixedHeight(Image1->height() + 10); });
-    item(MenuItem18, "MenuItem18", "Decrease Picture Size",
+    item(MenuItem17, "MenuItem17", tr("Increase Picture Size"), [this] { Image1->setFixedHeight(Image1->height() + 10); });
+    item(MenuItem18, "MenuItem18", tr("Decrease Picture Size"),
          [this] { Image1->setFixedHeight(qMax(10, Image1->height() - 10)); });
-    item(MenuItem19, "MenuItem19", "Zoom In", [this] { SetZoom(Image1->scale().x() + 0.05); });
-    item(MenuItem20, "MenuItem20", "Zoom Out", [this] { SetZoom(Image1->scale().x() - 0.05); });
-    item(MenuItem23, "MenuItem23", "Normal", [this] { Image1->setWrapMode(TImage::WrapMode::Original); });
-    item(MenuItem24, "MenuItem24", "Stretch", [this] { Image1->setWrapMode(TImage::WrapMode::Stretch); });
+    item(MenuItem19, "MenuItem19", tr("Zoom In"), [this] { SetZoom(Image1->scale().x() + 0.05); });
+    item(MenuItem20, "MenuItem20", tr("Zoom Out"), [this] { SetZoom(Image1->scale().x() - 0.05); });
+    item(MenuItem23, "MenuItem23", tr("Normal", "picture shown at its own size"), [this] { Image1->setWrapMode(TImage::WrapMode::Original); });
+    item(MenuItem24, "MenuItem24", tr("Stretch"), [this] { Image1->setWrapMode(TImage::WrapMode::Stretch); });
 
     // 100 % one key away, and back to fitted with another; on the Edit tab.
     auto key = [this](QAction *&slot, const char *name, const QString &caption, const QKeySequence &shortcut,
@@ -218,9 +219,9 @@ void EditArea::BuildPictureMenu()
         page()->addAction(slot);
         connect(slot, &QAction::triggered, this, action);
     };
-    key(ActualSizeAction, "ActualSizeAction", "Actual Size (100 %)", QKeySequence(Qt::CTRL | Qt::Key_1),
+    key(ActualSizeAction, "ActualSizeAction", tr("Actual Size (100 %)"), QKeySequence(Qt::CTRL | Qt::Key_1),
         [this] { ActualSize(); });
-    key(FitAction, "FitAction", "Fit to the Picture Area", QKeySequence(Qt::CTRL | Qt::Key_0), [this] { FitToArea(); });
+    key(FitAction, "FitAction", tr("Fit to the Picture Area"), QKeySequence(Qt::CTRL | Qt::Key_0), [this] { FitToArea(); });
     // A fitted picture follows the area's size.
     EventHook::install(ScrollBox1->viewport(), [this](QEvent *event) {
         if (event->type() == QEvent::Resize && ZoomToFit && !Image1->isEmpty())
@@ -246,8 +247,8 @@ void EditArea::connectAreas()
     if (!ZoomLabel) {
         ZoomLabel = new QLabel;
         ZoomLabel->setObjectName("ZoomLabel");
-        ZoomLabel->setAccessibleName("Zoom");
-        ZoomLabel->setToolTip("Ctrl+1: show the picture at 100 %; Ctrl+0: fit it to the picture area");
+        ZoomLabel->setAccessibleName(tr("Zoom"));
+        ZoomLabel->setToolTip(tr("Ctrl+1: show the picture at 100 %; Ctrl+0: fit it to the picture area"));
         W.addStatusWidget(ZoomLabel);
         ZoomLabel->setVisible(W.activeTab() == orvane::MainTab::Edit);
         ShowZoom();
@@ -302,7 +303,7 @@ void EditArea::shown()
         // After the start's other problems are put up, so as not to be hidden by them.
         if (W.LASTPICTURE == W.PARM_FILE)
             QMetaObject::invokeMethod(this, [this, path = W.LASTPICTURE] {
-                ShowStartMessage(QStringLiteral("Cannot open file \"%1\". The file does not exist.").arg(path));
+                ShowStartMessage(tr("Cannot open file \"%1\". The file does not exist.").arg(path));
             }, Qt::QueuedConnection);
         return;
     }
@@ -323,13 +324,13 @@ void EditArea::activated()
     W.setToolEnabled(TOrvane1::Tool::Undo, true);
     W.setToolEnabled(TOrvane1::Tool::Previous, true);
     W.setToolEnabled(TOrvane1::Tool::Next, true);
-    W.setToolHint(TOrvane1::Tool::Save, "Permanently Save Edits to Photo");
+    W.setToolHint(TOrvane1::Tool::Save, tr("Permanently Save Edits to Photo"));
     // Other tabs choose files of their own: back here, the current file is
     // the picture being edited, which Save and Favorite act on.
     if (!UnnamedPicture && !W.CURRENT_PHOTOPATH.isEmpty())
         W.CURRENT_PATH = W.CURRENT_PHOTOPATH;
     if (UnnamedPicture) {
-        W.setStatus(W.PICTFILENAME + " (not saved yet)");
+        W.setStatus(tr("%1 (not saved yet)").arg(W.PICTFILENAME));
         W.setCaption(W.PICTFILENAME);
     } else {
         W.setStatus(PictureStatus(W.CURRENT_PHOTOPATH, PictureWarning));
@@ -451,7 +452,7 @@ void EditArea::OpenCapturedPicture(const QImage &frame)
     EditTab->RSzeWBtn->setText(QString::number(frame.width()));
     UnnamedPicture = true;
     W.CURRENT_PHOTOPATH.clear();
-    W.PICTFILENAME = QStringLiteral("Captured Picture");
+    W.PICTFILENAME = tr("Captured Picture");
     // Not in any file yet: closing, or opening another picture, offers to save it.
     W.NEEDSAVE_FLG = true;
     M.picture.setOpened(QString());
@@ -472,17 +473,17 @@ void EditArea::favorite()
     // Nothing to add, or nowhere to add it: say so instead of storing an
     // entry without a file or without an album.
     if (UnnamedPicture || W.CURRENT_PHOTOPATH.trimmed().isEmpty() || !QFileInfo(W.CURRENT_PHOTOPATH).isFile()) {
-        orvane::services().dialogs->warning("Favorite", "Open or save a picture before adding it to a photo album.");
+        orvane::services().dialogs->warning(tr("Favorite"), tr("Open or save a picture before adding it to a photo album."));
         return;
     }
     // The entry names the picture on this tab, whatever another tab chose last.
     W.CURRENT_PATH = W.CURRENT_PHOTOPATH;
     if (W.CURR_PHOTOALBUM.trimmed().isEmpty()) {
-        orvane::services().dialogs->warning("Favorite", "Make a photo album on the Organize tab first.");
+        orvane::services().dialogs->warning(tr("Favorite"), tr("Make a photo album on the Organize tab first."));
         return;
     }
     M.doors.albums->addCurrentFile("DA"); // the Organize tab's trees follow the albums model
-    W.setStatus(W.CURRENT_PATH + " added to " + W.CURR_PHOTOALBUM);
+    W.setStatus(tr("%1 added to %2").arg(W.CURRENT_PATH, W.CURR_PHOTOALBUM));
 }
 
 QSize EditArea::PictureAreaSize() const
@@ -578,8 +579,8 @@ void EditArea::ShowZoom()
         ZoomLabel->clear();
         return;
     }
-    const QString percent = QString::number(zoom * 100.0, 'f', zoom < 0.1 ? 1 : 0) + QStringLiteral(" %");
-    ZoomLabel->setText(ZoomToFit ? QStringLiteral("Zoom %1 (fitted)").arg(percent) : QStringLiteral("Zoom %1").arg(percent));
+    const QString percent = tr("%1 %", "a zoom in per cent").arg(QLocale().toString(zoom * 100.0, 'f', zoom < 0.1 ? 1 : 0));
+    ZoomLabel->setText(ZoomToFit ? tr("Zoom %1 (fitted)").arg(percent) : tr("Zoom %1").arg(percent));
 }
 
 // ---------------------------------------------------------------- the edit under way

@@ -64,10 +64,10 @@ void EditArea::ReadStartPicture(const QString &path)
         } catch (const std::exception &e) {
             read->error = QString::fromUtf8(e.what());
         } catch (...) {
-            read->error = QStringLiteral("Cannot load \"%1\".").arg(read->path);
+            read->error = tr("Cannot load \"%1\".").arg(read->path);
         }
         if (read->error.isEmpty() && read->file.image.isNull())
-            read->error = QStringLiteral("Cannot load \"%1\": not a picture").arg(read->path);
+            read->error = tr("Cannot load \"%1\": not a picture").arg(read->path);
     }));
     connect(StartReader.get(), &QThread::finished, this, [this, read] {
         if (StartReading == read)
@@ -139,7 +139,7 @@ void EditArea::open(const QStringList &files, int)
     const std::optional<orvane::PictureFile> picture = ReadWithProgress(file);
     if (!picture) {
         // Cancelled: the picture being edited stays, as it was.
-        W.setStatus(QStringLiteral("Opening \"%1\" was cancelled").arg(file));
+        W.setStatus(tr("Opening \"%1\" was cancelled").arg(file));
         return;
     }
     W.CURRENT_PATH = file;
@@ -209,7 +209,7 @@ private:
 std::optional<orvane::PictureFile> EditArea::ReadWithProgress(const QString &path)
 {
     if (path.trimmed().isEmpty() || !QFileInfo(path).isFile())
-        throw orvane::Error(QStringLiteral("Cannot open file \"%1\". The file does not exist.").arg(path));
+        throw orvane::Error(tr("Cannot open file \"%1\". The file does not exist.").arg(path));
     auto read = std::make_shared<OpenRead>();
     auto decode = [read, path] {
         orvane::codec::DecodeProgress hooks;
@@ -225,7 +225,7 @@ std::optional<orvane::PictureFile> EditArea::ReadWithProgress(const QString &pat
         } catch (const std::exception &) {
             read->result = orvane::codec::DecodeResult();
             read->result.outcome = orvane::codec::DecodeOutcome::NoMemory;
-            read->result.error = QStringLiteral("not enough memory for the picture");
+            read->result.error = tr("not enough memory for the picture");
         }
     };
     if (!qApp || QThread::currentThread() != qApp->thread()) {
@@ -267,8 +267,8 @@ std::optional<orvane::PictureFile> EditArea::ReadWithProgress(const QString &pat
     if (decoded.cancelled)
         return std::nullopt;
     if (!decoded.ok())
-        throw orvane::Error(QStringLiteral("Cannot load \"%1\": %2")
-                                .arg(path, decoded.error.isEmpty() ? QStringLiteral("not a picture") : decoded.error));
+        throw orvane::Error(tr("Cannot load \"%1\": %2")
+                                .arg(path, decoded.error.isEmpty() ? tr("not a picture") : decoded.error));
     orvane::PictureFile file;
     file.image = decoded.image;
     if (decoded.damaged)
@@ -285,9 +285,9 @@ void EditArea::ShowOpenProgress(bool on)
     if (!OpenCancel) {
         OpenCancel = new QToolButton;
         OpenCancel->setObjectName("OpenCancelBtn");
-        OpenCancel->setText("Cancel");
-        OpenCancel->setAccessibleName("Cancel opening the picture");
-        OpenCancel->setToolTip("Stop reading the picture (Esc)");
+        OpenCancel->setText(tr("Cancel"));
+        OpenCancel->setAccessibleName(tr("Cancel opening the picture"));
+        OpenCancel->setToolTip(tr("Stop reading the picture (Esc)"));
         W.addStatusWidget(OpenCancel);
     }
     if (OpenCancel)

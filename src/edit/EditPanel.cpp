@@ -44,7 +44,8 @@ void showLamp(EditArea &area, TOrvane1 &w, TImage *indicator, bool on)
     // A screen reader hears the state the lamp shows.
     const QString what = indicator->property("lampName").toString();
     if (!what.isEmpty())
-        indicator->setAccessibleName(what + (on ? ": on" : ": off"));
+        indicator->setAccessibleName(on ? QCoreApplication::translate("EditPanel", "%1: on", "a lamp switched on").arg(what)
+                                          : QCoreApplication::translate("EditPanel", "%1: off", "a lamp switched off").arg(what));
     indicator->update();
 }
 
@@ -55,14 +56,14 @@ QHBoxLayout *lampRow(QWidget *parent, TImage *&indicator, const char *indicatorN
     auto *row = new QHBoxLayout;
     if (caption.isEmpty()) {
         button->setFixedSize(38, 38);
-        indicator = makeControl<TImage>(button, indicatorName, what + ": off", hint);
+        indicator = makeControl<TImage>(button, indicatorName, QCoreApplication::translate("EditPanel", "%1: off", "a lamp switched off").arg(what), hint);
         auto *inside = new QHBoxLayout(button);
         inside->setContentsMargins(4, 4, 4, 4);
         inside->addWidget(indicator);
     } else {
         button->setText(caption);
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        indicator = makeControl<TImage>(parent, indicatorName, what + ": off", hint);
+        indicator = makeControl<TImage>(parent, indicatorName, QCoreApplication::translate("EditPanel", "%1: off", "a lamp switched off").arg(what), hint);
         row->addWidget(indicator);
     }
     indicator->setFixedSize(28, 28);

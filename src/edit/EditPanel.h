@@ -4,6 +4,7 @@
 // main window (status bar, shared state), and the small pieces several
 // sub-tabs build with: lamp indicators with their on/off buttons, captions,
 // and painting on a picture taken out of its control.
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 

@@ -34,7 +34,7 @@
 void EditSubTab::build()
 {
     auto *editLayout = new QVBoxLayout(A.TabItem6);
-    Panel10 = makeControl<QWidget>(A.TabItem6, "Panel10", "Filters", QString());
+    Panel10 = makeControl<QWidget>(A.TabItem6, "Panel10", tr("Filters"), QString());
     auto *panelLayout = new QVBoxLayout(Panel10);
     panelLayout->setContentsMargins(0, 0, 0, 0);
     panelLayout->setSpacing(4);
@@ -48,12 +48,12 @@ void EditSubTab::build()
         b->setMinimumWidth(60);
         return b;
     };
-    RotateBtn = button("RotateBtn", "Rotate", "Rotate Photo");
-    ResizeBtn = button("ResizeBtn", "Resize", "Resize Photo");
-    FlipBtn = button("FlipBtn", "Flip", "FlipPhoto");
-    SendBtn = button("SendBtn", "Send", "Send Photo to an EMail Address");
-    MoveBtn = makeControl<QToolButton>(Panel10, "MoveBtn", "Right", "Move Edit Tools to the other Side");
-    MoveBtn->setText("Right");
+    RotateBtn = button("RotateBtn", tr("Rotate"), tr("Rotate Photo"));
+    ResizeBtn = button("ResizeBtn", tr("Resize"), tr("Resize Photo"));
+    FlipBtn = button("FlipBtn", tr("Flip"), tr("FlipPhoto"));
+    SendBtn = button("SendBtn", tr("Send"), tr("Send Photo to an EMail Address"));
+    MoveBtn = makeControl<QToolButton>(Panel10, "MoveBtn", tr("Right", "the tools move to the right"), tr("Move Edit Tools to the other Side"));
+    MoveBtn->setText(tr("Right", "the tools move to the right"));
     buttons->addWidget(RotateBtn);
     buttons->addWidget(ResizeBtn);
     buttons->addWidget(FlipBtn);
@@ -63,7 +63,7 @@ void EditSubTab::build()
     panelLayout->addLayout(buttons);
 
     // Rotation: the angle slider with its label under it.
-    TrackBar1 = makeControl<QSlider>(Panel10, "TrackBar1", "Rotation angle", "Rotate Photo", Qt::Horizontal);
+    TrackBar1 = makeControl<QSlider>(Panel10, "TrackBar1", tr("Rotation angle"), tr("Rotate Photo"), Qt::Horizontal);
     TrackBar1->setRange(0, 360);
     TrackBar1->setValue(0);
     Label26 = makeControl<QLabel>(Panel10, "Label26", QString(), QString());
@@ -74,13 +74,13 @@ void EditSubTab::build()
 
     // Resizing: width and height fields and the aspect lock.
     auto *sizes = new QHBoxLayout;
-    RSzeWBtn = makeControl<QLineEdit>(Panel10, "RSzeWBtn", "Width", "New width in pixels");
-    RSzeHBtn = makeControl<QLineEdit>(Panel10, "RSzeHBtn", "Height", "New height in pixels");
+    RSzeWBtn = makeControl<QLineEdit>(Panel10, "RSzeWBtn", tr("Width"), tr("New width in pixels"));
+    RSzeHBtn = makeControl<QLineEdit>(Panel10, "RSzeHBtn", tr("Height"), tr("New height in pixels"));
     for (QLineEdit *field : {RSzeWBtn, RSzeHBtn}) {
         field->setMaximumWidth(90);
         field->setPlaceholderText(field->accessibleName());
     }
-    CHKASPK = makeControl<QCheckBox>(Panel10, "CHKASPK", "Aspect", "Keep the proportions of the picture", "Aspect");
+    CHKASPK = makeControl<QCheckBox>(Panel10, "CHKASPK", tr("Aspect", "keep the proportions"), tr("Keep the proportions of the picture"), tr("Aspect", "keep the proportions"));
     CHKASPK->setChecked(true);
     sizes->addWidget(RSzeWBtn);
     sizes->addWidget(RSzeHBtn);
@@ -89,8 +89,8 @@ void EditSubTab::build()
     panelLayout->addLayout(sizes);
 
     // Flip direction: off flips left to right, on flips top to bottom.
-    Switch1 = makeControl<TSwitch>(Panel10, "Switch1", "Flip vertically",
-                                   "Off: flip left to right; on: flip top to bottom");
+    Switch1 = makeControl<TSwitch>(Panel10, "Switch1", tr("Flip vertically"),
+                                   tr("Off: flip left to right; on: flip top to bottom"));
     panelLayout->addWidget(Switch1);
 
     for (QWidget *hidden : std::initializer_list<QWidget *>{TrackBar1, Label26, RSzeWBtn, RSzeHBtn, CHKASPK, Switch1})

@@ -13,6 +13,7 @@ class QVBoxLayout;
 class TSwitch;
 
 class EditSubTab : public EditPanel {
+    Q_DECLARE_TR_FUNCTIONS(EditSubTab)
 public:
     using EditPanel::EditPanel;
     void build();

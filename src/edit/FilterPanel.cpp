@@ -17,6 +17,7 @@
 #include "edit/EditSubTab.h"
 #include "edit/UndoSteps.h"
 #include "engines/core/MainWindowRules.h"
+#include "engines/filters/FilterEngine.h"
 #include "widgets/EventHook.h"
 #include "widgets/Controls.h"
 #include "widgets/ImageControl.h"
@@ -91,6 +92,14 @@ void fadeIn(QWidget *row, int index)
 
 // Fixed-point text with two decimals and the user's decimal separator, as
 // the parameter rows show a range ("0.01", "-1.00", "10.00").
+// A list row of a category or filter: shown indented in the user's language,
+// its English name (the catalogue's key) kept in the row for finding the filters.
+void addNameRow(QListWidget *list, const QString &name, const QString &shown)
+{
+    auto *item = new QListWidgetItem(QStringLiteral("  ") + shown, list);
+    item->setData(Qt::UserRole + 1, name);
+}
+
 QString rangeNumber(double value)
 {
     QString text = std::fabs(value) >= 1e10 ? QString::number(value, 'E', 9) : QString::number(value, 'f', 2);
@@ -104,8 +113,8 @@ void FilterPanel::build()
 {
     QWidget *Panel10 = A.EditTab->Panel10;
     auto *lists = new QHBoxLayout;
-    ListBox1 = makeControl<QListWidget>(Panel10, "ListBox1", "Filter categories", "Select Filter Category");
-    ListBox2 = makeControl<QListWidget>(Panel10, "ListBox2", "Filters", "Select Filter");
+    ListBox1 = makeControl<QListWidget>(Panel10, "ListBox1", tr("Filter categories"), tr("Select Filter Category"));
+    ListBox2 = makeControl<QListWidget>(Panel10, "ListBox2", tr("Filters"), tr("Select Filter"));
     ListBox1->setSortingEnabled(true);
     ListBox2->setSortingEnabled(true);
     lists->addWidget(ListBox1);
@@ -115,10 +124,10 @@ void FilterPanel::build()
     A.EditTab->Panel10Layout->addLayout(lists, 1);
 
     // The parameter rows of the chosen filter.
-    Layout1 = makeControl<QWidget>(A.TabItem6, "Layout1", "Filter settings", QString());
+    Layout1 = makeControl<QWidget>(A.TabItem6, "Layout1", tr("Filter settings"), QString());
     auto *paramLayout = new QVBoxLayout(Layout1);
     paramLayout->setContentsMargins(0, 0, 0, 0);
-    ListBox3 = makeControl<QListWidget>(Layout1, "ListBox3", "Filter settings", QString());
+    ListBox3 = makeControl<QListWidget>(Layout1, "ListBox3", tr("Filter settings"), QString());
     ListBox3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBox3->setSelectionMode(QAbstractItemView::NoSelection);
     ListBox3->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -145,7 +154,7 @@ void FilterPanel::FillFilterLists()
 {
     ListBox1->clear();
     for (const QString &category : orvane::filters::categories())
-        ListBox1->addItem("  " + category);
+        addNameRow(ListBox1, category, orvane::filters::shownCategory(category));
 }
 
 void FilterPanel::ListBox1Click()
@@ -155,9 +164,8 @@ void FilterPanel::ListBox1Click()
         return;
     ListBox2->clearSelection();
     ListBox2->clear();
-    ListBox2->addItems(orvane::filters::filtersInCategory(category->text().trimmed()));
-    for (int i = 0; i < ListBox2->count(); ++i)
-        ListBox2->item(i)->setText("  " + ListBox2->item(i)->text());
+    for (const QString &filter : orvane::filters::filtersInCategory(category->data(Qt::UserRole + 1).toString()))
+        addNameRow(ListBox2, filter, orvane::filters::shownFilterName(filter));
 }
 
 void FilterPanel::ListBox2Click()
@@ -174,7 +182,7 @@ void FilterPanel::ListBox2Click()
     W.Filter.reset();
     W.Rec = orvane::filters::TFilterRec();
 
-    const QString name = chosen->text().trimmed();
+    const QString name = chosen->data(Qt::UserRole + 1).toString();
     EditFilter = orvane::filters::createFilter(name);
     if (!EditFilter)
         return;
@@ -185,8 +193,8 @@ void FilterPanel::ListBox2Click()
         const TFilterValueRec &v = W.Rec.Values[i];
         switch (v.ValueType) {
         case TFilterValueType::Float: {
-            const QString text = v.Name + "(" + rangeNumber(v.Min.Float) + "-" +
-                                 rangeNumber(v.Max.Float) + ")";
+            const QString text = tr("%1(%2-%3)", "a filter setting and its range")
+                                     .arg(orvane::filters::shownParameterName(v.Name), rangeNumber(v.Min.Float), rangeNumber(v.Max.Float));
             auto *row = new QWidget;
             row->setObjectName("trackitem");
             auto *rowLayout = new QVBoxLayout(row);
@@ -199,7 +207,7 @@ void FilterPanel::ListBox2Click()
             label->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
             auto *track = new TTrackBar(row);
             track->setObjectName("track");
-            track->setAccessibleName(v.Name);
+            track->setAccessibleName(orvane::filters::shownParameterName(v.Name));
             track->setToolTip(v.Desc);
             track->setFixedWidth(123);
             track->SetRange(v.Min.Float, v.Max.Float);
@@ -223,7 +231,7 @@ void FilterPanel::ListBox2Click()
         case TFilterValueType::Point: {
             auto *point = new TSelectionPoint(A.Image1, v.Default.Point);
             point->setObjectName("point:" + v.Name);
-            point->setAccessibleName(v.Name);
+            point->setAccessibleName(orvane::filters::shownParameterName(v.Name));
             point->setToolTip(v.Desc);
             point->Tag = i;
             connect(point, &TSelectionPoint::Track, this, [this, point] { FilterPointChange(point); });
@@ -237,12 +245,12 @@ void FilterPanel::ListBox2Click()
             rowLayout->setContentsMargins(6, 2, 6, 2);
             rowLayout->setSpacing(2);
             auto *top = new QHBoxLayout;
-            auto *label = new QLabel(v.Name, row);
+            auto *label = new QLabel(orvane::filters::shownParameterName(v.Name), row);
             label->setObjectName("text");
             label->setWordWrap(false);
             auto *box = new TColorComboBox(row);
             box->setObjectName("color");
-            box->setAccessibleName(v.Name);
+            box->setAccessibleName(orvane::filters::shownParameterName(v.Name));
             box->setToolTip(v.Desc);
             box->SetColor(v.Default.Color);
             box->Tag = i;
@@ -253,7 +261,7 @@ void FilterPanel::ListBox2Click()
             rowLayout->addWidget(descriptionLabel(v.Desc, row));
             auto *item = new QListWidgetItem(ListBox3);
             item->setSizeHint(QSize(0, 64));
-            item->setData(Qt::AccessibleTextRole, v.Name);
+            item->setData(Qt::AccessibleTextRole, orvane::filters::shownParameterName(v.Name));
             item->setData(Qt::UserRole, v.Name);
             ListBox3->setItemWidget(item, row);
             fadeIn(row, i);

@@ -16,6 +16,7 @@ class Filter;
 }
 
 class FilterPanel : public EditPanel {
+    Q_DECLARE_TR_FUNCTIONS(FilterPanel)
 public:
     using EditPanel::EditPanel;
     // Builds the lists into the Edit sub-tab (its Panel10 and its page).

@@ -25,25 +25,25 @@ using orvane::edit::takePicture;
 void MergeSubTab::build()
 {
     auto *layout = new QVBoxLayout(A.TabItem10);
-    TDMergeOpnBtn = makeControl<QToolButton>(A.TabItem10, "TDMergeOpnBtn", "Open",
-                                             "Open Photo to Merge with current Photo");
-    TDMergeOpnBtn->setText("Open");
+    TDMergeOpnBtn = makeControl<QToolButton>(A.TabItem10, "TDMergeOpnBtn", tr("Open", "verb: open a picture"),
+                                             tr("Open Photo to Merge with current Photo"));
+    TDMergeOpnBtn->setText(tr("Open", "verb: open a picture"));
     auto *top = new QHBoxLayout;
     top->addWidget(TDMergeOpnBtn);
     top->addStretch(1);
     layout->addLayout(top);
 
-    Image8 = makeControl<TImage>(A.TabItem10, "Image8", "Merge area", QString());
+    Image8 = makeControl<TImage>(A.TabItem10, "Image8", tr("Merge area"), QString());
     Image8->setFixedSize(326, 212);
     Image8->setWrapMode(TImage::WrapMode::Original);
     layout->addWidget(Image8);
     auto *buttons = new QHBoxLayout;
-    buttons->addLayout(lampRow(A.TabItem10, ImageOnOff5, "ImageOnOff5", TDrwOnOffBtn3, "TDrwOnOffBtn3", "Draw",
-                               "Select Area to Merge", "Activate Area on Photo to Select for Merge"));
-    buttons->addLayout(lampRow(A.TabItem10, ImageOnOff4, "ImageOnOff4", TDMergeBtn, "TDMergeBtn", "Merge",
-                               "Merge with Photo", "Activate Merge with Photo"));
+    buttons->addLayout(lampRow(A.TabItem10, ImageOnOff5, "ImageOnOff5", TDrwOnOffBtn3, "TDrwOnOffBtn3", tr("Draw"),
+                               tr("Select Area to Merge"), tr("Activate Area on Photo to Select for Merge")));
+    buttons->addLayout(lampRow(A.TabItem10, ImageOnOff4, "ImageOnOff4", TDMergeBtn, "TDMergeBtn", tr("Merge"),
+                               tr("Merge with Photo"), tr("Activate Merge with Photo")));
     layout->addLayout(buttons);
-    Image9 = makeControl<TImage>(A.TabItem10, "Image9", "Merge source", QString());
+    Image9 = makeControl<TImage>(A.TabItem10, "Image9", tr("Merge source"), QString());
     Image9->setFixedSize(322, 155);
     Image9->setWrapMode(TImage::WrapMode::Fit);
     layout->addWidget(Image9);
@@ -84,12 +84,13 @@ void MergeSubTab::TDrwOnOffBtn3Click()
 void MergeSubTab::TDMergeOpnBtnClick()
 {
     orvane::FileDialogRequest request;
-    request.title = "Open Pictures To Merge with Picture Above";
+    request.title = tr("Open Pictures To Merge with Picture Above");
     request.filter = orvane::WithNewerPictureRows(
-        "Bitmap Format Files | *.bmp;|Icon Files| *.ico;|Jpg Files| *.jpg;|Jpeg Files| *.jpeg;|"
-        "Portable Network Graphics Format Files| *.png;|Graphic Interchange Format Files| *.gif;|"
-        "TIFF Format Files| *.tif;|Windows Media Format Files| *.wmf;|"
-        "All Files | *.bmp;*.ico;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.wmf");
+        tr("Bitmap Format Files | *.bmp;|Icon Files| *.ico;|Jpg Files| *.jpg;|Jpeg Files| *.jpeg;|"
+           "Portable Network Graphics Format Files| *.png;|Graphic Interchange Format Files| *.gif;|"
+           "TIFF Format Files| *.tif;|Windows Media Format Files| *.wmf;|"
+           "All Files | *.bmp;*.ico;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.wmf",
+           "file dialog rows: translate the names only, keep every | and pattern"));
     request.fileName = W.HLDPATH2;
     request.filterIndex = W.HLDFILTER_INDEX2;
     const orvane::FileDialogResult chosen = orvane::services().dialogs->openFile(request);

@@ -8,6 +8,7 @@
 #include <QRectF>
 
 class MergeSubTab : public EditPanel {
+    Q_DECLARE_TR_FUNCTIONS(MergeSubTab)
 public:
     using EditPanel::EditPanel;
     void build();

@@ -44,12 +44,12 @@ void EditArea::ChkSaveEdits()
     if (W.NEEDSAVE_FLG && Image1->Bitmap().width() != 0) {
         if (UnnamedPicture) {
             // A captured picture has no file yet: the save dialog names one.
-            W.MESSAGEWIN_MSG = "Do you want to Save Changes to the " + W.PICTFILENAME + " ?";
+            W.MESSAGEWIN_MSG = tr("Do you want to Save Changes to the %1 ?").arg(W.PICTFILENAME);
             W.ShowMessageWin();
             if (!W.CANCEL_FLG)
                 save();
         } else {
-            W.MESSAGEWIN_MSG = "Do you want to Save Changes to the File - " + W.PICTFILENAME + " ?";
+            W.MESSAGEWIN_MSG = tr("Do you want to Save Changes to the File - %1 ?").arg(W.PICTFILENAME);
             W.ShowMessageWin();
             // A failed write raises before the unsaved mark is cleared, so the
             // edits stay in the editor.
@@ -68,7 +68,7 @@ void EditArea::ChkSaveEdits()
 void EditArea::save()
 {
     W.SaveDialog1.filter = W.WKFILTER;
-    W.SaveDialog1.title = "Save Picture or Create New Picture";
+    W.SaveDialog1.title = tr("Save Picture or Create New Picture");
     if (UnnamedPicture) {
         // A new picture: a PNG named after what it is, in the folder of the
         // last chosen file; never the file of the clip it came from.
@@ -121,8 +121,8 @@ void EditArea::SavedAs(const QString &file, const orvane::SavedPicture &saved)
         Turns.saved(file, Image1->Bitmap(), saved.lossless);
     // What the chosen format could not keep of the picture's details is said.
     if (!saved.note.isEmpty())
-        orvane::services().dialogs->warning(QStringLiteral("Save"),
-                                            QStringLiteral("\"%1\" was saved. %2").arg(file, saved.note));
+        orvane::services().dialogs->warning(tr("Save"),
+                                            tr("\"%1\" was saved. %2").arg(file, saved.note));
     if (W.activeTab() == orvane::MainTab::Edit) {
         W.setStatus(PictureStatus(file, saved.note));
         W.setCaption(file);

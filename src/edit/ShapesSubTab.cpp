@@ -114,13 +114,15 @@ void ShapesSubTab::onPreview(Operation operation)
 void ShapesSubTab::build()
 {
     auto *layout = new QHBoxLayout(A.TabItem8);
-    ListBox8 = makeControl<QListWidget>(A.TabItem8, "ListBox8", "Shapes", "Select Shape to Add to Photo");
+    ListBox8 = makeControl<QListWidget>(A.TabItem8, "ListBox8", tr("Shapes"), tr("Select Shape to Add to Photo"));
     ListBox8->setFixedWidth(250);
-    ListBox8->addItems(shapes::shapeNames());
+    // The shapes are chosen by their row; their names are shown translated.
+    for (const QString &name : shapes::shapeNames())
+        ListBox8->addItem(QCoreApplication::translate("Shapes", name.toUtf8().constData()));
     layout->addWidget(ListBox8, 0, Qt::AlignTop);
 
     auto *side = new QVBoxLayout;
-    Image7 = makeControl<TImage>(A.TabItem8, "Image7", "Shape preview", QString());
+    Image7 = makeControl<TImage>(A.TabItem8, "Image7", tr("Shape preview"), QString());
     Image7->setFixedSize(shapes::kPreviewSize, shapes::kPreviewSize);
     Image7->setWrapMode(TImage::WrapMode::Original);
     Image7->setStyleSheet("background: transparent;");
@@ -128,22 +130,22 @@ void ShapesSubTab::build()
 
     auto *frames = new QGridLayout;
     // The frames' groups show their short titles; a screen reader says what they are.
-    GRPSHPINN = group(A.TabItem8, "GRPSHPINN", " INN ", QString());
-    GRPSHPINN->setAccessibleName("Inner frame");
+    GRPSHPINN = group(A.TabItem8, "GRPSHPINN", tr(" INN ", "short title of the inner frame"), QString());
+    GRPSHPINN->setAccessibleName(tr("Inner frame"));
     RDINN1 = radio(GRPSHPINN, "RDINN1", "+", true);
     RDINN2 = radio(GRPSHPINN, "RDINN2", "x", false);
-    RDINN1->setAccessibleName("Inner frame: add");
-    RDINN2->setAccessibleName("Inner frame: multiply");
-    Edit2 = makeControl<QLineEdit>(A.TabItem8, "Edit2", "Inner frame amount", QString());
+    RDINN1->setAccessibleName(tr("Inner frame: add"));
+    RDINN2->setAccessibleName(tr("Inner frame: multiply"));
+    Edit2 = makeControl<QLineEdit>(A.TabItem8, "Edit2", tr("Inner frame amount"), QString());
     Edit2->setText("-2");
     Edit2->setFixedWidth(50);
-    GRPSHPOUT = group(A.TabItem8, "GRPSHPOUT", " OUT ", QString());
-    GRPSHPOUT->setAccessibleName("Outer frame");
+    GRPSHPOUT = group(A.TabItem8, "GRPSHPOUT", tr(" OUT ", "short title of the outer frame"), QString());
+    GRPSHPOUT->setAccessibleName(tr("Outer frame"));
     RDOUT1 = radio(GRPSHPOUT, "RDOUT1", "+", true);
     RDOUT2 = radio(GRPSHPOUT, "RDOUT2", "x", false);
-    RDOUT1->setAccessibleName("Outer frame: add");
-    RDOUT2->setAccessibleName("Outer frame: multiply");
-    Edit3 = makeControl<QLineEdit>(A.TabItem8, "Edit3", "Outer frame amount", QString());
+    RDOUT1->setAccessibleName(tr("Outer frame: add"));
+    RDOUT2->setAccessibleName(tr("Outer frame: multiply"));
+    Edit3 = makeControl<QLineEdit>(A.TabItem8, "Edit3", tr("Outer frame amount"), QString());
     Edit3->setText("4");
     Edit3->setFixedWidth(50);
     frames->addWidget(GRPSHPINN, 0, 0);
@@ -152,18 +154,18 @@ void ShapesSubTab::build()
     frames->addWidget(Edit3, 1, 1);
     side->addLayout(frames);
 
-    GRPSHAPE = group(A.TabItem8, "GRPSHAPE", " Color ", "Add Fill to structure");
-    RDSHAPFILL = radio(GRPSHAPE, "RDSHAPFILL", "Fill", true);
-    RDSHAPINN = radio(GRPSHAPE, "RDSHAPINN", "Inner", false);
-    RDSHAPOUT = radio(GRPSHAPE, "RDSHAPOUT", "Outer", false);
+    GRPSHAPE = group(A.TabItem8, "GRPSHAPE", tr(" Color "), tr("Add Fill to structure"));
+    RDSHAPFILL = radio(GRPSHAPE, "RDSHAPFILL", tr("Fill"), true);
+    RDSHAPINN = radio(GRPSHAPE, "RDSHAPINN", tr("Inner"), false);
+    RDSHAPOUT = radio(GRPSHAPE, "RDSHAPOUT", tr("Outer"), false);
     side->addWidget(GRPSHAPE);
-    ColorPanel3 = makeControl<TColorPanel>(A.TabItem8, "ColorPanel3", "Shape colour", QString(), Qt::white);
+    ColorPanel3 = makeControl<TColorPanel>(A.TabItem8, "ColorPanel3", tr("Shape colour"), QString(), Qt::white);
     side->addWidget(ColorPanel3);
 
     auto *pen = new QHBoxLayout;
-    auto *penLabel = makeControl<QLabel>(A.TabItem8, "Label8", "Pen:", QString());
-    penLabel->setText("Pen:");
-    TrackBar5 = makeControl<QSlider>(A.TabItem8, "TrackBar5", "Pen:", QString(), Qt::Horizontal);
+    auto *penLabel = makeControl<QLabel>(A.TabItem8, "Label8", tr("Pen:"), QString());
+    penLabel->setText(tr("Pen:"));
+    TrackBar5 = makeControl<QSlider>(A.TabItem8, "TrackBar5", tr("Pen:"), QString(), Qt::Horizontal);
     TrackBar5->setRange(1, 20);
     TrackBar5->setValue(1);
     penLabel->setBuddy(TrackBar5);
@@ -172,10 +174,12 @@ void ShapesSubTab::build()
     side->addLayout(pen);
 
     auto *onOff = new QHBoxLayout;
-    TDrwOnOffBtn = makeControl<QToolButton>(A.TabItem8, "TDrwOnOffBtn", "Add shape to Photo", "Activate add shape to Photo");
+    TDrwOnOffBtn = makeControl<QToolButton>(A.TabItem8, "TDrwOnOffBtn", tr("Add shape to Photo"), tr("Activate add shape to Photo"));
     TDrwOnOffBtn->setFixedSize(38, 38);
-    ImageOnOff2 = makeControl<TImage>(TDrwOnOffBtn, "ImageOnOff2", "Add shape to Photo: off", "Activate add shape to Photo");
-    ImageOnOff2->setProperty("lampName", "Add shape to Photo");
+    ImageOnOff2 = makeControl<TImage>(TDrwOnOffBtn, "ImageOnOff2",
+                                      QCoreApplication::translate("EditPanel", "%1: off", "a lamp switched off").arg(tr("Add shape to Photo")),
+                                      tr("Activate add shape to Photo"));
+    ImageOnOff2->setProperty("lampName", tr("Add shape to Photo"));
     ImageOnOff2->setFixedSize(28, 28);
     ImageOnOff2->setWrapMode(TImage::WrapMode::Fit);
     ImageOnOff2->setProperty("lampOn", false);

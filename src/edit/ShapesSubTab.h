@@ -15,6 +15,7 @@ class QSlider;
 class TColorPanel;
 
 class ShapesSubTab : public EditPanel {
+    Q_DECLARE_TR_FUNCTIONS(ShapesSubTab)
 public:
     using EditPanel::EditPanel;
     void build();

@@ -23,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -59,8 +60,8 @@ TCameraWin1::TCameraWin1(TOrvane1 &window, orvane::models::Models &models, EditA
     : QDialog(parent), W(window), M(models), m_editor(editor)
 {
     setObjectName("CameraWin1");
-    setWindowTitle("Camera Capture Window");
-    setAccessibleName("Camera Capture Window");
+    setWindowTitle(tr("Camera Capture Window"));
+    setAccessibleName(tr("Camera Capture Window"));
     build();
     resize(826, 593);
     connect(&m_writer, &QFutureWatcher<Written>::finished, this, &TCameraWin1::savingDone);
@@ -96,41 +97,41 @@ void TCameraWin1::build()
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    ToolBar1 = makeControl<QToolBar>(this, "ToolBar1", "Camera tools", {});
+    ToolBar1 = makeControl<QToolBar>(this, "ToolBar1", tr("Camera tools"), {});
     layout->addWidget(ToolBar1);
     auto button = [this](const char *name, const QString &caption, const QString &hint) {
         auto *b = makeControl<QPushButton>(ToolBar1, name, caption, hint, caption);
         ToolBar1->addWidget(b);
         return b;
     };
-    StrtStpBtn = button("StrtStpBtn", "Start Camera", "Start or stop the camera");
-    AddThmbBtn = button("AddThmbBtn", "ThumbNail", "Take Snap Shot");
-    CMBRES = makeControl<QComboBox>(ToolBar1, "CMBRES", "Select Resolutions", "Select Resolutions");
+    StrtStpBtn = button("StrtStpBtn", tr("Start Camera"), tr("Start or stop the camera"));
+    AddThmbBtn = button("AddThmbBtn", tr("ThumbNail", "button: take a snap shot"), tr("Take Snap Shot"));
+    CMBRES = makeControl<QComboBox>(ToolBar1, "CMBRES", tr("Select Resolutions"), tr("Select Resolutions"));
     CMBRES->setMinimumWidth(150);
-    CMBRES->setPlaceholderText("Select Resolutions");
+    CMBRES->setPlaceholderText(tr("Select Resolutions"));
     ToolBar1->addWidget(CMBRES);
-    GRPBKFRNT = makeControl<QGroupBox>(ToolBar1, "GRPBKFRNT", "Front or Back Camera", {});
-    GRPBKFRNT->setTitle(" Front or Back Camera ");
+    GRPBKFRNT = makeControl<QGroupBox>(ToolBar1, "GRPBKFRNT", tr("Front or Back Camera"), {});
+    GRPBKFRNT->setTitle(tr(" Front or Back Camera "));
     {
         auto *h = new QHBoxLayout(GRPBKFRNT);
-        RDFRNT = makeControl<QRadioButton>(GRPBKFRNT, "RDFRNT", "Front", "Use the front camera", "Front");
-        RDBACK = makeControl<QRadioButton>(GRPBKFRNT, "RDBACK", "Back", "Use the back camera", "Back");
+        RDFRNT = makeControl<QRadioButton>(GRPBKFRNT, "RDFRNT", tr("Front", "camera"), tr("Use the front camera"), tr("Front", "camera"));
+        RDBACK = makeControl<QRadioButton>(GRPBKFRNT, "RDBACK", tr("Back", "camera"), tr("Use the back camera"), tr("Back", "camera"));
         RDFRNT->setChecked(true);
         h->addWidget(RDFRNT);
         h->addWidget(RDBACK);
     }
     // Hidden at design: computers seldom tell a front camera from a back one.
     ToolBar1->addWidget(GRPBKFRNT)->setVisible(false);
-    SaveBtn = button("SaveBtn", "Save", "Save the chosen snap shot as a picture file");
-    SaveAllBtn = button("SaveAllBtn", "Save All", "Save every snap shot into a folder");
-    SelctBtn = button("SelctBtn", "Select", "Select Photo here to Edit");
-    HelpBtn = button("HelpBtn", "Help", "Help with the camera window");
+    SaveBtn = button("SaveBtn", tr("Save"), tr("Save the chosen snap shot as a picture file"));
+    SaveAllBtn = button("SaveAllBtn", tr("Save All"), tr("Save every snap shot into a folder"));
+    SelctBtn = button("SelctBtn", tr("Select"), tr("Select Photo here to Edit"));
+    HelpBtn = button("HelpBtn", tr("Help"), tr("Help with the camera window"));
     SaveBtn->setEnabled(false);
 
-    Splitter1 = makeControl<QSplitter>(this, "Splitter1", "Live picture and snap shots", {}, Qt::Horizontal);
+    Splitter1 = makeControl<QSplitter>(this, "Splitter1", tr("Live picture and snap shots"), {}, Qt::Horizontal);
     layout->addWidget(Splitter1, 1);
-    LiveArea = makeControl<QStackedWidget>(Splitter1, "LiveArea", "Live picture", {});
-    Image1 = makeControl<TImage>(LiveArea, "Image1", "Live camera picture", "What the camera sees");
+    LiveArea = makeControl<QStackedWidget>(Splitter1, "LiveArea", tr("Live picture"), {});
+    Image1 = makeControl<TImage>(LiveArea, "Image1", tr("Live camera picture"), tr("What the camera sees"));
     Image1->setWrapMode(TImage::WrapMode::Fit);
     NoCameraLabel = makeControl<QLabel>(LiveArea, "NoCameraLabel", {}, {});
     NoCameraLabel->setWordWrap(true);
@@ -145,7 +146,7 @@ void TCameraWin1::build()
     LiveArea->addWidget(Image1);
     LiveArea->addWidget(NoCameraLabel);
     LiveArea->setMinimumWidth(200);
-    ListBox1 = makeControl<QListWidget>(Splitter1, "ListBox1", "Snap shots", "The pictures taken; choose one to save");
+    ListBox1 = makeControl<QListWidget>(Splitter1, "ListBox1", tr("Snap shots"), tr("The pictures taken; choose one to save"));
     ListBox1->setViewMode(QListView::ListMode);
     ListBox1->setFlow(QListView::LeftToRight);
     ListBox1->setWrapping(true);
@@ -162,11 +163,11 @@ void TCameraWin1::build()
     Splitter1->addWidget(ListBox1);
     Splitter1->setSizes({433, 826 - 433});
 
-    StatusBar1 = makeControl<QStatusBar>(this, "StatusBar1", "Status", {});
+    StatusBar1 = makeControl<QStatusBar>(this, "StatusBar1", tr("Status"), {});
     StatusBar1->setSizeGripEnabled(false);
     Label1 = makeControl<QLabel>(StatusBar1, "Label1", {}, {});
     StatusBar1->addWidget(Label1, 1);
-    SaveProgress = makeControl<QProgressBar>(StatusBar1, "SaveProgress", "Saving snap shots", "Pictures written");
+    SaveProgress = makeControl<QProgressBar>(StatusBar1, "SaveProgress", tr("Saving snap shots"), tr("Pictures written"));
     SaveProgress->setFixedWidth(160);
     SaveProgress->hide();
     StatusBar1->addPermanentWidget(SaveProgress);
@@ -250,9 +251,9 @@ void TCameraWin1::FormShow()
     }
     SaveDialog1.filter = WKFILTER;
     SaveDialog1.filterIndex = 3;
-    SaveDialog1.title = "Save Photo in ThumbNail to Folder";
+    SaveDialog1.title = tr("Save Photo in ThumbNail to Folder");
     SaveDialog1.defaultExt = "jpg";
-    SaveDialog1.fileName = W.SAVETOTRAN_FOLDER + "any name";
+    SaveDialog1.fileName = W.SAVETOTRAN_FOLDER + tr("any name", "file name offered in the save dialog");
 }
 
 void TCameraWin1::showNoCamera(const QString &reason)
@@ -268,7 +269,9 @@ void TCameraWin1::showNoCamera(const QString &reason)
 
 void TCameraWin1::setCameraCaption(bool running)
 {
-    StrtStpBtn->setText(running ? "Stop Camera" : "Start Camera");
+    // What the button offers is kept apart from its caption, which is translated.
+    m_offersStop = running;
+    StrtStpBtn->setText(running ? tr("Stop Camera") : tr("Start Camera"));
     StrtStpBtn->setAccessibleName(StrtStpBtn->text());
 }
 
@@ -278,7 +281,7 @@ void TCameraWin1::StrtStpBtnClick()
 {
     if (!m_source)
         return;
-    if (StrtStpBtn->text() == "Start Camera") {
+    if (!m_offersStop) {
         m_source->start();
         setCameraCaption(true);
         if (!m_source->available())
@@ -353,7 +356,7 @@ void TCameraWin1::addSnapshotItem(const QImage &picture, const QString &name)
         picture.scaled(kPictureSide, kPictureSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     pictureLabel->setAlignment(Qt::AlignCenter);
     pictureLabel->setGeometry((width - kPictureSide) / 2, 0, kPictureSide, kPictureSide);
-    pictureLabel->setAccessibleName("Snap shot " + name);
+    pictureLabel->setAccessibleName(tr("Snap shot %1").arg(name));
     auto *nameLabel = new QLabel(name, cell);
     nameLabel->setObjectName("SnapshotName");
     nameLabel->setGeometry(nameGeometry(width));
@@ -392,7 +395,7 @@ void TCameraWin1::AddThmbBtnClick()
 {
     const QImage picture = Image1->Bitmap();
     if (picture.isNull()) {
-        Label1->setText("There is no picture to take: start the camera first.");
+        Label1->setText(tr("There is no picture to take: start the camera first."));
         return;
     }
     // Two snapshots taken within one second would share the name, and saving
@@ -411,28 +414,32 @@ void TCameraWin1::AddThmbBtnClick()
     M.doors.thumbnails->addPicture(picture, WKTHMBNAME); // counts the thumbnail as well
     addSnapshotItem(picture, WKTHMBNAME);
     SaveBtn->setEnabled(true);
-    Label1->setText(WKTHMBNAME + " taken.");
+    Label1->setText(tr("%1 taken.").arg(WKTHMBNAME));
 }
 
-QString TCameraWin1::noSnapshotsText(const char *what) const
+QString TCameraWin1::noSnapshotsText(NoSnapshots when) const
 {
-    const QString none = QStringLiteral("There are no snap shots %1: ").arg(QLatin1String(what));
-    if (AddThmbBtn->isEnabled())
-        return none + (StrtStpBtn->text() == "Start Camera" ? "click Start Camera, then ThumbNail to take one."
-                                                            : "click ThumbNail to take one.");
-    return none + "no camera was found to take one.";
+    const bool toSave = when == NoSnapshots::ToSave;
+    if (!AddThmbBtn->isEnabled())
+        return toSave ? tr("There are no snap shots to save: no camera was found to take one.")
+                      : tr("There are no snap shots yet: no camera was found to take one.");
+    if (!m_offersStop)
+        return toSave ? tr("There are no snap shots to save: click Start Camera, then ThumbNail to take one.")
+                      : tr("There are no snap shots yet: click Start Camera, then ThumbNail to take one.");
+    return toSave ? tr("There are no snap shots to save: click ThumbNail to take one.")
+                  : tr("There are no snap shots yet: click ThumbNail to take one.");
 }
 
 void TCameraWin1::SaveBtnClick()
 {
     QListWidgetItem *item = ListBox1->currentItem();
     if (!item || !item->isSelected()) {
-        Label1->setText(ListBox1->count() == 0 ? noSnapshotsText("to save")
-                                               : QStringLiteral("Choose a snap shot in the list, then click Save."));
+        Label1->setText(ListBox1->count() == 0 ? noSnapshotsText(NoSnapshots::ToSave)
+                                               : tr("Choose a snap shot in the list, then click Save."));
         return;
     }
     orvane::FileDialogRequest request = SaveDialog1;
-    request.title = "Save Photo in ThumbNail to a Folder";
+    request.title = tr("Save Photo in ThumbNail to a Folder");
     const QString folder = QFileInfo(SaveDialog1.fileName).path();
     request.fileName = QDir(folder).filePath(snapshotName(item));
     const orvane::FileDialogResult answer = orvane::services().dialogs->saveFile(request);
@@ -446,13 +453,13 @@ void TCameraWin1::SaveBtnClick()
 void TCameraWin1::SaveAllBtnClick()
 {
     if (ListBox1->count() == 0) {
-        Label1->setText(noSnapshotsText("to save"));
+        Label1->setText(noSnapshotsText(NoSnapshots::ToSave));
         return;
     }
     QList<QListWidgetItem *> items;
     for (int i = 0; i < ListBox1->count(); ++i)
         items << ListBox1->item(i);
-    saveSnapshotsInto(items, "Save All Photos in ThumbNails to Selected Folder");
+    saveSnapshotsInto(items, tr("Save All Photos in ThumbNails to Selected Folder"));
 }
 
 bool TCameraWin1::saveSnapshotsInto(const QList<QListWidgetItem *> &items, const QString &title)
@@ -494,12 +501,14 @@ void TCameraWin1::offerToSaveSnapshots()
             unsaved << ListBox1->item(i);
     if (unsaved.isEmpty())
         return;
-    const QString what = unsaved.size() == 1 ? QStringLiteral("1 snap shot of the Camera Capture Window is")
-                                             : QStringLiteral("%1 snap shots of the Camera Capture Window are")
-                                                   .arg(unsaved.size());
-    if (!orvane::services().dialogs->yesNo(windowTitle(), what + " not saved. Do you want to save them in a folder?"))
+    const QString question =
+        unsaved.size() == 1
+            ? tr("1 snap shot of the Camera Capture Window is not saved. Do you want to save them in a folder?")
+            : tr("%1 snap shots of the Camera Capture Window are not saved. Do you want to save them in a folder?")
+                  .arg(QLocale().toString(unsaved.size()));
+    if (!orvane::services().dialogs->yesNo(windowTitle(), question))
         return;
-    if (saveSnapshotsInto(unsaved, "Save the Snap Shots not Saved to Selected Folder"))
+    if (saveSnapshotsInto(unsaved, tr("Save the Snap Shots not Saved to Selected Folder")))
         waitForSaving();
 }
 
@@ -560,17 +569,15 @@ void TCameraWin1::savingDone()
     SaveBtn->setEnabled(ListBox1->count() > 0);
     SaveAllBtn->setEnabled(true);
     if (w.written.size() == 1 && w.failed.isEmpty())
-        Label1->setText(w.written.first() + " Successfully Saved.");
+        Label1->setText(tr("%1 Successfully Saved.").arg(w.written.first()));
     else if (!w.written.isEmpty())
-        Label1->setText(QStringLiteral("%1 pictures saved in %2")
-                            .arg(w.written.size())
-                            .arg(QFileInfo(w.written.first()).absolutePath()));
+        Label1->setText(tr("%1 pictures saved in %2")
+                            .arg(QLocale().toString(w.written.size()), QFileInfo(w.written.first()).absolutePath()));
     if (!w.failed.isEmpty()) {
-        Label1->setText(QStringLiteral("%1 of %2 pictures could not be saved.")
-                            .arg(w.failed.size())
-                            .arg(w.failed.size() + w.written.size()));
+        Label1->setText(tr("%1 of %2 pictures could not be saved.")
+                            .arg(QLocale().toString(w.failed.size()), QLocale().toString(w.failed.size() + w.written.size())));
         orvane::services().dialogs->warning(windowTitle(),
-                                            "These pictures could not be saved:\n" + w.failed.join('\n'));
+                                            tr("These pictures could not be saved:\n%1").arg(w.failed.join('\n')));
     }
     emit savingFinished();
 }
@@ -587,7 +594,8 @@ void TCameraWin1::waitForSaving()
 void TCameraWin1::SelctBtnClick()
 {
     if (ListBox1->count() == 0) {
-        Label1->setText(noSnapshotsText("yet") + " Then Select puts the camera's picture into the editor.");
+        Label1->setText(noSnapshotsText(NoSnapshots::Yet) + QLatin1Char(' ') +
+                        tr("Then Select puts the camera's picture into the editor."));
         return;
     }
     WKTHMBNAME = orvane::camera::snapshotName(orvane::services().clock->now());

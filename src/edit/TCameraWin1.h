@@ -99,13 +99,15 @@ private:
     TOrvane1 &W;
     orvane::models::Models &M;
     EditArea *m_editor = nullptr;
+    bool m_offersStop = false; // the start/stop button says "Stop Camera"
     void FormCreate();
     void build();
     void setCameraCaption(bool running);
     void switchPosition(bool back);
     void showNoCamera(const QString &reason);
-    // What to do when there is no snap shot to save or select ("to save", "yet").
-    QString noSnapshotsText(const char *what) const;
+    // What to do when there is no snap shot to save or select.
+    enum class NoSnapshots { ToSave, Yet };
+    QString noSnapshotsText(NoSnapshots when) const;
     void addSnapshotItem(const QImage &picture, const QString &name);
     int cellWidth() const;
     void relayoutSnapshots(); // two columns whatever the list's width

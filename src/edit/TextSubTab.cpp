@@ -25,16 +25,16 @@ using orvane::edit::lampRow;
 void TextSubTab::build()
 {
     auto *layout = new QVBoxLayout(A.TabItem9);
-    Memo1 = makeControl<QPlainTextEdit>(A.TabItem9, "Memo1", "Text", "Enter Text to Add to Photo");
+    Memo1 = makeControl<QPlainTextEdit>(A.TabItem9, "Memo1", tr("Text"), tr("Enter Text to Add to Photo"));
     layout->addWidget(Memo1, 1);
 
     auto *lists = new QHBoxLayout;
-    ListBox9 = makeControl<QListWidget>(A.TabItem9, "ListBox9", "Font", "Select Font to Add to Photo");
+    ListBox9 = makeControl<QListWidget>(A.TabItem9, "ListBox9", tr("Font"), tr("Select Font to Add to Photo"));
     ListBox9->addItems({"Arial", "Arial Black", "Botang", "Book Antiqua", "Calibri", "Comic Sans MS", "Courier",
                         "Courier New", "Impact", "Modern", "MS Serif", "MS San Serif", "Papyrus",
                         "Times New Roman", "Script", "Segove UI", "Small Fonts", "System", "Tahoma", "Verdana"});
     ListBox9->setCurrentRow(0);
-    ListBox10 = makeControl<QListWidget>(A.TabItem9, "ListBox10", "Size", "Set Size of Font");
+    ListBox10 = makeControl<QListWidget>(A.TabItem9, "ListBox10", tr("Size", "of the font"), tr("Set Size of Font"));
     ListBox10->addItems({"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "28", "36", "48", "72"});
     ListBox10->setCurrentRow(4); // "12"
     ListBox10->setFixedWidth(70);
@@ -48,18 +48,18 @@ void TextSubTab::build()
         box->setText(caption);
         styles->addWidget(box);
     };
-    style(CHKFONTBOLD, "CHKFONTBOLD", "Bold");
-    style(CHKFONTITALIC, "CHKFONTITALIC", "Italic");
-    style(CHKFONTUNDRL, "CHKFONTUNDRL", "UnderLine");
-    style(CHKFONTSTRKE, "CHKFONTSTRKE", "Strike");
+    style(CHKFONTBOLD, "CHKFONTBOLD", tr("Bold"));
+    style(CHKFONTITALIC, "CHKFONTITALIC", tr("Italic"));
+    style(CHKFONTUNDRL, "CHKFONTUNDRL", tr("UnderLine"));
+    style(CHKFONTSTRKE, "CHKFONTSTRKE", tr("Strike"));
     styles->addStretch(1);
     layout->addLayout(styles);
 
-    layout->addWidget(label(A.TabItem9, "Select Font Color:"));
-    ColorPanel2 = makeControl<TColorPanel>(A.TabItem9, "ColorPanel2", "Select Font Color:", QString(), Qt::white);
+    layout->addWidget(label(A.TabItem9, tr("Select Font Color:")));
+    ColorPanel2 = makeControl<TColorPanel>(A.TabItem9, "ColorPanel2", tr("Select Font Color:"), QString(), Qt::white);
     layout->addWidget(ColorPanel2);
     layout->addLayout(lampRow(A.TabItem9, ImageOnOff3, "ImageOnOff3", TDrwOnOffBtn2, "TDrwOnOffBtn2", QString(),
-                              "Add Text to Photo", "Activate Add Text to Photo"));
+                              tr("Add Text to Photo"), tr("Activate Add Text to Photo")));
 
     connect(TDrwOnOffBtn2, &QToolButton::clicked, this, &TextSubTab::TDrwOnOffBtn2Click);
     connect(ImageOnOff3, &TImage::clicked, this, &TextSubTab::TDrwOnOffBtn2Click);

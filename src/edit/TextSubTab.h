@@ -12,6 +12,7 @@ class QPlainTextEdit;
 class TColorPanel;
 
 class TextSubTab : public EditPanel {
+    Q_DECLARE_TR_FUNCTIONS(TextSubTab)
 public:
     using EditPanel::EditPanel;
     void build();

@@ -52,7 +52,7 @@ undo::SnapshotWriter &UndoSteps::snapshotWriter()
             [](const QString &path, const QString &error) {
                 orvane::services().dialogs->warning(
                     QStringLiteral("Orvane"),
-                    QStringLiteral("The undo step \"%1\" could not be saved: %2").arg(path, error));
+                    tr("The undo step \"%1\" could not be saved: %2").arg(path, error));
             },
             Qt::QueuedConnection);
     }
@@ -64,7 +64,7 @@ void UndoSteps::showStep(const QString &path)
     undo::SnapshotWriter &writer = snapshotWriter();
     QString error;
     if (!writer.waitFor(path, &error))
-        throw orvane::Error(QStringLiteral("The undo step \"%1\" was not saved: %2").arg(path, error));
+        throw orvane::Error(tr("The undo step \"%1\" was not saved: %2").arg(path, error));
     const QImage step = orvane::LoadPictureFile(path);
     if (const auto known = StepTurns.constFind(W.IMAGE_ARRPOS); known != StepTurns.constEnd())
         A.Turns.adopt(step, *known);
@@ -195,7 +195,7 @@ void UndoSteps::UndoLastEdit()
         if (!step.remove())
             orvane::services().dialogs->warning(
                 QStringLiteral("Orvane"),
-                QStringLiteral("The undo step \"%1\" could not be deleted: %2").arg(step.fileName(), step.errorString()));
+                tr("The undo step \"%1\" could not be deleted: %2").arg(step.fileName(), step.errorString()));
     }
     if (action.loadName.trimmed().isEmpty())
         return;

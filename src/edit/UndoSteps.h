@@ -15,6 +15,7 @@ class SnapshotWriter;
 }
 
 class UndoSteps : public EditPanel {
+    Q_DECLARE_TR_FUNCTIONS(UndoSteps)
 public:
     using EditPanel::EditPanel;
 

@@ -2,9 +2,11 @@
 
 #include "core/TOrvane1.h"
 #include "engines/core/HelpTopics.h"
+#include "engines/core/Translations.h"
 #include "widgets/Controls.h"
 #include "widgets/EventHook.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -22,7 +24,7 @@ using orvane::MainTab;
 THelpWin1::THelpWin1(TOrvane1 &window) : QDialog(&window, Qt::Window), W(window)
 {
     setObjectName("HelpWin1");
-    setWindowTitle("Orvane Help");
+    setWindowTitle(tr("Orvane Help"));
     resize(475, 498);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -30,7 +32,7 @@ THelpWin1::THelpWin1(TOrvane1 &window) : QDialog(&window, Qt::Window), W(window)
 
     ToolBar1 = new QToolBar(this);
     ToolBar1->setObjectName("ToolBar1");
-    ToolBar1->setAccessibleName("Help tools");
+    ToolBar1->setAccessibleName(tr("Help tools"));
     auto button = [this](const char *name, const QString &caption, const QString &hint, QStyle::StandardPixmap icon) {
         auto *b = makeControl<QToolButton>(ToolBar1, name, caption, hint);
         b->setText(caption);
@@ -39,15 +41,15 @@ THelpWin1::THelpWin1(TOrvane1 &window) : QDialog(&window, Qt::Window), W(window)
         ToolBar1->addWidget(b);
         return b;
     };
-    PreviousBtn = button("PreviousBtn", "Previous", "Previous Help Text", QStyle::SP_ArrowBack);
+    PreviousBtn = button("PreviousBtn", tr("Previous"), tr("Previous Help Text"), QStyle::SP_ArrowBack);
     auto *gap1 = new QWidget(ToolBar1);
     gap1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     ToolBar1->addWidget(gap1);
-    NextBtn = button("NextBtn", "Next", "Next Help Text", QStyle::SP_ArrowForward);
+    NextBtn = button("NextBtn", tr("Next"), tr("Next Help Text"), QStyle::SP_ArrowForward);
     auto *gap2 = new QWidget(ToolBar1);
     gap2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     ToolBar1->addWidget(gap2);
-    ContentBtn = button("ContentBtn", "Contents", "Help Table of Contents", QStyle::SP_FileDialogContentsView);
+    ContentBtn = button("ContentBtn", tr("Contents"), tr("Help Table of Contents"), QStyle::SP_FileDialogContentsView);
     layout->addWidget(ToolBar1);
 
     // The text and the contents list share the place below the toolbar; the
@@ -56,13 +58,14 @@ THelpWin1::THelpWin1(TOrvane1 &window) : QDialog(&window, Qt::Window), W(window)
     area->setObjectName("HelpArea");
     auto *stack = new QVBoxLayout(area);
     stack->setContentsMargins(0, 0, 0, 0);
-    Memo1 = makeControl<QTextEdit>(area, "Memo1", "Help text", "Double Click to Enlarge Text");
+    Memo1 = makeControl<QTextEdit>(area, "Memo1", tr("Help text"), tr("Double Click to Enlarge Text"));
     Memo1->setReadOnly(true);
     SetTextSize(14);
     stack->addWidget(Memo1);
-    ListBox1 = makeControl<QListWidget>(area, "ListBox1", "Help contents", "Select a Help Topic");
+    ListBox1 = makeControl<QListWidget>(area, "ListBox1", tr("Help contents"), tr("Select a Help Topic"));
     ListBox1->setAccessibleDescription(ListBox1->toolTip());
-    ListBox1->addItems(orvane::HelpContents());
+    for (const QString &entry : orvane::HelpContents())
+        ListBox1->addItem(entry.isEmpty() ? entry : QCoreApplication::translate("HelpTopics", entry.toUtf8().constData()));
     // The empty entry cannot be chosen with the keyboard either.
     ListBox1->item(3)->setFlags(Qt::NoItemFlags);
     ListBox1->item(3)->setSizeHint(QSize(10, 8));
@@ -73,7 +76,7 @@ THelpWin1::THelpWin1(TOrvane1 &window) : QDialog(&window, Qt::Window), W(window)
     Memo2 = new QPlainTextEdit(this);
     Memo2->setObjectName("Memo2");
     Memo2->hide();
-    LoadHelpText();
+    LoadHelpText(orvane::CurrentLanguage());
 
     connect(PreviousBtn, &QToolButton::clicked, this, &THelpWin1::PreviousBtnClick);
     connect(NextBtn, &QToolButton::clicked, this, &THelpWin1::NextBtnClick);
@@ -100,17 +103,17 @@ THelpWin1::~THelpWin1()
     HELPWIN_FLG = false;
 }
 
-void THelpWin1::LoadHelpText()
+void THelpWin1::LoadHelpText(const QString &language)
 {
     // Every topic's text file, one after the other; a topic's range is where
     // its lines start in the whole text and how many there are.
     QStringList all;
     m_ranges.clear();
     for (int topic = 1; topic <= orvane::HelpTopicCount; ++topic) {
-        QFile file(orvane::HelpTopicResource(topic));
+        const QString text = orvane::ReadHelpText(orvane::HelpTopicResource(topic), language).trimmed();
         QStringList lines;
-        if (file.open(QIODevice::ReadOnly | QIODevice::Text))
-            lines = QString::fromUtf8(file.readAll()).trimmed().split(QLatin1Char('\n'));
+        if (!text.isEmpty())
+            lines = text.split(QLatin1Char('\n'));
         m_ranges.append({int(all.size()), int(lines.size())});
         all += lines;
     }
@@ -152,7 +155,7 @@ void THelpWin1::ShowTopic(int topic)
     bold.setFontWeight(QFont::Bold);
     title.mergeCharFormat(bold);
     Memo1->moveCursor(QTextCursor::Start);
-    Memo1->setAccessibleName("Help: " + Memo1->document()->firstBlock().text());
+    Memo1->setAccessibleName(tr("Help: %1").arg(Memo1->document()->firstBlock().text()));
 }
 
 // ---------------------------------------------------------------- show
@@ -219,9 +222,9 @@ void THelpWin1::ContentBtnClick()
     if (ListBox1->isVisible()) {
         ListBox1->hide();
         Memo1->show();
-        ContentBtn->setText("Contents");
+        ContentBtn->setText(tr("Contents"));
     } else {
-        ContentBtn->setText("Contents Off");
+        ContentBtn->setText(tr("Contents Off"));
         Memo1->hide();
         ListBox1->show();
         ListBox1->setFocus();
@@ -238,7 +241,7 @@ void THelpWin1::ListBox1Click(int position)
     SyncContents();
     ListBox1->hide();
     Memo1->show();
-    ContentBtn->setText("Contents");
+    ContentBtn->setText(tr("Contents"));
     ContentBtn->setAccessibleName(ContentBtn->text());
 }
 

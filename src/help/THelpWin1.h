@@ -47,6 +47,9 @@ public:
 
     // The lines of every topic (Memo2) and the range of each topic.
     QString TopicText(int topic) const;
+    // Reads every topic in a language (a topic's own file when there is one,
+    // else English); the constructor reads them in the language in use.
+    void LoadHelpText(const QString &language);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -55,7 +58,6 @@ protected:
 
 private:
     TOrvane1 &W;
-    void LoadHelpText();
     void SyncContents();
 
     // First line and line count of each topic in Memo2, by topic number - 1.

@@ -12,7 +12,7 @@ TMessageWin1::TMessageWin1(TOrvane1 &window, QWidget *parent) : QDialog(parent, 
 {
     W.MessageWin = this;
     setObjectName("MessageWin1");
-    setWindowTitle("Message Window");
+    setWindowTitle(tr("Message Window"));
     setModal(true);
     resize(328, 170);
     move(50, 50);
@@ -24,9 +24,9 @@ TMessageWin1::TMessageWin1(TOrvane1 &window, QWidget *parent) : QDialog(parent, 
     Label1->setFixedSize(309, 105);
     layout->addWidget(Label1, 0, Qt::AlignHCenter);
     auto *buttons = new QHBoxLayout;
-    OKBtn = new QPushButton("OK", this);
+    OKBtn = new QPushButton(tr("OK"), this);
     OKBtn->setObjectName("OKBtn");
-    CancelBtn = new QPushButton("Cancel", this);
+    CancelBtn = new QPushButton(tr("Cancel"), this);
     CancelBtn->setObjectName("CancelBtn");
     buttons->addStretch();
     buttons->addWidget(OKBtn);

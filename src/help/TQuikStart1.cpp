@@ -1,6 +1,8 @@
 #include "help/TQuikStart1.h"
 
 #include "core/TOrvane1.h"
+#include "engines/core/HelpTopics.h"
+#include "engines/core/Translations.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -22,7 +24,7 @@ TQuikStart1::TQuikStart1(TOrvane1 &window, QWidget *parent) : QDialog(parent, Qt
 {
     window.QuikStart = this;
     setObjectName("QuikStart1");
-    setWindowTitle("Getting Started");
+    setWindowTitle(tr("Getting Started"));
     resize(633, 524);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -38,16 +40,16 @@ TQuikStart1::TQuikStart1(TOrvane1 &window, QWidget *parent) : QDialog(parent, Qt
         bar->addWidget(b);
         return b;
     };
-    PrevBtn = button("PrevBtn", "Back", QStyle::SP_ArrowBack);
-    NextBtn = button("NextBtn", "Next", QStyle::SP_ArrowForward);
-    CloseBtn = button("CloseBtn", "Close", QStyle::SP_DialogCloseButton);
-    CHKQUIKTIPS = new QCheckBox("Do Not Dipslay Start Up Tips Next Start Up.", this);
+    PrevBtn = button("PrevBtn", tr("Back"), QStyle::SP_ArrowBack);
+    NextBtn = button("NextBtn", tr("Next"), QStyle::SP_ArrowForward);
+    CloseBtn = button("CloseBtn", tr("Close"), QStyle::SP_DialogCloseButton);
+    CHKQUIKTIPS = new QCheckBox(tr("Do Not Dipslay Start Up Tips Next Start Up."), this);
     CHKQUIKTIPS->setObjectName("CHKQUIKTIPS");
     CHKQUIKTIPS->hide();
     layout->addWidget(bar);
     Memo1 = new QTextEdit(this);
     Memo1->setObjectName("Memo1");
-    Memo1->setAccessibleName("Getting Started");
+    Memo1->setAccessibleName(tr("Getting Started"));
     Memo1->setReadOnly(true);
     // The page's large type: as the memo's own style, so that the style sheet
     // of the program's style (which sets every control's font) does not
@@ -60,9 +62,7 @@ TQuikStart1::TQuikStart1(TOrvane1 &window, QWidget *parent) : QDialog(parent, Qt
     Memo2 = new QPlainTextEdit(this);
     Memo2->setObjectName("Memo2");
     Memo2->hide();
-    QFile tour(":/help/Tour.txt");
-    if (tour.open(QIODevice::ReadOnly | QIODevice::Text))
-        Memo2->setPlainText(QString::fromUtf8(tour.readAll()).trimmed());
+    LoadTour(orvane::CurrentLanguage());
     connect(PrevBtn, &QToolButton::clicked, this, &TQuikStart1::PrevBtnClick);
     connect(NextBtn, &QToolButton::clicked, this, &TQuikStart1::NextBtnClick);
     connect(CloseBtn, &QToolButton::clicked, this, &TQuikStart1::CloseBtnClick);
@@ -94,6 +94,11 @@ void TQuikStart1::ShowPage(int page)
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
     cursor.mergeBlockFormat(centred);
+}
+
+void TQuikStart1::LoadTour(const QString &language)
+{
+    Memo2->setPlainText(orvane::ReadHelpText(QStringLiteral(":/help/Tour.txt"), language).trimmed());
 }
 
 void TQuikStart1::NextBtnClick()

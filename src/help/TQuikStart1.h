@@ -28,6 +28,9 @@ public:
     void NextBtnClick();
     void CloseBtnClick();
     void ShowPage(int page);
+    // Reads the tour in a language (its own file when there is one, else
+    // English); the constructor reads it in the language in use.
+    void LoadTour(const QString &language);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -73,7 +73,7 @@ TPrntPrmpt1::TPrntPrmpt1(TOrvane1 &main, orvane::models::Models &models)
     : QDialog(&main, Qt::Window), W(main), M(models)
 {
     setObjectName("PrntPrmpt1");
-    setWindowTitle("Print Pictures, Favorites, and Slide Show Selections");
+    setWindowTitle(tr("Print Pictures, Favorites, and Slide Show Selections"));
     setAccessibleName(windowTitle());
     Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     build();
@@ -116,19 +116,19 @@ void TPrntPrmpt1::PrintBtnClick(TOrvane1 &main, orvane::models::Models &models, 
 void TPrntPrmpt1::build()
 {
     auto *layout = new QVBoxLayout(this);
-    TabControl1 = makeControl<QTabWidget>(this, "TabControl1", "What to print", {});
+    TabControl1 = makeControl<QTabWidget>(this, "TabControl1", tr("What to print"), {});
     layout->addWidget(TabControl1);
 
     // ---- Pictures: the paper with the picture, sliders, title and description.
-    TabItem1 = addTabPage(TabControl1, "TabItem1", "Pictures");
-    Panel1 = makeControl<QFrame>(TabItem1, "Panel1", "Paper", "The printed page");
-    Panel1->setAccessibleDescription("The whole printable page; the picture on it shows where it prints");
+    TabItem1 = addTabPage(TabControl1, "TabItem1", tr("Pictures"));
+    Panel1 = makeControl<QFrame>(TabItem1, "Panel1", tr("Paper"), tr("The printed page"));
+    Panel1->setAccessibleDescription(tr("The whole printable page; the picture on it shows where it prints"));
     Panel1->setFrameShape(QFrame::Box);
     Panel1->setAutoFillBackground(true);
     // The paper is white in every style, as paper is.
     Panel1->setStyleSheet("QFrame#Panel1 { background: white; border: 1px solid #606060; }"
                           "QLabel { color: black; background: transparent; }");
-    Image1 = makeControl<TImage>(Panel1, "Image1", "Picture on the paper", "Photo Postion on Paper");
+    Image1 = makeControl<TImage>(Panel1, "Image1", tr("Picture on the paper"), tr("Photo Postion on Paper"));
     Image1->setWrapMode(TImage::WrapMode::Stretch);
     Image1->setGeometry(9, 26, kPreviewWidth, kPreviewHeight);
     Label7 = makeControl<QLabel>(Panel1, "Label7", {}, {});
@@ -138,55 +138,55 @@ void TPrntPrmpt1::build()
         f.setPointSizeF(f.pointSizeF() * 0.8);
         l->setFont(f);
     }
-    HScrollBar = makeControl<QScrollBar>(TabItem1, "HScrollBar", "Horizontal size or place",
-                                         "Select Photo Size or Position on Paper to Move or Enlarge",
+    HScrollBar = makeControl<QScrollBar>(TabItem1, "HScrollBar", tr("Horizontal size or place"),
+                                         tr("Select Photo Size or Position on Paper to Move or Enlarge"),
                                          Qt::Horizontal);
-    VScrollBar = makeControl<QScrollBar>(TabItem1, "VScrollBar", "Vertical size or place",
-                                         "Select Photo Size or Position on Paper to Move or Enlarge", Qt::Vertical);
+    VScrollBar = makeControl<QScrollBar>(TabItem1, "VScrollBar", tr("Vertical size or place"),
+                                         tr("Select Photo Size or Position on Paper to Move or Enlarge"), Qt::Vertical);
     for (QScrollBar *s : {HScrollBar, VScrollBar}) {
         s->setRange(0, 100);
         s->setPageStep(10);
     }
     HScrollBar->setValue(96);
     VScrollBar->setValue(90);
-    GroupBox1 = makeControl<QGroupBox>(TabItem1, "GroupBox1", "Select",
-                                       "Select Photo Size or Position on Paper to Move or Enlarge");
-    GroupBox1->setTitle(" Select ");
+    GroupBox1 = makeControl<QGroupBox>(TabItem1, "GroupBox1", tr("Select", "what the sliders change"),
+                                       tr("Select Photo Size or Position on Paper to Move or Enlarge"));
+    GroupBox1->setTitle(tr(" Select ", "what the sliders change"));
     auto *gl = new QVBoxLayout(GroupBox1);
-    RDSIZE = makeControl<QRadioButton>(GroupBox1, "RDSIZE", "Size", "The sliders change the picture's size");
-    RDSIZE->setText("Size");
+    RDSIZE = makeControl<QRadioButton>(GroupBox1, "RDSIZE", tr("Size", "of the printed picture"), tr("The sliders change the picture's size"));
+    RDSIZE->setText(tr("Size", "of the printed picture"));
     RDSIZE->setChecked(true);
-    RDPOS = makeControl<QRadioButton>(GroupBox1, "RDPOS", "Place", "The sliders move the picture on the paper");
-    RDPOS->setText("Place");
+    RDPOS = makeControl<QRadioButton>(GroupBox1, "RDPOS", tr("Place", "of the printed picture"), tr("The sliders move the picture on the paper"));
+    RDPOS->setText(tr("Place", "of the printed picture"));
     gl->addWidget(RDSIZE);
     gl->addWidget(RDPOS);
-    Edit1 = makeControl<QLineEdit>(TabItem1, "Edit1", "Enter Picture Title", "Printed above the picture");
-    Edit2 = makeControl<QLineEdit>(TabItem1, "Edit2", "Enter Picture Description", "Printed below the picture");
-    auto *titleLabel = addLabel(TabItem1, "Enter Picture Title:", Edit1);
+    Edit1 = makeControl<QLineEdit>(TabItem1, "Edit1", tr("Enter Picture Title"), tr("Printed above the picture"));
+    Edit2 = makeControl<QLineEdit>(TabItem1, "Edit2", tr("Enter Picture Description"), tr("Printed below the picture"));
+    auto *titleLabel = addLabel(TabItem1, tr("Enter Picture Title:"), Edit1);
     titleLabel->setObjectName("TitleLabel");
-    auto *descriptionLabel = addLabel(TabItem1, "Enter Picture Description:", Edit2);
+    auto *descriptionLabel = addLabel(TabItem1, tr("Enter Picture Description:"), Edit2);
     descriptionLabel->setObjectName("DescriptionLabel");
 
     // ---- Favorites: the album to list.
-    TabItem2 = addTabPage(TabControl1, "TabItem2", "Favorites");
+    TabItem2 = addTabPage(TabControl1, "TabItem2", tr("Favorites"));
     {
         auto *v = new QVBoxLayout(TabItem2);
-        CMBALBUMS = makeControl<QComboBox>(TabItem2, "CMBALBUMS", {}, "The photo album whose pictures are listed");
-        v->addWidget(addLabel(TabItem2, "Select Photo Album:", CMBALBUMS));
+        CMBALBUMS = makeControl<QComboBox>(TabItem2, "CMBALBUMS", {}, tr("The photo album whose pictures are listed"));
+        v->addWidget(addLabel(TabItem2, tr("Select Photo Album:"), CMBALBUMS));
         v->addWidget(CMBALBUMS);
-        v->addWidget(addLabel(TabItem2, "Click OK to Print a List of Favorite Pictures"));
+        v->addWidget(addLabel(TabItem2, tr("Click OK to Print a List of Favorite Pictures")));
         v->addStretch();
     }
     // ---- Slide Show Selections: the show to list.
-    TabItem3 = addTabPage(TabControl1, "TabItem3", "Slide Show Selections");
+    TabItem3 = addTabPage(TabControl1, "TabItem3", tr("Slide Show Selections"));
     m_pageTabs = {{Page::Pictures, TabItem1}, {Page::Favorites, TabItem2}, {Page::SlideShows, TabItem3}};
     {
         auto *v = new QVBoxLayout(TabItem3);
-        CMBSLS = makeControl<QComboBox>(TabItem3, "CMBSLS", {}, "The slide show whose pictures and music are listed");
-        v->addWidget(addLabel(TabItem3, "Select Slide Show of List to Print:", CMBSLS));
+        CMBSLS = makeControl<QComboBox>(TabItem3, "CMBSLS", {}, tr("The slide show whose pictures and music are listed"));
+        v->addWidget(addLabel(TabItem3, tr("Select Slide Show of List to Print:"), CMBSLS));
         v->addWidget(CMBSLS);
-        v->addWidget(addLabel(TabItem3, "Click OK to Print a List of Pictures and Music for Slide Shows"));
-        Label2 = addLabel(TabItem3, "Double Click Field above to locate Slide Show to Print.");
+        v->addWidget(addLabel(TabItem3, tr("Click OK to Print a List of Pictures and Music for Slide Shows")));
+        Label2 = addLabel(TabItem3, tr("Double Click Field above to locate Slide Show to Print."));
         Label2->setObjectName("Label2");
         v->addWidget(Label2);
         v->addStretch();
@@ -196,7 +196,7 @@ void TPrntPrmpt1::build()
     auto *status = new QHBoxLayout;
     StatusLabel = makeControl<QLabel>(this, "StatusLabel", {}, {});
     StatusLabel->setWordWrap(true);
-    PrintProgress = makeControl<QProgressBar>(this, "PrintProgress", "Printing", "How much of the job is printed");
+    PrintProgress = makeControl<QProgressBar>(this, "PrintProgress", tr("Printing"), tr("How much of the job is printed"));
     PrintProgress->setRange(0, 100);
     PrintProgress->setValue(0);
     PrintProgress->hide();
@@ -204,11 +204,11 @@ void TPrntPrmpt1::build()
     status->addWidget(PrintProgress);
     layout->addLayout(status);
     auto *buttons = new QHBoxLayout;
-    OKBtn = makeControl<QPushButton>(this, "OKBtn", "OK", "Print Photo", "OK");
-    CancelBtn = makeControl<QPushButton>(this, "CancelBtn", "Cancel", "Close Photo Print Window", "Cancel");
-    HelpBtn = makeControl<QPushButton>(this, "HelpBtn", "Help", "Help with Printing Photos", "Help");
-    PreviewBtn = makeControl<QPushButton>(this, "PreviewBtn", "Preview", "Show the pages as they will print",
-                                          "Preview");
+    OKBtn = makeControl<QPushButton>(this, "OKBtn", tr("OK"), tr("Print Photo"), tr("OK"));
+    CancelBtn = makeControl<QPushButton>(this, "CancelBtn", tr("Cancel"), tr("Close Photo Print Window"), tr("Cancel"));
+    HelpBtn = makeControl<QPushButton>(this, "HelpBtn", tr("Help"), tr("Help with Printing Photos"), tr("Help"));
+    PreviewBtn = makeControl<QPushButton>(this, "PreviewBtn", tr("Preview"), tr("Show the pages as they will print"),
+                                          tr("Preview"));
     OKBtn->setDefault(true);
     buttons->addWidget(PreviewBtn);
     buttons->addStretch();
@@ -272,7 +272,7 @@ void TPrntPrmpt1::FormShow()
     m_pictureError.clear();
     Image1->clearBitmap();
     if (W.CURRENT_PATH.trimmed().isEmpty()) {
-        m_pictureError = QStringLiteral("There is no picture to print: open a picture in the editor first.");
+        m_pictureError = tr("There is no picture to print: open a picture in the editor first.");
     } else {
         try {
             Image1->setBitmap(orvane::LoadPictureFile(W.CURRENT_PATH));
@@ -283,8 +283,8 @@ void TPrntPrmpt1::FormShow()
     StatusLabel->setText(m_pictureError);
     FitPreview();
 
-    Edit1->setText("Picture of " + W.statusText());
-    Edit2->setText(W.statusText() + " Description");
+    Edit1->setText(tr("Picture of %1").arg(W.statusText()));
+    Edit2->setText(tr("%1 Description").arg(W.statusText()));
     Edit1Change();
     Edit2Change();
 }
@@ -408,7 +408,7 @@ void TPrntPrmpt1::PreviewBtnClick()
     Printer->setDocName(title.isEmpty() ? windowTitle() : title);
     QPrintPreviewDialog preview(Printer.get(), this);
     preview.setObjectName("PrintPreview");
-    preview.setWindowTitle("Print Preview - " + Printer->docName());
+    preview.setWindowTitle(tr("Print Preview - %1").arg(Printer->docName()));
     preview.setAccessibleName(preview.windowTitle());
     preview.resize(std::max(width() * 2, 700), std::max(height(), 800));
     // The preview draws the pages with the job itself, so they are the pages
@@ -445,7 +445,7 @@ JobContext TPrntPrmpt1::context(const QString &title)
                     return;
                 self->PrintProgress->setMaximum(total);
                 self->PrintProgress->setValue(done);
-                self->StatusLabel->setText(QStringLiteral("Printing %1 of %2...").arg(done).arg(total));
+                self->StatusLabel->setText(tr("Printing %1 of %2...").arg(done).arg(total));
             },
             Qt::QueuedConnection);
     };
@@ -456,7 +456,7 @@ bool TPrntPrmpt1::PrintPicture(QString *title, PrintJob *print)
 {
     if (Image1->isEmpty()) {
         orvane::services().dialogs->warning(windowTitle(), m_pictureError.isEmpty()
-                                                               ? QStringLiteral("There is no picture to print.")
+                                                               ? tr("There is no picture to print.")
                                                                : m_pictureError);
         return false;
     }
@@ -472,8 +472,8 @@ bool TPrntPrmpt1::PrintAlbumList(QString *title, PrintJob *print)
 {
     const QString album = CMBALBUMS->currentText();
     if (album.isEmpty()) {
-        orvane::services().dialogs->warning(windowTitle(), "There is no photo album to print. Make an album on "
-                                                           "the Organize tab first.");
+        orvane::services().dialogs->warning(windowTitle(), tr("There is no photo album to print. Make an album on "
+                                                              "the Organize tab first."));
         return false;
     }
     // The album's entries in path order, from the organizer's open table.
@@ -482,7 +482,7 @@ bool TPrntPrmpt1::PrintAlbumList(QString *title, PrintJob *print)
         rows << AlbumRow{p.path, p.description, readableStamp(p.lastUpdated)};
     if (rows.isEmpty()) {
         orvane::services().dialogs->warning(windowTitle(),
-                                            QStringLiteral("The album \"%1\" has no pictures to print.").arg(album));
+                                            tr("The album \"%1\" has no pictures to print.").arg(album));
         return false;
     }
     *title = album;
@@ -494,8 +494,8 @@ bool TPrntPrmpt1::PrintSlideShowList(QString *title, PrintJob *print)
 {
     CURRENT_SLIDESHOW = CMBSLS->currentText();
     if (CURRENT_SLIDESHOW.isEmpty()) {
-        orvane::services().dialogs->warning(windowTitle(), "There is no slide show to print. Make a slide show on "
-                                                           "the Slide Show tab first.");
+        orvane::services().dialogs->warning(windowTitle(), tr("There is no slide show to print. Make a slide show on "
+                                                              "the Slide Show tab first."));
         return false;
     }
     QList<ShowRow> pictures, audio;
@@ -505,7 +505,7 @@ bool TPrntPrmpt1::PrintSlideShowList(QString *title, PrintJob *print)
         audio << ShowRow{f.path, f.effect, f.time, f.type, readableStamp(f.lastUpdated)};
     if (pictures.isEmpty() && audio.isEmpty()) {
         orvane::services().dialogs->warning(
-            windowTitle(), QStringLiteral("The slide show \"%1\" has no pictures or music to print.").arg(CURRENT_SLIDESHOW));
+            windowTitle(), tr("The slide show \"%1\" has no pictures or music to print.").arg(CURRENT_SLIDESHOW));
         return false;
     }
     *title = CURRENT_SLIDESHOW;
@@ -521,7 +521,7 @@ void TPrntPrmpt1::start(const QString &title, const PrintJob &job)
         return;
     m_cancel = false;
     setBusy(true);
-    StatusLabel->setText(QStringLiteral("Printing..."));
+    StatusLabel->setText(tr("Printing..."));
     const JobContext c = context(title);
     QPrinter *printer = Printer.get();
     m_watcher.setFuture(QtConcurrent::run([job, c, printer] { return job(*printer, c); }));
@@ -535,7 +535,7 @@ void TPrntPrmpt1::setBusy(bool busy)
     TabControl1->setEnabled(!busy);
     PrintProgress->setVisible(busy);
     PrintProgress->setValue(0);
-    CancelBtn->setToolTip(busy ? QStringLiteral("Stop printing") : QStringLiteral("Close Photo Print Window"));
+    CancelBtn->setToolTip(busy ? tr("Stop printing") : tr("Close Photo Print Window"));
     CancelBtn->setAccessibleDescription(CancelBtn->toolTip());
 }
 
@@ -545,19 +545,22 @@ void TPrntPrmpt1::finished()
     setBusy(false);
     const bool toFile = Printer->outputFormat() == QPrinter::PdfFormat && !Printer->outputFileName().isEmpty();
     if (m_result.cancelled()) {
-        StatusLabel->setText(QStringLiteral("Printing was cancelled."));
+        StatusLabel->setText(tr("Printing was cancelled."));
     } else if (!m_result.ok()) {
         StatusLabel->setText(m_result.error);
         orvane::services().dialogs->warning(windowTitle(), m_result.error);
     } else {
-        QString text = m_result.pages == 1 ? QStringLiteral("Printed 1 page") : QStringLiteral("Printed %1 pages").arg(m_result.pages);
+        const QString pages = QLocale().toString(m_result.pages);
+        const QString file = Printer->outputFileName();
         if (toFile)
-            text += QStringLiteral(" to ") + Printer->outputFileName();
-        StatusLabel->setText(text + QStringLiteral("."));
+            StatusLabel->setText(m_result.pages == 1 ? tr("Printed 1 page to %1.").arg(file)
+                                                     : tr("Printed %1 pages to %2.").arg(pages, file));
+        else
+            StatusLabel->setText(m_result.pages == 1 ? tr("Printed 1 page.") : tr("Printed %1 pages.").arg(pages));
         if (!m_result.missing.isEmpty())
             orvane::services().dialogs->warning(
-                windowTitle(), QStringLiteral("These pictures could not be read and were printed as empty frames:\n")
-                                   + m_result.missing.join(QLatin1Char('\n')));
+                windowTitle(), tr("These pictures could not be read and were printed as empty frames:\n%1")
+                                   .arg(m_result.missing.join(QLatin1Char('\n'))));
     }
     emit printFinished();
 }
@@ -576,7 +579,7 @@ void TPrntPrmpt1::CancelBtnClick()
     if (m_running) {
         // The first Cancel stops the job; the window stays for another try.
         m_cancel = true;
-        StatusLabel->setText(QStringLiteral("Cancelling..."));
+        StatusLabel->setText(tr("Cancelling..."));
         return;
     }
     hide();

@@ -3,6 +3,7 @@
 #include "engines/core/MainWindowRules.h"
 #include "widgets/PaintedIconEngine.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOption>
@@ -171,9 +172,9 @@ void OrvaneStyle::polish(QWidget *widget)
     QProxyStyle::polish(widget);
     // Qt's overflow button has neither a name nor a tip of its own.
     if (widget->objectName() == QLatin1String("qt_toolbar_ext_button") && widget->accessibleName().isEmpty()) {
-        widget->setAccessibleName(QStringLiteral("More tools"));
-        widget->setAccessibleDescription(QStringLiteral("Shows the toolbar's buttons that do not fit in the window"));
-        widget->setToolTip(QStringLiteral("More tools"));
+        widget->setAccessibleName(QCoreApplication::translate("OrvaneStyle", "More tools"));
+        widget->setAccessibleDescription(QCoreApplication::translate("OrvaneStyle", "Shows the toolbar's buttons that do not fit in the window"));
+        widget->setToolTip(QCoreApplication::translate("OrvaneStyle", "More tools"));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "core/TSetOptn1.h"
 #include "engines/core/HelpTopics.h"
 #include "help/THelpWin1.h"
+#include "help/TQuikStart1.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -271,4 +272,55 @@ TEST_F(HelpWindowTest, EveryControlHasANameAPersonReads)
         EXPECT_FALSE(iface->text(QAccessible::Description).isEmpty()) << c->objectName().toStdString();
     }
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(h.Memo1)->text(QAccessible::Name).contains("Editing a Photo"));
+}
+
+// Help and the tour in a language: a topic's own file when the language has
+// one ("eo" here, in the test's resources; "eo_XX" finds it too), every other
+// topic and a language without files in English; the pseudo-language
+// brackets the English lines.
+TEST_F(HelpWindowTest, TopicsAndTourAreReadInTheLanguagesOwnFileElseEnglish)
+{
+    start();
+    Orvane1->ShowHelpWin();
+    THelpWin1 &h = *findWindow<THelpWin1>();
+    TQuikStart1 &tour = *findWindow<TQuikStart1>();
+    const QString englishSettings = h.TopicText(HelpSettings);
+    const QString englishPrinting = h.TopicText(HelpPrinting);
+    tour.LoadTour("en");
+    tour.ShowPage(1);
+    const QString englishTour = tour.Memo1->toPlainText();
+    ASSERT_TRUE(englishSettings.startsWith("Options and Transfers"));
+    ASSERT_TRUE(englishTour.startsWith("Welcome to Orvane"));
+
+    struct Case {
+        const char *language;
+        QString settingsStart, tourStart;
+    };
+    const Case cases[] = {
+        {"eo", "Agordoj kaj Transsendoj\nLa butono Agordoj", QString::fromUtf8("Paĝo 1, linio 1\nPaĝo 1, linio 2")},
+        {"eo_XX", "Agordoj kaj Transsendoj\nLa butono Agordoj", QString::fromUtf8("Paĝo 1, linio 1")},
+        {"ko", englishSettings, englishTour},
+        {"en", englishSettings, englishTour},
+        {"", englishSettings, englishTour},
+    };
+    for (const Case &c : cases) {
+        h.LoadHelpText(c.language);
+        EXPECT_TRUE(h.TopicText(HelpSettings).startsWith(c.settingsStart)) << c.language;
+        EXPECT_EQ(h.TopicText(HelpPrinting), englishPrinting) << c.language << ": no file of its own";
+        h.ShowTopic(HelpSettings);
+        EXPECT_EQ(h.Memo1->toPlainText(), h.TopicText(HelpSettings)) << c.language;
+        tour.LoadTour(c.language);
+        tour.ShowPage(1);
+        EXPECT_TRUE(tour.Memo1->toPlainText().startsWith(c.tourStart)) << c.language;
+    }
+    // The language's tour keeps the page layout: page 9 is its own page 9.
+    tour.LoadTour("eo");
+    tour.ShowPage(TQuikStart1::kPages);
+    EXPECT_TRUE(tour.Memo1->toPlainText().startsWith(QString::fromUtf8("Paĝo 9, linio 1"))) << tour.Memo1->toPlainText().toStdString();
+
+    h.LoadHelpText("pseudo");
+    const QStringList pseudo = h.TopicText(HelpPrinting).split('\n');
+    ASSERT_EQ(pseudo.size(), englishPrinting.split('\n').size());
+    for (const QString &line : pseudo)
+        EXPECT_TRUE(line.startsWith('[') && line.endsWith(']')) << line.toStdString();
 }

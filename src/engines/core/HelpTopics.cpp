@@ -1,5 +1,9 @@
 #include "engines/core/HelpTopics.h"
 
+#include "engines/core/Translations.h"
+
+#include <QFile>
+#include <QFileInfo>
 #include <QtGlobal>
 
 namespace orvane {
@@ -37,8 +41,14 @@ int HelpTopicFor(const HelpOrigin &origin)
 
 const QStringList &HelpContents()
 {
-    static const QStringList entries = {"Photo Edit", "Slide Show", "Organize",   "",           "Settings",
-                                        "Printing",   "Draw",       "Distribute", "MultiMedia", "About"};
+    // The English entries; the help window shows them translated (context
+    // "HelpTopics").
+    static const QStringList entries = {
+        QT_TRANSLATE_NOOP("HelpTopics", "Photo Edit"), QT_TRANSLATE_NOOP("HelpTopics", "Slide Show"),
+        QT_TRANSLATE_NOOP("HelpTopics", "Organize"),   QString(),
+        QT_TRANSLATE_NOOP("HelpTopics", "Settings"),   QT_TRANSLATE_NOOP("HelpTopics", "Printing"),
+        QT_TRANSLATE_NOOP("HelpTopics", "Draw"),       QT_TRANSLATE_NOOP("HelpTopics", "Distribute"),
+        QT_TRANSLATE_NOOP("HelpTopics", "MultiMedia"), QT_TRANSLATE_NOOP("HelpTopics", "About")};
     return entries;
 }
 
@@ -66,6 +76,48 @@ int PreviousHelpTopic(int topic) { return topic <= 1 ? 1 : qMin(topic - 1, int(H
 QString HelpTopicResource(int topic)
 {
     return QStringLiteral(":/help/Help%1.txt").arg(topic, 2, 10, QLatin1Char('0'));
+}
+
+namespace {
+
+bool readText(const QString &path, QString &text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    text = QString::fromUtf8(file.readAll());
+    return true;
+}
+
+} // namespace
+
+QString ReadHelpText(const QString &englishResource, const QString &language)
+{
+    QString text;
+    // "Help05.txt" -> "Help05" + "." + language + ".txt"; a country's
+    // language ("pt_BR") falls back to the language's file ("pt").
+    const QFileInfo info(englishResource);
+    const QString stem = englishResource.left(englishResource.size() - info.suffix().size() - 1);
+    QStringList candidates;
+    if (!language.isEmpty() && language != QLatin1String("en") && language != QLatin1String("pseudo")) {
+        candidates << language;
+        const QString base = language.section(QLatin1Char('_'), 0, 0);
+        if (base != language)
+            candidates << base;
+    }
+    for (const QString &c : std::as_const(candidates)) {
+        if (readText(stem + QLatin1Char('.') + c + QLatin1Char('.') + info.suffix(), text))
+            return text;
+    }
+    if (!readText(englishResource, text))
+        return {};
+    if (language == QLatin1String("pseudo")) {
+        QStringList lines = text.split(QLatin1Char('\n'));
+        for (QString &line : lines)
+            line = PseudoTranslate(line);
+        text = lines.join(QLatin1Char('\n'));
+    }
+    return text;
 }
 
 } // namespace orvane

@@ -55,4 +55,11 @@ int PreviousHelpTopic(int topic);
 // The resource name of a topic's text (":/help/Help01.txt" ...).
 QString HelpTopicResource(int topic);
 
+// The text of a help file (a topic's or the tour's, by its English resource
+// name) in a language: the language's own file beside it when there is one
+// (":/help/Help05.de.txt"; for "pt_BR" also "Help05.pt.txt"), else the
+// English text. For "pseudo" every line of the English text is
+// pseudo-translated. Empty when not even the English file can be read.
+QString ReadHelpText(const QString &englishResource, const QString &language);
+
 } // namespace orvane

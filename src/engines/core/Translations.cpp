@@ -58,12 +58,13 @@ QString matchLocaleName(QString name)
         return {};
     if (known(name))
         return name;
+    // The same language in another country, written in the same script
+    // (pt_PT reads pt_BR; zh_TW, in traditional characters, does not read
+    // zh_CN).
     const QString language = name.section(QLatin1Char('_'), 0, 0).toLower();
-    if (known(language))
-        return language;
-    // A language the program has in one country only.
+    const QLocale::Script script = QLocale(name).script();
     for (const LanguageEntry &l : AvailableLanguages()) {
-        if (l.code.section(QLatin1Char('_'), 0, 0) == language)
+        if (l.code.section(QLatin1Char('_'), 0, 0) == language && QLocale(l.code).script() == script)
             return l.code;
     }
     return {};
@@ -113,10 +114,25 @@ QString ResolveLanguage(const QString &stored)
     return ResolveLanguage(stored, QProcessEnvironment::systemEnvironment().toStringList());
 }
 
+namespace {
+QString &currentLanguage()
+{
+    static QString language = QStringLiteral("en");
+    return language;
+}
+} // namespace
+
+QString CurrentLanguage()
+{
+    return currentLanguage();
+}
+
 bool InstallTranslations(QCoreApplication &app, const QString &code)
 {
+    currentLanguage() = QStringLiteral("en");
     if (code == QLatin1String("pseudo")) {
         app.installTranslator(new PseudoTranslator(&app));
+        currentLanguage() = code;
         return true;
     }
     if (!known(code))
@@ -140,6 +156,7 @@ bool InstallTranslations(QCoreApplication &app, const QString &code)
         return false;
     }
     app.installTranslator(own);
+    currentLanguage() = code;
     return true;
 }
 

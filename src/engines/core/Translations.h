@@ -39,6 +39,10 @@ QString ResolveLanguage(const QString &stored);
 // English).
 bool InstallTranslations(QCoreApplication &app, const QString &code);
 
+// The language InstallTranslations last installed ("en" before any, and when
+// a language's translation could not be loaded); "pseudo" too.
+QString CurrentLanguage();
+
 // The pseudo-translation of a text: placeholders (%1, %n, %L1), accelerator
 // marks (&&, &F), tags (<b>, &amp;) and line breaks are kept as they are.
 QString PseudoTranslate(const QString &text);

@@ -11,6 +11,7 @@
 #include "engines/codec/Codec.h"
 #include "help/THelpWin1.h"
 #include "engines/core/HelpTopics.h"
+#include "engines/core/Translations.h"
 #include "engines/metadata/Metadata.h"
 
 #include <cmath>
@@ -466,3 +467,25 @@ TEST_F(CameraWindowTest, DisabledButtonsLookDisabledInEveryStyle)
 }
 
 } // namespace
+
+// In another language the start/stop button still starts and stops the
+// camera: what it does does not hang on its caption.
+TEST_F(CameraWindowTest, InAnotherLanguageStartAndStopFollowTheButton)
+{
+    PseudoTranslator pseudo;
+    QCoreApplication::installTranslator(&pseudo);
+    struct Uninstall {
+        PseudoTranslator *t;
+        ~Uninstall() { QCoreApplication::removeTranslator(t); }
+    } uninstall{&pseudo};
+    win().show();
+    ASSERT_FALSE(source()->isActive());
+    for (int round = 0; round < 2; ++round) {
+        win().StrtStpBtnClick();
+        EXPECT_TRUE(source()->isActive()) << round;
+        EXPECT_EQ(win().StrtStpBtn->text(), PseudoTranslate("Stop Camera"));
+        win().StrtStpBtnClick();
+        EXPECT_FALSE(source()->isActive()) << round;
+        EXPECT_EQ(win().StrtStpBtn->text(), PseudoTranslate("Start Camera"));
+    }
+}

@@ -2,6 +2,7 @@
 // grips each filter gets, the inputs every run starts from, the undo step
 // of a choice, and the background runs of a drag.
 #include "EditFixture.h"
+#include "engines/core/Translations.h"
 
 #include <QAbstractAnimation>
 #include <QComboBox>
@@ -349,4 +350,30 @@ TEST_F(FilterPanelTest, AQuickAdjustmentDoesNotTakeOverTheEditRows)
     EXPECT_TRUE(samePicture(w->Editor->Image1->Bitmap(), expected("Sharpen", [](filters::Filter &f) {
         f.setFloat("Amount", 1.0);
     })));
+}
+
+// In another language the lists and rows show translated names, while the
+// filters are still found by their own names: a choice and a colour set in
+// a row reach the filter.
+TEST_F(FilterPanelTest, InAnotherLanguageTheTranslatedRowsStillChooseAndSetTheFilter)
+{
+    PseudoTranslator pseudo;
+    QCoreApplication::installTranslator(&pseudo);
+    struct Uninstall {
+        PseudoTranslator *t;
+        ~Uninstall() { QCoreApplication::removeTranslator(t); }
+    } uninstall{&pseudo};
+    FilterPanel *panel = w->Editor->Filters;
+    panel->FillFilterLists();
+    EXPECT_EQ(itemWithText(panel->ListBox1, "  Style"), nullptr) << "the categories are shown translated";
+
+    chooseFilter(PseudoTranslate("Style"), PseudoTranslate("GlowFilter"));
+    ASSERT_TRUE(w->Filter);
+    EXPECT_EQ(w->Filter->name(), "GlowFilter");
+    ASSERT_EQ(panel->ListBox3->count(), 2);
+    EXPECT_EQ(rowText(1), PseudoTranslate("Color"));
+    auto *box = row(1)->findChild<TColorComboBox *>("color");
+    ASSERT_NE(box, nullptr);
+    box->SetColor(0xFF0000FF);
+    EXPECT_EQ(panel->EditFilter->colorValue("Color"), 0xFF0000FFu);
 }
