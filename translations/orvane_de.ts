@@ -2909,6 +2909,10 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <source>Tag %1</source>
         <translation>Schlagwort %1</translation>
     </message>
+    <message>
+        <source>Search problem</source>
+        <translation>Problem bei der Suche</translation>
+    </message>
 </context>
 <context>
     <name>FilterCategory</name>
@@ -4862,10 +4866,6 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>Nicht geschrieben: %1</translation>
     </message>
     <message>
-        <source>The picture library is still being opened</source>
-        <translation>Die Fotobibliothek wird noch geöffnet</translation>
-    </message>
-    <message>
         <source>%1 is not in the picture library: search &quot;All pictures&quot;, or add the folder to the library in Options</source>
         <translation>%1 ist nicht in der Fotobibliothek: Suchen Sie in „Alle Bilder“ oder fügen Sie den Ordner unter „Optionen“ zur Bibliothek hinzu</translation>
     </message>
@@ -4904,6 +4904,14 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     <message>
         <source>Smart album &quot;%1&quot; saved</source>
         <translation>Intelligentes Album „%1“ gespeichert</translation>
+    </message>
+    <message>
+        <source>The picture library is still being opened; the search runs once it is.</source>
+        <translation>Die Fotobibliothek wird noch geöffnet; die Suche läuft, sobald sie bereit ist.</translation>
+    </message>
+    <message>
+        <source>The search could not be run: %1</source>
+        <translation>Die Suche konnte nicht ausgeführt werden: %1</translation>
     </message>
 </context>
 <context>
@@ -10710,6 +10718,10 @@ Antworten Sie nur mit Ja, wenn beide Computer denselben Code zeigen.</translatio
     <message>
         <source>The picture library cannot be opened: %1. Marks and tags are still read from and written into the pictures.</source>
         <translation>Die Fotobibliothek kann nicht geöffnet werden: %1. Markierungen und Schlagwörter werden weiterhin aus den Bildern gelesen und in sie geschrieben.</translation>
+    </message>
+    <message>
+        <source>The library&apos;s folders cannot be saved: %1</source>
+        <translation>Die Ordner der Bibliothek können nicht gespeichert werden: %1</translation>
     </message>
 </context>
 <context>
