@@ -1318,919 +1318,926 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     <name>TPrntPrmpt1</name>
     <message>
         <source>Print Pictures, Favorites, and Slide Show Selections</source>
-        <translation type="unfinished" />
+        <translation>Imprimer des images, des favoris et des sélections de diaporama</translation>
     </message>
     <message>
         <source>What to print</source>
-        <translation type="unfinished" />
+        <translation>Éléments à imprimer</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished" />
+        <translation>Images</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished" />
+        <translation>Papier</translation>
     </message>
     <message>
         <source>The printed page</source>
-        <translation type="unfinished" />
+        <translation>La page imprimée</translation>
     </message>
     <message>
         <source>The whole printable page; the picture on it shows where it prints</source>
-        <translation type="unfinished" />
+        <translation>Toute la zone imprimable de la page ; l'image indique où elle sera imprimée</translation>
     </message>
     <message>
         <source>Picture on the paper</source>
-        <translation type="unfinished" />
+        <translation>Image sur le papier</translation>
     </message>
     <message>
         <source>Photo Postion on Paper</source>
-        <translation type="unfinished" />
+        <translation>Position de la photo sur le papier</translation>
     </message>
     <message>
         <source>Horizontal size or place</source>
-        <translation type="unfinished" />
+        <translation>Taille ou position horizontale</translation>
     </message>
     <message>
         <source>Select Photo Size or Position on Paper to Move or Enlarge</source>
-        <translation type="unfinished" />
+        <translation>Choisir la taille ou la position de la photo sur le papier pour la déplacer ou l'agrandir</translation>
     </message>
     <message>
         <source>Vertical size or place</source>
-        <translation type="unfinished" />
+        <translation>Taille ou position verticale</translation>
     </message>
     <message>
         <source>Select</source>
         <comment>what the sliders change</comment>
-        <translation type="unfinished" />
+        <translation>Réglage</translation>
     </message>
     <message>
         <source> Select </source>
         <comment>what the sliders change</comment>
-        <translation type="unfinished" />
+        <translation> Réglage </translation>
     </message>
     <message>
         <source>Size</source>
         <comment>of the printed picture</comment>
-        <translation type="unfinished" />
+        <translation>Taille</translation>
     </message>
     <message>
         <source>The sliders change the picture's size</source>
-        <translation type="unfinished" />
+        <translation>Les curseurs modifient la taille de l'image</translation>
     </message>
     <message>
         <source>Place</source>
         <comment>of the printed picture</comment>
-        <translation type="unfinished" />
+        <translation>Position</translation>
     </message>
     <message>
         <source>The sliders move the picture on the paper</source>
-        <translation type="unfinished" />
+        <translation>Les curseurs déplacent l'image sur le papier</translation>
     </message>
     <message>
         <source>Enter Picture Title</source>
-        <translation type="unfinished" />
+        <translation>Titre de l'image</translation>
     </message>
     <message>
         <source>Printed above the picture</source>
-        <translation type="unfinished" />
+        <translation>Imprimé au-dessus de l'image</translation>
     </message>
     <message>
         <source>Enter Picture Description</source>
-        <translation type="unfinished" />
+        <translation>Description de l'image</translation>
     </message>
     <message>
         <source>Printed below the picture</source>
-        <translation type="unfinished" />
+        <translation>Imprimée sous l'image</translation>
     </message>
     <message>
         <source>Enter Picture Title:</source>
-        <translation type="unfinished" />
+        <translation>Titre de l'image :</translation>
     </message>
     <message>
         <source>Enter Picture Description:</source>
-        <translation type="unfinished" />
+        <translation>Description de l'image :</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished" />
+        <translation>Favoris</translation>
     </message>
     <message>
         <source>The photo album whose pictures are listed</source>
-        <translation type="unfinished" />
+        <translation>L'album photo dont les images sont listées</translation>
     </message>
     <message>
         <source>Select Photo Album:</source>
-        <translation type="unfinished" />
+        <translation>Album photo :</translation>
     </message>
     <message>
         <source>Click OK to Print a List of Favorite Pictures</source>
-        <translation type="unfinished" />
+        <translation>Cliquez sur OK pour imprimer la liste des images favorites</translation>
     </message>
     <message>
         <source>Slide Show Selections</source>
-        <translation type="unfinished" />
+        <translation>Sélections de diaporama</translation>
     </message>
     <message>
         <source>The slide show whose pictures and music are listed</source>
-        <translation type="unfinished" />
+        <translation>Le diaporama dont les images et la musique sont listées</translation>
     </message>
     <message>
         <source>Select Slide Show of List to Print:</source>
-        <translation type="unfinished" />
+        <translation>Diaporama dont imprimer la liste :</translation>
     </message>
     <message>
         <source>Click OK to Print a List of Pictures and Music for Slide Shows</source>
-        <translation type="unfinished" />
+        <translation>Cliquez sur OK pour imprimer la liste des images et de la musique du diaporama</translation>
     </message>
     <message>
         <source>Double Click Field above to locate Slide Show to Print.</source>
-        <translation type="unfinished" />
+        <translation>Double-cliquez sur le champ ci-dessus pour trouver le diaporama à imprimer.</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished" />
+        <translation>Impression</translation>
     </message>
     <message>
         <source>How much of the job is printed</source>
-        <translation type="unfinished" />
+        <translation>Progression de l'impression</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Print Photo</source>
-        <translation type="unfinished" />
+        <translation>Imprimer la photo</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Close Photo Print Window</source>
-        <translation type="unfinished" />
+        <translation>Fermer la fenêtre d'impression</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished" />
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Help with Printing Photos</source>
-        <translation type="unfinished" />
+        <translation>Aide sur l'impression des photos</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished" />
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Show the pages as they will print</source>
-        <translation type="unfinished" />
+        <translation>Afficher les pages telles qu'elles seront imprimées</translation>
     </message>
     <message>
         <source>There is no picture to print: open a picture in the editor first.</source>
-        <translation type="unfinished" />
+        <translation>Aucune image à imprimer : ouvrez d'abord une image dans l'éditeur.</translation>
     </message>
     <message>
         <source>Picture of %1</source>
-        <translation type="unfinished" />
+        <translation>Image de %1</translation>
     </message>
     <message>
         <source>%1 Description</source>
-        <translation type="unfinished" />
+        <translation>Description de %1</translation>
     </message>
     <message>
         <source>Print Preview - %1</source>
-        <translation type="unfinished" />
+        <translation>Aperçu avant impression - %1</translation>
     </message>
     <message>
         <source>Printing %1 of %2...</source>
-        <translation type="unfinished" />
+        <translation>Impression %1 sur %2...</translation>
     </message>
     <message>
         <source>There is no picture to print.</source>
-        <translation type="unfinished" />
+        <translation>Aucune image à imprimer.</translation>
     </message>
     <message>
         <source>There is no photo album to print. Make an album on the Organize tab first.</source>
-        <translation type="unfinished" />
+        <translation>Aucun album photo à imprimer. Créez d'abord un album dans l'onglet Organiser.</translation>
     </message>
     <message>
         <source>The album "%1" has no pictures to print.</source>
-        <translation type="unfinished" />
+        <translation>L'album « %1 » ne contient aucune image à imprimer.</translation>
     </message>
     <message>
         <source>There is no slide show to print. Make a slide show on the Slide Show tab first.</source>
-        <translation type="unfinished" />
+        <translation>Aucun diaporama à imprimer. Créez d'abord un diaporama dans l'onglet Diaporama.</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures or music to print.</source>
-        <translation type="unfinished" />
+        <translation>Le diaporama « %1 » ne contient ni image ni musique à imprimer.</translation>
     </message>
     <message>
         <source>Printing...</source>
-        <translation type="unfinished" />
+        <translation>Impression...</translation>
     </message>
     <message>
         <source>Stop printing</source>
-        <translation type="unfinished" />
+        <translation>Arrêter l'impression</translation>
     </message>
     <message>
         <source>Printing was cancelled.</source>
-        <translation type="unfinished" />
+        <translation>L'impression a été annulée.</translation>
     </message>
     <message>
         <source>Printed 1 page to %1.</source>
-        <translation type="unfinished" />
+        <translation>1 page imprimée dans %1.</translation>
     </message>
     <message>
         <source>Printed %1 pages to %2.</source>
-        <translation type="unfinished" />
+        <translation>%1 pages imprimées dans %2.</translation>
     </message>
     <message>
         <source>Printed 1 page.</source>
-        <translation type="unfinished" />
+        <translation>1 page imprimée.</translation>
     </message>
     <message>
         <source>Printed %1 pages.</source>
-        <translation type="unfinished" />
+        <translation>%1 pages imprimées.</translation>
     </message>
     <message>
         <source>These pictures could not be read and were printed as empty frames:
 %1</source>
-        <translation type="unfinished" />
+        <translation>Ces images n'ont pas pu être lues et ont été imprimées sous forme de cadres vides :
+%1</translation>
     </message>
     <message>
         <source>Cancelling...</source>
-        <translation type="unfinished" />
+        <translation>Annulation...</translation>
     </message>
 </context>
 <context>
     <name>TQuikStart1</name>
     <message>
         <source>Getting Started</source>
-        <translation type="unfinished" />
+        <translation>Premiers pas</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished" />
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Do Not Dipslay Start Up Tips Next Start Up.</source>
-        <translation type="unfinished" />
+        <translation>Ne plus afficher ces conseils au prochain démarrage.</translation>
     </message>
 </context>
 <context>
     <name>TSetOptn1</name>
     <message>
         <source>Orvane Options</source>
-        <translation type="unfinished" />
+        <translation>Options d'Orvane</translation>
     </message>
     <message>
         <source>Option pages</source>
-        <translation type="unfinished" />
+        <translation>Pages d'options</translation>
     </message>
     <message>
         <source>The settings file "%1" cannot be read (%2). Orvane uses the default settings and leaves the file as it is until you confirm the options.</source>
-        <translation type="unfinished" />
+        <translation>Le fichier de paramètres « %1 » est illisible (%2). Orvane utilise les paramètres par défaut et ne modifie pas le fichier tant que vous n'avez pas validé les options.</translation>
     </message>
     <message>
         <source>The settings cannot be saved: %1</source>
-        <translation type="unfinished" />
+        <translation>Impossible d'enregistrer les paramètres : %1</translation>
     </message>
     <message>
         <source>Orvane speaks the chosen language from its next start.</source>
-        <translation type="unfinished" />
+        <translation>Orvane utilisera la langue choisie à partir du prochain démarrage.</translation>
     </message>
     <message>
         <source>Select ThumbNail Startup Folder</source>
-        <translation type="unfinished" />
+        <translation>Choisir le dossier des miniatures au démarrage</translation>
     </message>
     <message>
         <source>Select Folder for Mobile Photo Transfers</source>
-        <translation type="unfinished" />
+        <translation>Choisir le dossier des photos reçues d'un mobile</translation>
     </message>
     <message>
         <source>Save Favorites.cds to Public Folder for Photo Album Transfer</source>
-        <translation type="unfinished" />
+        <translation>Enregistrer Favorites.cds dans un dossier partagé pour transférer les albums photo</translation>
     </message>
     <message>
         <source>There are no Photo Albums to copy yet: "%1" does not exist.</source>
-        <translation type="unfinished" />
+        <translation>Aucun album photo à copier pour l'instant : « %1 » n'existe pas.</translation>
     </message>
     <message>
         <source>The Photo Albums cannot be copied: %1</source>
-        <translation type="unfinished" />
+        <translation>Impossible de copier les albums photo : %1</translation>
     </message>
     <message>
         <source>Other Computers cannot be looked for: transfers between Computers are not available in this Copy of Orvane.</source>
-        <translation type="unfinished" />
+        <translation>Impossible de rechercher d'autres ordinateurs : les transferts entre ordinateurs ne sont pas disponibles dans cette copie d'Orvane.</translation>
     </message>
     <message>
         <source>Other Computers on your Local Network will see your User Name and can offer you Photos and Files. Find Computers on the Local Network?</source>
-        <translation type="unfinished" />
+        <translation>Les autres ordinateurs de votre réseau local verront votre nom d'utilisateur et pourront vous proposer des photos et des fichiers. Rechercher les ordinateurs du réseau local ?</translation>
     </message>
     <message>
         <source>The Folder "%1" for received Files does not exist and cannot be created. Please, choose another Folder.</source>
-        <translation type="unfinished" />
+        <translation>Le dossier « %1 » des fichiers reçus n'existe pas et ne peut pas être créé. Veuillez choisir un autre dossier.</translation>
     </message>
     <message>
         <source>File: %1 AlreadyExists. Do you want to Replace the File ?</source>
-        <translation type="unfinished" />
+        <translation>Le fichier %1 existe déjà. Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Select the Folder for the Backup Copies</source>
-        <translation type="unfinished" />
+        <translation>Choisir le dossier des copies de sauvegarde</translation>
     </message>
     <message>
         <source>Copying Files</source>
-        <translation type="unfinished" />
+        <translation>Copie des fichiers</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished" />
+        <translation>Sauvegarde</translation>
     </message>
     <message>
         <source> Files not Copied.</source>
-        <translation type="unfinished" />
+        <translation> Fichiers non copiés.</translation>
     </message>
     <message>
         <source>The Backup stopped: %1</source>
-        <translation type="unfinished" />
+        <translation>La sauvegarde s'est arrêtée : %1</translation>
     </message>
     <message>
         <source> Files Copied.</source>
-        <translation type="unfinished" />
+        <translation> Fichiers copiés.</translation>
     </message>
     <message>
         <source>These Tables cannot be read and were not copied:
 %1</source>
-        <translation type="unfinished" />
+        <translation>Ces tables sont illisibles et n'ont pas été copiées :
+%1</translation>
     </message>
     <message>
         <source>Select a Backup Copy in the Folder to Restore from</source>
-        <translation type="unfinished" />
+        <translation>Choisir dans le dossier la copie de sauvegarde à restaurer</translation>
     </message>
     <message>
         <source>CDS Files</source>
-        <translation type="unfinished" />
+        <translation>Fichiers CDS</translation>
     </message>
     <message>
         <source> Nothing Restored.</source>
-        <translation type="unfinished" />
+        <translation> Rien n'a été restauré.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished" />
+        <translation>Restauration</translation>
     </message>
     <message>
         <source>Nothing was restored, your Tables are unchanged. These Backup Copies cannot be read:
 %1</source>
-        <translation type="unfinished" />
+        <translation>Rien n'a été restauré, vos tables sont inchangées. Ces copies de sauvegarde sont illisibles :
+%1</translation>
     </message>
     <message>
         <source>These Backup Copies were not restored:
 %1
 Open the window that makes the Table once (EMail Setup for EMailCfg.cds), then Restore again to bring them back.</source>
-        <translation type="unfinished" />
+        <translation>Ces copies de sauvegarde n'ont pas été restaurées :
+%1
+Ouvrez une fois la fenêtre qui crée la table (Configuration e-mail pour EMailCfg.cds), puis relancez la restauration pour les récupérer.</translation>
     </message>
     <message>
         <source> No Backup Copies found in %1.</source>
-        <translation type="unfinished" />
+        <translation> Aucune copie de sauvegarde trouvée dans %1.</translation>
     </message>
     <message>
         <source> Some Files Restored.</source>
-        <translation type="unfinished" />
+        <translation> Certains fichiers ont été restaurés.</translation>
     </message>
     <message>
         <source>The Restore stopped: %1</source>
-        <translation type="unfinished" />
+        <translation>La restauration s'est arrêtée : %1</translation>
     </message>
     <message>
         <source> Files Restored.</source>
-        <translation type="unfinished" />
+        <translation> Fichiers restaurés.</translation>
     </message>
     <message>
         <source>Choose %1</source>
-        <translation type="unfinished" />
+        <translation>Choisir %1</translation>
     </message>
     <message>
         <source>Choose %1 in a Dialog Box</source>
-        <translation type="unfinished" />
+        <translation>Choisir %1 dans une boîte de dialogue</translation>
     </message>
     <message>
         <source>Styles</source>
-        <translation type="unfinished" />
+        <translation>Styles</translation>
     </message>
     <message>
         <source>Select Style for Window</source>
-        <translation type="unfinished" />
+        <translation>Choisir le style de la fenêtre</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished" />
+        <translation>Options</translation>
     </message>
     <message>
         <source>Startup ThumbNail Folder:</source>
-        <translation type="unfinished" />
+        <translation>Dossier des miniatures au démarrage :</translation>
     </message>
     <message>
         <source>Folder shown as ThumbNails at Start Up: Double Click to Locate</source>
-        <translation type="unfinished" />
+        <translation>Dossier affiché en miniatures au démarrage : double-cliquez pour le choisir</translation>
     </message>
     <message>
         <source>ThumbNail Folder</source>
-        <translation type="unfinished" />
+        <translation>le dossier des miniatures</translation>
     </message>
     <message>
         <source>Startup Slide Show:</source>
-        <translation type="unfinished" />
+        <translation>Diaporama au démarrage :</translation>
     </message>
     <message>
         <source>Slide Show selected at Start Up</source>
-        <translation type="unfinished" />
+        <translation>Diaporama sélectionné au démarrage</translation>
     </message>
     <message>
         <source>Startup Photo Album:</source>
-        <translation type="unfinished" />
+        <translation>Album photo au démarrage :</translation>
     </message>
     <message>
         <source>Photo Album selected at Start Up</source>
-        <translation type="unfinished" />
+        <translation>Album photo sélectionné au démarrage</translation>
     </message>
     <message>
         <source>Save Phone Photos To Folder:</source>
-        <translation type="unfinished" />
+        <translation>Enregistrer les photos du téléphone dans :</translation>
     </message>
     <message>
         <source>Folder for Photos and Files received from other Computers: Double Click to Locate</source>
-        <translation type="unfinished" />
+        <translation>Dossier des photos et fichiers reçus d'autres ordinateurs : double-cliquez pour le choisir</translation>
     </message>
     <message>
         <source>Folder for Received Files</source>
-        <translation type="unfinished" />
+        <translation>le dossier des fichiers reçus</translation>
     </message>
     <message>
         <source>Automatically Save Transfered Files to above Location</source>
-        <translation type="unfinished" />
+        <translation>Enregistrer automatiquement les fichiers transférés à l'emplacement ci-dessus</translation>
     </message>
     <message>
         <source>Other Computers</source>
-        <translation type="unfinished" />
+        <translation>Autres ordinateurs</translation>
     </message>
     <message>
         <source>Other Computers running Orvane found on the Network</source>
-        <translation type="unfinished" />
+        <translation>Autres ordinateurs exécutant Orvane trouvés sur le réseau</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished" />
+        <translation>Connecter</translation>
     </message>
     <message>
         <source>Look again for other Computers running Orvane</source>
-        <translation type="unfinished" />
+        <translation>Rechercher à nouveau d'autres ordinateurs exécutant Orvane</translation>
     </message>
     <message>
         <source>Other Computers:</source>
-        <translation type="unfinished" />
+        <translation>Autres ordinateurs :</translation>
     </message>
     <message>
         <source>Enter User Name Visible to other Users</source>
-        <translation type="unfinished" />
+        <translation>Nom d'utilisateur visible par les autres utilisateurs</translation>
     </message>
     <message>
         <source>Album List Counter</source>
-        <translation type="unfinished" />
+        <translation>Compteur des albums</translation>
     </message>
     <message>
         <source>Video List Counter</source>
-        <translation type="unfinished" />
+        <translation>Compteur des listes vidéo</translation>
     </message>
     <message>
         <source>Music List Counter</source>
-        <translation type="unfinished" />
+        <translation>Compteur des listes musicales</translation>
     </message>
     <message>
         <source>Album / Video / Music List Counter</source>
-        <translation type="unfinished" />
+        <translation>Compteur des albums / listes vidéo / listes musicales</translation>
     </message>
     <message>
         <source>Copy Favorites to Folder for Upload Sharing:</source>
-        <translation type="unfinished" />
+        <translation>Copier les favoris dans un dossier partagé :</translation>
     </message>
     <message>
         <source>Double Click to Save a Copy of the Photo Albums in a Folder you Share</source>
-        <translation type="unfinished" />
+        <translation>Double-cliquez pour enregistrer une copie des albums photo dans un dossier que vous partagez</translation>
     </message>
     <message>
         <source>Folder for the Copy of Favorites</source>
-        <translation type="unfinished" />
+        <translation>le dossier de la copie des favoris</translation>
     </message>
     <message>
         <source>Do Not Display Quick Start Window on Start Up.</source>
-        <translation type="unfinished" />
+        <translation>Ne pas afficher la fenêtre Premiers pas au démarrage.</translation>
     </message>
     <message>
         <source>Select Font Size for Printout:</source>
-        <translation type="unfinished" />
+        <translation>Taille de police pour l'impression :</translation>
     </message>
     <message>
         <source>Select JPG Save Quality:</source>
-        <translation type="unfinished" />
+        <translation>Qualité d'enregistrement JPG :</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished" />
+        <translation>Langue :</translation>
     </message>
     <message>
         <source>The language of Orvane's windows, from its next start</source>
-        <translation type="unfinished" />
+        <translation>La langue des fenêtres d'Orvane, à partir du prochain démarrage</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished" />
+        <translation>Système</translation>
     </message>
     <message>
         <source>Double Click Folder Fields for Dialog Box to Locate.</source>
-        <translation type="unfinished" />
+        <translation>Double-cliquez sur un champ de dossier pour le choisir dans une boîte de dialogue.</translation>
     </message>
     <message>
         <source>EMail</source>
-        <translation type="unfinished" />
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>From EMail Address:</source>
-        <translation type="unfinished" />
+        <translation>Adresse e-mail de l'expéditeur :</translation>
     </message>
     <message>
         <source>To EMail Address %1</source>
-        <translation type="unfinished" />
+        <translation>Adresse e-mail du destinataire %1</translation>
     </message>
     <message>
         <source>To EMail Addresses:</source>
-        <translation type="unfinished" />
+        <translation>Adresses e-mail des destinataires :</translation>
     </message>
     <message>
         <source>Automatically Fill To EMail Address with above Addresses</source>
-        <translation type="unfinished" />
+        <translation>Remplir automatiquement le destinataire avec les adresses ci-dessus</translation>
     </message>
     <message>
         <source>Select Number of EMails to Read on Receive</source>
-        <translation type="unfinished" />
+        <translation>Nombre d'e-mails à lire lors de la réception</translation>
     </message>
     <message>
         <source>Use Horizontal Grid Lines</source>
-        <translation type="unfinished" />
+        <translation>Afficher les lignes de grille horizontales</translation>
     </message>
     <message>
         <source>Use Vertical Grid Lines</source>
-        <translation type="unfinished" />
+        <translation>Afficher les lignes de grille verticales</translation>
     </message>
     <message>
         <source>Backup or Restore All Files</source>
-        <translation type="unfinished" />
+        <translation>Sauvegarder ou restaurer tous les fichiers</translation>
     </message>
     <message>
         <source> Backup or Restore All Files </source>
-        <translation type="unfinished" />
+        <translation> Sauvegarder ou restaurer tous les fichiers </translation>
     </message>
     <message>
         <source>Backup All Orvane Files</source>
-        <translation type="unfinished" />
+        <translation>Sauvegarder tous les fichiers d'Orvane</translation>
     </message>
     <message>
         <source>Copy every Orvane Table to a Folder you choose</source>
-        <translation type="unfinished" />
+        <translation>Copier toutes les tables d'Orvane dans le dossier de votre choix</translation>
     </message>
     <message>
         <source>Restore All Orvane Files</source>
-        <translation type="unfinished" />
+        <translation>Restaurer tous les fichiers d'Orvane</translation>
     </message>
     <message>
         <source>Replace the Orvane Tables by their Copies in a Folder you choose</source>
-        <translation type="unfinished" />
+        <translation>Remplacer les tables d'Orvane par leurs copies du dossier de votre choix</translation>
     </message>
     <message>
         <source>Choose Backup or Restore, then press OK and select the Folder of the Copies.</source>
-        <translation type="unfinished" />
+        <translation>Choisissez Sauvegarder ou Restaurer, puis cliquez sur OK et sélectionnez le dossier des copies.</translation>
     </message>
     <message>
         <source>Sharing</source>
-        <translation type="unfinished" />
+        <translation>Partage</translation>
     </message>
     <message>
         <source>Local Network</source>
-        <translation type="unfinished" />
+        <translation>Réseau local</translation>
     </message>
     <message>
         <source> Local Network </source>
-        <translation type="unfinished" />
+        <translation> Réseau local </translation>
     </message>
     <message>
         <source>Find Computers on the Local Network</source>
-        <translation type="unfinished" />
+        <translation>Rechercher les ordinateurs du réseau local</translation>
     </message>
     <message>
         <source>Off: only other copies of Orvane on this Computer are found</source>
-        <translation type="unfinished" />
+        <translation>Désactivé : seules les autres copies d'Orvane sur cet ordinateur sont trouvées</translation>
     </message>
     <message>
         <source>Confirm the Code of each new Computer</source>
-        <translation type="unfinished" />
+        <translation>Confirmer le code de chaque nouvel ordinateur</translation>
     </message>
     <message>
         <source>Transfers with a Computer of the Local Network start after you confirmed the same Code on both Computers</source>
-        <translation type="unfinished" />
+        <translation>Les transferts avec un ordinateur du réseau local ne commencent qu'une fois le même code confirmé sur les deux ordinateurs</translation>
     </message>
     <message>
         <source>Cloud Application Keys</source>
-        <translation type="unfinished" />
+        <translation>Clés d'application cloud</translation>
     </message>
     <message>
         <source> Cloud Application Keys </source>
-        <translation type="unfinished" />
+        <translation> Clés d'application cloud </translation>
     </message>
     <message>
         <source>%1 Key:</source>
-        <translation type="unfinished" />
+        <translation>Clé %1 :</translation>
     </message>
     <message>
         <source>The Application Key (Client ID) you received from %1</source>
-        <translation type="unfinished" />
+        <translation>La clé d'application (identifiant client) fournie par %1</translation>
     </message>
     <message>
         <source>%1 Secret:</source>
-        <translation type="unfinished" />
+        <translation>Secret %1 :</translation>
     </message>
     <message>
         <source>The Application Secret you received from %1</source>
-        <translation type="unfinished" />
+        <translation>Le secret d'application fourni par %1</translation>
     </message>
     <message>
         <source>EMail Passwords</source>
-        <translation type="unfinished" />
+        <translation>Mots de passe e-mail</translation>
     </message>
     <message>
         <source> EMail Passwords </source>
-        <translation type="unfinished" />
+        <translation> Mots de passe e-mail </translation>
     </message>
     <message>
         <source>Keep EMail Passwords in the System Keyring</source>
-        <translation type="unfinished" />
+        <translation>Conserver les mots de passe e-mail dans le trousseau du système</translation>
     </message>
     <message>
         <source>When the Desktop runs a Keyring, Passwords are kept there and not in EMailCfg.cds</source>
-        <translation type="unfinished" />
+        <translation>Si le bureau dispose d'un trousseau, les mots de passe y sont conservés et non dans EMailCfg.cds</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Save Options for Tab or run Backup/Restore</source>
-        <translation type="unfinished" />
+        <translation>Enregistrer les options de l'onglet ou lancer la sauvegarde/restauration</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Close Options Window</source>
-        <translation type="unfinished" />
+        <translation>Fermer la fenêtre des options</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished" />
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Help with Options</source>
-        <translation type="unfinished" />
+        <translation>Aide sur les options</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished" />
+        <translation>Photothèque</translation>
     </message>
     <message>
         <source>Library folders</source>
-        <translation type="unfinished" />
+        <translation>Dossiers de la photothèque</translation>
     </message>
     <message>
         <source>The folders whose pictures the library keeps: their stars, labels and tags are shown and searched</source>
-        <translation type="unfinished" />
+        <translation>Les dossiers dont la photothèque gère les images : leurs étoiles, étiquettes et mots-clés sont affichés et consultables</translation>
     </message>
     <message>
         <source>Library folders:</source>
-        <translation type="unfinished" />
+        <translation>Dossiers de la photothèque :</translation>
     </message>
     <message>
         <source>Add folder</source>
-        <translation type="unfinished" />
+        <translation>Ajouter un dossier</translation>
     </message>
     <message>
         <source>Add a folder to the library (its pictures are read at once)</source>
-        <translation type="unfinished" />
+        <translation>Ajouter un dossier à la photothèque (ses images sont lues immédiatement)</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished" />
+        <translation>Ajouter...</translation>
     </message>
     <message>
         <source>Remove folder</source>
-        <translation type="unfinished" />
+        <translation>Retirer le dossier</translation>
     </message>
     <message>
         <source>Remove the chosen folder from the library (the pictures and the marks in them stay)</source>
-        <translation type="unfinished" />
+        <translation>Retirer le dossier choisi de la photothèque (les images et leurs marques sont conservées)</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Marks and tags are kept in the picture files; the library finds them again.</source>
-        <translation type="unfinished" />
+        <translation>Les marques et les mots-clés sont conservés dans les fichiers image ; la photothèque les retrouve.</translation>
     </message>
     <message>
         <source>Select a Folder to Add to the Library</source>
-        <translation type="unfinished" />
+        <translation>Choisir un dossier à ajouter à la photothèque</translation>
     </message>
     <message>
         <source>The folder %1 cannot be found.</source>
-        <translation type="unfinished" />
+        <translation>Le dossier %1 est introuvable.</translation>
     </message>
     <message>
         <source>Remove %1 from the library?
 
 The pictures stay where they are, with their marks and tags.</source>
-        <translation type="unfinished" />
+        <translation>Retirer %1 de la photothèque ?
+
+Les images restent où elles sont, avec leurs marques et leurs mots-clés.</translation>
     </message>
 </context>
 <context>
     <name>TabArea</name>
     <message>
         <source>Orvane</source>
-        <translation type="unfinished" />
+        <translation>Orvane</translation>
     </message>
 </context>
 <context>
     <name>TabAreas</name>
     <message>
         <source>It could not be moved aside and is left as it is; changes made now are not saved.</source>
-        <translation type="unfinished" />
+        <translation>Il n'a pas pu être mis de côté et reste tel quel ; les modifications faites maintenant ne seront pas enregistrées.</translation>
     </message>
     <message>
         <source>It was kept as "%1".</source>
-        <translation type="unfinished" />
+        <translation>Il a été conservé sous le nom « %1 ».</translation>
     </message>
     <message>
         <source>Organizer</source>
-        <translation type="unfinished" />
+        <translation>Organiseur</translation>
     </message>
     <message>
         <source>The organizer file "%1" could not be read (%2). %3 A new, empty organizer was started.</source>
-        <translation type="unfinished" />
+        <translation>Le fichier de l'organiseur « %1 » n'a pas pu être lu (%2). %3 Un nouvel organiseur vide a été créé.</translation>
     </message>
     <message>
         <source>Slide Shows</source>
-        <translation type="unfinished" />
+        <translation>Diaporamas</translation>
     </message>
     <message>
         <source>These slide show files could not be read: %1. %2 New, empty tables were started.</source>
-        <translation type="unfinished" />
+        <translation>Ces fichiers de diaporama n'ont pas pu être lus : %1. %2 De nouvelles tables vides ont été créées.</translation>
     </message>
     <message>
         <source>They are left as they are and not written over.</source>
-        <translation type="unfinished" />
+        <translation>Ils restent tels quels et ne sont pas écrasés.</translation>
     </message>
     <message>
         <source>They were kept as %1.</source>
-        <translation type="unfinished" />
+        <translation>Ils ont été conservés sous les noms %1.</translation>
     </message>
     <message>
         <source>It could not be moved aside and is left as it is.</source>
-        <translation type="unfinished" />
+        <translation>Il n'a pas pu être mis de côté et reste tel quel.</translation>
     </message>
     <message>
         <source>EMail</source>
-        <translation type="unfinished" />
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>The mail account file "%1" could not be read (%2). %3 The accounts start empty.</source>
-        <translation type="unfinished" />
+        <translation>Le fichier des comptes de messagerie « %1 » n'a pas pu être lu (%2). %3 La liste des comptes est vide.</translation>
     </message>
     <message>
         <source>The mail accounts cannot be read: %1</source>
-        <translation type="unfinished" />
+        <translation>Impossible de lire les comptes de messagerie : %1</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished" />
+        <translation>Photothèque</translation>
     </message>
     <message>
         <source>The picture library cannot be opened: %1. Marks and tags are still read from and written into the pictures.</source>
-        <translation type="unfinished" />
+        <translation>Impossible d'ouvrir la photothèque : %1. Les marques et les mots-clés restent lus et écrits dans les images.</translation>
     </message>
 </context>
 <context>
     <name>TextSubTab</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished" />
+        <translation>Texte</translation>
     </message>
     <message>
         <source>Enter Text to Add to Photo</source>
-        <translation type="unfinished" />
+        <translation>Saisir le texte à ajouter à la photo</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished" />
+        <translation>Police</translation>
     </message>
     <message>
         <source>Select Font to Add to Photo</source>
-        <translation type="unfinished" />
+        <translation>Choisir la police du texte à ajouter</translation>
     </message>
     <message>
         <source>Size</source>
         <comment>of the font</comment>
-        <translation type="unfinished" />
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Set Size of Font</source>
-        <translation type="unfinished" />
+        <translation>Régler la taille de la police</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished" />
+        <translation>Gras</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished" />
+        <translation>Italique</translation>
     </message>
     <message>
         <source>UnderLine</source>
-        <translation type="unfinished" />
+        <translation>Souligné</translation>
     </message>
     <message>
         <source>Strike</source>
-        <translation type="unfinished" />
+        <translation>Barré</translation>
     </message>
     <message>
         <source>Select Font Color:</source>
-        <translation type="unfinished" />
+        <translation>Couleur du texte :</translation>
     </message>
     <message>
         <source>Add Text to Photo</source>
-        <translation type="unfinished" />
+        <translation>Ajouter le texte à la photo</translation>
     </message>
     <message>
         <source>Activate Add Text to Photo</source>
-        <translation type="unfinished" />
+        <translation>Activer l'ajout de texte à la photo</translation>
     </message>
 </context>
 <context>
     <name>UndoSteps</name>
     <message>
         <source>The undo step "%1" could not be saved: %2</source>
-        <translation type="unfinished" />
+        <translation>L'étape d'annulation « %1 » n'a pas pu être enregistrée : %2</translation>
     </message>
     <message>
         <source>The undo step "%1" was not saved: %2</source>
-        <translation type="unfinished" />
+        <translation>L'étape d'annulation « %1 » n'a pas été enregistrée : %2</translation>
     </message>
     <message>
         <source>The undo step "%1" could not be deleted: %2</source>
-        <translation type="unfinished" />
+        <translation>L'étape d'annulation « %1 » n'a pas pu être supprimée : %2</translation>
     </message>
 </context>
 <context>
     <name>orvane::slideshow::TransitionView</name>
     <message>
         <source>Slide show picture</source>
-        <translation type="unfinished" />
+        <translation>Image du diaporama</translation>
     </message>
     <message>
         <source>The picture being shown and the transition to the next one</source>
-        <translation type="unfinished" />
+        <translation>L'image affichée et la transition vers la suivante</translation>
     </message>
 </context>
 <context>
     <name>orvane::slideshow::TurningObjectView</name>
     <message>
         <source>Turning picture</source>
-        <translation type="unfinished" />
+        <translation>Image en rotation</translation>
     </message>
     <message>
         <source>The picture shown on a turning 3D object</source>
-        <translation type="unfinished" />
+        <translation>L'image affichée sur un objet 3D en rotation</translation>
     </message>
 </context>
 </TS>
