@@ -43,13 +43,11 @@ namespace {
 
 constexpr int kBatchItemHeight = 60;
 
-const char kHtmlFilter[] = "Html Page|*.htm;*.html";
-
 } // namespace
 
 QString BatchArea::countText(int n, const char *one, const char *many)
 {
-    return QString::number(n) + " " + QString::fromLatin1(n == 1 ? one : many);
+    return tr(n == 1 ? one : many, nullptr, n);
 }
 
 BatchArea::BatchArea(TOrvane1 &window, orvane::models::Models &models)
@@ -71,35 +69,35 @@ BatchArea::~BatchArea()
 void BatchArea::build()
 {
     auto *layout = new QHBoxLayout(page());
-    ListBox11 = makeControl<QListWidget>(page(), "ListBox11", "Batch files",
-                                         "Files to work through; open them with the Open button");
+    ListBox11 = makeControl<QListWidget>(page(), "ListBox11", tr("Batch files"),
+                                         tr("Files to work through; open them with the Open button"));
     ListBox11->setContextMenuPolicy(Qt::CustomContextMenu);
     layout->addWidget(ListBox11, 1);
-    Panel4 = makeControl<QWidget>(page(), "Panel4", "Batch", QString());
+    Panel4 = makeControl<QWidget>(page(), "Panel4", tr("Batch"), QString());
     auto *panel = new QVBoxLayout(Panel4);
 
     // The location field.
-    Label9 = makeControl<QLabel>(Panel4, "Label9", QString(), QString(), "Save Files to Location:");
+    Label9 = makeControl<QLabel>(Panel4, "Label9", QString(), QString(), tr("Save Files to Location:"));
     panel->addWidget(Label9);
     auto *where = new QHBoxLayout;
-    Edit4 = makeControl<QLineEdit>(Panel4, "Edit4", "Save files to location",
-                                   "Double Click to locate Folder or File Location");
+    Edit4 = makeControl<QLineEdit>(Panel4, "Edit4", tr("Save files to location"),
+                                   tr("Double Click to locate Folder or File Location"));
     Label9->setBuddy(Edit4);
-    LocateBtn = makeControl<QPushButton>(Panel4, "LocateBtn", "Locate folder or file",
-                                         "Choose the folder or file name in a dialog", "...");
+    LocateBtn = makeControl<QPushButton>(Panel4, "LocateBtn", tr("Locate folder or file"),
+                                         tr("Choose the folder or file name in a dialog"), "...");
     LocateBtn->setFixedWidth(40);
     where->addWidget(Edit4, 1);
     where->addWidget(LocateBtn);
     panel->addLayout(where);
-    UseAlbumBtn = makeControl<QPushButton>(Panel4, "UseAlbumBtn", "Use Album...",
-                                           "List the pictures of a photo album to work through", "Use Album...");
+    UseAlbumBtn = makeControl<QPushButton>(Panel4, "UseAlbumBtn", tr("Use Album..."),
+                                           tr("List the pictures of a photo album to work through"), tr("Use Album..."));
     connect(UseAlbumBtn, &QPushButton::clicked, this, &BatchArea::UseAlbumBtnClick);
     panel->addWidget(UseAlbumBtn, 0, Qt::AlignLeft);
 
     // The modes and OK.
-    RDBTMODE = new QGroupBox(" Mode ", Panel4);
+    RDBTMODE = new QGroupBox(" " + tr("Mode") + " ", Panel4);
     RDBTMODE->setObjectName("RDBTMODE");
-    RDBTMODE->setAccessibleName("Mode");
+    RDBTMODE->setAccessibleName(tr("Mode"));
     auto *modes = new QGridLayout(RDBTMODE);
     struct ModeButton {
         QRadioButton *&button;
@@ -107,21 +105,28 @@ void BatchArea::build()
         void (BatchArea::*click)();
     };
     const ModeButton buttons[] = {
-        {RDBTCOPY, "RDBTCOPY", "Copy", "Copy the files into the folder", &BatchArea::RDBTCOPYClick},
-        {RDBTMOVE, "RDBTMOVE", "Move", "Move the files into the folder", &BatchArea::RDBTMOVEClick},
-        {RDBTRENAME, "RDBTRENAME", "Rename", "Copy the files under the name with a running number, then delete them",
+        {RDBTCOPY, "RDBTCOPY", QT_TR_NOOP("Copy"), QT_TR_NOOP("Copy the files into the folder"),
+         &BatchArea::RDBTCOPYClick},
+        {RDBTMOVE, "RDBTMOVE", QT_TR_NOOP("Move"), QT_TR_NOOP("Move the files into the folder"),
+         &BatchArea::RDBTMOVEClick},
+        {RDBTRENAME, "RDBTRENAME", QT_TR_NOOP("Rename"),
+         QT_TR_NOOP("Copy the files under the name with a running number, then delete them"),
          &BatchArea::RDBTRENAMEClick},
-        {RDBTSEND, "RDBTSEND", "Send", "Attach the files to a new e-mail", &BatchArea::RDBTSENDClick},
-        {RDBTEDIT, "RDBTEDIT", "Edit", "Write the files again with the quick adjustments", &BatchArea::RDBTEDITClick},
-        {RDBTHTML, "RDBTHTML", "HTML", "Make linked HTML pages of thumbnails", &BatchArea::RDBTHTMLClick},
-        {RDBMERG, "RDBMERG", "Merge 12", "Lay up to twelve pictures out on one sheet", &BatchArea::RDBMERGClick},
-        {RDBTCONVERT, "RDBTCONVERT", "Convert", "Write the files again in the format chosen beside, into the folder",
+        {RDBTSEND, "RDBTSEND", QT_TR_NOOP("Send"), QT_TR_NOOP("Attach the files to a new e-mail"),
+         &BatchArea::RDBTSENDClick},
+        {RDBTEDIT, "RDBTEDIT", QT_TR_NOOP("Edit"), QT_TR_NOOP("Write the files again with the quick adjustments"),
+         &BatchArea::RDBTEDITClick},
+        {RDBTHTML, "RDBTHTML", QT_TR_NOOP("HTML"), QT_TR_NOOP("Make linked HTML pages of thumbnails"),
+         &BatchArea::RDBTHTMLClick},
+        {RDBMERG, "RDBMERG", QT_TR_NOOP("Merge 12"), QT_TR_NOOP("Lay up to twelve pictures out on one sheet"),
+         &BatchArea::RDBMERGClick},
+        {RDBTCONVERT, "RDBTCONVERT", QT_TR_NOOP("Convert"),
+         QT_TR_NOOP("Write the files again in the format chosen beside, into the folder"),
          &BatchArea::RDBTCONVERTClick},
     };
     int at = 0;
     for (const ModeButton &b : buttons) {
-        b.button = makeControl<QRadioButton>(RDBTMODE, b.name, QString(), QString::fromLatin1(b.hint),
-                                             QString::fromLatin1(b.caption));
+        b.button = makeControl<QRadioButton>(RDBTMODE, b.name, QString(), tr(b.hint), tr(b.caption));
         modes->addWidget(b.button, at / 4, at % 4);
         // The checked state decides, however it changed (a click, the keyboard,
         // a screen reader's action), so the mode shown is the mode that runs.
@@ -131,15 +136,15 @@ void BatchArea::build()
         });
         ++at;
     }
-    RDBTHTML->setAccessibleName("HTML album"); // read as a word, not letter by letter
+    RDBTHTML->setAccessibleName(tr("HTML album")); // read as a word, not letter by letter
     // The format Convert writes: every format this build writes.
-    CMBCONVERT = makeControl<QComboBox>(RDBTMODE, "CMBCONVERT", "Convert to format",
-                                        "The format Convert writes the files in");
+    CMBCONVERT = makeControl<QComboBox>(RDBTMODE, "CMBCONVERT", tr("Convert to format"),
+                                        tr("The format Convert writes the files in"));
     for (const QString &ext : orvane::batch::convertExtensions())
-        CMBCONVERT->addItem(ext + " file", ext); // read as words, not letter by letter
+        CMBCONVERT->addItem(tr("%1 file", "a file format: JPG file").arg(ext), ext); // read as words, not letter by letter
     CMBCONVERT->setCurrentIndex(qMax(0, CMBCONVERT->findData("JPG")));
     modes->addWidget(CMBCONVERT, 2, 0, 1, 2);
-    BTOKBtn = makeControl<QPushButton>(RDBTMODE, "BTOKBtn", "Run the process", "Run the Process", "OK");
+    BTOKBtn = makeControl<QPushButton>(RDBTMODE, "BTOKBtn", tr("Run the process"), tr("Run the Process"), tr("OK"));
     modes->addWidget(BTOKBtn, 2, 3);
     panel->addWidget(RDBTMODE);
 
@@ -150,9 +155,9 @@ void BatchArea::build()
 
     PopupMenu5 = new QMenu(page());
     PopupMenu5->setObjectName("PopupMenu5");
-    MenuItem21 = PopupMenu5->addAction("Delete");
+    MenuItem21 = PopupMenu5->addAction(tr("Delete"));
     MenuItem21->setObjectName("MenuItem21");
-    MenuItem22 = PopupMenu5->addAction("Delete All");
+    MenuItem22 = PopupMenu5->addAction(tr("Delete All"));
     MenuItem22->setObjectName("MenuItem22");
     connect(MenuItem21, &QAction::triggered, this, &BatchArea::MenuItem21Click);
     connect(MenuItem22, &QAction::triggered, this, &BatchArea::MenuItem22Click);
@@ -169,11 +174,11 @@ void BatchArea::build()
     BuildQuickAdjustments(RDBTMODE);
 
     // The progress of a run, in the status bar.
-    BatchProgress = makeControl<QProgressBar>(nullptr, "BatchProgress", "Batch progress",
-                                              "Files done of the batch run");
+    BatchProgress = makeControl<QProgressBar>(nullptr, "BatchProgress", tr("Batch progress"),
+                                              tr("Files done of the batch run"));
     BatchProgress->setFixedWidth(160);
-    BatchCancelBtn = makeControl<QPushButton>(nullptr, "BatchCancelBtn", "Cancel the batch run",
-                                              "Stop after the files being written", "Cancel");
+    BatchCancelBtn = makeControl<QPushButton>(nullptr, "BatchCancelBtn", tr("Cancel the batch run"),
+                                              tr("Stop after the files being written"), tr("Cancel"));
     W.addStatusWidget(BatchProgress);
     W.addStatusWidget(BatchCancelBtn);
     BatchProgress->hide();
@@ -226,7 +231,7 @@ void BatchArea::open(const QStringList &files, int filterIndex)
 {
     if (Running()) {
         // The run clears the list when it ends: files added now would go unseen.
-        W.setStatus("A batch run is going on: add the files when it has ended");
+        W.setStatus(tr("A batch run is going on: add the files when it has ended"));
         return;
     }
     // A file already in the list is not listed twice (the list stays after
@@ -248,7 +253,8 @@ void BatchArea::open(const QStringList &files, int filterIndex)
     }
     QApplication::restoreOverrideCursor();
     if (again > 0)
-        W.setStatus(countText(again, "file was", "files were") + " already in the list and listed once");
+        W.setStatus(again == 1 ? tr("%n file was already in the list and listed once", nullptr, again)
+                               : tr("%n files were already in the list and listed once", nullptr, again));
     if (ListBox11->count() > 0) {
         ListBox11->setCurrentRow(0);
         ListBox11Click();
@@ -407,9 +413,9 @@ void BatchArea::Edit4DblClick()
     if (!Edit4->isEnabled())
         return;
     const QString mode = DSTMODE;
-    W.SaveDialog1.title = "Select Folder to Move or Copy Files To, Enter Name for Rename";
+    W.SaveDialog1.title = tr("Select Folder to Move or Copy Files To, Enter Name for Rename");
     if (mode == "H") {
-        W.WKFILTER = QString::fromLatin1(kHtmlFilter);
+        W.WKFILTER = tr("Html Page") + "|*.htm;*.html";
         W.SaveDialog1.fileName = "a.htm";
     } else {
         W.WKFILTER = orvane::PictureDialogFilter();
@@ -444,8 +450,8 @@ void BatchArea::failCheck(const QString &text, QWidget *focus)
 bool BatchArea::CheckBatch()
 {
     if (ListBox11->count() == 0) {
-        failCheck("You have not Selected any Files, Click the Open button and use the Shift or Ctrl Keys to select "
-                  "Multiple Files.",
+        failCheck(tr("You have not Selected any Files, Click the Open button and use the Shift or Ctrl Keys to "
+                     "select Multiple Files."),
                   ListBox11);
         return false;
     }
@@ -453,13 +459,13 @@ bool BatchArea::CheckBatch()
         return true;
     const QString location = Edit4->text().trimmed();
     if (location.isEmpty()) {
-        failCheck("Double Click the field below to locate the folder to copy, move or rename the files.", Edit4);
+        failCheck(tr("Double Click the field below to locate the folder to copy, move or rename the files."), Edit4);
         return false;
     }
     if (DSTMODE == "R") {
         const int cut = location.lastIndexOf(W.FILE_DELIM2);
         if (cut < 0 || cut == location.size() - 1) {
-            failCheck("You must Enter a Name with path to copy to give the files to be renamed.", Edit4);
+            failCheck(tr("You must Enter a Name with path to copy to give the files to be renamed."), Edit4);
             return false;
         }
     }
@@ -539,27 +545,28 @@ void BatchArea::ComposeMergeSheet()
         },
         [this, sheet, unreadable, offSheet, writeError, written, writable, location, files] {
             if (m_run && m_run->cancel) {
-                W.setStatus("Cancelled: the merge sheet was not made");
+                W.setStatus(tr("Cancelled: the merge sheet was not made"));
                 return;
             }
             Image5->setBitmap(*sheet);
-            QString text = "Merge sheet of " + countText(int(files.size() - unreadable->size() - offSheet->size()),
-                                                         "picture", "pictures");
+            QString text = tr("Merge sheet of %1")
+                               .arg(countText(int(files.size() - unreadable->size() - offSheet->size()),
+                                              QT_TR_N_NOOP("%n picture"), QT_TR_N_NOOP("%n pictures")));
             if (!unreadable->isEmpty())
-                text += "; left out (cannot be read): " + QDir::toNativeSeparators(unreadable->join(", "));
+                text += "; " + tr("left out (cannot be read): %1").arg(QDir::toNativeSeparators(unreadable->join(", ")));
             if (!offSheet->isEmpty())
-                text += "; not wholly on the sheet (too large for the room left): " +
-                        QDir::toNativeSeparators(offSheet->join(", "));
+                text += "; " + tr("not wholly on the sheet (too large for the room left): %1")
+                                   .arg(QDir::toNativeSeparators(offSheet->join(", ")));
             if (!writable) {
-                W.setStatus(text + "; shown only (" + QFileInfo(location).suffix() + " is not a sheet format)");
+                W.setStatus(text + "; " + tr("shown only (%1 is not a sheet format)").arg(QFileInfo(location).suffix()));
                 return;
             }
             if (!*written) {
-                W.setStatus(text + "; not saved");
+                W.setStatus(text + "; " + tr("not saved"));
                 orvane::services().dialogs->error(QDir::toNativeSeparators(location) + ": " + *writeError);
                 return;
             }
-            W.setStatus(text + " saved as " + QDir::toNativeSeparators(location));
+            W.setStatus(tr("%1 saved as %2").arg(text, QDir::toNativeSeparators(location)));
         });
 }
 
@@ -570,8 +577,9 @@ bool BatchArea::MergeSheetMayReplace(const QString &location)
         return true;
     const QString where = QDir::toNativeSeparators(location);
     if (target.isDir()) {
-        orvane::services().dialogs->warning("Merge 12", where + " is a folder. Enter a file name for the merge sheet.");
-        W.setStatus("The merge sheet was not made: " + where + " is a folder");
+        orvane::services().dialogs->warning(tr("Merge 12"),
+                                            tr("%1 is a folder. Enter a file name for the merge sheet.").arg(where));
+        W.setStatus(tr("The merge sheet was not made: %1 is a folder").arg(where));
         Edit4->setFocus();
         return false;
     }
@@ -580,14 +588,14 @@ bool BatchArea::MergeSheetMayReplace(const QString &location)
     for (const QString &file : BatchFiles()) {
         if (QFileInfo(file).canonicalFilePath() == canonical) {
             orvane::services().dialogs->warning(
-                "Merge 12", where + " is one of the listed pictures. Enter another name for the merge sheet.");
-            W.setStatus("The merge sheet was not made: " + where + " is a listed picture");
+                tr("Merge 12"), tr("%1 is one of the listed pictures. Enter another name for the merge sheet.").arg(where));
+            W.setStatus(tr("The merge sheet was not made: %1 is a listed picture").arg(where));
             Edit4->setFocus();
             return false;
         }
     }
-    if (!orvane::services().dialogs->yesNo("Merge 12", where + " already exists. Do you want to replace it?")) {
-        W.setStatus("The merge sheet was not made: " + where + " was kept");
+    if (!orvane::services().dialogs->yesNo(tr("Merge 12"), tr("%1 already exists. Do you want to replace it?").arg(where))) {
+        W.setStatus(tr("The merge sheet was not made: %1 was kept").arg(where));
         Edit4->setFocus();
         return false;
     }
@@ -648,7 +656,7 @@ void BatchArea::CancelRun()
         return;
     m_run->cancel = true;
     BatchCancelBtn->setEnabled(false);
-    W.setStatus("Cancelling: the files being written are finished first");
+    W.setStatus(tr("Cancelling: the files being written are finished first"));
 }
 
 void BatchArea::WaitForRun()

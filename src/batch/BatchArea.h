@@ -160,7 +160,8 @@ protected:
 
 private:
     struct RunState; // BatchRun.h
-    // "1 file", "3 files": a count with the word that goes with it.
+    // "1 file", "3 files": a count with the word that goes with it; one and
+    // many are texts marked with QT_TR_N_NOOP, "%n" standing for the count.
     static QString countText(int n, const char *one, const char *many);
     void BuildQuickAdjustments(QWidget *modeGroup); // under the mode group
     // The quick adjustments' preview (QuickAdjustments.cpp): k is the

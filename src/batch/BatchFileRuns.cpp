@@ -62,8 +62,8 @@ void BatchArea::runFiles(FileMode mode, const QString &folder, const QString &re
         orvane::batch::planFiles(mode, files, folder, renameBase, extension);
     const QString refused = orvane::batch::checkPlan(planned);
     if (!refused.isEmpty()) {
-        orvane::services().dialogs->warning("Batch", refused);
-        W.setStatus("Nothing was written: " + refused);
+        orvane::services().dialogs->warning(tr("Batch"), refused);
+        W.setStatus(tr("Nothing was written: %1").arg(refused));
         return;
     }
     // Files of the same name already in the target folder: the user says
@@ -75,7 +75,7 @@ void BatchArea::runFiles(FileMode mode, const QString &folder, const QString &re
     if (!existing.empty()) {
         const std::optional<orvane::batch::Clash> choice = AskAboutExistingFiles(planned, existing);
         if (!choice) {
-            W.setStatus("Nothing was written: files of the same name are in " + QDir::toNativeSeparators(folder));
+            W.setStatus(tr("Nothing was written: files of the same name are in %1").arg(QDir::toNativeSeparators(folder)));
             return;
         }
         clashes = orvane::batch::resolveClashes(planned, *choice);
@@ -83,11 +83,13 @@ void BatchArea::runFiles(FileMode mode, const QString &folder, const QString &re
     }
     const orvane::batch::Adjustments adjust = CheckedAdjustments();
     auto result = std::make_shared<orvane::batch::FileRunResult>();
-    const QString verb = mode == FileMode::Move      ? QString("moved")
-                         : mode == FileMode::Rename  ? QString("renamed")
-                         : mode == FileMode::Edit    ? QString("written")
-                         : mode == FileMode::Convert ? "converted to " + extension.toUpper()
-                                                     : QString("copied");
+    // What the run did, as the status line says it: "%1 of %2 copied to %3".
+    const QString summary = mode == FileMode::Move      ? tr("%1 of %2 moved to %3")
+                         : mode == FileMode::Rename  ? tr("%1 of %2 renamed to %3")
+                         : mode == FileMode::Edit    ? tr("%1 of %2 written to %3")
+                         : mode == FileMode::Convert ? tr("%1 of %2 converted to %4 to %3")
+                                                     : tr("%1 of %2 copied to %3");
+    const QString format = extension.toUpper();
     const QString target = QDir::toNativeSeparators(folder);
     startRun(
         int(jobs.size()),
@@ -101,41 +103,51 @@ void BatchArea::runFiles(FileMode mode, const QString &folder, const QString &re
                 },
                 &run.cancel);
         },
-        [this, result, verb, target, mode, adjust, clashes, total = int(jobs.size())] {
+        [this, result, summary, format, target, mode, adjust, clashes, total = int(jobs.size())] {
             const orvane::batch::FileRunResult &r = *result;
-            QString text = countText(r.written, "file", "files") + " of " + QString::number(total) + " " + verb +
-                           " to " + target;
-            if (adjust.any())
-                text += " with " + adjust.names().join(", ");
+            const QString count = countText(r.written, QT_TR_N_NOOP("%n file"), QT_TR_N_NOOP("%n files"));
+            QString text = mode == FileMode::Convert
+                               ? summary.arg(count, QString::number(total), target, format)
+                               : summary.arg(count, QString::number(total), target);
+            if (adjust.any()) {
+                // The adjustments' names are those of the quick adjustments' rows.
+                QStringList names;
+                for (const QString &name : adjust.names())
+                    names << tr(name.toUtf8().constData());
+                text += " " + tr("with %1").arg(names.join(", "));
+            }
             if (!clashes.renamed.isEmpty()) {
                 QStringList names;
                 for (const QString &path : clashes.renamed)
                     names << QFileInfo(path).fileName();
-                text += "; " + countText(int(names.size()), "file", "files") +
-                        " of the same name kept, the new ones as " + names.join(", ");
+                text += "; " + tr("%1 of the same name kept, the new ones as %2")
+                                   .arg(countText(int(names.size()), QT_TR_N_NOOP("%n file"), QT_TR_N_NOOP("%n files")),
+                                        names.join(", "));
             }
             if (!clashes.skipped.isEmpty()) {
                 QStringList names;
                 for (const QString &path : clashes.skipped)
                     names << QFileInfo(path).fileName();
-                text += "; skipped (already there): " + names.join(", ");
+                text += "; " + tr("skipped (already there): %1").arg(names.join(", "));
             }
             if (r.cancelled) {
-                text = "Cancelled: " + text + (mode == FileMode::Move || mode == FileMode::Rename
-                                                   ? "; no source file was deleted"
-                                                   : QString());
+                text = tr("Cancelled: %1").arg(text) + (mode == FileMode::Move || mode == FileMode::Rename
+                                                            ? "; " + tr("no source file was deleted")
+                                                            : QString());
                 W.setStatus(text);
                 return;
             }
             if (!r.error.isEmpty()) {
-                text += "; stopped at " + QDir::toNativeSeparators(r.failedFile);
+                text += "; " + tr("stopped at %1").arg(QDir::toNativeSeparators(r.failedFile));
                 W.setStatus(text);
                 orvane::services().dialogs->error(r.error);
                 return;
             }
             if (!r.kept.isEmpty())
-                text += "; " + countText(int(r.kept.size()), "source kept", "sources kept") + " (" +
-                        QDir::toNativeSeparators(r.kept.join(", ")) + ")";
+                text += "; " + tr("%1 (%2)", "a count of files kept, then their names")
+                                   .arg(countText(int(r.kept.size()), QT_TR_N_NOOP("%n source kept"),
+                                                  QT_TR_N_NOOP("%n sources kept")),
+                                        QDir::toNativeSeparators(r.kept.join(", ")));
             W.setStatus(text);
             ListBox11->clear();
         });
@@ -150,19 +162,20 @@ std::optional<orvane::batch::Clash> BatchArea::AskAboutExistingFiles(const std::
     const int shown = 8;
     QString list = names.mid(0, shown).join("\n");
     if (names.size() > shown)
-        list += "\n... and " + QString::number(names.size() - shown) + " more";
+        list += "\n" + tr("... and %1 more").arg(names.size() - shown);
     const QString folder = QDir::toNativeSeparators(QFileInfo(jobs[existing.front()].destination).absolutePath());
     QDialog question(&W);
     question.setObjectName("ExistingFilesQuestion");
-    question.setWindowTitle("Files Already There");
-    question.setAccessibleName("Files already there");
+    question.setWindowTitle(tr("Files Already There"));
+    question.setAccessibleName(tr("Files already there"));
     auto *layout = new QVBoxLayout(&question);
-    auto *label = makeControl<QLabel>(&question, "Label1", "Files already there", QString());
-    label->setText((names.size() == 1 ? QString("A file of the same name is already in ")
-                                      : QString::number(names.size()) + " files of the same name are already in ") +
-                   folder + ":\n\n" + list +
-                   "\n\nReplace them, keep both (the new files get a number added to their name), "
-                   "or skip these files?");
+    auto *label = makeControl<QLabel>(&question, "Label1", tr("Files already there"), QString());
+    label->setText((names.size() == 1 ? tr("A file of the same name is already in %1:")
+                                      : tr("%n files of the same name are already in %1:", nullptr, int(names.size())))
+                       .arg(folder) +
+                   "\n\n" + list + "\n\n" +
+                   tr("Replace them, keep both (the new files get a number added to their name), "
+                      "or skip these files?"));
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
     layout->addWidget(label);
@@ -172,14 +185,15 @@ std::optional<orvane::batch::Clash> BatchArea::AskAboutExistingFiles(const std::
         const char *name, *caption, *hint;
         orvane::batch::Clash choice;
     } answers[] = {
-        {"ReplaceBtn", "Replace", "Write the new files over those already there", orvane::batch::Clash::Replace},
-        {"KeepBothBtn", "Keep Both", "Keep the files already there and write the new ones under a free name",
+        {"ReplaceBtn", QT_TR_NOOP("Replace"), QT_TR_NOOP("Write the new files over those already there"),
+         orvane::batch::Clash::Replace},
+        {"KeepBothBtn", QT_TR_NOOP("Keep Both"),
+         QT_TR_NOOP("Keep the files already there and write the new ones under a free name"),
          orvane::batch::Clash::KeepBoth},
-        {"SkipBtn", "Skip", "Leave these files out of the run", orvane::batch::Clash::Skip},
+        {"SkipBtn", QT_TR_NOOP("Skip"), QT_TR_NOOP("Leave these files out of the run"), orvane::batch::Clash::Skip},
     };
     for (const auto &a : answers) {
-        auto *button = makeControl<QPushButton>(&question, a.name, QString::fromLatin1(a.caption),
-                                                QString::fromLatin1(a.hint), QString::fromLatin1(a.caption));
+        auto *button = makeControl<QPushButton>(&question, a.name, tr(a.caption), tr(a.hint), tr(a.caption));
         buttons->addWidget(button);
         const int code = 10 + int(a.choice);
         connect(button, &QPushButton::clicked, &question, [&question, code] { question.done(code); });
@@ -188,7 +202,7 @@ std::optional<orvane::batch::Clash> BatchArea::AskAboutExistingFiles(const std::
             button->setFocus();
         }
     }
-    auto *cancel = makeControl<QPushButton>(&question, "CancelBtn", "Cancel", "Write nothing", "Cancel");
+    auto *cancel = makeControl<QPushButton>(&question, "CancelBtn", tr("Cancel"), tr("Write nothing"), tr("Cancel"));
     connect(cancel, &QPushButton::clicked, &question, &QDialog::reject);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);

@@ -10,22 +10,22 @@
 void BatchArea::UseAlbumBtnClick()
 {
     if (Running()) {
-        W.setStatus("A batch run is going on: choose the album when it has ended");
+        W.setStatus(tr("A batch run is going on: choose the album when it has ended"));
         return;
     }
     const AlbumChooser::Files album =
-        AlbumChooser::chooseAlbumFiles(W, M.albums, "Use Album", "List the pictures of this photo album in the batch list:");
+        AlbumChooser::chooseAlbumFiles(W, M.albums, tr("Use Album"), tr("List the pictures of this photo album in the batch list:"));
     if (album.album.isEmpty())
         return;
     if (album.present.isEmpty()) {
-        W.setStatus("The album \"" + album.album + "\" has no picture to list" + album.missingText());
+        W.setStatus(tr("The album \"%1\" has no picture to list%2").arg(album.album, album.missingText()));
         return;
     }
     // The album is the list: what was listed before goes (the files stay).
     ListBox11->clear();
     open(album.present, W.HLDFILTER_INDEX);
-    W.setStatus(QStringLiteral("The batch list holds the %1 of the album \"%2\"%3")
-                    .arg(album.present.size() == 1 ? QStringLiteral("picture")
-                                                   : QStringLiteral("%1 pictures").arg(album.present.size()),
-                         album.album, album.missingText()));
+    W.setStatus((album.present.size() == 1
+                     ? tr("The batch list holds the picture of the album \"%1\"%2")
+                     : tr("The batch list holds the %n pictures of the album \"%1\"%2", nullptr, int(album.present.size())))
+                    .arg(album.album, album.missingText()));
 }

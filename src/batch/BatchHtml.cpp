@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -28,6 +29,18 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The colours' names as colourText() gives them, for the translations of the
+// colour boxes (which show them through translate()).
+[[maybe_unused]] constexpr const char *kColourNames[] = {
+    QT_TRANSLATE_NOOP("BatchArea", "Black"),  QT_TRANSLATE_NOOP("BatchArea", "Maroon"),
+    QT_TRANSLATE_NOOP("BatchArea", "Green"),  QT_TRANSLATE_NOOP("BatchArea", "Olive"),
+    QT_TRANSLATE_NOOP("BatchArea", "Navy"),   QT_TRANSLATE_NOOP("BatchArea", "Purple"),
+    QT_TRANSLATE_NOOP("BatchArea", "Teal"),   QT_TRANSLATE_NOOP("BatchArea", "Gray"),
+    QT_TRANSLATE_NOOP("BatchArea", "Silver"), QT_TRANSLATE_NOOP("BatchArea", "Red"),
+    QT_TRANSLATE_NOOP("BatchArea", "Lime"),   QT_TRANSLATE_NOOP("BatchArea", "Yellow"),
+    QT_TRANSLATE_NOOP("BatchArea", "Blue"),   QT_TRANSLATE_NOOP("BatchArea", "Fuchsia"),
+    QT_TRANSLATE_NOOP("BatchArea", "Aqua"),   QT_TRANSLATE_NOOP("BatchArea", "White")};
 
 // The colour boxes: the sixteen basic colours, each with a swatch.
 void fillColours(QComboBox *box, unsigned selected)
@@ -47,7 +60,9 @@ void fillColours(QComboBox *box, unsigned selected)
             frame.end();
             swatch.addPixmap(pixels);
         }
-        box->addItem(swatch, orvane::batch::colourText(c), c);
+        // The name shown is translated; the pages get colourText() of the item's colour.
+        box->addItem(swatch, QCoreApplication::translate("BatchArea", orvane::batch::colourText(c).toUtf8().constData()),
+                     c);
         if (c == selected)
             box->setCurrentIndex(box->count() - 1);
     }
@@ -59,26 +74,26 @@ unsigned colourOf(const QComboBox *box) { return box->currentData().toUInt(); }
 
 void BatchArea::BuildHtmlOptions(QWidget *parent)
 {
-    Panel7 = makeControl<QWidget>(parent, "Panel7", "HTML options", QString());
+    Panel7 = makeControl<QWidget>(parent, "Panel7", tr("HTML options"), QString());
     auto *form = new QFormLayout(Panel7);
     form->setContentsMargins(4, 4, 4, 4);
-    Edit7 = makeControl<QLineEdit>(Panel7, "Edit7", "Album title", "The title of the pages (and the zip file's name)");
-    Edit5 = makeControl<QLineEdit>(Panel7, "Edit5", "Thumbnail height", "Height of the thumbnails in pixels (50 to 750)");
-    Edit6 = makeControl<QLineEdit>(Panel7, "Edit6", "Thumbnail width", "Width of the thumbnails in pixels (50 to 600)");
-    form->addRow("Title:", Edit7);
-    CMBSTYLE = makeControl<QComboBox>(Panel7, "CMBSTYLE", "Album style",
-                                      "Classic pages of thumbnail tables, or one page with a grid that fits any "
-                                      "screen and a full-screen viewer");
-    CMBSTYLE->addItem("Classic pages", int(orvane::batch::AlbumStyle::Classic));
-    CMBSTYLE->addItem("Modern web page", int(orvane::batch::AlbumStyle::Modern));
-    form->addRow("Style:", CMBSTYLE);
-    EditDescription = makeControl<QLineEdit>(Panel7, "EditDescription", "Album description",
-                                             "Text under the title of the modern page");
-    form->addRow("Description:", EditDescription);
+    Edit7 = makeControl<QLineEdit>(Panel7, "Edit7", tr("Album title"), tr("The title of the pages (and the zip file's name)"));
+    Edit5 = makeControl<QLineEdit>(Panel7, "Edit5", tr("Thumbnail height"), tr("Height of the thumbnails in pixels (50 to 750)"));
+    Edit6 = makeControl<QLineEdit>(Panel7, "Edit6", tr("Thumbnail width"), tr("Width of the thumbnails in pixels (50 to 600)"));
+    form->addRow(tr("Title:"), Edit7);
+    CMBSTYLE = makeControl<QComboBox>(Panel7, "CMBSTYLE", tr("Album style"),
+                                      tr("Classic pages of thumbnail tables, or one page with a grid that fits any "
+                                         "screen and a full-screen viewer"));
+    CMBSTYLE->addItem(tr("Classic pages"), int(orvane::batch::AlbumStyle::Classic));
+    CMBSTYLE->addItem(tr("Modern web page"), int(orvane::batch::AlbumStyle::Modern));
+    form->addRow(tr("Style:"), CMBSTYLE);
+    EditDescription = makeControl<QLineEdit>(Panel7, "EditDescription", tr("Album description"),
+                                             tr("Text under the title of the modern page"));
+    form->addRow(tr("Description:"), EditDescription);
     auto *sizes = new QHBoxLayout;
-    auto *heightLabel = new QLabel("Height:", Panel7);
+    auto *heightLabel = new QLabel(tr("Height:"), Panel7);
     heightLabel->setBuddy(Edit5);
-    auto *widthLabel = new QLabel("Width:", Panel7);
+    auto *widthLabel = new QLabel(tr("Width:"), Panel7);
     widthLabel->setBuddy(Edit6);
     sizes->addWidget(heightLabel);
     sizes->addWidget(Edit5);
@@ -86,38 +101,38 @@ void BatchArea::BuildHtmlOptions(QWidget *parent)
     sizes->addWidget(Edit6);
     form->addRow(sizes);
     CHKASPECTRATIO = makeControl<QCheckBox>(Panel7, "CHKASPECTRATIO", QString(),
-                                            "Thumbnails keep the picture's proportions",
-                                            "Maintain Picture Aspect Ratio (Height/Width)");
+                                            tr("Thumbnails keep the picture's proportions"),
+                                            tr("Maintain Picture Aspect Ratio (Height/Width)"));
     CHKASPECTRATIO->setChecked(true);
     form->addRow(CHKASPECTRATIO);
-    RDUSE = new QGroupBox(" Create HTML Pages for Local or Web Use ", Panel7);
+    RDUSE = new QGroupBox(" " + tr("Create HTML Pages for Local or Web Use") + " ", Panel7);
     RDUSE->setObjectName("RDUSE");
-    RDUSE->setAccessibleName("Create HTML pages for local or web use");
+    RDUSE->setAccessibleName(tr("Create HTML pages for local or web use"));
     auto *use = new QVBoxLayout(RDUSE);
-    RDUSE1 = makeControl<QRadioButton>(RDUSE, "RDUSE1", QString(), "Pictures linked where they are on this computer",
-                                       "Use HTML Pages on Local Computer");
-    RDUSE2 = makeControl<QRadioButton>(RDUSE, "RDUSE2", QString(), "Pictures linked by name, beside the pages",
-                                       "Use HTML Pages on the Web");
+    RDUSE1 = makeControl<QRadioButton>(RDUSE, "RDUSE1", QString(), tr("Pictures linked where they are on this computer"),
+                                       tr("Use HTML Pages on Local Computer"));
+    RDUSE2 = makeControl<QRadioButton>(RDUSE, "RDUSE2", QString(), tr("Pictures linked by name, beside the pages"),
+                                       tr("Use HTML Pages on the Web"));
     RDUSE1->setChecked(true);
     use->addWidget(RDUSE1);
     use->addWidget(RDUSE2);
     form->addRow(RDUSE);
-    CMBCLRB = makeControl<QComboBox>(Panel7, "CMBCLRB", "Background colour", "Background colour of the pages");
-    CMBCLRT = makeControl<QComboBox>(Panel7, "CMBCLRT", "Text colour", "Text colour of the pages");
+    CMBCLRB = makeControl<QComboBox>(Panel7, "CMBCLRB", tr("Background colour"), tr("Background colour of the pages"));
+    CMBCLRT = makeControl<QComboBox>(Panel7, "CMBCLRT", tr("Text colour"), tr("Text colour of the pages"));
     fillColours(CMBCLRB, 0xFFFFFFFF);
     fillColours(CMBCLRT, 0xFF000000);
     auto *colours = new QHBoxLayout;
-    auto *backLabel = new QLabel("BackGround", Panel7);
+    auto *backLabel = new QLabel(tr("BackGround"), Panel7);
     backLabel->setBuddy(CMBCLRB);
-    auto *textLabel = new QLabel("Text Color", Panel7);
+    auto *textLabel = new QLabel(tr("Text Color"), Panel7);
     textLabel->setBuddy(CMBCLRT);
     colours->addWidget(backLabel);
     colours->addWidget(CMBCLRB);
     colours->addWidget(textLabel);
     colours->addWidget(CMBCLRT);
     form->addRow(colours);
-    CHKZIP = makeControl<QCheckBox>(Panel7, "CHKZIP", QString(), "Pack the pages, thumbnails and pictures into a zip file",
-                                    "Create Zip File using Title as Name");
+    CHKZIP = makeControl<QCheckBox>(Panel7, "CHKZIP", QString(), tr("Pack the pages, thumbnails and pictures into a zip file"),
+                                    tr("Create Zip File using Title as Name"));
     form->addRow(CHKZIP);
     Edit6->setText(HPWIDTH);
     Edit5->setText(HPHEIGHT);
@@ -170,7 +185,7 @@ bool BatchArea::CheckHtmlLocation()
     }
     HTML_PATH = text;
     if (QFileInfo::exists(text.trimmed())) {
-        if (!orvane::services().dialogs->yesNo("HTML", "Do you want to Replace HTML File - " + text))
+        if (!orvane::services().dialogs->yesNo(tr("HTML"), tr("Do you want to Replace HTML File - %1").arg(text)))
             return false;
         Edit4->setFocus();
     }
@@ -237,25 +252,24 @@ void BatchArea::BuildHtmlAlbum()
             PICSPERCOL = r.perColumn;
             LAST_PAGE = r.pages;
             if (r.cancelled()) {
-                W.setStatus("Cancelled: " + countText(r.added, "thumbnail", "thumbnails") +
-                            " made, no HTML page written");
+                W.setStatus(tr("Cancelled: %1 made, no HTML page written")
+                                .arg(countText(r.added, QT_TR_N_NOOP("%n thumbnail"), QT_TR_N_NOOP("%n thumbnails"))));
                 return;
             }
             if (!r.ok()) {
-                W.setStatus("Error Creating HTML Page - " + r.error);
+                W.setStatus(tr("Error Creating HTML Page - %1").arg(r.error));
                 if (!r.pageFiles.isEmpty())
                     W.ShellOpen(HTML_PATH);
                 return;
             }
             const QDateTime now = orvane::services().clock->now();
             const QLocale locale;
-            QString text = "     " + QString::number(r.added) + " Pictures Added - " +
-                           locale.toString(now.date(), QLocale::ShortFormat) + "   " +
-                           locale.toString(now.time(), QLocale::ShortFormat) + "   of   " +
-                           QString::number(TOTAL_PICS) + " Total Files to " + QString::number(LAST_PAGE) +
-                           " HTML Pages";
+            QString text = "     " + tr("%1 Pictures Added - %2   %3   of   %4 Total Files to %5 HTML Pages")
+                                         .arg(QString::number(r.added), locale.toString(now.date(), QLocale::ShortFormat),
+                                              locale.toString(now.time(), QLocale::ShortFormat),
+                                              QString::number(TOTAL_PICS), QString::number(LAST_PAGE));
             if (!r.unreadable.isEmpty())
-                text += "; cannot be read: " + QDir::toNativeSeparators(r.unreadable.join(", "));
+                text += "; " + tr("cannot be read: %1").arg(QDir::toNativeSeparators(r.unreadable.join(", ")));
             W.setStatus(text);
             W.ShellOpen(HTML_PATH);
         });

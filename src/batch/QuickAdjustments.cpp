@@ -83,14 +83,14 @@ void BatchArea::keepPreview()
 void BatchArea::BuildQuickAdjustments(QWidget *modeGroup)
 {
     auto *panel = qobject_cast<QVBoxLayout *>(Panel4->layout());
-    Image5 = makeControl<TImage>(Panel4, "Image5", "Batch preview", QString());
+    Image5 = makeControl<TImage>(Panel4, "Image5", tr("Batch preview"), QString());
     Image5->setWrapMode(TImage::WrapMode::Fit);
     Image5->setMinimumSize(80, 60);
     Image5->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    Image10 = makeControl<TImage>(Panel4, "Image10", "Batch base picture", QString());
+    Image10 = makeControl<TImage>(Panel4, "Image10", tr("Batch base picture"), QString());
     Image10->hide();
 
-    Panel6 = makeControl<QWidget>(Panel4, "Panel6", "Quick adjustments", QString());
+    Panel6 = makeControl<QWidget>(Panel4, "Panel6", tr("Quick adjustments"), QString());
     auto *grid = new QGridLayout(Panel6);
     grid->setContentsMargins(4, 4, 4, 4);
     grid->setHorizontalSpacing(5);
@@ -105,22 +105,23 @@ void BatchArea::BuildQuickAdjustments(QWidget *modeGroup)
         double min, max, value;
     };
     const Row rows[] = {
-        {TrackBar6, CHKBRIGHT, "TrackBar6", "CHKBRIGHT", "LabelBright", "Brightness", -1, 1, 0},
-        {TrackBar7, CHKCONTRAST, "TrackBar7", "CHKCONTRAST", "LabelContrast", "Contrast", 0, 2, 1},
-        {TrackBar8, CHKHUE, "TrackBar8", "CHKHUE", "LabelHue", "Hue", -1, 1, 0},
-        {TrackBar9, CHKBLUR, "TrackBar9", "CHKBLUR", "LabelBlur", "Blur", 0.01, 10, 1},
+        // The captions are also the names a run's status line gives the adjustments.
+        {TrackBar6, CHKBRIGHT, "TrackBar6", "CHKBRIGHT", "LabelBright", QT_TR_NOOP("Brightness"), -1, 1, 0},
+        {TrackBar7, CHKCONTRAST, "TrackBar7", "CHKCONTRAST", "LabelContrast", QT_TR_NOOP("Contrast"), 0, 2, 1},
+        {TrackBar8, CHKHUE, "TrackBar8", "CHKHUE", "LabelHue", QT_TR_NOOP("Hue"), -1, 1, 0},
+        {TrackBar9, CHKBLUR, "TrackBar9", "CHKBLUR", "LabelBlur", QT_TR_NOOP("Blur"), 0.01, 10, 1},
     };
     int line = 0;
     for (const Row &r : rows) {
-        auto *label = makeControl<QLabel>(Panel6, r.labelName, r.caption, QString(), r.caption);
-        r.track = makeControl<TTrackBar>(Panel6, r.trackName, r.caption, QString());
+        const QString caption = tr(r.caption);
+        auto *label = makeControl<QLabel>(Panel6, r.labelName, caption, QString(), caption);
+        r.track = makeControl<TTrackBar>(Panel6, r.trackName, caption, QString());
         r.track->SetRange(r.min, r.max);
         r.track->SetValue(r.value);
         r.track->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         label->setBuddy(r.track);
-        r.apply = makeControl<QCheckBox>(Panel6, r.boxName, QString("Apply ") + r.caption,
-                                         QString("Keep the ") + r.caption + " adjustment for the next one",
-                                         "Apply");
+        r.apply = makeControl<QCheckBox>(Panel6, r.boxName, tr("Apply %1").arg(caption),
+                                         tr("Keep the %1 adjustment for the next one").arg(caption), tr("Apply"));
         QuickAdjustmentRows.push_back(label);
         QuickAdjustmentRows.push_back(r.track);
         grid->addWidget(label, line, 0);

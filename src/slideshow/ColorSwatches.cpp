@@ -27,10 +27,10 @@ ColorSwatches::ColorSwatches(QWidget *parent) : QWidget(parent)
     }
     auto *more = new QToolButton(this);
     more->setObjectName("SwatchMore");
-    more->setText("More...");
-    more->setAccessibleName("More colours");
+    more->setText(tr("More..."));
+    more->setAccessibleName(tr("More colours"));
     connect(more, &QToolButton::clicked, this, [this] {
-        const QColor c = QColorDialog::getColor(m_colour, this, "Colour");
+        const QColor c = QColorDialog::getColor(m_colour, this, tr("Colour"));
         if (c.isValid())
             pick(c);
     });

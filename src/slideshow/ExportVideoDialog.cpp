@@ -27,10 +27,10 @@ struct FormatChoice {
     bool vp9;
 };
 const FormatChoice kFormats[] = {
-    {"MP4 (H.264 + AAC), plays everywhere", "mp4", false},
-    {"WebM (VP9 + Opus), for the web", "webm", true},
-    {"MKV (H.264 + AAC)", "mkv", false},
-    {"MKV (VP9 + Opus)", "mkv", true},
+    {QT_TRANSLATE_NOOP("ExportVideoDialog", "MP4 (H.264 + AAC), plays everywhere"), "mp4", false},
+    {QT_TRANSLATE_NOOP("ExportVideoDialog", "WebM (VP9 + Opus), for the web"), "webm", true},
+    {QT_TRANSLATE_NOOP("ExportVideoDialog", "MKV (H.264 + AAC)"), "mkv", false},
+    {QT_TRANSLATE_NOOP("ExportVideoDialog", "MKV (VP9 + Opus)"), "mkv", true},
 };
 
 QString safeFileName(QString name)
@@ -47,72 +47,71 @@ QString safeFileName(QString name)
 ExportVideoDialog::ExportVideoDialog(ExportShow show, QWidget *parent) : QDialog(parent), m_show(std::move(show))
 {
     setObjectName("ExportVideoDialog");
-    setWindowTitle("Export Video - " + m_show.name);
-    setAccessibleName("Export Video");
-    setAccessibleDescription("Saves the slide show " + m_show.name + " as a video file");
+    setWindowTitle(tr("Export Video - %1").arg(m_show.name));
+    setAccessibleName(tr("Export Video"));
+    setAccessibleDescription(tr("Saves the slide show %1 as a video file").arg(m_show.name));
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout;
     layout->addLayout(form);
 
-    CMBSIZE = makeControl<QComboBox>(this, "CMBSIZE", "Video size", "Width and height of the video in pixels");
+    CMBSIZE = makeControl<QComboBox>(this, "CMBSIZE", tr("Video size"), tr("Width and height of the video in pixels"));
     for (const QSize &s : offeredSizes())
-        CMBSIZE->addItem(QStringLiteral("%1 x %2").arg(s.width()).arg(s.height()), s);
+        CMBSIZE->addItem(tr("%1 x %2", "width x height in pixels").arg(s.width()).arg(s.height()), s);
     CMBSIZE->setCurrentIndex(1);
-    form->addRow("&Size:", CMBSIZE);
-    CMBFPS = makeControl<QComboBox>(this, "CMBFPS", "Frame rate", "Frames per second of the video");
+    form->addRow(tr("&Size:"), CMBSIZE);
+    CMBFPS = makeControl<QComboBox>(this, "CMBFPS", tr("Frame rate"), tr("Frames per second of the video"));
     for (int fps : offeredFrameRates())
-        CMBFPS->addItem(QStringLiteral("%1 frames per second").arg(fps), fps);
+        CMBFPS->addItem(tr("%1 frames per second").arg(fps), fps);
     CMBFPS->setCurrentIndex(CMBFPS->findData(30));
-    form->addRow("&Frame rate:", CMBFPS);
-    CMBFORMAT = makeControl<QComboBox>(this, "CMBFORMAT", "Format", "The video's file format and codecs");
+    form->addRow(tr("&Frame rate:"), CMBFPS);
+    CMBFORMAT = makeControl<QComboBox>(this, "CMBFORMAT", tr("Format"), tr("The video's file format and codecs"));
     for (const FormatChoice &f : kFormats)
-        CMBFORMAT->addItem(QString::fromLatin1(f.label));
-    form->addRow("F&ormat:", CMBFORMAT);
-    SPNQUALITY = makeControl<QSpinBox>(this, "SPNQUALITY", "Quality",
-                                       "0 to 100: higher gives a sharper picture and a larger file");
+        CMBFORMAT->addItem(tr(f.label));
+    form->addRow(tr("F&ormat:"), CMBFORMAT);
+    SPNQUALITY = makeControl<QSpinBox>(this, "SPNQUALITY", tr("Quality"),
+                                       tr("0 to 100: higher gives a sharper picture and a larger file"));
     SPNQUALITY->setRange(0, 100);
     SPNQUALITY->setValue(70);
-    form->addRow("&Quality:", SPNQUALITY);
+    form->addRow(tr("&Quality:"), SPNQUALITY);
     auto *fileRow = new QHBoxLayout;
-    EDTFILE = makeControl<QLineEdit>(this, "EDTFILE", "File name", "Where the video is saved");
+    EDTFILE = makeControl<QLineEdit>(this, "EDTFILE", tr("File name"), tr("Where the video is saved"));
     QString folder = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
     EDTFILE->setText(QDir(folder).filePath(safeFileName(m_show.name) + ".mp4"));
     fileRow->addWidget(EDTFILE, 1);
-    BrowseBtn = makeControl<QPushButton>(this, "BrowseBtn", "Browse", "Choose where the video is saved");
-    BrowseBtn->setText("&Browse...");
+    BrowseBtn = makeControl<QPushButton>(this, "BrowseBtn", tr("Browse"), tr("Choose where the video is saved"));
+    BrowseBtn->setText(tr("&Browse..."));
     fileRow->addWidget(BrowseBtn);
-    auto *fileLabel = new QLabel("File &name:", this);
+    auto *fileLabel = new QLabel(tr("File &name:"), this);
     fileLabel->setBuddy(EDTFILE);
     form->addRow(fileLabel, fileRow);
     for (QWidget *w : std::initializer_list<QWidget *>{CMBSIZE, CMBFPS, CMBFORMAT, SPNQUALITY, EDTFILE, BrowseBtn})
         w->setAccessibleDescription(w->toolTip());
 
-    ProgressBar1 = makeControl<QProgressBar>(this, "ProgressBar1", "Export progress", QString());
+    ProgressBar1 = makeControl<QProgressBar>(this, "ProgressBar1", tr("Export progress"), QString());
     ProgressBar1->setRange(0, 1000);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(true);
     layout->addWidget(ProgressBar1);
-    LBLTIMELEFT = makeControl<QLabel>(this, "LBLTIMELEFT", "Time left", QString());
+    LBLTIMELEFT = makeControl<QLabel>(this, "LBLTIMELEFT", tr("Time left"), QString());
     layout->addWidget(LBLTIMELEFT);
-    LBLSTATUS = makeControl<QLabel>(this, "LBLSTATUS", "Export status", QString());
+    LBLSTATUS = makeControl<QLabel>(this, "LBLSTATUS", tr("Export status"), QString());
     LBLSTATUS->setWordWrap(true);
     LBLSTATUS->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    LBLSTATUS->setText(QStringLiteral("%1 pictures, %2 long.")
-                           .arg(m_show.timeline.slides.size())
-                           .arg(lengthText(m_show.timeline.lengthMs)));
+    LBLSTATUS->setText(tr("%1 pictures, %2 long.")
+                           .arg(QString::number(m_show.timeline.slides.size()), lengthText(m_show.timeline.lengthMs)));
     layout->addWidget(LBLSTATUS);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    ExportBtn = makeControl<QPushButton>(this, "ExportBtn", "Export", "Write the video file");
-    ExportBtn->setText("&Export");
+    ExportBtn = makeControl<QPushButton>(this, "ExportBtn", tr("Export"), tr("Write the video file"));
+    ExportBtn->setText(tr("&Export"));
     ExportBtn->setDefault(true);
-    CancelBtn = makeControl<QPushButton>(this, "CancelBtn", "Cancel", "Stop the export; no file is left behind");
-    CancelBtn->setText("&Cancel");
-    CloseBtn = makeControl<QPushButton>(this, "CloseBtn", "Close", "Close this window");
-    CloseBtn->setText("C&lose");
+    CancelBtn = makeControl<QPushButton>(this, "CancelBtn", tr("Cancel"), tr("Stop the export; no file is left behind"));
+    CancelBtn->setText(tr("&Cancel"));
+    CloseBtn = makeControl<QPushButton>(this, "CloseBtn", tr("Close"), tr("Close this window"));
+    CloseBtn->setText(tr("C&lose"));
     for (QPushButton *b : {ExportBtn, CancelBtn, CloseBtn}) {
         b->setAccessibleDescription(b->toolTip());
         buttons->addWidget(b);
@@ -162,8 +161,8 @@ ExportSettings ExportVideoDialog::chosenSettings() const
 void ExportVideoDialog::BrowseBtnClick()
 {
     orvane::FileDialogRequest request;
-    request.title = "Export Video";
-    request.filter = "Video files | *.mp4;*.webm;*.mkv";
+    request.title = tr("Export Video");
+    request.filter = tr("Video files") + " | *.mp4;*.webm;*.mkv";
     request.fileName = fileName();
     request.defaultExt = QFileInfo(fileName()).suffix();
     const orvane::FileDialogResult chosen = orvane::services().dialogs->saveFile(request);
@@ -180,28 +179,29 @@ void ExportVideoDialog::ExportBtnClick()
     auto &dialogs = *orvane::services().dialogs;
     const QString path = fileName();
     if (path.isEmpty()) {
-        dialogs.warning("Export Video", "Enter the name of the video file to write.");
+        dialogs.warning(tr("Export Video"), tr("Enter the name of the video file to write."));
         return;
     }
     const QFileInfo info(path);
     if (!info.absoluteDir().exists()) {
-        dialogs.warning("Export Video", "The folder " + QDir::toNativeSeparators(info.absolutePath()) +
-                                            " does not exist. Choose another place with Browse.");
+        dialogs.warning(tr("Export Video"), tr("The folder %1 does not exist. Choose another place with Browse.")
+                                                .arg(QDir::toNativeSeparators(info.absolutePath())));
         return;
     }
     if (info.isDir()) {
-        dialogs.warning("Export Video", QDir::toNativeSeparators(path) + " is a folder. Enter a file name.");
+        dialogs.warning(tr("Export Video"), tr("%1 is a folder. Enter a file name.").arg(QDir::toNativeSeparators(path)));
         return;
     }
     const ExportSettings settings = chosenSettings();
     const QString missing = missingEncoders(settings.codec, !m_show.audio.isEmpty());
     if (!missing.isEmpty()) {
-        dialogs.warning("Export Video", "This computer's FFmpeg cannot write this format (it lacks " + missing +
-                                            "). Choose another format.");
+        dialogs.warning(tr("Export Video"),
+                        tr("This computer's FFmpeg cannot write this format (it lacks %1). Choose another format.")
+                            .arg(missing));
         return;
     }
-    if (info.exists() && !dialogs.yesNo("Export Video", QDir::toNativeSeparators(path) +
-                                                            " already exists. Do you want to replace it?"))
+    if (info.exists() && !dialogs.yesNo(tr("Export Video"), tr("%1 already exists. Do you want to replace it?")
+                                                                .arg(QDir::toNativeSeparators(path))))
         return;
     EDTFILE->setText(path);
     m_result = ExportResult{};
@@ -209,8 +209,8 @@ void ExportVideoDialog::ExportBtnClick()
     connect(m_job.get(), &ExportJob::progressed, this, &ExportVideoDialog::progressed);
     connect(m_job.get(), &ExportJob::finished, this, &ExportVideoDialog::finished);
     ProgressBar1->setValue(0);
-    LBLTIMELEFT->setText("Time left: being worked out");
-    LBLSTATUS->setText("Writing " + QDir::toNativeSeparators(path) + " ...");
+    LBLTIMELEFT->setText(tr("Time left: being worked out"));
+    LBLSTATUS->setText(tr("Writing %1 ...").arg(QDir::toNativeSeparators(path)));
     setRunning(true);
     m_job->start();
 }
@@ -220,7 +220,7 @@ void ExportVideoDialog::CancelBtnClick()
     if (!m_job)
         return;
     m_job->cancel();
-    LBLSTATUS->setText("Cancelling...");
+    LBLSTATUS->setText(tr("Cancelling..."));
     CancelBtn->setEnabled(false);
 }
 
@@ -231,10 +231,11 @@ void ExportVideoDialog::progressed(const ExportProgress &p)
     const qint64 frames = qMax<qint64>(1, p.frames);
     const qint64 done = qBound<qint64>(0, p.frame, frames);
     ProgressBar1->setValue(int(1000 * done / frames));
-    ProgressBar1->setFormat(QStringLiteral("Frame %1 of %2 (%3%)").arg(p.frame).arg(p.frames).arg(100 * done / frames));
+    ProgressBar1->setFormat(tr("Frame %1 of %2 (%3%)")
+                                .arg(QString::number(p.frame), QString::number(p.frames), QString::number(100 * done / frames)));
     ProgressBar1->setAccessibleDescription(ProgressBar1->text());
-    LBLTIMELEFT->setText(p.remainingMs >= 0 ? "Time left: " + lengthText(p.remainingMs)
-                                            : QStringLiteral("Time left: being worked out"));
+    LBLTIMELEFT->setText(p.remainingMs >= 0 ? tr("Time left: %1").arg(lengthText(p.remainingMs))
+                                            : tr("Time left: being worked out"));
 }
 
 void ExportVideoDialog::finished(const ExportResult &r)
@@ -247,16 +248,16 @@ void ExportVideoDialog::finished(const ExportResult &r)
     LBLTIMELEFT->clear();
     if (r.ok()) {
         ProgressBar1->setValue(1000);
-        QString text = "Saved " + QDir::toNativeSeparators(r.path) + " (" + lengthText(r.lengthMs) + ").";
+        QString text = tr("Saved %1 (%2).").arg(QDir::toNativeSeparators(r.path), lengthText(r.lengthMs));
         if (!r.unreadable.isEmpty())
-            text += " Passed over because they cannot be read: " + r.unreadable.join(", ") + ".";
+            text += " " + tr("Passed over because they cannot be read: %1.").arg(r.unreadable.join(", "));
         LBLSTATUS->setText(text);
     } else if (r.cancelled()) {
         ProgressBar1->setValue(0);
-        LBLSTATUS->setText("Cancelled. No video file was written.");
+        LBLSTATUS->setText(tr("Cancelled. No video file was written."));
     } else {
         ProgressBar1->setValue(0);
-        LBLSTATUS->setText("The video could not be written: " + r.error);
+        LBLSTATUS->setText(tr("The video could not be written: %1").arg(r.error));
     }
     LBLSTATUS->setAccessibleDescription(LBLSTATUS->text());
     emit exportFinished(r.ok());

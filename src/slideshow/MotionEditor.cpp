@@ -18,23 +18,25 @@ MotionEditor::MotionEditor(QWidget *parent) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(200, 130);
     setMouseTracking(true);
-    setAccessibleName("Ken Burns rectangles");
+    setAccessibleName(tr("Ken Burns rectangles"));
     describe();
 }
 
 void MotionEditor::describe()
 {
     const auto text = [](const QRectF &r) {
-        return QStringLiteral("%1 % wide at %2 %, %3 %")
+        return tr("%1 % wide at %2 %, %3 %")
             .arg(qRound(r.width() * 100))
             .arg(qRound(r.x() * 100))
             .arg(qRound(r.y() * 100));
     };
-    setAccessibleDescription(QStringLiteral("Where the view starts (solid, %1) and ends (dashed, %2) on the picture. "
-                                            "Drag a rectangle to move it, its lower right corner to resize it; "
-                                            "Space picks the other one, the arrow keys move the picked one, "
-                                            "Shift with the arrow keys resizes it. Now picked: %3.")
-                                 .arg(text(m_rects[0]), text(m_rects[1]), m_active ? "end" : "start"));
+    setAccessibleDescription(tr("Where the view starts (solid, %1) and ends (dashed, %2) on the picture. "
+                                "Drag a rectangle to move it, its lower right corner to resize it; "
+                                "Space picks the other one, the arrow keys move the picked one, "
+                                "Shift with the arrow keys resizes it. Now picked: %3.")
+                                 .arg(text(m_rects[0]), text(m_rects[1]),
+                                      m_active ? tr("end", "the rectangle where the view ends")
+                                               : tr("start", "the rectangle where the view starts")));
 }
 
 void MotionEditor::setPicture(const QImage &picture)
@@ -112,7 +114,7 @@ void MotionEditor::paintEvent(QPaintEvent *)
     if (m_picture.isNull()) {
         p.fillRect(area, palette().color(QPalette::Mid));
         p.setPen(palette().color(QPalette::Text));
-        p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, "Select a picture of the show");
+        p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, tr("Select a picture of the show"));
     } else {
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawImage(area, m_picture);
@@ -134,7 +136,8 @@ void MotionEditor::paintEvent(QPaintEvent *)
         p.drawRect(r);
         // The resize handle and the name.
         p.fillRect(handleRect(i).adjusted(2, 2, 0, 0), colour);
-        const QString name = i == 0 ? QStringLiteral("Start") : QStringLiteral("End");
+        const QString name = i == 0 ? tr("Start", "the rectangle where the view starts")
+                                    : tr("End", "the rectangle where the view ends");
         const QRectF label(r.left() + 3, r.top() + 3, p.fontMetrics().horizontalAdvance(name) + 8,
                            p.fontMetrics().height() + 2);
         p.fillRect(label, QColor(0, 0, 0, 170));

@@ -7,13 +7,13 @@
 
 void SlideShowArea::SSAlbumBtnClick()
 {
-    const QString show = naming() ? QStringLiteral("the new slide show") : "\"" + W.CURRENT_SLIDESHOW.trimmed() + "\"";
-    const AlbumChooser::Files album =
-        AlbumChooser::chooseAlbumFiles(W, M.albums, "Use Album", "Add the pictures of this photo album to " + show + ":");
+    const QString prompt = naming() ? tr("Add the pictures of this photo album to the new slide show:")
+                                    : tr("Add the pictures of this photo album to \"%1\":").arg(W.CURRENT_SLIDESHOW.trimmed());
+    const AlbumChooser::Files album = AlbumChooser::chooseAlbumFiles(W, M.albums, tr("Use Album"), prompt);
     if (album.album.isEmpty())
         return;
     if (album.present.isEmpty()) {
-        W.setStatus("The album \"" + album.album + "\" has no picture to add" + album.missingText());
+        W.setStatus(tr("The album \"%1\" has no picture to add%2").arg(album.album, album.missingText()));
         return;
     }
     // open() names the show (a new one is made), refuses what cannot be
@@ -27,7 +27,7 @@ void SlideShowArea::SSAlbumBtnClick()
     if (!M.shows.findHeader(W.CURRENT_SLIDESHOW, nullptr))
         return; // no show to add to: open() said so
     const qsizetype added = pictures() - (W.CURRENT_SLIDESHOW == previousShow ? before : 0);
-    W.setStatus(QStringLiteral("%1 of the album \"%2\" added to the slide show \"%3\"%4")
-                    .arg(added == 1 ? QStringLiteral("1 picture") : QStringLiteral("%1 pictures").arg(added),
-                         album.album, W.CURRENT_SLIDESHOW.trimmed(), album.missingText()));
+    W.setStatus((added == 1 ? tr("1 picture of the album \"%1\" added to the slide show \"%2\"%3")
+                            : tr("%n pictures of the album \"%1\" added to the slide show \"%2\"%3", nullptr, int(added)))
+                    .arg(album.album, W.CURRENT_SLIDESHOW.trimmed(), album.missingText()));
 }

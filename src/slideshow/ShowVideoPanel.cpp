@@ -21,6 +21,14 @@
 
 using namespace orvane::slideshow;
 
+namespace {
+// The motions' names as motionName() gives them, for the translations of the
+// motion list (which shows them through tr()).
+[[maybe_unused]] constexpr const char *kMotionNames[] = {
+    QT_TRANSLATE_NOOP("ShowVideoPanel", "None"), QT_TRANSLATE_NOOP("ShowVideoPanel", "Gentle zoom in"),
+    QT_TRANSLATE_NOOP("ShowVideoPanel", "Random"), QT_TRANSLATE_NOOP("ShowVideoPanel", "Custom")};
+} // namespace
+
 ShowVideoPanel::ShowVideoPanel(orvane::models::ShowsModel &shows, QWidget *parent) : QWidget(parent), m_store(shows)
 {
     setObjectName("ShowVideoPanel");
@@ -28,7 +36,7 @@ ShowVideoPanel::ShowVideoPanel(orvane::models::ShowsModel &shows, QWidget *paren
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(3);
 
-    SSLengthLbl = makeControl<QLabel>(this, "SSLengthLbl", "Show length", QString());
+    SSLengthLbl = makeControl<QLabel>(this, "SSLengthLbl", tr("Show length"), QString());
     SSLengthLbl->setWordWrap(true);
     SSLengthLbl->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     layout->addWidget(SSLengthLbl);
@@ -39,26 +47,26 @@ ShowVideoPanel::ShowVideoPanel(orvane::models::ShowsModel &shows, QWidget *paren
         slot->setAccessibleDescription(hint);
         buttons->addWidget(slot);
     };
-    button(SSFitBtn, "SSFitBtn", "Fit to Music",
-           "Give the pictures times that make the show end with its music");
-    button(SSExportBtn, "SSExportBtn", "Export Video...", "Save the slide show as a video file (MP4, WebM or MKV)");
+    button(SSFitBtn, "SSFitBtn", tr("Fit to Music"),
+           tr("Give the pictures times that make the show end with its music"));
+    button(SSExportBtn, "SSExportBtn", tr("Export Video..."), tr("Save the slide show as a video file (MP4, WebM or MKV)"));
     buttons->addStretch();
     layout->addLayout(buttons);
 
-    auto *box = makeControl<QGroupBox>(this, "MotionBox", "Ken Burns Motion",
-                                       "The selected picture's motion while it is shown", "Ken Burns Motion");
+    auto *box = makeControl<QGroupBox>(this, "MotionBox", tr("Ken Burns Motion"),
+                                       tr("The selected picture's motion while it is shown"), tr("Ken Burns Motion"));
     auto *boxLayout = new QVBoxLayout(box);
     boxLayout->setContentsMargins(4, 2, 4, 4);
     auto *row = new QHBoxLayout;
-    CMBMOTION = makeControl<QComboBox>(box, "CMBMOTION", "Ken Burns motion of the picture",
-                                       "How the view moves over the selected picture while it is shown");
+    CMBMOTION = makeControl<QComboBox>(box, "CMBMOTION", tr("Ken Burns motion of the picture"),
+                                       tr("How the view moves over the selected picture while it is shown"));
     for (Motion m : {Motion::None, Motion::GentleZoomIn, Motion::Random, Motion::Custom})
-        CMBMOTION->addItem(motionName(m), int(m));
+        CMBMOTION->addItem(tr(motionName(m).toUtf8().constData()), int(m));
     CMBMOTION->setAccessibleDescription(CMBMOTION->toolTip());
     row->addWidget(CMBMOTION, 1);
-    SSMotionAllBtn = makeControl<QToolButton>(box, "SSMotionAllBtn", "For Every Picture",
-                                              "Give every picture of the show this motion (Random: each its own)");
-    SSMotionAllBtn->setText("For Every Picture");
+    SSMotionAllBtn = makeControl<QToolButton>(box, "SSMotionAllBtn", tr("For Every Picture"),
+                                              tr("Give every picture of the show this motion (Random: each its own)"));
+    SSMotionAllBtn->setText(tr("For Every Picture"));
     SSMotionAllBtn->setAccessibleDescription(SSMotionAllBtn->toolTip());
     row->addWidget(SSMotionAllBtn);
     boxLayout->addLayout(row);
@@ -113,7 +121,7 @@ qint64 ShowVideoPanel::audioMs(const QStringList &paths)
 void ShowVideoPanel::refreshLength()
 {
     if (m_show.isEmpty()) {
-        SSLengthLbl->setText("Show length: select a slide show");
+        SSLengthLbl->setText(tr("Show length: select a slide show"));
         SSLengthLbl->setAccessibleDescription(SSLengthLbl->text());
         return;
     }
@@ -121,7 +129,7 @@ void ShowVideoPanel::refreshLength()
     for (const ShowFile &f : m_store.audioOf(m_show))
         audio << f.path.trimmed();
     const qint64 pictures = orvane::video::showTimeline(m_store.picturesOf(m_show)).lengthMs;
-    SSLengthLbl->setText("Show length: " + orvane::video::showLengthLine(pictures, audioMs(audio)));
+    SSLengthLbl->setText(tr("Show length: %1").arg(orvane::video::showLengthLine(pictures, audioMs(audio))));
     SSLengthLbl->setAccessibleDescription(SSLengthLbl->text());
 }
 
@@ -134,11 +142,11 @@ void ShowVideoPanel::SSFitBtnClick()
         audio << f.path.trimmed();
     const qint64 music = audioMs(audio);
     if (pictures.isEmpty() || music <= 0) {
-        dialogs.warning("Fit to Music", pictures.isEmpty()
-                                            ? "The slide show \"" + m_show + "\" has no pictures to fit to its music."
-                                            : "The slide show \"" + m_show +
-                                                  "\" has no music that can be read. Add a sound file to it with "
-                                                  "the Open button first.");
+        dialogs.warning(tr("Fit to Music"), (pictures.isEmpty()
+                                                 ? tr("The slide show \"%1\" has no pictures to fit to its music.")
+                                                 : tr("The slide show \"%1\" has no music that can be read. Add a "
+                                                      "sound file to it with the Open button first."))
+                                                .arg(m_show));
         return;
     }
     using orvane::video::MusicFit;
@@ -147,24 +155,23 @@ void ShowVideoPanel::SSFitBtnClick()
     const QString count = QString::number(pictures.size());
     if (fit.status == MusicFit::Status::TooManyPictures) {
         dialogs.warning(
-            "Fit to Music",
-            QStringLiteral("The music of \"%1\" lasts %2, but its %3 pictures need at least %4: 3 seconds each, "
-                           "the shortest time a picture can have, and the %5 seconds of the transitions. %6 "
-                           "No times were changed.")
-                .arg(m_show, lengthText(music), count, lengthText(fit.shortestMs))
-                .arg((fit.shortestMs - 3000 * pictures.size()) / 1000)
-                .arg(fit.mostPictures > 0
-                         ? QStringLiteral("At most %1 pictures fit this music; remove pictures or add music.")
-                               .arg(fit.mostPictures)
-                         : QStringLiteral("The music is too short for even one picture; add music.")));
+            tr("Fit to Music"),
+            tr("The music of \"%1\" lasts %2, but its %3 pictures need at least %4: 3 seconds each, "
+               "the shortest time a picture can have, and the %5 seconds of the transitions. %6 "
+               "No times were changed.")
+                .arg(m_show, lengthText(music), count, lengthText(fit.shortestMs),
+                     QString::number((fit.shortestMs - 3000 * pictures.size()) / 1000),
+                     fit.mostPictures > 0
+                         ? tr("At most %1 pictures fit this music; remove pictures or add music.").arg(fit.mostPictures)
+                         : tr("The music is too short for even one picture; add music.")));
         return;
     }
     if (fit.status == MusicFit::Status::AboveMaximum) {
         const qint64 longest = *std::max_element(fit.timesMs.begin(), fit.timesMs.end());
-        if (!dialogs.yesNo("Fit to Music",
-                           QStringLiteral("To end with the music (%1), each of the %2 pictures of \"%3\" would be "
-                                          "shown for %4 seconds, longer than the 30 seconds the time list offers. "
-                                          "Give the pictures these times anyway?")
+        if (!dialogs.yesNo(tr("Fit to Music"),
+                           tr("To end with the music (%1), each of the %2 pictures of \"%3\" would be "
+                              "shown for %4 seconds, longer than the 30 seconds the time list offers. "
+                              "Give the pictures these times anyway?")
                                .arg(lengthText(music), count, m_show, timeLabel(longest).trimmed())))
             return;
     }
@@ -173,7 +180,7 @@ void ShowVideoPanel::SSFitBtnClick()
         times.append({pictures[i].id, fit.timesMs[i]});
     const orvane::models::ShowsModel::Origin own(m_store, this);
     if (!m_store.setTimesMs(times)) {
-        dialogs.warning("Fit to Music", "The pictures' times could not all be set.");
+        dialogs.warning(tr("Fit to Music"), tr("The pictures' times could not all be set."));
         return;
     }
     refreshLength();
@@ -187,15 +194,16 @@ void ShowVideoPanel::SSExportBtnClick()
     m_store.read([&](SlideShowStore &store) { loaded = orvane::video::loadExportShow(store, m_show, &show); });
     if (m_show.isEmpty() || !loaded || show.timeline.slides.isEmpty()) {
         orvane::services().dialogs->warning(
-            "Export Video", m_show.isEmpty() ? "Choose the slide show to export first."
-                                             : "The slide show \"" + m_show + "\" has no pictures to export.");
+            tr("Export Video"), m_show.isEmpty() ? tr("Choose the slide show to export first.")
+                                                 : tr("The slide show \"%1\" has no pictures to export.").arg(m_show));
         return;
     }
     if (!orvane::video::anyPictureReadable(show.timeline)) {
         orvane::services().dialogs->warning(
-            "Export Video", "None of the pictures of the slide show \"" + m_show +
-                                "\" can be read (they are missing or damaged), so it has no pictures to show. "
-                                "Add pictures that can be opened, then export it.");
+            tr("Export Video"), tr("None of the pictures of the slide show \"%1\" can be read (they are missing or "
+                                   "damaged), so it has no pictures to show. Add pictures that can be opened, then "
+                                   "export it.")
+                                    .arg(m_show));
         return;
     }
     ExportVideoDialog dialog(show, window());
@@ -290,5 +298,5 @@ void ShowVideoPanel::SSMotionAllBtnClick()
         motions.append({f.id, chosenMotion()}); // Random: a seed of its own each
     const orvane::models::ShowsModel::Origin own(m_store, this);
     if (!m_store.setMotions(motions))
-        orvane::services().dialogs->warning("Ken Burns Motion", "The motion could not be given to every picture.");
+        orvane::services().dialogs->warning(tr("Ken Burns Motion"), tr("The motion could not be given to every picture."));
 }

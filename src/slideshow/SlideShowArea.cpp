@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -71,8 +72,9 @@ OrganizerNode fileNode(const ShowFile &f, bool audio)
     n.description = f.path;
     if (!audio) {
         n.iconPath = f.path;
-        n.caption = "   " + n.name + " - " + f.path + " - " + f.timeShown() + " Seconds - " + f.effect + " - " +
-                    (f.lastUpdatedNull ? QString() : f.lastUpdated);
+        n.caption = "   " + n.name + " - " + f.path + " - " +
+                    QCoreApplication::translate("SlideShowArea", "%1 Seconds").arg(f.timeShown()) + " - " +
+                    SlideShowArea::transitionCaption(f.effect) + " - " + (f.lastUpdatedNull ? QString() : f.lastUpdated);
     } else {
         n.caption = "   " + n.name + " - " + f.path + " - " + f.type + " - " + f.lastUpdated;
     }
@@ -91,8 +93,8 @@ SlideShowArea::SlideShowArea(TOrvane1 &window, orvane::models::Models &models)
 void SlideShowArea::build()
 {
     auto *layout = new QHBoxLayout(page());
-    TreeView2 = makeControl<QTreeView>(page(), "TreeView2", "Slide shows",
-                                       "Slide shows with their pictures and music; double click a picture to edit it");
+    TreeView2 = makeControl<QTreeView>(page(), "TreeView2", tr("Slide shows"),
+                                       tr("Slide shows with their pictures and music; double click a picture to edit it"));
     TreeModel = new OrganizerTreeModel(false, TreeView2);
     TreeView2->setModel(TreeModel);
     TreeView2->setHeaderHidden(true);
@@ -112,14 +114,14 @@ void SlideShowArea::build()
         slot = PopupMenu2->addAction(caption);
         slot->setObjectName(QString::fromLatin1(name));
     };
-    item(MenuItem16, "MenuItem16", "New Slide Show");
-    item(MenuItem1, "MenuItem1", "Delete File from Show");
-    item(MenuItem2, "MenuItem2", "Delete All");
+    item(MenuItem16, "MenuItem16", tr("New Slide Show", "command: make a new slide show"));
+    item(MenuItem1, "MenuItem1", tr("Delete File from Show"));
+    item(MenuItem2, "MenuItem2", tr("Delete All"));
     PopupMenu2->addSeparator();
-    item(MenuItem11, "MenuItem11", "Sort by Name");
-    item(MenuItem12, "MenuItem12", "Sort by Location");
-    item(MenuItem13, "MenuItem13", "Sort by Date Added");
-    item(MenuItem14, "MenuItem14", "Sort by File Type");
+    item(MenuItem11, "MenuItem11", tr("Sort by Name"));
+    item(MenuItem12, "MenuItem12", tr("Sort by Location"));
+    item(MenuItem13, "MenuItem13", tr("Sort by Date Added"));
+    item(MenuItem14, "MenuItem14", tr("Sort by File Type"));
     PopupMenu3 = new QMenu(page());
     PopupMenu3->setObjectName("PopupMenu3");
 
@@ -212,7 +214,7 @@ void SlideShowArea::activated()
     W.setToolEnabled(TOrvane1::Tool::Open, TreeModel->rowCount() > 0 || naming());
     W.setToolEnabled(TOrvane1::Tool::Undo, true);
     Panel1->setFixedWidth(350);
-    W.setToolHint(TOrvane1::Tool::Save, "Save current Slide Show Information");
+    W.setToolHint(TOrvane1::Tool::Save, tr("Save current Slide Show Information"));
     W.setStatus(W.CURRENT_SLIDESHOW);
     W.setCaption(W.CURRENT_SLIDESHOW);
 }
@@ -290,7 +292,7 @@ void SlideShowArea::AddSlideShowFile(const QString &file)
     else
         CURRENT_SSPICTURE = path;
     // 2.-5. The record gets the chosen transition, the time shown and the time added.
-    const QString effect = ListBox4->currentItem() ? ListBox4->currentItem()->text().trimmed() : QString();
+    const QString effect = chosenTransition();
     const QString now = orvane::services().clock->now().toString(QLocale().dateTimeFormat(QLocale::ShortFormat));
     qint64 exactMs = -1;
     const QString time = chosenTimeText(&exactMs);
@@ -300,7 +302,7 @@ void SlideShowArea::AddSlideShowFile(const QString &file)
 
 // ---------------------------------------------------------------- choosing and selecting
 
-bool SlideShowArea::naming() const { return SSNewBtn->text() == QLatin1String("Old Show"); }
+bool SlideShowArea::naming() const { return m_naming; }
 
 void SlideShowArea::SSNewBtnClick()
 {
@@ -310,10 +312,11 @@ void SlideShowArea::SSNewBtnClick()
         Label37->hide();
         Edit11->show();
         Label38->show();
-        SSNewBtn->setText("Old Show");
-        Edit11->setText("New Slide Show");
+        m_naming = true;
+        SSNewBtn->setText(tr("Old Show"));
+        Edit11->setText(tr("New Slide Show", "the name a new slide show gets unless the user types another"));
         if (Edit12->text().trimmed().isEmpty())
-            Edit12->setText("New Slide Show Description");
+            Edit12->setText(tr("New Slide Show Description"));
         Edit11->setFocus();
         // The settings shown are now the new show's; Open may fill it at once.
         m_settingsOf.clear();
@@ -324,7 +327,8 @@ void SlideShowArea::SSNewBtnClick()
         Label37->show();
         Edit11->hide();
         Label38->hide();
-        SSNewBtn->setText("New Show");
+        m_naming = false;
+        SSNewBtn->setText(tr("New Show"));
     }
 }
 
@@ -400,9 +404,8 @@ void SlideShowArea::TreeView2Click(const QModelIndex &index)
             for (const ShowFile &f : M.shows.picturesOf(node->link)) {
                 if (f.id != node->id)
                     continue;
-                const auto matches = ListBox4->findItems(f.effect, Qt::MatchExactly);
-                if (!matches.isEmpty())
-                    ListBox4->setCurrentItem(matches.first());
+                if (QListWidgetItem *item = transitionItem(f.effect))
+                    ListBox4->setCurrentItem(item);
                 showTimeInList(f);
             }
         }
@@ -433,7 +436,7 @@ void SlideShowArea::TreeView2DblClick(const QModelIndex &index)
         // Music and video play on the MultiMedia tab.
         M.doors.media->playMediaFile(node->key.trimmed());
         W.setCaption(node->key.trimmed());
-        SSStopBtn->setText("Stop");
+        SSStopBtn->setText(tr("Stop"));
         return;
     }
     M.doors.editor->offerToSaveEdits();
@@ -443,7 +446,7 @@ void SlideShowArea::TreeView2DblClick(const QModelIndex &index)
     try {
         picture = orvane::LoadPictureFile(node->key);
     } catch (const std::exception &e) {
-        orvane::services().dialogs->warning("Open Picture", QString::fromUtf8(e.what()));
+        orvane::services().dialogs->warning(tr("Open Picture"), QString::fromUtf8(e.what()));
         return;
     }
     M.doors.editor->setPreviousPicture(picture);
@@ -460,7 +463,7 @@ QString SlideShowArea::OpenFilter()
     QStringList patterns;
     for (const QString &ext : orvane::codec::readableExtensions())
         patterns << "*." + ext.toLower() << "*." + ext;
-    return "All Picture Files | " + patterns.join(QLatin1Char(';')) + orvane::DialogFilters::Joiner() +
+    return tr("All Picture Files") + " | " + patterns.join(QLatin1Char(';')) + orvane::DialogFilters::Joiner() +
            orvane::DialogFilters::Pictures() + orvane::DialogFilters::Joiner() + orvane::DialogFilters::Audio();
 }
 
@@ -468,17 +471,17 @@ QString SlideShowArea::refusal(const QString &path)
 {
     const QFileInfo info(path);
     if (info.isDir())
-        return QStringLiteral("it is a folder");
+        return tr("it is a folder");
     if (!info.exists())
-        return QStringLiteral("the file does not exist");
+        return tr("the file does not exist");
     if (isAudioFile(path))
         return {};
     if (!orvane::codec::readableExtensions().contains(orvane::codec::upperExtension(path)))
-        return QStringLiteral("a slide show shows pictures (such as JPG, PNG, GIF, TIF or BMP) and plays music "
-                              "(WAV, MP3, WMA, MID or RMI); this file is neither");
+        return tr("a slide show shows pictures (such as JPG, PNG, GIF, TIF or BMP) and plays music "
+                  "(WAV, MP3, WMA, MID or RMI); this file is neither");
     const orvane::codec::PictureInfo picture = orvane::codec::readInfo(path);
     if (!picture.ok())
-        return "it cannot be read as a picture (" + picture.error + ")";
+        return tr("it cannot be read as a picture (%1)").arg(picture.error);
     return {};
 }
 
@@ -489,15 +492,15 @@ bool SlideShowArea::showForNewFiles()
         // The name typed so far, even when the field still has the focus.
         const QString name = Edit11->text().trimmed();
         if (name.isEmpty()) {
-            dialogs.warning("Add to Slide Show", "Enter a name for the new slide show under \"Create New Slide "
-                                                 "Show:\" before adding pictures or music to it.");
+            dialogs.warning(tr("Add to Slide Show"), tr("Enter a name for the new slide show under \"Create New "
+                                                        "Slide Show:\" before adding pictures or music to it."));
             Edit11->setFocus();
             return false;
         }
         W.CURRENT_SLIDESHOW = name;
     } else if (!M.shows.findHeader(W.CURRENT_SLIDESHOW, nullptr)) {
-        dialogs.warning("Add to Slide Show", "Choose a slide show under \"Select Slide Show:\" or click \"New "
-                                             "Show\" to make one, then add pictures or music to it.");
+        dialogs.warning(tr("Add to Slide Show"), tr("Choose a slide show under \"Select Slide Show:\" or click "
+                                                    "\"New Show\" to make one, then add pictures or music to it."));
         return false;
     }
     if (M.shows.findHeader(W.CURRENT_SLIDESHOW, nullptr))
@@ -547,10 +550,10 @@ void SlideShowArea::open(const QStringList &files, int)
     }
     if (!refused.isEmpty())
         orvane::services().dialogs->warning(
-            "Add to Slide Show", QStringLiteral("%1 not added to the slide show \"%2\":\n%3")
-                                     .arg(refused.size() == 1 ? QStringLiteral("This file was")
-                                                              : QStringLiteral("These files were"),
-                                          W.CURRENT_SLIDESHOW.trimmed(), refused.join(QLatin1Char('\n'))));
+            tr("Add to Slide Show"),
+            (refused.size() == 1 ? tr("This file was not added to the slide show \"%1\":\n%2")
+                                 : tr("These files were not added to the slide show \"%1\":\n%2"))
+                .arg(W.CURRENT_SLIDESHOW.trimmed(), refused.join(QLatin1Char('\n'))));
 }
 
 void SlideShowArea::save() { SSSaveBtnClick(); }
@@ -558,7 +561,7 @@ void SlideShowArea::save() { SSSaveBtnClick(); }
 void SlideShowArea::SSSaveBtnClick()
 {
     // 1. A show needs a name.
-    if (!requireName(Edit11, "You must Enter a Slide Show Name and Description before saving."))
+    if (!requireName(Edit11, tr("You must Enter a Slide Show Name and Description before saving.")))
         return;
     // 2. The show's settings are saved under the name typed.
     W.CURRENT_SLIDESHOW = Edit11->text().trimmed();
@@ -599,7 +602,7 @@ void SlideShowArea::deleteItem()
     try {
         if (node.header) {
             const QString name = node.link.trimmed();
-            if (!dialogs.yesNo("Delete", "Do you want to Delete this Slide Show - " + name + " ?"))
+            if (!dialogs.yesNo(tr("Delete"), tr("Do you want to Delete this Slide Show - %1 ?").arg(name)))
                 return;
             M.shows.deleteShow(name);
             if (m_settingsOf == name)
@@ -608,8 +611,8 @@ void SlideShowArea::deleteItem()
             FillSlideShowChoices();
             return;
         }
-        if (!dialogs.yesNo("Delete", "Do you want to Delete this Photo or Music - " + fileNameOf(node.key) +
-                                         " from Slide Show " + node.link + " ?"))
+        if (!dialogs.yesNo(tr("Delete"), tr("Do you want to Delete this Photo or Music - %1 from Slide Show %2 ?")
+                                             .arg(fileNameOf(node.key), node.link)))
             return;
         M.shows.deleteFile(node.id, isAudioFile(node.key));
         M.shows.write();
@@ -627,7 +630,7 @@ void SlideShowArea::MenuItem1Click()
     const OrganizerNode *node = TreeModel->node(index);
     if (!node || node->header || node->kind != 0)
         return;
-    W.MESSAGEWIN_MSG = "Do You Want to Delete - " + node->link + " from Slide Show - " + W.CURRENT_SLIDESHOWFILE + "?";
+    W.MESSAGEWIN_MSG = tr("Do You Want to Delete - %1 from Slide Show - %2?").arg(node->link, W.CURRENT_SLIDESHOWFILE);
     W.ShowMessageWin();
     if (W.CANCEL_FLG) {
         W.CANCEL_FLG = false;
@@ -640,8 +643,9 @@ void SlideShowArea::MenuItem1Click()
 void SlideShowArea::MenuItem2Click()
 {
     const orvane::models::ShowsModel::Origin own(M.shows, this);
-    W.MESSAGEWIN_MSG = "Do You Want to Delete All Pictures from Slide Show - " + W.CURRENT_SLIDESHOWFILE + "?" +
-                       " If Creating a New Slide Show, Save with New Name before Deleting.";
+    W.MESSAGEWIN_MSG = tr("Do You Want to Delete All Pictures from Slide Show - %1? If Creating a New Slide Show, "
+                          "Save with New Name before Deleting.")
+                           .arg(W.CURRENT_SLIDESHOWFILE);
     W.ShowMessageWin();
     if (W.CANCEL_FLG) {
         W.CANCEL_FLG = false;
@@ -668,14 +672,15 @@ void SlideShowArea::SSRunBtnClick()
         show = CMBSLS->currentText();
     auto &dialogs = *orvane::services().dialogs;
     if (show.isEmpty() || !M.shows.findHeader(show, nullptr)) {
-        dialogs.warning("Run Show", "Choose the slide show to run: select it under \"Select Slide Show:\" or click "
-                                    "it in the list of slide shows, then click \"Run Show\".");
+        dialogs.warning(tr("Run Show"), tr("Choose the slide show to run: select it under \"Select Slide Show:\" or "
+                                           "click it in the list of slide shows, then click \"Run Show\"."));
         return;
     }
     W.CURRENT_SLIDESHOW = show;
     if (M.shows.picturesOf(show).isEmpty()) {
-        dialogs.warning("Run Show", "The slide show \"" + show + "\" has no pictures yet. Add pictures to it with "
-                                    "the Open button, then click \"Run Show\".");
+        dialogs.warning(tr("Run Show"), tr("The slide show \"%1\" has no pictures yet. Add pictures to it with the "
+                                           "Open button, then click \"Run Show\".")
+                                            .arg(show));
         return;
     }
     const orvane::slideshow::PlayerSettings p = playerSettings();
@@ -694,7 +699,7 @@ void SlideShowArea::SSRunBtnClick()
 
 void SlideShowArea::SSStopBtnClick()
 {
-    SSStopBtn->setText("All");
+    SSStopBtn->setText(tr("All", "button: show all slide shows"));
     M.shows.narrowHeaders(QString());
     LoadSlideShowTree();
 }
@@ -728,7 +733,7 @@ void SlideShowArea::AddReceivedPicture(const QImage &picture, const QString &nam
             SaveSlideShowHeader();
         AddSlideShowFile(W.CURRENT_PATH);
     } catch (const std::exception &e) {
-        orvane::services().dialogs->warning("Add to Slide Show", QString::fromUtf8(e.what()));
+        orvane::services().dialogs->warning(tr("Add to Slide Show"), QString::fromUtf8(e.what()));
         return;
     }
     W.setActiveTab(orvane::MainTab::SlideShow);

@@ -14,6 +14,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QMenu;
 class QModelIndex;
 class QRadioButton;
@@ -48,8 +49,12 @@ public:
     // The store's routines.
     void LoadSlideShowTree();
     void FillSlideShowChoices();
-    // The transitions of the filter catalogue, the first one chosen.
+    // The transitions of the filter catalogue, the first one chosen. Each
+    // item shows the transition's name in the user's language and holds the
+    // catalogue's name (what the show's table stores) in Qt::UserRole.
     void FillTransitionList();
+    // A transition's name as people read it (the tree's captions, the list).
+    static QString transitionCaption(const QString &name);
     void SaveSlideShowHeader();
     void AddSlideShowFile(const QString &path);
 
@@ -151,6 +156,10 @@ private:
     // The list shows the stored time of the selected picture again (after
     // Fit to Music changed it, or before Save writes it back).
     void syncTimeList();
+    // The catalogue's name of the transition chosen in the list (empty: none),
+    // and the list's item of a stored transition name (null: not listed).
+    QString chosenTransition() const;
+    QListWidgetItem *transitionItem(const QString &name) const;
     // The picture nodes selected in the tree (several with Ctrl or Shift).
     QList<int> selectedPictureIds() const;
     // The time list's text as it was set from the selected picture: when it
@@ -160,6 +169,8 @@ private:
     // The change the shows model announces is this tab's own (its panel's
     // included): the tab has shown it already.
     bool ownChange() const;
+    // "New Show" was clicked: the editor names a new show (Edit11 shown).
+    bool m_naming = false;
     // The show whose stored settings the controls hold (empty when they
     // hold a new show's or none): choosing another show loads its own.
     QString m_settingsOf;

@@ -31,7 +31,7 @@ using namespace orvane::slideshow;
 
 void SlideShowArea::buildSettingsPanel()
 {
-    Panel1 = makeControl<QWidget>(page(), "Panel1", "Slide show settings", QString());
+    Panel1 = makeControl<QWidget>(page(), "Panel1", tr("Slide show settings"), QString());
     // The settings scroll when the window is too low for all of them.
     auto *scroll = new QScrollArea(Panel1);
     scroll->setObjectName("Panel1Scroll");
@@ -56,20 +56,20 @@ void SlideShowArea::buildSettingsPanel()
         w->setAccessibleDescription(hint);
         panel->addWidget(w);
     };
-    label(Label37, "Label37", "Select Slide Show:");
-    CMBSLS = makeControl<QComboBox>(content, "CMBSLS", "Select Slide Show",
-                                    "Select Slide Show or Enter Name for New Slide Show");
+    label(Label37, "Label37", tr("Select Slide Show:"));
+    CMBSLS = makeControl<QComboBox>(content, "CMBSLS", tr("Select Slide Show"),
+                                    tr("Select Slide Show or Enter Name for New Slide Show"));
     Label37->setBuddy(CMBSLS);
     field(CMBSLS, CMBSLS->toolTip());
-    label(Label38, "Label38", "Create New Slide Show:");
-    Edit11 = makeControl<QLineEdit>(content, "Edit11", "Create New Slide Show", "Enter Name for New Slide Show");
+    label(Label38, "Label38", tr("Create New Slide Show:"));
+    Edit11 = makeControl<QLineEdit>(content, "Edit11", tr("Create New Slide Show"), tr("Enter Name for New Slide Show"));
     Label38->setBuddy(Edit11);
     field(Edit11, Edit11->toolTip());
     Label38->hide();
     Edit11->hide();
     QLabel *descriptionLabel = nullptr;
-    label(descriptionLabel, "Label39", "Slide Show Description:");
-    Edit12 = makeControl<QLineEdit>(content, "Edit12", "Slide Show Description", "Enter Slide Show Description");
+    label(descriptionLabel, "Label39", tr("Slide Show Description:"));
+    Edit12 = makeControl<QLineEdit>(content, "Edit12", tr("Slide Show Description"), tr("Enter Slide Show Description"));
     descriptionLabel->setBuddy(Edit12);
     field(Edit12, Edit12->toolTip());
 
@@ -80,15 +80,15 @@ void SlideShowArea::buildSettingsPanel()
         slot->setAccessibleDescription(hint);
         buttons->addWidget(slot);
     };
-    button(SSNewBtn, "SSNewBtn", "New Show", "Create New Slide Show");
-    button(SSSaveBtn, "SSSaveBtn", "Save", "Save New Slide Show");
-    button(SSRunBtn, "SSRunBtn", "Run Show", "Play the Slide Show");
-    button(SSStopBtn, "SSStopBtn", "All", "Show All Slide Shows, Stop the Music");
+    button(SSNewBtn, "SSNewBtn", tr("New Show"), tr("Create New Slide Show"));
+    button(SSSaveBtn, "SSSaveBtn", tr("Save"), tr("Save New Slide Show"));
+    button(SSRunBtn, "SSRunBtn", tr("Run Show"), tr("Play the Slide Show"));
+    button(SSStopBtn, "SSStopBtn", tr("All", "button: show all slide shows"), tr("Show All Slide Shows, Stop the Music"));
     panel->addLayout(buttons);
     // On a row of its own: the row above is as wide as the panel allows.
-    SSAlbumBtn = makeControl<QToolButton>(content, "SSAlbumBtn", "Use Album...",
-                                          "Add the pictures of a photo album to this slide show");
-    SSAlbumBtn->setText("Use Album...");
+    SSAlbumBtn = makeControl<QToolButton>(content, "SSAlbumBtn", tr("Use Album..."),
+                                          tr("Add the pictures of a photo album to this slide show"));
+    SSAlbumBtn->setText(tr("Use Album..."));
     SSAlbumBtn->setAccessibleDescription(SSAlbumBtn->toolTip());
     panel->addWidget(SSAlbumBtn, 0, Qt::AlignLeft);
     connect(SSAlbumBtn, &QToolButton::clicked, this, &SlideShowArea::SSAlbumBtnClick);
@@ -100,19 +100,20 @@ void SlideShowArea::buildSettingsPanel()
     });
 
     QLabel *timeLabel = nullptr;
-    label(timeLabel, "Label41", "Select Seconds to Show Picture:");
-    CMBTIME = makeControl<QComboBox>(content, "CMBTIME", "Seconds to Show Picture", "Select Time to Show Photo");
+    label(timeLabel, "Label41", tr("Select Seconds to Show Picture:"));
+    CMBTIME = makeControl<QComboBox>(content, "CMBTIME", tr("Seconds to Show Picture"), tr("Select Time to Show Photo"));
+    // The items show the time in the user's language; each holds its milliseconds.
     for (int s = 3; s <= 20; ++s)
-        CMBTIME->addItem(QStringLiteral("%1 Seconds").arg(s, 2), s * 1000);
-    CMBTIME->addItem("25 Seconds", 25000);
-    CMBTIME->addItem("30 Seconds", 30000);
+        CMBTIME->addItem(tr("%1 Seconds").arg(s, 2), s * 1000);
+    CMBTIME->addItem(tr("%1 Seconds").arg(25), 25000);
+    CMBTIME->addItem(tr("%1 Seconds").arg(30), 30000);
     CMBTIME->addItem(" ");
     CMBTIME->setCurrentIndex(2); // " 5 Seconds"
     timeLabel->setBuddy(CMBTIME);
     field(CMBTIME, CMBTIME->toolTip());
     QLabel *transitionLabel = nullptr;
-    label(transitionLabel, "Label42", "Select Transition:");
-    ListBox4 = makeControl<QListWidget>(content, "ListBox4", "Transition", "Select Transition Effect between Photos");
+    label(transitionLabel, "Label42", tr("Select Transition:"));
+    ListBox4 = makeControl<QListWidget>(content, "ListBox4", tr("Transition"), tr("Select Transition Effect between Photos"));
     ListBox4->setFixedHeight(120);
     transitionLabel->setBuddy(ListBox4);
     panel->addWidget(ListBox4);
@@ -126,7 +127,7 @@ void SlideShowArea::buildSettingsPanel()
 void SlideShowArea::buildWindowControls(QWidget *content, QVBoxLayout *panel)
 {
     auto radios = [content, panel](const QString &title, const QString &hint,
-                                std::initializer_list<std::pair<QRadioButton **, std::pair<const char *, const char *>>> list,
+                                std::initializer_list<std::pair<QRadioButton **, std::pair<const char *, QString>>> list,
                                 int columns) {
         auto *box = makeControl<QGroupBox>(content, "", title.trimmed(), hint, title);
         auto *grid = new QGridLayout(box);
@@ -134,8 +135,7 @@ void SlideShowArea::buildWindowControls(QWidget *content, QVBoxLayout *panel)
         auto *group = new QButtonGroup(box);
         int i = 0;
         for (const auto &[slot, names] : list) {
-            *slot = makeControl<QRadioButton>(box, names.first, QString::fromLatin1(names.second).trimmed(), QString(),
-                                              QString::fromLatin1(names.second));
+            *slot = makeControl<QRadioButton>(box, names.first, names.second.trimmed(), QString(), names.second);
             group->addButton(*slot, i);
             grid->addWidget(*slot, i / columns, i % columns);
             ++i;
@@ -143,41 +143,43 @@ void SlideShowArea::buildWindowControls(QWidget *content, QVBoxLayout *panel)
         panel->addWidget(box);
         return box;
     };
-    radios(" Select Size of Slide Show Window ", "Select Size of Slide Show Window",
-           {{&RDSSSIZE0, {"RDSSSIZE0", " 25 Percent of Screen"}}, {&RDSSSIZE1, {"RDSSSIZE1", " 50 Percent of Screen"}},
-            {&RDSSSIZE2, {"RDSSSIZE2", " 75 Percent of Screen"}}, {&RDSSSIZE3, {"RDSSSIZE3", " 100 Percent of Screen"}}},
+    radios(" " + tr("Select Size of Slide Show Window") + " ", tr("Select Size of Slide Show Window"),
+           {{&RDSSSIZE0, {"RDSSSIZE0", " " + tr("25 Percent of Screen")}},
+            {&RDSSSIZE1, {"RDSSSIZE1", " " + tr("50 Percent of Screen")}},
+            {&RDSSSIZE2, {"RDSSSIZE2", " " + tr("75 Percent of Screen")}},
+            {&RDSSSIZE3, {"RDSSSIZE3", " " + tr("100 Percent of Screen")}}},
            2);
     RDSSSIZE1->setChecked(true);
-    radios(" 2 or 3D ", "Select object to display Photo",
-           {{&RD2D, {"RD2D", "2D"}}, {&RDCUBE, {"RDCUBE", "Cube"}}, {&RDSPHERE, {"RDSPHERE", "Sphere"}},
-            {&RDTRIANGLE, {"RDTRIANGLE", "Cone"}}, {&RDCYLNDR, {"RDCYLNDR", "Cylinder"}}},
+    radios(" " + tr("2 or 3D") + " ", tr("Select object to display Photo"),
+           {{&RD2D, {"RD2D", tr("2D")}}, {&RDCUBE, {"RDCUBE", tr("Cube")}}, {&RDSPHERE, {"RDSPHERE", tr("Sphere")}},
+            {&RDTRIANGLE, {"RDTRIANGLE", tr("Cone")}}, {&RDCYLNDR, {"RDCYLNDR", tr("Cylinder")}}},
            5);
     RD2D->setChecked(true);
-    QGroupBox *colours = radios(" Set Background Color", "Set Background or Frame Color",
-                                {{&RDFRAME1, {"RDFRAME1", "Background"}}, {&RDFRAME2, {"RDFRAME2", "Inner Frame"}},
-                                 {&RDFRAME3, {"RDFRAME3", "Outer Frame"}}},
+    QGroupBox *colours = radios(" " + tr("Set Background Color"), tr("Set Background or Frame Color"),
+                                {{&RDFRAME1, {"RDFRAME1", tr("Background")}}, {&RDFRAME2, {"RDFRAME2", tr("Inner Frame")}},
+                                 {&RDFRAME3, {"RDFRAME3", tr("Outer Frame")}}},
                                 3);
     RDFRAME1->setChecked(true);
     ColorPicker1 = new ColorSwatches(colours);
     ColorPicker1->setObjectName("ColorPicker1");
-    ColorPicker1->setAccessibleName("Colour");
+    ColorPicker1->setAccessibleName(tr("Colour"));
     static_cast<QGridLayout *>(colours->layout())->addWidget(ColorPicker1, 1, 0, 1, 3);
-    Label40 = new QLabel("Select BackGround, Inner or Outer Frame, set Color and Size.", content);
+    Label40 = new QLabel(tr("Select BackGround, Inner or Outer Frame, set Color and Size."), content);
     Label40->setObjectName("Label40");
     Label40->setWordWrap(true);
     panel->addWidget(Label40);
     auto *sizes = new QHBoxLayout;
-    SSINNSPINF = makeControl<QSpinBox>(content, "SSINNSPINF", "Inner frame size", "Select Frame Size");
-    SSOUTSPINF = makeControl<QSpinBox>(content, "SSOUTSPINF", "Outer frame size", "Select Frame Size");
+    SSINNSPINF = makeControl<QSpinBox>(content, "SSINNSPINF", tr("Inner frame size"), tr("Select Frame Size"));
+    SSOUTSPINF = makeControl<QSpinBox>(content, "SSOUTSPINF", tr("Outer frame size"), tr("Select Frame Size"));
     for (QSpinBox *s : {SSINNSPINF, SSOUTSPINF}) {
         s->setRange(0, 200);
         sizes->addWidget(s);
     }
-    CHKSTRETCH = makeControl<QCheckBox>(content, "CHKSTRETCH", "Stretch Photo", "Stretch the pictures to the window",
-                                        "Stretch Photo");
+    CHKSTRETCH = makeControl<QCheckBox>(content, "CHKSTRETCH", tr("Stretch Photo"), tr("Stretch the pictures to the window"),
+                                        tr("Stretch Photo"));
     sizes->addWidget(CHKSTRETCH);
     panel->addLayout(sizes);
-    Image4 = makeControl<TImage>(content, "Image4", "Preview of the selected picture", QString());
+    Image4 = makeControl<TImage>(content, "Image4", tr("Preview of the selected picture"), QString());
     Image4->setWrapMode(TImage::WrapMode::Fit);
     Image4->setFixedHeight(90);
     Image4->hide();

@@ -9,6 +9,7 @@
 #include "slideshow/ShowVideoPanel.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QListWidget>
 #include <QTreeView>
@@ -19,9 +20,35 @@ using orvane::organizer::OrganizerNode;
 void SlideShowArea::FillTransitionList()
 {
     ListBox4->clear();
-    ListBox4->addItems(orvane::filters::filtersInCategory("Transition"));
+    for (const QString &name : orvane::filters::filtersInCategory("Transition")) {
+        auto *item = new QListWidgetItem(transitionCaption(name), ListBox4);
+        item->setData(Qt::UserRole, name);
+    }
     if (ListBox4->count() > 0)
         ListBox4->setCurrentRow(0);
+}
+
+QString SlideShowArea::transitionCaption(const QString &name)
+{
+    // The filter catalogue's names are identifiers (the show's table stores
+    // them); their names in other languages come from the "Filters" context.
+    if (name.trimmed().isEmpty())
+        return name;
+    return QCoreApplication::translate("Filters", name.toUtf8().constData());
+}
+
+QString SlideShowArea::chosenTransition() const
+{
+    const QListWidgetItem *item = ListBox4->currentItem();
+    return item ? item->data(Qt::UserRole).toString().trimmed() : QString();
+}
+
+QListWidgetItem *SlideShowArea::transitionItem(const QString &name) const
+{
+    for (int i = 0; i < ListBox4->count(); ++i)
+        if (ListBox4->item(i)->data(Qt::UserRole).toString() == name)
+            return ListBox4->item(i);
+    return nullptr;
 }
 
 QList<int> SlideShowArea::selectedPictureIds() const
@@ -43,7 +70,7 @@ void SlideShowArea::ListBox4Click()
     const QList<int> ids = selectedPictureIds();
     if (ids.isEmpty() || !ListBox4->currentItem())
         return;
-    const QString effect = ListBox4->currentItem()->text().trimmed();
+    const QString effect = chosenTransition();
     for (int id : ids)
         M.shows.setEffect(id, effect);
 }
@@ -79,7 +106,7 @@ void SlideShowArea::showTimeInList(const ShowFile &picture)
         if (CMBTIME->itemData(i, kAddedRole).toBool())
             CMBTIME->removeItem(i);
     if (picture.exactMs < 0) {
-        const int offered = CMBTIME->findText(picture.time + " Seconds");
+        const int offered = CMBTIME->findText(tr("%1 Seconds").arg(picture.time));
         if (offered >= 0) {
             CMBTIME->setCurrentIndex(offered);
             m_timeShown = CMBTIME->currentText();
@@ -94,7 +121,7 @@ void SlideShowArea::showTimeInList(const ShowFile &picture)
     int at = 0;
     while (at < CMBTIME->count() && CMBTIME->itemData(at).isValid() && CMBTIME->itemData(at).toLongLong() < ms)
         ++at;
-    CMBTIME->insertItem(at, timeLabel(ms) + " Seconds", ms);
+    CMBTIME->insertItem(at, tr("%1 Seconds").arg(timeLabel(ms)), ms);
     CMBTIME->setItemData(at, true, kAddedRole);
     CMBTIME->setCurrentIndex(at);
     m_timeShown = CMBTIME->currentText();

@@ -92,10 +92,21 @@ TSLSRun2::TSLSRun2(const Player3DSettings &settings, SlideShowStore &store, bool
     if (m_running)
         *m_running = true;
     setObjectName("SLSRun2");
-    setWindowTitle("Slide Show 3D");
-    setAccessibleName("Slide Show 3D " + settings.show);
-    setAccessibleDescription("Plays the slide show on a turning " + QString::fromLatin1(showObjectName(settings.object)).toLower() +
-                             ". Escape ends it at any time; once the last picture has been shown, any key ends it.");
+    setWindowTitle(tr("Slide Show 3D"));
+    setAccessibleName(tr("Slide Show 3D %1").arg(settings.show));
+    // The turning object, as the sentences below name it.
+    const QString object = [&] {
+        switch (settings.object) {
+        case ShowObject::Sphere: return tr("sphere", "the turning object");
+        case ShowObject::Cone: return tr("cone", "the turning object");
+        case ShowObject::Cylinder: return tr("cylinder", "the turning object");
+        case ShowObject::Cube: break;
+        }
+        return tr("cube", "the turning object");
+    }();
+    setAccessibleDescription(tr("Plays the slide show on a turning %1. Escape ends it at any time; once the last "
+                                "picture has been shown, any key ends it.")
+                                 .arg(object));
     setModal(true);
     setFocusPolicy(Qt::StrongFocus);
     m_pictures = new ShowPictures(decodeForTexture, this);
@@ -109,12 +120,11 @@ TSLSRun2::TSLSRun2(const Player3DSettings &settings, SlideShowStore &store, bool
 
     Scene = new TurningObjectView(this);
     Scene->setObjectName("Scene");
-    Scene->setAccessibleName("Slide Show 3D picture");
-    Scene->setAccessibleDescription("The show's picture on a turning " +
-                                    QString::fromLatin1(showObjectName(settings.object)).toLower());
+    Scene->setAccessibleName(tr("Slide Show 3D picture"));
+    Scene->setAccessibleDescription(tr("The show's picture on a turning %1").arg(object));
     Scene->setFocusPolicy(Qt::NoFocus);
 
-    TrackBar1 = makeControl<QSlider>(this, "TrackBar1", "Transition progress", QString(), Qt::Horizontal);
+    TrackBar1 = makeControl<QSlider>(this, "TrackBar1", tr("Transition progress"), QString(), Qt::Horizontal);
     TrackBar1->setRange(0, 100);
     TrackBar1->setGeometry(4, 4, 1, 20);
     TrackBar1->setFocusPolicy(Qt::NoFocus);

@@ -101,10 +101,10 @@ TSSRun1::TSSRun1(const PlayerSettings &settings, SlideShowStore &store, bool *ru
     if (m_running)
         *m_running = true;
     setObjectName("SSRun1");
-    setWindowTitle("Slide Show - " + settings.show);
-    setAccessibleName("Slide Show " + settings.show);
-    setAccessibleDescription("Plays the slide show. Escape ends it at any time; once the last picture has been "
-                             "shown, any key or a click ends it.");
+    setWindowTitle(tr("Slide Show - %1").arg(settings.show));
+    setAccessibleName(tr("Slide Show %1").arg(settings.show));
+    setAccessibleDescription(tr("Plays the slide show. Escape ends it at any time; once the last picture has been "
+                                "shown, any key or a click ends it."));
     setModal(true);
     setFocusPolicy(Qt::StrongFocus);
     // Pictures are decoded at the size they are shown, as the video export
@@ -128,20 +128,20 @@ TSSRun1::TSSRun1(const PlayerSettings &settings, SlideShowStore &store, bool *ru
     m_surface = makeSlideSurface(this);
     Image1 = m_surface->widget();
     Image1->setObjectName("Image1");
-    Image1->setAccessibleName("Slide Show picture");
-    Image1->setAccessibleDescription("The picture being shown; double-click to switch between its own size and "
-                                     "stretched over the window");
+    Image1->setAccessibleName(tr("Slide Show picture"));
+    Image1->setAccessibleDescription(tr("The picture being shown; double-click to switch between its own size and "
+                                        "stretched over the window"));
     Image1->setFocusPolicy(Qt::NoFocus);
     Image1->installEventFilter(this);
 
-    TrackBar1 = makeControl<QSlider>(this, "TrackBar1", "Transition progress", QString(), Qt::Horizontal);
+    TrackBar1 = makeControl<QSlider>(this, "TrackBar1", tr("Transition progress"), QString(), Qt::Horizontal);
     TrackBar1->setRange(0, 100);
     TrackBar1->setGeometry(4, 4, 1, 20);
     TrackBar1->setFocusPolicy(Qt::NoFocus);
     TrackBar1->hide(); // carries the progress; nothing to operate
     connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
 
-    ExitBtn = makeControl<QPushButton>(this, "ExitBtn", "Exit", "End the Slide Show");
+    ExitBtn = makeControl<QPushButton>(this, "ExitBtn", tr("Exit"), tr("End the Slide Show"));
     ExitBtn->setIcon(exitIcon());
     ExitBtn->setIconSize(QSize(16, 16));
     ExitBtn->setFixedSize(kExitSide, kExitSide);

@@ -5,6 +5,7 @@
 
 #include "core/TOrvane1.h"
 #include "core/TSetOptn1.h"
+#include "engines/core/Translations.h"
 #include "widgets/ImageControl.h"
 #include "organizer/OrganizerTreeModel.h"
 #include "slideshow/SlideShowArea.h"
@@ -595,4 +596,56 @@ TEST_F(SlideShowTabTest, AReceivedPictureJoinsItsShowWithoutChangingThatShowsSet
     ss().AddReceivedPicture(received, "first", "Inbox");
     EXPECT_TRUE(ss().M.shows.findHeader("Inbox", nullptr));
     EXPECT_EQ(ss().M.shows.picturesOf("Inbox").size(), 1);
+}
+
+// In another language the tab shows translated texts, but the show's table
+// keeps the catalogue's transition names, and New Show still toggles
+// although its button's caption is no longer English.
+TEST_F(SlideShowTabTest, InAnotherLanguageTheTableKeepsTheTransitionsNameAndNewShowToggles)
+{
+    start();
+    const QString a = writePicture(rootFile("a.jpg"));
+    PseudoTranslator pseudo;
+    QCoreApplication::installTranslator(&pseudo);
+    struct Removed {
+        QTranslator *t;
+        ~Removed() { QCoreApplication::removeTranslator(t); }
+    } removed{&pseudo};
+    ss().FillTransitionList();
+    auto item = [this](const QString &name) -> QListWidgetItem * {
+        for (int i = 0; i < ss().ListBox4->count(); ++i)
+            if (ss().ListBox4->item(i)->data(Qt::UserRole).toString() == name)
+                return ss().ListBox4->item(i);
+        return nullptr;
+    };
+    QListWidgetItem *swirl = item("SwirlTransition"), *fade = item("FadeTransition");
+    ASSERT_TRUE(swirl && fade);
+    EXPECT_EQ(swirl->text(), PseudoTranslate("SwirlTransition"));
+
+    // New Show and back again.
+    ss().SSNewBtnClick();
+    EXPECT_EQ(ss().SSNewBtn->text(), PseudoTranslate("Old Show"));
+    EXPECT_TRUE(ss().Edit11->isVisibleTo(ss().Panel1));
+    ss().SSNewBtnClick();
+    EXPECT_FALSE(ss().Edit11->isVisibleTo(ss().Panel1));
+    EXPECT_TRUE(ss().CMBSLS->isVisibleTo(ss().Panel1));
+
+    // A new show's picture with the transition chosen in the list.
+    ss().SSNewBtnClick();
+    ss().Edit11->setText("Trip");
+    ss().ListBox4->setCurrentItem(swirl);
+    openFiles({a});
+    ASSERT_EQ(ss().M.shows.picturesOf("Trip").size(), 1);
+    EXPECT_EQ(ss().M.shows.picturesOf("Trip").first().effect, QString("SwirlTransition"));
+
+    // Another transition clicked for the selected picture; the picture's node
+    // chooses its item again.
+    click(child("Trip", a));
+    ss().ListBox4->setCurrentItem(fade);
+    emit ss().ListBox4->itemClicked(fade);
+    EXPECT_EQ(ss().M.shows.picturesOf("Trip").first().effect, QString("FadeTransition"));
+    ss().ListBox4->setCurrentItem(swirl);
+    click(root("Trip"));
+    click(child("Trip", a));
+    EXPECT_EQ(ss().ListBox4->currentItem(), fade);
 }
