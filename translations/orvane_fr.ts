@@ -2,6 +2,785 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>BatchArea</name>
+    <message>
+        <source>Batch files</source>
+        <translation>Fichiers du lot</translation>
+    </message>
+    <message>
+        <source>Files to work through; open them with the Open button</source>
+        <translation>Fichiers à traiter ; ouvrez-les avec le bouton Ouvrir</translation>
+    </message>
+    <message>
+        <source>Batch</source>
+        <translation>Traitement par lot</translation>
+    </message>
+    <message>
+        <source>Save Files to Location:</source>
+        <translation>Enregistrer les fichiers dans :</translation>
+    </message>
+    <message>
+        <source>Save files to location</source>
+        <translation>Enregistrer les fichiers dans</translation>
+    </message>
+    <message>
+        <source>Double Click to locate Folder or File Location</source>
+        <translation>Double-cliquez pour choisir le dossier ou l'emplacement du fichier</translation>
+    </message>
+    <message>
+        <source>Locate folder or file</source>
+        <translation>Choisir le dossier ou le fichier</translation>
+    </message>
+    <message>
+        <source>Choose the folder or file name in a dialog</source>
+        <translation>Choisir le dossier ou le nom de fichier dans une boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>Use Album...</source>
+        <translation>Utiliser un album...</translation>
+    </message>
+    <message>
+        <source>List the pictures of a photo album to work through</source>
+        <translation>Lister les images d'un album photo à traiter</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copy the files into the folder</source>
+        <translation>Copier les fichiers dans le dossier</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Déplacer</translation>
+    </message>
+    <message>
+        <source>Move the files into the folder</source>
+        <translation>Déplacer les fichiers dans le dossier</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Copy the files under the name with a running number, then delete them</source>
+        <translation>Copier les fichiers sous le nom suivi d'un numéro, puis les supprimer</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Attach the files to a new e-mail</source>
+        <translation>Joindre les fichiers à un nouvel e-mail</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Retoucher</translation>
+    </message>
+    <message>
+        <source>Write the files again with the quick adjustments</source>
+        <translation>Réécrire les fichiers avec les réglages rapides</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Make linked HTML pages of thumbnails</source>
+        <translation>Créer des pages HTML de miniatures liées entre elles</translation>
+    </message>
+    <message>
+        <source>Merge 12</source>
+        <translation>Fusionner 12</translation>
+    </message>
+    <message>
+        <source>Lay up to twelve pictures out on one sheet</source>
+        <translation>Disposer jusqu'à douze images sur une même planche</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Convertir</translation>
+    </message>
+    <message>
+        <source>Write the files again in the format chosen beside, into the folder</source>
+        <translation>Réécrire les fichiers dans le format choisi à côté, dans le dossier</translation>
+    </message>
+    <message>
+        <source>HTML album</source>
+        <translation>Album HTML</translation>
+    </message>
+    <message>
+        <source>Convert to format</source>
+        <translation>Format de conversion</translation>
+    </message>
+    <message>
+        <source>The format Convert writes the files in</source>
+        <translation>Le format dans lequel Convertir écrit les fichiers</translation>
+    </message>
+    <message>
+        <source>%1 file</source>
+        <comment>a file format: JPG file</comment>
+        <translation>Fichier %1</translation>
+    </message>
+    <message>
+        <source>Run the process</source>
+        <translation>Lancer le traitement</translation>
+    </message>
+    <message>
+        <source>Run the Process</source>
+        <translation>Lancer le traitement</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Tout supprimer</translation>
+    </message>
+    <message>
+        <source>Batch progress</source>
+        <translation>Progression du lot</translation>
+    </message>
+    <message>
+        <source>Files done of the batch run</source>
+        <translation>Fichiers du lot déjà traités</translation>
+    </message>
+    <message>
+        <source>Cancel the batch run</source>
+        <translation>Annuler le traitement du lot</translation>
+    </message>
+    <message>
+        <source>Stop after the files being written</source>
+        <translation>S'arrêter après les fichiers en cours d'écriture</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>A batch run is going on: add the files when it has ended</source>
+        <translation>Un traitement par lot est en cours : ajoutez les fichiers quand il sera terminé</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file was already in the list and listed once</source>
+        <translation>
+            <numerusform>%n fichier était déjà dans la liste et n'y figure qu'une fois</numerusform>
+            <numerusform>%n fichiers étaient déjà dans la liste et n'y figurent qu'une fois</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were already in the list and listed once</source>
+        <translation>
+            <numerusform>%n fichier était déjà dans la liste et n'y figure qu'une fois</numerusform>
+            <numerusform>%n fichiers étaient déjà dans la liste et n'y figurent qu'une fois</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select Folder to Move or Copy Files To, Enter Name for Rename</source>
+        <translation>Choisir le dossier où déplacer ou copier les fichiers, ou saisir le nom pour Renommer</translation>
+    </message>
+    <message>
+        <source>Html Page</source>
+        <translation>Page HTML</translation>
+    </message>
+    <message>
+        <source>You have not Selected any Files, Click the Open button and use the Shift or Ctrl Keys to select Multiple Files.</source>
+        <translation>Vous n'avez sélectionné aucun fichier. Cliquez sur le bouton Ouvrir et utilisez les touches Maj ou Ctrl pour sélectionner plusieurs fichiers.</translation>
+    </message>
+    <message>
+        <source>Double Click the field below to locate the folder to copy, move or rename the files.</source>
+        <translation>Double-cliquez sur le champ ci-dessous pour choisir le dossier où copier, déplacer ou renommer les fichiers.</translation>
+    </message>
+    <message>
+        <source>You must Enter a Name with path to copy to give the files to be renamed.</source>
+        <translation>Vous devez saisir un nom avec son chemin à donner aux fichiers à renommer.</translation>
+    </message>
+    <message>
+        <source>Cancelled: the merge sheet was not made</source>
+        <translation>Annulé : la planche n'a pas été créée</translation>
+    </message>
+    <message>
+        <source>Merge sheet of %1</source>
+        <translation>Planche de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture</source>
+        <translation>
+            <numerusform>%n image</numerusform>
+            <numerusform>%n images</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pictures</source>
+        <translation>
+            <numerusform>%n image</numerusform>
+            <numerusform>%n images</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>left out (cannot be read): %1</source>
+        <translation>écartées (illisibles) : %1</translation>
+    </message>
+    <message>
+        <source>not wholly on the sheet (too large for the room left): %1</source>
+        <translation>pas entièrement sur la planche (trop grandes pour la place restante) : %1</translation>
+    </message>
+    <message>
+        <source>shown only (%1 is not a sheet format)</source>
+        <translation>affichée seulement (%1 n'est pas un format de planche)</translation>
+    </message>
+    <message>
+        <source>not saved</source>
+        <translation>non enregistrée</translation>
+    </message>
+    <message>
+        <source>%1 saved as %2</source>
+        <translation>%1 enregistrée sous %2</translation>
+    </message>
+    <message>
+        <source>%1 is a folder. Enter a file name for the merge sheet.</source>
+        <translation>%1 est un dossier. Saisissez un nom de fichier pour la planche.</translation>
+    </message>
+    <message>
+        <source>The merge sheet was not made: %1 is a folder</source>
+        <translation>La planche n'a pas été créée : %1 est un dossier</translation>
+    </message>
+    <message>
+        <source>%1 is one of the listed pictures. Enter another name for the merge sheet.</source>
+        <translation>%1 fait partie des images listées. Saisissez un autre nom pour la planche.</translation>
+    </message>
+    <message>
+        <source>The merge sheet was not made: %1 is a listed picture</source>
+        <translation>La planche n'a pas été créée : %1 est une image listée</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 existe déjà. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>The merge sheet was not made: %1 was kept</source>
+        <translation>La planche n'a pas été créée : %1 a été conservé</translation>
+    </message>
+    <message>
+        <source>Cancelling: the files being written are finished first</source>
+        <translation>Annulation : les fichiers en cours d'écriture sont d'abord terminés</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>Rien n'a été écrit : %1</translation>
+    </message>
+    <message>
+        <source>Nothing was written: files of the same name are in %1</source>
+        <translation>Rien n'a été écrit : des fichiers du même nom se trouvent dans %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 moved to %3</source>
+        <translation>Déplacement vers %3 : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 renamed to %3</source>
+        <translation>Renommage en %3 : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 written to %3</source>
+        <translation>Écriture dans %3 : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 converted to %4 to %3</source>
+        <translation>Conversion en %4 dans %3 : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 copied to %3</source>
+        <translation>Copie dans %3 : %1 sur %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file</source>
+        <translation>
+            <numerusform>%n fichier</numerusform>
+            <numerusform>%n fichiers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n fichier</numerusform>
+            <numerusform>%n fichiers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>with %1</source>
+        <translation>avec %1</translation>
+    </message>
+    <message>
+        <source>%1 of the same name kept, the new ones as %2</source>
+        <translation>existants du même nom conservés (%1), nouveaux fichiers nommés %2</translation>
+    </message>
+    <message>
+        <source>skipped (already there): %1</source>
+        <translation>ignorés (déjà présents) : %1</translation>
+    </message>
+    <message>
+        <source>Cancelled: %1</source>
+        <translation>Annulé : %1</translation>
+    </message>
+    <message>
+        <source>no source file was deleted</source>
+        <translation>aucun fichier source n'a été supprimé</translation>
+    </message>
+    <message>
+        <source>stopped at %1</source>
+        <translation>arrêté à %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a count of files kept, then their names</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n source kept</source>
+        <translation>
+            <numerusform>%n source conservée</numerusform>
+            <numerusform>%n sources conservées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sources kept</source>
+        <translation>
+            <numerusform>%n source conservée</numerusform>
+            <numerusform>%n sources conservées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... et %1 de plus</translation>
+    </message>
+    <message>
+        <source>Files Already There</source>
+        <translation>Fichiers déjà présents</translation>
+    </message>
+    <message>
+        <source>Files already there</source>
+        <translation>Fichiers déjà présents</translation>
+    </message>
+    <message>
+        <source>A file of the same name is already in %1:</source>
+        <translation>Un fichier du même nom existe déjà dans %1 :</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files of the same name are already in %1:</source>
+        <translation>
+            <numerusform>%n fichier du même nom existe déjà dans %1 :</numerusform>
+            <numerusform>%n fichiers du même nom existent déjà dans %1 :</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace them, keep both (the new files get a number added to their name), or skip these files?</source>
+        <translation>Les remplacer, conserver les deux (un numéro est ajouté au nom des nouveaux fichiers) ou ignorer ces fichiers ?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Write the new files over those already there</source>
+        <translation>Écrire les nouveaux fichiers à la place de ceux déjà présents</translation>
+    </message>
+    <message>
+        <source>Keep Both</source>
+        <translation>Conserver les deux</translation>
+    </message>
+    <message>
+        <source>Keep the files already there and write the new ones under a free name</source>
+        <translation>Conserver les fichiers déjà présents et écrire les nouveaux sous un nom libre</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Leave these files out of the run</source>
+        <translation>Exclure ces fichiers du traitement</translation>
+    </message>
+    <message>
+        <source>Write nothing</source>
+        <translation>Ne rien écrire</translation>
+    </message>
+    <message>
+        <source>A batch run is going on: choose the album when it has ended</source>
+        <translation>Un traitement par lot est en cours : choisissez l'album quand il sera terminé</translation>
+    </message>
+    <message>
+        <source>Use Album</source>
+        <translation>Utiliser un album</translation>
+    </message>
+    <message>
+        <source>List the pictures of this photo album in the batch list:</source>
+        <translation>Lister les images de cet album photo dans la liste du lot :</translation>
+    </message>
+    <message>
+        <source>The album "%1" has no picture to list%2</source>
+        <translation>L'album « %1 » ne contient aucune image à lister%2</translation>
+    </message>
+    <message>
+        <source>The batch list holds the picture of the album "%1"%2</source>
+        <translation>La liste du lot contient l'image de l'album « %1 »%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The batch list holds the %n pictures of the album "%1"%2</source>
+        <translation>
+            <numerusform>La liste du lot contient l'image de l'album « %1 »%2</numerusform>
+            <numerusform>La liste du lot contient les %n images de l'album « %1 »%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Marron</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Olive</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Bleu marine</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Sarcelle</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Argent</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Vert clair</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>HTML options</source>
+        <translation>Options HTML</translation>
+    </message>
+    <message>
+        <source>Album title</source>
+        <translation>Titre de l'album</translation>
+    </message>
+    <message>
+        <source>The title of the pages (and the zip file's name)</source>
+        <translation>Le titre des pages (et le nom du fichier zip)</translation>
+    </message>
+    <message>
+        <source>Thumbnail height</source>
+        <translation>Hauteur des miniatures</translation>
+    </message>
+    <message>
+        <source>Height of the thumbnails in pixels (50 to 750)</source>
+        <translation>Hauteur des miniatures en pixels (de 50 à 750)</translation>
+    </message>
+    <message>
+        <source>Thumbnail width</source>
+        <translation>Largeur des miniatures</translation>
+    </message>
+    <message>
+        <source>Width of the thumbnails in pixels (50 to 600)</source>
+        <translation>Largeur des miniatures en pixels (de 50 à 600)</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titre :</translation>
+    </message>
+    <message>
+        <source>Album style</source>
+        <translation>Style de l'album</translation>
+    </message>
+    <message>
+        <source>Classic pages of thumbnail tables, or one page with a grid that fits any screen and a full-screen viewer</source>
+        <translation>Pages classiques avec des tableaux de miniatures, ou une seule page avec une grille adaptée à tous les écrans et une visionneuse plein écran</translation>
+    </message>
+    <message>
+        <source>Classic pages</source>
+        <translation>Pages classiques</translation>
+    </message>
+    <message>
+        <source>Modern web page</source>
+        <translation>Page web moderne</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Style :</translation>
+    </message>
+    <message>
+        <source>Album description</source>
+        <translation>Description de l'album</translation>
+    </message>
+    <message>
+        <source>Text under the title of the modern page</source>
+        <translation>Texte sous le titre de la page moderne</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Description :</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Hauteur :</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Largeur :</translation>
+    </message>
+    <message>
+        <source>Thumbnails keep the picture's proportions</source>
+        <translation>Les miniatures conservent les proportions de l'image</translation>
+    </message>
+    <message>
+        <source>Maintain Picture Aspect Ratio (Height/Width)</source>
+        <translation>Conserver les proportions de l'image (hauteur/largeur)</translation>
+    </message>
+    <message>
+        <source>Create HTML Pages for Local or Web Use</source>
+        <translation>Créer des pages HTML pour un usage local ou web</translation>
+    </message>
+    <message>
+        <source>Create HTML pages for local or web use</source>
+        <translation>Créer des pages HTML pour un usage local ou web</translation>
+    </message>
+    <message>
+        <source>Pictures linked where they are on this computer</source>
+        <translation>Images liées à leur emplacement sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Use HTML Pages on Local Computer</source>
+        <translation>Pages HTML pour cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Pictures linked by name, beside the pages</source>
+        <translation>Images liées par leur nom, à côté des pages</translation>
+    </message>
+    <message>
+        <source>Use HTML Pages on the Web</source>
+        <translation>Pages HTML pour le web</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>Couleur d'arrière-plan</translation>
+    </message>
+    <message>
+        <source>Background colour of the pages</source>
+        <translation>Couleur d'arrière-plan des pages</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <source>Text colour of the pages</source>
+        <translation>Couleur du texte des pages</translation>
+    </message>
+    <message>
+        <source>BackGround</source>
+        <translation>Arrière-plan</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <source>Pack the pages, thumbnails and pictures into a zip file</source>
+        <translation>Regrouper les pages, les miniatures et les images dans un fichier zip</translation>
+    </message>
+    <message>
+        <source>Create Zip File using Title as Name</source>
+        <translation>Créer un fichier zip portant le titre comme nom</translation>
+    </message>
+    <message>
+        <source>Do you want to Replace HTML File - %1</source>
+        <translation>Voulez-vous remplacer le fichier HTML %1</translation>
+    </message>
+    <message>
+        <source>Cancelled: %1 made, no HTML page written</source>
+        <translation>Annulé : %1 créées, aucune page HTML écrite</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n thumbnail</source>
+        <translation>
+            <numerusform>%n miniature</numerusform>
+            <numerusform>%n miniatures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n thumbnails</source>
+        <translation>
+            <numerusform>%n miniature</numerusform>
+            <numerusform>%n miniatures</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Error Creating HTML Page - %1</source>
+        <translation>Erreur lors de la création de la page HTML : %1</translation>
+    </message>
+    <message>
+        <source>%1 Pictures Added - %2   %3   of   %4 Total Files to %5 HTML Pages</source>
+        <translation>%1 images ajoutées - %2   %3   sur   %4 fichiers au total dans %5 pages HTML</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>illisibles : %1</translation>
+    </message>
+    <message>
+        <source>Batch preview</source>
+        <translation>Aperçu du lot</translation>
+    </message>
+    <message>
+        <source>Batch base picture</source>
+        <translation>Image de base du lot</translation>
+    </message>
+    <message>
+        <source>Quick adjustments</source>
+        <translation>Réglages rapides</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Flou</translation>
+    </message>
+    <message>
+        <source>Apply %1</source>
+        <translation>Appliquer : %1</translation>
+    </message>
+    <message>
+        <source>Keep the %1 adjustment for the next one</source>
+        <translation>Conserver le réglage %1 pour le suivant</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+</context>
+<context>
+    <name>ColorSwatches</name>
+    <message>
+        <source>More...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>More colours</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ColourLabel</name>
+    <message>
+        <source>Red</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Black</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>White</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>DrawingTools</name>
     <message>
         <source>Line</source>
@@ -439,6 +1218,438 @@
     </message>
 </context>
 <context>
+    <name>ExportVideoDialog</name>
+    <message>
+        <source>MP4 (H.264 + AAC), plays everywhere</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>WebM (VP9 + Opus), for the web</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MKV (H.264 + AAC)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MKV (VP9 + Opus)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export Video - %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export Video</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Saves the slide show %1 as a video file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Video size</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Width and height of the video in pixels</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <comment>width x height in pixels</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Frame rate</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Frames per second of the video</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 frames per second</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Frame rate:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The video's file format and codecs</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>F&amp;ormat:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>0 to 100: higher gives a sharper picture and a larger file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Quality:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Where the video is saved</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose where the video is saved</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export progress</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 pictures, %2 long.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Write the video file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Stop the export; no file is left behind</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Video files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter the name of the video file to write.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Choose another place with Browse.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 is a folder. Enter a file name.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This computer's FFmpeg cannot write this format (it lacks %1). Choose another format.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time left: being worked out</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Writing %1 ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Annulation...</translation>
+    </message>
+    <message>
+        <source>Frame %1 of %2 (%3%)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time left: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Saved %1 (%2).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Passed over because they cannot be read: %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancelled. No video file was written.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The video could not be written: %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>FilterBar</name>
+    <message>
+        <source>Any date</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Words of the caption, tags, file name, camera or album names; the start of a word is enough</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Search pictures…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Search in</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Narrow the folder shown, or search every picture of the library</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>All pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Minimum rating</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pictures with at least this many stars</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Any rating</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 or more</source>
+        <comment>a number of stars</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Colour label</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pictures with this colour label</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Any label</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pick state</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Picked, rejected or unmarked pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Picked or not</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Picked</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unmarked</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The tag chosen in the tag tree; click to stop filtering by it</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Clear the filter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show the whole folder again</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save as smart album…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save as smart album</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keep this search under a name in the Organize tab; it lists what matches each time it is opened</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Taken from</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Taken on or after this day</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Taken until</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Taken on or before this day</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Appareil photo</translation>
+    </message>
+    <message>
+        <source>A part of the camera's make or model</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File format</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pictures of this file format</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Any format</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pictures with or without a GPS position</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>With or without position</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>With position</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Without position</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tag tree</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show or hide the tag tree</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show or hide the timeline</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tag: %1 ✕</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tag %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>FilterPanel</name>
     <message>
         <source>Filter categories</source>
@@ -506,6 +1717,343 @@
     </message>
 </context>
 <context>
+    <name>InfoPanel</name>
+    <message>
+        <source>%1 x %2 pixels</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 (%2 MP)</source>
+        <comment>dimensions and megapixels</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1, %2 m</source>
+        <comment>position and altitude in metres</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Picture information</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Details of the chosen picture, with its caption and keywords</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>a field's caption: File:</comment>
+        <translation type="unfinished">%1 (%2 à %3) {1:?}</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The picture's file name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>The size of the file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Width and height, as shown</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Date taken</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>When the picture was taken</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Appareil photo</translation>
+    </message>
+    <message>
+        <source>The camera's make and model</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lens</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The lens the picture was taken with</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shutter time, aperture, ISO speed and focal length</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Where the picture was taken: latitude and longitude in degrees</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show the position in the web browser</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show on a Map</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A caption kept in the picture's file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Caption:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keywords kept in the picture's file, separated by commas</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>holiday, family</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keywords:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Write the caption and keywords into the picture's file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Caption and Keywords</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Taken %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keywords: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save the caption and keywords you typed for "%1"?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a field and its value</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose a picture to see its details.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pictures of this type cannot keep a caption or keywords.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The file is read-only: its caption and keywords cannot be changed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The caption and keywords were not saved.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The caption and keywords of "%1" could not be saved: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Caption and keywords saved.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>LibraryStatus</name>
+    <message>
+        <source>Picture library</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The picture library reads the pictures of its folders</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cancel indexing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop reading the pictures (what was read is kept)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Writing marks: %1 of %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Looking for pictures: %1 found</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Indexing pictures: %1 of %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>LibraryView</name>
+    <message>
+        <source>"%1"</source>
+        <comment>the words searched for, quoted</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1+ stars</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>picked</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>rejected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>unmarked</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>from one day to another</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>with position</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>without position</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tag %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>All pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: %2 (%3 picture)</source>
+        <comment>where: what (how many found)</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: %2 (%3 pictures)</source>
+        <comment>where: what (how many found)</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Not written: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The picture library is still being opened</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 is not in the picture library: search "All pictures", or add the folder to the library in Options</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tagging %1 picture with %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tagging %1 pictures with %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Smart Album</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose what the smart album should find first: words, marks, dates, a camera or a tag.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save as Smart Album</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name of the smart album:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There is a smart album "%1" already. Replace its search?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The smart album was not saved: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Smart album "%1" saved</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>MergeSubTab</name>
     <message>
         <source>Open</source>
@@ -556,6 +2104,45 @@
         <source>Bitmap Format Files | *.bmp;|Icon Files| *.ico;|Jpg Files| *.jpg;|Jpeg Files| *.jpeg;|Portable Network Graphics Format Files| *.png;|Graphic Interchange Format Files| *.gif;|TIFF Format Files| *.tif;|Windows Media Format Files| *.wmf;|All Files | *.bmp;*.ico;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.wmf</source>
         <comment>file dialog rows: translate the names only, keep every | and pattern</comment>
         <translation>Fichiers Bitmap | *.bmp;|Fichiers d'icônes| *.ico;|Fichiers Jpg| *.jpg;|Fichiers Jpeg| *.jpeg;|Fichiers PNG (Portable Network Graphics)| *.png;|Fichiers GIF (Graphic Interchange Format)| *.gif;|Fichiers TIFF| *.tif;|Fichiers Windows Media (WMF)| *.wmf;|Tous les fichiers | *.bmp;*.ico;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.wmf</translation>
+    </message>
+</context>
+<context>
+    <name>MotionEditor</name>
+    <message>
+        <source>Ken Burns rectangles</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 % wide at %2 %, %3 %</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Where the view starts (solid, %1) and ends (dashed, %2) on the picture. Drag a rectangle to move it, its lower right corner to resize it; Space picks the other one, the arrow keys move the picked one, Shift with the arrow keys resizes it. Now picked: %3.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>end</source>
+        <comment>the rectangle where the view ends</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>start</source>
+        <comment>the rectangle where the view starts</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select a picture of the show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start</source>
+        <comment>the rectangle where the view starts</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>End</source>
+        <comment>the rectangle where the view ends</comment>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -777,6 +2364,496 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     <message>
         <source>Activate add shape to Photo</source>
         <translation>Activer l'ajout de la forme à la photo</translation>
+    </message>
+</context>
+<context>
+    <name>ShowVideoPanel</name>
+    <message>
+        <source>None</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gentle zoom in</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Random</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show length</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fit to Music</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Give the pictures times that make the show end with its music</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export Video...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save the slide show as a video file (MP4, WebM or MKV)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ken Burns Motion</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The selected picture's motion while it is shown</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ken Burns motion of the picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>How the view moves over the selected picture while it is shown</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>For Every Picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Give every picture of the show this motion (Random: each its own)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show length: select a slide show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show length: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The slide show "%1" has no pictures to fit to its music.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The slide show "%1" has no music that can be read. Add a sound file to it with the Open button first.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The music of "%1" lasts %2, but its %3 pictures need at least %4: 3 seconds each, the shortest time a picture can have, and the %5 seconds of the transitions. %6 No times were changed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>At most %1 pictures fit this music; remove pictures or add music.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The music is too short for even one picture; add music.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>To end with the music (%1), each of the %2 pictures of "%3" would be shown for %4 seconds, longer than the 30 seconds the time list offers. Give the pictures these times anyway?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The pictures' times could not all be set.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export Video</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose the slide show to export first.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The slide show "%1" has no pictures to export.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>None of the pictures of the slide show "%1" can be read (they are missing or damaged), so it has no pictures to show. Add pictures that can be opened, then export it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The motion could not be given to every picture.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SlideShowArea</name>
+    <message>
+        <source>Add the pictures of this photo album to the new slide show:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add the pictures of this photo album to "%1":</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use Album</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The album "%1" has no picture to add%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1 picture of the album "%1" added to the slide show "%2"%3</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>%n pictures of the album "%1" added to the slide show "%2"%3</source>
+        <translation type="unfinished">
+            <numerusform />
+            <numerusform />
+        </translation>
+    </message>
+    <message>
+        <source>%1 Seconds</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide shows</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide shows with their pictures and music; double click a picture to edit it</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New Slide Show</source>
+        <comment>command: make a new slide show</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete File from Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sort by Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sort by Location</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sort by Date Added</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sort by File Type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save current Slide Show Information</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Old Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New Slide Show</source>
+        <comment>the name a new slide show gets unless the user types another</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New Slide Show Description</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>All Picture Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>a slide show shows pictures (such as JPG, PNG, GIF, TIF or BMP) and plays music (WAV, MP3, WMA, MID or RMI); this file is neither</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>it cannot be read as a picture (%1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add to Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter a name for the new slide show under "Create New Slide Show:" before adding pictures or music to it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose a slide show under "Select Slide Show:" or click "New Show" to make one, then add pictures or music to it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This file was not added to the slide show "%1":
+%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>These files were not added to the slide show "%1":
+%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>You must Enter a Slide Show Name and Description before saving.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Do you want to Delete this Slide Show - %1 ?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do you want to Delete this Photo or Music - %1 from Slide Show %2 ?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do You Want to Delete - %1 from Slide Show - %2?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do You Want to Delete All Pictures from Slide Show - %1? If Creating a New Slide Show, Save with New Name before Deleting.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Run Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose the slide show to run: select it under "Select Slide Show:" or click it in the list of slide shows, then click "Run Show".</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The slide show "%1" has no pictures yet. Add pictures to it with the Open button, then click "Run Show".</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>All</source>
+        <comment>button: show all slide shows</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide show settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Slide Show:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Slide Show or Enter Name for New Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Create New Slide Show:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Create New Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter Name for New Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide Show Description:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide Show Description</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter Slide Show Description</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save New Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Play the Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show All Slide Shows, Stop the Music</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use Album...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add the pictures of a photo album to this slide show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Seconds to Show Picture:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Seconds to Show Picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Time to Show Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Transition:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Transition Effect between Photos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Size of Slide Show Window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>25 Percent of Screen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>50 Percent of Screen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>75 Percent of Screen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>100 Percent of Screen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>2 or 3D</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select object to display Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>2D</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cube</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sphere</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cone</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cylinder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Set Background Color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Set Background or Frame Color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Background</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Inner Frame</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Outer Frame</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select BackGround, Inner or Outer Frame, set Color and Size.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Inner frame size</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Frame Size</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Outer frame size</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stretch Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stretch the pictures to the window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Preview of the selected picture</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -1591,6 +3668,88 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
 </context>
 <context>
+    <name>TSLSRun2</name>
+    <message>
+        <source>Slide Show 3D</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide Show 3D %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>sphere</source>
+        <comment>the turning object</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cone</source>
+        <comment>the turning object</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cylinder</source>
+        <comment>the turning object</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cube</source>
+        <comment>the turning object</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Plays the slide show on a turning %1. Escape ends it at any time; once the last picture has been shown, any key ends it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide Show 3D picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The show's picture on a turning %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Transition progress</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TSSRun1</name>
+    <message>
+        <source>Slide Show - %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide Show %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Plays the slide show. Escape ends it at any time; once the last picture has been shown, any key or a click ends it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide Show picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The picture being shown; double-click to switch between its own size and stretched over the window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Transition progress</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>End the Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>TSetOptn1</name>
     <message>
         <source>Orvane Options</source>
@@ -2148,6 +4307,92 @@ Les images restent où elles sont, avec leurs marques et leurs mots-clés.</tran
     </message>
 </context>
 <context>
+    <name>TagTree</name>
+    <message>
+        <source>Tags</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New</source>
+        <comment>make a new tag</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Make a tag under the one chosen; the pictures chosen in the thumbnails get it</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rename</source>
+        <comment>rename a tag</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rename the chosen tag in every picture that has it</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>delete a tag</comment>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Remove the chosen tag from every picture that has it</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tag tree</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Click a tag to show its pictures; drag a tag onto another to move it, onto the thumbnails to tag the chosen pictures; drop pictures on a tag to tag them</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tags being written</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pictures written with the changed tag</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1, %2 picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1, %2 pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New Tag</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name of the new tag:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name of the new tag under %1:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rename Tag</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New name of the tag %1 (in every picture that has it):</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete Tag</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove the tag %1 and the tags under it from %2 pictures? It is removed from the files themselves.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>TextSubTab</name>
     <message>
         <source>Text</source>
@@ -2204,6 +4449,330 @@ Les images restent où elles sont, avec leurs marques et leurs mots-clés.</tran
     </message>
 </context>
 <context>
+    <name>ThumbListModel</name>
+    <message>
+        <source>%1 picture</source>
+        <comment>a file format: JPG picture</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 x %2 pixels</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ThumbMark</name>
+    <message>
+        <source>Unreadable picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Damaged picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The file is damaged: only part of the picture could be read.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The file cannot be read (%1).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unreadable</source>
+        <comment>drawn on a picture that cannot be read</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ThumbMarking</name>
+    <message>
+        <source>No stars</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1 star</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 stars</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Picked</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pick removed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unmarked</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Label removed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 label</source>
+        <comment>a colour label: Red label</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Marks changed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1 picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Marks restored</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The marks could not be written into %1, nor into a sidecar file beside it:
+
+%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>… and %1 more.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>what was done: on how many pictures</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 (%2 in sidecar files: the pictures cannot be written)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>all</source>
+        <comment>all of the pictures</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 on the chosen pictures</source>
+        <comment>a mark: 4 stars on the chosen pictures</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Label</source>
+        <comment>a colour label</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No label</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pick</source>
+        <comment>verb: mark as picked</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reject</source>
+        <comment>verb: mark as rejected</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unmark</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Undo marks</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Give the pictures of the last change the marks they had before</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ThumbMarksOverlay</name>
+    <message>
+        <source>rejected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1 star</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 stars</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>picked</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 label</source>
+        <comment>a colour label: Red label</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ThumbsArea</name>
+    <message>
+        <source>Picture types</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Picture Types to Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Photo albums</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Photo Album to Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide shows</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Slide Show to Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Thumbnails</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Loading Thumbnails</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Photo in ThumbNail to Folder</source>
+        <translation>Enregistrer la photo de la miniature dans un dossier</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Saved %1. %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Photo in ThumbNail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Saved %1.
+
+%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Find similar pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The pictures of the library that look like the chosen one, nearest first</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Find duplicates...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Groups of copies among the library's pictures, to keep one of each</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Timeline</name>
+    <message>
+        <source>Timeline of the dates taken</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Back to the months or years around this period</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pictures per year taken: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pictures per month taken: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pictures per day taken: %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TimelineChart</name>
+    <message>
+        <source>Pictures by date taken</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No dated pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: %2 pictures</source>
+        <comment>a month or year: how many pictures</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 years from %2 to %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 months from %2 to %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 days from %2 to %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1; chosen %2, %3 pictures; arrow keys choose, Return shows it</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>UndoSteps</name>
     <message>
         <source>The undo step "%1" could not be saved: %2</source>
@@ -2216,6 +4785,453 @@ Les images restent où elles sont, avec leurs marques et leurs mots-clés.</tran
     <message>
         <source>The undo step "%1" could not be deleted: %2</source>
         <translation>L'étape d'annulation « %1 » n'a pas pu être supprimée : %2</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::duplicates::DuplicatesWindow</name>
+    <message>
+        <source>Byte-identical files only</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Identical: other size or format</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copies: also recompressed, cropped, brightened</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Similar pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 stars</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>rejected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>pick</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 keywords</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>caption</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>camera</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>position</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>no metadata</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Find Duplicates</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Find duplicates</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Identical</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>How alike the pictures must be</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Similar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Find the groups</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Grouping progress</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cancel the grouping</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No groups yet.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Previous group</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Next group</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Keep this one</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keep the chosen picture and move the others to the trash</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Looking for copies...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Looking for pictures like %1...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(cannot be shown)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Picture %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keep (suggested)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keep %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>date unknown</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 (differs)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 · %2 bits apart</source>
+        <comment>a file name · how far its picture is from the suggested one</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Group %1 of %2: %3 pictures, byte-identical</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Group %1 of %2: %3 pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No copies found.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nothing was moved: the marks of the copies could not be given to %1 (%2).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 file moved to the trash, %2 freed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 files moved to the trash, %2 freed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Not moved: %2</source>
+        <comment>the summary, then the files not moved</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>orvane::importer::ImportListModel</name>
+    <message>
+        <source>No date</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 (RAW)</source>
+        <comment>a file name: the RAW file of a pair</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1, imported before</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Imported before: %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>orvane::importer::ImportWindow</name>
+    <message>
+        <source>Import from Camera, Phone or Card</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>From:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The camera, phone or folder to import from</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No camera or phone found</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Folder...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import from a folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A memory card, a phone mounted as a disk or any folder with pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New only</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Leave out the pictures imported before (greyed out)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pictures on the device</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Newest first, by day; tick the pictures to import</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>To:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Destination folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The folder the pictures go into</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose the destination folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Folders:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Folder template</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Folders under the destination: {yyyy} {MM} {dd}, {yyyy-MM-dd}, {camera}</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Names:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name template</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File names: {name} as on the camera, {date} {time}, {camera}</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Where the first picture will go</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete from the device after import</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Only pictures whose copy was checked are deleted; you are asked first</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Album "%1"</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Make an album of the import</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>List the imported pictures in an album named after today</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import progress</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bytes copied of all</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Files, bytes and time left</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copy the ticked pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Stop the import; the pictures copied so far stay</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Close the import window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>What the device holds and what the last import did</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import from a Folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import into</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Folder %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reading the device...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: %2 files, %3 new</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>no destination folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>e.g. %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Appareil photo</translation>
+    </message>
+    <message>
+        <source>Import %1</source>
+        <comment>a button: import this many pictures</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete the %1 pictures from %2 once each copy is checked?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Importing...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 of %2 files, %3 of %4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1, about %2 s left</source>
+        <comment>files and bytes copied, then the time left</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <comment>a file that was not imported</comment>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
