@@ -722,62 +722,62 @@
     <name>ColorSwatches</name>
     <message>
         <source>More...</source>
-        <translation type="unfinished" />
+        <translation>Plus...</translation>
     </message>
     <message>
         <source>More colours</source>
-        <translation type="unfinished" />
+        <translation>Plus de couleurs</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished" />
+        <translation>Couleur</translation>
     </message>
 </context>
 <context>
     <name>ColourLabel</name>
     <message>
         <source>Red</source>
-        <translation type="unfinished" />
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished" />
+        <translation>Jaune</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished" />
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished" />
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished" />
+        <translation>Violet</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished" />
+        <translation>Orange</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished" />
+        <translation>Gris</translation>
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished" />
+        <translation>Gris</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished" />
+        <translation>Noir</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished" />
+        <translation>Blanc</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished" />
+        <translation>Magenta</translation>
     </message>
 </context>
 <context>
@@ -1221,140 +1221,140 @@
     <name>ExportVideoDialog</name>
     <message>
         <source>MP4 (H.264 + AAC), plays everywhere</source>
-        <translation type="unfinished" />
+        <translation>MP4 (H.264 + AAC), lisible partout</translation>
     </message>
     <message>
         <source>WebM (VP9 + Opus), for the web</source>
-        <translation type="unfinished" />
+        <translation>WebM (VP9 + Opus), pour le web</translation>
     </message>
     <message>
         <source>MKV (H.264 + AAC)</source>
-        <translation type="unfinished" />
+        <translation>MKV (H.264 + AAC)</translation>
     </message>
     <message>
         <source>MKV (VP9 + Opus)</source>
-        <translation type="unfinished" />
+        <translation>MKV (VP9 + Opus)</translation>
     </message>
     <message>
         <source>Export Video - %1</source>
-        <translation type="unfinished" />
+        <translation>Exporter en vidéo - %1</translation>
     </message>
     <message>
         <source>Export Video</source>
-        <translation type="unfinished" />
+        <translation>Exporter en vidéo</translation>
     </message>
     <message>
         <source>Saves the slide show %1 as a video file</source>
-        <translation type="unfinished" />
+        <translation>Enregistre le diaporama %1 dans un fichier vidéo</translation>
     </message>
     <message>
         <source>Video size</source>
-        <translation type="unfinished" />
+        <translation>Taille de la vidéo</translation>
     </message>
     <message>
         <source>Width and height of the video in pixels</source>
-        <translation type="unfinished" />
+        <translation>Largeur et hauteur de la vidéo en pixels</translation>
     </message>
     <message>
         <source>%1 x %2</source>
         <comment>width x height in pixels</comment>
-        <translation type="unfinished" />
+        <translation>%1 × %2</translation>
     </message>
     <message>
         <source>&amp;Size:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Taille :</translation>
     </message>
     <message>
         <source>Frame rate</source>
-        <translation type="unfinished" />
+        <translation>Fréquence d'images</translation>
     </message>
     <message>
         <source>Frames per second of the video</source>
-        <translation type="unfinished" />
+        <translation>Images par seconde de la vidéo</translation>
     </message>
     <message>
         <source>%1 frames per second</source>
-        <translation type="unfinished" />
+        <translation>%1 images par seconde</translation>
     </message>
     <message>
         <source>&amp;Frame rate:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Fréquence d'images :</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished" />
+        <translation>Format</translation>
     </message>
     <message>
         <source>The video's file format and codecs</source>
-        <translation type="unfinished" />
+        <translation>Le format de fichier et les codecs de la vidéo</translation>
     </message>
     <message>
         <source>F&amp;ormat:</source>
-        <translation type="unfinished" />
+        <translation>F&amp;ormat :</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished" />
+        <translation>Qualité</translation>
     </message>
     <message>
         <source>0 to 100: higher gives a sharper picture and a larger file</source>
-        <translation type="unfinished" />
+        <translation>De 0 à 100 : plus la valeur est élevée, plus l'image est nette et le fichier volumineux</translation>
     </message>
     <message>
         <source>&amp;Quality:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Qualité :</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished" />
+        <translation>Nom du fichier</translation>
     </message>
     <message>
         <source>Where the video is saved</source>
-        <translation type="unfinished" />
+        <translation>L'emplacement où la vidéo est enregistrée</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished" />
+        <translation>Parcourir</translation>
     </message>
     <message>
         <source>Choose where the video is saved</source>
-        <translation type="unfinished" />
+        <translation>Choisir où enregistrer la vidéo</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished" />
+        <translation>&amp;Parcourir...</translation>
     </message>
     <message>
         <source>File &amp;name:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Nom du fichier :</translation>
     </message>
     <message>
         <source>Export progress</source>
-        <translation type="unfinished" />
+        <translation>Progression de l'export</translation>
     </message>
     <message>
         <source>Time left</source>
-        <translation type="unfinished" />
+        <translation>Temps restant</translation>
     </message>
     <message>
         <source>Export status</source>
-        <translation type="unfinished" />
+        <translation>État de l'export</translation>
     </message>
     <message>
         <source>%1 pictures, %2 long.</source>
-        <translation type="unfinished" />
+        <translation>%1 images, durée %2.</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished" />
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>Write the video file</source>
-        <translation type="unfinished" />
+        <translation>Écrire le fichier vidéo</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished" />
+        <translation>&amp;Exporter</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1362,11 +1362,11 @@
     </message>
     <message>
         <source>Stop the export; no file is left behind</source>
-        <translation type="unfinished" />
+        <translation>Arrêter l'export ; aucun fichier n'est laissé</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished" />
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1374,43 +1374,43 @@
     </message>
     <message>
         <source>Close this window</source>
-        <translation type="unfinished" />
+        <translation>Fermer cette fenêtre</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished" />
+        <translation>Fer&amp;mer</translation>
     </message>
     <message>
         <source>Video files</source>
-        <translation type="unfinished" />
+        <translation>Fichiers vidéo</translation>
     </message>
     <message>
         <source>Enter the name of the video file to write.</source>
-        <translation type="unfinished" />
+        <translation>Saisissez le nom du fichier vidéo à écrire.</translation>
     </message>
     <message>
         <source>The folder %1 does not exist. Choose another place with Browse.</source>
-        <translation type="unfinished" />
+        <translation>Le dossier %1 n'existe pas. Choisissez un autre emplacement avec Parcourir.</translation>
     </message>
     <message>
         <source>%1 is a folder. Enter a file name.</source>
-        <translation type="unfinished" />
+        <translation>%1 est un dossier. Saisissez un nom de fichier.</translation>
     </message>
     <message>
         <source>This computer's FFmpeg cannot write this format (it lacks %1). Choose another format.</source>
-        <translation type="unfinished" />
+        <translation>Le FFmpeg de cet ordinateur ne peut pas écrire ce format (il lui manque %1). Choisissez un autre format.</translation>
     </message>
     <message>
         <source>%1 already exists. Do you want to replace it?</source>
-        <translation type="unfinished" />
+        <translation>%1 existe déjà. Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Time left: being worked out</source>
-        <translation type="unfinished" />
+        <translation>Temps restant : en cours de calcul</translation>
     </message>
     <message>
         <source>Writing %1 ...</source>
-        <translation type="unfinished" />
+        <translation>Écriture de %1...</translation>
     </message>
     <message>
         <source>Cancelling...</source>
@@ -1418,167 +1418,167 @@
     </message>
     <message>
         <source>Frame %1 of %2 (%3%)</source>
-        <translation type="unfinished" />
+        <translation>Image %1 sur %2 (%3 %)</translation>
     </message>
     <message>
         <source>Time left: %1</source>
-        <translation type="unfinished" />
+        <translation>Temps restant : %1</translation>
     </message>
     <message>
         <source>Saved %1 (%2).</source>
-        <translation type="unfinished" />
+        <translation>%1 enregistré (%2).</translation>
     </message>
     <message>
         <source>Passed over because they cannot be read: %1.</source>
-        <translation type="unfinished" />
+        <translation>Ignorées car illisibles : %1.</translation>
     </message>
     <message>
         <source>Cancelled. No video file was written.</source>
-        <translation type="unfinished" />
+        <translation>Annulé. Aucun fichier vidéo n'a été écrit.</translation>
     </message>
     <message>
         <source>The video could not be written: %1</source>
-        <translation type="unfinished" />
+        <translation>La vidéo n'a pas pu être écrite : %1</translation>
     </message>
 </context>
 <context>
     <name>FilterBar</name>
     <message>
         <source>Any date</source>
-        <translation type="unfinished" />
+        <translation>Toutes les dates</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished" />
+        <translation>Filtre</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished" />
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Words of the caption, tags, file name, camera or album names; the start of a word is enough</source>
-        <translation type="unfinished" />
+        <translation>Mots de la légende, mots-clés, nom de fichier, appareil photo ou noms d'albums ; le début d'un mot suffit</translation>
     </message>
     <message>
         <source>Search pictures…</source>
-        <translation type="unfinished" />
+        <translation>Rechercher des images…</translation>
     </message>
     <message>
         <source>Search in</source>
-        <translation type="unfinished" />
+        <translation>Rechercher dans</translation>
     </message>
     <message>
         <source>Narrow the folder shown, or search every picture of the library</source>
-        <translation type="unfinished" />
+        <translation>Filtrer le dossier affiché, ou rechercher dans toutes les images de la photothèque</translation>
     </message>
     <message>
         <source>This folder</source>
-        <translation type="unfinished" />
+        <translation>Ce dossier</translation>
     </message>
     <message>
         <source>All pictures</source>
-        <translation type="unfinished" />
+        <translation>Toutes les images</translation>
     </message>
     <message>
         <source>Minimum rating</source>
-        <translation type="unfinished" />
+        <translation>Note minimale</translation>
     </message>
     <message>
         <source>Pictures with at least this many stars</source>
-        <translation type="unfinished" />
+        <translation>Images ayant au moins ce nombre d'étoiles</translation>
     </message>
     <message>
         <source>Any rating</source>
-        <translation type="unfinished" />
+        <translation>Toutes les notes</translation>
     </message>
     <message>
         <source>%1 or more</source>
         <comment>a number of stars</comment>
-        <translation type="unfinished" />
+        <translation>%1 ou plus</translation>
     </message>
     <message>
         <source>Colour label</source>
-        <translation type="unfinished" />
+        <translation>Étiquette de couleur</translation>
     </message>
     <message>
         <source>Pictures with this colour label</source>
-        <translation type="unfinished" />
+        <translation>Images portant cette étiquette de couleur</translation>
     </message>
     <message>
         <source>Any label</source>
-        <translation type="unfinished" />
+        <translation>Toutes les étiquettes</translation>
     </message>
     <message>
         <source>Pick state</source>
-        <translation type="unfinished" />
+        <translation>Retenues ou rejetées</translation>
     </message>
     <message>
         <source>Picked, rejected or unmarked pictures</source>
-        <translation type="unfinished" />
+        <translation>Images retenues, rejetées ou non marquées</translation>
     </message>
     <message>
         <source>Picked or not</source>
-        <translation type="unfinished" />
+        <translation>Retenues ou non</translation>
     </message>
     <message>
         <source>Picked</source>
-        <translation type="unfinished" />
+        <translation>Retenues</translation>
     </message>
     <message>
         <source>Rejected</source>
-        <translation type="unfinished" />
+        <translation>Rejetées</translation>
     </message>
     <message>
         <source>Unmarked</source>
-        <translation type="unfinished" />
+        <translation>Non marquées</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished" />
+        <translation>Mot-clé</translation>
     </message>
     <message>
         <source>The tag chosen in the tag tree; click to stop filtering by it</source>
-        <translation type="unfinished" />
+        <translation>Le mot-clé choisi dans l'arborescence des mots-clés ; cliquez pour ne plus filtrer dessus</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished" />
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Clear the filter</source>
-        <translation type="unfinished" />
+        <translation>Effacer le filtre</translation>
     </message>
     <message>
         <source>Show the whole folder again</source>
-        <translation type="unfinished" />
+        <translation>Afficher à nouveau tout le dossier</translation>
     </message>
     <message>
         <source>Save as smart album…</source>
-        <translation type="unfinished" />
+        <translation>Enregistrer comme album intelligent…</translation>
     </message>
     <message>
         <source>Save as smart album</source>
-        <translation type="unfinished" />
+        <translation>Enregistrer comme album intelligent</translation>
     </message>
     <message>
         <source>Keep this search under a name in the Organize tab; it lists what matches each time it is opened</source>
-        <translation type="unfinished" />
+        <translation>Conserver cette recherche sous un nom dans l'onglet Organiser ; elle liste les images correspondantes à chaque ouverture</translation>
     </message>
     <message>
         <source>Taken from</source>
-        <translation type="unfinished" />
+        <translation>Prises depuis le</translation>
     </message>
     <message>
         <source>Taken on or after this day</source>
-        <translation type="unfinished" />
+        <translation>Prises ce jour-là ou après</translation>
     </message>
     <message>
         <source>Taken until</source>
-        <translation type="unfinished" />
+        <translation>Prises jusqu'au</translation>
     </message>
     <message>
         <source>Taken on or before this day</source>
-        <translation type="unfinished" />
+        <translation>Prises ce jour-là ou avant</translation>
     </message>
     <message>
         <source>Camera</source>
@@ -1586,67 +1586,67 @@
     </message>
     <message>
         <source>A part of the camera's make or model</source>
-        <translation type="unfinished" />
+        <translation>Une partie de la marque ou du modèle de l'appareil photo</translation>
     </message>
     <message>
         <source>File format</source>
-        <translation type="unfinished" />
+        <translation>Format de fichier</translation>
     </message>
     <message>
         <source>Pictures of this file format</source>
-        <translation type="unfinished" />
+        <translation>Images de ce format de fichier</translation>
     </message>
     <message>
         <source>Any format</source>
-        <translation type="unfinished" />
+        <translation>Tous les formats</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished" />
+        <translation>Position</translation>
     </message>
     <message>
         <source>Pictures with or without a GPS position</source>
-        <translation type="unfinished" />
+        <translation>Images avec ou sans position GPS</translation>
     </message>
     <message>
         <source>With or without position</source>
-        <translation type="unfinished" />
+        <translation>Avec ou sans position</translation>
     </message>
     <message>
         <source>With position</source>
-        <translation type="unfinished" />
+        <translation>Avec position</translation>
     </message>
     <message>
         <source>Without position</source>
-        <translation type="unfinished" />
+        <translation>Sans position</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished" />
+        <translation>Mots-clés</translation>
     </message>
     <message>
         <source>Tag tree</source>
-        <translation type="unfinished" />
+        <translation>Arborescence des mots-clés</translation>
     </message>
     <message>
         <source>Show or hide the tag tree</source>
-        <translation type="unfinished" />
+        <translation>Afficher ou masquer l'arborescence des mots-clés</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished" />
+        <translation>Chronologie</translation>
     </message>
     <message>
         <source>Show or hide the timeline</source>
-        <translation type="unfinished" />
+        <translation>Afficher ou masquer la chronologie</translation>
     </message>
     <message>
         <source>Tag: %1 ✕</source>
-        <translation type="unfinished" />
+        <translation>Mot-clé : %1 ✕</translation>
     </message>
     <message>
         <source>Tag %1</source>
-        <translation type="unfinished" />
+        <translation>Mot-clé %1</translation>
     </message>
 </context>
 <context>
@@ -1720,42 +1720,42 @@
     <name>InfoPanel</name>
     <message>
         <source>%1 x %2 pixels</source>
-        <translation type="unfinished" />
+        <translation>%1 × %2 pixels</translation>
     </message>
     <message>
         <source>%1 (%2 MP)</source>
         <comment>dimensions and megapixels</comment>
-        <translation type="unfinished" />
+        <translation>%1 (%2 Mpx)</translation>
     </message>
     <message>
         <source>%1, %2 m</source>
         <comment>position and altitude in metres</comment>
-        <translation type="unfinished" />
+        <translation>%1, %2 m</translation>
     </message>
     <message>
         <source>Picture information</source>
-        <translation type="unfinished" />
+        <translation>Informations sur l'image</translation>
     </message>
     <message>
         <source>Details of the chosen picture, with its caption and keywords</source>
-        <translation type="unfinished" />
+        <translation>Détails de l'image choisie, avec sa légende et ses mots-clés</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished" />
+        <translation>Informations</translation>
     </message>
     <message>
         <source>%1:</source>
         <comment>a field's caption: File:</comment>
-        <translation type="unfinished">%1 (%2 à %3) {1:?}</translation>
+        <translation>%1 :</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished" />
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>The picture's file name</source>
-        <translation type="unfinished" />
+        <translation>Le nom du fichier de l'image</translation>
     </message>
     <message>
         <source>Size</source>
@@ -1763,23 +1763,23 @@
     </message>
     <message>
         <source>The size of the file</source>
-        <translation type="unfinished" />
+        <translation>La taille du fichier</translation>
     </message>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished" />
+        <translation>Dimensions</translation>
     </message>
     <message>
         <source>Width and height, as shown</source>
-        <translation type="unfinished" />
+        <translation>Largeur et hauteur, telles qu'affichées</translation>
     </message>
     <message>
         <source>Date taken</source>
-        <translation type="unfinished" />
+        <translation>Date de prise de vue</translation>
     </message>
     <message>
         <source>When the picture was taken</source>
-        <translation type="unfinished" />
+        <translation>Date et heure de la prise de vue</translation>
     </message>
     <message>
         <source>Camera</source>
@@ -1787,143 +1787,143 @@
     </message>
     <message>
         <source>The camera's make and model</source>
-        <translation type="unfinished" />
+        <translation>Marque et modèle de l'appareil photo</translation>
     </message>
     <message>
         <source>Lens</source>
-        <translation type="unfinished" />
+        <translation>Objectif</translation>
     </message>
     <message>
         <source>The lens the picture was taken with</source>
-        <translation type="unfinished" />
+        <translation>L'objectif utilisé pour la photo</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished" />
+        <translation>Exposition</translation>
     </message>
     <message>
         <source>Shutter time, aperture, ISO speed and focal length</source>
-        <translation type="unfinished" />
+        <translation>Temps de pose, ouverture, sensibilité ISO et focale</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished" />
+        <translation>Position</translation>
     </message>
     <message>
         <source>Where the picture was taken: latitude and longitude in degrees</source>
-        <translation type="unfinished" />
+        <translation>Lieu de la prise de vue : latitude et longitude en degrés</translation>
     </message>
     <message>
         <source>Show the position in the web browser</source>
-        <translation type="unfinished" />
+        <translation>Afficher la position dans le navigateur web</translation>
     </message>
     <message>
         <source>Show on a Map</source>
-        <translation type="unfinished" />
+        <translation>Afficher sur une carte</translation>
     </message>
     <message>
         <source>Caption</source>
-        <translation type="unfinished" />
+        <translation>Légende</translation>
     </message>
     <message>
         <source>A caption kept in the picture's file</source>
-        <translation type="unfinished" />
+        <translation>Une légende conservée dans le fichier de l'image</translation>
     </message>
     <message>
         <source>Caption:</source>
-        <translation type="unfinished" />
+        <translation>Légende :</translation>
     </message>
     <message>
         <source>Keywords</source>
-        <translation type="unfinished" />
+        <translation>Mots-clés</translation>
     </message>
     <message>
         <source>Keywords kept in the picture's file, separated by commas</source>
-        <translation type="unfinished" />
+        <translation>Mots-clés conservés dans le fichier de l'image, séparés par des virgules</translation>
     </message>
     <message>
         <source>holiday, family</source>
-        <translation type="unfinished" />
+        <translation>vacances, famille</translation>
     </message>
     <message>
         <source>Keywords:</source>
-        <translation type="unfinished" />
+        <translation>Mots-clés :</translation>
     </message>
     <message>
         <source>Write the caption and keywords into the picture's file</source>
-        <translation type="unfinished" />
+        <translation>Écrire la légende et les mots-clés dans le fichier de l'image</translation>
     </message>
     <message>
         <source>Save Caption and Keywords</source>
-        <translation type="unfinished" />
+        <translation>Enregistrer la légende et les mots-clés</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished" />
+        <translation>%1 octets</translation>
     </message>
     <message>
         <source>%1 (%2 bytes)</source>
-        <translation type="unfinished" />
+        <translation>%1 (%2 octets)</translation>
     </message>
     <message>
         <source>Taken %1</source>
-        <translation type="unfinished" />
+        <translation>Prise le %1</translation>
     </message>
     <message>
         <source>Keywords: %1</source>
-        <translation type="unfinished" />
+        <translation>Mots-clés : %1</translation>
     </message>
     <message>
         <source>Save the caption and keywords you typed for "%1"?</source>
-        <translation type="unfinished" />
+        <translation>Enregistrer la légende et les mots-clés saisis pour « %1 » ?</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>a field and its value</comment>
-        <translation type="unfinished" />
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished" />
+        <translation>inconnu</translation>
     </message>
     <message>
         <source>Choose a picture to see its details.</source>
-        <translation type="unfinished" />
+        <translation>Choisissez une image pour afficher ses détails.</translation>
     </message>
     <message>
         <source>Reading...</source>
-        <translation type="unfinished" />
+        <translation>Lecture...</translation>
     </message>
     <message>
         <source>Pictures of this type cannot keep a caption or keywords.</source>
-        <translation type="unfinished" />
+        <translation>Les images de ce type ne peuvent contenir ni légende ni mots-clés.</translation>
     </message>
     <message>
         <source>The file is read-only: its caption and keywords cannot be changed.</source>
-        <translation type="unfinished" />
+        <translation>Le fichier est en lecture seule : sa légende et ses mots-clés ne peuvent pas être modifiés.</translation>
     </message>
     <message>
         <source>The caption and keywords were not saved.</source>
-        <translation type="unfinished" />
+        <translation>La légende et les mots-clés n'ont pas été enregistrés.</translation>
     </message>
     <message>
         <source>The caption and keywords of "%1" could not be saved: %2</source>
-        <translation type="unfinished" />
+        <translation>La légende et les mots-clés de « %1 » n'ont pas pu être enregistrés : %2</translation>
     </message>
     <message>
         <source>Caption and keywords saved.</source>
-        <translation type="unfinished" />
+        <translation>Légende et mots-clés enregistrés.</translation>
     </message>
 </context>
 <context>
     <name>LibraryStatus</name>
     <message>
         <source>Picture library</source>
-        <translation type="unfinished" />
+        <translation>Photothèque</translation>
     </message>
     <message>
         <source>The picture library reads the pictures of its folders</source>
-        <translation type="unfinished" />
+        <translation>La photothèque lit les images de ses dossiers</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1931,23 +1931,23 @@
     </message>
     <message>
         <source>Cancel indexing</source>
-        <translation type="unfinished" />
+        <translation>Annuler l'indexation</translation>
     </message>
     <message>
         <source>Stop reading the pictures (what was read is kept)</source>
-        <translation type="unfinished" />
+        <translation>Arrêter la lecture des images (ce qui a été lu est conservé)</translation>
     </message>
     <message>
         <source>Writing marks: %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>Écriture des marques : %1 sur %2</translation>
     </message>
     <message>
         <source>Looking for pictures: %1 found</source>
-        <translation type="unfinished" />
+        <translation>Recherche d'images : %1 trouvées</translation>
     </message>
     <message>
         <source>Indexing pictures: %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>Indexation des images : %1 sur %2</translation>
     </message>
 </context>
 <context>
@@ -1955,102 +1955,102 @@
     <message>
         <source>"%1"</source>
         <comment>the words searched for, quoted</comment>
-        <translation type="unfinished" />
+        <translation>« %1 »</translation>
     </message>
     <message>
         <source>%1+ stars</source>
-        <translation type="unfinished" />
+        <translation>%1 étoiles ou plus</translation>
     </message>
     <message>
         <source>picked</source>
-        <translation type="unfinished" />
+        <translation>retenues</translation>
     </message>
     <message>
         <source>rejected</source>
-        <translation type="unfinished" />
+        <translation>rejetées</translation>
     </message>
     <message>
         <source>unmarked</source>
-        <translation type="unfinished" />
+        <translation>non marquées</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <comment>from one day to another</comment>
-        <translation type="unfinished" />
+        <translation>du %1 au %2</translation>
     </message>
     <message>
         <source>with position</source>
-        <translation type="unfinished" />
+        <translation>avec position</translation>
     </message>
     <message>
         <source>without position</source>
-        <translation type="unfinished" />
+        <translation>sans position</translation>
     </message>
     <message>
         <source>tag %1</source>
-        <translation type="unfinished" />
+        <translation>mot-clé %1</translation>
     </message>
     <message>
         <source>All pictures</source>
-        <translation type="unfinished" />
+        <translation>Toutes les images</translation>
     </message>
     <message>
         <source>%1: %2 (%3 picture)</source>
         <comment>where: what (how many found)</comment>
-        <translation type="unfinished" />
+        <translation>%1 : %2 (%3 image)</translation>
     </message>
     <message>
         <source>%1: %2 (%3 pictures)</source>
         <comment>where: what (how many found)</comment>
-        <translation type="unfinished" />
+        <translation>%1 : %2 (%3 images)</translation>
     </message>
     <message>
         <source>Not written: %1</source>
-        <translation type="unfinished" />
+        <translation>Non écrit : %1</translation>
     </message>
     <message>
         <source>The picture library is still being opened</source>
-        <translation type="unfinished" />
+        <translation>La photothèque est encore en cours d'ouverture</translation>
     </message>
     <message>
         <source>%1 is not in the picture library: search "All pictures", or add the folder to the library in Options</source>
-        <translation type="unfinished" />
+        <translation>%1 n'est pas dans la photothèque : recherchez dans « Toutes les images » ou ajoutez le dossier à la photothèque dans les options</translation>
     </message>
     <message>
         <source>Tagging %1 picture with %2</source>
-        <translation type="unfinished" />
+        <translation>Ajout du mot-clé %2 à %1 image</translation>
     </message>
     <message>
         <source>Tagging %1 pictures with %2</source>
-        <translation type="unfinished" />
+        <translation>Ajout du mot-clé %2 à %1 images</translation>
     </message>
     <message>
         <source>Smart Album</source>
-        <translation type="unfinished" />
+        <translation>Album intelligent</translation>
     </message>
     <message>
         <source>Choose what the smart album should find first: words, marks, dates, a camera or a tag.</source>
-        <translation type="unfinished" />
+        <translation>Choisissez d'abord ce que l'album intelligent doit trouver : des mots, des marques, des dates, un appareil photo ou un mot-clé.</translation>
     </message>
     <message>
         <source>Save as Smart Album</source>
-        <translation type="unfinished" />
+        <translation>Enregistrer comme album intelligent</translation>
     </message>
     <message>
         <source>Name of the smart album:</source>
-        <translation type="unfinished" />
+        <translation>Nom de l'album intelligent :</translation>
     </message>
     <message>
         <source>There is a smart album "%1" already. Replace its search?</source>
-        <translation type="unfinished" />
+        <translation>Un album intelligent « %1 » existe déjà. Remplacer sa recherche ?</translation>
     </message>
     <message>
         <source>The smart album was not saved: %1</source>
-        <translation type="unfinished" />
+        <translation>L'album intelligent n'a pas été enregistré : %1</translation>
     </message>
     <message>
         <source>Smart album "%1" saved</source>
-        <translation type="unfinished" />
+        <translation>Album intelligent « %1 » enregistré</translation>
     </message>
 </context>
 <context>
@@ -2110,39 +2110,39 @@
     <name>MotionEditor</name>
     <message>
         <source>Ken Burns rectangles</source>
-        <translation type="unfinished" />
+        <translation>Rectangles Ken Burns</translation>
     </message>
     <message>
         <source>%1 % wide at %2 %, %3 %</source>
-        <translation type="unfinished" />
+        <translation>%1 % de large à %2 %, %3 %</translation>
     </message>
     <message>
         <source>Where the view starts (solid, %1) and ends (dashed, %2) on the picture. Drag a rectangle to move it, its lower right corner to resize it; Space picks the other one, the arrow keys move the picked one, Shift with the arrow keys resizes it. Now picked: %3.</source>
-        <translation type="unfinished" />
+        <translation>Là où la vue commence (trait plein, %1) et se termine (pointillés, %2) sur l'image. Faites glisser un rectangle pour le déplacer, ou son coin inférieur droit pour le redimensionner ; Espace sélectionne l'autre, les touches fléchées déplacent celui qui est sélectionné, Maj avec les touches fléchées le redimensionne. Sélectionné : %3.</translation>
     </message>
     <message>
         <source>end</source>
         <comment>the rectangle where the view ends</comment>
-        <translation type="unfinished" />
+        <translation>fin</translation>
     </message>
     <message>
         <source>start</source>
         <comment>the rectangle where the view starts</comment>
-        <translation type="unfinished" />
+        <translation>début</translation>
     </message>
     <message>
         <source>Select a picture of the show</source>
-        <translation type="unfinished" />
+        <translation>Sélectionnez une image du diaporama</translation>
     </message>
     <message>
         <source>Start</source>
         <comment>the rectangle where the view starts</comment>
-        <translation type="unfinished" />
+        <translation>Début</translation>
     </message>
     <message>
         <source>End</source>
         <comment>the rectangle where the view ends</comment>
-        <translation type="unfinished" />
+        <translation>Fin</translation>
     </message>
 </context>
 <context>
@@ -2370,265 +2370,267 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     <name>ShowVideoPanel</name>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Gentle zoom in</source>
-        <translation type="unfinished" />
+        <translation>Zoom avant doux</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished" />
+        <translation>Aléatoire</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished" />
+        <translation>Personnalisé</translation>
     </message>
     <message>
         <source>Show length</source>
-        <translation type="unfinished" />
+        <translation>Durée du diaporama</translation>
     </message>
     <message>
         <source>Fit to Music</source>
-        <translation type="unfinished" />
+        <translation>Caler sur la musique</translation>
     </message>
     <message>
         <source>Give the pictures times that make the show end with its music</source>
-        <translation type="unfinished" />
+        <translation>Donner aux images des durées qui font finir le diaporama avec sa musique</translation>
     </message>
     <message>
         <source>Export Video...</source>
-        <translation type="unfinished" />
+        <translation>Exporter en vidéo...</translation>
     </message>
     <message>
         <source>Save the slide show as a video file (MP4, WebM or MKV)</source>
-        <translation type="unfinished" />
+        <translation>Enregistrer le diaporama dans un fichier vidéo (MP4, WebM ou MKV)</translation>
     </message>
     <message>
         <source>Ken Burns Motion</source>
-        <translation type="unfinished" />
+        <translation>Effet Ken Burns</translation>
     </message>
     <message>
         <source>The selected picture's motion while it is shown</source>
-        <translation type="unfinished" />
+        <translation>Le mouvement de l'image sélectionnée pendant son affichage</translation>
     </message>
     <message>
         <source>Ken Burns motion of the picture</source>
-        <translation type="unfinished" />
+        <translation>Effet Ken Burns de l'image</translation>
     </message>
     <message>
         <source>How the view moves over the selected picture while it is shown</source>
-        <translation type="unfinished" />
+        <translation>Comment la vue se déplace sur l'image sélectionnée pendant son affichage</translation>
     </message>
     <message>
         <source>For Every Picture</source>
-        <translation type="unfinished" />
+        <translation>Pour toutes les images</translation>
     </message>
     <message>
         <source>Give every picture of the show this motion (Random: each its own)</source>
-        <translation type="unfinished" />
+        <translation>Appliquer ce mouvement à toutes les images du diaporama (Aléatoire : un différent pour chacune)</translation>
     </message>
     <message>
         <source>Show length: select a slide show</source>
-        <translation type="unfinished" />
+        <translation>Durée du diaporama : choisissez un diaporama</translation>
     </message>
     <message>
         <source>Show length: %1</source>
-        <translation type="unfinished" />
+        <translation>Durée du diaporama : %1</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures to fit to its music.</source>
-        <translation type="unfinished" />
+        <translation>Le diaporama « %1 » ne contient aucune image à caler sur sa musique.</translation>
     </message>
     <message>
         <source>The slide show "%1" has no music that can be read. Add a sound file to it with the Open button first.</source>
-        <translation type="unfinished" />
+        <translation>Le diaporama « %1 » ne contient aucune musique lisible. Ajoutez-lui d'abord un fichier audio avec le bouton Ouvrir.</translation>
     </message>
     <message>
         <source>The music of "%1" lasts %2, but its %3 pictures need at least %4: 3 seconds each, the shortest time a picture can have, and the %5 seconds of the transitions. %6 No times were changed.</source>
-        <translation type="unfinished" />
+        <translation>La musique de « %1 » dure %2, mais ses %3 images demandent au moins %4 : 3 secondes chacune, la durée la plus courte possible pour une image, plus les %5 secondes des transitions. %6 Aucune durée n'a été modifiée.</translation>
     </message>
     <message>
         <source>At most %1 pictures fit this music; remove pictures or add music.</source>
-        <translation type="unfinished" />
+        <translation>Cette musique permet au plus %1 images ; retirez des images ou ajoutez de la musique.</translation>
     </message>
     <message>
         <source>The music is too short for even one picture; add music.</source>
-        <translation type="unfinished" />
+        <translation>La musique est trop courte, même pour une seule image ; ajoutez de la musique.</translation>
     </message>
     <message>
         <source>To end with the music (%1), each of the %2 pictures of "%3" would be shown for %4 seconds, longer than the 30 seconds the time list offers. Give the pictures these times anyway?</source>
-        <translation type="unfinished" />
+        <translation>Pour finir avec la musique (%1), chacune des %2 images de « %3 » serait affichée %4 secondes, plus que les 30 secondes proposées par la liste des durées. Donner quand même ces durées aux images ?</translation>
     </message>
     <message>
         <source>The pictures' times could not all be set.</source>
-        <translation type="unfinished" />
+        <translation>Les durées des images n'ont pas toutes pu être réglées.</translation>
     </message>
     <message>
         <source>Export Video</source>
-        <translation type="unfinished" />
+        <translation>Exporter en vidéo</translation>
     </message>
     <message>
         <source>Choose the slide show to export first.</source>
-        <translation type="unfinished" />
+        <translation>Choisissez d'abord le diaporama à exporter.</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures to export.</source>
-        <translation type="unfinished" />
+        <translation>Le diaporama « %1 » ne contient aucune image à exporter.</translation>
     </message>
     <message>
         <source>None of the pictures of the slide show "%1" can be read (they are missing or damaged), so it has no pictures to show. Add pictures that can be opened, then export it.</source>
-        <translation type="unfinished" />
+        <translation>Aucune image du diaporama « %1 » n'est lisible (elles sont manquantes ou endommagées) : il n'a donc aucune image à afficher. Ajoutez des images qui peuvent être ouvertes, puis exportez-le.</translation>
     </message>
     <message>
         <source>The motion could not be given to every picture.</source>
-        <translation type="unfinished" />
+        <translation>Le mouvement n'a pas pu être appliqué à toutes les images.</translation>
     </message>
 </context>
 <context>
     <name>SlideShowArea</name>
     <message>
         <source>Add the pictures of this photo album to the new slide show:</source>
-        <translation type="unfinished" />
+        <translation>Ajouter les images de cet album photo au nouveau diaporama :</translation>
     </message>
     <message>
         <source>Add the pictures of this photo album to "%1":</source>
-        <translation type="unfinished" />
+        <translation>Ajouter les images de cet album photo à « %1 » :</translation>
     </message>
     <message>
         <source>Use Album</source>
-        <translation type="unfinished" />
+        <translation>Utiliser un album</translation>
     </message>
     <message>
         <source>The album "%1" has no picture to add%2</source>
-        <translation type="unfinished" />
+        <translation>L'album « %1 » ne contient aucune image à ajouter%2</translation>
     </message>
     <message>
         <source>1 picture of the album "%1" added to the slide show "%2"%3</source>
-        <translation type="unfinished" />
+        <translation>1 image de l'album « %1 » ajoutée au diaporama « %2 »%3</translation>
     </message>
     <message numerus="yes">
         <source>%n pictures of the album "%1" added to the slide show "%2"%3</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n image de l'album « %1 » ajoutée au diaporama « %2 »%3</numerusform>
+            <numerusform>%n images de l'album « %1 » ajoutées au diaporama « %2 »%3</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 Seconds</source>
-        <translation type="unfinished" />
+        <translation>%1 secondes</translation>
     </message>
     <message>
         <source>Slide shows</source>
-        <translation type="unfinished" />
+        <translation>Diaporamas</translation>
     </message>
     <message>
         <source>Slide shows with their pictures and music; double click a picture to edit it</source>
-        <translation type="unfinished" />
+        <translation>Diaporamas avec leurs images et leur musique ; double-cliquez sur une image pour la retoucher</translation>
     </message>
     <message>
         <source>New Slide Show</source>
         <comment>command: make a new slide show</comment>
-        <translation type="unfinished" />
+        <translation>Nouveau diaporama</translation>
     </message>
     <message>
         <source>Delete File from Show</source>
-        <translation type="unfinished" />
+        <translation>Supprimer le fichier du diaporama</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished" />
+        <translation>Tout supprimer</translation>
     </message>
     <message>
         <source>Sort by Name</source>
-        <translation type="unfinished" />
+        <translation>Trier par nom</translation>
     </message>
     <message>
         <source>Sort by Location</source>
-        <translation type="unfinished" />
+        <translation>Trier par emplacement</translation>
     </message>
     <message>
         <source>Sort by Date Added</source>
-        <translation type="unfinished" />
+        <translation>Trier par date d'ajout</translation>
     </message>
     <message>
         <source>Sort by File Type</source>
-        <translation type="unfinished" />
+        <translation>Trier par type de fichier</translation>
     </message>
     <message>
         <source>Save current Slide Show Information</source>
-        <translation type="unfinished" />
+        <translation>Enregistrer les informations du diaporama actuel</translation>
     </message>
     <message>
         <source>Old Show</source>
-        <translation type="unfinished" />
+        <translation>Diaporamas existants</translation>
     </message>
     <message>
         <source>New Slide Show</source>
         <comment>the name a new slide show gets unless the user types another</comment>
-        <translation type="unfinished" />
+        <translation>Nouveau diaporama</translation>
     </message>
     <message>
         <source>New Slide Show Description</source>
-        <translation type="unfinished" />
+        <translation>Description du nouveau diaporama</translation>
     </message>
     <message>
         <source>New Show</source>
-        <translation type="unfinished" />
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished" />
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Open Picture</source>
-        <translation type="unfinished" />
+        <translation>Ouvrir une image</translation>
     </message>
     <message>
         <source>All Picture Files</source>
-        <translation type="unfinished" />
+        <translation>Tous les fichiers image</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished" />
+        <translation>c'est un dossier</translation>
     </message>
     <message>
         <source>the file does not exist</source>
-        <translation type="unfinished" />
+        <translation>le fichier n'existe pas</translation>
     </message>
     <message>
         <source>a slide show shows pictures (such as JPG, PNG, GIF, TIF or BMP) and plays music (WAV, MP3, WMA, MID or RMI); this file is neither</source>
-        <translation type="unfinished" />
+        <translation>un diaporama affiche des images (JPG, PNG, GIF, TIF ou BMP) et joue de la musique (WAV, MP3, WMA, MID ou RMI) ; ce fichier n'est ni l'un ni l'autre</translation>
     </message>
     <message>
         <source>it cannot be read as a picture (%1)</source>
-        <translation type="unfinished" />
+        <translation>il ne peut pas être lu comme une image (%1)</translation>
     </message>
     <message>
         <source>Add to Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Ajouter au diaporama</translation>
     </message>
     <message>
         <source>Enter a name for the new slide show under "Create New Slide Show:" before adding pictures or music to it.</source>
-        <translation type="unfinished" />
+        <translation>Saisissez un nom pour le nouveau diaporama sous « Créer un diaporama : » avant d'y ajouter des images ou de la musique.</translation>
     </message>
     <message>
         <source>Choose a slide show under "Select Slide Show:" or click "New Show" to make one, then add pictures or music to it.</source>
-        <translation type="unfinished" />
+        <translation>Choisissez un diaporama sous « Choisir le diaporama : » ou cliquez sur « Nouveau » pour en créer un, puis ajoutez-y des images ou de la musique.</translation>
     </message>
     <message>
         <source>This file was not added to the slide show "%1":
 %2</source>
-        <translation type="unfinished" />
+        <translation>Ce fichier n'a pas été ajouté au diaporama « %1 » :
+%2</translation>
     </message>
     <message>
         <source>These files were not added to the slide show "%1":
 %2</source>
-        <translation type="unfinished" />
+        <translation>Ces fichiers n'ont pas été ajoutés au diaporama « %1 » :
+%2</translation>
     </message>
     <message>
         <source>You must Enter a Slide Show Name and Description before saving.</source>
-        <translation type="unfinished" />
+        <translation>Vous devez saisir un nom et une description de diaporama avant d'enregistrer.</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -2636,76 +2638,76 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Do you want to Delete this Slide Show - %1 ?</source>
-        <translation type="unfinished" />
+        <translation>Voulez-vous supprimer le diaporama « %1 » ?</translation>
     </message>
     <message>
         <source>Do you want to Delete this Photo or Music - %1 from Slide Show %2 ?</source>
-        <translation type="unfinished" />
+        <translation>Voulez-vous supprimer la photo ou la musique « %1 » du diaporama « %2 » ?</translation>
     </message>
     <message>
         <source>Do You Want to Delete - %1 from Slide Show - %2?</source>
-        <translation type="unfinished" />
+        <translation>Voulez-vous supprimer « %1 » du diaporama « %2 » ?</translation>
     </message>
     <message>
         <source>Do You Want to Delete All Pictures from Slide Show - %1? If Creating a New Slide Show, Save with New Name before Deleting.</source>
-        <translation type="unfinished" />
+        <translation>Voulez-vous supprimer toutes les images du diaporama « %1 » ? Si vous créez un nouveau diaporama, enregistrez-le sous un nouveau nom avant de supprimer.</translation>
     </message>
     <message>
         <source>Run Show</source>
-        <translation type="unfinished" />
+        <translation>Lancer</translation>
     </message>
     <message>
         <source>Choose the slide show to run: select it under "Select Slide Show:" or click it in the list of slide shows, then click "Run Show".</source>
-        <translation type="unfinished" />
+        <translation>Choisissez le diaporama à lancer : sélectionnez-le sous « Choisir le diaporama : » ou cliquez dessus dans la liste des diaporamas, puis cliquez sur « Lancer ».</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures yet. Add pictures to it with the Open button, then click "Run Show".</source>
-        <translation type="unfinished" />
+        <translation>Le diaporama « %1 » ne contient encore aucune image. Ajoutez-y des images avec le bouton Ouvrir, puis cliquez sur « Lancer ».</translation>
     </message>
     <message>
         <source>All</source>
         <comment>button: show all slide shows</comment>
-        <translation type="unfinished" />
+        <translation>Tous</translation>
     </message>
     <message>
         <source>Slide show settings</source>
-        <translation type="unfinished" />
+        <translation>Réglages du diaporama</translation>
     </message>
     <message>
         <source>Select Slide Show:</source>
-        <translation type="unfinished" />
+        <translation>Choisir le diaporama :</translation>
     </message>
     <message>
         <source>Select Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Choisir le diaporama</translation>
     </message>
     <message>
         <source>Select Slide Show or Enter Name for New Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Choisir un diaporama ou saisir le nom d'un nouveau diaporama</translation>
     </message>
     <message>
         <source>Create New Slide Show:</source>
-        <translation type="unfinished" />
+        <translation>Créer un diaporama :</translation>
     </message>
     <message>
         <source>Create New Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Créer un diaporama</translation>
     </message>
     <message>
         <source>Enter Name for New Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Saisir le nom du nouveau diaporama</translation>
     </message>
     <message>
         <source>Slide Show Description:</source>
-        <translation type="unfinished" />
+        <translation>Description du diaporama :</translation>
     </message>
     <message>
         <source>Slide Show Description</source>
-        <translation type="unfinished" />
+        <translation>Description du diaporama</translation>
     </message>
     <message>
         <source>Enter Slide Show Description</source>
-        <translation type="unfinished" />
+        <translation>Saisir la description du diaporama</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2713,147 +2715,147 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Save New Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Enregistrer le nouveau diaporama</translation>
     </message>
     <message>
         <source>Play the Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Lire le diaporama</translation>
     </message>
     <message>
         <source>Show All Slide Shows, Stop the Music</source>
-        <translation type="unfinished" />
+        <translation>Afficher tous les diaporamas, arrêter la musique</translation>
     </message>
     <message>
         <source>Use Album...</source>
-        <translation type="unfinished" />
+        <translation>Utiliser un album...</translation>
     </message>
     <message>
         <source>Add the pictures of a photo album to this slide show</source>
-        <translation type="unfinished" />
+        <translation>Ajouter les images d'un album photo à ce diaporama</translation>
     </message>
     <message>
         <source>Select Seconds to Show Picture:</source>
-        <translation type="unfinished" />
+        <translation>Durée d'affichage en secondes :</translation>
     </message>
     <message>
         <source>Seconds to Show Picture</source>
-        <translation type="unfinished" />
+        <translation>Durée d'affichage de l'image en secondes</translation>
     </message>
     <message>
         <source>Select Time to Show Photo</source>
-        <translation type="unfinished" />
+        <translation>Choisir la durée d'affichage de la photo</translation>
     </message>
     <message>
         <source>Select Transition:</source>
-        <translation type="unfinished" />
+        <translation>Transition :</translation>
     </message>
     <message>
         <source>Transition</source>
-        <translation type="unfinished" />
+        <translation>Transition</translation>
     </message>
     <message>
         <source>Select Transition Effect between Photos</source>
-        <translation type="unfinished" />
+        <translation>Choisir l'effet de transition entre les photos</translation>
     </message>
     <message>
         <source>Select Size of Slide Show Window</source>
-        <translation type="unfinished" />
+        <translation>Taille de la fenêtre du diaporama</translation>
     </message>
     <message>
         <source>25 Percent of Screen</source>
-        <translation type="unfinished" />
+        <translation>25 % de l'écran</translation>
     </message>
     <message>
         <source>50 Percent of Screen</source>
-        <translation type="unfinished" />
+        <translation>50 % de l'écran</translation>
     </message>
     <message>
         <source>75 Percent of Screen</source>
-        <translation type="unfinished" />
+        <translation>75 % de l'écran</translation>
     </message>
     <message>
         <source>100 Percent of Screen</source>
-        <translation type="unfinished" />
+        <translation>100 % de l'écran</translation>
     </message>
     <message>
         <source>2 or 3D</source>
-        <translation type="unfinished" />
+        <translation>2D ou 3D</translation>
     </message>
     <message>
         <source>Select object to display Photo</source>
-        <translation type="unfinished" />
+        <translation>Choisir l'objet sur lequel afficher la photo</translation>
     </message>
     <message>
         <source>2D</source>
-        <translation type="unfinished" />
+        <translation>2D</translation>
     </message>
     <message>
         <source>Cube</source>
-        <translation type="unfinished" />
+        <translation>Cube</translation>
     </message>
     <message>
         <source>Sphere</source>
-        <translation type="unfinished" />
+        <translation>Sphère</translation>
     </message>
     <message>
         <source>Cone</source>
-        <translation type="unfinished" />
+        <translation>Cône</translation>
     </message>
     <message>
         <source>Cylinder</source>
-        <translation type="unfinished" />
+        <translation>Cylindre</translation>
     </message>
     <message>
         <source>Set Background Color</source>
-        <translation type="unfinished" />
+        <translation>Couleur d'arrière-plan</translation>
     </message>
     <message>
         <source>Set Background or Frame Color</source>
-        <translation type="unfinished" />
+        <translation>Régler la couleur de l'arrière-plan ou du cadre</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Arrière-plan</translation>
     </message>
     <message>
         <source>Inner Frame</source>
-        <translation type="unfinished" />
+        <translation>Cadre intérieur</translation>
     </message>
     <message>
         <source>Outer Frame</source>
-        <translation type="unfinished" />
+        <translation>Cadre extérieur</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished" />
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>Select BackGround, Inner or Outer Frame, set Color and Size.</source>
-        <translation type="unfinished" />
+        <translation>Choisissez l'arrière-plan, le cadre intérieur ou extérieur, puis réglez la couleur et la taille.</translation>
     </message>
     <message>
         <source>Inner frame size</source>
-        <translation type="unfinished" />
+        <translation>Taille du cadre intérieur</translation>
     </message>
     <message>
         <source>Select Frame Size</source>
-        <translation type="unfinished" />
+        <translation>Choisir la taille du cadre</translation>
     </message>
     <message>
         <source>Outer frame size</source>
-        <translation type="unfinished" />
+        <translation>Taille du cadre extérieur</translation>
     </message>
     <message>
         <source>Stretch Photo</source>
-        <translation type="unfinished" />
+        <translation>Étirer la photo</translation>
     </message>
     <message>
         <source>Stretch the pictures to the window</source>
-        <translation type="unfinished" />
+        <translation>Étirer les images à la taille de la fenêtre</translation>
     </message>
     <message>
         <source>Preview of the selected picture</source>
-        <translation type="unfinished" />
+        <translation>Aperçu de l'image sélectionnée</translation>
     </message>
 </context>
 <context>
@@ -3671,82 +3673,82 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     <name>TSLSRun2</name>
     <message>
         <source>Slide Show 3D</source>
-        <translation type="unfinished" />
+        <translation>Diaporama 3D</translation>
     </message>
     <message>
         <source>Slide Show 3D %1</source>
-        <translation type="unfinished" />
+        <translation>Diaporama 3D %1</translation>
     </message>
     <message>
         <source>sphere</source>
         <comment>the turning object</comment>
-        <translation type="unfinished" />
+        <translation>sphère</translation>
     </message>
     <message>
         <source>cone</source>
         <comment>the turning object</comment>
-        <translation type="unfinished" />
+        <translation>cône</translation>
     </message>
     <message>
         <source>cylinder</source>
         <comment>the turning object</comment>
-        <translation type="unfinished" />
+        <translation>cylindre</translation>
     </message>
     <message>
         <source>cube</source>
         <comment>the turning object</comment>
-        <translation type="unfinished" />
+        <translation>cube</translation>
     </message>
     <message>
         <source>Plays the slide show on a turning %1. Escape ends it at any time; once the last picture has been shown, any key ends it.</source>
-        <translation type="unfinished" />
+        <translation>Lit le diaporama sur un objet en rotation (%1). Échap l'arrête à tout moment ; après la dernière image, n'importe quelle touche l'arrête.</translation>
     </message>
     <message>
         <source>Slide Show 3D picture</source>
-        <translation type="unfinished" />
+        <translation>Image du diaporama 3D</translation>
     </message>
     <message>
         <source>The show's picture on a turning %1</source>
-        <translation type="unfinished" />
+        <translation>L'image du diaporama sur un objet en rotation (%1)</translation>
     </message>
     <message>
         <source>Transition progress</source>
-        <translation type="unfinished" />
+        <translation>Progression de la transition</translation>
     </message>
 </context>
 <context>
     <name>TSSRun1</name>
     <message>
         <source>Slide Show - %1</source>
-        <translation type="unfinished" />
+        <translation>Diaporama - %1</translation>
     </message>
     <message>
         <source>Slide Show %1</source>
-        <translation type="unfinished" />
+        <translation>Diaporama %1</translation>
     </message>
     <message>
         <source>Plays the slide show. Escape ends it at any time; once the last picture has been shown, any key or a click ends it.</source>
-        <translation type="unfinished" />
+        <translation>Lit le diaporama. Échap l'arrête à tout moment ; après la dernière image, une touche ou un clic l'arrête.</translation>
     </message>
     <message>
         <source>Slide Show picture</source>
-        <translation type="unfinished" />
+        <translation>Image du diaporama</translation>
     </message>
     <message>
         <source>The picture being shown; double-click to switch between its own size and stretched over the window</source>
-        <translation type="unfinished" />
+        <translation>L'image affichée ; double-cliquez pour basculer entre sa taille réelle et l'étirement à la fenêtre</translation>
     </message>
     <message>
         <source>Transition progress</source>
-        <translation type="unfinished" />
+        <translation>Progression de la transition</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished" />
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>End the Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Terminer le diaporama</translation>
     </message>
 </context>
 <context>
@@ -4310,25 +4312,25 @@ Les images restent où elles sont, avec leurs marques et leurs mots-clés.</tran
     <name>TagTree</name>
     <message>
         <source>Tags</source>
-        <translation type="unfinished" />
+        <translation>Mots-clés</translation>
     </message>
     <message>
         <source>New</source>
         <comment>make a new tag</comment>
-        <translation type="unfinished" />
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>Make a tag under the one chosen; the pictures chosen in the thumbnails get it</source>
-        <translation type="unfinished" />
+        <translation>Créer un mot-clé sous celui choisi ; les images choisies dans les miniatures le reçoivent</translation>
     </message>
     <message>
         <source>Rename</source>
         <comment>rename a tag</comment>
-        <translation type="unfinished" />
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>Rename the chosen tag in every picture that has it</source>
-        <translation type="unfinished" />
+        <translation>Renommer le mot-clé choisi dans toutes les images qui le portent</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -4337,59 +4339,59 @@ Les images restent où elles sont, avec leurs marques et leurs mots-clés.</tran
     </message>
     <message>
         <source>Remove the chosen tag from every picture that has it</source>
-        <translation type="unfinished" />
+        <translation>Retirer le mot-clé choisi de toutes les images qui le portent</translation>
     </message>
     <message>
         <source>Tag tree</source>
-        <translation type="unfinished" />
+        <translation>Arborescence des mots-clés</translation>
     </message>
     <message>
         <source>Click a tag to show its pictures; drag a tag onto another to move it, onto the thumbnails to tag the chosen pictures; drop pictures on a tag to tag them</source>
-        <translation type="unfinished" />
+        <translation>Cliquez sur un mot-clé pour afficher ses images ; faites glisser un mot-clé sur un autre pour le déplacer, ou sur les miniatures pour l'attribuer aux images choisies ; déposez des images sur un mot-clé pour le leur attribuer</translation>
     </message>
     <message>
         <source>Tags being written</source>
-        <translation type="unfinished" />
+        <translation>Écriture des mots-clés</translation>
     </message>
     <message>
         <source>Pictures written with the changed tag</source>
-        <translation type="unfinished" />
+        <translation>Images réécrites avec le mot-clé modifié</translation>
     </message>
     <message>
         <source>%1, %2 picture</source>
-        <translation type="unfinished" />
+        <translation>%1, %2 image</translation>
     </message>
     <message>
         <source>%1, %2 pictures</source>
-        <translation type="unfinished" />
+        <translation>%1, %2 images</translation>
     </message>
     <message>
         <source>New Tag</source>
-        <translation type="unfinished" />
+        <translation>Nouveau mot-clé</translation>
     </message>
     <message>
         <source>Name of the new tag:</source>
-        <translation type="unfinished" />
+        <translation>Nom du nouveau mot-clé :</translation>
     </message>
     <message>
         <source>Name of the new tag under %1:</source>
-        <translation type="unfinished" />
+        <translation>Nom du nouveau mot-clé sous %1 :</translation>
     </message>
     <message>
         <source>Rename Tag</source>
-        <translation type="unfinished" />
+        <translation>Renommer le mot-clé</translation>
     </message>
     <message>
         <source>New name of the tag %1 (in every picture that has it):</source>
-        <translation type="unfinished" />
+        <translation>Nouveau nom du mot-clé %1 (dans toutes les images qui le portent) :</translation>
     </message>
     <message>
         <source>Delete Tag</source>
-        <translation type="unfinished" />
+        <translation>Supprimer le mot-clé</translation>
     </message>
     <message>
         <source>Remove the tag %1 and the tags under it from %2 pictures? It is removed from the files themselves.</source>
-        <translation type="unfinished" />
+        <translation>Retirer le mot-clé %1 et ceux qu'il contient de %2 images ? Il est retiré des fichiers eux-mêmes.</translation>
     </message>
 </context>
 <context>
@@ -4453,226 +4455,228 @@ Les images restent où elles sont, avec leurs marques et leurs mots-clés.</tran
     <message>
         <source>%1 picture</source>
         <comment>a file format: JPG picture</comment>
-        <translation type="unfinished" />
+        <translation>Image %1</translation>
     </message>
     <message>
         <source>%1 x %2 pixels</source>
-        <translation type="unfinished" />
+        <translation>%1 × %2 pixels</translation>
     </message>
 </context>
 <context>
     <name>ThumbMark</name>
     <message>
         <source>Unreadable picture</source>
-        <translation type="unfinished" />
+        <translation>Image illisible</translation>
     </message>
     <message>
         <source>Damaged picture</source>
-        <translation type="unfinished" />
+        <translation>Image endommagée</translation>
     </message>
     <message>
         <source>The file is damaged: only part of the picture could be read.</source>
-        <translation type="unfinished" />
+        <translation>Le fichier est endommagé : seule une partie de l'image a pu être lue.</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
-        <translation type="unfinished" />
+        <translation>Le fichier est illisible.</translation>
     </message>
     <message>
         <source>The file cannot be read (%1).</source>
-        <translation type="unfinished" />
+        <translation>Le fichier est illisible (%1).</translation>
     </message>
     <message>
         <source>Unreadable</source>
         <comment>drawn on a picture that cannot be read</comment>
-        <translation type="unfinished" />
+        <translation>Illisible</translation>
     </message>
 </context>
 <context>
     <name>ThumbMarking</name>
     <message>
         <source>No stars</source>
-        <translation type="unfinished" />
+        <translation>Aucune étoile</translation>
     </message>
     <message>
         <source>1 star</source>
-        <translation type="unfinished" />
+        <translation>1 étoile</translation>
     </message>
     <message>
         <source>%1 stars</source>
-        <translation type="unfinished" />
+        <translation>%1 étoiles</translation>
     </message>
     <message>
         <source>Rejected</source>
-        <translation type="unfinished" />
+        <translation>Rejetées</translation>
     </message>
     <message>
         <source>Picked</source>
-        <translation type="unfinished" />
+        <translation>Retenues</translation>
     </message>
     <message>
         <source>Pick removed</source>
-        <translation type="unfinished" />
+        <translation>Plus retenues</translation>
     </message>
     <message>
         <source>Unmarked</source>
-        <translation type="unfinished" />
+        <translation>Marques effacées</translation>
     </message>
     <message>
         <source>Label removed</source>
-        <translation type="unfinished" />
+        <translation>Étiquette retirée</translation>
     </message>
     <message>
         <source>%1 label</source>
         <comment>a colour label: Red label</comment>
-        <translation type="unfinished" />
+        <translation>Étiquette %1</translation>
     </message>
     <message>
         <source>Marks changed</source>
-        <translation type="unfinished" />
+        <translation>Marques modifiées</translation>
     </message>
     <message>
         <source>1 picture</source>
-        <translation type="unfinished" />
+        <translation>1 image</translation>
     </message>
     <message>
         <source>%1 pictures</source>
-        <translation type="unfinished" />
+        <translation>%1 images</translation>
     </message>
     <message>
         <source>Marks restored</source>
-        <translation type="unfinished" />
+        <translation>Marques rétablies</translation>
     </message>
     <message>
         <source>The marks could not be written into %1, nor into a sidecar file beside it:
 
 %2</source>
-        <translation type="unfinished" />
+        <translation>Les marques n'ont pu être écrites ni dans %1, ni dans un fichier annexe à côté :
+
+%2</translation>
     </message>
     <message>
         <source>… and %1 more.</source>
-        <translation type="unfinished" />
+        <translation>… et %1 de plus.</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>what was done: on how many pictures</comment>
-        <translation type="unfinished" />
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>%1 (%2 in sidecar files: the pictures cannot be written)</source>
-        <translation type="unfinished" />
+        <translation>%1 (%2 dans des fichiers annexes : les images ne peuvent pas être écrites)</translation>
     </message>
     <message>
         <source>all</source>
         <comment>all of the pictures</comment>
-        <translation type="unfinished" />
+        <translation>toutes</translation>
     </message>
     <message>
         <source>Marks</source>
-        <translation type="unfinished" />
+        <translation>Marques</translation>
     </message>
     <message>
         <source>%1 on the chosen pictures</source>
         <comment>a mark: 4 stars on the chosen pictures</comment>
-        <translation type="unfinished" />
+        <translation>%1 sur les images choisies</translation>
     </message>
     <message>
         <source>Rating</source>
-        <translation type="unfinished" />
+        <translation>Note</translation>
     </message>
     <message>
         <source>Label</source>
         <comment>a colour label</comment>
-        <translation type="unfinished" />
+        <translation>Étiquette</translation>
     </message>
     <message>
         <source>No label</source>
-        <translation type="unfinished" />
+        <translation>Aucune étiquette</translation>
     </message>
     <message>
         <source>Pick</source>
         <comment>verb: mark as picked</comment>
-        <translation type="unfinished" />
+        <translation>Retenir</translation>
     </message>
     <message>
         <source>Reject</source>
         <comment>verb: mark as rejected</comment>
-        <translation type="unfinished" />
+        <translation>Rejeter</translation>
     </message>
     <message>
         <source>Unmark</source>
-        <translation type="unfinished" />
+        <translation>Effacer les marques</translation>
     </message>
     <message>
         <source>Undo marks</source>
-        <translation type="unfinished" />
+        <translation>Annuler les marques</translation>
     </message>
     <message>
         <source>Give the pictures of the last change the marks they had before</source>
-        <translation type="unfinished" />
+        <translation>Rendre aux images de la dernière modification les marques qu'elles avaient avant</translation>
     </message>
 </context>
 <context>
     <name>ThumbMarksOverlay</name>
     <message>
         <source>rejected</source>
-        <translation type="unfinished" />
+        <translation>rejetée</translation>
     </message>
     <message>
         <source>1 star</source>
-        <translation type="unfinished" />
+        <translation>1 étoile</translation>
     </message>
     <message>
         <source>%1 stars</source>
-        <translation type="unfinished" />
+        <translation>%1 étoiles</translation>
     </message>
     <message>
         <source>picked</source>
-        <translation type="unfinished" />
+        <translation>retenue</translation>
     </message>
     <message>
         <source>%1 label</source>
         <comment>a colour label: Red label</comment>
-        <translation type="unfinished" />
+        <translation>étiquette %1</translation>
     </message>
 </context>
 <context>
     <name>ThumbsArea</name>
     <message>
         <source>Picture types</source>
-        <translation type="unfinished" />
+        <translation>Types d'images</translation>
     </message>
     <message>
         <source>Select Picture Types to Show</source>
-        <translation type="unfinished" />
+        <translation>Choisir les types d'images à afficher</translation>
     </message>
     <message>
         <source>Photo albums</source>
-        <translation type="unfinished" />
+        <translation>Albums photo</translation>
     </message>
     <message>
         <source>Select Photo Album to Show</source>
-        <translation type="unfinished" />
+        <translation>Choisir l'album photo à afficher</translation>
     </message>
     <message>
         <source>Slide shows</source>
-        <translation type="unfinished" />
+        <translation>Diaporamas</translation>
     </message>
     <message>
         <source>Select Slide Show to Show</source>
-        <translation type="unfinished" />
+        <translation>Choisir le diaporama à afficher</translation>
     </message>
     <message>
         <source>Thumbnails</source>
-        <translation type="unfinished" />
+        <translation>Miniatures</translation>
     </message>
     <message>
         <source>Marks</source>
-        <translation type="unfinished" />
+        <translation>Marques</translation>
     </message>
     <message>
         <source>Loading Thumbnails</source>
-        <translation type="unfinished" />
+        <translation>Chargement des miniatures</translation>
     </message>
     <message>
         <source>Save Photo in ThumbNail to Folder</source>
@@ -4680,96 +4684,98 @@ Les images restent où elles sont, avec leurs marques et leurs mots-clés.</tran
     </message>
     <message>
         <source>Saved %1</source>
-        <translation type="unfinished" />
+        <translation>%1 enregistré</translation>
     </message>
     <message>
         <source>Saved %1. %2</source>
-        <translation type="unfinished" />
+        <translation>%1 enregistré. %2</translation>
     </message>
     <message>
         <source>Save Photo in ThumbNail</source>
-        <translation type="unfinished" />
+        <translation>Enregistrer la photo de la miniature</translation>
     </message>
     <message>
         <source>Saved %1.
 
 %2</source>
-        <translation type="unfinished" />
+        <translation>%1 enregistré.
+
+%2</translation>
     </message>
     <message>
         <source>Find similar pictures</source>
-        <translation type="unfinished" />
+        <translation>Rechercher des images similaires</translation>
     </message>
     <message>
         <source>The pictures of the library that look like the chosen one, nearest first</source>
-        <translation type="unfinished" />
+        <translation>Les images de la photothèque qui ressemblent à celle choisie, les plus proches d'abord</translation>
     </message>
     <message>
         <source>Find duplicates...</source>
-        <translation type="unfinished" />
+        <translation>Rechercher les doublons...</translation>
     </message>
     <message>
         <source>Groups of copies among the library's pictures, to keep one of each</source>
-        <translation type="unfinished" />
+        <translation>Groupes de copies parmi les images de la photothèque, pour n'en garder qu'une de chaque</translation>
     </message>
 </context>
 <context>
     <name>Timeline</name>
     <message>
         <source>Timeline of the dates taken</source>
-        <translation type="unfinished" />
+        <translation>Chronologie des dates de prise de vue</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished" />
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <source>Back to the months or years around this period</source>
-        <translation type="unfinished" />
+        <translation>Revenir aux mois ou aux années autour de cette période</translation>
     </message>
     <message>
         <source>Pictures per year taken: %1</source>
-        <translation type="unfinished" />
+        <translation>Images prises par année : %1</translation>
     </message>
     <message>
         <source>Pictures per month taken: %1</source>
-        <translation type="unfinished" />
+        <translation>Images prises par mois : %1</translation>
     </message>
     <message>
         <source>Pictures per day taken: %1</source>
-        <translation type="unfinished" />
+        <translation>Images prises par jour : %1</translation>
     </message>
 </context>
 <context>
     <name>TimelineChart</name>
     <message>
         <source>Pictures by date taken</source>
-        <translation type="unfinished" />
+        <translation>Images par date de prise de vue</translation>
     </message>
     <message>
         <source>No dated pictures</source>
-        <translation type="unfinished" />
+        <translation>Aucune image datée</translation>
     </message>
     <message>
         <source>%1: %2 pictures</source>
         <comment>a month or year: how many pictures</comment>
-        <translation type="unfinished" />
+        <translation>%1 : %2 images</translation>
     </message>
     <message>
         <source>%1 years from %2 to %3</source>
-        <translation type="unfinished" />
+        <translation>%1 années de %2 à %3</translation>
     </message>
     <message>
         <source>%1 months from %2 to %3</source>
-        <translation type="unfinished" />
+        <translation>%1 mois de %2 à %3</translation>
     </message>
     <message>
         <source>%1 days from %2 to %3</source>
-        <translation type="unfinished" />
+        <translation>%1 jours de %2 à %3</translation>
     </message>
     <message>
         <source>%1; chosen %2, %3 pictures; arrow keys choose, Return shows it</source>
-        <translation type="unfinished" />
+        <translation>%1 ; choix : %2, %3 images ; les touches fléchées choisissent, Entrée l'affiche</translation>
     </message>
 </context>
 <context>
