@@ -4797,83 +4797,83 @@ Les images restent où elles sont, avec leurs marques et leurs mots-clés.</tran
     <name>orvane::duplicates::DuplicatesWindow</name>
     <message>
         <source>Byte-identical files only</source>
-        <translation type="unfinished" />
+        <translation>Fichiers identiques octet par octet seulement</translation>
     </message>
     <message>
         <source>Identical: other size or format</source>
-        <translation type="unfinished" />
+        <translation>Identiques : autre taille ou format</translation>
     </message>
     <message>
         <source>Copies: also recompressed, cropped, brightened</source>
-        <translation type="unfinished" />
+        <translation>Copies : y compris recompressées, recadrées, éclaircies</translation>
     </message>
     <message>
         <source>Similar pictures</source>
-        <translation type="unfinished" />
+        <translation>Images similaires</translation>
     </message>
     <message>
         <source>%1 stars</source>
-        <translation type="unfinished" />
+        <translation>%1 étoiles</translation>
     </message>
     <message>
         <source>rejected</source>
-        <translation type="unfinished" />
+        <translation>rejetée</translation>
     </message>
     <message>
         <source>pick</source>
-        <translation type="unfinished" />
+        <translation>retenue</translation>
     </message>
     <message>
         <source>%1 keywords</source>
-        <translation type="unfinished" />
+        <translation>%1 mots-clés</translation>
     </message>
     <message>
         <source>caption</source>
-        <translation type="unfinished" />
+        <translation>légende</translation>
     </message>
     <message>
         <source>camera</source>
-        <translation type="unfinished" />
+        <translation>appareil photo</translation>
     </message>
     <message>
         <source>position</source>
-        <translation type="unfinished" />
+        <translation>position</translation>
     </message>
     <message>
         <source>no metadata</source>
-        <translation type="unfinished" />
+        <translation>aucune métadonnée</translation>
     </message>
     <message>
         <source>Find Duplicates</source>
-        <translation type="unfinished" />
+        <translation>Rechercher les doublons</translation>
     </message>
     <message>
         <source>Find duplicates</source>
-        <translation type="unfinished" />
+        <translation>Rechercher les doublons</translation>
     </message>
     <message>
         <source>Identical</source>
-        <translation type="unfinished" />
+        <translation>Identiques</translation>
     </message>
     <message>
         <source>How alike the pictures must be</source>
-        <translation type="unfinished" />
+        <translation>Degré de ressemblance exigé entre les images</translation>
     </message>
     <message>
         <source>Similar</source>
-        <translation type="unfinished" />
+        <translation>Similaires</translation>
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished" />
+        <translation>&amp;Rechercher</translation>
     </message>
     <message>
         <source>Find the groups</source>
-        <translation type="unfinished" />
+        <translation>Rechercher les groupes</translation>
     </message>
     <message>
         <source>Grouping progress</source>
-        <translation type="unfinished" />
+        <translation>Progression du regroupement</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4881,228 +4881,228 @@ Les images restent où elles sont, avec leurs marques et leurs mots-clés.</tran
     </message>
     <message>
         <source>Cancel the grouping</source>
-        <translation type="unfinished" />
+        <translation>Annuler le regroupement</translation>
     </message>
     <message>
         <source>No groups yet.</source>
-        <translation type="unfinished" />
+        <translation>Aucun groupe pour l'instant.</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished" />
+        <translation>Groupe</translation>
     </message>
     <message>
         <source>&amp;Previous group</source>
-        <translation type="unfinished" />
+        <translation>Groupe &amp;précédent</translation>
     </message>
     <message>
         <source>&amp;Next group</source>
-        <translation type="unfinished" />
+        <translation>Groupe &amp;suivant</translation>
     </message>
     <message>
         <source>&amp;Keep this one</source>
-        <translation type="unfinished" />
+        <translation>&amp;Garder celle-ci</translation>
     </message>
     <message>
         <source>Keep the chosen picture and move the others to the trash</source>
-        <translation type="unfinished" />
+        <translation>Garder l'image choisie et mettre les autres à la corbeille</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished" />
+        <translation>Résumé</translation>
     </message>
     <message>
         <source>Looking for copies...</source>
-        <translation type="unfinished" />
+        <translation>Recherche des copies...</translation>
     </message>
     <message>
         <source>Looking for pictures like %1...</source>
-        <translation type="unfinished" />
+        <translation>Recherche d'images semblables à %1...</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished" />
+        <translation>Annulé.</translation>
     </message>
     <message>
         <source>Reading...</source>
-        <translation type="unfinished" />
+        <translation>Lecture...</translation>
     </message>
     <message>
         <source>(cannot be shown)</source>
-        <translation type="unfinished" />
+        <translation>(affichage impossible)</translation>
     </message>
     <message>
         <source>Picture %1</source>
-        <translation type="unfinished" />
+        <translation>Image %1</translation>
     </message>
     <message>
         <source>Keep (suggested)</source>
-        <translation type="unfinished" />
+        <translation>Garder (suggérée)</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished" />
+        <translation>Garder</translation>
     </message>
     <message>
         <source>Keep %1</source>
-        <translation type="unfinished" />
+        <translation>Garder %1</translation>
     </message>
     <message>
         <source>date unknown</source>
-        <translation type="unfinished" />
+        <translation>date inconnue</translation>
     </message>
     <message>
         <source>%1 (differs)</source>
-        <translation type="unfinished" />
+        <translation>%1 (différent)</translation>
     </message>
     <message>
         <source>%1 · %2 bits apart</source>
         <comment>a file name · how far its picture is from the suggested one</comment>
-        <translation type="unfinished" />
+        <translation>%1 · %2 bits d'écart</translation>
     </message>
     <message>
         <source>Group %1 of %2: %3 pictures, byte-identical</source>
-        <translation type="unfinished" />
+        <translation>Groupe %1 sur %2 : %3 images, identiques octet par octet</translation>
     </message>
     <message>
         <source>Group %1 of %2: %3 pictures</source>
-        <translation type="unfinished" />
+        <translation>Groupe %1 sur %2 : %3 images</translation>
     </message>
     <message>
         <source>No copies found.</source>
-        <translation type="unfinished" />
+        <translation>Aucune copie trouvée.</translation>
     </message>
     <message>
         <source>Nothing was moved: the marks of the copies could not be given to %1 (%2).</source>
-        <translation type="unfinished" />
+        <translation>Rien n'a été déplacé : les marques des copies n'ont pas pu être reportées sur %1 (%2).</translation>
     </message>
     <message>
         <source>%1 file moved to the trash, %2 freed.</source>
-        <translation type="unfinished" />
+        <translation>%1 fichier mis à la corbeille, %2 libérés.</translation>
     </message>
     <message>
         <source>%1 files moved to the trash, %2 freed.</source>
-        <translation type="unfinished" />
+        <translation>%1 fichiers mis à la corbeille, %2 libérés.</translation>
     </message>
     <message>
         <source>%1 Not moved: %2</source>
         <comment>the summary, then the files not moved</comment>
-        <translation type="unfinished" />
+        <translation>%1 Non déplacés : %2</translation>
     </message>
 </context>
 <context>
     <name>orvane::importer::ImportListModel</name>
     <message>
         <source>No date</source>
-        <translation type="unfinished" />
+        <translation>Sans date</translation>
     </message>
     <message>
         <source>%1 (RAW)</source>
         <comment>a file name: the RAW file of a pair</comment>
-        <translation type="unfinished" />
+        <translation>%1 (RAW)</translation>
     </message>
     <message>
         <source>%1, imported before</source>
-        <translation type="unfinished" />
+        <translation>%1, déjà importé</translation>
     </message>
     <message>
         <source>Imported before: %1</source>
-        <translation type="unfinished" />
+        <translation>Déjà importé : %1</translation>
     </message>
 </context>
 <context>
     <name>orvane::importer::ImportWindow</name>
     <message>
         <source>Import from Camera, Phone or Card</source>
-        <translation type="unfinished" />
+        <translation>Importer depuis un appareil photo, un téléphone ou une carte</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished" />
+        <translation>Depuis :</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished" />
+        <translation>Appareil</translation>
     </message>
     <message>
         <source>The camera, phone or folder to import from</source>
-        <translation type="unfinished" />
+        <translation>L'appareil photo, le téléphone ou le dossier d'où importer</translation>
     </message>
     <message>
         <source>No camera or phone found</source>
-        <translation type="unfinished" />
+        <translation>Aucun appareil photo ni téléphone trouvé</translation>
     </message>
     <message>
         <source>Folder...</source>
-        <translation type="unfinished" />
+        <translation>Dossier...</translation>
     </message>
     <message>
         <source>Import from a folder</source>
-        <translation type="unfinished" />
+        <translation>Importer depuis un dossier</translation>
     </message>
     <message>
         <source>A memory card, a phone mounted as a disk or any folder with pictures</source>
-        <translation type="unfinished" />
+        <translation>Une carte mémoire, un téléphone monté comme disque ou tout dossier contenant des images</translation>
     </message>
     <message>
         <source>New only</source>
-        <translation type="unfinished" />
+        <translation>Nouvelles seulement</translation>
     </message>
     <message>
         <source>Leave out the pictures imported before (greyed out)</source>
-        <translation type="unfinished" />
+        <translation>Exclure les images déjà importées (grisées)</translation>
     </message>
     <message>
         <source>Pictures on the device</source>
-        <translation type="unfinished" />
+        <translation>Images sur l'appareil</translation>
     </message>
     <message>
         <source>Newest first, by day; tick the pictures to import</source>
-        <translation type="unfinished" />
+        <translation>Les plus récentes d'abord, par jour ; cochez les images à importer</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished" />
+        <translation>Vers :</translation>
     </message>
     <message>
         <source>Destination folder</source>
-        <translation type="unfinished" />
+        <translation>Dossier de destination</translation>
     </message>
     <message>
         <source>The folder the pictures go into</source>
-        <translation type="unfinished" />
+        <translation>Le dossier où vont les images</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished" />
+        <translation>Parcourir...</translation>
     </message>
     <message>
         <source>Choose the destination folder</source>
-        <translation type="unfinished" />
+        <translation>Choisir le dossier de destination</translation>
     </message>
     <message>
         <source>Folders:</source>
-        <translation type="unfinished" />
+        <translation>Dossiers :</translation>
     </message>
     <message>
         <source>Folder template</source>
-        <translation type="unfinished" />
+        <translation>Modèle de dossier</translation>
     </message>
     <message>
         <source>Folders under the destination: {yyyy} {MM} {dd}, {yyyy-MM-dd}, {camera}</source>
-        <translation type="unfinished" />
+        <translation>Dossiers sous la destination : {yyyy} {MM} {dd}, {yyyy-MM-dd}, {camera}</translation>
     </message>
     <message>
         <source>Names:</source>
-        <translation type="unfinished" />
+        <translation>Noms :</translation>
     </message>
     <message>
         <source>Name template</source>
-        <translation type="unfinished" />
+        <translation>Modèle de nom</translation>
     </message>
     <message>
         <source>File names: {name} as on the camera, {date} {time}, {camera}</source>
-        <translation type="unfinished" />
+        <translation>Noms de fichier : {name} comme sur l'appareil, {date} {time}, {camera}</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -5110,51 +5110,51 @@ Les images restent où elles sont, avec leurs marques et leurs mots-clés.</tran
     </message>
     <message>
         <source>Where the first picture will go</source>
-        <translation type="unfinished" />
+        <translation>Emplacement de la première image</translation>
     </message>
     <message>
         <source>Delete from the device after import</source>
-        <translation type="unfinished" />
+        <translation>Supprimer de l'appareil après l'importation</translation>
     </message>
     <message>
         <source>Only pictures whose copy was checked are deleted; you are asked first</source>
-        <translation type="unfinished" />
+        <translation>Seules les images dont la copie a été vérifiée sont supprimées ; une confirmation vous est d'abord demandée</translation>
     </message>
     <message>
         <source>Album "%1"</source>
-        <translation type="unfinished" />
+        <translation>Album « %1 »</translation>
     </message>
     <message>
         <source>Make an album of the import</source>
-        <translation type="unfinished" />
+        <translation>Créer un album de l'importation</translation>
     </message>
     <message>
         <source>List the imported pictures in an album named after today</source>
-        <translation type="unfinished" />
+        <translation>Lister les images importées dans un album portant la date du jour</translation>
     </message>
     <message>
         <source>Import progress</source>
-        <translation type="unfinished" />
+        <translation>Progression de l'importation</translation>
     </message>
     <message>
         <source>Bytes copied of all</source>
-        <translation type="unfinished" />
+        <translation>Octets copiés sur le total</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished" />
+        <translation>Progression</translation>
     </message>
     <message>
         <source>Files, bytes and time left</source>
-        <translation type="unfinished" />
+        <translation>Fichiers, octets et temps restant</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished" />
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Copy the ticked pictures</source>
-        <translation type="unfinished" />
+        <translation>Copier les images cochées</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -5162,7 +5162,7 @@ Les images restent où elles sont, avec leurs marques et leurs mots-clés.</tran
     </message>
     <message>
         <source>Stop the import; the pictures copied so far stay</source>
-        <translation type="unfinished" />
+        <translation>Arrêter l'importation ; les images déjà copiées sont conservées</translation>
     </message>
     <message>
         <source>Close</source>
@@ -5170,43 +5170,43 @@ Les images restent où elles sont, avec leurs marques et leurs mots-clés.</tran
     </message>
     <message>
         <source>Close the import window</source>
-        <translation type="unfinished" />
+        <translation>Fermer la fenêtre d'importation</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished" />
+        <translation>Résumé</translation>
     </message>
     <message>
         <source>What the device holds and what the last import did</source>
-        <translation type="unfinished" />
+        <translation>Contenu de l'appareil et résultat de la dernière importation</translation>
     </message>
     <message>
         <source>Import from a Folder</source>
-        <translation type="unfinished" />
+        <translation>Importer depuis un dossier</translation>
     </message>
     <message>
         <source>Import into</source>
-        <translation type="unfinished" />
+        <translation>Importer dans</translation>
     </message>
     <message>
         <source>Folder %1</source>
-        <translation type="unfinished" />
+        <translation>Dossier %1</translation>
     </message>
     <message>
         <source>Reading the device...</source>
-        <translation type="unfinished" />
+        <translation>Lecture de l'appareil...</translation>
     </message>
     <message>
         <source>%1: %2 files, %3 new</source>
-        <translation type="unfinished" />
+        <translation>%1 : %2 fichiers, %3 nouveaux</translation>
     </message>
     <message>
         <source>no destination folder</source>
-        <translation type="unfinished" />
+        <translation>aucun dossier de destination</translation>
     </message>
     <message>
         <source>e.g. %1</source>
-        <translation type="unfinished" />
+        <translation>p. ex. %1</translation>
     </message>
     <message>
         <source>Camera</source>
@@ -5215,29 +5215,29 @@ Les images restent où elles sont, avec leurs marques et leurs mots-clés.</tran
     <message>
         <source>Import %1</source>
         <comment>a button: import this many pictures</comment>
-        <translation type="unfinished" />
+        <translation>Importer %1</translation>
     </message>
     <message>
         <source>Delete the %1 pictures from %2 once each copy is checked?</source>
-        <translation type="unfinished" />
+        <translation>Supprimer les %1 images de %2 une fois chaque copie vérifiée ?</translation>
     </message>
     <message>
         <source>Importing...</source>
-        <translation type="unfinished" />
+        <translation>Importation...</translation>
     </message>
     <message>
         <source>%1 of %2 files, %3 of %4</source>
-        <translation type="unfinished" />
+        <translation>%1 fichiers sur %2, %3 sur %4</translation>
     </message>
     <message>
         <source>%1, about %2 s left</source>
         <comment>files and bytes copied, then the time left</comment>
-        <translation type="unfinished" />
+        <translation>%1, environ %2 s restantes</translation>
     </message>
     <message>
         <source>Failed: %1</source>
         <comment>a file that was not imported</comment>
-        <translation type="unfinished" />
+        <translation>Échec : %1</translation>
     </message>
 </context>
 <context>
