@@ -719,6 +719,542 @@
     </message>
 </context>
 <context>
+    <name>CloudArea</name>
+    <message>
+        <source>Please provide a valid application ID for the Storage component</source>
+        <translation>Veuillez indiquer un identifiant d'application valide pour le composant de stockage</translation>
+    </message>
+    <message>
+        <source>Please provide a valid application ID for the client component</source>
+        <translation>Veuillez indiquer un identifiant d'application valide pour le composant client</translation>
+    </message>
+    <message>
+        <source>Cloud services</source>
+        <translation>Services cloud</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Photo to Send</source>
+        <translation>Photo à envoyer</translation>
+    </message>
+    <message>
+        <source>Photo to Send name</source>
+        <translation>Nom de la photo à envoyer</translation>
+    </message>
+    <message>
+        <source>Description of the Photo to Send</source>
+        <translation>Description de la photo à envoyer</translation>
+    </message>
+    <message>
+        <source>Open Photo to Send</source>
+        <translation>Ouvrir la photo à envoyer</translation>
+    </message>
+    <message>
+        <source>Open a Photo to Send</source>
+        <translation>Ouvrir une photo à envoyer</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <comment>open a picture file</comment>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Received Photo</source>
+        <translation>Photo reçue</translation>
+    </message>
+    <message>
+        <source>Received Photo name</source>
+        <translation>Nom de la photo reçue</translation>
+    </message>
+    <message>
+        <source>Name of the Received Photo</source>
+        <translation>Nom de la photo reçue</translation>
+    </message>
+    <message>
+        <source>Download Photo Only</source>
+        <translation>Télécharger la photo seule</translation>
+    </message>
+    <message>
+        <source>Download Selected Album</source>
+        <translation>Télécharger l'album sélectionné</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Cloud transfer progress</source>
+        <translation>Progression du transfert cloud</translation>
+    </message>
+    <message>
+        <source>Cancel cloud transfer</source>
+        <translation>Annuler le transfert cloud</translation>
+    </message>
+    <message>
+        <source>Stop the transfer</source>
+        <translation>Arrêter le transfert</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Help with Cloud Services</source>
+        <translation>Aide sur les services cloud</translation>
+    </message>
+    <message>
+        <source>Photo album</source>
+        <translation>Album photo</translation>
+    </message>
+    <message>
+        <source>Add to album</source>
+        <translation>Ajouter à l'album</translation>
+    </message>
+    <message>
+        <source>Add the Received Photo to the Photo Album</source>
+        <translation>Ajouter la photo reçue à l'album photo</translation>
+    </message>
+    <message>
+        <source>Slide show</source>
+        <translation>Diaporama</translation>
+    </message>
+    <message>
+        <source>Add to slide show</source>
+        <translation>Ajouter au diaporama</translation>
+    </message>
+    <message>
+        <source>Add the Received Photo to the Slide Show</source>
+        <translation>Ajouter la photo reçue au diaporama</translation>
+    </message>
+    <message>
+        <source>Please wait: %1</source>
+        <translation>Veuillez patienter : %1</translation>
+    </message>
+    <message>
+        <source>Cancelled: %1</source>
+        <translation>Annulé : %1</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>"%1" cannot be opened as a picture: %2</source>
+        <translation>« %1 » ne peut pas être ouvert comme image : %2</translation>
+    </message>
+    <message>
+        <source>Downloading the album %1</source>
+        <translation>Téléchargement de l'album %1</translation>
+    </message>
+    <message>
+        <source>"%1" is not a picture.</source>
+        <translation>« %1 » n'est pas une image.</translation>
+    </message>
+    <message>
+        <source>"%1" cannot be written.</source>
+        <translation>« %1 » ne peut pas être écrit.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 photos of "%3" downloaded into %4; %5 could not be downloaded (%6)</source>
+        <translation>%1 photos sur %2 de « %3 » téléchargées dans %4 ; %5 n'ont pas pu être téléchargées (%6)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 photos of "%3" downloaded into %4</source>
+        <translation>%1 photos sur %2 de « %3 » téléchargées dans %4</translation>
+    </message>
+</context>
+<context>
+    <name>CloudServicePanel</name>
+    <message>
+        <source>DisConnect</source>
+        <translation>Déconnecter</translation>
+    </message>
+    <message>
+        <source>Connecting to %1</source>
+        <translation>Connexion à %1</translation>
+    </message>
+    <message>
+        <source>Listing the %1 albums</source>
+        <translation>Récupération des albums %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a cloud service: the account signed in</comment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Listing the photos of %1</source>
+        <translation>Récupération des photos de %1</translation>
+    </message>
+    <message>
+        <source>Loading the picture</source>
+        <translation>Chargement de l'image</translation>
+    </message>
+    <message>
+        <source>Loading %1</source>
+        <translation>Chargement de %1</translation>
+    </message>
+    <message>
+        <source>Loading the %1 feed</source>
+        <translation>Chargement du fil %1</translation>
+    </message>
+    <message>
+        <source>Albums</source>
+        <translation>Albums</translation>
+    </message>
+    <message>
+        <source>Opening %1 to choose photos</source>
+        <translation>Ouverture de %1 pour choisir des photos</translation>
+    </message>
+    <message>
+        <source>Waiting for the photos chosen in %1 (choose them in your browser)</source>
+        <translation>En attente des photos choisies dans %1 (choisissez-les dans votre navigateur)</translation>
+    </message>
+    <message>
+        <source>Chosen in %1</source>
+        <translation>Choisies dans %1</translation>
+    </message>
+    <message>
+        <source>Uploading to %1</source>
+        <translation>Envoi vers %1</translation>
+    </message>
+    <message>
+        <source>Uploading the album %1 to %2</source>
+        <translation>Envoi de l'album %1 vers %2</translation>
+    </message>
+    <message>
+        <source>%1 photos of "%2" uploaded to %3; %4 failed</source>
+        <translation>%1 photos de « %2 » envoyées vers %3 ; %4 en échec</translation>
+    </message>
+    <message>
+        <source>%1 photos of "%2" uploaded to %3</source>
+        <translation>%1 photos de « %2 » envoyées vers %3</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connecter</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Google</source>
+        <comment>the name of a cloud service</comment>
+        <translation>Google</translation>
+    </message>
+    <message>
+        <source>Connect to Google Photos</source>
+        <translation>Se connecter à Google Photos</translation>
+    </message>
+    <message>
+        <source>Upload to Google Photos</source>
+        <translation>Envoyer vers Google Photos</translation>
+    </message>
+    <message>
+        <source>Upload the Photo to Send to Google Photos</source>
+        <translation>Envoyer la « Photo à envoyer » vers Google Photos</translation>
+    </message>
+    <message>
+        <source>Download from Google Photos</source>
+        <translation>Télécharger depuis Google Photos</translation>
+    </message>
+    <message>
+        <source>Download Photo or Album from Google Photos</source>
+        <translation>Télécharger une photo ou un album depuis Google Photos</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <source>Choose photos in Google Photos</source>
+        <translation>Choisir des photos dans Google Photos</translation>
+    </message>
+    <message>
+        <source>Choose photos of your Google Photos library in the web browser</source>
+        <translation>Choisir des photos de votre bibliothèque Google Photos dans le navigateur web</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Déconnecter</translation>
+    </message>
+    <message>
+        <source>Google Photos albums</source>
+        <translation>Albums Google Photos</translation>
+    </message>
+    <message>
+        <source>Google Photos photos</source>
+        <translation>Photos Google Photos</translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation>Album</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>Couverture</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>%1 successfully uploaded to Google Plus Photos.</source>
+        <translation>%1 a bien été envoyé sur Google Plus Photos.</translation>
+    </message>
+    <message>
+        <source>Save Photo from Google Photos</source>
+        <translation>Enregistrer la photo de Google Photos</translation>
+    </message>
+    <message>
+        <source>Do you want to Upload this Photo Album - %1 to Google Photos ?</source>
+        <translation>Voulez-vous envoyer l'album photo « %1 » vers Google Photos ?</translation>
+    </message>
+    <message>
+        <source>flickr</source>
+        <comment>the name of a cloud service</comment>
+        <translation>flickr</translation>
+    </message>
+    <message>
+        <source>Connect to flickr</source>
+        <translation>Se connecter à flickr</translation>
+    </message>
+    <message>
+        <source>Upload to flickr</source>
+        <translation>Envoyer vers flickr</translation>
+    </message>
+    <message>
+        <source>Upload the Photo to Send to the selected set</source>
+        <translation>Envoyer la « Photo à envoyer » vers l'ensemble sélectionné</translation>
+    </message>
+    <message>
+        <source>Download from flickr</source>
+        <translation>Télécharger depuis flickr</translation>
+    </message>
+    <message>
+        <source>Download Photo or Set from flickr</source>
+        <translation>Télécharger une photo ou un ensemble depuis flickr</translation>
+    </message>
+    <message>
+        <source>Flickr albums</source>
+        <translation>Albums Flickr</translation>
+    </message>
+    <message>
+        <source>Flickr photos</source>
+        <translation>Photos Flickr</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <comment>a flickr photo set</comment>
+        <translation>Ensemble</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Lieu</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Mots-clés</translation>
+    </message>
+    <message>
+        <source>%1 successfully uploaded to flickr.</source>
+        <translation>%1 a bien été envoyé sur flickr.</translation>
+    </message>
+    <message>
+        <source>Save Photo from Social Network</source>
+        <translation>Enregistrer la photo du réseau social</translation>
+    </message>
+    <message>
+        <source>Do you want to Upload this Photo Album - %1 to flickr Photos ?</source>
+        <translation>Voulez-vous envoyer l'album photo « %1 » vers flickr ?</translation>
+    </message>
+    <message>
+        <source>Facebook</source>
+        <comment>the name of a cloud service</comment>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>Connect to Facebook</source>
+        <translation>Se connecter à Facebook</translation>
+    </message>
+    <message>
+        <source>Upload to Facebook</source>
+        <translation>Envoyer vers Facebook</translation>
+    </message>
+    <message>
+        <source>Upload the Photo to Send to Facebook</source>
+        <translation>Envoyer la « Photo à envoyer » vers Facebook</translation>
+    </message>
+    <message>
+        <source>Download from Facebook</source>
+        <translation>Télécharger depuis Facebook</translation>
+    </message>
+    <message>
+        <source>Download Photo or Album from Facebook</source>
+        <translation>Télécharger une photo ou un album depuis Facebook</translation>
+    </message>
+    <message>
+        <source>Load Feed</source>
+        <translation>Charger le fil</translation>
+    </message>
+    <message>
+        <source>Facebook feed or albums</source>
+        <translation>Fil ou albums Facebook</translation>
+    </message>
+    <message>
+        <source>Show the Feed or the Albums</source>
+        <translation>Afficher le fil ou les albums</translation>
+    </message>
+    <message>
+        <source>Facebook albums</source>
+        <translation>Albums Facebook</translation>
+    </message>
+    <message>
+        <source>Facebook photos</source>
+        <translation>Photos Facebook</translation>
+    </message>
+    <message>
+        <source>Facebook feed</source>
+        <translation>Fil Facebook</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>Mis à jour</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Créé</translation>
+    </message>
+    <message>
+        <source>Likes</source>
+        <translation>J'aime</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <comment>who wrote a feed entry</comment>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>%1 successfully uploaded to facebook.</source>
+        <translation>%1 a bien été envoyé sur Facebook.</translation>
+    </message>
+    <message>
+        <source>Do you want to Upload this Photo Album - %1 to FaceBook Photo Album ?</source>
+        <translation>Voulez-vous envoyer l'album photo « %1 » vers un album photo Facebook ?</translation>
+    </message>
+    <message>
+        <source>DropBox</source>
+        <comment>the name of a cloud service</comment>
+        <translation>DropBox</translation>
+    </message>
+    <message>
+        <source>Connect to Dropbox</source>
+        <translation>Se connecter à Dropbox</translation>
+    </message>
+    <message>
+        <source>Connect to DropBox</source>
+        <translation>Se connecter à Dropbox</translation>
+    </message>
+    <message>
+        <source>Upload to Dropbox</source>
+        <translation>Envoyer vers Dropbox</translation>
+    </message>
+    <message>
+        <source>Upload Files to the selected folder</source>
+        <translation>Envoyer des fichiers vers le dossier sélectionné</translation>
+    </message>
+    <message>
+        <source>Download from Dropbox</source>
+        <translation>Télécharger depuis Dropbox</translation>
+    </message>
+    <message>
+        <source>Download the selected File</source>
+        <translation>Télécharger le fichier sélectionné</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>New Dropbox folder</source>
+        <translation>Nouveau dossier Dropbox</translation>
+    </message>
+    <message>
+        <source>Create a new Folder</source>
+        <translation>Créer un dossier</translation>
+    </message>
+</context>
+<context>
+    <name>CloudSignIn</name>
+    <message>
+        <source>Authorize</source>
+        <translation>Autoriser</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Stop waiting for the sign-in</source>
+        <translation>Ne plus attendre la connexion</translation>
+    </message>
+    <message>
+        <source>%1 Another program may be using it; close it and connect again.</source>
+        <comment>%1: why the port cannot be opened</comment>
+        <translation>%1 Un autre programme l'utilise peut-être ; fermez-le et reconnectez-vous.</translation>
+    </message>
+    <message>
+        <source>Starting the %1 sign-in</source>
+        <translation>Démarrage de la connexion à %1</translation>
+    </message>
+    <message>
+        <source>Sign in to %1 in your web browser and allow Orvane to use your photos. This window closes when %1 answers.
+
+If no browser page opened, open this address:
+%2</source>
+        <translation>Connectez-vous à %1 dans votre navigateur web et autorisez Orvane à utiliser vos photos. Cette fenêtre se ferme lorsque %1 répond.
+
+Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
+%2</translation>
+    </message>
+    <message>
+        <source>The sign-in to %1 was declined; Orvane was not allowed to use the account.</source>
+        <translation>La connexion à %1 a été refusée ; Orvane n'a pas été autorisé à utiliser le compte.</translation>
+    </message>
+    <message>
+        <source>The sign-in to %1 was not completed; please connect again.</source>
+        <translation>La connexion à %1 n'a pas abouti ; veuillez vous reconnecter.</translation>
+    </message>
+    <message>
+        <source>Signing in to %1</source>
+        <translation>Connexion à %1</translation>
+    </message>
+</context>
+<context>
     <name>ColorSwatches</name>
     <message>
         <source>More...</source>
@@ -909,6 +1445,90 @@
     <message>
         <source>Pen width %1</source>
         <translation>Épaisseur du crayon : %1</translation>
+    </message>
+</context>
+<context>
+    <name>DropboxFiles</name>
+    <message>
+        <source>Dropbox files</source>
+        <translation>Fichiers Dropbox</translation>
+    </message>
+    <message>
+        <source>Dropbox item details</source>
+        <translation>Détails de l'élément Dropbox</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>Dropbox transfer progress</source>
+        <translation>Progression du transfert Dropbox</translation>
+    </message>
+    <message>
+        <source>Dropbox preview</source>
+        <translation>Aperçu Dropbox</translation>
+    </message>
+    <message>
+        <source>Listing the Dropbox files</source>
+        <translation>Récupération des fichiers Dropbox</translation>
+    </message>
+    <message>
+        <source>Dropbox of %1: %2 MB of %3 MB used</source>
+        <translation>Dropbox de %1 : %2 Mo utilisés sur %3 Mo</translation>
+    </message>
+    <message>
+        <source>Loading %1</source>
+        <translation>Chargement de %1</translation>
+    </message>
+    <message>
+        <source>Upload to DropBox</source>
+        <translation>Envoyer vers Dropbox</translation>
+    </message>
+    <message>
+        <source>Uploading to Dropbox</source>
+        <translation>Envoi vers Dropbox</translation>
+    </message>
+    <message>
+        <source>Uploading File - %1</source>
+        <translation>Envoi du fichier %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 uploaded</source>
+        <translation>%1 sur %2 envoyés</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>Save File from DropBox</source>
+        <translation>Enregistrer le fichier de Dropbox</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Téléchargement de %1</translation>
+    </message>
+    <message>
+        <source>DropBox</source>
+        <comment>the name of a cloud service</comment>
+        <translation>DropBox</translation>
+    </message>
+    <message>
+        <source>File %1 downloaded</source>
+        <translation>Fichier %1 téléchargé</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Name for new folder</source>
+        <translation>Nom du nouveau dossier</translation>
+    </message>
+    <message>
+        <source>Making the folder %1</source>
+        <translation>Création du dossier %1</translation>
     </message>
 </context>
 <context>
@@ -2054,6 +2674,327 @@
     </message>
 </context>
 <context>
+    <name>MailArea</name>
+    <message>
+        <source>Mail toolbar</source>
+        <translation>Barre d'outils de messagerie</translation>
+    </message>
+    <message>
+        <source>Mail tools</source>
+        <translation>Outils de messagerie</translation>
+    </message>
+    <message>
+        <source>EMail account</source>
+        <translation>Compte e-mail</translation>
+    </message>
+    <message>
+        <source>Select EMail Account to send and receive EMail</source>
+        <translation>Choisir le compte e-mail pour envoyer et recevoir des e-mails</translation>
+    </message>
+    <message>
+        <source>SetUp</source>
+        <translation>Configurer</translation>
+    </message>
+    <message>
+        <source>Setup New EMail Account</source>
+        <translation>Configurer un nouveau compte e-mail</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>Recevoir</translation>
+    </message>
+    <message>
+        <source>Receive EMail for Selected EMail Account</source>
+        <translation>Recevoir les e-mails du compte sélectionné</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <comment>a new EMail</comment>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Create New EMail</source>
+        <translation>Créer un e-mail</translation>
+    </message>
+    <message>
+        <source>New or Send</source>
+        <translation>Nouveau ou Envoyer</translation>
+    </message>
+    <message>
+        <source>Reply</source>
+        <translation>Répondre</translation>
+    </message>
+    <message>
+        <source>Reply to the EMail shown</source>
+        <translation>Répondre à l'e-mail affiché</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Transférer</translation>
+    </message>
+    <message>
+        <source>Forward the EMail shown</source>
+        <translation>Transférer l'e-mail affiché</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Delete New EMail Message</source>
+        <translation>Supprimer le nouveau message</translation>
+    </message>
+    <message>
+        <source>Delete message</source>
+        <translation>Supprimer le message</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>View EMail</source>
+        <translation>Afficher l'e-mail</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Download Orvane</source>
+        <translation>Télécharger Orvane</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Stop receiving, sending or reading EMail</source>
+        <translation>Arrêter la réception, l'envoi ou la lecture des e-mails</translation>
+    </message>
+    <message>
+        <source>Cancel mail work</source>
+        <translation>Annuler l'opération de messagerie</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>From EMail Address:</source>
+        <translation>Adresse e-mail de l'expéditeur :</translation>
+    </message>
+    <message>
+        <source>To EMail Address:</source>
+        <translation>Adresse e-mail du destinataire :</translation>
+    </message>
+    <message>
+        <source>Cc:</source>
+        <translation>Cc :</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Objet :</translation>
+    </message>
+    <message>
+        <source>Messages:</source>
+        <translation>Message :</translation>
+    </message>
+    <message>
+        <source>Message text</source>
+        <translation>Texte du message</translation>
+    </message>
+    <message>
+        <source>Attachments:</source>
+        <translation>Pièces jointes :</translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation>Pièces jointes</translation>
+    </message>
+    <message>
+        <source>Double-click to open an attachment in the editor</source>
+        <translation>Double-cliquez pour ouvrir une pièce jointe dans l'éditeur</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Add attachment</source>
+        <translation>Ajouter une pièce jointe</translation>
+    </message>
+    <message>
+        <source>Add File as Attachment to EMail</source>
+        <translation>Joindre un fichier à l'e-mail</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save attachment</source>
+        <translation>Enregistrer la pièce jointe</translation>
+    </message>
+    <message>
+        <source>Save File received as attachment to folder</source>
+        <translation>Enregistrer dans un dossier le fichier reçu en pièce jointe</translation>
+    </message>
+    <message>
+        <source>Delete attachment</source>
+        <translation>Supprimer la pièce jointe</translation>
+    </message>
+    <message>
+        <source>Delete File Attachnent from List</source>
+        <translation>Retirer la pièce jointe de la liste</translation>
+    </message>
+    <message>
+        <source>Message date</source>
+        <translation>Date du message</translation>
+    </message>
+    <message>
+        <source>Delete message on the server</source>
+        <translation>Supprimer le message sur le serveur</translation>
+    </message>
+    <message>
+        <source>Delete Selected EMail Message</source>
+        <translation>Supprimer le message sélectionné</translation>
+    </message>
+    <message>
+        <source>Parts of the shown EMail that are not listed</source>
+        <translation>Parties de l'e-mail affiché qui ne sont pas listées</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>Messagerie</translation>
+    </message>
+    <message>
+        <source>Download 32bit Orvane to Resolve 64 bit SSL Library Problem &amp; MediaPlayer Plays more MP4s etc. </source>
+        <translation>Télécharger Orvane 32 bits pour résoudre le problème de bibliothèque SSL 64 bits et lire davantage de MP4 dans le lecteur multimédia, etc. </translation>
+    </message>
+    <message>
+        <source>Mail mode</source>
+        <translation>Mode de messagerie</translation>
+    </message>
+    <message>
+        <source> - Receive Mode - </source>
+        <translation> - Mode réception - </translation>
+    </message>
+    <message>
+        <source>Mail progress</source>
+        <translation>Progression de la messagerie</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <comment>the sender of a mail</comment>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Objet</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source> - Compose New - </source>
+        <translation> - Nouveau message - </translation>
+    </message>
+    <message>
+        <source>There is no sender address: choose an EMail account, or set one up with SetUp.</source>
+        <translation>Aucune adresse d'expéditeur : choisissez un compte e-mail ou configurez-en un avec Configurer.</translation>
+    </message>
+    <message>
+        <source>EMail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>The attachments come to %1 MB. Many mail servers refuse messages over 25 MB. Send the message anyway?</source>
+        <translation>Les pièces jointes totalisent %1 Mo. De nombreux serveurs de messagerie refusent les messages de plus de 25 Mo. Envoyer quand même le message ?</translation>
+    </message>
+    <message>
+        <source> - Reply Message Sent - </source>
+        <translation> - Réponse envoyée - </translation>
+    </message>
+    <message>
+        <source> - Forward Message Sent - </source>
+        <translation> - Message transféré - </translation>
+    </message>
+    <message>
+        <source> - New Message Sent - </source>
+        <translation> - Nouveau message envoyé - </translation>
+    </message>
+    <message>
+        <source> - Compose Reply - </source>
+        <translation> - Rédaction de la réponse - </translation>
+    </message>
+    <message>
+        <source> - Forward Message - </source>
+        <translation> - Transfert du message - </translation>
+    </message>
+    <message>
+        <source>Add Attachment</source>
+        <translation>Ajouter une pièce jointe</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>The Slide Show package could not be attached.</source>
+        <translation>Le paquet du diaporama n'a pas pu être joint.</translation>
+    </message>
+    <message>
+        <source>Open or save a picture before sending it.</source>
+        <translation>Ouvrez ou enregistrez une image avant de l'envoyer.</translation>
+    </message>
+    <message>
+        <source>This message is no longer on the server: press Receive to list the messages again.</source>
+        <translation>Ce message n'est plus sur le serveur : cliquez sur Recevoir pour afficher de nouveau la liste des messages.</translation>
+    </message>
+    <message>
+        <source>The message "%1"</source>
+        <translation>Le message « %1 »</translation>
+    </message>
+    <message>
+        <source>The message from %1</source>
+        <translation>Le message de %1</translation>
+    </message>
+    <message>
+        <source>The message in row %1</source>
+        <translation>Le message de la ligne %1</translation>
+    </message>
+    <message>
+        <source>The message list is out of date (the connection to the mail server was renewed): press Receive, then choose the message again.</source>
+        <translation>La liste des messages n'est plus à jour (la connexion au serveur de messagerie a été renouvelée) : cliquez sur Recevoir, puis choisissez de nouveau le message.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 n'a pas pu être lu : %2</translation>
+    </message>
+    <message>
+        <source>Do You want to Add this Photo Album just Sent to your Favorites?</source>
+        <translation>Voulez-vous ajouter à vos favoris l'album photo qui vient d'être envoyé ?</translation>
+    </message>
+    <message>
+        <source>%1 is deleted on the server at the next Receive or Send.</source>
+        <translation>%1 sera supprimé du serveur à la prochaine réception ou au prochain envoi.</translation>
+    </message>
+</context>
+<context>
     <name>MergeSubTab</name>
     <message>
         <source>Open</source>
@@ -2184,6 +3125,104 @@
     <message>
         <source>Shows the toolbar's buttons that do not fit in the window</source>
         <translation>Affiche les boutons de la barre d'outils qui ne tiennent pas dans la fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>PeerTransfers</name>
+    <message>
+        <source>Send to another Computer</source>
+        <translation>Envoyer à un autre ordinateur</translation>
+    </message>
+    <message>
+        <source>No other Computer is chosen: choose one in the Options window first.</source>
+        <translation>Aucun autre ordinateur n'est choisi : choisissez-en d'abord un dans la fenêtre Options.</translation>
+    </message>
+    <message>
+        <source>A package is being packed; send the next one when it is done.</source>
+        <translation>Un paquet est en cours de préparation ; envoyez le suivant quand il sera prêt.</translation>
+    </message>
+    <message>
+        <source>Packing %1</source>
+        <translation>Préparation de %1</translation>
+    </message>
+    <message>
+        <source>%1 was cancelled; nothing was sent.</source>
+        <translation>%1 a été annulé ; rien n'a été envoyé.</translation>
+    </message>
+    <message>
+        <source>The package could not be written: %1</source>
+        <translation>Le paquet n'a pas pu être écrit : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) of the list were not found and are not in the package.</source>
+        <translation>
+            <numerusform>%n fichier de la liste est introuvable et ne figure pas dans le paquet.</numerusform>
+            <numerusform>%n fichiers de la liste sont introuvables et ne figurent pas dans le paquet.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Please, Select a Photo before Sending</source>
+        <translation>Veuillez sélectionner une photo avant l'envoi</translation>
+    </message>
+    <message>
+        <source>The Photo could not be sent: the other Computer is not connected.</source>
+        <translation>La photo n'a pas pu être envoyée : l'autre ordinateur n'est pas connecté.</translation>
+    </message>
+    <message>
+        <source>Sending the Photo to %1</source>
+        <translation>Envoi de la photo à %1</translation>
+    </message>
+    <message>
+        <source>The Photo could not be prepared for sending: %1</source>
+        <translation>La photo n'a pas pu être préparée pour l'envoi : %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file "%1". No such file or directory.</source>
+        <translation>Impossible d'ouvrir le fichier « %1 ». Fichier ou dossier introuvable.</translation>
+    </message>
+    <message>
+        <source>The package could not be sent: the other Computer is not connected.</source>
+        <translation>Le paquet n'a pas pu être envoyé : l'autre ordinateur n'est pas connecté.</translation>
+    </message>
+    <message>
+        <source>Sending %1</source>
+        <translation>Envoi de %1</translation>
+    </message>
+    <message>
+        <source>%1 was sent.</source>
+        <translation>%1 a été envoyé.</translation>
+    </message>
+    <message>
+        <source>Sending %1 was cancelled.</source>
+        <translation>L'envoi de %1 a été annulé.</translation>
+    </message>
+    <message>
+        <source>%1 could not be sent: %2</source>
+        <translation>%1 n'a pas pu être envoyé : %2</translation>
+    </message>
+    <message>
+        <source>the photo albums are not open</source>
+        <translation>les albums photo ne sont pas ouverts</translation>
+    </message>
+    <message>
+        <source>the slide shows are not open</source>
+        <translation>les diaporamas ne sont pas ouverts</translation>
+    </message>
+    <message>
+        <source>Add Photo Album</source>
+        <translation>Ajouter l'album photo</translation>
+    </message>
+    <message>
+        <source>The Photo Album sent could not be added: %1</source>
+        <translation>L'album photo envoyé n'a pas pu être ajouté : %1</translation>
+    </message>
+    <message>
+        <source>Add Slide Show</source>
+        <translation>Ajouter le diaporama</translation>
+    </message>
+    <message>
+        <source>The Slide Show sent could not be added: %1</source>
+        <translation>Le diaporama envoyé n'a pas pu être ajouté : %1</translation>
     </message>
 </context>
 <context>
@@ -3077,6 +4116,342 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     <message>
         <source>Then Select puts the camera's picture into the editor.</source>
         <translation>Ensuite, le bouton Choisir ouvre l'image de la caméra dans l'éditeur.</translation>
+    </message>
+</context>
+<context>
+    <name>TEMailSet1</name>
+    <message>
+        <source>EMail Setup</source>
+        <translation>Configuration e-mail</translation>
+    </message>
+    <message>
+        <source>The mail accounts: the server that receives and the server that sends each account's mail</source>
+        <translation>Les comptes de messagerie : le serveur qui reçoit et celui qui envoie le courrier de chaque compte</translation>
+    </message>
+    <message>
+        <source>Mail server settings</source>
+        <translation>Paramètres des serveurs de messagerie</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Add EMail Account </source>
+        <translation>Ajouter un compte e-mail </translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Edit EMail Account </source>
+        <translation>Modifier le compte e-mail </translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save EMail Account </source>
+        <translation>Enregistrer le compte e-mail </translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Delete EMail Account </source>
+        <translation>Supprimer le compte e-mail </translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Next EMail Account </source>
+        <translation>Compte e-mail suivant </translation>
+    </message>
+    <message>
+        <source>Prior</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Previous EMail Account </source>
+        <translation>Compte e-mail précédent </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Select EMail Address to Receive EMail</source>
+        <translation>Choisir l'adresse e-mail pour recevoir les e-mails</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Close EMail Setup Window</source>
+        <translation>Fermer la fenêtre de configuration e-mail</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Help with EMail Setup</source>
+        <translation>Aide sur la configuration e-mail</translation>
+    </message>
+    <message>
+        <source>Where passwords are kept</source>
+        <translation>Emplacement des mots de passe</translation>
+    </message>
+    <message>
+        <source>Passwords go into the system keyring when one runs and the Options window keeps them there</source>
+        <translation>Les mots de passe vont dans le trousseau du système lorsqu'il est disponible et que la fenêtre Options les y conserve</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>no login at the SMTP server</comment>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Simple Login</source>
+        <translation>Identification simple</translation>
+    </message>
+    <message>
+        <source>POP 3 Settings</source>
+        <translation>Paramètres POP3</translation>
+    </message>
+    <message>
+        <source>Your Email Address:</source>
+        <translation>Votre adresse e-mail :</translation>
+    </message>
+    <message>
+        <source>Enter EMail Address</source>
+        <translation>Saisir l'adresse e-mail</translation>
+    </message>
+    <message>
+        <source>EMail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Add EMail Address to User Account</source>
+        <translation>Ajouter l'adresse e-mail au compte utilisateur</translation>
+    </message>
+    <message>
+        <source>EMail Account Name:</source>
+        <translation>Nom du compte e-mail :</translation>
+    </message>
+    <message>
+        <source>Enter Name of EMail Account</source>
+        <translation>Saisir le nom du compte e-mail</translation>
+    </message>
+    <message>
+        <source>Incoming Mail Server (POP):</source>
+        <translation>Serveur de courrier entrant (POP) :</translation>
+    </message>
+    <message>
+        <source>Enter EMail Account POP (Receive) Server Address - Click Go to select from list by Carrier</source>
+        <translation>Saisir l'adresse du serveur POP (réception) du compte - cliquez sur Liste pour choisir parmi les fournisseurs</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Click Go to select from list by Carrier</source>
+        <translation>Cliquez sur Liste pour choisir parmi les fournisseurs</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>Logical Port used to receive EMail</source>
+        <translation>Port logique utilisé pour recevoir les e-mails</translation>
+    </message>
+    <message>
+        <source>POP port</source>
+        <translation>Port POP</translation>
+    </message>
+    <message>
+        <source>Use most of the time</source>
+        <translation>À utiliser dans la plupart des cas</translation>
+    </message>
+    <message>
+        <source>Use SSL Connection</source>
+        <translation>Utiliser une connexion SSL</translation>
+    </message>
+    <message>
+        <source>Send the user name and password also to POP3 and SMTP servers that offer no secure connection (anyone on the network can read them). Off: such logins are refused</source>
+        <translation>Envoyer le nom d'utilisateur et le mot de passe même aux serveurs POP3 et SMTP qui n'offrent pas de connexion sécurisée (n'importe qui sur le réseau peut les lire). Désactivé : ces connexions sont refusées</translation>
+    </message>
+    <message>
+        <source>Allow unencrypted login</source>
+        <translation>Autoriser l'identification non chiffrée</translation>
+    </message>
+    <message>
+        <source>User Account:</source>
+        <translation>Compte utilisateur :</translation>
+    </message>
+    <message>
+        <source>Name or EMail Address - must match Carrier User ID</source>
+        <translation>Nom ou adresse e-mail - doit correspondre à l'identifiant chez le fournisseur</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Enter Password - Click Edit button if only changing password</source>
+        <translation>Saisir le mot de passe - cliquez sur Modifier si vous changez seulement le mot de passe</translation>
+    </message>
+    <message>
+        <source>POP password</source>
+        <translation>Mot de passe POP</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Show or Hide Password</source>
+        <translation>Afficher ou masquer le mot de passe</translation>
+    </message>
+    <message>
+        <source>Show POP password</source>
+        <translation>Afficher le mot de passe POP</translation>
+    </message>
+    <message>
+        <source>Mail server list</source>
+        <translation>Liste des serveurs de messagerie</translation>
+    </message>
+    <message>
+        <source>SMTP 3 Settings</source>
+        <translation>Paramètres SMTP</translation>
+    </message>
+    <message>
+        <source>Outgoing Mail Server (SMTP):</source>
+        <translation>Serveur de courrier sortant (SMTP) :</translation>
+    </message>
+    <message>
+        <source>Enter EMail Account SMTP (Send) Server Address - Click Go to select from list by Carrier</source>
+        <translation>Saisir l'adresse du serveur SMTP (envoi) du compte - cliquez sur Liste pour choisir parmi les fournisseurs</translation>
+    </message>
+    <message>
+        <source>Logical Port used to send EMail</source>
+        <translation>Port logique utilisé pour envoyer les e-mails</translation>
+    </message>
+    <message>
+        <source>SMTP port</source>
+        <translation>Port SMTP</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Simple Login used most of the time</source>
+        <translation>Identification simple, utilisée dans la plupart des cas</translation>
+    </message>
+    <message>
+        <source>Account:</source>
+        <translation>Compte :</translation>
+    </message>
+    <message>
+        <source>EMail Address or User ID that matches carrier email or user id</source>
+        <translation>Adresse e-mail ou identifiant correspondant à celui du fournisseur</translation>
+    </message>
+    <message>
+        <source>SMTP account</source>
+        <translation>Compte SMTP</translation>
+    </message>
+    <message>
+        <source>Enter Password</source>
+        <translation>Saisir le mot de passe</translation>
+    </message>
+    <message>
+        <source>SMTP password</source>
+        <translation>Mot de passe SMTP</translation>
+    </message>
+    <message>
+        <source>Show SMTP password</source>
+        <translation>Afficher le mot de passe SMTP</translation>
+    </message>
+    <message>
+        <source>The mail accounts cannot be kept in %1: %2</source>
+        <translation>Les comptes de messagerie ne peuvent pas être conservés dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>The mail account file %1 could not be read (%2). The accounts start empty and are not written over it.</source>
+        <translation>Le fichier des comptes de messagerie %1 n'a pas pu être lu (%2). La liste des comptes est vide et ne sera pas écrite par-dessus.</translation>
+    </message>
+    <message>
+        <source>The mail account file %1 could not be read (%2). It was kept as %3; the accounts start empty.</source>
+        <translation>Le fichier des comptes de messagerie %1 n'a pas pu être lu (%2). Il a été conservé sous le nom %3 ; la liste des comptes est vide.</translation>
+    </message>
+    <message>
+        <source>No system keyring is available.</source>
+        <translation>Aucun trousseau système n'est disponible.</translation>
+    </message>
+    <message>
+        <source>The Options keep EMail passwords out of the system keyring.</source>
+        <translation>Les options excluent les mots de passe e-mail du trousseau du système.</translation>
+    </message>
+    <message>
+        <source>The passwords are kept only scrambled, not encrypted, in %1, a file only you can read.</source>
+        <translation>Les mots de passe sont seulement brouillés, non chiffrés, dans %1, un fichier que vous seul pouvez lire.</translation>
+    </message>
+    <message>
+        <source>The password cannot be stored with these characters: %1 (without a system keyring, blanks, ` and \ and letters outside plain ASCII cannot be kept).</source>
+        <translation>Le mot de passe ne peut pas être enregistré avec ces caractères : %1 (sans trousseau système, les espaces, ` et \ et les lettres hors ASCII simple ne peuvent pas être conservés).</translation>
+    </message>
+    <message>
+        <source>Delete this EMail Account?</source>
+        <translation>Supprimer ce compte e-mail ?</translation>
+    </message>
+    <message>
+        <source>Delete the EMail Account "%1"?</source>
+        <translation>Supprimer le compte e-mail « %1 » ?</translation>
+    </message>
+    <message>
+        <source>You must Enter a Name for the EMail Account.</source>
+        <translation>Vous devez saisir un nom pour le compte e-mail.</translation>
+    </message>
+    <message>
+        <source>You must Enter Enter POP3 Server Address for the EMail Account.</source>
+        <translation>Vous devez saisir l'adresse du serveur POP3 du compte e-mail.</translation>
+    </message>
+    <message>
+        <source>You must Enter User Account Name - usually EMail Address for the EMail Account.</source>
+        <translation>Vous devez saisir le nom du compte utilisateur (en général l'adresse e-mail) du compte e-mail.</translation>
+    </message>
+    <message>
+        <source>You must Enter a Password for the POP User Account.</source>
+        <translation>Vous devez saisir un mot de passe pour le compte utilisateur POP.</translation>
+    </message>
+    <message>
+        <source>You must Enter a EMail Address for the EMail Account.</source>
+        <translation>Vous devez saisir une adresse e-mail pour le compte e-mail.</translation>
+    </message>
+    <message>
+        <source>You must Enter SMTP Server Address for the EMail Account.</source>
+        <translation>Vous devez saisir l'adresse du serveur SMTP du compte e-mail.</translation>
+    </message>
+    <message>
+        <source>You must Enter User Account for the EMail Account.</source>
+        <translation>Vous devez saisir le compte utilisateur du compte e-mail.</translation>
+    </message>
+    <message>
+        <source>You must Enter a Password for the EMail Account.</source>
+        <translation>Vous devez saisir un mot de passe pour le compte e-mail.</translation>
     </message>
 </context>
 <context>
@@ -4243,6 +5618,225 @@ Les images restent où elles sont, avec leurs marques et leurs mots-clés.</tran
     </message>
 </context>
 <context>
+    <name>TTetherWin1</name>
+    <message>
+        <source>%1%</source>
+        <comment>a percentage</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation>Progression du transfert</translation>
+    </message>
+    <message>
+        <source>Transfer progress in percent</source>
+        <translation>Progression du transfert en pourcentage</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cancel transfer</source>
+        <translation>Annuler le transfert</translation>
+    </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>Arrêt…</translation>
+    </message>
+    <message>
+        <source>Stopping %1</source>
+        <translation>Arrêt de %1</translation>
+    </message>
+    <message>
+        <source>Stops %1</source>
+        <translation>Arrête %1</translation>
+    </message>
+    <message>
+        <source>Stopping: %1</source>
+        <translation>Arrêt : %1</translation>
+    </message>
+    <message>
+        <source>Photos Sent from another Computer or Device</source>
+        <translation>Photos envoyées depuis un autre ordinateur ou appareil</translation>
+    </message>
+    <message>
+        <source>Pair with another Computer</source>
+        <translation>Associer à un autre ordinateur</translation>
+    </message>
+    <message>
+        <source>no picture format for this file name</source>
+        <translation>aucun format d'image pour ce nom de fichier</translation>
+    </message>
+    <message>
+        <source>Received photos tools</source>
+        <translation>Outils des photos reçues</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save the selected Photo to a Folder</source>
+        <translation>Enregistrer la photo sélectionnée dans un dossier</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Tout enregistrer</translation>
+    </message>
+    <message>
+        <source>Save All Photos to a Folder</source>
+        <translation>Enregistrer toutes les photos dans un dossier</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <source>Select Photo here to Edit</source>
+        <translation>Choisir cette photo pour la retoucher</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Help on Photos sent from another Computer</source>
+        <translation>Aide sur les photos envoyées depuis un autre ordinateur</translation>
+    </message>
+    <message>
+        <source>ThumbNail</source>
+        <translation>Miniatures</translation>
+    </message>
+    <message>
+        <source>Add the Photo to the ThumbNails</source>
+        <translation>Ajouter la photo aux miniatures</translation>
+    </message>
+    <message>
+        <source>Received photo</source>
+        <translation>Photo reçue</translation>
+    </message>
+    <message>
+        <source>The photo selected in the list</source>
+        <translation>La photo sélectionnée dans la liste</translation>
+    </message>
+    <message>
+        <source>Received photos</source>
+        <translation>Photos reçues</translation>
+    </message>
+    <message>
+        <source>Photos received, newest last</source>
+        <translation>Photos reçues, les plus récentes en dernier</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Transfers between Computers are not available: %1</source>
+        <translation>Les transferts entre ordinateurs ne sont pas disponibles : %1</translation>
+    </message>
+    <message>
+        <source>Receiving %1</source>
+        <translation>Réception de %1</translation>
+    </message>
+    <message>
+        <source>%1 was cancelled.</source>
+        <translation>%1 a été annulé.</translation>
+    </message>
+    <message>
+        <source>Receiving %1 was cancelled by the other Computer.</source>
+        <translation>La réception de %1 a été annulée par l'autre ordinateur.</translation>
+    </message>
+    <message>
+        <source>Pairing code</source>
+        <translation>Code d'association</translation>
+    </message>
+    <message>
+        <source>Another Computer wants to exchange Photos with this one.
+
+Does it show the code %1 ?
+
+Answer Yes only if both Computers show the same code.</source>
+        <translation>Un autre ordinateur veut échanger des photos avec celui-ci.
+
+Affiche-t-il le code %1 ?
+
+Répondez Oui seulement si les deux ordinateurs affichent le même code.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Both Computers show the same code</source>
+        <translation>Les deux ordinateurs affichent le même code</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>The codes differ, or you did not ask for this</source>
+        <translation>Les codes diffèrent, ou vous n'avez rien demandé</translation>
+    </message>
+    <message>
+        <source>The other Computer stopped the pairing before the code was confirmed; nothing was paired.</source>
+        <translation>L'autre ordinateur a arrêté l'association avant la confirmation du code ; aucune association n'a été faite.</translation>
+    </message>
+    <message>
+        <source>Transfers between Computers</source>
+        <translation>Transferts entre ordinateurs</translation>
+    </message>
+    <message>
+        <source>The received package could not be stored as %1.</source>
+        <translation>Le paquet reçu n'a pas pu être enregistré sous %1.</translation>
+    </message>
+    <message>
+        <source>Adding the received Photos</source>
+        <translation>Ajout des photos reçues</translation>
+    </message>
+    <message>
+        <source>%1 was cancelled; nothing was added.</source>
+        <translation>%1 a été annulé ; rien n'a été ajouté.</translation>
+    </message>
+    <message>
+        <source>The Photos sent could not be added: %1</source>
+        <translation>Les photos envoyées n'ont pas pu être ajoutées : %1</translation>
+    </message>
+    <message>
+        <source>The Photos sent were added.</source>
+        <translation>Les photos envoyées ont été ajoutées.</translation>
+    </message>
+    <message>
+        <source>Save Photo in ThumbNail to a Folder</source>
+        <translation>Enregistrer la photo dans un dossier</translation>
+    </message>
+    <message>
+        <source>The Photo could not be saved as %1: %2</source>
+        <translation>La photo n'a pas pu être enregistrée sous %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 Successfully Saved.</source>
+        <translation>%1 a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Save All Photos in ThumbNails to Selected Folder</source>
+        <translation>Enregistrer toutes les photos dans le dossier choisi</translation>
+    </message>
+    <message>
+        <source>any name</source>
+        <comment>a file name: only the folder chosen is used</comment>
+        <translation>nom au choix</translation>
+    </message>
+    <message>
+        <source>These Photos could not be saved:
+%1</source>
+        <translation>Ces photos n'ont pas pu être enregistrées :
+%1</translation>
+    </message>
+</context>
+<context>
     <name>TabArea</name>
     <message>
         <source>Orvane</source>
@@ -4776,6 +6370,129 @@ Les images restent où elles sont, avec leurs marques et leurs mots-clés.</tran
     <message>
         <source>%1; chosen %2, %3 pictures; arrow keys choose, Return shows it</source>
         <translation>%1 ; choix : %2, %3 images ; les touches fléchées choisissent, Entrée l'affiche</translation>
+    </message>
+</context>
+<context>
+    <name>TransferMessages</name>
+    <message>
+        <source>Cannot open the transfer port: %1</source>
+        <translation>Impossible d'ouvrir le port de transfert : %1</translation>
+    </message>
+    <message>
+        <source>Cannot open a discovery port (%1 to %2): %3</source>
+        <translation>Impossible d'ouvrir un port de découverte (%1 à %2) : %3</translation>
+    </message>
+    <message>
+        <source>Copies on other computers are not looked for.</source>
+        <translation>Les copies sur d'autres ordinateurs ne sont pas recherchées.</translation>
+    </message>
+    <message>
+        <source>The other computer closed the connection.</source>
+        <translation>L'autre ordinateur a fermé la connexion.</translation>
+    </message>
+    <message>
+        <source>The connection was closed.</source>
+        <translation>La connexion a été fermée.</translation>
+    </message>
+    <message>
+        <source>The other computer did not answer in time.</source>
+        <translation>L'autre ordinateur n'a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>The pairing with the other computer was not confirmed in time; nothing was paired.</source>
+        <translation>L'association avec l'autre ordinateur n'a pas été confirmée à temps ; aucune association n'a été faite.</translation>
+    </message>
+    <message>
+        <source>The pairing was not confirmed.</source>
+        <translation>L'association n'a pas été confirmée.</translation>
+    </message>
+    <message>
+        <source>The other user did not confirm the pairing code.</source>
+        <translation>L'autre utilisateur n'a pas confirmé le code d'association.</translation>
+    </message>
+    <message>
+        <source>Another pairing is waiting for an answer; try again in a moment.</source>
+        <translation>Une autre association attend une réponse ; réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>The other computer answered with a wrong password.</source>
+        <translation>L'autre ordinateur a répondu avec un mauvais mot de passe.</translation>
+    </message>
+    <message>
+        <source>The other computer runs a version of the program this one cannot talk to.</source>
+        <translation>L'autre ordinateur exécute une version du programme avec laquelle celle-ci ne peut pas communiquer.</translation>
+    </message>
+    <message>
+        <source>The other computer is not a copy of this program.</source>
+        <translation>L'autre ordinateur n'exécute pas une copie de ce programme.</translation>
+    </message>
+    <message>
+        <source>The other computer did not say who it is.</source>
+        <translation>L'autre ordinateur ne s'est pas identifié.</translation>
+    </message>
+    <message>
+        <source>Warning: the other computer (%1) presents a different certificate than the one you trusted before. The connection was refused; if that computer's program was reinstalled, pair it again.</source>
+        <translation>Attention : l'autre ordinateur (%1) présente un certificat différent de celui que vous aviez approuvé. La connexion a été refusée ; si le programme de cet ordinateur a été réinstallé, associez-le de nouveau.</translation>
+    </message>
+    <message>
+        <source>Connections from other computers are not accepted.</source>
+        <translation>Les connexions d'autres ordinateurs ne sont pas acceptées.</translation>
+    </message>
+    <message>
+        <source>The other computer presented no certificate.</source>
+        <translation>L'autre ordinateur n'a présenté aucun certificat.</translation>
+    </message>
+    <message>
+        <source>The other computer sent something this program does not understand (%1); the connection was closed.</source>
+        <translation>L'autre ordinateur a envoyé des données que ce programme ne comprend pas (%1) ; la connexion a été fermée.</translation>
+    </message>
+    <message>
+        <source>The other computer refused the connection.</source>
+        <translation>L'autre ordinateur a refusé la connexion.</translation>
+    </message>
+    <message>
+        <source>The transfer stalled and was stopped.</source>
+        <translation>Le transfert s'est bloqué et a été arrêté.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annulé.</translation>
+    </message>
+    <message>
+        <source>Something was sent that this program does not accept; it was refused.</source>
+        <translation>Des données que ce programme n'accepte pas ont été envoyées ; elles ont été refusées.</translation>
+    </message>
+    <message>
+        <source>A transfer of %1 MB was refused: it is larger than this program accepts.</source>
+        <translation>Un transfert de %1 Mo a été refusé : il dépasse la taille acceptée par ce programme.</translation>
+    </message>
+    <message>
+        <source>Too many transfers at once.</source>
+        <translation>Trop de transferts simultanés.</translation>
+    </message>
+    <message>
+        <source>The received file cannot be written in %1.</source>
+        <translation>Le fichier reçu ne peut pas être écrit dans %1.</translation>
+    </message>
+    <message>
+        <source>The transfer cannot be received: %1</source>
+        <translation>Le transfert ne peut pas être reçu : %1</translation>
+    </message>
+    <message>
+        <source>A transfer arrived incomplete and was dropped: %1</source>
+        <translation>Un transfert est arrivé incomplet et a été abandonné : %1</translation>
+    </message>
+    <message>
+        <source>The other computer refused the transfer: %1</source>
+        <translation>L'autre ordinateur a refusé le transfert : %1</translation>
+    </message>
+    <message>
+        <source>The other computer ignored the transfer.</source>
+        <translation>L'autre ordinateur a ignoré le transfert.</translation>
+    </message>
+    <message>
+        <source>The other computer cancelled the transfer.</source>
+        <translation>L'autre ordinateur a annulé le transfert.</translation>
     </message>
 </context>
 <context>
