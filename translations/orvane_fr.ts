@@ -2922,681 +2922,681 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished" />
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>ColorAdjust</source>
-        <translation type="unfinished" />
+        <translation>Réglage des couleurs</translation>
     </message>
     <message>
         <source>Composite</source>
-        <translation type="unfinished" />
+        <translation>Composition</translation>
     </message>
     <message>
         <source>Distortion</source>
-        <translation type="unfinished" />
+        <translation>Déformation</translation>
     </message>
     <message>
         <source>Generator</source>
-        <translation type="unfinished" />
+        <translation>Générateur</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished" />
+        <translation>Géométrie</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished" />
+        <translation>Style</translation>
     </message>
     <message>
         <source>Tiles</source>
-        <translation type="unfinished" />
+        <translation>Mosaïque</translation>
     </message>
 </context>
 <context>
     <name>FilterDescription</name>
     <message>
         <source>The picture to filter</source>
-        <translation type="unfinished" />
+        <translation>L'image à filtrer</translation>
     </message>
     <message>
         <source>The second picture</source>
-        <translation type="unfinished" />
+        <translation>La seconde image</translation>
     </message>
     <message>
         <source>How far the transition has gone, in per cent</source>
-        <translation type="unfinished" />
+        <translation>Avancement de la transition, en pourcentage</translation>
     </message>
     <message>
         <source>Centre of the effect</source>
-        <translation type="unfinished" />
+        <translation>Centre de l'effet</translation>
     </message>
     <message>
         <source>Width to height ratio of the effect's circle</source>
-        <translation type="unfinished" />
+        <translation>Rapport largeur/hauteur du cercle de l'effet</translation>
     </message>
     <message>
         <source>Seed of the random pattern</source>
-        <translation type="unfinished" />
+        <translation>Graine du motif aléatoire</translation>
     </message>
     <message>
         <source>Averages every pixel with its square neighbourhood</source>
-        <translation type="unfinished" />
+        <translation>Fait la moyenne de chaque pixel avec son voisinage carré</translation>
     </message>
     <message>
         <source>Size of the box (2 pixels per unit)</source>
-        <translation type="unfinished" />
+        <translation>Taille du carré (2 pixels par unité)</translation>
     </message>
     <message>
         <source>Smears the picture along a direction, as in a moving camera</source>
-        <translation type="unfinished" />
+        <translation>Étale l'image dans une direction, comme un appareil en mouvement</translation>
     </message>
     <message>
         <source>Direction of the blur in degrees</source>
-        <translation type="unfinished" />
+        <translation>Direction du flou en degrés</translation>
     </message>
     <message>
         <source>Length of the blur in pixels</source>
-        <translation type="unfinished" />
+        <translation>Longueur du flou en pixels</translation>
     </message>
     <message>
         <source>Soft blur with a bell-shaped falloff</source>
-        <translation type="unfinished" />
+        <translation>Flou doux à atténuation en cloche</translation>
     </message>
     <message>
         <source>Radius (standard deviation) in pixels</source>
-        <translation type="unfinished" />
+        <translation>Rayon (écart type) en pixels</translation>
     </message>
     <message>
         <source>Zoom blur towards a centre</source>
-        <translation type="unfinished" />
+        <translation>Flou de zoom vers un centre</translation>
     </message>
     <message>
         <source>Strength of the zoom</source>
-        <translation type="unfinished" />
+        <translation>Force du zoom</translation>
     </message>
     <message>
         <source>Makes one colour transparent</source>
-        <translation type="unfinished" />
+        <translation>Rend une couleur transparente</translation>
     </message>
     <message>
         <source>The colour that becomes transparent</source>
-        <translation type="unfinished" />
+        <translation>La couleur qui devient transparente</translation>
     </message>
     <message>
         <source>How far a colour may be from the key</source>
-        <translation type="unfinished" />
+        <translation>Écart admis entre une couleur et la couleur clé</translation>
     </message>
     <message>
         <source>Negative of the picture</source>
-        <translation type="unfinished" />
+        <translation>Négatif de l'image</translation>
     </message>
     <message>
         <source>Turns brightness into opacity (of Second when given)</source>
-        <translation type="unfinished" />
+        <translation>Transforme la luminosité en opacité (celle de la seconde image si elle est fournie)</translation>
     </message>
     <message>
         <source>Optional mask picture</source>
-        <translation type="unfinished" />
+        <translation>Image de masque facultative</translation>
     </message>
     <message>
         <source>Grey tones only</source>
-        <translation type="unfinished" />
+        <translation>Niveaux de gris uniquement</translation>
     </message>
     <message>
         <source>Makes the bright parts glow</source>
-        <translation type="unfinished" />
+        <translation>Fait briller les parties claires</translation>
     </message>
     <message>
         <source>Strength of the glow</source>
-        <translation type="unfinished" />
+        <translation>Force du halo</translation>
     </message>
     <message>
         <source>Strength of the picture</source>
-        <translation type="unfinished" />
+        <translation>Force de l'image</translation>
     </message>
     <message>
         <source>Colour saturation of the glow</source>
-        <translation type="unfinished" />
+        <translation>Saturation des couleurs du halo</translation>
     </message>
     <message>
         <source>Colour saturation of the picture</source>
-        <translation type="unfinished" />
+        <translation>Saturation des couleurs de l'image</translation>
     </message>
     <message>
         <source>Brightness and contrast</source>
-        <translation type="unfinished" />
+        <translation>Luminosité et contraste</translation>
     </message>
     <message>
         <source>Added brightness</source>
-        <translation type="unfinished" />
+        <translation>Luminosité ajoutée</translation>
     </message>
     <message>
         <source>Contrast factor (1 = unchanged)</source>
-        <translation type="unfinished" />
+        <translation>Facteur de contraste (1 = inchangé)</translation>
     </message>
     <message>
         <source>Deepens the dark parts</source>
-        <translation type="unfinished" />
+        <translation>Assombrit les parties sombres</translation>
     </message>
     <message>
         <source>Strength of the gloom</source>
-        <translation type="unfinished" />
+        <translation>Force de l'assombrissement</translation>
     </message>
     <message>
         <source>Colour saturation of the gloom</source>
-        <translation type="unfinished" />
+        <translation>Saturation des couleurs de l'assombrissement</translation>
     </message>
     <message>
         <source>Turns all hues around the colour wheel</source>
-        <translation type="unfinished" />
+        <translation>Fait tourner toutes les teintes sur le cercle chromatique</translation>
     </message>
     <message>
         <source>Hue shift (1 = half a turn)</source>
-        <translation type="unfinished" />
+        <translation>Décalage de teinte (1 = un demi-tour)</translation>
     </message>
     <message>
         <source>Draws Target over the picture</source>
-        <translation type="unfinished" />
+        <translation>Dessine la cible par-dessus l'image</translation>
     </message>
     <message>
         <source>Swirl in rings turning in alternate directions</source>
-        <translation type="unfinished" />
+        <translation>Tourbillon en anneaux tournant en sens alternés</translation>
     </message>
     <message>
         <source>Number of rings</source>
-        <translation type="unfinished" />
+        <translation>Nombre d'anneaux</translation>
     </message>
     <message>
         <source>Turn of each ring (radians)</source>
-        <translation type="unfinished" />
+        <translation>Rotation de chaque anneau (radians)</translation>
     </message>
     <message>
         <source>Horizontal light bands</source>
-        <translation type="unfinished" />
+        <translation>Bandes lumineuses horizontales</translation>
     </message>
     <message>
         <source>Number of bands over the picture height</source>
-        <translation type="unfinished" />
+        <translation>Nombre de bandes sur la hauteur de l'image</translation>
     </message>
     <message>
         <source>Contrast of the bands</source>
-        <translation type="unfinished" />
+        <translation>Contraste des bandes</translation>
     </message>
     <message>
         <source>Magnifying glass</source>
-        <translation type="unfinished" />
+        <translation>Loupe</translation>
     </message>
     <message>
         <source>Radius of the lens in pixels</source>
-        <translation type="unfinished" />
+        <translation>Rayon de la loupe en pixels</translation>
     </message>
     <message>
         <source>Enlargement inside the lens</source>
-        <translation type="unfinished" />
+        <translation>Grossissement dans la loupe</translation>
     </message>
     <message>
         <source>Pulls the picture towards the centre</source>
-        <translation type="unfinished" />
+        <translation>Attire l'image vers le centre</translation>
     </message>
     <message>
         <source>Radius of the pinch in pixels</source>
-        <translation type="unfinished" />
+        <translation>Rayon du pincement en pixels</translation>
     </message>
     <message>
         <source>Strength of the pinch</source>
-        <translation type="unfinished" />
+        <translation>Force du pincement</translation>
     </message>
     <message>
         <source>Rings as on water</source>
-        <translation type="unfinished" />
+        <translation>Ronds dans l'eau</translation>
     </message>
     <message>
         <source>Height of the ripples in pixels</source>
-        <translation type="unfinished" />
+        <translation>Hauteur des ondulations en pixels</translation>
     </message>
     <message>
         <source>Ripples per 100 pixels</source>
-        <translation type="unfinished" />
+        <translation>Ondulations pour 100 pixels</translation>
     </message>
     <message>
         <source>Shift of the ripples</source>
-        <translation type="unfinished" />
+        <translation>Décalage des ondulations</translation>
     </message>
     <message>
         <source>Magnifying glass with a soft rim</source>
-        <translation type="unfinished" />
+        <translation>Loupe à bord doux</translation>
     </message>
     <message>
         <source>Radius of the full enlargement in pixels</source>
-        <translation type="unfinished" />
+        <translation>Rayon du grossissement complet en pixels</translation>
     </message>
     <message>
         <source>Radius where the lens ends in pixels</source>
-        <translation type="unfinished" />
+        <translation>Rayon où se termine la loupe, en pixels</translation>
     </message>
     <message>
         <source>Whirls the picture around a centre</source>
-        <translation type="unfinished" />
+        <translation>Fait tourbillonner l'image autour d'un centre</translation>
     </message>
     <message>
         <source>Turn at the centre (radians)</source>
-        <translation type="unfinished" />
+        <translation>Rotation au centre (radians)</translation>
     </message>
     <message>
         <source>Waves across the picture</source>
-        <translation type="unfinished" />
+        <translation>Vagues sur toute l'image</translation>
     </message>
     <message>
         <source>Phase of the waves</source>
-        <translation type="unfinished" />
+        <translation>Phase des vagues</translation>
     </message>
     <message>
         <source>Length of a wave in pixels</source>
-        <translation type="unfinished" />
+        <translation>Longueur d'une vague en pixels</translation>
     </message>
     <message>
         <source>Bends the left and right sides along two curves</source>
-        <translation type="unfinished" />
+        <translation>Courbe les bords gauche et droit selon deux courbes</translation>
     </message>
     <message>
         <source>Top end of the left curve</source>
-        <translation type="unfinished" />
+        <translation>Extrémité haute de la courbe gauche</translation>
     </message>
     <message>
         <source>First control of the left curve</source>
-        <translation type="unfinished" />
+        <translation>Premier point de contrôle de la courbe gauche</translation>
     </message>
     <message>
         <source>Second control of the left curve</source>
-        <translation type="unfinished" />
+        <translation>Second point de contrôle de la courbe gauche</translation>
     </message>
     <message>
         <source>Bottom end of the left curve</source>
-        <translation type="unfinished" />
+        <translation>Extrémité basse de la courbe gauche</translation>
     </message>
     <message>
         <source>Top end of the right curve</source>
-        <translation type="unfinished" />
+        <translation>Extrémité haute de la courbe droite</translation>
     </message>
     <message>
         <source>First control of the right curve</source>
-        <translation type="unfinished" />
+        <translation>Premier point de contrôle de la courbe droite</translation>
     </message>
     <message>
         <source>Second control of the right curve</source>
-        <translation type="unfinished" />
+        <translation>Second point de contrôle de la courbe droite</translation>
     </message>
     <message>
         <source>Bottom end of the right curve</source>
-        <translation type="unfinished" />
+        <translation>Extrémité basse de la courbe droite</translation>
     </message>
     <message>
         <source>Fills the picture with a colour</source>
-        <translation type="unfinished" />
+        <translation>Remplit l'image d'une couleur</translation>
     </message>
     <message>
         <source>Fill colour</source>
-        <translation type="unfinished" />
+        <translation>Couleur de remplissage</translation>
     </message>
     <message>
         <source>Paints the picture's shape in one colour, keeping its transparency</source>
-        <translation type="unfinished" />
+        <translation>Peint la forme de l'image d'une seule couleur, en gardant sa transparence</translation>
     </message>
     <message>
         <source>Turns and scales the picture about a centre</source>
-        <translation type="unfinished" />
+        <translation>Fait pivoter et met à l'échelle l'image autour d'un centre</translation>
     </message>
     <message>
         <source>Turn in degrees (clockwise)</source>
-        <translation type="unfinished" />
+        <translation>Rotation en degrés (sens horaire)</translation>
     </message>
     <message>
         <source>Scale factor</source>
-        <translation type="unfinished" />
+        <translation>Facteur d'échelle</translation>
     </message>
     <message>
         <source>Cuts out a rectangle</source>
-        <translation type="unfinished" />
+        <translation>Découpe un rectangle</translation>
     </message>
     <message>
         <source>Top left corner of the cut-out</source>
-        <translation type="unfinished" />
+        <translation>Coin supérieur gauche de la découpe</translation>
     </message>
     <message>
         <source>Bottom right corner</source>
-        <translation type="unfinished" />
+        <translation>Coin inférieur droit</translation>
     </message>
     <message>
         <source>Moves the picture's corners</source>
-        <translation type="unfinished" />
+        <translation>Déplace les coins de l'image</translation>
     </message>
     <message>
         <source>Where the top left corner goes</source>
-        <translation type="unfinished" />
+        <translation>Destination du coin supérieur gauche</translation>
     </message>
     <message>
         <source>Where the top right corner goes</source>
-        <translation type="unfinished" />
+        <translation>Destination du coin supérieur droit</translation>
     </message>
     <message>
         <source>Where the bottom right corner goes</source>
-        <translation type="unfinished" />
+        <translation>Destination du coin inférieur droit</translation>
     </message>
     <message>
         <source>Where the bottom left corner goes</source>
-        <translation type="unfinished" />
+        <translation>Destination du coin inférieur gauche</translation>
     </message>
     <message>
         <source>Relief in grey</source>
-        <translation type="unfinished" />
+        <translation>Relief en gris</translation>
     </message>
     <message>
         <source>Depth of the relief</source>
-        <translation type="unfinished" />
+        <translation>Profondeur du relief</translation>
     </message>
     <message>
         <source>Distance of the relief in pixels</source>
-        <translation type="unfinished" />
+        <translation>Distance du relief en pixels</translation>
     </message>
     <message>
         <source>Coloured glow around the picture's shape</source>
-        <translation type="unfinished" />
+        <translation>Lueur colorée autour de la forme de l'image</translation>
     </message>
     <message>
         <source>Size of the glow in pixels</source>
-        <translation type="unfinished" />
+        <translation>Taille de la lueur en pixels</translation>
     </message>
     <message>
         <source>Colour of the glow</source>
-        <translation type="unfinished" />
+        <translation>Couleur de la lueur</translation>
     </message>
     <message>
         <source>Coloured glow inside the picture's edges</source>
-        <translation type="unfinished" />
+        <translation>Lueur colorée à l'intérieur des bords de l'image</translation>
     </message>
     <message>
         <source>Pencil drawing on white paper</source>
-        <translation type="unfinished" />
+        <translation>Dessin au crayon sur papier blanc</translation>
     </message>
     <message>
         <source>Width of the strokes in pixels</source>
-        <translation type="unfinished" />
+        <translation>Épaisseur des traits en pixels</translation>
     </message>
     <message>
         <source>Coloured pencil drawing</source>
-        <translation type="unfinished" />
+        <translation>Dessin aux crayons de couleur</translation>
     </message>
     <message>
         <source>Large square pixels</source>
-        <translation type="unfinished" />
+        <translation>Grands pixels carrés</translation>
     </message>
     <message>
         <source>Number of blocks across the picture</source>
-        <translation type="unfinished" />
+        <translation>Nombre de blocs sur la largeur de l'image</translation>
     </message>
     <message>
         <source>Mirror image below the picture</source>
-        <translation type="unfinished" />
+        <translation>Image en miroir sous l'image</translation>
     </message>
     <message>
         <source>Opacity of the reflection</source>
-        <translation type="unfinished" />
+        <translation>Opacité du reflet</translation>
     </message>
     <message>
         <source>Height of the reflection</source>
-        <translation type="unfinished" />
+        <translation>Hauteur du reflet</translation>
     </message>
     <message>
         <source>Old brown photograph</source>
-        <translation type="unfinished" />
+        <translation>Vieille photo brune</translation>
     </message>
     <message>
         <source>Strength of the tint</source>
-        <translation type="unfinished" />
+        <translation>Force de la teinte</translation>
     </message>
     <message>
         <source>Crisper edges</source>
-        <translation type="unfinished" />
+        <translation>Contours plus nets</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished" />
+        <translation>Force</translation>
     </message>
     <message>
         <source>Cartoon with flat colours and outlines</source>
-        <translation type="unfinished" />
+        <translation>Dessin animé aux couleurs unies et contours marqués</translation>
     </message>
     <message>
         <source>Number of tones per colour</source>
-        <translation type="unfinished" />
+        <translation>Nombre de tons par couleur</translation>
     </message>
     <message>
         <source>Repeats the picture in tiles</source>
-        <translation type="unfinished" />
+        <translation>Répète l'image en mosaïque</translation>
     </message>
     <message>
         <source>Tiles from top to bottom</source>
-        <translation type="unfinished" />
+        <translation>Tuiles de haut en bas</translation>
     </message>
     <message>
         <source>Tiles from left to right</source>
-        <translation type="unfinished" />
+        <translation>Tuiles de gauche à droite</translation>
     </message>
     <message>
         <source>Shift of every other row of tiles</source>
-        <translation type="unfinished" />
+        <translation>Décalage d'une rangée de tuiles sur deux</translation>
     </message>
     <message>
         <source>Shift of every other column of tiles</source>
-        <translation type="unfinished" />
+        <translation>Décalage d'une colonne de tuiles sur deux</translation>
     </message>
     <message>
         <source>Rings of swirl carry one picture into the other</source>
-        <translation type="unfinished" />
+        <translation>Des anneaux tourbillonnants font passer d'une image à l'autre</translation>
     </message>
     <message>
         <source>Turn of the rings</source>
-        <translation type="unfinished" />
+        <translation>Rotation des anneaux</translation>
     </message>
     <message>
         <source>Venetian blinds close over the first picture</source>
-        <translation type="unfinished" />
+        <translation>Des stores se ferment sur la première image</translation>
     </message>
     <message>
         <source>Number of blinds</source>
-        <translation type="unfinished" />
+        <translation>Nombre de lames</translation>
     </message>
     <message>
         <source>The new picture runs down from the top</source>
-        <translation type="unfinished" />
+        <translation>La nouvelle image coule depuis le haut</translation>
     </message>
     <message>
         <source>Blurs out and back in</source>
-        <translation type="unfinished" />
+        <translation>Flou puis retour à la netteté</translation>
     </message>
     <message>
         <source>Blur at the middle of the way</source>
-        <translation type="unfinished" />
+        <translation>Flou à mi-parcours</translation>
     </message>
     <message>
         <source>Over-exposes to white and back</source>
-        <translation type="unfinished" />
+        <translation>Surexpose jusqu'au blanc, puis revient</translation>
     </message>
     <message>
         <source>A growing circle reveals the new picture</source>
-        <translation type="unfinished" />
+        <translation>Un cercle grandissant dévoile la nouvelle image</translation>
     </message>
     <message>
         <source>Softness of the circle's rim</source>
-        <translation type="unfinished" />
+        <translation>Douceur du bord du cercle</translation>
     </message>
     <message>
         <source>How fast the circle grows (1 = covers at the end)</source>
-        <translation type="unfinished" />
+        <translation>Vitesse de croissance du cercle (1 = tout couvert à la fin)</translation>
     </message>
     <message>
         <source>Crumples the picture like paper</source>
-        <translation type="unfinished" />
+        <translation>Froisse l'image comme du papier</translation>
     </message>
     <message>
         <source>Depth of the creases</source>
-        <translation type="unfinished" />
+        <translation>Profondeur des plis</translation>
     </message>
     <message>
         <source>Pixel by pixel</source>
-        <translation type="unfinished" />
+        <translation>Pixel par pixel</translation>
     </message>
     <message>
         <source>The picture falls away in strips</source>
-        <translation type="unfinished" />
+        <translation>L'image tombe en bandes</translation>
     </message>
     <message>
         <source>Cross-fade</source>
-        <translation type="unfinished" />
+        <translation>Fondu enchaîné</translation>
     </message>
     <message>
         <source>A soft line sweeps across</source>
-        <translation type="unfinished" />
+        <translation>Une ligne douce balaie l'image</translation>
     </message>
     <message>
         <source>Where the line starts</source>
-        <translation type="unfinished" />
+        <translation>Point de départ de la ligne</translation>
     </message>
     <message>
         <source>Where the line moves to</source>
-        <translation type="unfinished" />
+        <translation>Point d'arrivée de la ligne</translation>
     </message>
     <message>
         <source>Tilt of the line (1 = 45 degrees)</source>
-        <translation type="unfinished" />
+        <translation>Inclinaison de la ligne (1 = 45 degrés)</translation>
     </message>
     <message>
         <source>Softness of the line</source>
-        <translation type="unfinished" />
+        <translation>Douceur de la ligne</translation>
     </message>
     <message>
         <source>Zooms into the centre</source>
-        <translation type="unfinished" />
+        <translation>Zoom vers le centre</translation>
     </message>
     <message>
         <source>Blocks grow and shrink again</source>
-        <translation type="unfinished" />
+        <translation>Des blocs grossissent puis rapetissent</translation>
     </message>
     <message>
         <source>Ripples spread from the centre</source>
-        <translation type="unfinished" />
+        <translation>Des ondulations partent du centre</translation>
     </message>
     <message>
         <source>Height of the ripples</source>
-        <translation type="unfinished" />
+        <translation>Hauteur des ondulations</translation>
     </message>
     <message>
         <source>Crumples and turns</source>
-        <translation type="unfinished" />
+        <translation>Froisse et fait tourner</translation>
     </message>
     <message>
         <source>Colours flare up and settle</source>
-        <translation type="unfinished" />
+        <translation>Les couleurs s'embrasent puis s'apaisent</translation>
     </message>
     <message>
         <source>A growing diamond reveals the new picture</source>
-        <translation type="unfinished" />
+        <translation>Un losange grandissant dévoile la nouvelle image</translation>
     </message>
     <message>
         <source>Softness of the rim</source>
-        <translation type="unfinished" />
+        <translation>Douceur du bord</translation>
     </message>
     <message>
         <source>The new picture pushes the old one out</source>
-        <translation type="unfinished" />
+        <translation>La nouvelle image pousse l'ancienne</translation>
     </message>
     <message>
         <source>Direction of the slide as a vector (x, y)</source>
-        <translation type="unfinished" />
+        <translation>Direction du glissement sous forme de vecteur (x, y)</translation>
     </message>
     <message>
         <source>Turns the page from a corner</source>
-        <translation type="unfinished" />
+        <translation>Tourne la page à partir d'un coin</translation>
     </message>
     <message>
         <source>Where the corner is pulled to</source>
-        <translation type="unfinished" />
+        <translation>Point vers lequel le coin est tiré</translation>
     </message>
     <message>
         <source>The corner that turns</source>
-        <translation type="unfinished" />
+        <translation>Le coin qui tourne</translation>
     </message>
     <message>
         <source>Depth of the page's shadow</source>
-        <translation type="unfinished" />
+        <translation>Profondeur de l'ombre de la page</translation>
     </message>
     <message>
         <source>Whirls from one picture into the other</source>
-        <translation type="unfinished" />
+        <translation>Passe d'une image à l'autre en tourbillonnant</translation>
     </message>
     <message>
         <source>Turn at the middle of the way</source>
-        <translation type="unfinished" />
+        <translation>Rotation à mi-parcours</translation>
     </message>
     <message>
         <source>Melts through a water surface</source>
-        <translation type="unfinished" />
+        <translation>Fond à travers une surface d'eau</translation>
     </message>
     <message>
         <source>Height of the waves</source>
-        <translation type="unfinished" />
+        <translation>Hauteur des vagues</translation>
     </message>
     <message>
         <source>Waves carry the new picture in</source>
-        <translation type="unfinished" />
+        <translation>Des vagues amènent la nouvelle image</translation>
     </message>
     <message>
         <source>The picture wobbles into the next</source>
-        <translation type="unfinished" />
+        <translation>L'image ondoie vers la suivante</translation>
     </message>
     <message>
         <source>Optional picture on the back of the page</source>
-        <translation type="unfinished" />
+        <translation>Image facultative au verso de la page</translation>
     </message>
 </context>
 <context>
     <name>FilterName</name>
     <message>
         <source>BoxBlur</source>
-        <translation type="unfinished" />
+        <translation>Flou moyen</translation>
     </message>
     <message>
         <source>DirectionalBlur</source>
-        <translation type="unfinished" />
+        <translation>Flou directionnel</translation>
     </message>
     <message>
         <source>GaussianBlur</source>
-        <translation type="unfinished" />
+        <translation>Flou gaussien</translation>
     </message>
     <message>
         <source>RadialBlur</source>
-        <translation type="unfinished" />
+        <translation>Flou radial</translation>
     </message>
     <message>
         <source>ColorKeyAlpha</source>
-        <translation type="unfinished" />
+        <translation>Couleur transparente</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished" />
+        <translation>Négatif</translation>
     </message>
     <message>
         <source>MaskToAlpha</source>
-        <translation type="unfinished" />
+        <translation>Masque en transparence</translation>
     </message>
     <message>
         <source>Monochrome</source>
-        <translation type="unfinished" />
+        <translation>Monochrome</translation>
     </message>
     <message>
         <source>Bloom</source>
-        <translation type="unfinished" />
+        <translation>Halo lumineux</translation>
     </message>
     <message>
         <source>Contrast</source>
@@ -3604,51 +3604,51 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Gloom</source>
-        <translation type="unfinished" />
+        <translation>Assombrissement</translation>
     </message>
     <message>
         <source>HueAdjust</source>
-        <translation type="unfinished" />
+        <translation>Teinte</translation>
     </message>
     <message>
         <source>NormalBlend</source>
-        <translation type="unfinished" />
+        <translation>Superposition</translation>
     </message>
     <message>
         <source>BandedSwirl</source>
-        <translation type="unfinished" />
+        <translation>Tourbillon en anneaux</translation>
     </message>
     <message>
         <source>Bands</source>
-        <translation type="unfinished" />
+        <translation>Bandes</translation>
     </message>
     <message>
         <source>Magnify</source>
-        <translation type="unfinished" />
+        <translation>Loupe</translation>
     </message>
     <message>
         <source>Pinch</source>
-        <translation type="unfinished" />
+        <translation>Pincement</translation>
     </message>
     <message>
         <source>Ripple</source>
-        <translation type="unfinished" />
+        <translation>Ondulations</translation>
     </message>
     <message>
         <source>SmoothMagnify</source>
-        <translation type="unfinished" />
+        <translation>Loupe douce</translation>
     </message>
     <message>
         <source>Swirl</source>
-        <translation type="unfinished" />
+        <translation>Tourbillon</translation>
     </message>
     <message>
         <source>Wave</source>
-        <translation type="unfinished" />
+        <translation>Vagues</translation>
     </message>
     <message>
         <source>Wrap</source>
-        <translation type="unfinished" />
+        <translation>Courbure</translation>
     </message>
     <message>
         <source>Fill</source>
@@ -3656,155 +3656,155 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>FillRGB</source>
-        <translation type="unfinished" />
+        <translation>Aplat de couleur</translation>
     </message>
     <message>
         <source>AffineTransform</source>
-        <translation type="unfinished" />
+        <translation>Rotation et échelle</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished" />
+        <translation>Recadrage</translation>
     </message>
     <message>
         <source>PerspectiveTransform</source>
-        <translation type="unfinished" />
+        <translation>Perspective</translation>
     </message>
     <message>
         <source>Emboss</source>
-        <translation type="unfinished" />
+        <translation>Relief</translation>
     </message>
     <message>
         <source>GlowFilter</source>
-        <translation type="unfinished" />
+        <translation>Lueur</translation>
     </message>
     <message>
         <source>InnerGlowFilter</source>
-        <translation type="unfinished" />
+        <translation>Lueur intérieure</translation>
     </message>
     <message>
         <source>PaperSketch</source>
-        <translation type="unfinished" />
+        <translation>Croquis</translation>
     </message>
     <message>
         <source>PencilStroke</source>
-        <translation type="unfinished" />
+        <translation>Crayons de couleur</translation>
     </message>
     <message>
         <source>Pixelate</source>
-        <translation type="unfinished" />
+        <translation>Pixellisation</translation>
     </message>
     <message>
         <source>ReflectionFilter</source>
-        <translation type="unfinished" />
+        <translation>Reflet</translation>
     </message>
     <message>
         <source>Sepia</source>
-        <translation type="unfinished" />
+        <translation>Sépia</translation>
     </message>
     <message>
         <source>Sharpen</source>
-        <translation type="unfinished" />
+        <translation>Netteté</translation>
     </message>
     <message>
         <source>Toon</source>
-        <translation type="unfinished" />
+        <translation>Dessin animé</translation>
     </message>
     <message>
         <source>Tiler</source>
-        <translation type="unfinished" />
+        <translation>Répétition</translation>
     </message>
     <message>
         <source>BandedSwirlTransition</source>
-        <translation type="unfinished" />
+        <translation>Tourbillon en anneaux</translation>
     </message>
     <message>
         <source>BlindTransition</source>
-        <translation type="unfinished" />
+        <translation>Stores</translation>
     </message>
     <message>
         <source>BloodTransition</source>
-        <translation type="unfinished" />
+        <translation>Coulure</translation>
     </message>
     <message>
         <source>BlurTransition</source>
-        <translation type="unfinished" />
+        <translation>Flou</translation>
     </message>
     <message>
         <source>BrightTransition</source>
-        <translation type="unfinished" />
+        <translation>Surexposition</translation>
     </message>
     <message>
         <source>CircleTransition</source>
-        <translation type="unfinished" />
+        <translation>Cercle</translation>
     </message>
     <message>
         <source>CrumpleTransition</source>
-        <translation type="unfinished" />
+        <translation>Froissé</translation>
     </message>
     <message>
         <source>DissolveTransition</source>
-        <translation type="unfinished" />
+        <translation>Dissolution</translation>
     </message>
     <message>
         <source>DropTransition</source>
-        <translation type="unfinished" />
+        <translation>Chute en bandes</translation>
     </message>
     <message>
         <source>FadeTransition</source>
-        <translation type="unfinished" />
+        <translation>Fondu</translation>
     </message>
     <message>
         <source>LineTransition</source>
-        <translation type="unfinished" />
+        <translation>Ligne</translation>
     </message>
     <message>
         <source>MagnifyTransition</source>
-        <translation type="unfinished" />
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>PixelateTransition</source>
-        <translation type="unfinished" />
+        <translation>Pixellisation</translation>
     </message>
     <message>
         <source>RippleTransition</source>
-        <translation type="unfinished" />
+        <translation>Ondulations</translation>
     </message>
     <message>
         <source>RotateCrumpleTransition</source>
-        <translation type="unfinished" />
+        <translation>Froissé tournant</translation>
     </message>
     <message>
         <source>SaturateTransition</source>
-        <translation type="unfinished" />
+        <translation>Saturation</translation>
     </message>
     <message>
         <source>ShapeTransition</source>
-        <translation type="unfinished" />
+        <translation>Losange</translation>
     </message>
     <message>
         <source>SlideTransition</source>
-        <translation type="unfinished" />
+        <translation>Glissement</translation>
     </message>
     <message>
         <source>SwipeTransition</source>
-        <translation type="unfinished" />
+        <translation>Page tournée</translation>
     </message>
     <message>
         <source>SwirlTransition</source>
-        <translation type="unfinished" />
+        <translation>Tourbillon</translation>
     </message>
     <message>
         <source>WaterTransition</source>
-        <translation type="unfinished" />
+        <translation>Eau</translation>
     </message>
     <message>
         <source>WaveTransition</source>
-        <translation type="unfinished" />
+        <translation>Vagues</translation>
     </message>
     <message>
         <source>WiggleTransition</source>
-        <translation type="unfinished" />
+        <translation>Ondoiement</translation>
     </message>
 </context>
 <context>
@@ -3839,11 +3839,11 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     <name>FilterParameter</name>
     <message>
         <source>Input</source>
-        <translation type="unfinished" />
+        <translation>Entrée</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished" />
+        <translation>Cible</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -3851,51 +3851,51 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished" />
+        <translation>Centre</translation>
     </message>
     <message>
         <source>AspectRatio</source>
-        <translation type="unfinished" />
+        <translation>Proportions</translation>
     </message>
     <message>
         <source>RandomSeed</source>
-        <translation type="unfinished" />
+        <translation>Graine aléatoire</translation>
     </message>
     <message>
         <source>BlurAmount</source>
-        <translation type="unfinished" />
+        <translation>Intensité du flou</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished" />
+        <translation>Angle</translation>
     </message>
     <message>
         <source>ColorKey</source>
-        <translation type="unfinished" />
+        <translation>Couleur clé</translation>
     </message>
     <message>
         <source>Tolerance</source>
-        <translation type="unfinished" />
+        <translation>Tolérance</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished" />
+        <translation>Seconde image</translation>
     </message>
     <message>
         <source>BloomIntensity</source>
-        <translation type="unfinished" />
+        <translation>Intensité du halo</translation>
     </message>
     <message>
         <source>BaseIntensity</source>
-        <translation type="unfinished" />
+        <translation>Intensité de base</translation>
     </message>
     <message>
         <source>BloomSaturation</source>
-        <translation type="unfinished" />
+        <translation>Saturation du halo</translation>
     </message>
     <message>
         <source>BaseSaturation</source>
-        <translation type="unfinished" />
+        <translation>Saturation de base</translation>
     </message>
     <message>
         <source>Brightness</source>
@@ -3907,11 +3907,11 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>GloomIntensity</source>
-        <translation type="unfinished" />
+        <translation>Intensité de l'assombrissement</translation>
     </message>
     <message>
         <source>GloomSaturation</source>
-        <translation type="unfinished" />
+        <translation>Saturation de l'assombrissement</translation>
     </message>
     <message>
         <source>Hue</source>
@@ -3919,51 +3919,51 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Bands</source>
-        <translation type="unfinished" />
+        <translation>Bandes</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished" />
+        <translation>Force</translation>
     </message>
     <message>
         <source>BandDensity</source>
-        <translation type="unfinished" />
+        <translation>Densité des bandes</translation>
     </message>
     <message>
         <source>BandIntensity</source>
-        <translation type="unfinished" />
+        <translation>Intensité des bandes</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished" />
+        <translation>Rayon</translation>
     </message>
     <message>
         <source>Magnification</source>
-        <translation type="unfinished" />
+        <translation>Grossissement</translation>
     </message>
     <message>
         <source>Amplitude</source>
-        <translation type="unfinished" />
+        <translation>Amplitude</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Fréquence</translation>
     </message>
     <message>
         <source>Phase</source>
-        <translation type="unfinished" />
+        <translation>Phase</translation>
     </message>
     <message>
         <source>InnerRadius</source>
-        <translation type="unfinished" />
+        <translation>Rayon intérieur</translation>
     </message>
     <message>
         <source>OuterRadius</source>
-        <translation type="unfinished" />
+        <translation>Rayon extérieur</translation>
     </message>
     <message>
         <source>SpiralStrength</source>
-        <translation type="unfinished" />
+        <translation>Force de la spirale</translation>
     </message>
     <message>
         <source>Time</source>
@@ -3971,79 +3971,79 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>WaveSize</source>
-        <translation type="unfinished" />
+        <translation>Longueur d'onde</translation>
     </message>
     <message>
         <source>LeftStart</source>
-        <translation type="unfinished" />
+        <translation>Début gauche</translation>
     </message>
     <message>
         <source>LeftControl1</source>
-        <translation type="unfinished" />
+        <translation>Contrôle gauche 1</translation>
     </message>
     <message>
         <source>LeftControl2</source>
-        <translation type="unfinished" />
+        <translation>Contrôle gauche 2</translation>
     </message>
     <message>
         <source>LeftEnd</source>
-        <translation type="unfinished" />
+        <translation>Fin gauche</translation>
     </message>
     <message>
         <source>RightStart</source>
-        <translation type="unfinished" />
+        <translation>Début droit</translation>
     </message>
     <message>
         <source>RightControl1</source>
-        <translation type="unfinished" />
+        <translation>Contrôle droit 1</translation>
     </message>
     <message>
         <source>RightControl2</source>
-        <translation type="unfinished" />
+        <translation>Contrôle droit 2</translation>
     </message>
     <message>
         <source>RightEnd</source>
-        <translation type="unfinished" />
+        <translation>Fin droite</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished" />
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished" />
+        <translation>Rotation</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished" />
+        <translation>Échelle</translation>
     </message>
     <message>
         <source>LeftTop</source>
-        <translation type="unfinished" />
+        <translation>Haut gauche</translation>
     </message>
     <message>
         <source>RightBottom</source>
-        <translation type="unfinished" />
+        <translation>Bas droit</translation>
     </message>
     <message>
         <source>TopLeft</source>
-        <translation type="unfinished" />
+        <translation>Coin haut gauche</translation>
     </message>
     <message>
         <source>TopRight</source>
-        <translation type="unfinished" />
+        <translation>Coin haut droit</translation>
     </message>
     <message>
         <source>BottomRight</source>
-        <translation type="unfinished" />
+        <translation>Coin bas droit</translation>
     </message>
     <message>
         <source>BottomLeft</source>
-        <translation type="unfinished" />
+        <translation>Coin bas gauche</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished" />
+        <translation>Quantité</translation>
     </message>
     <message>
         <source>Width</source>
@@ -4051,55 +4051,55 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>brushSize</source>
-        <translation type="unfinished" />
+        <translation>Taille du pinceau</translation>
     </message>
     <message>
         <source>BlockCount</source>
-        <translation type="unfinished" />
+        <translation>Nombre de blocs</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished" />
+        <translation>Opacité</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished" />
+        <translation>Longueur</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished" />
+        <translation>Niveaux</translation>
     </message>
     <message>
         <source>VerticalTileCount</source>
-        <translation type="unfinished" />
+        <translation>Tuiles verticales</translation>
     </message>
     <message>
         <source>HorizontalTileCount</source>
-        <translation type="unfinished" />
+        <translation>Tuiles horizontales</translation>
     </message>
     <message>
         <source>HorizontalOffset</source>
-        <translation type="unfinished" />
+        <translation>Décalage horizontal</translation>
     </message>
     <message>
         <source>VerticalOffset</source>
-        <translation type="unfinished" />
+        <translation>Décalage vertical</translation>
     </message>
     <message>
         <source>NumberOfBlinds</source>
-        <translation type="unfinished" />
+        <translation>Nombre de lames</translation>
     </message>
     <message>
         <source>FuzzyAmount</source>
-        <translation type="unfinished" />
+        <translation>Flou du bord</translation>
     </message>
     <message>
         <source>CircleSize</source>
-        <translation type="unfinished" />
+        <translation>Taille du cercle</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished" />
+        <translation>Origine</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -4107,23 +4107,23 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished" />
+        <translation>Décalage</translation>
     </message>
     <message>
         <source>SlideAmount</source>
-        <translation type="unfinished" />
+        <translation>Glissement</translation>
     </message>
     <message>
         <source>MousePoint</source>
-        <translation type="unfinished" />
+        <translation>Point tiré</translation>
     </message>
     <message>
         <source>CornerPoint</source>
-        <translation type="unfinished" />
+        <translation>Coin</translation>
     </message>
     <message>
         <source>Deep</source>
-        <translation type="unfinished" />
+        <translation>Profondeur</translation>
     </message>
     <message>
         <source>Back</source>
