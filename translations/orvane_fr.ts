@@ -47,41 +47,41 @@
     <name>AlbumZip</name>
     <message>
         <source>%1: the file is missing</source>
-        <translation type="unfinished" />
+        <translation>%1 : le fichier est manquant</translation>
     </message>
 </context>
 <context>
     <name>AtomicFile</name>
     <message>
         <source>cannot write the file: it is a folder</source>
-        <translation type="unfinished" />
+        <translation>impossible d'écrire le fichier : c'est un dossier</translation>
     </message>
     <message>
         <source>cannot create the file: %1</source>
-        <translation type="unfinished" />
+        <translation>impossible de créer le fichier : %1</translation>
     </message>
     <message>
         <source>cannot write the file</source>
-        <translation type="unfinished" />
+        <translation>impossible d'écrire le fichier</translation>
     </message>
     <message>
         <source>cannot write the file: %1</source>
-        <translation type="unfinished" />
+        <translation>impossible d'écrire le fichier : %1</translation>
     </message>
     <message>
         <source>cannot replace the file: %1</source>
-        <translation type="unfinished" />
+        <translation>impossible de remplacer le fichier : %1</translation>
     </message>
 </context>
 <context>
     <name>Attachments</name>
     <message>
         <source>The folder %1 cannot be made.</source>
-        <translation type="unfinished" />
+        <translation>Le dossier %1 ne peut pas être créé.</translation>
     </message>
     <message>
         <source>The attachment could not be saved as %1: %2.</source>
-        <translation type="unfinished" />
+        <translation>La pièce jointe n'a pas pu être enregistrée sous %1 : %2.</translation>
     </message>
 </context>
 <context>
@@ -821,15 +821,15 @@
     </message>
     <message>
         <source>Two files of the batch would be written to the same file: %1 (from %2 and %3).</source>
-        <translation type="unfinished" />
+        <translation>Deux fichiers du lot seraient écrits dans le même fichier : %1 (à partir de %2 et de %3).</translation>
     </message>
     <message>
         <source>cannot be written</source>
-        <translation type="unfinished" />
+        <translation>impossible d'écrire</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>
-        <translation type="unfinished" />
+        <translation>Impossible de créer le dossier %1</translation>
     </message>
 </context>
 <context>
@@ -840,41 +840,41 @@
     </message>
     <message>
         <source>it is not a file</source>
-        <translation type="unfinished" />
+        <translation>ce n'est pas un fichier</translation>
     </message>
     <message>
         <source>it is larger than %1 (%2)</source>
-        <translation type="unfinished" />
+        <translation>il dépasse %1 (%2)</translation>
     </message>
     <message>
         <source>it cannot be read: %1</source>
-        <translation type="unfinished" />
+        <translation>il est illisible : %1</translation>
     </message>
     <message>
         <source>it is not a settings file</source>
-        <translation type="unfinished" />
+        <translation>ce n'est pas un fichier de paramètres</translation>
     </message>
     <message>
         <source>it is not a style sheet (it holds binary data)</source>
-        <translation type="unfinished" />
+        <translation>ce n'est pas une feuille de style (il contient des données binaires)</translation>
     </message>
     <message>
         <source>it is not a style sheet (it holds no style rules)</source>
-        <translation type="unfinished" />
+        <translation>ce n'est pas une feuille de style (il ne contient aucune règle de style)</translation>
     </message>
 </context>
 <context>
     <name>CameraModuleLoader</name>
     <message>
         <source>The camera cannot be used: the module %1</source>
-        <translation type="unfinished" />
+        <translation>La caméra ne peut pas être utilisée : le module %1</translation>
     </message>
 </context>
 <context>
     <name>CatalogModel</name>
     <message>
         <source>%1: the photo catalogue is not open</source>
-        <translation type="unfinished" />
+        <translation>%1 : le catalogue de photos n'est pas ouvert</translation>
     </message>
 </context>
 <context>
@@ -1033,23 +1033,23 @@
     <name>CloudCommon</name>
     <message>
         <source>%1 could not be reached. %2</source>
-        <translation type="unfinished" />
+        <translation>%1 est injoignable. %2</translation>
     </message>
     <message>
         <source>%1 refused the request: %2</source>
-        <translation type="unfinished" />
+        <translation>%1 a refusé la demande : %2</translation>
     </message>
     <message>
         <source>%1 no longer accepts the stored sign-in; please connect again.</source>
-        <translation type="unfinished" />
+        <translation>%1 n'accepte plus la connexion enregistrée ; veuillez vous reconnecter.</translation>
     </message>
     <message>
         <source>The sign-in cannot listen on 127.0.0.1 port %1: %2</source>
-        <translation type="unfinished" />
+        <translation>La connexion ne peut pas écouter sur le port %1 de 127.0.0.1 : %2</translation>
     </message>
     <message>
         <source>You can close this page and return to Orvane.</source>
-        <translation type="unfinished" />
+        <translation>Vous pouvez fermer cette page et revenir à Orvane.</translation>
     </message>
 </context>
 <context>
@@ -1440,23 +1440,23 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     <name>Codec</name>
     <message>
         <source>cannot start the AVIF decoder</source>
-        <translation type="unfinished" />
+        <translation>impossible de démarrer le décodeur AVIF</translation>
     </message>
     <message>
         <source>the picture is too large (%1)</source>
-        <translation type="unfinished" />
+        <translation>l'image est trop grande (%1)</translation>
     </message>
     <message>
         <source>not a readable AVIF picture</source>
-        <translation type="unfinished" />
+        <translation>image AVIF illisible</translation>
     </message>
     <message>
         <source>not a readable AVIF picture (%1%2)</source>
-        <translation type="unfinished" />
+        <translation>image AVIF illisible (%1%2)</translation>
     </message>
     <message>
         <source>the AVIF picture is damaged (%1)</source>
-        <translation type="unfinished" />
+        <translation>l'image AVIF est endommagée (%1)</translation>
     </message>
     <message>
         <source>not enough memory for the picture</source>
@@ -1464,35 +1464,35 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>the AVIF picture cannot be converted (%1)</source>
-        <translation type="unfinished" />
+        <translation>l'image AVIF ne peut pas être convertie (%1)</translation>
     </message>
     <message>
         <source>cannot start the AVIF encoder</source>
-        <translation type="unfinished" />
+        <translation>impossible de démarrer l'encodeur AVIF</translation>
     </message>
     <message>
         <source>the AVIF encoder failed (%1)</source>
-        <translation type="unfinished" />
+        <translation>l'encodeur AVIF a échoué (%1)</translation>
     </message>
     <message>
         <source>camera RAW pictures cannot be written: save the picture as JPEG, PNG, TIFF or another picture format</source>
-        <translation type="unfinished" />
+        <translation>les images RAW d'appareil photo ne peuvent pas être écrites : enregistrez l'image en JPEG, PNG, TIFF ou dans un autre format d'image</translation>
     </message>
     <message>
         <source>cannot open the file: %1</source>
-        <translation type="unfinished" />
+        <translation>impossible d'ouvrir le fichier : %1</translation>
     </message>
     <message>
         <source>the file is too large</source>
-        <translation type="unfinished" />
+        <translation>le fichier est trop volumineux</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished" />
+        <translation>le fichier est vide</translation>
     </message>
     <message>
         <source>no decoder for this format</source>
-        <translation type="unfinished" />
+        <translation>aucun décodeur pour ce format</translation>
     </message>
     <message>
         <source>the file does not exist</source>
@@ -1500,267 +1500,267 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>not a file</source>
-        <translation type="unfinished" />
+        <translation>ce n'est pas un fichier</translation>
     </message>
     <message>
         <source>not a known picture format</source>
-        <translation type="unfinished" />
+        <translation>format d'image inconnu</translation>
     </message>
     <message>
         <source>empty thumbnail box</source>
-        <translation type="unfinished" />
+        <translation>cadre de miniature vide</translation>
     </message>
     <message>
         <source>not a readable picture</source>
-        <translation type="unfinished" />
+        <translation>image illisible</translation>
     </message>
     <message>
         <source>there is no picture to write</source>
-        <translation type="unfinished" />
+        <translation>il n'y a aucune image à écrire</translation>
     </message>
     <message>
         <source>no codec writes this format</source>
-        <translation type="unfinished" />
+        <translation>aucun codec n'écrit ce format</translation>
     </message>
     <message>
         <source>the file name has no extension</source>
-        <translation type="unfinished" />
+        <translation>le nom de fichier n'a pas d'extension</translation>
     </message>
     <message>
         <source>no codec writes the extension %1</source>
-        <translation type="unfinished" />
+        <translation>aucun codec n'écrit l'extension %1</translation>
     </message>
     <message>
         <source>cannot write %1</source>
-        <translation type="unfinished" />
+        <translation>impossible d'écrire %1</translation>
     </message>
     <message>
         <source>damaged: only part could be read</source>
-        <translation type="unfinished" />
+        <translation>endommagée : seule une partie a pu être lue</translation>
     </message>
     <message>
         <source>the reading was cancelled</source>
-        <translation type="unfinished" />
+        <translation>la lecture a été annulée</translation>
     </message>
     <message>
         <source>the picture could not be decoded</source>
-        <translation type="unfinished" />
+        <translation>l'image n'a pas pu être décodée</translation>
     </message>
     <message>
         <source>the picture is damaged: nothing of it could be read</source>
-        <translation type="unfinished" />
+        <translation>l'image est endommagée : rien n'a pu en être lu</translation>
     </message>
     <message>
         <source>cannot start the HEIF decoder</source>
-        <translation type="unfinished" />
+        <translation>impossible de démarrer le décodeur HEIF</translation>
     </message>
     <message>
         <source>not a readable HEIF picture (%1)</source>
-        <translation type="unfinished" />
+        <translation>image HEIF illisible (%1)</translation>
     </message>
     <message>
         <source>the HEIF picture is damaged (%1)</source>
-        <translation type="unfinished" />
+        <translation>l'image HEIF est endommagée (%1)</translation>
     </message>
     <message>
         <source>the HEIF picture is damaged</source>
-        <translation type="unfinished" />
+        <translation>l'image HEIF est endommagée</translation>
     </message>
     <message>
         <source>the HEIF picture is damaged (a tile of its grid cannot be read)</source>
-        <translation type="unfinished" />
+        <translation>l'image HEIF est endommagée (une tuile de sa grille est illisible)</translation>
     </message>
     <message>
         <source>no HEIC encoder is installed (%1)</source>
-        <translation type="unfinished" />
+        <translation>aucun encodeur HEIC n'est installé (%1)</translation>
     </message>
     <message>
         <source>the HEIC encoder failed (%1)</source>
-        <translation type="unfinished" />
+        <translation>l'encodeur HEIC a échoué (%1)</translation>
     </message>
     <message>
         <source>the HEIC encoder cannot hold a picture of %1 x %2 pixels: choose another format</source>
-        <translation type="unfinished" />
+        <translation>l'encodeur HEIC ne peut pas traiter une image de %1 × %2 pixels : choisissez un autre format</translation>
     </message>
     <message>
         <source>not a readable JPEG 2000 picture</source>
-        <translation type="unfinished" />
+        <translation>image JPEG 2000 illisible</translation>
     </message>
     <message>
         <source>not a JPEG 2000 picture</source>
-        <translation type="unfinished" />
+        <translation>ce n'est pas une image JPEG 2000</translation>
     </message>
     <message>
         <source>cannot start the JPEG 2000 decoder</source>
-        <translation type="unfinished" />
+        <translation>impossible de démarrer le décodeur JPEG 2000</translation>
     </message>
     <message>
         <source>the picture is too large (%1 x %2 in %3 components)</source>
-        <translation type="unfinished" />
+        <translation>l'image est trop grande (%1 × %2 en %3 composantes)</translation>
     </message>
     <message>
         <source>unsupported JPEG 2000 component layout</source>
-        <translation type="unfinished" />
+        <translation>disposition des composantes JPEG 2000 non prise en charge</translation>
     </message>
     <message>
         <source>the JPEG 2000 data is damaged</source>
-        <translation type="unfinished" />
+        <translation>les données JPEG 2000 sont endommagées</translation>
     </message>
     <message>
         <source>not enough memory for the JPEG 2000 picture</source>
-        <translation type="unfinished" />
+        <translation>mémoire insuffisante pour l'image JPEG 2000</translation>
     </message>
     <message>
         <source>cannot write JPEG 2000</source>
-        <translation type="unfinished" />
+        <translation>impossible d'écrire en JPEG 2000</translation>
     </message>
     <message>
         <source>cannot write JPEG 2000: %1</source>
-        <translation type="unfinished" />
+        <translation>impossible d'écrire en JPEG 2000 : %1</translation>
     </message>
     <message>
         <source>not a readable JPEG picture: %1</source>
-        <translation type="unfinished" />
+        <translation>image JPEG illisible : %1</translation>
     </message>
     <message>
         <source>cannot read the file again</source>
-        <translation type="unfinished" />
+        <translation>impossible de relire le fichier</translation>
     </message>
     <message>
         <source>not a readable JPEG XL picture</source>
-        <translation type="unfinished" />
+        <translation>image JPEG XL illisible</translation>
     </message>
     <message>
         <source>cannot start the JPEG XL decoder</source>
-        <translation type="unfinished" />
+        <translation>impossible de démarrer le décodeur JPEG XL</translation>
     </message>
     <message>
         <source>the JPEG XL picture is damaged</source>
-        <translation type="unfinished" />
+        <translation>l'image JPEG XL est endommagée</translation>
     </message>
     <message>
         <source>the JPEG XL encoder failed (%1)</source>
-        <translation type="unfinished" />
+        <translation>l'encodeur JPEG XL a échoué (%1)</translation>
     </message>
     <message>
         <source>not a JPEG XR picture</source>
-        <translation type="unfinished" />
+        <translation>ce n'est pas une image JPEG XR</translation>
     </message>
     <message>
         <source>cannot start the JPEG XR decoder</source>
-        <translation type="unfinished" />
+        <translation>impossible de démarrer le décodeur JPEG XR</translation>
     </message>
     <message>
         <source>not a readable JPEG XR picture</source>
-        <translation type="unfinished" />
+        <translation>image JPEG XR illisible</translation>
     </message>
     <message>
         <source>unsupported JPEG XR pixel format</source>
-        <translation type="unfinished" />
+        <translation>format de pixel JPEG XR non pris en charge</translation>
     </message>
     <message>
         <source>the JPEG XR data is damaged or uses an unsupported pixel format</source>
-        <translation type="unfinished" />
+        <translation>les données JPEG XR sont endommagées ou utilisent un format de pixel non pris en charge</translation>
     </message>
     <message>
         <source>not enough memory for the JPEG XR picture</source>
-        <translation type="unfinished" />
+        <translation>mémoire insuffisante pour l'image JPEG XR</translation>
     </message>
     <message>
         <source>cannot write JPEG XR</source>
-        <translation type="unfinished" />
+        <translation>impossible d'écrire en JPEG XR</translation>
     </message>
     <message>
         <source>no ImageMagick decoder for this format</source>
-        <translation type="unfinished" />
+        <translation>aucun décodeur ImageMagick pour ce format</translation>
     </message>
     <message>
         <source>not a readable %1 picture: %2</source>
-        <translation type="unfinished" />
+        <translation>image %1 illisible : %2</translation>
     </message>
     <message>
         <source>the picture is too large for ImageMagick on this system (%1 x %2; its policy allows at most %3 x %4 and %5 megapixels)</source>
-        <translation type="unfinished" />
+        <translation>l'image est trop grande pour ImageMagick sur ce système (%1 × %2 ; sa politique autorise au plus %3 × %4 et %5 mégapixels)</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished" />
+        <translation>impossible d'écrire %1 : %2</translation>
     </message>
     <message>
         <source>this build cannot read or write %1 pictures</source>
-        <translation type="unfinished" />
+        <translation>cette version ne peut ni lire ni écrire les images %1</translation>
     </message>
     <message>
         <source>cannot read or write %1 pictures: the module %2</source>
-        <translation type="unfinished" />
+        <translation>impossible de lire ou d'écrire les images %1 : le module %2</translation>
     </message>
     <message>
         <source>the picture has no size</source>
-        <translation type="unfinished" />
+        <translation>l'image n'a pas de taille</translation>
     </message>
     <message>
         <source>the picture is too large (%1 x %2; at most %3 x %4 and %5 megapixels)</source>
-        <translation type="unfinished" />
+        <translation>l'image est trop grande (%1 × %2 ; au plus %3 × %4 et %5 mégapixels)</translation>
     </message>
     <message>
         <source>not a readable PNG picture</source>
-        <translation type="unfinished" />
+        <translation>image PNG illisible</translation>
     </message>
     <message>
         <source>no Qt decoder for this format</source>
-        <translation type="unfinished" />
+        <translation>aucun décodeur Qt pour ce format</translation>
     </message>
     <message>
         <source>not a %1 picture</source>
-        <translation type="unfinished" />
+        <translation>ce n'est pas une image %1</translation>
     </message>
     <message>
         <source>not a readable camera RAW picture</source>
-        <translation type="unfinished" />
+        <translation>image RAW d'appareil photo illisible</translation>
     </message>
     <message>
         <source>not a readable camera RAW picture (%1)</source>
-        <translation type="unfinished" />
+        <translation>image RAW d'appareil photo illisible (%1)</translation>
     </message>
     <message>
         <source>the camera RAW picture is damaged (%1)</source>
-        <translation type="unfinished" />
+        <translation>l'image RAW d'appareil photo est endommagée (%1)</translation>
     </message>
     <message>
         <source>the camera RAW picture cannot be developed (%1)</source>
-        <translation type="unfinished" />
+        <translation>l'image RAW d'appareil photo ne peut pas être développée (%1)</translation>
     </message>
     <message>
         <source>not a readable WebP picture</source>
-        <translation type="unfinished" />
+        <translation>image WebP illisible</translation>
     </message>
     <message>
         <source>cannot start the WebP decoder</source>
-        <translation type="unfinished" />
+        <translation>impossible de démarrer le décodeur WebP</translation>
     </message>
     <message>
         <source>the WebP animation is damaged: its first frame cannot be read</source>
-        <translation type="unfinished" />
+        <translation>l'animation WebP est endommagée : sa première image est illisible</translation>
     </message>
     <message>
         <source>the WebP picture is damaged (libwebp error %1)</source>
-        <translation type="unfinished" />
+        <translation>l'image WebP est endommagée (erreur libwebp %1)</translation>
     </message>
     <message>
         <source>WebP holds at most %1 x %1 pixels: choose another format</source>
-        <translation type="unfinished" />
+        <translation>le WebP contient au plus %1 × %1 pixels : choisissez un autre format</translation>
     </message>
     <message>
         <source>cannot start the WebP encoder</source>
-        <translation type="unfinished" />
+        <translation>impossible de démarrer l'encodeur WebP</translation>
     </message>
     <message>
         <source>the WebP encoder failed (libwebp error %1)</source>
-        <translation type="unfinished" />
+        <translation>l'encodeur WebP a échoué (erreur libwebp %1)</translation>
     </message>
     <message>
         <source>WMF holds pictures up to 32767 pixels a side</source>
-        <translation type="unfinished" />
+        <translation>le WMF contient des images de 32767 pixels de côté au plus</translation>
     </message>
 </context>
 <context>
@@ -1960,7 +1960,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     <name>DropboxClient</name>
     <message>
         <source>Dropbox opened no upload session.</source>
-        <translation type="unfinished" />
+        <translation>Dropbox n'a ouvert aucune session d'envoi.</translation>
     </message>
 </context>
 <context>
@@ -2581,109 +2581,109 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     <name>FacebookClient</name>
     <message>
         <source>Facebook no longer lets programs upload photos or create albums on your profile. Please upload the photo on facebook.com or in the Facebook app.</source>
-        <translation type="unfinished" />
+        <translation>Facebook ne permet plus aux programmes d'envoyer des photos ni de créer des albums sur votre profil. Veuillez envoyer la photo sur facebook.com ou dans l'application Facebook.</translation>
     </message>
 </context>
 <context>
     <name>FfmpegVideoWriter</name>
     <message>
         <source>The encoder refused a frame</source>
-        <translation type="unfinished" />
+        <translation>L'encodeur a refusé une image</translation>
     </message>
     <message>
         <source>The encoder failed</source>
-        <translation type="unfinished" />
+        <translation>L'encodeur a échoué</translation>
     </message>
     <message>
         <source>The video file cannot be written</source>
-        <translation type="unfinished" />
+        <translation>Le fichier vidéo ne peut pas être écrit</translation>
     </message>
     <message>
         <source>This FFmpeg has no %1 encoder</source>
-        <translation type="unfinished" />
+        <translation>Ce FFmpeg n'a pas d'encodeur %1</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished" />
+        <translation>Mémoire insuffisante</translation>
     </message>
     <message>
         <source>The %1 encoder cannot start</source>
-        <translation type="unfinished" />
+        <translation>L'encodeur %1 ne peut pas démarrer</translation>
     </message>
     <message>
         <source>No colour conversion to the video's format</source>
-        <translation type="unfinished" />
+        <translation>Aucune conversion de couleurs vers le format de la vidéo</translation>
     </message>
     <message>
         <source>The sound encoder takes no sample format we can give</source>
-        <translation type="unfinished" />
+        <translation>L'encodeur audio n'accepte aucun format d'échantillon disponible</translation>
     </message>
     <message>
         <source>The video's width and height must be even and at least 16</source>
-        <translation type="unfinished" />
+        <translation>La largeur et la hauteur de la vidéo doivent être paires et d'au moins 16</translation>
     </message>
     <message>
         <source>The frame rate must be 1 to 120</source>
-        <translation type="unfinished" />
+        <translation>La fréquence d'images doit être comprise entre 1 et 120</translation>
     </message>
     <message>
         <source>No %1 writer in this FFmpeg</source>
-        <translation type="unfinished" />
+        <translation>Pas de module d'écriture %1 dans ce FFmpeg</translation>
     </message>
     <message>
         <source>The video file cannot be made</source>
-        <translation type="unfinished" />
+        <translation>Le fichier vidéo ne peut pas être créé</translation>
     </message>
     <message>
         <source>The video file cannot be started</source>
-        <translation type="unfinished" />
+        <translation>Le fichier vidéo ne peut pas être commencé</translation>
     </message>
     <message>
         <source>The video is not open</source>
-        <translation type="unfinished" />
+        <translation>La vidéo n'est pas ouverte</translation>
     </message>
     <message>
         <source>The video has no sound stream</source>
-        <translation type="unfinished" />
+        <translation>La vidéo n'a pas de flux audio</translation>
     </message>
     <message>
         <source>The video file cannot be finished</source>
-        <translation type="unfinished" />
+        <translation>Le fichier vidéo ne peut pas être terminé</translation>
     </message>
 </context>
 <context>
     <name>FileTypes</name>
     <message>
         <source>JPEG and JPEG2000 (JPG, JP2 and J2K)</source>
-        <translation type="unfinished" />
+        <translation>JPEG et JPEG 2000 (JPG, JP2 et J2K)</translation>
     </message>
     <message>
         <source>TIFF Formats</source>
-        <translation type="unfinished" />
+        <translation>Formats TIFF</translation>
     </message>
     <message>
         <source>BMP Formats</source>
-        <translation type="unfinished" />
+        <translation>Formats BMP</translation>
     </message>
     <message>
         <source>Icons and Cursors</source>
-        <translation type="unfinished" />
+        <translation>Icônes et curseurs</translation>
     </message>
     <message>
         <source>Portable Network Graphics Format</source>
-        <translation type="unfinished" />
+        <translation>Format PNG (Portable Network Graphics)</translation>
     </message>
     <message>
         <source>PhotoShop Format (PSD) and TGA</source>
-        <translation type="unfinished" />
+        <translation>Format Photoshop (PSD) et TGA</translation>
     </message>
     <message>
         <source>Microsoft Media Format (WMF)</source>
-        <translation type="unfinished" />
+        <translation>Format Microsoft Media (WMF)</translation>
     </message>
     <message>
         <source>Graphic Interchange Format (GIF)</source>
-        <translation type="unfinished" />
+        <translation>Format GIF (Graphic Interchange Format)</translation>
     </message>
     <message>
         <source>All Picture Files</source>
@@ -2691,15 +2691,15 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>WebP Format</source>
-        <translation type="unfinished" />
+        <translation>Format WebP</translation>
     </message>
     <message>
         <source>AVIF, HEIC and JPEG XL</source>
-        <translation type="unfinished" />
+        <translation>AVIF, HEIC et JPEG XL</translation>
     </message>
     <message>
         <source>Camera RAW (DNG, CR2, CR3, NEF, ARW, ORF, RAF, RW2, PEF, SRW)</source>
-        <translation type="unfinished" />
+        <translation>RAW d'appareil photo (DNG, CR2, CR3, NEF, ARW, ORF, RAF, RW2, PEF, SRW)</translation>
     </message>
 </context>
 <context>
@@ -4134,61 +4134,61 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     <name>FlickrClient</name>
     <message>
         <source>flickr did not start the sign-in.</source>
-        <translation type="unfinished" />
+        <translation>flickr n'a pas lancé la connexion.</translation>
     </message>
     <message>
         <source>flickr did not accept the sign-in.</source>
-        <translation type="unfinished" />
+        <translation>flickr n'a pas accepté la connexion.</translation>
     </message>
     <message>
         <source>flickr gave no access token.</source>
-        <translation type="unfinished" />
+        <translation>flickr n'a fourni aucun jeton d'accès.</translation>
     </message>
     <message>
         <source>Not signed in to flickr.</source>
-        <translation type="unfinished" />
+        <translation>Non connecté à flickr.</translation>
     </message>
     <message>
         <source>flickr refused the request: %1</source>
-        <translation type="unfinished" />
+        <translation>flickr a refusé la demande : %1</translation>
     </message>
     <message>
         <source>no reason given</source>
-        <translation type="unfinished" />
+        <translation>aucune raison indiquée</translation>
     </message>
     <message>
         <source>flickr has no picture for photo %1.</source>
-        <translation type="unfinished" />
+        <translation>flickr n'a aucune image pour la photo %1.</translation>
     </message>
     <message>
         <source>flickr refused the upload: %1</source>
-        <translation type="unfinished" />
+        <translation>flickr a refusé l'envoi : %1</translation>
     </message>
 </context>
 <context>
     <name>FrameSource</name>
     <message>
         <source>No camera was found on this computer. Connect a camera (or allow this program to use it) and open the Camera window again.</source>
-        <translation type="unfinished" />
+        <translation>Aucune caméra n'a été trouvée sur cet ordinateur. Branchez une caméra (ou autorisez ce programme à l'utiliser) et rouvrez la fenêtre Caméra.</translation>
     </message>
 </context>
 <context>
     <name>GooglePhotosClient</name>
     <message>
         <source>Google Photos gave no upload token.</source>
-        <translation type="unfinished" />
+        <translation>Google Photos n'a fourni aucun jeton d'envoi.</translation>
     </message>
     <message>
         <source>Google Photos did not add "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>Google Photos n'a pas ajouté « %1 » : %2</translation>
     </message>
     <message>
         <source>no reason given</source>
-        <translation type="unfinished" />
+        <translation>aucune raison indiquée</translation>
     </message>
     <message>
         <source>Google Photos opened no picker session.</source>
-        <translation type="unfinished" />
+        <translation>Google Photos n'a ouvert aucune session de sélection.</translation>
     </message>
 </context>
 <context>
@@ -4234,125 +4234,125 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     <name>HtmlAlbum</name>
     <message>
         <source>cannot replace the folder %1</source>
-        <translation type="unfinished" />
+        <translation>impossible de remplacer le dossier %1</translation>
     </message>
     <message>
         <source>cannot create the folder %1</source>
-        <translation type="unfinished" />
+        <translation>impossible de créer le dossier %1</translation>
     </message>
     <message>
         <source>the thumbnail width must be 50 to 600 and the height 50 to 750</source>
-        <translation type="unfinished" />
+        <translation>la largeur des miniatures doit être comprise entre 50 et 600 et leur hauteur entre 50 et 750</translation>
     </message>
     <message>
         <source>the thumbnail width and height must be numbers</source>
-        <translation type="unfinished" />
+        <translation>la largeur et la hauteur des miniatures doivent être des nombres</translation>
     </message>
     <message>
         <source>the page needs a name</source>
-        <translation type="unfinished" />
+        <translation>la page doit avoir un nom</translation>
     </message>
     <message>
         <source>cannot create a folder in %1: %2</source>
-        <translation type="unfinished" />
+        <translation>impossible de créer un dossier dans %1 : %2</translation>
     </message>
     <message>
         <source>ReSizing File - %1 To %2</source>
-        <translation type="unfinished" />
+        <translation>Redimensionnement du fichier %1 en %2</translation>
     </message>
 </context>
 <context>
     <name>HttpClient</name>
     <message>
         <source>the part to send lies outside the file</source>
-        <translation type="unfinished" />
+        <translation>la partie à envoyer est en dehors du fichier</translation>
     </message>
     <message>
         <source>The address %1 redirects more than %2 times.</source>
-        <translation type="unfinished" />
+        <translation>L'adresse %1 redirige plus de %2 fois.</translation>
     </message>
     <message>
         <source>The address %1 redirects to something that is not a web address; it was not followed.</source>
-        <translation type="unfinished" />
+        <translation>L'adresse %1 redirige vers quelque chose qui n'est pas une adresse web ; la redirection n'a pas été suivie.</translation>
     </message>
     <message>
         <source>The address %1 redirects from a secure to an insecure address; it was not followed.</source>
-        <translation type="unfinished" />
+        <translation>L'adresse %1 redirige d'une adresse sécurisée vers une adresse non sécurisée ; la redirection n'a pas été suivie.</translation>
     </message>
     <message>
         <source>The transfer was cancelled.</source>
-        <translation type="unfinished" />
+        <translation>Le transfert a été annulé.</translation>
     </message>
     <message>
         <source>The connection to %1 was cut before the answer was complete.</source>
-        <translation type="unfinished" />
+        <translation>La connexion à %1 a été coupée avant la fin de la réponse.</translation>
     </message>
     <message>
         <source>The answer from %1 is larger than the limit of %2 MB.</source>
-        <translation type="unfinished" />
+        <translation>La réponse de %1 dépasse la limite de %2 Mo.</translation>
     </message>
     <message>
         <source>The server at %1 sent an answer whose header is larger than %2 KB; the transfer was ended.</source>
-        <translation type="unfinished" />
+        <translation>Le serveur %1 a envoyé une réponse dont l'en-tête dépasse %2 Ko ; le transfert a été arrêté.</translation>
     </message>
     <message>
         <source>The server at %1 did not complete the header of its answer within %2 seconds.</source>
-        <translation type="unfinished" />
+        <translation>Le serveur %1 n'a pas terminé l'en-tête de sa réponse en %2 secondes.</translation>
     </message>
     <message>
         <source>The server at %1 did not answer within %2 seconds.</source>
-        <translation type="unfinished" />
+        <translation>Le serveur %1 n'a pas répondu en %2 secondes.</translation>
     </message>
     <message>
         <source>The answer from %1 could not be unpacked: its compressed data is damaged.</source>
-        <translation type="unfinished" />
+        <translation>La réponse de %1 n'a pas pu être décompressée : ses données compressées sont endommagées.</translation>
     </message>
     <message>
         <source>The answer from %1 could not be unpacked: it expands to more than the limit of %2 MB.</source>
-        <translation type="unfinished" />
+        <translation>La réponse de %1 n'a pas pu être décompressée : elle dépasse la limite de %2 Mo une fois décompressée.</translation>
     </message>
     <message>
         <source>The answer from %1 could not be unpacked: it expands to more than %2 times its size, which no real answer does.</source>
-        <translation type="unfinished" />
+        <translation>La réponse de %1 n'a pas pu être décompressée : elle dépasse %2 fois sa taille une fois décompressée, ce qu'aucune vraie réponse ne fait.</translation>
     </message>
     <message>
         <source>The server at %1 refused the connection (nothing answers at that address and port).</source>
-        <translation type="unfinished" />
+        <translation>Le serveur %1 a refusé la connexion (rien ne répond à cette adresse et à ce port).</translation>
     </message>
     <message>
         <source>The server %1 was not found.</source>
-        <translation type="unfinished" />
+        <translation>Le serveur %1 est introuvable.</translation>
     </message>
     <message>
         <source>The server at %1 did not answer in time.</source>
-        <translation type="unfinished" />
+        <translation>Le serveur %1 n'a pas répondu à temps.</translation>
     </message>
     <message>
         <source>The connection to %1 failed.</source>
-        <translation type="unfinished" />
+        <translation>La connexion à %1 a échoué.</translation>
     </message>
     <message>
         <source>The secure connection to %1 failed: %2</source>
-        <translation type="unfinished" />
+        <translation>La connexion sécurisée à %1 a échoué : %2</translation>
     </message>
     <message>
         <source>The transfer from %1 failed: %2</source>
-        <translation type="unfinished" />
+        <translation>Le transfert depuis %1 a échoué : %2</translation>
     </message>
     <message>
         <source>The server %1 answered "%2%3" for %4.</source>
-        <translation type="unfinished" />
+        <translation>Le serveur %1 a répondu « %2%3 » pour %4.</translation>
     </message>
     <message>
         <source>The answer from %1 could not be unpacked: its compressed data is damaged or cut short.</source>
-        <translation type="unfinished" />
+        <translation>La réponse de %1 n'a pas pu être décompressée : ses données compressées sont endommagées ou tronquées.</translation>
     </message>
 </context>
 <context>
     <name>ImportSource</name>
     <message>
         <source>The folder %1 is gone.</source>
-        <translation type="unfinished" />
+        <translation>Le dossier %1 a disparu.</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -4360,145 +4360,145 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>libgphoto2 does not know the camera "%1".</source>
-        <translation type="unfinished" />
+        <translation>libgphoto2 ne connaît pas l'appareil « %1 ».</translation>
     </message>
     <message>
         <source>No port %1.</source>
-        <translation type="unfinished" />
+        <translation>Aucun port %1.</translation>
     </message>
     <message>
         <source>Cannot open %1 at %2: %3</source>
-        <translation type="unfinished" />
+        <translation>Impossible d'ouvrir %1 sur %2 : %3</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Impossible de lire %1 : %2</translation>
     </message>
     <message>
         <source>Out of memory.</source>
-        <translation type="unfinished" />
+        <translation>Mémoire insuffisante.</translation>
     </message>
     <message>
         <source>%1 is not a folder.</source>
-        <translation type="unfinished" />
+        <translation>%1 n'est pas un dossier.</translation>
     </message>
     <message>
         <source>Another camera is open; close it first.</source>
-        <translation type="unfinished" />
+        <translation>Un autre appareil est ouvert ; fermez-le d'abord.</translation>
     </message>
     <message>
         <source>usb:</source>
-        <translation type="unfinished" />
+        <translation>usb:</translation>
     </message>
     <message>
         <source>No camera or phone found on USB.</source>
-        <translation type="unfinished" />
+        <translation>Aucun appareil photo ni téléphone trouvé sur l'USB.</translation>
     </message>
     <message>
         <source>No camera or phone found at %1.</source>
-        <translation type="unfinished" />
+        <translation>Aucun appareil photo ni téléphone trouvé sur %1.</translation>
     </message>
 </context>
 <context>
     <name>ImportStore</name>
     <message>
         <source>Cannot make the folder %1.</source>
-        <translation type="unfinished" />
+        <translation>Impossible de créer le dossier %1.</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Impossible d'ouvrir %1 : %2</translation>
     </message>
     <message>
         <source>%1 is damaged and cannot be set aside.</source>
-        <translation type="unfinished" />
+        <translation>%1 est endommagé et ne peut pas être mis de côté.</translation>
     </message>
     <message>
         <source>The list of imported files is not open.</source>
-        <translation type="unfinished" />
+        <translation>La liste des fichiers importés n'est pas ouverte.</translation>
     </message>
 </context>
 <context>
     <name>Importer</name>
     <message>
         <source>unknown field {%1}</source>
-        <translation type="unfinished" />
+        <translation>champ inconnu {%1}</translation>
     </message>
     <message>
         <source>a { without its } or the other way round</source>
-        <translation type="unfinished" />
+        <translation>une { sans sa }, ou l'inverse</translation>
     </message>
     <message>
         <source>a name cannot hold a /</source>
-        <translation type="unfinished" />
+        <translation>un nom ne peut pas contenir de /</translation>
     </message>
     <message>
         <source>the folders are made under the destination: no / at the start</source>
-        <translation type="unfinished" />
+        <translation>les dossiers sont créés sous la destination : pas de / au début</translation>
     </message>
     <message>
         <source>no . or .. in the folders</source>
-        <translation type="unfinished" />
+        <translation>pas de . ni de .. dans les dossiers</translation>
     </message>
     <message>
         <source>the name is empty</source>
-        <translation type="unfinished" />
+        <translation>le nom est vide</translation>
     </message>
     <message>
         <source>the template is empty</source>
-        <translation type="unfinished" />
+        <translation>le modèle est vide</translation>
     </message>
     <message>
         <source>Cannot make the folder %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Impossible de créer le dossier %1 : %2</translation>
     </message>
     <message>
         <source>Cannot write into %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Impossible d'écrire dans %1 : %2</translation>
     </message>
     <message>
         <source>The templates do not work: %1</source>
-        <translation type="unfinished" />
+        <translation>Les modèles ne fonctionnent pas : %1</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Impossible d'écrire %1 : %2</translation>
     </message>
     <message>
         <source>%1 is not remembered as imported: %2</source>
-        <translation type="unfinished" />
+        <translation>%1 n'est pas mémorisé comme importé : %2</translation>
     </message>
     <message>
         <source>%1 file imported (%2)</source>
-        <translation type="unfinished" />
+        <translation>%1 fichier importé (%2)</translation>
     </message>
     <message>
         <source>%1 files imported (%2)</source>
-        <translation type="unfinished" />
+        <translation>%1 fichiers importés (%2)</translation>
     </message>
     <message>
         <source>%1 already at their place</source>
-        <translation type="unfinished" />
+        <translation>%1 déjà à leur place</translation>
     </message>
     <message>
         <source>%1 imported before</source>
-        <translation type="unfinished" />
+        <translation>%1 déjà importés</translation>
     </message>
     <message>
         <source>%1 failed</source>
-        <translation type="unfinished" />
+        <translation>%1 en échec</translation>
     </message>
     <message>
         <source>%1 deleted from the device</source>
-        <translation type="unfinished" />
+        <translation>%1 supprimés de l'appareil</translation>
     </message>
     <message>
         <source>%1 could not be deleted from the device</source>
-        <translation type="unfinished" />
+        <translation>%1 n'ont pas pu être supprimés de l'appareil</translation>
     </message>
     <message>
         <source>; cancelled</source>
-        <translation type="unfinished" />
+        <translation>; annulé</translation>
     </message>
 </context>
 <context>
@@ -4704,11 +4704,11 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     <name>KeepOne</name>
     <message>
         <source>%1 is gone; nothing was moved to the trash</source>
-        <translation type="unfinished" />
+        <translation>%1 a disparu ; rien n'a été mis à la corbeille</translation>
     </message>
     <message>
         <source>%1: the file is gone</source>
-        <translation type="unfinished" />
+        <translation>%1 : le fichier a disparu</translation>
     </message>
 </context>
 <context>
@@ -4734,38 +4734,38 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     <name>KeyringSecrets</name>
     <message>
         <source>The keyring did not answer in time.</source>
-        <translation type="unfinished" />
+        <translation>Le trousseau n'a pas répondu à temps.</translation>
     </message>
 </context>
 <context>
     <name>LanIdentity</name>
     <message>
         <source>Cannot write %1</source>
-        <translation type="unfinished" />
+        <translation>Impossible d'écrire %1</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Impossible d'écrire %1 : %2</translation>
     </message>
     <message>
         <source>Cannot make a key pair.</source>
-        <translation type="unfinished" />
+        <translation>Impossible de créer une paire de clés.</translation>
     </message>
     <message>
         <source>Cannot sign the certificate.</source>
-        <translation type="unfinished" />
+        <translation>Impossible de signer le certificat.</translation>
     </message>
     <message>
         <source>Cannot write the certificate.</source>
-        <translation type="unfinished" />
+        <translation>Impossible d'écrire le certificat.</translation>
     </message>
     <message>
         <source>Cannot move the unreadable %1 aside.</source>
-        <translation type="unfinished" />
+        <translation>Impossible de mettre de côté le fichier illisible %1.</translation>
     </message>
     <message>
         <source>The network certificate cannot be read.</source>
-        <translation type="unfinished" />
+        <translation>Le certificat réseau est illisible.</translation>
     </message>
 </context>
 <context>
@@ -4910,83 +4910,83 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     <name>LosslessJpeg</name>
     <message>
         <source>no turn</source>
-        <translation type="unfinished" />
+        <translation>aucune rotation</translation>
     </message>
     <message>
         <source>a flip from left to right</source>
-        <translation type="unfinished" />
+        <translation>un retournement de gauche à droite</translation>
     </message>
     <message>
         <source>a flip from top to bottom</source>
-        <translation type="unfinished" />
+        <translation>un retournement de haut en bas</translation>
     </message>
     <message>
         <source>a flip across the diagonal</source>
-        <translation type="unfinished" />
+        <translation>un retournement selon la diagonale</translation>
     </message>
     <message>
         <source>a flip across the other diagonal</source>
-        <translation type="unfinished" />
+        <translation>un retournement selon l'autre diagonale</translation>
     </message>
     <message>
         <source>a quarter turn clockwise</source>
-        <translation type="unfinished" />
+        <translation>un quart de tour dans le sens horaire</translation>
     </message>
     <message>
         <source>a half turn</source>
-        <translation type="unfinished" />
+        <translation>un demi-tour</translation>
     </message>
     <message>
         <source>a quarter turn anticlockwise</source>
-        <translation type="unfinished" />
+        <translation>un quart de tour dans le sens antihoraire</translation>
     </message>
     <message>
         <source>%1 pixel column at the right edge</source>
-        <translation type="unfinished" />
+        <translation>%1 colonne de pixels sur le bord droit</translation>
     </message>
     <message>
         <source>%1 pixel columns at the right edge</source>
-        <translation type="unfinished" />
+        <translation>%1 colonnes de pixels sur le bord droit</translation>
     </message>
     <message>
         <source>%1 pixel row at the bottom edge</source>
-        <translation type="unfinished" />
+        <translation>%1 ligne de pixels sur le bord inférieur</translation>
     </message>
     <message>
         <source>%1 pixel rows at the bottom edge</source>
-        <translation type="unfinished" />
+        <translation>%1 lignes de pixels sur le bord inférieur</translation>
     </message>
     <message>
         <source>The picture is %1 x %2 pixels, which is not a multiple of the JPEG block size (%3 x %4), so it cannot be turned without re-encoding. Trimming the %5 lets it be turned without any loss.</source>
-        <translation type="unfinished" />
+        <translation>L'image mesure %1 × %2 pixels, ce qui n'est pas un multiple de la taille des blocs JPEG (%3 × %4) : elle ne peut donc pas être pivotée sans réencodage. Rogner %5 permet de la faire pivoter sans aucune perte.</translation>
     </message>
     <message>
         <source> and the </source>
-        <translation type="unfinished" />
+        <translation> et </translation>
     </message>
     <message>
         <source>The JPEG transformer could not be started.</source>
-        <translation type="unfinished" />
+        <translation>Le transformateur JPEG n'a pas pu être démarré.</translation>
     </message>
     <message>
         <source>Not a JPEG picture.</source>
-        <translation type="unfinished" />
+        <translation>Ce n'est pas une image JPEG.</translation>
     </message>
     <message>
         <source>Not a JPEG picture: %1</source>
-        <translation type="unfinished" />
+        <translation>Ce n'est pas une image JPEG : %1</translation>
     </message>
     <message>
         <source>The picture is too large to turn.</source>
-        <translation type="unfinished" />
+        <translation>L'image est trop grande pour être pivotée.</translation>
     </message>
     <message>
         <source>The picture could not be turned: %1</source>
-        <translation type="unfinished" />
+        <translation>L'image n'a pas pu être pivotée : %1</translation>
     </message>
     <message>
         <source>The turned picture could not be read back.</source>
-        <translation type="unfinished" />
+        <translation>L'image pivotée n'a pas pu être relue.</translation>
     </message>
 </context>
 <context>
@@ -5314,31 +5314,31 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     <name>MailConnection</name>
     <message>
         <source>No mail server is set for this account.</source>
-        <translation type="unfinished" />
+        <translation>Aucun serveur de messagerie n'est défini pour ce compte.</translation>
     </message>
     <message>
         <source>No port is set for the mail server %1.</source>
-        <translation type="unfinished" />
+        <translation>Aucun port n'est défini pour le serveur de messagerie %1.</translation>
     </message>
     <message>
         <source>TLS is not available on this computer, so %1 cannot be reached securely.</source>
-        <translation type="unfinished" />
+        <translation>TLS n'est pas disponible sur cet ordinateur : %1 ne peut donc pas être joint de manière sécurisée.</translation>
     </message>
     <message>
         <source>The mail server %1 did not answer within %2 seconds.</source>
-        <translation type="unfinished" />
+        <translation>Le serveur de messagerie %1 n'a pas répondu en %2 secondes.</translation>
     </message>
     <message>
         <source>Could not connect to the mail server %1: %2.</source>
-        <translation type="unfinished" />
+        <translation>Impossible de se connecter au serveur de messagerie %1 : %2.</translation>
     </message>
     <message>
         <source>The connection to the mail server is closed.</source>
-        <translation type="unfinished" />
+        <translation>La connexion au serveur de messagerie est fermée.</translation>
     </message>
     <message>
         <source>The mail server %1 sent data before the secure connection began; the connection was closed.</source>
-        <translation type="unfinished" />
+        <translation>Le serveur de messagerie %1 a envoyé des données avant le début de la connexion sécurisée ; la connexion a été fermée.</translation>
     </message>
     <message>
         <source>Cancelled</source>
@@ -5346,61 +5346,61 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>The mail server %1 could not prove its identity: %2. Nothing was sent. Check the server name, or ask the mail provider about its certificate.</source>
-        <translation type="unfinished" />
+        <translation>Le serveur de messagerie %1 n'a pas pu prouver son identité : %2. Rien n'a été envoyé. Vérifiez le nom du serveur ou interrogez le fournisseur de messagerie au sujet de son certificat.</translation>
     </message>
     <message>
         <source>The mail server %1 did not complete a secure connection within %2 seconds.</source>
-        <translation type="unfinished" />
+        <translation>Le serveur de messagerie %1 n'a pas établi de connexion sécurisée en %2 secondes.</translation>
     </message>
     <message>
         <source>A secure connection to the mail server %1 failed: %2.</source>
-        <translation type="unfinished" />
+        <translation>La connexion sécurisée au serveur de messagerie %1 a échoué : %2.</translation>
     </message>
     <message>
         <source>The mail server %1 closed the connection.</source>
-        <translation type="unfinished" />
+        <translation>Le serveur de messagerie %1 a fermé la connexion.</translation>
     </message>
     <message>
         <source>The connection to the mail server %1 was lost: %2.</source>
-        <translation type="unfinished" />
+        <translation>La connexion au serveur de messagerie %1 a été perdue : %2.</translation>
     </message>
     <message>
         <source>The mail server %1 sent a line longer than %2 bytes; the connection was closed.</source>
-        <translation type="unfinished" />
+        <translation>Le serveur de messagerie %1 a envoyé une ligne de plus de %2 octets ; la connexion a été fermée.</translation>
     </message>
 </context>
 <context>
     <name>MailMessage</name>
     <message>
         <source>%1 part(s) nested more than %2 levels deep</source>
-        <translation type="unfinished" />
+        <translation>%1 partie(s) imbriquée(s) sur plus de %2 niveaux</translation>
     </message>
     <message>
         <source>%1 part(s) beyond the first %2</source>
-        <translation type="unfinished" />
+        <translation>%1 partie(s) au-delà des %2 premières</translation>
     </message>
     <message>
         <source>Not shown: %1 of this message.</source>
-        <translation type="unfinished" />
+        <translation>Non affiché : %1 de ce message.</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished" />
+        <translation> et </translation>
     </message>
     <message>
         <source>The attachment %1 cannot be read: %2.</source>
-        <translation type="unfinished" />
+        <translation>La pièce jointe %1 est illisible : %2.</translation>
     </message>
     <message>
         <source>The attachment %1 is larger than %2 MB.</source>
-        <translation type="unfinished" />
+        <translation>La pièce jointe %1 dépasse %2 Mo.</translation>
     </message>
 </context>
 <context>
     <name>MailWorker</name>
     <message>
         <source>The mail work failed.</source>
-        <translation type="unfinished" />
+        <translation>L'opération de messagerie a échoué.</translation>
     </message>
 </context>
 <context>
@@ -5642,70 +5642,70 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     <name>MediaInput</name>
     <message>
         <source>The secure address %1 redirects to an insecure (http) address; it was not followed.</source>
-        <translation type="unfinished" />
+        <translation>L'adresse sécurisée %1 redirige vers une adresse non sécurisée (http) ; la redirection n'a pas été suivie.</translation>
     </message>
     <message>
         <source>The address %1 leads to the protocol "%2", which the player does not open.</source>
-        <translation type="unfinished" />
+        <translation>L'adresse %1 mène au protocole « %2 », que le lecteur n'ouvre pas.</translation>
     </message>
     <message>
         <source>The secure connection to %1 failed: its certificate is not trusted.</source>
-        <translation type="unfinished" />
+        <translation>La connexion sécurisée à %1 a échoué : son certificat n'est pas approuvé.</translation>
     </message>
     <message>
         <source>No file name given</source>
-        <translation type="unfinished" />
+        <translation>Aucun nom de fichier indiqué</translation>
     </message>
     <message>
         <source>The address %1 uses the protocol "%2", which the player does not open (only http and https).</source>
-        <translation type="unfinished" />
+        <translation>L'adresse %1 utilise le protocole « %2 », que le lecteur n'ouvre pas (seulement http et https).</translation>
     </message>
     <message>
         <source>File not found: %1</source>
-        <translation type="unfinished" />
+        <translation>Fichier introuvable : %1</translation>
     </message>
     <message>
         <source>Cannot read file: %1</source>
-        <translation type="unfinished" />
+        <translation>Impossible de lire le fichier : %1</translation>
     </message>
     <message>
         <source>The file is empty: %1</source>
-        <translation type="unfinished" />
+        <translation>Le fichier est vide : %1</translation>
     </message>
     <message>
         <source>Option is not key=value: %1</source>
-        <translation type="unfinished" />
+        <translation>L'option n'est pas de la forme clé=valeur : %1</translation>
     </message>
     <message>
         <source>Opening was cancelled or timed out: %1</source>
-        <translation type="unfinished" />
+        <translation>L'ouverture a été annulée ou a expiré : %1</translation>
     </message>
     <message>
         <source>Not a media file: %1 (%2)</source>
-        <translation type="unfinished" />
+        <translation>Ce n'est pas un fichier multimédia : %1 (%2)</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Impossible d'ouvrir %1 : %2</translation>
     </message>
     <message>
         <source>Not a media file: %1</source>
-        <translation type="unfinished" />
+        <translation>Ce n'est pas un fichier multimédia : %1</translation>
     </message>
     <message>
         <source>Not a media file (no stream information): %1</source>
-        <translation type="unfinished" />
+        <translation>Ce n'est pas un fichier multimédia (aucune information de flux) : %1</translation>
     </message>
     <message>
         <source>Not a media file (no sound or picture): %1</source>
-        <translation type="unfinished" />
+        <translation>Ce n'est pas un fichier multimédia (ni son ni image) : %1</translation>
     </message>
 </context>
 <context>
     <name>MediaModuleLoader</name>
     <message>
         <source>Video and sound files cannot be played or written: the module %1</source>
-        <translation type="unfinished" />
+        <translation>Les fichiers vidéo et audio ne peuvent être ni lus ni écrits : le module %1</translation>
     </message>
 </context>
 <context>
@@ -5769,44 +5769,44 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>the colour profile</source>
-        <translation type="unfinished" />
+        <translation>le profil de couleurs</translation>
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished" />
+        <translation>%1 ou %2</translation>
     </message>
     <message>
         <source>The file's format</source>
-        <translation type="unfinished" />
+        <translation>Le format du fichier</translation>
     </message>
     <message>
         <source>An %1 file</source>
         <comment>before a vowel</comment>
-        <translation type="unfinished" />
+        <translation>Un fichier %1</translation>
     </message>
     <message>
         <source>A %1 file</source>
-        <translation type="unfinished" />
+        <translation>Un fichier %1</translation>
     </message>
     <message>
         <source>%1 cannot hold %2; they were left out.</source>
-        <translation type="unfinished" />
+        <translation>%1 ne peut pas contenir %2 ; ces données ont été omises.</translation>
     </message>
     <message>
         <source>%1 cannot hold %2; it was left out.</source>
-        <translation type="unfinished" />
+        <translation>%1 ne peut pas contenir %2 ; ces données ont été omises.</translation>
     </message>
     <message>
         <source>The picture's %1 were too large to carry over.</source>
-        <translation type="unfinished" />
+        <translation>Les données %1 de l'image étaient trop volumineuses pour être conservées.</translation>
     </message>
     <message>
         <source>The picture's %1 was too large to carry over.</source>
-        <translation type="unfinished" />
+        <translation>Les données %1 de l'image étaient trop volumineuses pour être conservées.</translation>
     </message>
     <message>
         <source>Cannot read "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>Impossible de lire « %1 » : %2</translation>
     </message>
     <message>
         <source>Cannot write "%1": %2</source>
@@ -5814,31 +5814,31 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>The file does not exist.</source>
-        <translation type="unfinished" />
+        <translation>Le fichier n'existe pas.</translation>
     </message>
     <message>
         <source>The file is too large to change its caption.</source>
-        <translation type="unfinished" />
+        <translation>Le fichier est trop volumineux pour que sa légende soit modifiée.</translation>
     </message>
     <message>
         <source>The file is not a picture that can hold a caption.</source>
-        <translation type="unfinished" />
+        <translation>Le fichier n'est pas une image pouvant contenir une légende.</translation>
     </message>
     <message>
         <source>Pictures of this type cannot hold a caption or keywords.</source>
-        <translation type="unfinished" />
+        <translation>Les images de ce type ne peuvent contenir ni légende ni mots-clés.</translation>
     </message>
     <message>
         <source>The caption could not be written.</source>
-        <translation type="unfinished" />
+        <translation>La légende n'a pas pu être écrite.</translation>
     </message>
     <message>
         <source>The caption could not be written: %1</source>
-        <translation type="unfinished" />
+        <translation>La légende n'a pas pu être écrite : %1</translation>
     </message>
     <message>
         <source>The caption could not be written: out of memory.</source>
-        <translation type="unfinished" />
+        <translation>La légende n'a pas pu être écrite : mémoire insuffisante.</translation>
     </message>
 </context>
 <context>
@@ -5884,15 +5884,15 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     <name>OAuth2Session</name>
     <message>
         <source>%1 gave no access token.</source>
-        <translation type="unfinished" />
+        <translation>%1 n'a fourni aucun jeton d'accès.</translation>
     </message>
     <message>
         <source>%1 did not accept the sign-in: %2</source>
-        <translation type="unfinished" />
+        <translation>%1 n'a pas accepté la connexion : %2</translation>
     </message>
     <message>
         <source>Not signed in to %1.</source>
-        <translation type="unfinished" />
+        <translation>Non connecté à %1.</translation>
     </message>
 </context>
 <context>
@@ -6242,51 +6242,51 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     <name>OrganizerStore</name>
     <message>
         <source>01 - Marked Delete</source>
-        <translation type="unfinished" />
+        <translation>01 - À supprimer</translation>
     </message>
     <message>
         <source>02 - Lowest Priority</source>
-        <translation type="unfinished" />
+        <translation>02 - Priorité la plus basse</translation>
     </message>
     <message>
         <source>03 - Low Priority</source>
-        <translation type="unfinished" />
+        <translation>03 - Priorité basse</translation>
     </message>
     <message>
         <source>04 - Will Keep</source>
-        <translation type="unfinished" />
+        <translation>04 - À garder</translation>
     </message>
     <message>
         <source>05 - Medium Priority</source>
-        <translation type="unfinished" />
+        <translation>05 - Priorité moyenne</translation>
     </message>
     <message>
         <source>06-  Better than Average</source>
-        <translation type="unfinished" />
+        <translation>06 - Au-dessus de la moyenne</translation>
     </message>
     <message>
         <source>07 - Valuable</source>
-        <translation type="unfinished" />
+        <translation>07 - De valeur</translation>
     </message>
     <message>
         <source>08 - Very Valuable</source>
-        <translation type="unfinished" />
+        <translation>08 - De grande valeur</translation>
     </message>
     <message>
         <source>09 - Important</source>
-        <translation type="unfinished" />
+        <translation>09 - Important</translation>
     </message>
     <message>
         <source>10 - Very Important</source>
-        <translation type="unfinished" />
+        <translation>10 - Très important</translation>
     </message>
     <message>
         <source>The album table is full: %1 can hold at most %2 MB, and this change would pass that. Nothing was added or changed; everything already stored is kept. Delete albums or entries that are no longer needed to make room.</source>
-        <translation type="unfinished" />
+        <translation>La table des albums est pleine : %1 peut contenir au plus %2 Mo, et cette modification dépasserait cette limite. Rien n'a été ajouté ni modifié ; tout ce qui est déjà enregistré est conservé. Supprimez les albums ou les entrées dont vous n'avez plus besoin pour faire de la place.</translation>
     </message>
     <message>
         <source>the album table</source>
-        <translation type="unfinished" />
+        <translation>la table des albums</translation>
     </message>
 </context>
 <context>
@@ -7027,15 +7027,15 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     <name>Packages</name>
     <message>
         <source>Do you want to Send this Photo Album - %1 to selected PC or Device ?</source>
-        <translation type="unfinished" />
+        <translation>Voulez-vous envoyer l'album photo « %1 » à l'ordinateur ou à l'appareil choisi ?</translation>
     </message>
     <message>
         <source>Do you want to Send this Slide Show - %1 to selected PC or Device ?</source>
-        <translation type="unfinished" />
+        <translation>Voulez-vous envoyer le diaporama « %1 » à l'ordinateur ou à l'appareil choisi ?</translation>
     </message>
     <message>
         <source>Do You want to Add this Photo Album or Slide Show %1 just Sent ?</source>
-        <translation type="unfinished" />
+        <translation>Voulez-vous ajouter l'album photo ou le diaporama « %1 » qui vient d'être envoyé ?</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -7043,43 +7043,43 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>The organizer table is not open.</source>
-        <translation type="unfinished" />
+        <translation>La table de l'organiseur n'est pas ouverte.</translation>
     </message>
     <message>
         <source>The slide show tables are not open.</source>
-        <translation type="unfinished" />
+        <translation>Les tables des diaporamas ne sont pas ouvertes.</translation>
     </message>
     <message>
         <source>The package table %1 is too large.</source>
-        <translation type="unfinished" />
+        <translation>La table du paquet %1 est trop volumineuse.</translation>
     </message>
     <message>
         <source>There is not enough room on the disk for the package (%1 MB needed).</source>
-        <translation type="unfinished" />
+        <translation>Il n'y a pas assez de place sur le disque pour le paquet (%1 Mo nécessaires).</translation>
     </message>
     <message>
         <source>Cannot write into %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Impossible d'écrire dans %1 : %2</translation>
     </message>
     <message>
         <source>Cannot write %1: a folder of that name exists.</source>
-        <translation type="unfinished" />
+        <translation>Impossible d'écrire %1 : un dossier de ce nom existe.</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Impossible d'écrire %1 : %2</translation>
     </message>
     <message>
         <source>The package table is too large.</source>
-        <translation type="unfinished" />
+        <translation>La table du paquet est trop volumineuse.</translation>
     </message>
     <message>
         <source>The package table %1 does not have the expected fields (%2).</source>
-        <translation type="unfinished" />
+        <translation>La table du paquet %1 n'a pas les champs attendus (%2).</translation>
     </message>
     <message>
         <source>The package table %1 cannot be read: %2</source>
-        <translation type="unfinished" />
+        <translation>La table du paquet %1 est illisible : %2</translation>
     </message>
 </context>
 <context>
@@ -7184,11 +7184,11 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     <name>PhotoService</name>
     <message>
         <source>This service has no way to choose photos in the browser.</source>
-        <translation type="unfinished" />
+        <translation>Ce service ne permet pas de choisir des photos dans le navigateur.</translation>
     </message>
     <message>
         <source>No photos were chosen in Google Photos in time.</source>
-        <translation type="unfinished" />
+        <translation>Aucune photo n'a été choisie à temps dans Google Photos.</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -7196,7 +7196,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>No Description</source>
-        <translation type="unfinished" />
+        <translation>Sans description</translation>
     </message>
 </context>
 <context>
@@ -7234,77 +7234,77 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     <name>PlaybackSession</name>
     <message>
         <source>No decoder for codec %1</source>
-        <translation type="unfinished" />
+        <translation>Aucun décodeur pour le codec %1</translation>
     </message>
     <message>
         <source>Cannot open decoder %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Impossible d'ouvrir le décodeur %1 : %2</translation>
     </message>
     <message>
         <source>Nothing to play in %1</source>
-        <translation type="unfinished" />
+        <translation>Rien à lire dans %1</translation>
     </message>
 </context>
 <context>
     <name>Pop3Client</name>
     <message>
         <source>The mail server %1 does not offer a secure connection (%2), so the user name and password were not sent. Use the server's TLS port (995 for POP3, 465 for SMTP) or, only on a network you trust, turn on "Allow unencrypted login" for the account.</source>
-        <translation type="unfinished" />
+        <translation>Le serveur de messagerie %1 n'offre pas de connexion sécurisée (%2) : le nom d'utilisateur et le mot de passe n'ont donc pas été envoyés. Utilisez le port TLS du serveur (995 pour POP3, 465 pour SMTP) ou, uniquement sur un réseau de confiance, activez « Autoriser l'identification non chiffrée » pour ce compte.</translation>
     </message>
     <message>
         <source>The mail server %1 answered: %2</source>
-        <translation type="unfinished" />
+        <translation>Le serveur de messagerie %1 a répondu : %2</translation>
     </message>
     <message>
         <source>The mail server %1 does not answer as a POP3 server: %2</source>
-        <translation type="unfinished" />
+        <translation>Le serveur de messagerie %1 ne répond pas comme un serveur POP3 : %2</translation>
     </message>
     <message>
         <source>The password holds a line break.</source>
-        <translation type="unfinished" />
+        <translation>Le mot de passe contient un saut de ligne.</translation>
     </message>
     <message>
         <source>The user name holds a line break.</source>
-        <translation type="unfinished" />
+        <translation>Le nom d'utilisateur contient un saut de ligne.</translation>
     </message>
     <message>
         <source>The mail server %1 refused the user name or password (%2).</source>
-        <translation type="unfinished" />
+        <translation>Le serveur de messagerie %1 a refusé le nom d'utilisateur ou le mot de passe (%2).</translation>
     </message>
     <message>
         <source>There is no message number %1.</source>
-        <translation type="unfinished" />
+        <translation>Il n'y a pas de message numéro %1.</translation>
     </message>
     <message>
         <source>The mail server %1 reported an unusable message count: %2</source>
-        <translation type="unfinished" />
+        <translation>Le serveur de messagerie %1 a indiqué un nombre de messages inutilisable : %2</translation>
     </message>
     <message>
         <source>The mail server %1 reported an unusable message size: %2</source>
-        <translation type="unfinished" />
+        <translation>Le serveur de messagerie %1 a indiqué une taille de message inutilisable : %2</translation>
     </message>
     <message>
         <source>The mail server %1 sent more than %2 bytes in one answer; the connection was closed.</source>
-        <translation type="unfinished" />
+        <translation>Le serveur de messagerie %1 a envoyé plus de %2 octets dans une seule réponse ; la connexion a été fermée.</translation>
     </message>
     <message>
         <source>Message %1 is %2 MB, more than the %3 MB this program reads; it was left on the server.</source>
-        <translation type="unfinished" />
+        <translation>Le message %1 fait %2 Mo, plus que les %3 Mo que ce programme lit ; il a été laissé sur le serveur.</translation>
     </message>
 </context>
 <context>
     <name>PrintJobs</name>
     <message>
         <source>The printer could not be started. Check that a printer is chosen and ready, or print to a PDF file.</source>
-        <translation type="unfinished" />
+        <translation>L'imprimante n'a pas pu être démarrée. Vérifiez qu'une imprimante est choisie et prête, ou imprimez dans un fichier PDF.</translation>
     </message>
     <message>
         <source>The printer did not take a new page.</source>
-        <translation type="unfinished" />
+        <translation>L'imprimante n'a pas accepté de nouvelle page.</translation>
     </message>
     <message>
         <source>The printer reported an error; the printout may be incomplete.</source>
-        <translation type="unfinished" />
+        <translation>L'imprimante a signalé une erreur ; l'impression est peut-être incomplète.</translation>
     </message>
     <message>
         <source>There is no picture to print.</source>
@@ -7312,15 +7312,15 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>The album has no pictures to print.</source>
-        <translation type="unfinished" />
+        <translation>L'album ne contient aucune image à imprimer.</translation>
     </message>
     <message>
         <source>Picture not found</source>
-        <translation type="unfinished" />
+        <translation>Image introuvable</translation>
     </message>
     <message>
         <source>The slide show has no pictures or music to print.</source>
-        <translation type="unfinished" />
+        <translation>Le diaporama ne contient ni image ni musique à imprimer.</translation>
     </message>
 </context>
 <context>
@@ -7335,7 +7335,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Page No</source>
-        <translation type="unfinished" />
+        <translation>Page n°</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -7343,26 +7343,26 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Picture Description</source>
-        <translation type="unfinished" />
+        <translation>Description de l'image</translation>
     </message>
     <message>
         <source>Date Added/Updated</source>
-        <translation type="unfinished" />
+        <translation>Date d'ajout/de mise à jour</translation>
     </message>
     <message>
         <source>Picture Path</source>
-        <translation type="unfinished" />
+        <translation>Chemin de l'image</translation>
     </message>
     <message>
         <source>Effect</source>
-        <translation type="unfinished" />
+        <translation>Effet</translation>
     </message>
 </context>
 <context>
     <name>QtCameraBackend</name>
     <message>
         <source>The camera stopped with an error.</source>
-        <translation type="unfinished" />
+        <translation>La caméra s'est arrêtée sur une erreur.</translation>
     </message>
 </context>
 <context>
@@ -7425,15 +7425,15 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     <name>ShapePath</name>
     <message>
         <source>unexpected character</source>
-        <translation type="unfinished" />
+        <translation>caractère inattendu</translation>
     </message>
     <message>
         <source>missing or bad number</source>
-        <translation type="unfinished" />
+        <translation>nombre manquant ou incorrect</translation>
     </message>
     <message>
         <source>coordinate out of range</source>
-        <translation type="unfinished" />
+        <translation>coordonnée hors limites</translation>
     </message>
 </context>
 <context>
@@ -7533,66 +7533,66 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     <name>ShowExport</name>
     <message>
         <source>None of the pictures of the slide show "%1" can be read (they are missing or damaged), so it has no pictures to show.</source>
-        <translation type="unfinished" />
+        <translation>Aucune image du diaporama « %1 » n'est lisible (elles sont manquantes ou endommagées) : il n'a donc aucune image à afficher.</translation>
     </message>
     <message>
         <source>The video cannot be put in place: %1</source>
-        <translation type="unfinished" />
+        <translation>La vidéo ne peut pas être mise en place : %1</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures.</source>
-        <translation type="unfinished" />
+        <translation>Le diaporama « %1 » ne contient aucune image.</translation>
     </message>
     <message>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished" />
+        <translation>Le dossier %1 n'existe pas.</translation>
     </message>
     <message>
         <source>%1 is a folder.</source>
-        <translation type="unfinished" />
+        <translation>%1 est un dossier.</translation>
     </message>
     <message>
         <source>The video could not be written.</source>
-        <translation type="unfinished" />
+        <translation>La vidéo n'a pas pu être écrite.</translation>
     </message>
     <message>
         <source>no OpenGL context could be made</source>
-        <translation type="unfinished" />
+        <translation>aucun contexte OpenGL n'a pu être créé</translation>
     </message>
     <message>
         <source>no offscreen surface could be made</source>
-        <translation type="unfinished" />
+        <translation>aucune surface hors écran n'a pu être créée</translation>
     </message>
     <message>
         <source>the OpenGL context cannot be used</source>
-        <translation type="unfinished" />
+        <translation>le contexte OpenGL est inutilisable</translation>
     </message>
     <message>
         <source>offscreen OpenGL is made on the application's thread</source>
-        <translation type="unfinished" />
+        <translation>l'OpenGL hors écran est créé sur le thread de l'application</translation>
     </message>
     <message>
         <source>no graphical application</source>
-        <translation type="unfinished" />
+        <translation>aucune application graphique</translation>
     </message>
 </context>
 <context>
     <name>ShowTimeline</name>
     <message>
         <source>Pictures %1, no audio</source>
-        <translation type="unfinished" />
+        <translation>Images %1, pas d'audio</translation>
     </message>
     <message>
         <source>Pictures %1, audio %2, they end together</source>
-        <translation type="unfinished" />
+        <translation>Images %1, audio %2, ils se terminent ensemble</translation>
     </message>
     <message>
         <source>Pictures %1, audio %2, pictures %3 s shorter</source>
-        <translation type="unfinished" />
+        <translation>Images %1, audio %2, images plus courtes de %3 s</translation>
     </message>
     <message>
         <source>Pictures %1, audio %2, pictures %3 s longer</source>
-        <translation type="unfinished" />
+        <translation>Images %1, audio %2, images plus longues de %3 s</translation>
     </message>
 </context>
 <context>
@@ -8091,15 +8091,15 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     <name>SlideShowStore</name>
     <message>
         <source>The slide table cannot take the %1.</source>
-        <translation type="unfinished" />
+        <translation>La table des diapositives ne peut pas accueillir les %1.</translation>
     </message>
     <message>
         <source>Ken Burns fields</source>
-        <translation type="unfinished" />
+        <translation>champs Ken Burns</translation>
     </message>
     <message>
         <source>exact display times</source>
-        <translation type="unfinished" />
+        <translation>durées d'affichage exactes</translation>
     </message>
 </context>
 <context>
@@ -8188,110 +8188,110 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     <name>SmtpClient</name>
     <message>
         <source>The mail server %1 does not answer as an SMTP server: %2</source>
-        <translation type="unfinished" />
+        <translation>Le serveur de messagerie %1 ne répond pas comme un serveur SMTP : %2</translation>
     </message>
     <message>
         <source>The mail server %1 sent an answer of too many lines.</source>
-        <translation type="unfinished" />
+        <translation>Le serveur de messagerie %1 a envoyé une réponse de trop nombreuses lignes.</translation>
     </message>
     <message>
         <source>The mail server %1 refused %2: %3 %4</source>
-        <translation type="unfinished" />
+        <translation>Le serveur de messagerie %1 a refusé %2 : %3 %4</translation>
     </message>
     <message>
         <source>the greeting</source>
-        <translation type="unfinished" />
+        <translation>le message d'accueil</translation>
     </message>
     <message>
         <source>The %1 holds a line break.</source>
-        <translation type="unfinished" />
+        <translation>Le champ %1 contient un saut de ligne.</translation>
     </message>
     <message>
         <source>user name</source>
-        <translation type="unfinished" />
+        <translation>nom d'utilisateur</translation>
     </message>
     <message>
         <source>the login</source>
-        <translation type="unfinished" />
+        <translation>l'identification</translation>
     </message>
     <message>
         <source>The mail server %1 refused the user name or password (%2).</source>
-        <translation type="unfinished" />
+        <translation>Le serveur de messagerie %1 a refusé le nom d'utilisateur ou le mot de passe (%2).</translation>
     </message>
     <message>
         <source>The mail server %1 offers no login this program knows (it offers %2).</source>
-        <translation type="unfinished" />
+        <translation>Le serveur de messagerie %1 ne propose aucune identification connue de ce programme (il propose %2).</translation>
     </message>
     <message>
         <source>the message</source>
-        <translation type="unfinished" />
+        <translation>le message</translation>
     </message>
     <message>
         <source>sender address</source>
-        <translation type="unfinished" />
+        <translation>adresse de l'expéditeur</translation>
     </message>
     <message>
         <source>recipient address</source>
-        <translation type="unfinished" />
+        <translation>adresse du destinataire</translation>
     </message>
     <message>
         <source>The message has no recipient: enter an address in To.</source>
-        <translation type="unfinished" />
+        <translation>Le message n'a pas de destinataire : saisissez une adresse dans À.</translation>
     </message>
     <message>
         <source>The mail server %1 does not take mail now: %2 %3</source>
-        <translation type="unfinished" />
+        <translation>Le serveur de messagerie %1 n'accepte pas de courrier pour l'instant : %2 %3</translation>
     </message>
     <message>
         <source>a secure connection</source>
-        <translation type="unfinished" />
+        <translation>une connexion sécurisée</translation>
     </message>
     <message>
         <source>The mail server %1 takes messages up to %2 KB; this one is %3 KB.</source>
-        <translation type="unfinished" />
+        <translation>Le serveur de messagerie %1 accepte des messages jusqu'à %2 Ko ; celui-ci fait %3 Ko.</translation>
     </message>
     <message>
         <source>the sender %1</source>
-        <translation type="unfinished" />
+        <translation>l'expéditeur %1</translation>
     </message>
     <message>
         <source>the recipient %1</source>
-        <translation type="unfinished" />
+        <translation>le destinataire %1</translation>
     </message>
     <message>
         <source>The mail server %1 refused the message: %2 %3</source>
-        <translation type="unfinished" />
+        <translation>Le serveur de messagerie %1 a refusé le message : %2 %3</translation>
     </message>
 </context>
 <context>
     <name>SnapshotWriter</name>
     <message>
         <source>no codec writes the extension %1</source>
-        <translation type="unfinished" />
+        <translation>aucun codec n'écrit l'extension %1</translation>
     </message>
     <message>
         <source>cannot encode the picture: %1</source>
-        <translation type="unfinished" />
+        <translation>impossible d'encoder l'image : %1</translation>
     </message>
     <message>
         <source>there is no picture to write</source>
-        <translation type="unfinished" />
+        <translation>il n'y a aucune image à écrire</translation>
     </message>
     <message>
         <source>the step before it was not kept</source>
-        <translation type="unfinished" />
+        <translation>l'étape précédente n'a pas été conservée</translation>
     </message>
     <message>
         <source>the changed area does not fit the step before it</source>
-        <translation type="unfinished" />
+        <translation>la zone modifiée ne correspond pas à l'étape précédente</translation>
     </message>
     <message>
         <source>unknown failure</source>
-        <translation type="unfinished" />
+        <translation>échec inconnu</translation>
     </message>
     <message>
         <source>the snapshot could not be written</source>
-        <translation type="unfinished" />
+        <translation>l'instantané n'a pas pu être écrit</translation>
     </message>
 </context>
 <context>
@@ -10636,83 +10636,83 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     <name>Table</name>
     <message>
         <source>Cannot open table file '%1': the file does not exist</source>
-        <translation type="unfinished" />
+        <translation>Impossible d'ouvrir le fichier de table « %1 » : le fichier n'existe pas</translation>
     </message>
     <message>
         <source>Cannot open table file '%1': %2</source>
-        <translation type="unfinished" />
+        <translation>Impossible d'ouvrir le fichier de table « %1 » : %2</translation>
     </message>
     <message>
         <source>the file is too large (%1 bytes; a table file holds at most %2 MB)</source>
-        <translation type="unfinished" />
+        <translation>le fichier est trop volumineux (%1 octets ; un fichier de table contient au plus %2 Mo)</translation>
     </message>
     <message>
         <source>Cannot write table file '%1': the unreadable file there cannot be moved aside</source>
-        <translation type="unfinished" />
+        <translation>Impossible d'écrire le fichier de table « %1 » : le fichier illisible qui s'y trouve ne peut pas être mis de côté</translation>
     </message>
     <message>
         <source>the packet is too large (%1 bytes; a table holds at most %2 MB)</source>
-        <translation type="unfinished" />
+        <translation>le paquet est trop volumineux (%1 octets ; une table contient au plus %2 Mo)</translation>
     </message>
     <message>
         <source>a field definition has no name</source>
-        <translation type="unfinished" />
+        <translation>une définition de champ n'a pas de nom</translation>
     </message>
     <message>
         <source>field '%1' has the unsupported type '%2'</source>
-        <translation type="unfinished" />
+        <translation>le champ « %1 » a le type non pris en charge « %2 »</translation>
     </message>
     <message>
         <source>field '%1' has the invalid width '%2'</source>
-        <translation type="unfinished" />
+        <translation>le champ « %1 » a la largeur non valide « %2 »</translation>
     </message>
     <message>
         <source>not a table file (no DATAPACKET element)</source>
-        <translation type="unfinished" />
+        <translation>ce n'est pas un fichier de table (aucun élément DATAPACKET)</translation>
     </message>
     <message>
         <source>the field definitions are missing</source>
-        <translation type="unfinished" />
+        <translation>les définitions de champs sont manquantes</translation>
     </message>
     <message>
         <source>the table has no fields</source>
-        <translation type="unfinished" />
+        <translation>la table n'a aucun champ</translation>
     </message>
     <message>
         <source>row %1: '%2' is not a valid value for field '%3'</source>
-        <translation type="unfinished" />
+        <translation>ligne %1 : « %2 » n'est pas une valeur valide pour le champ « %3 »</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished" />
+        <translation>le fichier est vide</translation>
     </message>
     <message>
         <source>Cannot read table file '%1': %2</source>
-        <translation type="unfinished" />
+        <translation>Impossible de lire le fichier de table « %1 » : %2</translation>
     </message>
     <message>
         <source>The table is too large to be written: a table file holds at most %1 MB, and %2 of its %3 rows fit within that</source>
-        <translation type="unfinished" />
+        <translation>La table est trop volumineuse pour être écrite : un fichier de table contient au plus %1 Mo, et %2 de ses %3 lignes tiennent dans cette limite</translation>
     </message>
     <message>
         <source>Table file '%1' was changed by another program since it was read; it was not written over, and the changes made here could not be kept beside it</source>
-        <translation type="unfinished" />
+        <translation>Le fichier de table « %1 » a été modifié par un autre programme depuis sa lecture ; il n'a pas été écrasé, et les modifications faites ici n'ont pas pu être conservées à côté</translation>
     </message>
     <message>
         <source>Table file '%1' was changed by another program since it was read; it was not written over, and the changes made here were kept in '%2'</source>
-        <translation type="unfinished" />
+        <translation>Le fichier de table « %1 » a été modifié par un autre programme depuis sa lecture ; il n'a pas été écrasé, et les modifications faites ici ont été conservées dans « %2 »</translation>
     </message>
     <message>
         <source>The text for field '%1' is too long (%2 characters)</source>
-        <translation type="unfinished" />
+        <translation>Le texte du champ « %1 » est trop long (%2 caractères)</translation>
     </message>
     <message>
         <source>Cannot write table file '%1': %2</source>
-        <translation type="unfinished" />
+        <translation>Impossible d'écrire le fichier de table « %1 » : %2</translation>
     </message>
     <message>
         <source>the folder does not exist</source>
-        <translation type="unfinished" />
+        <translation>le dossier n'existe pas</translation>
     </message>
     <message>
         <source>it is a folder</source>
@@ -10720,11 +10720,11 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>it has %1 fields instead of %2</source>
-        <translation type="unfinished" />
+        <translation>il a %1 champs au lieu de %2</translation>
     </message>
     <message>
         <source>field %1 is '%2' instead of '%3'</source>
-        <translation type="unfinished" />
+        <translation>le champ %1 est « %2 » au lieu de « %3 »</translation>
     </message>
 </context>
 <context>
@@ -10735,11 +10735,11 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>its fields are not those of the table it would replace</source>
-        <translation type="unfinished" />
+        <translation>ses champs ne sont pas ceux de la table qu'il remplacerait</translation>
     </message>
     <message>
         <source>%1: there is no %2 here to replace</source>
-        <translation type="unfinished" />
+        <translation>%1 : il n'y a pas de %2 à remplacer ici</translation>
     </message>
 </context>
 <context>
@@ -11082,7 +11082,7 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>not a decodable picture</source>
-        <translation type="unfinished" />
+        <translation>image non décodable</translation>
     </message>
 </context>
 <context>
@@ -11350,57 +11350,57 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     <name>TransitionRenderer</name>
     <message>
         <source>offscreen OpenGL needs the application's thread</source>
-        <translation type="unfinished" />
+        <translation>l'OpenGL hors écran a besoin du thread de l'application</translation>
     </message>
     <message>
         <source>no OpenGL context could be created</source>
-        <translation type="unfinished" />
+        <translation>aucun contexte OpenGL n'a pu être créé</translation>
     </message>
     <message>
         <source>no offscreen OpenGL surface could be made current</source>
-        <translation type="unfinished" />
+        <translation>aucune surface OpenGL hors écran n'a pu être rendue courante</translation>
     </message>
     <message>
         <source>the shader of %1 does not compile: %2</source>
-        <translation type="unfinished" />
+        <translation>le shader de %1 ne compile pas : %2</translation>
     </message>
     <message>
         <source>no current OpenGL context</source>
-        <translation type="unfinished" />
+        <translation>aucun contexte OpenGL courant</translation>
     </message>
     <message>
         <source>OpenGL ES %1.%2 is too old (3.0 is needed)</source>
-        <translation type="unfinished" />
+        <translation>OpenGL ES %1.%2 est trop ancien (la version 3.0 est nécessaire)</translation>
     </message>
     <message>
         <source>OpenGL ES cannot draw into float textures here</source>
-        <translation type="unfinished" />
+        <translation>OpenGL ES ne peut pas dessiner dans des textures flottantes ici</translation>
     </message>
     <message>
         <source>OpenGL %1.%2 is too old (3.0 is needed)</source>
-        <translation type="unfinished" />
+        <translation>OpenGL %1.%2 est trop ancien (la version 3.0 est nécessaire)</translation>
     </message>
     <message>
         <source>the shaders do not compile: %1</source>
-        <translation type="unfinished" />
+        <translation>les shaders ne compilent pas : %1</translation>
     </message>
 </context>
 <context>
     <name>TurningObjectRenderer</name>
     <message>
         <source>the object shaders do not compile: %1</source>
-        <translation type="unfinished" />
+        <translation>les shaders de l'objet ne compilent pas : %1</translation>
     </message>
     <message>
         <source>the object shaders do not link: %1</source>
-        <translation type="unfinished" />
+        <translation>les shaders de l'objet ne se lient pas : %1</translation>
     </message>
 </context>
 <context>
     <name>UndoHistory</name>
     <message>
         <source>cannot delete %1: %2</source>
-        <translation type="unfinished" />
+        <translation>impossible de supprimer %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -11422,73 +11422,73 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     <name>VideoWriter</name>
     <message>
         <source>The video is not open</source>
-        <translation type="unfinished" />
+        <translation>La vidéo n'est pas ouverte</translation>
     </message>
     <message>
         <source>The video has no sound stream</source>
-        <translation type="unfinished" />
+        <translation>La vidéo n'a pas de flux audio</translation>
     </message>
 </context>
 <context>
     <name>WebAlbum</name>
     <message>
         <source>cannot replace the folder %1</source>
-        <translation type="unfinished" />
+        <translation>impossible de remplacer le dossier %1</translation>
     </message>
     <message>
         <source>cannot create the folder %1</source>
-        <translation type="unfinished" />
+        <translation>impossible de créer le dossier %1</translation>
     </message>
     <message>
         <source>the page needs a name</source>
-        <translation type="unfinished" />
+        <translation>la page doit avoir un nom</translation>
     </message>
     <message>
         <source>cannot create a folder in %1: %2</source>
-        <translation type="unfinished" />
+        <translation>impossible de créer un dossier dans %1 : %2</translation>
     </message>
     <message>
         <source>cannot create a folder in %1</source>
-        <translation type="unfinished" />
+        <translation>impossible de créer un dossier dans %1</translation>
     </message>
     <message>
         <source>Making web copies - %1</source>
-        <translation type="unfinished" />
+        <translation>Création des copies web - %1</translation>
     </message>
 </context>
 <context>
     <name>ZipArchive</name>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Impossible d'écrire %1 : %2</translation>
     </message>
     <message>
         <source>Could not create %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Impossible de créer %1 : %2</translation>
     </message>
     <message>
         <source>Could not add %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Impossible d'ajouter %1 : %2</translation>
     </message>
     <message>
         <source>No archive is open.</source>
-        <translation type="unfinished" />
+        <translation>Aucune archive n'est ouverte.</translation>
     </message>
     <message>
         <source>Unsafe entry name: %1</source>
-        <translation type="unfinished" />
+        <translation>Nom d'entrée dangereux : %1</translation>
     </message>
     <message>
         <source>Cannot read %1</source>
-        <translation type="unfinished" />
+        <translation>Impossible de lire %1</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Impossible de lire %1 : %2</translation>
     </message>
     <message>
         <source>Could not write %1</source>
-        <translation type="unfinished" />
+        <translation>Impossible d'écrire %1</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -11496,91 +11496,91 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>%1 is not a readable zip archive: %2</source>
-        <translation type="unfinished" />
+        <translation>%1 n'est pas une archive zip lisible : %2</translation>
     </message>
     <message>
         <source>%1 is not a readable zip archive.</source>
-        <translation type="unfinished" />
+        <translation>%1 n'est pas une archive zip lisible.</translation>
     </message>
     <message>
         <source>The archive holds too many entries (%1; at most %2).</source>
-        <translation type="unfinished" />
+        <translation>L'archive contient trop d'entrées (%1 ; au plus %2).</translation>
     </message>
     <message>
         <source>The archive holds a link (%1); links are not extracted.</source>
-        <translation type="unfinished" />
+        <translation>L'archive contient un lien (%1) ; les liens ne sont pas extraits.</translation>
     </message>
     <message>
         <source>The archive holds a folder (%1); only files are accepted.</source>
-        <translation type="unfinished" />
+        <translation>L'archive contient un dossier (%1) ; seuls les fichiers sont acceptés.</translation>
     </message>
     <message>
         <source>The archive holds an unsafe entry name (%1).</source>
-        <translation type="unfinished" />
+        <translation>L'archive contient un nom d'entrée dangereux (%1).</translation>
     </message>
     <message>
         <source>The archive holds an encrypted entry (%1).</source>
-        <translation type="unfinished" />
+        <translation>L'archive contient une entrée chiffrée (%1).</translation>
     </message>
     <message>
         <source>The entry %1 is too large (%2 bytes; at most %3).</source>
-        <translation type="unfinished" />
+        <translation>L'entrée %1 est trop volumineuse (%2 octets ; au plus %3).</translation>
     </message>
     <message>
         <source>The archive's entries are too large together (more than %1 bytes).</source>
-        <translation type="unfinished" />
+        <translation>Les entrées de l'archive sont trop volumineuses ensemble (plus de %1 octets).</translation>
     </message>
     <message>
         <source>The archive of %1 KB would expand to %2 MB, far more than photos and media ever shrink (at most %3 times); it was refused as damaged or harmful.</source>
-        <translation type="unfinished" />
+        <translation>L'archive de %1 Ko se décompresserait en %2 Mo, bien plus que ce que les photos et médias gagnent jamais à la compression (au plus %3 fois) ; elle a été refusée comme endommagée ou malveillante.</translation>
     </message>
     <message>
         <source>Cannot read %1 from the archive: %2</source>
-        <translation type="unfinished" />
+        <translation>Impossible de lire %1 depuis l'archive : %2</translation>
     </message>
     <message>
         <source>Cannot write into %1</source>
-        <translation type="unfinished" />
+        <translation>Impossible d'écrire dans %1</translation>
     </message>
     <message>
         <source>The archive is damaged (%1): %2</source>
-        <translation type="unfinished" />
+        <translation>L'archive est endommagée (%1) : %2</translation>
     </message>
     <message>
         <source>The entry %1 holds more than it declares.</source>
-        <translation type="unfinished" />
+        <translation>L'entrée %1 contient plus que ce qu'elle déclare.</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Impossible d'écrire %1 : %2</translation>
     </message>
     <message>
         <source>The archive is damaged (%1 is shorter than it declares).</source>
-        <translation type="unfinished" />
+        <translation>L'archive est endommagée (%1 est plus court que ce qu'il déclare).</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>
-        <translation type="unfinished" />
+        <translation>Impossible de créer le dossier %1</translation>
     </message>
     <message>
         <source>The entry %1 would be written outside %2.</source>
-        <translation type="unfinished" />
+        <translation>L'entrée %1 serait écrite en dehors de %2.</translation>
     </message>
     <message>
         <source>Cannot write %1: a folder of that name exists.</source>
-        <translation type="unfinished" />
+        <translation>Impossible d'écrire %1 : un dossier de ce nom existe.</translation>
     </message>
     <message>
         <source>The archive holds no %1.</source>
-        <translation type="unfinished" />
+        <translation>L'archive ne contient pas de %1.</translation>
     </message>
     <message>
         <source>The entry %1 is too large.</source>
-        <translation type="unfinished" />
+        <translation>L'entrée %1 est trop volumineuse.</translation>
     </message>
     <message>
         <source>The archive is damaged (%1).</source>
-        <translation type="unfinished" />
+        <translation>L'archive est endommagée (%1).</translation>
     </message>
 </context>
 <context>
