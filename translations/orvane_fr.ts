@@ -4099,11 +4099,11 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Origin</source>
-        <translation>Origine</translation>
+        <translation>Départ</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation>Normal</translation>
+        <translation>Arrivée</translation>
     </message>
     <message>
         <source>Offset</source>
