@@ -2909,6 +2909,10 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
         <source>Tag %1</source>
         <translation>Mot-clé %1</translation>
     </message>
+    <message>
+        <source>Search problem</source>
+        <translation>Problème de recherche</translation>
+    </message>
 </context>
 <context>
     <name>FilterCategory</name>
@@ -4862,10 +4866,6 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
         <translation>Non écrit : %1</translation>
     </message>
     <message>
-        <source>The picture library is still being opened</source>
-        <translation>La photothèque est encore en cours d'ouverture</translation>
-    </message>
-    <message>
         <source>%1 is not in the picture library: search "All pictures", or add the folder to the library in Options</source>
         <translation>%1 n'est pas dans la photothèque : recherchez dans « Toutes les images » ou ajoutez le dossier à la photothèque dans les options</translation>
     </message>
@@ -4904,6 +4904,14 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     <message>
         <source>Smart album "%1" saved</source>
         <translation>Album intelligent « %1 » enregistré</translation>
+    </message>
+    <message>
+        <source>The picture library is still being opened; the search runs once it is.</source>
+        <translation>La photothèque est encore en cours d'ouverture ; la recherche sera lancée dès qu'elle sera prête.</translation>
+    </message>
+    <message>
+        <source>The search could not be run: %1</source>
+        <translation>La recherche n'a pas pu être lancée : %1</translation>
     </message>
 </context>
 <context>
@@ -10710,6 +10718,10 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     <message>
         <source>The picture library cannot be opened: %1. Marks and tags are still read from and written into the pictures.</source>
         <translation>Impossible d'ouvrir la photothèque : %1. Les marques et les mots-clés restent lus et écrits dans les images.</translation>
+    </message>
+    <message>
+        <source>The library's folders cannot be saved: %1</source>
+        <translation>Impossible d'enregistrer les dossiers de la photothèque : %1</translation>
     </message>
 </context>
 <context>
