@@ -2,25 +2,3798 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>BatchArea</name>
+    <message>
+        <source>Batch files</source>
+        <translation>Archivos del lote</translation>
+    </message>
+    <message>
+        <source>Files to work through; open them with the Open button</source>
+        <translation>Archivos que se procesarán; ábralos con el botón Abrir</translation>
+    </message>
+    <message>
+        <source>Batch</source>
+        <translation>Lotes</translation>
+    </message>
+    <message>
+        <source>Save Files to Location:</source>
+        <translation>Guardar archivos en:</translation>
+    </message>
+    <message>
+        <source>Save files to location</source>
+        <translation>Guardar archivos en</translation>
+    </message>
+    <message>
+        <source>Double Click to locate Folder or File Location</source>
+        <translation>Doble clic para buscar la carpeta o la ubicación del archivo</translation>
+    </message>
+    <message>
+        <source>Locate folder or file</source>
+        <translation>Buscar carpeta o archivo</translation>
+    </message>
+    <message>
+        <source>Choose the folder or file name in a dialog</source>
+        <translation>Elegir la carpeta o el nombre del archivo en un cuadro de diálogo</translation>
+    </message>
+    <message>
+        <source>Use Album...</source>
+        <translation>Usar álbum...</translation>
+    </message>
+    <message>
+        <source>List the pictures of a photo album to work through</source>
+        <translation>Mostrar las imágenes de un álbum de fotos para procesarlas</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy the files into the folder</source>
+        <translation>Copiar los archivos en la carpeta</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Move the files into the folder</source>
+        <translation>Mover los archivos a la carpeta</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message>
+        <source>Copy the files under the name with a running number, then delete them</source>
+        <translation>Copiar los archivos con el nombre y un número correlativo, y luego eliminarlos</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Attach the files to a new e-mail</source>
+        <translation>Adjuntar los archivos a un mensaje de correo nuevo</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Write the files again with the quick adjustments</source>
+        <translation>Volver a escribir los archivos con los ajustes rápidos</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Make linked HTML pages of thumbnails</source>
+        <translation>Crear páginas HTML enlazadas con miniaturas</translation>
+    </message>
+    <message>
+        <source>Merge 12</source>
+        <translation>Combinar 12</translation>
+    </message>
+    <message>
+        <source>Lay up to twelve pictures out on one sheet</source>
+        <translation>Distribuir hasta doce imágenes en una sola hoja</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Convertir</translation>
+    </message>
+    <message>
+        <source>Write the files again in the format chosen beside, into the folder</source>
+        <translation>Volver a escribir los archivos en la carpeta, en el formato elegido al lado</translation>
+    </message>
+    <message>
+        <source>HTML album</source>
+        <translation>Álbum HTML</translation>
+    </message>
+    <message>
+        <source>Convert to format</source>
+        <translation>Convertir al formato</translation>
+    </message>
+    <message>
+        <source>The format Convert writes the files in</source>
+        <translation>El formato en el que Convertir escribe los archivos</translation>
+    </message>
+    <message>
+        <source>%1 file</source>
+        <comment>a file format: JPG file</comment>
+        <translation>Archivo %1</translation>
+    </message>
+    <message>
+        <source>Run the process</source>
+        <translation>Realizar el proceso</translation>
+    </message>
+    <message>
+        <source>Run the Process</source>
+        <translation>Realizar el proceso</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Eliminar todo</translation>
+    </message>
+    <message>
+        <source>Batch progress</source>
+        <translation>Progreso del lote</translation>
+    </message>
+    <message>
+        <source>Files done of the batch run</source>
+        <translation>Archivos terminados del proceso por lotes</translation>
+    </message>
+    <message>
+        <source>Cancel the batch run</source>
+        <translation>Cancelar el proceso por lotes</translation>
+    </message>
+    <message>
+        <source>Stop after the files being written</source>
+        <translation>Detenerse tras los archivos que se están escribiendo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>A batch run is going on: add the files when it has ended</source>
+        <translation>Hay un proceso por lotes en curso: añada los archivos cuando termine</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file was already in the list and listed once</source>
+        <translation>
+            <numerusform>%n archivo ya estaba en la lista y aparece una sola vez</numerusform>
+            <numerusform>%n archivos ya estaban en la lista y aparecen una sola vez</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were already in the list and listed once</source>
+        <translation>
+            <numerusform>%n archivo ya estaba en la lista y aparece una sola vez</numerusform>
+            <numerusform>%n archivos ya estaban en la lista y aparecen una sola vez</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select Folder to Move or Copy Files To, Enter Name for Rename</source>
+        <translation>Seleccione la carpeta a la que mover o copiar los archivos, o escriba el nombre para renombrarlos</translation>
+    </message>
+    <message>
+        <source>Html Page</source>
+        <translation>Página HTML</translation>
+    </message>
+    <message>
+        <source>You have not Selected any Files, Click the Open button and use the Shift or Ctrl Keys to select Multiple Files.</source>
+        <translation>No ha seleccionado ningún archivo. Haga clic en el botón Abrir y use las teclas Mayús o Ctrl para seleccionar varios archivos.</translation>
+    </message>
+    <message>
+        <source>Double Click the field below to locate the folder to copy, move or rename the files.</source>
+        <translation>Haga doble clic en el campo de abajo para buscar la carpeta en la que copiar, mover o renombrar los archivos.</translation>
+    </message>
+    <message>
+        <source>You must Enter a Name with path to copy to give the files to be renamed.</source>
+        <translation>Debe escribir un nombre con su ruta para los archivos que se van a renombrar.</translation>
+    </message>
+    <message>
+        <source>Cancelled: the merge sheet was not made</source>
+        <translation>Cancelado: no se ha creado la hoja combinada</translation>
+    </message>
+    <message>
+        <source>Merge sheet of %1</source>
+        <translation>Hoja combinada de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture</source>
+        <translation>
+            <numerusform>%n imagen</numerusform>
+            <numerusform>%n imágenes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pictures</source>
+        <translation>
+            <numerusform>%n imagen</numerusform>
+            <numerusform>%n imágenes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>left out (cannot be read): %1</source>
+        <translation>omitida (no se puede leer): %1</translation>
+    </message>
+    <message>
+        <source>not wholly on the sheet (too large for the room left): %1</source>
+        <translation>no cabe entera en la hoja (demasiado grande para el espacio restante): %1</translation>
+    </message>
+    <message>
+        <source>shown only (%1 is not a sheet format)</source>
+        <translation>solo se muestra (%1 no es un formato de hoja)</translation>
+    </message>
+    <message>
+        <source>not saved</source>
+        <translation>no guardada</translation>
+    </message>
+    <message>
+        <source>%1 saved as %2</source>
+        <translation>%1 guardada como %2</translation>
+    </message>
+    <message>
+        <source>%1 is a folder. Enter a file name for the merge sheet.</source>
+        <translation>%1 es una carpeta. Escriba un nombre de archivo para la hoja combinada.</translation>
+    </message>
+    <message>
+        <source>The merge sheet was not made: %1 is a folder</source>
+        <translation>No se ha creado la hoja combinada: %1 es una carpeta</translation>
+    </message>
+    <message>
+        <source>%1 is one of the listed pictures. Enter another name for the merge sheet.</source>
+        <translation>%1 es una de las imágenes de la lista. Escriba otro nombre para la hoja combinada.</translation>
+    </message>
+    <message>
+        <source>The merge sheet was not made: %1 is a listed picture</source>
+        <translation>No se ha creado la hoja combinada: %1 es una imagen de la lista</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 ya existe. ¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>The merge sheet was not made: %1 was kept</source>
+        <translation>No se ha creado la hoja combinada: se ha conservado %1</translation>
+    </message>
+    <message>
+        <source>Cancelling: the files being written are finished first</source>
+        <translation>Cancelando: primero se terminan los archivos que se están escribiendo</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>No se ha escrito nada: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was written: files of the same name are in %1</source>
+        <translation>No se ha escrito nada: ya hay archivos con el mismo nombre en %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 moved to %3</source>
+        <translation>%1 de %2 movidos a %3</translation>
+    </message>
+    <message>
+        <source>%1 of %2 renamed to %3</source>
+        <translation>%1 de %2 renombrados como %3</translation>
+    </message>
+    <message>
+        <source>%1 of %2 written to %3</source>
+        <translation>%1 de %2 escritos en %3</translation>
+    </message>
+    <message>
+        <source>%1 of %2 converted to %4 to %3</source>
+        <translation>%1 de %2 convertidos a %4 en %3</translation>
+    </message>
+    <message>
+        <source>%1 of %2 copied to %3</source>
+        <translation>%1 de %2 copiados en %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file</source>
+        <translation>
+            <numerusform>%n archivo</numerusform>
+            <numerusform>%n archivos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n archivo</numerusform>
+            <numerusform>%n archivos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>with %1</source>
+        <translation>con %1</translation>
+    </message>
+    <message>
+        <source>%1 of the same name kept, the new ones as %2</source>
+        <translation>se han conservado %1 con el mismo nombre; los nuevos, como %2</translation>
+    </message>
+    <message>
+        <source>skipped (already there): %1</source>
+        <translation>omitidos (ya existen): %1</translation>
+    </message>
+    <message>
+        <source>Cancelled: %1</source>
+        <translation>Cancelado: %1</translation>
+    </message>
+    <message>
+        <source>no source file was deleted</source>
+        <translation>no se ha eliminado ningún archivo de origen</translation>
+    </message>
+    <message>
+        <source>stopped at %1</source>
+        <translation>detenido en %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a count of files kept, then their names</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n source kept</source>
+        <translation>
+            <numerusform>%n archivo de origen conservado</numerusform>
+            <numerusform>%n archivos de origen conservados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sources kept</source>
+        <translation>
+            <numerusform>%n archivo de origen conservado</numerusform>
+            <numerusform>%n archivos de origen conservados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... y %1 más</translation>
+    </message>
+    <message>
+        <source>Files Already There</source>
+        <translation>Archivos ya existentes</translation>
+    </message>
+    <message>
+        <source>Files already there</source>
+        <translation>Archivos ya existentes</translation>
+    </message>
+    <message>
+        <source>A file of the same name is already in %1:</source>
+        <translation>Ya hay un archivo con el mismo nombre en %1:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files of the same name are already in %1:</source>
+        <translation>
+            <numerusform>Ya hay %n archivo con el mismo nombre en %1:</numerusform>
+            <numerusform>Ya hay %n archivos con el mismo nombre en %1:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace them, keep both (the new files get a number added to their name), or skip these files?</source>
+        <translation>¿Desea reemplazarlos, conservar ambos (los archivos nuevos llevarán un número añadido al nombre) u omitir estos archivos?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message>
+        <source>Write the new files over those already there</source>
+        <translation>Escribir los archivos nuevos sobre los que ya existen</translation>
+    </message>
+    <message>
+        <source>Keep Both</source>
+        <translation>Conservar ambos</translation>
+    </message>
+    <message>
+        <source>Keep the files already there and write the new ones under a free name</source>
+        <translation>Conservar los archivos existentes y escribir los nuevos con un nombre libre</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Omitir</translation>
+    </message>
+    <message>
+        <source>Leave these files out of the run</source>
+        <translation>Dejar estos archivos fuera del proceso</translation>
+    </message>
+    <message>
+        <source>Write nothing</source>
+        <translation>No escribir nada</translation>
+    </message>
+    <message>
+        <source>A batch run is going on: choose the album when it has ended</source>
+        <translation>Hay un proceso por lotes en curso: elija el álbum cuando termine</translation>
+    </message>
+    <message>
+        <source>Use Album</source>
+        <translation>Usar álbum</translation>
+    </message>
+    <message>
+        <source>List the pictures of this photo album in the batch list:</source>
+        <translation>Mostrar en la lista del lote las imágenes de este álbum de fotos:</translation>
+    </message>
+    <message>
+        <source>The album "%1" has no picture to list%2</source>
+        <translation>El álbum "%1" no tiene ninguna imagen que mostrar%2</translation>
+    </message>
+    <message>
+        <source>The batch list holds the picture of the album "%1"%2</source>
+        <translation>La lista del lote contiene la imagen del álbum "%1"%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The batch list holds the %n pictures of the album "%1"%2</source>
+        <translation>
+            <numerusform>La lista del lote contiene %n imagen del álbum "%1"%2</numerusform>
+            <numerusform>La lista del lote contiene las %n imágenes del álbum "%1"%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Granate</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Verde oliva</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Azul marino</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Púrpura</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Verde azulado</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Plata</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Lima</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fucsia</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Aguamarina</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>HTML options</source>
+        <translation>Opciones de HTML</translation>
+    </message>
+    <message>
+        <source>Album title</source>
+        <translation>Título del álbum</translation>
+    </message>
+    <message>
+        <source>The title of the pages (and the zip file's name)</source>
+        <translation>El título de las páginas (y el nombre del archivo ZIP)</translation>
+    </message>
+    <message>
+        <source>Thumbnail height</source>
+        <translation>Alto de las miniaturas</translation>
+    </message>
+    <message>
+        <source>Height of the thumbnails in pixels (50 to 750)</source>
+        <translation>Alto de las miniaturas en píxeles (de 50 a 750)</translation>
+    </message>
+    <message>
+        <source>Thumbnail width</source>
+        <translation>Ancho de las miniaturas</translation>
+    </message>
+    <message>
+        <source>Width of the thumbnails in pixels (50 to 600)</source>
+        <translation>Ancho de las miniaturas en píxeles (de 50 a 600)</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Título:</translation>
+    </message>
+    <message>
+        <source>Album style</source>
+        <translation>Estilo del álbum</translation>
+    </message>
+    <message>
+        <source>Classic pages of thumbnail tables, or one page with a grid that fits any screen and a full-screen viewer</source>
+        <translation>Páginas clásicas con tablas de miniaturas, o una sola página con una cuadrícula que se adapta a cualquier pantalla y un visor a pantalla completa</translation>
+    </message>
+    <message>
+        <source>Classic pages</source>
+        <translation>Páginas clásicas</translation>
+    </message>
+    <message>
+        <source>Modern web page</source>
+        <translation>Página web moderna</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Estilo:</translation>
+    </message>
+    <message>
+        <source>Album description</source>
+        <translation>Descripción del álbum</translation>
+    </message>
+    <message>
+        <source>Text under the title of the modern page</source>
+        <translation>Texto bajo el título de la página moderna</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Descripción:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Alto:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Ancho:</translation>
+    </message>
+    <message>
+        <source>Thumbnails keep the picture's proportions</source>
+        <translation>Las miniaturas conservan las proporciones de la imagen</translation>
+    </message>
+    <message>
+        <source>Maintain Picture Aspect Ratio (Height/Width)</source>
+        <translation>Mantener la proporción de la imagen (alto/ancho)</translation>
+    </message>
+    <message>
+        <source>Create HTML Pages for Local or Web Use</source>
+        <translation>Crear páginas HTML para uso local o web</translation>
+    </message>
+    <message>
+        <source>Create HTML pages for local or web use</source>
+        <translation>Crear páginas HTML para uso local o web</translation>
+    </message>
+    <message>
+        <source>Pictures linked where they are on this computer</source>
+        <translation>Imágenes enlazadas donde están en este equipo</translation>
+    </message>
+    <message>
+        <source>Use HTML Pages on Local Computer</source>
+        <translation>Usar las páginas HTML en el equipo local</translation>
+    </message>
+    <message>
+        <source>Pictures linked by name, beside the pages</source>
+        <translation>Imágenes enlazadas por su nombre, junto a las páginas</translation>
+    </message>
+    <message>
+        <source>Use HTML Pages on the Web</source>
+        <translation>Usar las páginas HTML en la web</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>Background colour of the pages</source>
+        <translation>Color de fondo de las páginas</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Color del texto</translation>
+    </message>
+    <message>
+        <source>Text colour of the pages</source>
+        <translation>Color del texto de las páginas</translation>
+    </message>
+    <message>
+        <source>BackGround</source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Color del texto</translation>
+    </message>
+    <message>
+        <source>Pack the pages, thumbnails and pictures into a zip file</source>
+        <translation>Empaquetar las páginas, las miniaturas y las imágenes en un archivo ZIP</translation>
+    </message>
+    <message>
+        <source>Create Zip File using Title as Name</source>
+        <translation>Crear archivo ZIP con el título como nombre</translation>
+    </message>
+    <message>
+        <source>Do you want to Replace HTML File - %1</source>
+        <translation>¿Desea reemplazar el archivo HTML %1?</translation>
+    </message>
+    <message>
+        <source>Cancelled: %1 made, no HTML page written</source>
+        <translation>Cancelado: %1 creadas, no se ha escrito ninguna página HTML</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n thumbnail</source>
+        <translation>
+            <numerusform>%n miniatura</numerusform>
+            <numerusform>%n miniaturas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n thumbnails</source>
+        <translation>
+            <numerusform>%n miniatura</numerusform>
+            <numerusform>%n miniaturas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Error Creating HTML Page - %1</source>
+        <translation>Error al crear la página HTML %1</translation>
+    </message>
+    <message>
+        <source>%1 Pictures Added - %2   %3   of   %4 Total Files to %5 HTML Pages</source>
+        <translation>%1 imágenes añadidas - %2   %3   de   %4 archivos en total en %5 páginas HTML</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>Batch preview</source>
+        <translation>Vista previa del lote</translation>
+    </message>
+    <message>
+        <source>Batch base picture</source>
+        <translation>Imagen base del lote</translation>
+    </message>
+    <message>
+        <source>Quick adjustments</source>
+        <translation>Ajustes rápidos</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Tono</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Desenfoque</translation>
+    </message>
+    <message>
+        <source>Apply %1</source>
+        <translation>Aplicar %1</translation>
+    </message>
+    <message>
+        <source>Keep the %1 adjustment for the next one</source>
+        <translation>Conservar el ajuste de %1 para la siguiente</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+</context>
+<context>
+    <name>ColorSwatches</name>
+    <message>
+        <source>More...</source>
+        <translation>Más...</translation>
+    </message>
+    <message>
+        <source>More colours</source>
+        <translation>Más colores</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Color</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingTools</name>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Line to Draw</source>
+        <translation>Línea que dibujar</translation>
+    </message>
+    <message>
+        <source>Line to Draw: drag from start to end</source>
+        <translation>Línea que dibujar: arrastre desde el inicio hasta el final</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>Rectangle to Draw</source>
+        <translation>Rectángulo que dibujar</translation>
+    </message>
+    <message>
+        <source>Rectangle to Draw: drag from corner to corner</source>
+        <translation>Rectángulo que dibujar: arrastre de una esquina a la opuesta</translation>
+    </message>
+    <message>
+        <source>Rounded Rectangle</source>
+        <translation>Rectángulo redondeado</translation>
+    </message>
+    <message>
+        <source>Ellipse to Draw</source>
+        <translation>Elipse que dibujar</translation>
+    </message>
+    <message>
+        <source>Rectangle with rounded corners to Draw: drag from corner to corner</source>
+        <translation>Rectángulo con esquinas redondeadas que dibujar: arrastre de una esquina a la opuesta</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Elipse</translation>
+    </message>
+    <message>
+        <source>Circle to Draw</source>
+        <translation>Círculo que dibujar</translation>
+    </message>
+    <message>
+        <source>Circle or Ellipse to Draw: drag across it from corner to corner</source>
+        <translation>Círculo o elipse que dibujar: arrástrelo de una esquina a la opuesta</translation>
+    </message>
+    <message>
+        <source>Arc</source>
+        <translation>Arco</translation>
+    </message>
+    <message>
+        <source>Arc to Draw</source>
+        <translation>Arco que dibujar</translation>
+    </message>
+    <message>
+        <source>Arc to Draw: press at its centre, release where its radii end</source>
+        <translation>Arco que dibujar: pulse en su centro y suelte donde terminan sus radios</translation>
+    </message>
+    <message>
+        <source>Dots</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Add Dot to Photo</source>
+        <translation>Añadir punto a la foto</translation>
+    </message>
+    <message>
+        <source>Add Dot to Photo: click or drag</source>
+        <translation>Añadir punto a la foto: haga clic o arrastre</translation>
+    </message>
+    <message>
+        <source>Draw on Photo</source>
+        <translation>Dibujar en la foto</translation>
+    </message>
+    <message>
+        <source>Activate Draw on Photo</source>
+        <translation>Activar el dibujo en la foto</translation>
+    </message>
+    <message>
+        <source>Adjust Pen or Brush Size</source>
+        <translation>Grosor del lápiz o pincel</translation>
+    </message>
+    <message>
+        <source>Pen or Brush Size</source>
+        <translation>Grosor del lápiz o pincel</translation>
+    </message>
+    <message>
+        <source>Adjust Pen Size</source>
+        <translation>Ajustar el grosor del lápiz</translation>
+    </message>
+    <message>
+        <source>Select Pen Color:</source>
+        <translation>Color del lápiz:</translation>
+    </message>
+    <message>
+        <source>Arc start angle</source>
+        <translation>Ángulo inicial del arco</translation>
+    </message>
+    <message>
+        <source>Where the arc starts, in degrees</source>
+        <translation>Dónde empieza el arco, en grados</translation>
+    </message>
+    <message>
+        <source>Arc sweep angle</source>
+        <translation>Ángulo de barrido del arco</translation>
+    </message>
+    <message>
+        <source>How far the arc turns, in degrees</source>
+        <translation>Cuánto gira el arco, en grados</translation>
+    </message>
+    <message>
+        <source>Fill Rectangle or Circle</source>
+        <translation>Rellenar rectángulo o círculo</translation>
+    </message>
+    <message>
+        <source>Fill Circle or Box with Pen Color</source>
+        <translation>Rellenar el círculo o el rectángulo con el color del lápiz</translation>
+    </message>
+    <message>
+        <source>Edit Image or Photo - Double Click or Right Click</source>
+        <translation>Editar imagen o foto: doble clic o clic con el botón derecho</translation>
+    </message>
+    <message>
+        <source>Pen width %1</source>
+        <translation>Grosor del lápiz %1</translation>
+    </message>
+</context>
+<context>
+    <name>EditArea</name>
+    <message>
+        <source>Picture</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Working picture</source>
+        <translation>Imagen de trabajo</translation>
+    </message>
+    <message>
+        <source>Picture the adjustment starts from</source>
+        <translation>Imagen de la que parte el ajuste</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>Imagen anterior</translation>
+    </message>
+    <message>
+        <source>Stroke snapshot</source>
+        <translation>Instantánea del trazo</translation>
+    </message>
+    <message>
+        <source>Divider between the picture and the tools</source>
+        <translation>Separador entre la imagen y las herramientas</translation>
+    </message>
+    <message>
+        <source>Edit tools</source>
+        <translation>Herramientas de edición</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <comment>sub-tab: changes to the whole picture</comment>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <comment>sub-tab</comment>
+        <translation>Dibujar</translation>
+    </message>
+    <message>
+        <source>Shapes</source>
+        <comment>sub-tab</comment>
+        <translation>Formas</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <comment>sub-tab</comment>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <comment>sub-tab</comment>
+        <translation>Combinar</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>the tools move to the right</comment>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>the tools move to the left</comment>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Increase Picture Size</source>
+        <translation>Aumentar tamaño de imagen</translation>
+    </message>
+    <message>
+        <source>Decrease Picture Size</source>
+        <translation>Reducir tamaño de imagen</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <comment>picture shown at its own size</comment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Stretch</source>
+        <translation>Estirar</translation>
+    </message>
+    <message>
+        <source>Actual Size (100 %)</source>
+        <translation>Tamaño real (100 %)</translation>
+    </message>
+    <message>
+        <source>Fit to the Picture Area</source>
+        <translation>Ajustar al área de la imagen</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Ctrl+1: show the picture at 100 %; Ctrl+0: fit it to the picture area</source>
+        <translation>Ctrl+1: mostrar la imagen al 100 %; Ctrl+0: ajustarla al área de la imagen</translation>
+    </message>
+    <message>
+        <source>Cannot open file "%1". The file does not exist.</source>
+        <translation>No se puede abrir el archivo "%1". El archivo no existe.</translation>
+    </message>
+    <message>
+        <source>Permanently Save Edits to Photo</source>
+        <translation>Guardar definitivamente los cambios en la foto</translation>
+    </message>
+    <message>
+        <source>%1 (not saved yet)</source>
+        <translation>%1 (aún sin guardar)</translation>
+    </message>
+    <message>
+        <source>Captured Picture</source>
+        <translation>Imagen capturada</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation>Favorito</translation>
+    </message>
+    <message>
+        <source>Open or save a picture before adding it to a photo album.</source>
+        <translation>Abra o guarde una imagen antes de añadirla a un álbum de fotos.</translation>
+    </message>
+    <message>
+        <source>Make a photo album on the Organize tab first.</source>
+        <translation>Primero cree un álbum de fotos en la pestaña Organizar.</translation>
+    </message>
+    <message>
+        <source>%1 added to %2</source>
+        <translation>%1 añadida a %2</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a zoom in per cent</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Zoom %1 (fitted)</source>
+        <translation>Zoom %1 (ajustado)</translation>
+    </message>
+    <message>
+        <source>Zoom %1</source>
+        <translation>Zoom %1</translation>
+    </message>
+    <message>
+        <source>Cannot load "%1".</source>
+        <translation>No se puede cargar "%1".</translation>
+    </message>
+    <message>
+        <source>Cannot load "%1": not a picture</source>
+        <translation>No se puede cargar "%1": no es una imagen</translation>
+    </message>
+    <message>
+        <source>Opening "%1" was cancelled</source>
+        <translation>Se ha cancelado la apertura de "%1"</translation>
+    </message>
+    <message>
+        <source>not enough memory for the picture</source>
+        <translation>no hay memoria suficiente para la imagen</translation>
+    </message>
+    <message>
+        <source>Cannot load "%1": %2</source>
+        <translation>No se puede cargar "%1": %2</translation>
+    </message>
+    <message>
+        <source>not a picture</source>
+        <translation>no es una imagen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancel opening the picture</source>
+        <translation>Cancelar la apertura de la imagen</translation>
+    </message>
+    <message>
+        <source>Stop reading the picture (Esc)</source>
+        <translation>Dejar de leer la imagen (Esc)</translation>
+    </message>
+    <message>
+        <source>Do you want to Save Changes to the %1 ?</source>
+        <translation>¿Desea guardar los cambios en %1?</translation>
+    </message>
+    <message>
+        <source>Do you want to Save Changes to the File - %1 ?</source>
+        <translation>¿Desea guardar los cambios en el archivo %1?</translation>
+    </message>
+    <message>
+        <source>Save Picture or Create New Picture</source>
+        <translation>Guardar la imagen o crear una imagen nueva</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>"%1" was saved. %2</source>
+        <translation>Se ha guardado "%1". %2</translation>
+    </message>
+</context>
+<context>
+    <name>EditPanel</name>
+    <message>
+        <source>%1: on</source>
+        <comment>a lamp switched on</comment>
+        <translation>%1: activado</translation>
+    </message>
+    <message>
+        <source>%1: off</source>
+        <comment>a lamp switched off</comment>
+        <translation>%1: desactivado</translation>
+    </message>
+</context>
+<context>
+    <name>EditSubTab</name>
+    <message>
+        <source>Filters</source>
+        <translation>Filtros</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>Rotate Photo</source>
+        <translation>Girar la foto</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Redimensionar</translation>
+    </message>
+    <message>
+        <source>Resize Photo</source>
+        <translation>Redimensionar la foto</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Voltear</translation>
+    </message>
+    <message>
+        <source>FlipPhoto</source>
+        <translation>Voltear la foto</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Send Photo to an EMail Address</source>
+        <translation>Enviar la foto a una dirección de correo</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>the tools move to the right</comment>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Move Edit Tools to the other Side</source>
+        <translation>Llevar las herramientas de edición al otro lado</translation>
+    </message>
+    <message>
+        <source>Rotation angle</source>
+        <translation>Ángulo de giro</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>New width in pixels</source>
+        <translation>Nuevo ancho en píxeles</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>New height in pixels</source>
+        <translation>Nuevo alto en píxeles</translation>
+    </message>
+    <message>
+        <source>Aspect</source>
+        <comment>keep the proportions</comment>
+        <translation>Proporción</translation>
+    </message>
+    <message>
+        <source>Keep the proportions of the picture</source>
+        <translation>Conservar las proporciones de la imagen</translation>
+    </message>
+    <message>
+        <source>Flip vertically</source>
+        <translation>Voltear verticalmente</translation>
+    </message>
+    <message>
+        <source>Off: flip left to right; on: flip top to bottom</source>
+        <translation>Desactivado: voltear de izquierda a derecha; activado: voltear de arriba abajo</translation>
+    </message>
+</context>
+<context>
+    <name>ExportVideoDialog</name>
+    <message>
+        <source>MP4 (H.264 + AAC), plays everywhere</source>
+        <translation>MP4 (H.264 + AAC), se reproduce en todas partes</translation>
+    </message>
+    <message>
+        <source>WebM (VP9 + Opus), for the web</source>
+        <translation>WebM (VP9 + Opus), para la web</translation>
+    </message>
+    <message>
+        <source>MKV (H.264 + AAC)</source>
+        <translation>MKV (H.264 + AAC)</translation>
+    </message>
+    <message>
+        <source>MKV (VP9 + Opus)</source>
+        <translation>MKV (VP9 + Opus)</translation>
+    </message>
+    <message>
+        <source>Export Video - %1</source>
+        <translation>Exportar vídeo - %1</translation>
+    </message>
+    <message>
+        <source>Export Video</source>
+        <translation>Exportar vídeo</translation>
+    </message>
+    <message>
+        <source>Saves the slide show %1 as a video file</source>
+        <translation>Guarda la presentación %1 como archivo de vídeo</translation>
+    </message>
+    <message>
+        <source>Video size</source>
+        <translation>Tamaño del vídeo</translation>
+    </message>
+    <message>
+        <source>Width and height of the video in pixels</source>
+        <translation>Ancho y alto del vídeo en píxeles</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <comment>width x height in pixels</comment>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Tamaño:</translation>
+    </message>
+    <message>
+        <source>Frame rate</source>
+        <translation>Fotogramas por segundo</translation>
+    </message>
+    <message>
+        <source>Frames per second of the video</source>
+        <translation>Fotogramas por segundo del vídeo</translation>
+    </message>
+    <message>
+        <source>%1 frames per second</source>
+        <translation>%1 fotogramas por segundo</translation>
+    </message>
+    <message>
+        <source>&amp;Frame rate:</source>
+        <translation>&amp;Velocidad de fotogramas:</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>The video's file format and codecs</source>
+        <translation>El formato de archivo y los códecs del vídeo</translation>
+    </message>
+    <message>
+        <source>F&amp;ormat:</source>
+        <translation>F&amp;ormato:</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>0 to 100: higher gives a sharper picture and a larger file</source>
+        <translation>De 0 a 100: un valor más alto da una imagen más nítida y un archivo más grande</translation>
+    </message>
+    <message>
+        <source>&amp;Quality:</source>
+        <translation>&amp;Calidad:</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nombre del archivo</translation>
+    </message>
+    <message>
+        <source>Where the video is saved</source>
+        <translation>Dónde se guarda el vídeo</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Choose where the video is saved</source>
+        <translation>Elegir dónde se guarda el vídeo</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export progress</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 pictures, %2 long.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Write the video file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop the export; no file is left behind</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Video files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter the name of the video file to write.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Choose another place with Browse.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 is a folder. Enter a file name.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This computer's FFmpeg cannot write this format (it lacks %1). Choose another format.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time left: being worked out</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Writing %1 ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Frame %1 of %2 (%3%)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time left: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Saved %1 (%2).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Passed over because they cannot be read: %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancelled. No video file was written.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The video could not be written: %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>FilterPanel</name>
+    <message>
+        <source>Filter categories</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Filter Category</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Filters</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Filter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Filter settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1(%2-%3)</source>
+        <comment>a filter setting and its range</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>HelpTopics</name>
+    <message>
+        <source>Photo Edit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Organize</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Distribute</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MultiMedia</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MergeSubTab</name>
+    <message>
+        <source>Open</source>
+        <comment>verb: open a picture</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open Photo to Merge with current Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Merge area</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Area to Merge</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Activate Area on Photo to Select for Merge</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Merge with Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Activate Merge with Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Merge source</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open Pictures To Merge with Picture Above</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitmap Format Files | *.bmp;|Icon Files| *.ico;|Jpg Files| *.jpg;|Jpeg Files| *.jpeg;|Portable Network Graphics Format Files| *.png;|Graphic Interchange Format Files| *.gif;|TIFF Format Files| *.tif;|Windows Media Format Files| *.wmf;|All Files | *.bmp;*.ico;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.wmf</source>
+        <comment>file dialog rows: translate the names only, keep every | and pattern</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MotionEditor</name>
+    <message>
+        <source>Ken Burns rectangles</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 % wide at %2 %, %3 %</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Where the view starts (solid, %1) and ends (dashed, %2) on the picture. Drag a rectangle to move it, its lower right corner to resize it; Space picks the other one, the arrow keys move the picked one, Shift with the arrow keys resizes it. Now picked: %3.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>end</source>
+        <comment>the rectangle where the view ends</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>start</source>
+        <comment>the rectangle where the view starts</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select a picture of the show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start</source>
+        <comment>the rectangle where the view starts</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>End</source>
+        <comment>the rectangle where the view ends</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>OptionsStore</name>
+    <message>
+        <source>its fields are not those of the options table</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Orvane Options</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The options file "%1" cannot be read (%2) and cannot be moved aside. Orvane uses the default options and does not change the file.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The options file "%1" cannot be read (%2). It was kept as "%3" and Orvane starts with the default options.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The options cannot be saved: the file "%1" cannot be read and cannot be moved aside.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>OrvaneApplication</name>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>OrvaneStyle</name>
+    <message>
+        <source>More tools</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shows the toolbar's buttons that do not fit in the window</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>PictureFiles</name>
+    <message>
+        <source>Warning: the file is damaged; only part of the picture could be read (the rest is grey)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot open file "%1". The file does not exist.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot load "%1": %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>not a picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot write "%1": there is no picture to save.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot write the picture: no file name was given.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot write "%1": %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Resources</name>
+    <message>
+        <source>it is not a style sheet Qt can read</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The style file "%1" does not exist.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The style file "%1" was not used: %2. %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Orvane shows its built-in %1 style.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Orvane shows its plain look.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SaveWithMetadata</name>
+    <message>
+        <source>Cannot write "%1": %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot write "%1": there is no picture to save.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot write the picture: no file name was given.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Turn without loss</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>
+
+Yes: trim the edge and turn the picture without any loss.
+No: save it re-encoded, keeping every pixel.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the format cannot be written</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ShapesSubTab</name>
+    <message>
+        <source>Shapes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Shape to Add to Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shape preview</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> INN </source>
+        <comment>short title of the inner frame</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Inner frame</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Inner frame: add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Inner frame: multiply</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Inner frame amount</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> OUT </source>
+        <comment>short title of the outer frame</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Outer frame</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Outer frame: add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Outer frame: multiply</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Outer frame amount</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Color </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add Fill to structure</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Inner</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Outer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shape colour</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pen:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add shape to Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Activate add shape to Photo</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ShowVideoPanel</name>
+    <message>
+        <source>None</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gentle zoom in</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Random</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show length</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fit to Music</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Give the pictures times that make the show end with its music</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export Video...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save the slide show as a video file (MP4, WebM or MKV)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ken Burns Motion</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The selected picture's motion while it is shown</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ken Burns motion of the picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>How the view moves over the selected picture while it is shown</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>For Every Picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Give every picture of the show this motion (Random: each its own)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show length: select a slide show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show length: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The slide show "%1" has no pictures to fit to its music.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The slide show "%1" has no music that can be read. Add a sound file to it with the Open button first.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The music of "%1" lasts %2, but its %3 pictures need at least %4: 3 seconds each, the shortest time a picture can have, and the %5 seconds of the transitions. %6 No times were changed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>At most %1 pictures fit this music; remove pictures or add music.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The music is too short for even one picture; add music.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>To end with the music (%1), each of the %2 pictures of "%3" would be shown for %4 seconds, longer than the 30 seconds the time list offers. Give the pictures these times anyway?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The pictures' times could not all be set.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export Video</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose the slide show to export first.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The slide show "%1" has no pictures to export.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>None of the pictures of the slide show "%1" can be read (they are missing or damaged), so it has no pictures to show. Add pictures that can be opened, then export it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The motion could not be given to every picture.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SlideShowArea</name>
+    <message>
+        <source>Add the pictures of this photo album to the new slide show:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add the pictures of this photo album to "%1":</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use Album</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The album "%1" has no picture to add%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1 picture of the album "%1" added to the slide show "%2"%3</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>%n pictures of the album "%1" added to the slide show "%2"%3</source>
+        <translation type="unfinished">
+            <numerusform />
+            <numerusform />
+        </translation>
+    </message>
+    <message>
+        <source>%1 Seconds</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide shows</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide shows with their pictures and music; double click a picture to edit it</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New Slide Show</source>
+        <comment>command: make a new slide show</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete File from Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sort by Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sort by Location</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sort by Date Added</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sort by File Type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save current Slide Show Information</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Old Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New Slide Show</source>
+        <comment>the name a new slide show gets unless the user types another</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New Slide Show Description</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>All Picture Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>a slide show shows pictures (such as JPG, PNG, GIF, TIF or BMP) and plays music (WAV, MP3, WMA, MID or RMI); this file is neither</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>it cannot be read as a picture (%1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add to Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter a name for the new slide show under "Create New Slide Show:" before adding pictures or music to it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose a slide show under "Select Slide Show:" or click "New Show" to make one, then add pictures or music to it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This file was not added to the slide show "%1":
+%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>These files were not added to the slide show "%1":
+%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>You must Enter a Slide Show Name and Description before saving.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do you want to Delete this Slide Show - %1 ?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do you want to Delete this Photo or Music - %1 from Slide Show %2 ?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do You Want to Delete - %1 from Slide Show - %2?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do You Want to Delete All Pictures from Slide Show - %1? If Creating a New Slide Show, Save with New Name before Deleting.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Run Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose the slide show to run: select it under "Select Slide Show:" or click it in the list of slide shows, then click "Run Show".</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The slide show "%1" has no pictures yet. Add pictures to it with the Open button, then click "Run Show".</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>All</source>
+        <comment>button: show all slide shows</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide show settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Slide Show:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Slide Show or Enter Name for New Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Create New Slide Show:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Create New Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter Name for New Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide Show Description:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide Show Description</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter Slide Show Description</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save New Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Play the Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show All Slide Shows, Stop the Music</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use Album...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add the pictures of a photo album to this slide show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Seconds to Show Picture:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Seconds to Show Picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Time to Show Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Transition:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Transition Effect between Photos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Size of Slide Show Window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>25 Percent of Screen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>50 Percent of Screen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>75 Percent of Screen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>100 Percent of Screen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>2 or 3D</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select object to display Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>2D</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cube</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sphere</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cone</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cylinder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Set Background Color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Set Background or Frame Color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Background</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Inner Frame</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Outer Frame</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select BackGround, Inner or Outer Frame, set Color and Size.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Inner frame size</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Frame Size</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Outer frame size</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stretch Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stretch the pictures to the window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Preview of the selected picture</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TCameraWin1</name>
+    <message>
+        <source>Camera Capture Window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Camera tools</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start Camera</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start or stop the camera</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ThumbNail</source>
+        <comment>button: take a snap shot</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Take Snap Shot</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Resolutions</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Front or Back Camera</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Front or Back Camera </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Front</source>
+        <comment>camera</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use the front camera</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Back</source>
+        <comment>camera</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use the back camera</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save the chosen snap shot as a picture file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save every snap shot into a folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Photo here to Edit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help with the camera window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Live picture and snap shots</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Live picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Live camera picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>What the camera sees</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Snap shots</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The pictures taken; choose one to save</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Saving snap shots</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pictures written</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Photo in ThumbNail to Folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>any name</source>
+        <comment>file name offered in the save dialog</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop Camera</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Snap shot %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There is no picture to take: start the camera first.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 taken.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There are no snap shots to save: no camera was found to take one.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There are no snap shots yet: no camera was found to take one.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There are no snap shots to save: click Start Camera, then ThumbNail to take one.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There are no snap shots yet: click Start Camera, then ThumbNail to take one.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There are no snap shots to save: click ThumbNail to take one.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There are no snap shots yet: click ThumbNail to take one.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose a snap shot in the list, then click Save.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Photo in ThumbNail to a Folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save All Photos in ThumbNails to Selected Folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1 snap shot of the Camera Capture Window is not saved. Do you want to save them in a folder?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 snap shots of the Camera Capture Window are not saved. Do you want to save them in a folder?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save the Snap Shots not Saved to Selected Folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Successfully Saved.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 pictures saved in %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 of %2 pictures could not be saved.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>These pictures could not be saved:
+%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Then Select puts the camera's picture into the editor.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>THelpWin1</name>
+    <message>
+        <source>Orvane Help</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help tools</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Previous Help Text</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Next Help Text</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help Table of Contents</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Double Click to Enlarge Text</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help contents</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select a Help Topic</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Contents Off</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TMessageWin1</name>
+    <message>
+        <source>Message Window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TOrvane1</name>
+    <message>
+        <source>ThumbNails</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Organize</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Batch</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MultiMedia</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cloud / EMail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Orvane 8 for Windows</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Orvane 8 for Linux</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Status: the current folder, picture, album or slide show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The settings file "%1" was not read: %2. Orvane uses the default settings.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The options could not be saved: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <comment>window title: program - place</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open Pictures To View or Add To Favorites or Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open Photo or Multimedia File for Tab Function</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>View Previous Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>View Next Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Undo Last Edit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save current Photo to Favorites</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Permanently Save Edits to Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Print Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Set Orvane Options</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete Photo, Photo in Organizer or Photo in Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Send</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Send Photo to another User on the LAN</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Create Groups for Photo Organizer or Favorites</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EMail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EMail Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Load Photo on the Internet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Take Photo on Device Camera</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Google</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Upload Album to Google Photos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Facebook</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Upload Photo to Facebook</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Flickr</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Upload Photo to Flickr</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help with Orvane</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import from Camera, Phone or Card...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import Photos from a Camera, Phone or Memory Card</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The menu of the tab in use</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Opening picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reading the picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tabs</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TPrntPrmpt1</name>
+    <message>
+        <source>Print Pictures, Favorites, and Slide Show Selections</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>What to print</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The printed page</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The whole printable page; the picture on it shows where it prints</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Picture on the paper</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Photo Postion on Paper</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Horizontal size or place</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Photo Size or Position on Paper to Move or Enlarge</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vertical size or place</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select</source>
+        <comment>what the sliders change</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Select </source>
+        <comment>what the sliders change</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Size</source>
+        <comment>of the printed picture</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The sliders change the picture's size</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Place</source>
+        <comment>of the printed picture</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The sliders move the picture on the paper</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter Picture Title</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Printed above the picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter Picture Description</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Printed below the picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter Picture Title:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter Picture Description:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The photo album whose pictures are listed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Photo Album:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Click OK to Print a List of Favorite Pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide Show Selections</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The slide show whose pictures and music are listed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Slide Show of List to Print:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Click OK to Print a List of Pictures and Music for Slide Shows</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Double Click Field above to locate Slide Show to Print.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>How much of the job is printed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Print Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close Photo Print Window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help with Printing Photos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show the pages as they will print</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There is no picture to print: open a picture in the editor first.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Picture of %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Description</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Print Preview - %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Printing %1 of %2...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There is no picture to print.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There is no photo album to print. Make an album on the Organize tab first.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The album "%1" has no pictures to print.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There is no slide show to print. Make a slide show on the Slide Show tab first.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The slide show "%1" has no pictures or music to print.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop printing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Printing was cancelled.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Printed 1 page to %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Printed %1 pages to %2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Printed 1 page.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Printed %1 pages.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>These pictures could not be read and were printed as empty frames:
+%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TQuikStart1</name>
+    <message>
+        <source>Getting Started</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do Not Dipslay Start Up Tips Next Start Up.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TSLSRun2</name>
+    <message>
+        <source>Slide Show 3D</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide Show 3D %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>sphere</source>
+        <comment>the turning object</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cone</source>
+        <comment>the turning object</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cylinder</source>
+        <comment>the turning object</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cube</source>
+        <comment>the turning object</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Plays the slide show on a turning %1. Escape ends it at any time; once the last picture has been shown, any key ends it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide Show 3D picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The show's picture on a turning %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Transition progress</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TSSRun1</name>
+    <message>
+        <source>Slide Show - %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide Show %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Plays the slide show. Escape ends it at any time; once the last picture has been shown, any key or a click ends it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide Show picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The picture being shown; double-click to switch between its own size and stretched over the window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Transition progress</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>End the Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TSetOptn1</name>
+    <message>
+        <source>Orvane Options</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Option pages</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The settings file "%1" cannot be read (%2). Orvane uses the default settings and leaves the file as it is until you confirm the options.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The settings cannot be saved: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Orvane speaks the chosen language from its next start.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select ThumbNail Startup Folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Folder for Mobile Photo Transfers</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Favorites.cds to Public Folder for Photo Album Transfer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There are no Photo Albums to copy yet: "%1" does not exist.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The Photo Albums cannot be copied: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Other Computers cannot be looked for: transfers between Computers are not available in this Copy of Orvane.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Other Computers on your Local Network will see your User Name and can offer you Photos and Files. Find Computers on the Local Network?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The Folder "%1" for received Files does not exist and cannot be created. Please, choose another Folder.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File: %1 AlreadyExists. Do you want to Replace the File ?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select the Folder for the Backup Copies</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copying Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Files not Copied.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The Backup stopped: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Files Copied.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>These Tables cannot be read and were not copied:
+%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select a Backup Copy in the Folder to Restore from</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CDS Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Nothing Restored.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nothing was restored, your Tables are unchanged. These Backup Copies cannot be read:
+%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>These Backup Copies were not restored:
+%1
+Open the window that makes the Table once (EMail Setup for EMailCfg.cds), then Restore again to bring them back.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> No Backup Copies found in %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Some Files Restored.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The Restore stopped: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Files Restored.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose %1 in a Dialog Box</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Styles</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Style for Window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Startup ThumbNail Folder:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Folder shown as ThumbNails at Start Up: Double Click to Locate</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ThumbNail Folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Startup Slide Show:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide Show selected at Start Up</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Startup Photo Album:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Photo Album selected at Start Up</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Phone Photos To Folder:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Folder for Photos and Files received from other Computers: Double Click to Locate</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Folder for Received Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Automatically Save Transfered Files to above Location</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Other Computers</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Other Computers running Orvane found on the Network</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Look again for other Computers running Orvane</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Other Computers:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter User Name Visible to other Users</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Album List Counter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Video List Counter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Music List Counter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Album / Video / Music List Counter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copy Favorites to Folder for Upload Sharing:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Double Click to Save a Copy of the Photo Albums in a Folder you Share</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Folder for the Copy of Favorites</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do Not Display Quick Start Window on Start Up.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Font Size for Printout:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select JPG Save Quality:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The language of Orvane's windows, from its next start</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>System</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Double Click Folder Fields for Dialog Box to Locate.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EMail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>From EMail Address:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>To EMail Address %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>To EMail Addresses:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Automatically Fill To EMail Address with above Addresses</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Number of EMails to Read on Receive</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use Horizontal Grid Lines</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use Vertical Grid Lines</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Backup or Restore All Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Backup or Restore All Files </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Backup All Orvane Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copy every Orvane Table to a Folder you choose</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Restore All Orvane Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Replace the Orvane Tables by their Copies in a Folder you choose</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose Backup or Restore, then press OK and select the Folder of the Copies.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sharing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Local Network</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Local Network </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Find Computers on the Local Network</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Off: only other copies of Orvane on this Computer are found</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Confirm the Code of each new Computer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Transfers with a Computer of the Local Network start after you confirmed the same Code on both Computers</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cloud Application Keys</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Cloud Application Keys </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Key:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The Application Key (Client ID) you received from %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Secret:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The Application Secret you received from %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EMail Passwords</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> EMail Passwords </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keep EMail Passwords in the System Keyring</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>When the Desktop runs a Keyring, Passwords are kept there and not in EMailCfg.cds</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Options for Tab or run Backup/Restore</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close Options Window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help with Options</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Library</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Library folders</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The folders whose pictures the library keeps: their stars, labels and tags are shown and searched</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Library folders:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add a folder to the library (its pictures are read at once)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove the chosen folder from the library (the pictures and the marks in them stay)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Marks and tags are kept in the picture files; the library finds them again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select a Folder to Add to the Library</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The folder %1 cannot be found.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove %1 from the library?
+
+The pictures stay where they are, with their marks and tags.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TabArea</name>
+    <message>
+        <source>Orvane</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TabAreas</name>
+    <message>
+        <source>It could not be moved aside and is left as it is; changes made now are not saved.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>It was kept as "%1".</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Organizer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The organizer file "%1" could not be read (%2). %3 A new, empty organizer was started.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide Shows</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>These slide show files could not be read: %1. %2 New, empty tables were started.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>They are left as they are and not written over.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>They were kept as %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>It could not be moved aside and is left as it is.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EMail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The mail account file "%1" could not be read (%2). %3 The accounts start empty.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The mail accounts cannot be read: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Library</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The picture library cannot be opened: %1. Marks and tags are still read from and written into the pictures.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TextSubTab</name>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter Text to Add to Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Font</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Font to Add to Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Size</source>
+        <comment>of the font</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Set Size of Font</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>UnderLine</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Strike</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Font Color:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add Text to Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Activate Add Text to Photo</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>UndoSteps</name>
+    <message>
+        <source>The undo step "%1" could not be saved: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The undo step "%1" was not saved: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The undo step "%1" could not be deleted: %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>orvane::slideshow::TransitionView</name>
     <message>
         <source>Slide show picture</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The picture being shown and the transition to the next one</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>orvane::slideshow::TurningObjectView</name>
     <message>
         <source>Turning picture</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The picture shown on a turning 3D object</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 </TS>
