@@ -246,7 +246,7 @@
     </message>
     <message>
         <source>%1 saved as %2</source>
-        <translation>%1 guardada como %2</translation>
+        <translation>%1 se ha guardado como %2</translation>
     </message>
     <message>
         <source>%1 is a folder. Enter a file name for the merge sheet.</source>
@@ -1000,7 +1000,7 @@
     </message>
     <message>
         <source>%1 added to %2</source>
-        <translation>%1 añadida a %2</translation>
+        <translation>%1 se ha añadido a %2</translation>
     </message>
     <message>
         <source>%1 %</source>
@@ -1275,190 +1275,190 @@
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished" />
+        <translation>E&amp;xaminar...</translation>
     </message>
     <message>
         <source>File &amp;name:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Nombre del archivo:</translation>
     </message>
     <message>
         <source>Export progress</source>
-        <translation type="unfinished" />
+        <translation>Progreso de la exportación</translation>
     </message>
     <message>
         <source>Time left</source>
-        <translation type="unfinished" />
+        <translation>Tiempo restante</translation>
     </message>
     <message>
         <source>Export status</source>
-        <translation type="unfinished" />
+        <translation>Estado de la exportación</translation>
     </message>
     <message>
         <source>%1 pictures, %2 long.</source>
-        <translation type="unfinished" />
+        <translation>%1 imágenes, %2 de duración.</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished" />
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Write the video file</source>
-        <translation type="unfinished" />
+        <translation>Escribir el archivo de vídeo</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished" />
+        <translation>&amp;Exportar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Stop the export; no file is left behind</source>
-        <translation type="unfinished" />
+        <translation>Detener la exportación; no queda ningún archivo</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cance&amp;lar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Close this window</source>
-        <translation type="unfinished" />
+        <translation>Cerrar esta ventana</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished" />
+        <translation>Ce&amp;rrar</translation>
     </message>
     <message>
         <source>Video files</source>
-        <translation type="unfinished" />
+        <translation>Archivos de vídeo</translation>
     </message>
     <message>
         <source>Enter the name of the video file to write.</source>
-        <translation type="unfinished" />
+        <translation>Escriba el nombre del archivo de vídeo que desea escribir.</translation>
     </message>
     <message>
         <source>The folder %1 does not exist. Choose another place with Browse.</source>
-        <translation type="unfinished" />
+        <translation>La carpeta %1 no existe. Elija otro lugar con Examinar.</translation>
     </message>
     <message>
         <source>%1 is a folder. Enter a file name.</source>
-        <translation type="unfinished" />
+        <translation>%1 es una carpeta. Escriba un nombre de archivo.</translation>
     </message>
     <message>
         <source>This computer's FFmpeg cannot write this format (it lacks %1). Choose another format.</source>
-        <translation type="unfinished" />
+        <translation>El FFmpeg de este equipo no puede escribir este formato (le falta %1). Elija otro formato.</translation>
     </message>
     <message>
         <source>%1 already exists. Do you want to replace it?</source>
-        <translation type="unfinished" />
+        <translation>%1 ya existe. ¿Desea reemplazarlo?</translation>
     </message>
     <message>
         <source>Time left: being worked out</source>
-        <translation type="unfinished" />
+        <translation>Tiempo restante: calculando</translation>
     </message>
     <message>
         <source>Writing %1 ...</source>
-        <translation type="unfinished" />
+        <translation>Escribiendo %1...</translation>
     </message>
     <message>
         <source>Cancelling...</source>
-        <translation type="unfinished" />
+        <translation>Cancelando...</translation>
     </message>
     <message>
         <source>Frame %1 of %2 (%3%)</source>
-        <translation type="unfinished" />
+        <translation>Fotograma %1 de %2 (%3%)</translation>
     </message>
     <message>
         <source>Time left: %1</source>
-        <translation type="unfinished" />
+        <translation>Tiempo restante: %1</translation>
     </message>
     <message>
         <source>Saved %1 (%2).</source>
-        <translation type="unfinished" />
+        <translation>Se ha guardado %1 (%2).</translation>
     </message>
     <message>
         <source>Passed over because they cannot be read: %1.</source>
-        <translation type="unfinished" />
+        <translation>Omitidas porque no se pueden leer: %1.</translation>
     </message>
     <message>
         <source>Cancelled. No video file was written.</source>
-        <translation type="unfinished" />
+        <translation>Cancelado. No se ha escrito ningún archivo de vídeo.</translation>
     </message>
     <message>
         <source>The video could not be written: %1</source>
-        <translation type="unfinished" />
+        <translation>No se ha podido escribir el vídeo: %1</translation>
     </message>
 </context>
 <context>
     <name>FilterPanel</name>
     <message>
         <source>Filter categories</source>
-        <translation type="unfinished" />
+        <translation>Categorías de filtros</translation>
     </message>
     <message>
         <source>Select Filter Category</source>
-        <translation type="unfinished" />
+        <translation>Seleccionar categoría de filtro</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished" />
+        <translation>Filtros</translation>
     </message>
     <message>
         <source>Select Filter</source>
-        <translation type="unfinished" />
+        <translation>Seleccionar filtro</translation>
     </message>
     <message>
         <source>Filter settings</source>
-        <translation type="unfinished" />
+        <translation>Ajustes del filtro</translation>
     </message>
     <message>
         <source>%1(%2-%3)</source>
         <comment>a filter setting and its range</comment>
-        <translation type="unfinished" />
+        <translation>%1(%2-%3)</translation>
     </message>
 </context>
 <context>
     <name>HelpTopics</name>
     <message>
         <source>Photo Edit</source>
-        <translation type="unfinished" />
+        <translation>Edición de fotos</translation>
     </message>
     <message>
         <source>Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Presentación</translation>
     </message>
     <message>
         <source>Organize</source>
-        <translation type="unfinished" />
+        <translation>Organizar</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished" />
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished" />
+        <translation>Dibujo</translation>
     </message>
     <message>
         <source>Distribute</source>
-        <translation type="unfinished" />
+        <translation>Distribuir</translation>
     </message>
     <message>
         <source>MultiMedia</source>
-        <translation type="unfinished" />
+        <translation>Multimedia</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished" />
+        <translation>Acerca de</translation>
     </message>
 </context>
 <context>
@@ -1466,1078 +1466,1084 @@
     <message>
         <source>Open</source>
         <comment>verb: open a picture</comment>
-        <translation type="unfinished" />
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Open Photo to Merge with current Photo</source>
-        <translation type="unfinished" />
+        <translation>Abrir una foto para combinarla con la foto actual</translation>
     </message>
     <message>
         <source>Merge area</source>
-        <translation type="unfinished" />
+        <translation>Área que combinar</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished" />
+        <translation>Dibujar</translation>
     </message>
     <message>
         <source>Select Area to Merge</source>
-        <translation type="unfinished" />
+        <translation>Seleccionar el área que combinar</translation>
     </message>
     <message>
         <source>Activate Area on Photo to Select for Merge</source>
-        <translation type="unfinished" />
+        <translation>Activar la selección del área de la foto que combinar</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished" />
+        <translation>Combinar</translation>
     </message>
     <message>
         <source>Merge with Photo</source>
-        <translation type="unfinished" />
+        <translation>Combinar con la foto</translation>
     </message>
     <message>
         <source>Activate Merge with Photo</source>
-        <translation type="unfinished" />
+        <translation>Activar la combinación con la foto</translation>
     </message>
     <message>
         <source>Merge source</source>
-        <translation type="unfinished" />
+        <translation>Origen de la combinación</translation>
     </message>
     <message>
         <source>Open Pictures To Merge with Picture Above</source>
-        <translation type="unfinished" />
+        <translation>Abrir imágenes para combinarlas con la imagen de arriba</translation>
     </message>
     <message>
         <source>Bitmap Format Files | *.bmp;|Icon Files| *.ico;|Jpg Files| *.jpg;|Jpeg Files| *.jpeg;|Portable Network Graphics Format Files| *.png;|Graphic Interchange Format Files| *.gif;|TIFF Format Files| *.tif;|Windows Media Format Files| *.wmf;|All Files | *.bmp;*.ico;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.wmf</source>
         <comment>file dialog rows: translate the names only, keep every | and pattern</comment>
-        <translation type="unfinished" />
+        <translation>Archivos de mapa de bits | *.bmp;|Archivos de icono| *.ico;|Archivos JPG| *.jpg;|Archivos JPEG| *.jpeg;|Archivos PNG (Portable Network Graphics)| *.png;|Archivos GIF (Graphic Interchange Format)| *.gif;|Archivos TIFF| *.tif;|Archivos WMF (Windows Media Format)| *.wmf;|Todos los archivos | *.bmp;*.ico;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.wmf</translation>
     </message>
 </context>
 <context>
     <name>MotionEditor</name>
     <message>
         <source>Ken Burns rectangles</source>
-        <translation type="unfinished" />
+        <translation>Rectángulos de Ken Burns</translation>
     </message>
     <message>
         <source>%1 % wide at %2 %, %3 %</source>
-        <translation type="unfinished" />
+        <translation>%1 % de ancho en %2 %, %3 %</translation>
     </message>
     <message>
         <source>Where the view starts (solid, %1) and ends (dashed, %2) on the picture. Drag a rectangle to move it, its lower right corner to resize it; Space picks the other one, the arrow keys move the picked one, Shift with the arrow keys resizes it. Now picked: %3.</source>
-        <translation type="unfinished" />
+        <translation>Dónde empieza (continuo, %1) y termina (discontinuo, %2) la vista sobre la imagen. Arrastre un rectángulo para moverlo, o su esquina inferior derecha para cambiar su tamaño; Espacio elige el otro, las teclas de flecha mueven el elegido y Mayús con las teclas de flecha cambia su tamaño. Elegido ahora: %3.</translation>
     </message>
     <message>
         <source>end</source>
         <comment>the rectangle where the view ends</comment>
-        <translation type="unfinished" />
+        <translation>final</translation>
     </message>
     <message>
         <source>start</source>
         <comment>the rectangle where the view starts</comment>
-        <translation type="unfinished" />
+        <translation>inicio</translation>
     </message>
     <message>
         <source>Select a picture of the show</source>
-        <translation type="unfinished" />
+        <translation>Seleccione una imagen de la presentación</translation>
     </message>
     <message>
         <source>Start</source>
         <comment>the rectangle where the view starts</comment>
-        <translation type="unfinished" />
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>End</source>
         <comment>the rectangle where the view ends</comment>
-        <translation type="unfinished" />
+        <translation>Final</translation>
     </message>
 </context>
 <context>
     <name>OptionsStore</name>
     <message>
         <source>its fields are not those of the options table</source>
-        <translation type="unfinished" />
+        <translation>sus campos no son los de la tabla de opciones</translation>
     </message>
     <message>
         <source>Orvane Options</source>
-        <translation type="unfinished" />
+        <translation>Opciones de Orvane</translation>
     </message>
     <message>
         <source>The options file "%1" cannot be read (%2) and cannot be moved aside. Orvane uses the default options and does not change the file.</source>
-        <translation type="unfinished" />
+        <translation>No se puede leer el archivo de opciones "%1" (%2) ni apartarlo. Orvane usa las opciones predeterminadas y no modifica el archivo.</translation>
     </message>
     <message>
         <source>The options file "%1" cannot be read (%2). It was kept as "%3" and Orvane starts with the default options.</source>
-        <translation type="unfinished" />
+        <translation>No se puede leer el archivo de opciones "%1" (%2). Se ha conservado como "%3" y Orvane se inicia con las opciones predeterminadas.</translation>
     </message>
     <message>
         <source>The options cannot be saved: the file "%1" cannot be read and cannot be moved aside.</source>
-        <translation type="unfinished" />
+        <translation>No se pueden guardar las opciones: el archivo "%1" no se puede leer ni apartar.</translation>
     </message>
 </context>
 <context>
     <name>OrvaneApplication</name>
     <message>
         <source>An unexpected error occurred.</source>
-        <translation type="unfinished" />
+        <translation>Se ha producido un error inesperado.</translation>
     </message>
 </context>
 <context>
     <name>OrvaneStyle</name>
     <message>
         <source>More tools</source>
-        <translation type="unfinished" />
+        <translation>Más herramientas</translation>
     </message>
     <message>
         <source>Shows the toolbar's buttons that do not fit in the window</source>
-        <translation type="unfinished" />
+        <translation>Muestra los botones de la barra de herramientas que no caben en la ventana</translation>
     </message>
 </context>
 <context>
     <name>PictureFiles</name>
     <message>
         <source>Warning: the file is damaged; only part of the picture could be read (the rest is grey)</source>
-        <translation type="unfinished" />
+        <translation>Advertencia: el archivo está dañado; solo se ha podido leer parte de la imagen (el resto es gris)</translation>
     </message>
     <message>
         <source>Cannot open file "%1". The file does not exist.</source>
-        <translation type="unfinished" />
+        <translation>No se puede abrir el archivo "%1". El archivo no existe.</translation>
     </message>
     <message>
         <source>Cannot load "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>No se puede cargar "%1": %2</translation>
     </message>
     <message>
         <source>not a picture</source>
-        <translation type="unfinished" />
+        <translation>no es una imagen</translation>
     </message>
     <message>
         <source>Cannot write "%1": there is no picture to save.</source>
-        <translation type="unfinished" />
+        <translation>No se puede escribir "%1": no hay ninguna imagen que guardar.</translation>
     </message>
     <message>
         <source>Cannot write the picture: no file name was given.</source>
-        <translation type="unfinished" />
+        <translation>No se puede escribir la imagen: no se ha indicado ningún nombre de archivo.</translation>
     </message>
     <message>
         <source>Cannot write "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>No se puede escribir "%1": %2</translation>
     </message>
 </context>
 <context>
     <name>Resources</name>
     <message>
         <source>it is not a style sheet Qt can read</source>
-        <translation type="unfinished" />
+        <translation>no es una hoja de estilos que Qt pueda leer</translation>
     </message>
     <message>
         <source>The style file "%1" does not exist.</source>
-        <translation type="unfinished" />
+        <translation>El archivo de estilo "%1" no existe.</translation>
     </message>
     <message>
         <source>The style file "%1" was not used: %2. %3</source>
-        <translation type="unfinished" />
+        <translation>No se ha usado el archivo de estilo "%1": %2. %3</translation>
     </message>
     <message>
         <source>Orvane shows its built-in %1 style.</source>
-        <translation type="unfinished" />
+        <translation>Orvane muestra su estilo integrado %1.</translation>
     </message>
     <message>
         <source>Orvane shows its plain look.</source>
-        <translation type="unfinished" />
+        <translation>Orvane muestra su aspecto sencillo.</translation>
     </message>
 </context>
 <context>
     <name>SaveWithMetadata</name>
     <message>
         <source>Cannot write "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>No se puede escribir "%1": %2</translation>
     </message>
     <message>
         <source>Cannot write "%1": there is no picture to save.</source>
-        <translation type="unfinished" />
+        <translation>No se puede escribir "%1": no hay ninguna imagen que guardar.</translation>
     </message>
     <message>
         <source>Cannot write the picture: no file name was given.</source>
-        <translation type="unfinished" />
+        <translation>No se puede escribir la imagen: no se ha indicado ningún nombre de archivo.</translation>
     </message>
     <message>
         <source>Turn without loss</source>
-        <translation type="unfinished" />
+        <translation>Girar sin pérdida</translation>
     </message>
     <message>
         <source>
 
 Yes: trim the edge and turn the picture without any loss.
 No: save it re-encoded, keeping every pixel.</source>
-        <translation type="unfinished" />
+        <translation>
+
+Sí: recortar el borde y girar la imagen sin ninguna pérdida.
+No: guardarla recodificada, conservando todos los píxeles.</translation>
     </message>
     <message>
         <source>the format cannot be written</source>
-        <translation type="unfinished" />
+        <translation>el formato no se puede escribir</translation>
     </message>
 </context>
 <context>
     <name>ShapesSubTab</name>
     <message>
         <source>Shapes</source>
-        <translation type="unfinished" />
+        <translation>Formas</translation>
     </message>
     <message>
         <source>Select Shape to Add to Photo</source>
-        <translation type="unfinished" />
+        <translation>Seleccionar la forma que añadir a la foto</translation>
     </message>
     <message>
         <source>Shape preview</source>
-        <translation type="unfinished" />
+        <translation>Vista previa de la forma</translation>
     </message>
     <message>
         <source> INN </source>
         <comment>short title of the inner frame</comment>
-        <translation type="unfinished" />
+        <translation> INT </translation>
     </message>
     <message>
         <source>Inner frame</source>
-        <translation type="unfinished" />
+        <translation>Marco interior</translation>
     </message>
     <message>
         <source>Inner frame: add</source>
-        <translation type="unfinished" />
+        <translation>Marco interior: sumar</translation>
     </message>
     <message>
         <source>Inner frame: multiply</source>
-        <translation type="unfinished" />
+        <translation>Marco interior: multiplicar</translation>
     </message>
     <message>
         <source>Inner frame amount</source>
-        <translation type="unfinished" />
+        <translation>Cantidad del marco interior</translation>
     </message>
     <message>
         <source> OUT </source>
         <comment>short title of the outer frame</comment>
-        <translation type="unfinished" />
+        <translation> EXT </translation>
     </message>
     <message>
         <source>Outer frame</source>
-        <translation type="unfinished" />
+        <translation>Marco exterior</translation>
     </message>
     <message>
         <source>Outer frame: add</source>
-        <translation type="unfinished" />
+        <translation>Marco exterior: sumar</translation>
     </message>
     <message>
         <source>Outer frame: multiply</source>
-        <translation type="unfinished" />
+        <translation>Marco exterior: multiplicar</translation>
     </message>
     <message>
         <source>Outer frame amount</source>
-        <translation type="unfinished" />
+        <translation>Cantidad del marco exterior</translation>
     </message>
     <message>
         <source> Color </source>
-        <translation type="unfinished" />
+        <translation> Color </translation>
     </message>
     <message>
         <source>Add Fill to structure</source>
-        <translation type="unfinished" />
+        <translation>Añadir relleno a la estructura</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished" />
+        <translation>Relleno</translation>
     </message>
     <message>
         <source>Inner</source>
-        <translation type="unfinished" />
+        <translation>Interior</translation>
     </message>
     <message>
         <source>Outer</source>
-        <translation type="unfinished" />
+        <translation>Exterior</translation>
     </message>
     <message>
         <source>Shape colour</source>
-        <translation type="unfinished" />
+        <translation>Color de la forma</translation>
     </message>
     <message>
         <source>Pen:</source>
-        <translation type="unfinished" />
+        <translation>Lápiz:</translation>
     </message>
     <message>
         <source>Add shape to Photo</source>
-        <translation type="unfinished" />
+        <translation>Añadir forma a la foto</translation>
     </message>
     <message>
         <source>Activate add shape to Photo</source>
-        <translation type="unfinished" />
+        <translation>Activar la adición de formas a la foto</translation>
     </message>
 </context>
 <context>
     <name>ShowVideoPanel</name>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Gentle zoom in</source>
-        <translation type="unfinished" />
+        <translation>Acercamiento suave</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished" />
+        <translation>Aleatorio</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished" />
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>Show length</source>
-        <translation type="unfinished" />
+        <translation>Duración de la presentación</translation>
     </message>
     <message>
         <source>Fit to Music</source>
-        <translation type="unfinished" />
+        <translation>Ajustar a la música</translation>
     </message>
     <message>
         <source>Give the pictures times that make the show end with its music</source>
-        <translation type="unfinished" />
+        <translation>Dar a las imágenes tiempos que hagan que la presentación termine con su música</translation>
     </message>
     <message>
         <source>Export Video...</source>
-        <translation type="unfinished" />
+        <translation>Exportar vídeo...</translation>
     </message>
     <message>
         <source>Save the slide show as a video file (MP4, WebM or MKV)</source>
-        <translation type="unfinished" />
+        <translation>Guardar la presentación como archivo de vídeo (MP4, WebM o MKV)</translation>
     </message>
     <message>
         <source>Ken Burns Motion</source>
-        <translation type="unfinished" />
+        <translation>Movimiento Ken Burns</translation>
     </message>
     <message>
         <source>The selected picture's motion while it is shown</source>
-        <translation type="unfinished" />
+        <translation>El movimiento de la imagen seleccionada mientras se muestra</translation>
     </message>
     <message>
         <source>Ken Burns motion of the picture</source>
-        <translation type="unfinished" />
+        <translation>Movimiento Ken Burns de la imagen</translation>
     </message>
     <message>
         <source>How the view moves over the selected picture while it is shown</source>
-        <translation type="unfinished" />
+        <translation>Cómo se mueve la vista sobre la imagen seleccionada mientras se muestra</translation>
     </message>
     <message>
         <source>For Every Picture</source>
-        <translation type="unfinished" />
+        <translation>Para todas las imágenes</translation>
     </message>
     <message>
         <source>Give every picture of the show this motion (Random: each its own)</source>
-        <translation type="unfinished" />
+        <translation>Dar este movimiento a todas las imágenes de la presentación (Aleatorio: cada una el suyo)</translation>
     </message>
     <message>
         <source>Show length: select a slide show</source>
-        <translation type="unfinished" />
+        <translation>Duración de la presentación: seleccione una presentación</translation>
     </message>
     <message>
         <source>Show length: %1</source>
-        <translation type="unfinished" />
+        <translation>Duración de la presentación: %1</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures to fit to its music.</source>
-        <translation type="unfinished" />
+        <translation>La presentación "%1" no tiene imágenes que ajustar a su música.</translation>
     </message>
     <message>
         <source>The slide show "%1" has no music that can be read. Add a sound file to it with the Open button first.</source>
-        <translation type="unfinished" />
+        <translation>La presentación "%1" no tiene música que se pueda leer. Primero añádale un archivo de sonido con el botón Abrir.</translation>
     </message>
     <message>
         <source>The music of "%1" lasts %2, but its %3 pictures need at least %4: 3 seconds each, the shortest time a picture can have, and the %5 seconds of the transitions. %6 No times were changed.</source>
-        <translation type="unfinished" />
+        <translation>La música de "%1" dura %2, pero sus %3 imágenes necesitan al menos %4: 3 segundos cada una, el tiempo mínimo que puede tener una imagen, y los %5 segundos de las transiciones. %6 No se ha cambiado ningún tiempo.</translation>
     </message>
     <message>
         <source>At most %1 pictures fit this music; remove pictures or add music.</source>
-        <translation type="unfinished" />
+        <translation>Con esta música caben como máximo %1 imágenes; quite imágenes o añada música.</translation>
     </message>
     <message>
         <source>The music is too short for even one picture; add music.</source>
-        <translation type="unfinished" />
+        <translation>La música es demasiado corta incluso para una imagen; añada música.</translation>
     </message>
     <message>
         <source>To end with the music (%1), each of the %2 pictures of "%3" would be shown for %4 seconds, longer than the 30 seconds the time list offers. Give the pictures these times anyway?</source>
-        <translation type="unfinished" />
+        <translation>Para terminar con la música (%1), cada una de las %2 imágenes de "%3" se mostraría durante %4 segundos, más que los 30 segundos que ofrece la lista de tiempos. ¿Desea dar a las imágenes estos tiempos de todos modos?</translation>
     </message>
     <message>
         <source>The pictures' times could not all be set.</source>
-        <translation type="unfinished" />
+        <translation>No se han podido fijar todos los tiempos de las imágenes.</translation>
     </message>
     <message>
         <source>Export Video</source>
-        <translation type="unfinished" />
+        <translation>Exportar vídeo</translation>
     </message>
     <message>
         <source>Choose the slide show to export first.</source>
-        <translation type="unfinished" />
+        <translation>Primero elija la presentación que desea exportar.</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures to export.</source>
-        <translation type="unfinished" />
+        <translation>La presentación "%1" no tiene imágenes que exportar.</translation>
     </message>
     <message>
         <source>None of the pictures of the slide show "%1" can be read (they are missing or damaged), so it has no pictures to show. Add pictures that can be opened, then export it.</source>
-        <translation type="unfinished" />
+        <translation>Ninguna de las imágenes de la presentación "%1" se puede leer (faltan o están dañadas), así que no tiene imágenes que mostrar. Añada imágenes que se puedan abrir y luego expórtela.</translation>
     </message>
     <message>
         <source>The motion could not be given to every picture.</source>
-        <translation type="unfinished" />
+        <translation>No se ha podido dar el movimiento a todas las imágenes.</translation>
     </message>
 </context>
 <context>
     <name>SlideShowArea</name>
     <message>
         <source>Add the pictures of this photo album to the new slide show:</source>
-        <translation type="unfinished" />
+        <translation>Añadir las imágenes de este álbum de fotos a la presentación nueva:</translation>
     </message>
     <message>
         <source>Add the pictures of this photo album to "%1":</source>
-        <translation type="unfinished" />
+        <translation>Añadir las imágenes de este álbum de fotos a "%1":</translation>
     </message>
     <message>
         <source>Use Album</source>
-        <translation type="unfinished" />
+        <translation>Usar álbum</translation>
     </message>
     <message>
         <source>The album "%1" has no picture to add%2</source>
-        <translation type="unfinished" />
+        <translation>El álbum "%1" no tiene ninguna imagen que añadir%2</translation>
     </message>
     <message>
         <source>1 picture of the album "%1" added to the slide show "%2"%3</source>
-        <translation type="unfinished" />
+        <translation>Se ha añadido 1 imagen del álbum "%1" a la presentación "%2"%3</translation>
     </message>
     <message numerus="yes">
         <source>%n pictures of the album "%1" added to the slide show "%2"%3</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>Se ha añadido %n imagen del álbum "%1" a la presentación "%2"%3</numerusform>
+            <numerusform>Se han añadido %n imágenes del álbum "%1" a la presentación "%2"%3</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 Seconds</source>
-        <translation type="unfinished" />
+        <translation>%1 segundos</translation>
     </message>
     <message>
         <source>Slide shows</source>
-        <translation type="unfinished" />
+        <translation>Presentaciones</translation>
     </message>
     <message>
         <source>Slide shows with their pictures and music; double click a picture to edit it</source>
-        <translation type="unfinished" />
+        <translation>Presentaciones con sus imágenes y su música; haga doble clic en una imagen para editarla</translation>
     </message>
     <message>
         <source>New Slide Show</source>
         <comment>command: make a new slide show</comment>
-        <translation type="unfinished" />
+        <translation>Nueva presentación</translation>
     </message>
     <message>
         <source>Delete File from Show</source>
-        <translation type="unfinished" />
+        <translation>Quitar archivo de la presentación</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished" />
+        <translation>Eliminar todo</translation>
     </message>
     <message>
         <source>Sort by Name</source>
-        <translation type="unfinished" />
+        <translation>Ordenar por nombre</translation>
     </message>
     <message>
         <source>Sort by Location</source>
-        <translation type="unfinished" />
+        <translation>Ordenar por ubicación</translation>
     </message>
     <message>
         <source>Sort by Date Added</source>
-        <translation type="unfinished" />
+        <translation>Ordenar por fecha de adición</translation>
     </message>
     <message>
         <source>Sort by File Type</source>
-        <translation type="unfinished" />
+        <translation>Ordenar por tipo de archivo</translation>
     </message>
     <message>
         <source>Save current Slide Show Information</source>
-        <translation type="unfinished" />
+        <translation>Guardar la información de la presentación actual</translation>
     </message>
     <message>
         <source>Old Show</source>
-        <translation type="unfinished" />
+        <translation>Existentes</translation>
     </message>
     <message>
         <source>New Slide Show</source>
         <comment>the name a new slide show gets unless the user types another</comment>
-        <translation type="unfinished" />
+        <translation>Nueva presentación</translation>
     </message>
     <message>
         <source>New Slide Show Description</source>
-        <translation type="unfinished" />
+        <translation>Descripción de la nueva presentación</translation>
     </message>
     <message>
         <source>New Show</source>
-        <translation type="unfinished" />
+        <translation>Nueva</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished" />
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Open Picture</source>
-        <translation type="unfinished" />
+        <translation>Abrir imagen</translation>
     </message>
     <message>
         <source>All Picture Files</source>
-        <translation type="unfinished" />
+        <translation>Todos los archivos de imagen</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished" />
+        <translation>es una carpeta</translation>
     </message>
     <message>
         <source>the file does not exist</source>
-        <translation type="unfinished" />
+        <translation>el archivo no existe</translation>
     </message>
     <message>
         <source>a slide show shows pictures (such as JPG, PNG, GIF, TIF or BMP) and plays music (WAV, MP3, WMA, MID or RMI); this file is neither</source>
-        <translation type="unfinished" />
+        <translation>una presentación muestra imágenes (como JPG, PNG, GIF, TIF o BMP) y reproduce música (WAV, MP3, WMA, MID o RMI); este archivo no es ninguna de las dos cosas</translation>
     </message>
     <message>
         <source>it cannot be read as a picture (%1)</source>
-        <translation type="unfinished" />
+        <translation>no se puede leer como imagen (%1)</translation>
     </message>
     <message>
         <source>Add to Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Añadir a la presentación</translation>
     </message>
     <message>
         <source>Enter a name for the new slide show under "Create New Slide Show:" before adding pictures or music to it.</source>
-        <translation type="unfinished" />
+        <translation>Escriba un nombre para la presentación nueva en "Crear nueva presentación:" antes de añadirle imágenes o música.</translation>
     </message>
     <message>
         <source>Choose a slide show under "Select Slide Show:" or click "New Show" to make one, then add pictures or music to it.</source>
-        <translation type="unfinished" />
+        <translation>Elija una presentación en "Seleccionar presentación:" o haga clic en "Nueva" para crear una, y luego añádale imágenes o música.</translation>
     </message>
     <message>
         <source>This file was not added to the slide show "%1":
 %2</source>
-        <translation type="unfinished" />
+        <translation>Este archivo no se ha añadido a la presentación "%1":
+%2</translation>
     </message>
     <message>
         <source>These files were not added to the slide show "%1":
 %2</source>
-        <translation type="unfinished" />
+        <translation>Estos archivos no se han añadido a la presentación "%1":
+%2</translation>
     </message>
     <message>
         <source>You must Enter a Slide Show Name and Description before saving.</source>
-        <translation type="unfinished" />
+        <translation>Debe escribir un nombre y una descripción para la presentación antes de guardarla.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Do you want to Delete this Slide Show - %1 ?</source>
-        <translation type="unfinished" />
+        <translation>¿Desea eliminar la presentación %1?</translation>
     </message>
     <message>
         <source>Do you want to Delete this Photo or Music - %1 from Slide Show %2 ?</source>
-        <translation type="unfinished" />
+        <translation>¿Desea eliminar la foto o la música %1 de la presentación %2?</translation>
     </message>
     <message>
         <source>Do You Want to Delete - %1 from Slide Show - %2?</source>
-        <translation type="unfinished" />
+        <translation>¿Desea eliminar %1 de la presentación %2?</translation>
     </message>
     <message>
         <source>Do You Want to Delete All Pictures from Slide Show - %1? If Creating a New Slide Show, Save with New Name before Deleting.</source>
-        <translation type="unfinished" />
+        <translation>¿Desea eliminar todas las imágenes de la presentación %1? Si está creando una presentación nueva, guárdela con un nombre nuevo antes de eliminarlas.</translation>
     </message>
     <message>
         <source>Run Show</source>
-        <translation type="unfinished" />
+        <translation>Iniciar presentación</translation>
     </message>
     <message>
         <source>Choose the slide show to run: select it under "Select Slide Show:" or click it in the list of slide shows, then click "Run Show".</source>
-        <translation type="unfinished" />
+        <translation>Elija la presentación que desea reproducir: selecciónela en "Seleccionar presentación:" o haga clic en ella en la lista de presentaciones, y luego haga clic en "Iniciar presentación".</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures yet. Add pictures to it with the Open button, then click "Run Show".</source>
-        <translation type="unfinished" />
+        <translation>La presentación "%1" aún no tiene imágenes. Añádale imágenes con el botón Abrir y luego haga clic en "Iniciar presentación".</translation>
     </message>
     <message>
         <source>All</source>
         <comment>button: show all slide shows</comment>
-        <translation type="unfinished" />
+        <translation>Todas</translation>
     </message>
     <message>
         <source>Slide show settings</source>
-        <translation type="unfinished" />
+        <translation>Ajustes de la presentación</translation>
     </message>
     <message>
         <source>Select Slide Show:</source>
-        <translation type="unfinished" />
+        <translation>Seleccionar presentación:</translation>
     </message>
     <message>
         <source>Select Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Seleccionar presentación</translation>
     </message>
     <message>
         <source>Select Slide Show or Enter Name for New Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Seleccione una presentación o escriba el nombre de una nueva</translation>
     </message>
     <message>
         <source>Create New Slide Show:</source>
-        <translation type="unfinished" />
+        <translation>Crear nueva presentación:</translation>
     </message>
     <message>
         <source>Create New Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Crear nueva presentación</translation>
     </message>
     <message>
         <source>Enter Name for New Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Escriba el nombre de la nueva presentación</translation>
     </message>
     <message>
         <source>Slide Show Description:</source>
-        <translation type="unfinished" />
+        <translation>Descripción de la presentación:</translation>
     </message>
     <message>
         <source>Slide Show Description</source>
-        <translation type="unfinished" />
+        <translation>Descripción de la presentación</translation>
     </message>
     <message>
         <source>Enter Slide Show Description</source>
-        <translation type="unfinished" />
+        <translation>Escriba la descripción de la presentación</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Save New Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Guardar la nueva presentación</translation>
     </message>
     <message>
         <source>Play the Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Reproducir la presentación</translation>
     </message>
     <message>
         <source>Show All Slide Shows, Stop the Music</source>
-        <translation type="unfinished" />
+        <translation>Mostrar todas las presentaciones y detener la música</translation>
     </message>
     <message>
         <source>Use Album...</source>
-        <translation type="unfinished" />
+        <translation>Usar álbum...</translation>
     </message>
     <message>
         <source>Add the pictures of a photo album to this slide show</source>
-        <translation type="unfinished" />
+        <translation>Añadir a esta presentación las imágenes de un álbum de fotos</translation>
     </message>
     <message>
         <source>Select Seconds to Show Picture:</source>
-        <translation type="unfinished" />
+        <translation>Segundos por imagen:</translation>
     </message>
     <message>
         <source>Seconds to Show Picture</source>
-        <translation type="unfinished" />
+        <translation>Segundos por imagen</translation>
     </message>
     <message>
         <source>Select Time to Show Photo</source>
-        <translation type="unfinished" />
+        <translation>Seleccionar el tiempo que se muestra cada foto</translation>
     </message>
     <message>
         <source>Select Transition:</source>
-        <translation type="unfinished" />
+        <translation>Seleccionar transición:</translation>
     </message>
     <message>
         <source>Transition</source>
-        <translation type="unfinished" />
+        <translation>Transición</translation>
     </message>
     <message>
         <source>Select Transition Effect between Photos</source>
-        <translation type="unfinished" />
+        <translation>Seleccionar el efecto de transición entre fotos</translation>
     </message>
     <message>
         <source>Select Size of Slide Show Window</source>
-        <translation type="unfinished" />
+        <translation>Tamaño de la ventana de presentación</translation>
     </message>
     <message>
         <source>25 Percent of Screen</source>
-        <translation type="unfinished" />
+        <translation>25 % de la pantalla</translation>
     </message>
     <message>
         <source>50 Percent of Screen</source>
-        <translation type="unfinished" />
+        <translation>50 % de la pantalla</translation>
     </message>
     <message>
         <source>75 Percent of Screen</source>
-        <translation type="unfinished" />
+        <translation>75 % de la pantalla</translation>
     </message>
     <message>
         <source>100 Percent of Screen</source>
-        <translation type="unfinished" />
+        <translation>100 % de la pantalla</translation>
     </message>
     <message>
         <source>2 or 3D</source>
-        <translation type="unfinished" />
+        <translation>2D o 3D</translation>
     </message>
     <message>
         <source>Select object to display Photo</source>
-        <translation type="unfinished" />
+        <translation>Seleccionar el objeto en el que se muestra la foto</translation>
     </message>
     <message>
         <source>2D</source>
-        <translation type="unfinished" />
+        <translation>2D</translation>
     </message>
     <message>
         <source>Cube</source>
-        <translation type="unfinished" />
+        <translation>Cubo</translation>
     </message>
     <message>
         <source>Sphere</source>
-        <translation type="unfinished" />
+        <translation>Esfera</translation>
     </message>
     <message>
         <source>Cone</source>
-        <translation type="unfinished" />
+        <translation>Cono</translation>
     </message>
     <message>
         <source>Cylinder</source>
-        <translation type="unfinished" />
+        <translation>Cilindro</translation>
     </message>
     <message>
         <source>Set Background Color</source>
-        <translation type="unfinished" />
+        <translation>Definir el color de fondo</translation>
     </message>
     <message>
         <source>Set Background or Frame Color</source>
-        <translation type="unfinished" />
+        <translation>Definir el color del fondo o del marco</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Fondo</translation>
     </message>
     <message>
         <source>Inner Frame</source>
-        <translation type="unfinished" />
+        <translation>Marco interior</translation>
     </message>
     <message>
         <source>Outer Frame</source>
-        <translation type="unfinished" />
+        <translation>Marco exterior</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished" />
+        <translation>Color</translation>
     </message>
     <message>
         <source>Select BackGround, Inner or Outer Frame, set Color and Size.</source>
-        <translation type="unfinished" />
+        <translation>Seleccione Fondo, Marco interior o Marco exterior, y defina el color y el tamaño.</translation>
     </message>
     <message>
         <source>Inner frame size</source>
-        <translation type="unfinished" />
+        <translation>Tamaño del marco interior</translation>
     </message>
     <message>
         <source>Select Frame Size</source>
-        <translation type="unfinished" />
+        <translation>Seleccionar el tamaño del marco</translation>
     </message>
     <message>
         <source>Outer frame size</source>
-        <translation type="unfinished" />
+        <translation>Tamaño del marco exterior</translation>
     </message>
     <message>
         <source>Stretch Photo</source>
-        <translation type="unfinished" />
+        <translation>Estirar foto</translation>
     </message>
     <message>
         <source>Stretch the pictures to the window</source>
-        <translation type="unfinished" />
+        <translation>Estirar las imágenes hasta la ventana</translation>
     </message>
     <message>
         <source>Preview of the selected picture</source>
-        <translation type="unfinished" />
+        <translation>Vista previa de la imagen seleccionada</translation>
     </message>
 </context>
 <context>
     <name>TCameraWin1</name>
     <message>
         <source>Camera Capture Window</source>
-        <translation type="unfinished" />
+        <translation>Ventana de captura de la cámara</translation>
     </message>
     <message>
         <source>Camera tools</source>
-        <translation type="unfinished" />
+        <translation>Herramientas de la cámara</translation>
     </message>
     <message>
         <source>Start Camera</source>
-        <translation type="unfinished" />
+        <translation>Iniciar cámara</translation>
     </message>
     <message>
         <source>Start or stop the camera</source>
-        <translation type="unfinished" />
+        <translation>Iniciar o detener la cámara</translation>
     </message>
     <message>
         <source>ThumbNail</source>
         <comment>button: take a snap shot</comment>
-        <translation type="unfinished" />
+        <translation>Miniatura</translation>
     </message>
     <message>
         <source>Take Snap Shot</source>
-        <translation type="unfinished" />
+        <translation>Tomar instantánea</translation>
     </message>
     <message>
         <source>Select Resolutions</source>
-        <translation type="unfinished" />
+        <translation>Resolución</translation>
     </message>
     <message>
         <source>Front or Back Camera</source>
-        <translation type="unfinished" />
+        <translation>Cámara frontal o trasera</translation>
     </message>
     <message>
         <source> Front or Back Camera </source>
-        <translation type="unfinished" />
+        <translation> Cámara frontal o trasera </translation>
     </message>
     <message>
         <source>Front</source>
         <comment>camera</comment>
-        <translation type="unfinished" />
+        <translation>Frontal</translation>
     </message>
     <message>
         <source>Use the front camera</source>
-        <translation type="unfinished" />
+        <translation>Usar la cámara frontal</translation>
     </message>
     <message>
         <source>Back</source>
         <comment>camera</comment>
-        <translation type="unfinished" />
+        <translation>Trasera</translation>
     </message>
     <message>
         <source>Use the back camera</source>
-        <translation type="unfinished" />
+        <translation>Usar la cámara trasera</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Save the chosen snap shot as a picture file</source>
-        <translation type="unfinished" />
+        <translation>Guardar la instantánea elegida como archivo de imagen</translation>
     </message>
     <message>
         <source>Save All</source>
-        <translation type="unfinished" />
+        <translation>Guardar todo</translation>
     </message>
     <message>
         <source>Save every snap shot into a folder</source>
-        <translation type="unfinished" />
+        <translation>Guardar todas las instantáneas en una carpeta</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>Seleccionar</translation>
     </message>
     <message>
         <source>Select Photo here to Edit</source>
-        <translation type="unfinished" />
+        <translation>Seleccionar aquí la foto que editar</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished" />
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Help with the camera window</source>
-        <translation type="unfinished" />
+        <translation>Ayuda sobre la ventana de la cámara</translation>
     </message>
     <message>
         <source>Live picture and snap shots</source>
-        <translation type="unfinished" />
+        <translation>Imagen en directo e instantáneas</translation>
     </message>
     <message>
         <source>Live picture</source>
-        <translation type="unfinished" />
+        <translation>Imagen en directo</translation>
     </message>
     <message>
         <source>Live camera picture</source>
-        <translation type="unfinished" />
+        <translation>Imagen en directo de la cámara</translation>
     </message>
     <message>
         <source>What the camera sees</source>
-        <translation type="unfinished" />
+        <translation>Lo que ve la cámara</translation>
     </message>
     <message>
         <source>Snap shots</source>
-        <translation type="unfinished" />
+        <translation>Instantáneas</translation>
     </message>
     <message>
         <source>The pictures taken; choose one to save</source>
-        <translation type="unfinished" />
+        <translation>Las imágenes tomadas; elija una para guardarla</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished" />
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Saving snap shots</source>
-        <translation type="unfinished" />
+        <translation>Guardando instantáneas</translation>
     </message>
     <message>
         <source>Pictures written</source>
-        <translation type="unfinished" />
+        <translation>Imágenes escritas</translation>
     </message>
     <message>
         <source>Save Photo in ThumbNail to Folder</source>
-        <translation type="unfinished" />
+        <translation>Guardar la foto de la miniatura en una carpeta</translation>
     </message>
     <message>
         <source>any name</source>
         <comment>file name offered in the save dialog</comment>
-        <translation type="unfinished" />
+        <translation>cualquier nombre</translation>
     </message>
     <message>
         <source>Stop Camera</source>
-        <translation type="unfinished" />
+        <translation>Detener cámara</translation>
     </message>
     <message>
         <source>Snap shot %1</source>
-        <translation type="unfinished" />
+        <translation>Instantánea %1</translation>
     </message>
     <message>
         <source>There is no picture to take: start the camera first.</source>
-        <translation type="unfinished" />
+        <translation>No hay ninguna imagen que tomar: primero inicie la cámara.</translation>
     </message>
     <message>
         <source>%1 taken.</source>
-        <translation type="unfinished" />
+        <translation>Se ha tomado %1.</translation>
     </message>
     <message>
         <source>There are no snap shots to save: no camera was found to take one.</source>
-        <translation type="unfinished" />
+        <translation>No hay instantáneas que guardar: no se ha encontrado ninguna cámara para tomarlas.</translation>
     </message>
     <message>
         <source>There are no snap shots yet: no camera was found to take one.</source>
-        <translation type="unfinished" />
+        <translation>Aún no hay instantáneas: no se ha encontrado ninguna cámara para tomarlas.</translation>
     </message>
     <message>
         <source>There are no snap shots to save: click Start Camera, then ThumbNail to take one.</source>
-        <translation type="unfinished" />
+        <translation>No hay instantáneas que guardar: haga clic en Iniciar cámara y luego en Miniatura para tomar una.</translation>
     </message>
     <message>
         <source>There are no snap shots yet: click Start Camera, then ThumbNail to take one.</source>
-        <translation type="unfinished" />
+        <translation>Aún no hay instantáneas: haga clic en Iniciar cámara y luego en Miniatura para tomar una.</translation>
     </message>
     <message>
         <source>There are no snap shots to save: click ThumbNail to take one.</source>
-        <translation type="unfinished" />
+        <translation>No hay instantáneas que guardar: haga clic en Miniatura para tomar una.</translation>
     </message>
     <message>
         <source>There are no snap shots yet: click ThumbNail to take one.</source>
-        <translation type="unfinished" />
+        <translation>Aún no hay instantáneas: haga clic en Miniatura para tomar una.</translation>
     </message>
     <message>
         <source>Choose a snap shot in the list, then click Save.</source>
-        <translation type="unfinished" />
+        <translation>Elija una instantánea en la lista y haga clic en Guardar.</translation>
     </message>
     <message>
         <source>Save Photo in ThumbNail to a Folder</source>
-        <translation type="unfinished" />
+        <translation>Guardar la foto de la miniatura en una carpeta</translation>
     </message>
     <message>
         <source>Save All Photos in ThumbNails to Selected Folder</source>
-        <translation type="unfinished" />
+        <translation>Guardar todas las fotos de las miniaturas en la carpeta seleccionada</translation>
     </message>
     <message>
         <source>1 snap shot of the Camera Capture Window is not saved. Do you want to save them in a folder?</source>
-        <translation type="unfinished" />
+        <translation>Hay 1 instantánea de la ventana de captura de la cámara sin guardar. ¿Desea guardarla en una carpeta?</translation>
     </message>
     <message>
         <source>%1 snap shots of the Camera Capture Window are not saved. Do you want to save them in a folder?</source>
-        <translation type="unfinished" />
+        <translation>Hay %1 instantáneas de la ventana de captura de la cámara sin guardar. ¿Desea guardarlas en una carpeta?</translation>
     </message>
     <message>
         <source>Save the Snap Shots not Saved to Selected Folder</source>
-        <translation type="unfinished" />
+        <translation>Guardar las instantáneas no guardadas en la carpeta seleccionada</translation>
     </message>
     <message>
         <source>%1 Successfully Saved.</source>
-        <translation type="unfinished" />
+        <translation>%1 se ha guardado correctamente.</translation>
     </message>
     <message>
         <source>%1 pictures saved in %2</source>
-        <translation type="unfinished" />
+        <translation>%1 imágenes guardadas en %2</translation>
     </message>
     <message>
         <source>%1 of %2 pictures could not be saved.</source>
-        <translation type="unfinished" />
+        <translation>No se han podido guardar %1 de %2 imágenes.</translation>
     </message>
     <message>
         <source>These pictures could not be saved:
 %1</source>
-        <translation type="unfinished" />
+        <translation>No se han podido guardar estas imágenes:
+%1</translation>
     </message>
     <message>
         <source>Then Select puts the camera's picture into the editor.</source>
-        <translation type="unfinished" />
+        <translation>Luego, Seleccionar lleva la imagen de la cámara al editor.</translation>
     </message>
 </context>
 <context>
     <name>THelpWin1</name>
     <message>
         <source>Orvane Help</source>
-        <translation type="unfinished" />
+        <translation>Ayuda de Orvane</translation>
     </message>
     <message>
         <source>Help tools</source>
-        <translation type="unfinished" />
+        <translation>Herramientas de la ayuda</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished" />
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>Previous Help Text</source>
-        <translation type="unfinished" />
+        <translation>Texto de ayuda anterior</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Next Help Text</source>
-        <translation type="unfinished" />
+        <translation>Texto de ayuda siguiente</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished" />
+        <translation>Contenido</translation>
     </message>
     <message>
         <source>Help Table of Contents</source>
-        <translation type="unfinished" />
+        <translation>Índice de la ayuda</translation>
     </message>
     <message>
         <source>Help text</source>
-        <translation type="unfinished" />
+        <translation>Texto de ayuda</translation>
     </message>
     <message>
         <source>Double Click to Enlarge Text</source>
-        <translation type="unfinished" />
+        <translation>Doble clic para ampliar el texto</translation>
     </message>
     <message>
         <source>Help contents</source>
-        <translation type="unfinished" />
+        <translation>Contenido de la ayuda</translation>
     </message>
     <message>
         <source>Select a Help Topic</source>
-        <translation type="unfinished" />
+        <translation>Seleccione un tema de ayuda</translation>
     </message>
     <message>
         <source>Help: %1</source>
-        <translation type="unfinished" />
+        <translation>Ayuda: %1</translation>
     </message>
     <message>
         <source>Contents Off</source>
-        <translation type="unfinished" />
+        <translation>Ocultar contenido</translation>
     </message>
 </context>
 <context>
