@@ -2550,1256 +2550,1263 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
     <name>TMessageWin1</name>
     <message>
         <source>Message Window</source>
-        <translation type="unfinished" />
+        <translation>Ventana de mensajes</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>TOrvane1</name>
     <message>
         <source>ThumbNails</source>
-        <translation type="unfinished" />
+        <translation>Miniaturas</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished" />
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Organize</source>
-        <translation type="unfinished" />
+        <translation>Organizar</translation>
     </message>
     <message>
         <source>Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Presentación</translation>
     </message>
     <message>
         <source>Batch</source>
-        <translation type="unfinished" />
+        <translation>Lotes</translation>
     </message>
     <message>
         <source>MultiMedia</source>
-        <translation type="unfinished" />
+        <translation>Multimedia</translation>
     </message>
     <message>
         <source>Cloud / EMail</source>
-        <translation type="unfinished" />
+        <translation>Nube / Correo</translation>
     </message>
     <message>
         <source>Orvane 8 for Windows</source>
-        <translation type="unfinished" />
+        <translation>Orvane 8 para Windows</translation>
     </message>
     <message>
         <source>Orvane 8 for Linux</source>
-        <translation type="unfinished" />
+        <translation>Orvane 8 para Linux</translation>
     </message>
     <message>
         <source>Status: the current folder, picture, album or slide show</source>
-        <translation type="unfinished" />
+        <translation>Estado: la carpeta, la imagen, el álbum o la presentación actual</translation>
     </message>
     <message>
         <source>The settings file "%1" was not read: %2. Orvane uses the default settings.</source>
-        <translation type="unfinished" />
+        <translation>No se ha leído el archivo de configuración "%1": %2. Orvane usa la configuración predeterminada.</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished" />
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>The options could not be saved: %1</source>
-        <translation type="unfinished" />
+        <translation>No se han podido guardar las opciones: %1</translation>
     </message>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished" />
+        <translation>Favorito</translation>
     </message>
     <message>
         <source>%1 - %2</source>
         <comment>window title: program - place</comment>
-        <translation type="unfinished" />
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>Open Pictures To View or Add To Favorites or Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Abrir imágenes para verlas o añadirlas a Favoritos o a una presentación</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished" />
+        <translation>Barra de herramientas</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished" />
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Open Photo or Multimedia File for Tab Function</source>
-        <translation type="unfinished" />
+        <translation>Abrir una foto o un archivo multimedia para la función de la pestaña</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished" />
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>View Previous Photo</source>
-        <translation type="unfinished" />
+        <translation>Ver la foto anterior</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>View Next Photo</source>
-        <translation type="unfinished" />
+        <translation>Ver la foto siguiente</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished" />
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Undo Last Edit</source>
-        <translation type="unfinished" />
+        <translation>Deshacer la última edición</translation>
     </message>
     <message>
         <source>Save current Photo to Favorites</source>
-        <translation type="unfinished" />
+        <translation>Guardar la foto actual en Favoritos</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Permanently Save Edits to Photo</source>
-        <translation type="unfinished" />
+        <translation>Guardar definitivamente los cambios en la foto</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished" />
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Print Photo</source>
-        <translation type="unfinished" />
+        <translation>Imprimir la foto</translation>
     </message>
     <message>
         <source>Set Orvane Options</source>
-        <translation type="unfinished" />
+        <translation>Definir las opciones de Orvane</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Delete Photo, Photo in Organizer or Photo in Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Eliminar la foto, la foto del organizador o la foto de la presentación</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished" />
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Send Photo to another User on the LAN</source>
-        <translation type="unfinished" />
+        <translation>Enviar la foto a otro usuario de la red local</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished" />
+        <translation>Grupos</translation>
     </message>
     <message>
         <source>Create Groups for Photo Organizer or Favorites</source>
-        <translation type="unfinished" />
+        <translation>Crear grupos para el organizador de fotos o Favoritos</translation>
     </message>
     <message>
         <source>EMail</source>
-        <translation type="unfinished" />
+        <translation>Correo</translation>
     </message>
     <message>
         <source>EMail Photo</source>
-        <translation type="unfinished" />
+        <translation>Enviar la foto por correo</translation>
     </message>
     <message>
         <source>Internet</source>
-        <translation type="unfinished" />
+        <translation>Internet</translation>
     </message>
     <message>
         <source>Load Photo on the Internet</source>
-        <translation type="unfinished" />
+        <translation>Cargar una foto desde Internet</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished" />
+        <translation>Cámara</translation>
     </message>
     <message>
         <source>Take Photo on Device Camera</source>
-        <translation type="unfinished" />
+        <translation>Tomar una foto con la cámara del dispositivo</translation>
     </message>
     <message>
         <source>Google</source>
-        <translation type="unfinished" />
+        <translation>Google</translation>
     </message>
     <message>
         <source>Upload Album to Google Photos</source>
-        <translation type="unfinished" />
+        <translation>Subir el álbum a Google Photos</translation>
     </message>
     <message>
         <source>Facebook</source>
-        <translation type="unfinished" />
+        <translation>Facebook</translation>
     </message>
     <message>
         <source>Upload Photo to Facebook</source>
-        <translation type="unfinished" />
+        <translation>Subir la foto a Facebook</translation>
     </message>
     <message>
         <source>Flickr</source>
-        <translation type="unfinished" />
+        <translation>Flickr</translation>
     </message>
     <message>
         <source>Upload Photo to Flickr</source>
-        <translation type="unfinished" />
+        <translation>Subir la foto a Flickr</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished" />
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Help with Orvane</source>
-        <translation type="unfinished" />
+        <translation>Ayuda de Orvane</translation>
     </message>
     <message>
         <source>Import from Camera, Phone or Card...</source>
-        <translation type="unfinished" />
+        <translation>Importar de cámara, teléfono o tarjeta...</translation>
     </message>
     <message>
         <source>Import Photos from a Camera, Phone or Memory Card</source>
-        <translation type="unfinished" />
+        <translation>Importar fotos de una cámara, un teléfono o una tarjeta de memoria</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished" />
+        <translation>Menú</translation>
     </message>
     <message>
         <source>The menu of the tab in use</source>
-        <translation type="unfinished" />
+        <translation>El menú de la pestaña en uso</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished" />
+        <translation>Fecha y hora</translation>
     </message>
     <message>
         <source>Opening picture</source>
-        <translation type="unfinished" />
+        <translation>Abriendo la imagen</translation>
     </message>
     <message>
         <source>Reading the picture</source>
-        <translation type="unfinished" />
+        <translation>Leyendo la imagen</translation>
     </message>
     <message>
         <source>Tabs</source>
-        <translation type="unfinished" />
+        <translation>Pestañas</translation>
     </message>
 </context>
 <context>
     <name>TPrntPrmpt1</name>
     <message>
         <source>Print Pictures, Favorites, and Slide Show Selections</source>
-        <translation type="unfinished" />
+        <translation>Imprimir imágenes, favoritos y presentaciones</translation>
     </message>
     <message>
         <source>What to print</source>
-        <translation type="unfinished" />
+        <translation>Qué imprimir</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished" />
+        <translation>Imágenes</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished" />
+        <translation>Papel</translation>
     </message>
     <message>
         <source>The printed page</source>
-        <translation type="unfinished" />
+        <translation>La página impresa</translation>
     </message>
     <message>
         <source>The whole printable page; the picture on it shows where it prints</source>
-        <translation type="unfinished" />
+        <translation>Toda la página imprimible; la imagen que contiene muestra dónde se imprime</translation>
     </message>
     <message>
         <source>Picture on the paper</source>
-        <translation type="unfinished" />
+        <translation>Imagen sobre el papel</translation>
     </message>
     <message>
         <source>Photo Postion on Paper</source>
-        <translation type="unfinished" />
+        <translation>Posición de la foto en el papel</translation>
     </message>
     <message>
         <source>Horizontal size or place</source>
-        <translation type="unfinished" />
+        <translation>Tamaño o posición horizontal</translation>
     </message>
     <message>
         <source>Select Photo Size or Position on Paper to Move or Enlarge</source>
-        <translation type="unfinished" />
+        <translation>Seleccione si desea mover o ampliar la foto en el papel</translation>
     </message>
     <message>
         <source>Vertical size or place</source>
-        <translation type="unfinished" />
+        <translation>Tamaño o posición vertical</translation>
     </message>
     <message>
         <source>Select</source>
         <comment>what the sliders change</comment>
-        <translation type="unfinished" />
+        <translation>Seleccionar</translation>
     </message>
     <message>
         <source> Select </source>
         <comment>what the sliders change</comment>
-        <translation type="unfinished" />
+        <translation> Seleccionar </translation>
     </message>
     <message>
         <source>Size</source>
         <comment>of the printed picture</comment>
-        <translation type="unfinished" />
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>The sliders change the picture's size</source>
-        <translation type="unfinished" />
+        <translation>Los controles deslizantes cambian el tamaño de la imagen</translation>
     </message>
     <message>
         <source>Place</source>
         <comment>of the printed picture</comment>
-        <translation type="unfinished" />
+        <translation>Posición</translation>
     </message>
     <message>
         <source>The sliders move the picture on the paper</source>
-        <translation type="unfinished" />
+        <translation>Los controles deslizantes mueven la imagen sobre el papel</translation>
     </message>
     <message>
         <source>Enter Picture Title</source>
-        <translation type="unfinished" />
+        <translation>Título de la imagen</translation>
     </message>
     <message>
         <source>Printed above the picture</source>
-        <translation type="unfinished" />
+        <translation>Se imprime encima de la imagen</translation>
     </message>
     <message>
         <source>Enter Picture Description</source>
-        <translation type="unfinished" />
+        <translation>Descripción de la imagen</translation>
     </message>
     <message>
         <source>Printed below the picture</source>
-        <translation type="unfinished" />
+        <translation>Se imprime debajo de la imagen</translation>
     </message>
     <message>
         <source>Enter Picture Title:</source>
-        <translation type="unfinished" />
+        <translation>Título de la imagen:</translation>
     </message>
     <message>
         <source>Enter Picture Description:</source>
-        <translation type="unfinished" />
+        <translation>Descripción de la imagen:</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished" />
+        <translation>Favoritos</translation>
     </message>
     <message>
         <source>The photo album whose pictures are listed</source>
-        <translation type="unfinished" />
+        <translation>El álbum de fotos cuyas imágenes se enumeran</translation>
     </message>
     <message>
         <source>Select Photo Album:</source>
-        <translation type="unfinished" />
+        <translation>Seleccionar álbum de fotos:</translation>
     </message>
     <message>
         <source>Click OK to Print a List of Favorite Pictures</source>
-        <translation type="unfinished" />
+        <translation>Haga clic en Aceptar para imprimir una lista de imágenes favoritas</translation>
     </message>
     <message>
         <source>Slide Show Selections</source>
-        <translation type="unfinished" />
+        <translation>Presentaciones</translation>
     </message>
     <message>
         <source>The slide show whose pictures and music are listed</source>
-        <translation type="unfinished" />
+        <translation>La presentación cuyas imágenes y música se enumeran</translation>
     </message>
     <message>
         <source>Select Slide Show of List to Print:</source>
-        <translation type="unfinished" />
+        <translation>Presentación cuya lista se imprime:</translation>
     </message>
     <message>
         <source>Click OK to Print a List of Pictures and Music for Slide Shows</source>
-        <translation type="unfinished" />
+        <translation>Haga clic en Aceptar para imprimir una lista de imágenes y música de las presentaciones</translation>
     </message>
     <message>
         <source>Double Click Field above to locate Slide Show to Print.</source>
-        <translation type="unfinished" />
+        <translation>Haga doble clic en el campo de arriba para buscar la presentación que imprimir.</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished" />
+        <translation>Impresión</translation>
     </message>
     <message>
         <source>How much of the job is printed</source>
-        <translation type="unfinished" />
+        <translation>Qué parte del trabajo se ha impreso</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Print Photo</source>
-        <translation type="unfinished" />
+        <translation>Imprimir la foto</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Close Photo Print Window</source>
-        <translation type="unfinished" />
+        <translation>Cerrar la ventana de impresión de fotos</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished" />
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Help with Printing Photos</source>
-        <translation type="unfinished" />
+        <translation>Ayuda sobre la impresión de fotos</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished" />
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>Show the pages as they will print</source>
-        <translation type="unfinished" />
+        <translation>Mostrar las páginas tal como se imprimirán</translation>
     </message>
     <message>
         <source>There is no picture to print: open a picture in the editor first.</source>
-        <translation type="unfinished" />
+        <translation>No hay ninguna imagen que imprimir: primero abra una imagen en el editor.</translation>
     </message>
     <message>
         <source>Picture of %1</source>
-        <translation type="unfinished" />
+        <translation>Imagen de %1</translation>
     </message>
     <message>
         <source>%1 Description</source>
-        <translation type="unfinished" />
+        <translation>Descripción de %1</translation>
     </message>
     <message>
         <source>Print Preview - %1</source>
-        <translation type="unfinished" />
+        <translation>Vista previa de impresión - %1</translation>
     </message>
     <message>
         <source>Printing %1 of %2...</source>
-        <translation type="unfinished" />
+        <translation>Imprimiendo %1 de %2...</translation>
     </message>
     <message>
         <source>There is no picture to print.</source>
-        <translation type="unfinished" />
+        <translation>No hay ninguna imagen que imprimir.</translation>
     </message>
     <message>
         <source>There is no photo album to print. Make an album on the Organize tab first.</source>
-        <translation type="unfinished" />
+        <translation>No hay ningún álbum de fotos que imprimir. Primero cree un álbum en la pestaña Organizar.</translation>
     </message>
     <message>
         <source>The album "%1" has no pictures to print.</source>
-        <translation type="unfinished" />
+        <translation>El álbum "%1" no tiene imágenes que imprimir.</translation>
     </message>
     <message>
         <source>There is no slide show to print. Make a slide show on the Slide Show tab first.</source>
-        <translation type="unfinished" />
+        <translation>No hay ninguna presentación que imprimir. Primero cree una presentación en la pestaña Presentación.</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures or music to print.</source>
-        <translation type="unfinished" />
+        <translation>La presentación "%1" no tiene imágenes ni música que imprimir.</translation>
     </message>
     <message>
         <source>Printing...</source>
-        <translation type="unfinished" />
+        <translation>Imprimiendo...</translation>
     </message>
     <message>
         <source>Stop printing</source>
-        <translation type="unfinished" />
+        <translation>Detener la impresión</translation>
     </message>
     <message>
         <source>Printing was cancelled.</source>
-        <translation type="unfinished" />
+        <translation>Se ha cancelado la impresión.</translation>
     </message>
     <message>
         <source>Printed 1 page to %1.</source>
-        <translation type="unfinished" />
+        <translation>Se ha impreso 1 página en %1.</translation>
     </message>
     <message>
         <source>Printed %1 pages to %2.</source>
-        <translation type="unfinished" />
+        <translation>Se han impreso %1 páginas en %2.</translation>
     </message>
     <message>
         <source>Printed 1 page.</source>
-        <translation type="unfinished" />
+        <translation>Se ha impreso 1 página.</translation>
     </message>
     <message>
         <source>Printed %1 pages.</source>
-        <translation type="unfinished" />
+        <translation>Se han impreso %1 páginas.</translation>
     </message>
     <message>
         <source>These pictures could not be read and were printed as empty frames:
 %1</source>
-        <translation type="unfinished" />
+        <translation>Estas imágenes no se han podido leer y se han impreso como marcos vacíos:
+%1</translation>
     </message>
     <message>
         <source>Cancelling...</source>
-        <translation type="unfinished" />
+        <translation>Cancelando...</translation>
     </message>
 </context>
 <context>
     <name>TQuikStart1</name>
     <message>
         <source>Getting Started</source>
-        <translation type="unfinished" />
+        <translation>Primeros pasos</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished" />
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Do Not Dipslay Start Up Tips Next Start Up.</source>
-        <translation type="unfinished" />
+        <translation>No mostrar los consejos de inicio la próxima vez.</translation>
     </message>
 </context>
 <context>
     <name>TSLSRun2</name>
     <message>
         <source>Slide Show 3D</source>
-        <translation type="unfinished" />
+        <translation>Presentación 3D</translation>
     </message>
     <message>
         <source>Slide Show 3D %1</source>
-        <translation type="unfinished" />
+        <translation>Presentación 3D %1</translation>
     </message>
     <message>
         <source>sphere</source>
         <comment>the turning object</comment>
-        <translation type="unfinished" />
+        <translation>esfera</translation>
     </message>
     <message>
         <source>cone</source>
         <comment>the turning object</comment>
-        <translation type="unfinished" />
+        <translation>cono</translation>
     </message>
     <message>
         <source>cylinder</source>
         <comment>the turning object</comment>
-        <translation type="unfinished" />
+        <translation>cilindro</translation>
     </message>
     <message>
         <source>cube</source>
         <comment>the turning object</comment>
-        <translation type="unfinished" />
+        <translation>cubo</translation>
     </message>
     <message>
         <source>Plays the slide show on a turning %1. Escape ends it at any time; once the last picture has been shown, any key ends it.</source>
-        <translation type="unfinished" />
+        <translation>Reproduce la presentación sobre un %1 que gira. Esc la termina en cualquier momento; una vez mostrada la última imagen, cualquier tecla la termina.</translation>
     </message>
     <message>
         <source>Slide Show 3D picture</source>
-        <translation type="unfinished" />
+        <translation>Imagen de la presentación 3D</translation>
     </message>
     <message>
         <source>The show's picture on a turning %1</source>
-        <translation type="unfinished" />
+        <translation>La imagen de la presentación sobre un %1 que gira</translation>
     </message>
     <message>
         <source>Transition progress</source>
-        <translation type="unfinished" />
+        <translation>Progreso de la transición</translation>
     </message>
 </context>
 <context>
     <name>TSSRun1</name>
     <message>
         <source>Slide Show - %1</source>
-        <translation type="unfinished" />
+        <translation>Presentación - %1</translation>
     </message>
     <message>
         <source>Slide Show %1</source>
-        <translation type="unfinished" />
+        <translation>Presentación %1</translation>
     </message>
     <message>
         <source>Plays the slide show. Escape ends it at any time; once the last picture has been shown, any key or a click ends it.</source>
-        <translation type="unfinished" />
+        <translation>Reproduce la presentación. Esc la termina en cualquier momento; una vez mostrada la última imagen, cualquier tecla o un clic la termina.</translation>
     </message>
     <message>
         <source>Slide Show picture</source>
-        <translation type="unfinished" />
+        <translation>Imagen de la presentación</translation>
     </message>
     <message>
         <source>The picture being shown; double-click to switch between its own size and stretched over the window</source>
-        <translation type="unfinished" />
+        <translation>La imagen que se está mostrando; haga doble clic para alternar entre su tamaño real y estirada sobre la ventana</translation>
     </message>
     <message>
         <source>Transition progress</source>
-        <translation type="unfinished" />
+        <translation>Progreso de la transición</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished" />
+        <translation>Salir</translation>
     </message>
     <message>
         <source>End the Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Terminar la presentación</translation>
     </message>
 </context>
 <context>
     <name>TSetOptn1</name>
     <message>
         <source>Orvane Options</source>
-        <translation type="unfinished" />
+        <translation>Opciones de Orvane</translation>
     </message>
     <message>
         <source>Option pages</source>
-        <translation type="unfinished" />
+        <translation>Páginas de opciones</translation>
     </message>
     <message>
         <source>The settings file "%1" cannot be read (%2). Orvane uses the default settings and leaves the file as it is until you confirm the options.</source>
-        <translation type="unfinished" />
+        <translation>No se puede leer el archivo de configuración "%1" (%2). Orvane usa la configuración predeterminada y deja el archivo como está hasta que confirme las opciones.</translation>
     </message>
     <message>
         <source>The settings cannot be saved: %1</source>
-        <translation type="unfinished" />
+        <translation>No se puede guardar la configuración: %1</translation>
     </message>
     <message>
         <source>Orvane speaks the chosen language from its next start.</source>
-        <translation type="unfinished" />
+        <translation>Orvane usará el idioma elegido a partir del próximo inicio.</translation>
     </message>
     <message>
         <source>Select ThumbNail Startup Folder</source>
-        <translation type="unfinished" />
+        <translation>Seleccionar la carpeta de miniaturas al iniciar</translation>
     </message>
     <message>
         <source>Select Folder for Mobile Photo Transfers</source>
-        <translation type="unfinished" />
+        <translation>Seleccionar la carpeta para las transferencias de fotos del móvil</translation>
     </message>
     <message>
         <source>Save Favorites.cds to Public Folder for Photo Album Transfer</source>
-        <translation type="unfinished" />
+        <translation>Guardar Favorites.cds en una carpeta pública para transferir álbumes de fotos</translation>
     </message>
     <message>
         <source>There are no Photo Albums to copy yet: "%1" does not exist.</source>
-        <translation type="unfinished" />
+        <translation>Aún no hay álbumes de fotos que copiar: "%1" no existe.</translation>
     </message>
     <message>
         <source>The Photo Albums cannot be copied: %1</source>
-        <translation type="unfinished" />
+        <translation>No se pueden copiar los álbumes de fotos: %1</translation>
     </message>
     <message>
         <source>Other Computers cannot be looked for: transfers between Computers are not available in this Copy of Orvane.</source>
-        <translation type="unfinished" />
+        <translation>No se pueden buscar otros equipos: las transferencias entre equipos no están disponibles en esta copia de Orvane.</translation>
     </message>
     <message>
         <source>Other Computers on your Local Network will see your User Name and can offer you Photos and Files. Find Computers on the Local Network?</source>
-        <translation type="unfinished" />
+        <translation>Los otros equipos de su red local verán su nombre de usuario y podrán ofrecerle fotos y archivos. ¿Desea buscar equipos en la red local?</translation>
     </message>
     <message>
         <source>The Folder "%1" for received Files does not exist and cannot be created. Please, choose another Folder.</source>
-        <translation type="unfinished" />
+        <translation>La carpeta "%1" para los archivos recibidos no existe y no se puede crear. Elija otra carpeta.</translation>
     </message>
     <message>
         <source>File: %1 AlreadyExists. Do you want to Replace the File ?</source>
-        <translation type="unfinished" />
+        <translation>El archivo %1 ya existe. ¿Desea reemplazarlo?</translation>
     </message>
     <message>
         <source>Select the Folder for the Backup Copies</source>
-        <translation type="unfinished" />
+        <translation>Seleccione la carpeta para las copias de seguridad</translation>
     </message>
     <message>
         <source>Copying Files</source>
-        <translation type="unfinished" />
+        <translation>Copiando archivos</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished" />
+        <translation>Copia de seguridad</translation>
     </message>
     <message>
         <source> Files not Copied.</source>
-        <translation type="unfinished" />
+        <translation> archivos no copiados.</translation>
     </message>
     <message>
         <source>The Backup stopped: %1</source>
-        <translation type="unfinished" />
+        <translation>La copia de seguridad se ha detenido: %1</translation>
     </message>
     <message>
         <source> Files Copied.</source>
-        <translation type="unfinished" />
+        <translation> archivos copiados.</translation>
     </message>
     <message>
         <source>These Tables cannot be read and were not copied:
 %1</source>
-        <translation type="unfinished" />
+        <translation>Estas tablas no se pueden leer y no se han copiado:
+%1</translation>
     </message>
     <message>
         <source>Select a Backup Copy in the Folder to Restore from</source>
-        <translation type="unfinished" />
+        <translation>Seleccione en la carpeta una copia de seguridad desde la que restaurar</translation>
     </message>
     <message>
         <source>CDS Files</source>
-        <translation type="unfinished" />
+        <translation>Archivos CDS</translation>
     </message>
     <message>
         <source> Nothing Restored.</source>
-        <translation type="unfinished" />
+        <translation> No se ha restaurado nada.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished" />
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Nothing was restored, your Tables are unchanged. These Backup Copies cannot be read:
 %1</source>
-        <translation type="unfinished" />
+        <translation>No se ha restaurado nada; sus tablas no han cambiado. Estas copias de seguridad no se pueden leer:
+%1</translation>
     </message>
     <message>
         <source>These Backup Copies were not restored:
 %1
 Open the window that makes the Table once (EMail Setup for EMailCfg.cds), then Restore again to bring them back.</source>
-        <translation type="unfinished" />
+        <translation>Estas copias de seguridad no se han restaurado:
+%1
+Abra una vez la ventana que crea la tabla (Configuración de correo para EMailCfg.cds) y vuelva a restaurar para recuperarlas.</translation>
     </message>
     <message>
         <source> No Backup Copies found in %1.</source>
-        <translation type="unfinished" />
+        <translation> No se han encontrado copias de seguridad en %1.</translation>
     </message>
     <message>
         <source> Some Files Restored.</source>
-        <translation type="unfinished" />
+        <translation> Se han restaurado algunos archivos.</translation>
     </message>
     <message>
         <source>The Restore stopped: %1</source>
-        <translation type="unfinished" />
+        <translation>La restauración se ha detenido: %1</translation>
     </message>
     <message>
         <source> Files Restored.</source>
-        <translation type="unfinished" />
+        <translation> archivos restaurados.</translation>
     </message>
     <message>
         <source>Choose %1</source>
-        <translation type="unfinished" />
+        <translation>Elegir %1</translation>
     </message>
     <message>
         <source>Choose %1 in a Dialog Box</source>
-        <translation type="unfinished" />
+        <translation>Elegir %1 en un cuadro de diálogo</translation>
     </message>
     <message>
         <source>Styles</source>
-        <translation type="unfinished" />
+        <translation>Estilos</translation>
     </message>
     <message>
         <source>Select Style for Window</source>
-        <translation type="unfinished" />
+        <translation>Seleccionar el estilo de la ventana</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished" />
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Startup ThumbNail Folder:</source>
-        <translation type="unfinished" />
+        <translation>Carpeta de miniaturas al iniciar:</translation>
     </message>
     <message>
         <source>Folder shown as ThumbNails at Start Up: Double Click to Locate</source>
-        <translation type="unfinished" />
+        <translation>Carpeta que se muestra como miniaturas al iniciar: doble clic para buscarla</translation>
     </message>
     <message>
         <source>ThumbNail Folder</source>
-        <translation type="unfinished" />
+        <translation>Carpeta de miniaturas</translation>
     </message>
     <message>
         <source>Startup Slide Show:</source>
-        <translation type="unfinished" />
+        <translation>Presentación al iniciar:</translation>
     </message>
     <message>
         <source>Slide Show selected at Start Up</source>
-        <translation type="unfinished" />
+        <translation>Presentación seleccionada al iniciar</translation>
     </message>
     <message>
         <source>Startup Photo Album:</source>
-        <translation type="unfinished" />
+        <translation>Álbum al iniciar:</translation>
     </message>
     <message>
         <source>Photo Album selected at Start Up</source>
-        <translation type="unfinished" />
+        <translation>Álbum de fotos seleccionado al iniciar</translation>
     </message>
     <message>
         <source>Save Phone Photos To Folder:</source>
-        <translation type="unfinished" />
+        <translation>Guardar fotos del teléfono en la carpeta:</translation>
     </message>
     <message>
         <source>Folder for Photos and Files received from other Computers: Double Click to Locate</source>
-        <translation type="unfinished" />
+        <translation>Carpeta para las fotos y los archivos recibidos de otros equipos: doble clic para buscarla</translation>
     </message>
     <message>
         <source>Folder for Received Files</source>
-        <translation type="unfinished" />
+        <translation>Carpeta para los archivos recibidos</translation>
     </message>
     <message>
         <source>Automatically Save Transfered Files to above Location</source>
-        <translation type="unfinished" />
+        <translation>Guardar automáticamente los archivos transferidos en la ubicación anterior</translation>
     </message>
     <message>
         <source>Other Computers</source>
-        <translation type="unfinished" />
+        <translation>Otros equipos</translation>
     </message>
     <message>
         <source>Other Computers running Orvane found on the Network</source>
-        <translation type="unfinished" />
+        <translation>Otros equipos con Orvane encontrados en la red</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished" />
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>Look again for other Computers running Orvane</source>
-        <translation type="unfinished" />
+        <translation>Volver a buscar otros equipos con Orvane</translation>
     </message>
     <message>
         <source>Other Computers:</source>
-        <translation type="unfinished" />
+        <translation>Otros equipos:</translation>
     </message>
     <message>
         <source>Enter User Name Visible to other Users</source>
-        <translation type="unfinished" />
+        <translation>Nombre de usuario visible para otros usuarios</translation>
     </message>
     <message>
         <source>Album List Counter</source>
-        <translation type="unfinished" />
+        <translation>Contador de listas de álbumes</translation>
     </message>
     <message>
         <source>Video List Counter</source>
-        <translation type="unfinished" />
+        <translation>Contador de listas de vídeo</translation>
     </message>
     <message>
         <source>Music List Counter</source>
-        <translation type="unfinished" />
+        <translation>Contador de listas de música</translation>
     </message>
     <message>
         <source>Album / Video / Music List Counter</source>
-        <translation type="unfinished" />
+        <translation>Contador de listas de álbumes, vídeos y música</translation>
     </message>
     <message>
         <source>Copy Favorites to Folder for Upload Sharing:</source>
-        <translation type="unfinished" />
+        <translation>Copiar favoritos en la carpeta compartida:</translation>
     </message>
     <message>
         <source>Double Click to Save a Copy of the Photo Albums in a Folder you Share</source>
-        <translation type="unfinished" />
+        <translation>Doble clic para guardar una copia de los álbumes de fotos en una carpeta que comparte</translation>
     </message>
     <message>
         <source>Folder for the Copy of Favorites</source>
-        <translation type="unfinished" />
+        <translation>Carpeta para la copia de Favoritos</translation>
     </message>
     <message>
         <source>Do Not Display Quick Start Window on Start Up.</source>
-        <translation type="unfinished" />
+        <translation>No mostrar la ventana de inicio rápido al iniciar.</translation>
     </message>
     <message>
         <source>Select Font Size for Printout:</source>
-        <translation type="unfinished" />
+        <translation>Tamaño de letra para imprimir:</translation>
     </message>
     <message>
         <source>Select JPG Save Quality:</source>
-        <translation type="unfinished" />
+        <translation>Calidad al guardar JPG:</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished" />
+        <translation>Idioma:</translation>
     </message>
     <message>
         <source>The language of Orvane's windows, from its next start</source>
-        <translation type="unfinished" />
+        <translation>El idioma de las ventanas de Orvane, a partir del próximo inicio</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished" />
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>Double Click Folder Fields for Dialog Box to Locate.</source>
-        <translation type="unfinished" />
+        <translation>Haga doble clic en los campos de carpeta para buscarla en un cuadro de diálogo.</translation>
     </message>
     <message>
         <source>EMail</source>
-        <translation type="unfinished" />
+        <translation>Correo</translation>
     </message>
     <message>
         <source>From EMail Address:</source>
-        <translation type="unfinished" />
+        <translation>Dirección de correo del remitente:</translation>
     </message>
     <message>
         <source>To EMail Address %1</source>
-        <translation type="unfinished" />
+        <translation>Dirección de correo del destinatario %1</translation>
     </message>
     <message>
         <source>To EMail Addresses:</source>
-        <translation type="unfinished" />
+        <translation>Direcciones de correo de los destinatarios:</translation>
     </message>
     <message>
         <source>Automatically Fill To EMail Address with above Addresses</source>
-        <translation type="unfinished" />
+        <translation>Rellenar automáticamente el destinatario con las direcciones anteriores</translation>
     </message>
     <message>
         <source>Select Number of EMails to Read on Receive</source>
-        <translation type="unfinished" />
+        <translation>Número de mensajes que leer al recibir</translation>
     </message>
     <message>
         <source>Use Horizontal Grid Lines</source>
-        <translation type="unfinished" />
+        <translation>Usar líneas de cuadrícula horizontales</translation>
     </message>
     <message>
         <source>Use Vertical Grid Lines</source>
-        <translation type="unfinished" />
+        <translation>Usar líneas de cuadrícula verticales</translation>
     </message>
     <message>
         <source>Backup or Restore All Files</source>
-        <translation type="unfinished" />
+        <translation>Copia de seguridad o restauración de todos los archivos</translation>
     </message>
     <message>
         <source> Backup or Restore All Files </source>
-        <translation type="unfinished" />
+        <translation> Copia de seguridad o restauración de todos los archivos </translation>
     </message>
     <message>
         <source>Backup All Orvane Files</source>
-        <translation type="unfinished" />
+        <translation>Copiar todos los archivos de Orvane</translation>
     </message>
     <message>
         <source>Copy every Orvane Table to a Folder you choose</source>
-        <translation type="unfinished" />
+        <translation>Copiar todas las tablas de Orvane en una carpeta que elija</translation>
     </message>
     <message>
         <source>Restore All Orvane Files</source>
-        <translation type="unfinished" />
+        <translation>Restaurar todos los archivos de Orvane</translation>
     </message>
     <message>
         <source>Replace the Orvane Tables by their Copies in a Folder you choose</source>
-        <translation type="unfinished" />
+        <translation>Reemplazar las tablas de Orvane por sus copias de una carpeta que elija</translation>
     </message>
     <message>
         <source>Choose Backup or Restore, then press OK and select the Folder of the Copies.</source>
-        <translation type="unfinished" />
+        <translation>Elija Copia de seguridad o Restaurar, pulse Aceptar y seleccione la carpeta de las copias.</translation>
     </message>
     <message>
         <source>Sharing</source>
-        <translation type="unfinished" />
+        <translation>Compartir</translation>
     </message>
     <message>
         <source>Local Network</source>
-        <translation type="unfinished" />
+        <translation>Red local</translation>
     </message>
     <message>
         <source> Local Network </source>
-        <translation type="unfinished" />
+        <translation> Red local </translation>
     </message>
     <message>
         <source>Find Computers on the Local Network</source>
-        <translation type="unfinished" />
+        <translation>Buscar equipos en la red local</translation>
     </message>
     <message>
         <source>Off: only other copies of Orvane on this Computer are found</source>
-        <translation type="unfinished" />
+        <translation>Desactivado: solo se encuentran otras copias de Orvane en este equipo</translation>
     </message>
     <message>
         <source>Confirm the Code of each new Computer</source>
-        <translation type="unfinished" />
+        <translation>Confirmar el código de cada equipo nuevo</translation>
     </message>
     <message>
         <source>Transfers with a Computer of the Local Network start after you confirmed the same Code on both Computers</source>
-        <translation type="unfinished" />
+        <translation>Las transferencias con un equipo de la red local empiezan cuando haya confirmado el mismo código en ambos equipos</translation>
     </message>
     <message>
         <source>Cloud Application Keys</source>
-        <translation type="unfinished" />
+        <translation>Claves de aplicación en la nube</translation>
     </message>
     <message>
         <source> Cloud Application Keys </source>
-        <translation type="unfinished" />
+        <translation> Claves de aplicación en la nube </translation>
     </message>
     <message>
         <source>%1 Key:</source>
-        <translation type="unfinished" />
+        <translation>Clave de %1:</translation>
     </message>
     <message>
         <source>The Application Key (Client ID) you received from %1</source>
-        <translation type="unfinished" />
+        <translation>La clave de aplicación (ID de cliente) que recibió de %1</translation>
     </message>
     <message>
         <source>%1 Secret:</source>
-        <translation type="unfinished" />
+        <translation>Secreto de %1:</translation>
     </message>
     <message>
         <source>The Application Secret you received from %1</source>
-        <translation type="unfinished" />
+        <translation>El secreto de aplicación que recibió de %1</translation>
     </message>
     <message>
         <source>EMail Passwords</source>
-        <translation type="unfinished" />
+        <translation>Contraseñas de correo</translation>
     </message>
     <message>
         <source> EMail Passwords </source>
-        <translation type="unfinished" />
+        <translation> Contraseñas de correo </translation>
     </message>
     <message>
         <source>Keep EMail Passwords in the System Keyring</source>
-        <translation type="unfinished" />
+        <translation>Guardar las contraseñas de correo en el depósito de claves del sistema</translation>
     </message>
     <message>
         <source>When the Desktop runs a Keyring, Passwords are kept there and not in EMailCfg.cds</source>
-        <translation type="unfinished" />
+        <translation>Cuando el escritorio tiene un depósito de claves, las contraseñas se guardan allí y no en EMailCfg.cds</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Save Options for Tab or run Backup/Restore</source>
-        <translation type="unfinished" />
+        <translation>Guardar las opciones de la pestaña o realizar la copia de seguridad o la restauración</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Close Options Window</source>
-        <translation type="unfinished" />
+        <translation>Cerrar la ventana de opciones</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished" />
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Help with Options</source>
-        <translation type="unfinished" />
+        <translation>Ayuda sobre las opciones</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished" />
+        <translation>Fototeca</translation>
     </message>
     <message>
         <source>Library folders</source>
-        <translation type="unfinished" />
+        <translation>Carpetas de la fototeca</translation>
     </message>
     <message>
         <source>The folders whose pictures the library keeps: their stars, labels and tags are shown and searched</source>
-        <translation type="unfinished" />
+        <translation>Las carpetas cuyas imágenes guarda la fototeca: sus estrellas, etiquetas de color y etiquetas se muestran y se pueden buscar</translation>
     </message>
     <message>
         <source>Library folders:</source>
-        <translation type="unfinished" />
+        <translation>Carpetas de la fototeca:</translation>
     </message>
     <message>
         <source>Add folder</source>
-        <translation type="unfinished" />
+        <translation>Añadir carpeta</translation>
     </message>
     <message>
         <source>Add a folder to the library (its pictures are read at once)</source>
-        <translation type="unfinished" />
+        <translation>Añadir una carpeta a la fototeca (sus imágenes se leen al instante)</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished" />
+        <translation>Añadir...</translation>
     </message>
     <message>
         <source>Remove folder</source>
-        <translation type="unfinished" />
+        <translation>Quitar carpeta</translation>
     </message>
     <message>
         <source>Remove the chosen folder from the library (the pictures and the marks in them stay)</source>
-        <translation type="unfinished" />
+        <translation>Quitar la carpeta elegida de la fototeca (las imágenes y sus marcas se conservan)</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Marks and tags are kept in the picture files; the library finds them again.</source>
-        <translation type="unfinished" />
+        <translation>Las marcas y etiquetas se guardan en los archivos de imagen; la fototeca las vuelve a encontrar.</translation>
     </message>
     <message>
         <source>Select a Folder to Add to the Library</source>
-        <translation type="unfinished" />
+        <translation>Seleccione una carpeta para añadirla a la fototeca</translation>
     </message>
     <message>
         <source>The folder %1 cannot be found.</source>
-        <translation type="unfinished" />
+        <translation>No se encuentra la carpeta %1.</translation>
     </message>
     <message>
         <source>Remove %1 from the library?
 
 The pictures stay where they are, with their marks and tags.</source>
-        <translation type="unfinished" />
+        <translation>¿Desea quitar %1 de la fototeca?
+
+Las imágenes se quedan donde están, con sus marcas y etiquetas.</translation>
     </message>
 </context>
 <context>
     <name>TabArea</name>
     <message>
         <source>Orvane</source>
-        <translation type="unfinished" />
+        <translation>Orvane</translation>
     </message>
 </context>
 <context>
     <name>TabAreas</name>
     <message>
         <source>It could not be moved aside and is left as it is; changes made now are not saved.</source>
-        <translation type="unfinished" />
+        <translation>No se ha podido apartar y se deja como está; los cambios que haga ahora no se guardarán.</translation>
     </message>
     <message>
         <source>It was kept as "%1".</source>
-        <translation type="unfinished" />
+        <translation>Se ha conservado como "%1".</translation>
     </message>
     <message>
         <source>Organizer</source>
-        <translation type="unfinished" />
+        <translation>Organizador</translation>
     </message>
     <message>
         <source>The organizer file "%1" could not be read (%2). %3 A new, empty organizer was started.</source>
-        <translation type="unfinished" />
+        <translation>No se ha podido leer el archivo del organizador "%1" (%2). %3 Se ha empezado un organizador nuevo y vacío.</translation>
     </message>
     <message>
         <source>Slide Shows</source>
-        <translation type="unfinished" />
+        <translation>Presentaciones</translation>
     </message>
     <message>
         <source>These slide show files could not be read: %1. %2 New, empty tables were started.</source>
-        <translation type="unfinished" />
+        <translation>No se han podido leer estos archivos de presentaciones: %1. %2 Se han empezado tablas nuevas y vacías.</translation>
     </message>
     <message>
         <source>They are left as they are and not written over.</source>
-        <translation type="unfinished" />
+        <translation>Se dejan como están y no se sobrescriben.</translation>
     </message>
     <message>
         <source>They were kept as %1.</source>
-        <translation type="unfinished" />
+        <translation>Se han conservado como %1.</translation>
     </message>
     <message>
         <source>It could not be moved aside and is left as it is.</source>
-        <translation type="unfinished" />
+        <translation>No se ha podido apartar y se deja como está.</translation>
     </message>
     <message>
         <source>EMail</source>
-        <translation type="unfinished" />
+        <translation>Correo</translation>
     </message>
     <message>
         <source>The mail account file "%1" could not be read (%2). %3 The accounts start empty.</source>
-        <translation type="unfinished" />
+        <translation>No se ha podido leer el archivo de cuentas de correo "%1" (%2). %3 Las cuentas empiezan vacías.</translation>
     </message>
     <message>
         <source>The mail accounts cannot be read: %1</source>
-        <translation type="unfinished" />
+        <translation>No se pueden leer las cuentas de correo: %1</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished" />
+        <translation>Fototeca</translation>
     </message>
     <message>
         <source>The picture library cannot be opened: %1. Marks and tags are still read from and written into the pictures.</source>
-        <translation type="unfinished" />
+        <translation>No se puede abrir la fototeca: %1. Las marcas y etiquetas se siguen leyendo y escribiendo en las imágenes.</translation>
     </message>
 </context>
 <context>
     <name>TextSubTab</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished" />
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Enter Text to Add to Photo</source>
-        <translation type="unfinished" />
+        <translation>Escriba el texto que añadir a la foto</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished" />
+        <translation>Fuente</translation>
     </message>
     <message>
         <source>Select Font to Add to Photo</source>
-        <translation type="unfinished" />
+        <translation>Seleccionar la fuente del texto que añadir a la foto</translation>
     </message>
     <message>
         <source>Size</source>
         <comment>of the font</comment>
-        <translation type="unfinished" />
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Set Size of Font</source>
-        <translation type="unfinished" />
+        <translation>Definir el tamaño de la fuente</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished" />
+        <translation>Negrita</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished" />
+        <translation>Cursiva</translation>
     </message>
     <message>
         <source>UnderLine</source>
-        <translation type="unfinished" />
+        <translation>Subrayado</translation>
     </message>
     <message>
         <source>Strike</source>
-        <translation type="unfinished" />
+        <translation>Tachado</translation>
     </message>
     <message>
         <source>Select Font Color:</source>
-        <translation type="unfinished" />
+        <translation>Color de la fuente:</translation>
     </message>
     <message>
         <source>Add Text to Photo</source>
-        <translation type="unfinished" />
+        <translation>Añadir texto a la foto</translation>
     </message>
     <message>
         <source>Activate Add Text to Photo</source>
-        <translation type="unfinished" />
+        <translation>Activar la adición de texto a la foto</translation>
     </message>
 </context>
 <context>
     <name>UndoSteps</name>
     <message>
         <source>The undo step "%1" could not be saved: %2</source>
-        <translation type="unfinished" />
+        <translation>No se ha podido guardar el paso de deshacer "%1": %2</translation>
     </message>
     <message>
         <source>The undo step "%1" was not saved: %2</source>
-        <translation type="unfinished" />
+        <translation>No se ha guardado el paso de deshacer "%1": %2</translation>
     </message>
     <message>
         <source>The undo step "%1" could not be deleted: %2</source>
-        <translation type="unfinished" />
+        <translation>No se ha podido eliminar el paso de deshacer "%1": %2</translation>
     </message>
 </context>
 <context>
     <name>orvane::slideshow::TransitionView</name>
     <message>
         <source>Slide show picture</source>
-        <translation type="unfinished" />
+        <translation>Imagen de la presentación</translation>
     </message>
     <message>
         <source>The picture being shown and the transition to the next one</source>
-        <translation type="unfinished" />
+        <translation>La imagen que se está mostrando y la transición a la siguiente</translation>
     </message>
 </context>
 <context>
     <name>orvane::slideshow::TurningObjectView</name>
     <message>
         <source>Turning picture</source>
-        <translation type="unfinished" />
+        <translation>Imagen que gira</translation>
     </message>
     <message>
         <source>The picture shown on a turning 3D object</source>
-        <translation type="unfinished" />
+        <translation>La imagen mostrada sobre un objeto 3D que gira</translation>
     </message>
 </context>
 </TS>
