@@ -3090,26 +3090,26 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
     <message>
         <source>sphere</source>
         <comment>the turning object</comment>
-        <translation>esfera</translation>
+        <translation>una esfera</translation>
     </message>
     <message>
         <source>cone</source>
         <comment>the turning object</comment>
-        <translation>cono</translation>
+        <translation>un cono</translation>
     </message>
     <message>
         <source>cylinder</source>
         <comment>the turning object</comment>
-        <translation>cilindro</translation>
+        <translation>un cilindro</translation>
     </message>
     <message>
         <source>cube</source>
         <comment>the turning object</comment>
-        <translation>cubo</translation>
+        <translation>un cubo</translation>
     </message>
     <message>
         <source>Plays the slide show on a turning %1. Escape ends it at any time; once the last picture has been shown, any key ends it.</source>
-        <translation>Reproduce la presentación sobre un %1 que gira. Esc la termina en cualquier momento; una vez mostrada la última imagen, cualquier tecla la termina.</translation>
+        <translation>Reproduce la presentación sobre %1 que gira. Esc la termina en cualquier momento; una vez mostrada la última imagen, cualquier tecla la termina.</translation>
     </message>
     <message>
         <source>Slide Show 3D picture</source>
@@ -3117,7 +3117,7 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
     </message>
     <message>
         <source>The show's picture on a turning %1</source>
-        <translation>La imagen de la presentación sobre un %1 que gira</translation>
+        <translation>La imagen de la presentación sobre %1 que gira</translation>
     </message>
     <message>
         <source>Transition progress</source>
