@@ -1,9 +1,11 @@
 #include "browse/FilterBar.h"
 
+#include "browse/ThumbMarksOverlay.h"
 #include "engines/catalog/Marks.h"
 #include "widgets/Controls.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -22,7 +24,7 @@ QDateEdit *makeDateBox(QWidget *parent, const char *name, const QString &accessi
 {
     auto *box = makeControl<QDateEdit>(parent, name, accessible, hint);
     box->setMinimumDate(kAnyDate);
-    box->setSpecialValueText(QStringLiteral("Any date"));
+    box->setSpecialValueText(QCoreApplication::translate("FilterBar", "Any date"));
     box->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     box->setCalendarPopup(true);
     box->setDate(kAnyDate);
@@ -45,7 +47,7 @@ QToolButton *makeButton(QWidget *parent, const char *name, const QString &text, 
 FilterBar::FilterBar(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FilterBar"));
-    setAccessibleName(QStringLiteral("Filter"));
+    setAccessibleName(tr("Filter"));
     auto *rows = new QVBoxLayout(this);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(2);
@@ -54,62 +56,64 @@ FilterBar::FilterBar(QWidget *parent) : QWidget(parent)
     rows->addLayout(first);
     rows->addLayout(second);
 
-    Search = makeControl<QLineEdit>(this, "FilterSearch", QStringLiteral("Search"),
-                                    QStringLiteral("Words of the caption, tags, file name, camera or album names; "
+    Search = makeControl<QLineEdit>(this, "FilterSearch", tr("Search"),
+                                    tr("Words of the caption, tags, file name, camera or album names; "
                                                    "the start of a word is enough"));
     Search->setAccessibleDescription(Search->toolTip());
-    Search->setPlaceholderText(QStringLiteral("Search pictures…"));
+    Search->setPlaceholderText(tr("Search pictures…"));
     Search->setClearButtonEnabled(true);
-    ScopeBox = makeControl<QComboBox>(this, "FilterScope", QStringLiteral("Search in"),
-                                      QStringLiteral("Narrow the folder shown, or search every picture of the library"));
-    ScopeBox->addItems({QStringLiteral("This folder"), QStringLiteral("All pictures")});
-    Rating = makeControl<QComboBox>(this, "FilterRating", QStringLiteral("Minimum rating"),
-                                    QStringLiteral("Pictures with at least this many stars"));
-    Rating->addItem(QStringLiteral("Any rating"));
+    ScopeBox = makeControl<QComboBox>(this, "FilterScope", tr("Search in"),
+                                      tr("Narrow the folder shown, or search every picture of the library"));
+    ScopeBox->addItems({tr("This folder"), tr("All pictures")});
+    Rating = makeControl<QComboBox>(this, "FilterRating", tr("Minimum rating"),
+                                    tr("Pictures with at least this many stars"));
+    Rating->addItem(tr("Any rating"));
     for (int stars = 1; stars <= 5; ++stars)
-        Rating->addItem(QString(stars, QChar(0x2605)) + QStringLiteral(" or more"), stars);
-    Label = makeControl<QComboBox>(this, "FilterLabel", QStringLiteral("Colour label"),
-                                   QStringLiteral("Pictures with this colour label"));
-    Label->addItem(QStringLiteral("Any label"));
-    Label->addItems(colourLabels());
-    Pick = makeControl<QComboBox>(this, "FilterPick", QStringLiteral("Pick state"),
-                                  QStringLiteral("Picked, rejected or unmarked pictures"));
-    Pick->addItems({QStringLiteral("Picked or not"), QStringLiteral("Picked"), QStringLiteral("Rejected"),
-                    QStringLiteral("Unmarked")});
-    TagButton = makeButton(this, "FilterTag", QString(), QStringLiteral("Tag"),
-                           QStringLiteral("The tag chosen in the tag tree; click to stop filtering by it"));
+        Rating->addItem(tr("%1 or more", "a number of stars").arg(QString(stars, QChar(0x2605))), stars);
+    Label = makeControl<QComboBox>(this, "FilterLabel", tr("Colour label"),
+                                   tr("Pictures with this colour label"));
+    Label->addItem(tr("Any label"));
+    // The label kept in the files is the English name (the item's data).
+    for (const QString &label : colourLabels())
+        Label->addItem(ThumbMarksOverlay::labelName(label), label);
+    Pick = makeControl<QComboBox>(this, "FilterPick", tr("Pick state"),
+                                  tr("Picked, rejected or unmarked pictures"));
+    Pick->addItems({tr("Picked or not"), tr("Picked"), tr("Rejected"),
+                    tr("Unmarked")});
+    TagButton = makeButton(this, "FilterTag", QString(), tr("Tag"),
+                           tr("The tag chosen in the tag tree; click to stop filtering by it"));
     TagButton->hide();
-    ClearButton = makeButton(this, "FilterClear", QStringLiteral("Clear"), QStringLiteral("Clear the filter"),
-                             QStringLiteral("Show the whole folder again"));
-    SaveButton = makeButton(this, "FilterSave", QStringLiteral("Save as smart album…"),
-                            QStringLiteral("Save as smart album"),
-                            QStringLiteral("Keep this search under a name in the Organize tab; it lists what "
+    ClearButton = makeButton(this, "FilterClear", tr("Clear"), tr("Clear the filter"),
+                             tr("Show the whole folder again"));
+    SaveButton = makeButton(this, "FilterSave", tr("Save as smart album…"),
+                            tr("Save as smart album"),
+                            tr("Keep this search under a name in the Organize tab; it lists what "
                                            "matches each time it is opened"));
     first->addWidget(Search, 1);
     for (QWidget *w : std::initializer_list<QWidget *>{ScopeBox, Rating, Label, Pick, TagButton, ClearButton, SaveButton})
         first->addWidget(w);
 
-    From = makeDateBox(this, "FilterFrom", QStringLiteral("Taken from"), QStringLiteral("Taken on or after this day"));
-    To = makeDateBox(this, "FilterTo", QStringLiteral("Taken until"), QStringLiteral("Taken on or before this day"));
-    Camera = makeControl<QLineEdit>(this, "FilterCamera", QStringLiteral("Camera"),
-                                    QStringLiteral("A part of the camera's make or model"));
+    From = makeDateBox(this, "FilterFrom", tr("Taken from"), tr("Taken on or after this day"));
+    To = makeDateBox(this, "FilterTo", tr("Taken until"), tr("Taken on or before this day"));
+    Camera = makeControl<QLineEdit>(this, "FilterCamera", tr("Camera"),
+                                    tr("A part of the camera's make or model"));
     Camera->setAccessibleDescription(Camera->toolTip());
-    Camera->setPlaceholderText(QStringLiteral("Camera"));
+    Camera->setPlaceholderText(tr("Camera"));
     Camera->setClearButtonEnabled(true);
-    Format = makeControl<QComboBox>(this, "FilterFormat", QStringLiteral("File format"),
-                                    QStringLiteral("Pictures of this file format"));
-    Format->addItem(QStringLiteral("Any format"));
+    Format = makeControl<QComboBox>(this, "FilterFormat", tr("File format"),
+                                    tr("Pictures of this file format"));
+    Format->addItem(tr("Any format"));
     Format->addItems({QStringLiteral("JPEG"), QStringLiteral("PNG"), QStringLiteral("TIFF"), QStringLiteral("WebP"),
                       QStringLiteral("HEIF"), QStringLiteral("AVIF"), QStringLiteral("JPEG XL"), QStringLiteral("GIF"),
                       QStringLiteral("BMP")});
-    Position = makeControl<QComboBox>(this, "FilterPosition", QStringLiteral("Position"),
-                                      QStringLiteral("Pictures with or without a GPS position"));
-    Position->addItems({QStringLiteral("With or without position"), QStringLiteral("With position"),
-                        QStringLiteral("Without position")});
-    TagsToggle = makeButton(this, "FilterTagsToggle", QStringLiteral("Tags"), QStringLiteral("Tag tree"),
-                            QStringLiteral("Show or hide the tag tree"));
-    TimelineToggle = makeButton(this, "FilterTimelineToggle", QStringLiteral("Timeline"), QStringLiteral("Timeline"),
-                                QStringLiteral("Show or hide the timeline"));
+    Position = makeControl<QComboBox>(this, "FilterPosition", tr("Position"),
+                                      tr("Pictures with or without a GPS position"));
+    Position->addItems({tr("With or without position"), tr("With position"),
+                        tr("Without position")});
+    TagsToggle = makeButton(this, "FilterTagsToggle", tr("Tags"), tr("Tag tree"),
+                            tr("Show or hide the tag tree"));
+    TimelineToggle = makeButton(this, "FilterTimelineToggle", tr("Timeline"), tr("Timeline"),
+                                tr("Show or hide the timeline"));
     for (QToolButton *b : {TagsToggle, TimelineToggle})
         b->setCheckable(true);
     // The tag tree at first; the timeline when asked for (it takes the
@@ -171,7 +175,7 @@ Query FilterBar::query() const
     if (Rating->currentIndex() > 0)
         q.minRating = Rating->currentData().toInt();
     if (Label->currentIndex() > 0)
-        q.label = Label->currentText();
+        q.label = Label->currentData().toString();
     static const PickFilter picks[] = {PickFilter::Any, PickFilter::Picked, PickFilter::Rejected, PickFilter::Unmarked};
     q.pick = picks[qBound(0, Pick->currentIndex(), 3)];
     q.from = dateOf(From);
@@ -207,7 +211,7 @@ void FilterBar::setQuery(const Query &q)
     m_quiet = true;
     Search->setText(q.words);
     Rating->setCurrentIndex(q.minRating ? qBound(0, *q.minRating, 5) : 0);
-    const int label = q.label.isEmpty() ? 0 : Label->findText(q.label, Qt::MatchFixedString);
+    const int label = q.label.isEmpty() ? 0 : Label->findData(q.label, Qt::UserRole, Qt::MatchFixedString);
     Label->setCurrentIndex(qMax(0, label));
     Pick->setCurrentIndex(int(q.pick));
     From->setDate(q.from.isValid() ? q.from : kAnyDate);
@@ -245,6 +249,6 @@ void FilterBar::setTag(const QString &tag)
 void FilterBar::showTag()
 {
     TagButton->setVisible(!m_tag.isEmpty());
-    TagButton->setText(m_tag.isEmpty() ? QString() : QStringLiteral("Tag: %1 ✕").arg(m_tag));
-    TagButton->setAccessibleName(m_tag.isEmpty() ? QStringLiteral("Tag") : QStringLiteral("Tag %1").arg(m_tag));
+    TagButton->setText(m_tag.isEmpty() ? QString() : tr("Tag: %1 ✕").arg(m_tag));
+    TagButton->setAccessibleName(m_tag.isEmpty() ? tr("Tag") : tr("Tag %1").arg(m_tag));
 }

@@ -39,17 +39,20 @@ QStringList splitKeywords(const QString &text)
     return words;
 }
 
+// The date and time taken, as the camera wrote them (year first, in every language).
 QString dateText(const QDateTime &t) { return t.isValid() ? t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString(); }
 
 QString dimensionsText(QSize size)
 {
     if (!size.isValid() || size.isEmpty())
         return QString();
-    QString text = QStringLiteral("%1 x %2 pixels").arg(size.width()).arg(size.height());
+    const QString pixels =
+        QCoreApplication::translate("InfoPanel", "%1 x %2 pixels").arg(size.width()).arg(size.height());
     const double megapixels = double(size.width()) * size.height() / 1e6;
-    if (megapixels >= 0.1)
-        text += QStringLiteral(" (%1 MP)").arg(QString::number(megapixels, 'f', 1));
-    return text;
+    if (megapixels < 0.1)
+        return pixels;
+    return QCoreApplication::translate("InfoPanel", "%1 (%2 MP)", "dimensions and megapixels")
+        .arg(pixels, QLocale().toString(megapixels, 'f', 1));
 }
 
 QString positionText(const md::Summary &s)
@@ -58,7 +61,8 @@ QString positionText(const md::Summary &s)
         return QString();
     QString text = s.positionText();
     if (s.altitude)
-        text += QStringLiteral(", %1 m").arg(QString::number(*s.altitude, 'f', 0));
+        text = QCoreApplication::translate("InfoPanel", "%1, %2 m", "position and altitude in metres")
+                   .arg(text, QLocale().toString(*s.altitude, 'f', 0));
     return text;
 }
 
@@ -87,12 +91,12 @@ auto awayFromTheGuiThread(Work work) -> decltype(work())
 InfoPanel::InfoPanel(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("InfoPanel"));
-    setAccessibleName(QStringLiteral("Picture information"));
-    setAccessibleDescription(QStringLiteral("Details of the chosen picture, with its caption and keywords"));
+    setAccessibleName(tr("Picture information"));
+    setAccessibleDescription(tr("Details of the chosen picture, with its caption and keywords"));
     setMinimumWidth(220);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 0, 0, 0);
-    InfoTitle = makeControl<QLabel>(this, "InfoTitle", QString(), QString(), QStringLiteral("Information"));
+    InfoTitle = makeControl<QLabel>(this, "InfoTitle", QString(), QString(), tr("Information"));
     QFont bold = InfoTitle->font();
     bold.setBold(true);
     InfoTitle->setFont(bold);
@@ -106,44 +110,44 @@ InfoPanel::InfoPanel(QWidget *parent) : QWidget(parent)
         label->setWordWrap(true);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         label->setTextFormat(Qt::PlainText);
-        auto *caption = new QLabel(field + QStringLiteral(":"), this);
+        auto *caption = new QLabel(tr("%1:", "a field's caption: File:").arg(field), this);
         caption->setBuddy(label);
         form->addRow(caption, label);
         return label;
     };
-    InfoName = value("InfoName", QStringLiteral("File"), QStringLiteral("The picture's file name"));
-    InfoSize = value("InfoSize", QStringLiteral("Size"), QStringLiteral("The size of the file"));
-    InfoDimensions = value("InfoDimensions", QStringLiteral("Dimensions"), QStringLiteral("Width and height, as shown"));
-    InfoDate = value("InfoDate", QStringLiteral("Date taken"), QStringLiteral("When the picture was taken"));
-    InfoCamera = value("InfoCamera", QStringLiteral("Camera"), QStringLiteral("The camera's make and model"));
-    InfoLens = value("InfoLens", QStringLiteral("Lens"), QStringLiteral("The lens the picture was taken with"));
-    InfoExposure = value("InfoExposure", QStringLiteral("Exposure"),
-                         QStringLiteral("Shutter time, aperture, ISO speed and focal length"));
-    InfoPosition = value("InfoPosition", QStringLiteral("Position"),
-                         QStringLiteral("Where the picture was taken: latitude and longitude in degrees"));
-    MapBtn = makeControl<QPushButton>(this, "MapBtn", QString(), QStringLiteral("Show the position in the web browser"),
-                                      QStringLiteral("Show on a Map"));
+    InfoName = value("InfoName", tr("File"), tr("The picture's file name"));
+    InfoSize = value("InfoSize", tr("Size"), tr("The size of the file"));
+    InfoDimensions = value("InfoDimensions", tr("Dimensions"), tr("Width and height, as shown"));
+    InfoDate = value("InfoDate", tr("Date taken"), tr("When the picture was taken"));
+    InfoCamera = value("InfoCamera", tr("Camera"), tr("The camera's make and model"));
+    InfoLens = value("InfoLens", tr("Lens"), tr("The lens the picture was taken with"));
+    InfoExposure = value("InfoExposure", tr("Exposure"),
+                         tr("Shutter time, aperture, ISO speed and focal length"));
+    InfoPosition = value("InfoPosition", tr("Position"),
+                         tr("Where the picture was taken: latitude and longitude in degrees"));
+    MapBtn = makeControl<QPushButton>(this, "MapBtn", QString(), tr("Show the position in the web browser"),
+                                      tr("Show on a Map"));
     MapBtn->setEnabled(false);
     form->addRow(QString(), MapBtn);
 
-    InfoCaption = makeControl<QPlainTextEdit>(this, "InfoCaption", QStringLiteral("Caption"),
-                                              QStringLiteral("A caption kept in the picture's file"));
+    InfoCaption = makeControl<QPlainTextEdit>(this, "InfoCaption", tr("Caption"),
+                                              tr("A caption kept in the picture's file"));
     InfoCaption->setTabChangesFocus(true);
     InfoCaption->setFixedHeight(InfoCaption->fontMetrics().lineSpacing() * 4 + 12);
-    auto *captionLabel = new QLabel(QStringLiteral("Caption:"), this);
+    auto *captionLabel = new QLabel(tr("Caption:"), this);
     captionLabel->setBuddy(InfoCaption);
     form->addRow(captionLabel, InfoCaption);
-    InfoKeywords = makeControl<QLineEdit>(this, "InfoKeywords", QStringLiteral("Keywords"),
-                                          QStringLiteral("Keywords kept in the picture's file, separated by commas"));
-    InfoKeywords->setPlaceholderText(QStringLiteral("holiday, family"));
-    auto *keywordsLabel = new QLabel(QStringLiteral("Keywords:"), this);
+    InfoKeywords = makeControl<QLineEdit>(this, "InfoKeywords", tr("Keywords"),
+                                          tr("Keywords kept in the picture's file, separated by commas"));
+    InfoKeywords->setPlaceholderText(tr("holiday, family"));
+    auto *keywordsLabel = new QLabel(tr("Keywords:"), this);
     keywordsLabel->setBuddy(InfoKeywords);
     form->addRow(keywordsLabel, InfoKeywords);
     layout->addLayout(form);
 
     SaveInfoBtn = makeControl<QPushButton>(this, "SaveInfoBtn", QString(),
-                                           QStringLiteral("Write the caption and keywords into the picture's file"),
-                                           QStringLiteral("Save Caption and Keywords"));
+                                           tr("Write the caption and keywords into the picture's file"),
+                                           tr("Save Caption and Keywords"));
     SaveInfoBtn->setEnabled(false);
     layout->addWidget(SaveInfoBtn);
     InfoStatus = makeControl<QLabel>(this, "InfoStatus", QString(), QString());
@@ -169,11 +173,11 @@ QString InfoPanel::sizeText(qint64 bytes)
 {
     if (bytes < 0)
         return QString();
+    const QLocale locale;
     if (bytes < 1024)
-        return QStringLiteral("%1 bytes").arg(bytes);
-    return QStringLiteral("%1 (%2 bytes)")
-        .arg(QLocale::c().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat))
-        .arg(bytes);
+        return tr("%1 bytes").arg(locale.toString(bytes));
+    return tr("%1 (%2 bytes)")
+        .arg(locale.formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat), locale.toString(bytes));
 }
 
 QString InfoPanel::toolTipText(const md::Summary &s)
@@ -183,7 +187,7 @@ QString InfoPanel::toolTipText(const md::Summary &s)
     if (!dims.isEmpty())
         lines << dims;
     if (s.dateTaken.isValid())
-        lines << QStringLiteral("Taken %1").arg(dateText(s.dateTaken));
+        lines << tr("Taken %1").arg(dateText(s.dateTaken));
     if (!s.camera().isEmpty())
         lines << s.camera();
     if (!s.exposureText().isEmpty())
@@ -191,7 +195,7 @@ QString InfoPanel::toolTipText(const md::Summary &s)
     if (!s.caption.isEmpty())
         lines << s.caption;
     if (!s.keywords.isEmpty())
-        lines << QStringLiteral("Keywords: %1").arg(s.keywords.join(QStringLiteral(", ")));
+        lines << tr("Keywords: %1").arg(s.keywords.join(QStringLiteral(", ")));
     return lines.join(u'\n');
 }
 
@@ -206,8 +210,8 @@ void InfoPanel::offerToSaveChanges()
 {
     if (hasUnsavedChanges() &&
         orvane::services().dialogs->yesNo(
-            QStringLiteral("Picture information"),
-            QStringLiteral("Save the caption and keywords you typed for \"%1\"?").arg(QFileInfo(m_path).fileName())))
+            tr("Picture information"),
+            tr("Save the caption and keywords you typed for \"%1\"?").arg(QFileInfo(m_path).fileName())))
         SaveInfoBtnClick();
 }
 
@@ -220,7 +224,7 @@ void InfoPanel::updateSaveButton()
 void InfoPanel::setValue(QLabel *label, const QString &field, const QString &value)
 {
     label->setText(value.isEmpty() ? QStringLiteral("-") : value);
-    label->setAccessibleName(field + QStringLiteral(": ") + (value.isEmpty() ? QStringLiteral("unknown") : value));
+    label->setAccessibleName(tr("%1: %2", "a field and its value").arg(field, value.isEmpty() ? tr("unknown") : value));
 }
 
 void InfoPanel::showPicture(const QString &path)
@@ -236,22 +240,24 @@ void InfoPanel::showPicture(const QString &path)
     InfoKeywords->clear();
     m_savedCaption.clear();
     m_savedKeywords.clear();
-    for (auto [label, field] : {std::pair{InfoName, "File"}, {InfoSize, "Size"}, {InfoDimensions, "Dimensions"},
-                                {InfoDate, "Date taken"}, {InfoCamera, "Camera"}, {InfoLens, "Lens"},
-                                {InfoExposure, "Exposure"}, {InfoPosition, "Position"}})
-        setValue(label, QString::fromLatin1(field), QString());
+    for (auto [label, field] :
+         {std::pair{InfoName, QT_TR_NOOP("File")}, {InfoSize, QT_TR_NOOP("Size")},
+          {InfoDimensions, QT_TR_NOOP("Dimensions")}, {InfoDate, QT_TR_NOOP("Date taken")},
+          {InfoCamera, QT_TR_NOOP("Camera")}, {InfoLens, QT_TR_NOOP("Lens")}, {InfoExposure, QT_TR_NOOP("Exposure")},
+          {InfoPosition, QT_TR_NOOP("Position")}})
+        setValue(label, tr(field), QString());
     MapBtn->setEnabled(false);
     InfoCaption->setEnabled(false);
     InfoKeywords->setEnabled(false);
     SaveInfoBtn->setEnabled(false);
     if (path.isEmpty()) {
         m_reading = false;
-        InfoStatus->setText(QStringLiteral("Choose a picture to see its details."));
+        InfoStatus->setText(tr("Choose a picture to see its details."));
         return;
     }
     m_reading = true;
-    setValue(InfoName, QStringLiteral("File"), QFileInfo(path).fileName());
-    InfoStatus->setText(QStringLiteral("Reading..."));
+    setValue(InfoName, tr("File"), QFileInfo(path).fileName());
+    InfoStatus->setText(tr("Reading..."));
     m_reader.setProperty("generation", QVariant::fromValue(m_generation));
     m_reader.setFuture(QtConcurrent::run([path] { return md::readSummary(path); }));
 }
@@ -271,19 +277,19 @@ void InfoPanel::shown(const md::Summary &s)
 {
     m_reading = false;
     m_summary = s;
-    setValue(InfoName, QStringLiteral("File"), s.fileName);
+    setValue(InfoName, tr("File"), s.fileName);
     if (!s.error.isEmpty()) {
         InfoStatus->setText(s.error);
         emit pictureRead();
         return;
     }
-    setValue(InfoSize, QStringLiteral("Size"), sizeText(s.fileSize));
-    setValue(InfoDimensions, QStringLiteral("Dimensions"), dimensionsText(s.dimensions));
-    setValue(InfoDate, QStringLiteral("Date taken"), dateText(s.dateTaken));
-    setValue(InfoCamera, QStringLiteral("Camera"), s.camera());
-    setValue(InfoLens, QStringLiteral("Lens"), s.lens);
-    setValue(InfoExposure, QStringLiteral("Exposure"), s.exposureText());
-    setValue(InfoPosition, QStringLiteral("Position"), positionText(s));
+    setValue(InfoSize, tr("Size"), sizeText(s.fileSize));
+    setValue(InfoDimensions, tr("Dimensions"), dimensionsText(s.dimensions));
+    setValue(InfoDate, tr("Date taken"), dateText(s.dateTaken));
+    setValue(InfoCamera, tr("Camera"), s.camera());
+    setValue(InfoLens, tr("Lens"), s.lens);
+    setValue(InfoExposure, tr("Exposure"), s.exposureText());
+    setValue(InfoPosition, tr("Position"), positionText(s));
     MapBtn->setEnabled(s.hasPosition());
     {
         const QSignalBlocker a(InfoCaption), b(InfoKeywords);
@@ -297,9 +303,9 @@ void InfoPanel::shown(const md::Summary &s)
     const QFileInfo info(m_path);
     QString why;
     if (!md::canWriteMetadata(orvane::codec::upperExtension(m_path)))
-        why = QStringLiteral("Pictures of this type cannot keep a caption or keywords.");
+        why = tr("Pictures of this type cannot keep a caption or keywords.");
     else if (!info.isWritable())
-        why = QStringLiteral("The file is read-only: its caption and keywords cannot be changed.");
+        why = tr("The file is read-only: its caption and keywords cannot be changed.");
     InfoCaption->setEnabled(why.isEmpty());
     InfoKeywords->setEnabled(why.isEmpty());
     InfoStatus->setText(why);
@@ -323,10 +329,10 @@ bool InfoPanel::SaveInfoBtnClick()
         return r;
     });
     if (!w.ok) {
-        InfoStatus->setText(QStringLiteral("The caption and keywords were not saved."));
+        InfoStatus->setText(tr("The caption and keywords were not saved."));
         orvane::services().dialogs->warning(
-            QStringLiteral("Picture information"),
-            QStringLiteral("The caption and keywords of \"%1\" could not be saved: %2").arg(QFileInfo(path).fileName(), w.error));
+            tr("Picture information"),
+            tr("The caption and keywords of \"%1\" could not be saved: %2").arg(QFileInfo(path).fileName(), w.error));
         return false;
     }
     m_savedCaption = caption;
@@ -335,7 +341,7 @@ bool InfoPanel::SaveInfoBtnClick()
         const QSignalBlocker b(InfoKeywords);
         InfoKeywords->setText(m_savedKeywords);
     }
-    InfoStatus->setText(QStringLiteral("Caption and keywords saved."));
+    InfoStatus->setText(tr("Caption and keywords saved."));
     updateSaveButton();
     emit captionSaved(path);
     return true;

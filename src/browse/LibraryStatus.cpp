@@ -21,13 +21,13 @@ LibraryStatus::LibraryStatus(orvane::models::CatalogModel &catalog, QWidget *par
     row->setSpacing(4);
     m_label = new QLabel(this);
     m_label->setObjectName(QStringLiteral("LibraryProgress"));
-    m_label->setAccessibleName(QStringLiteral("Picture library"));
-    m_label->setToolTip(QStringLiteral("The picture library reads the pictures of its folders"));
+    m_label->setAccessibleName(tr("Picture library"));
+    m_label->setToolTip(tr("The picture library reads the pictures of its folders"));
     m_cancel = new QToolButton(this);
     m_cancel->setObjectName(QStringLiteral("LibraryCancel"));
-    m_cancel->setText(QStringLiteral("Cancel"));
-    m_cancel->setAccessibleName(QStringLiteral("Cancel indexing"));
-    m_cancel->setToolTip(QStringLiteral("Stop reading the pictures (what was read is kept)"));
+    m_cancel->setText(tr("Cancel"));
+    m_cancel->setAccessibleName(tr("Cancel indexing"));
+    m_cancel->setToolTip(tr("Stop reading the pictures (what was read is kept)"));
     row->addWidget(m_label);
     row->addWidget(m_cancel);
     connect(m_cancel, &QToolButton::clicked, &m_catalog, &orvane::models::CatalogModel::cancelIndex);
@@ -43,7 +43,7 @@ LibraryStatus::LibraryStatus(orvane::models::CatalogModel &catalog, QWidget *par
     });
     connect(&m_catalog, &orvane::models::CatalogModel::marksProgress, this, [this](qint64 done, qint64 total) {
         m_marks = total >= kMarksShownFrom && done < total
-                      ? QStringLiteral("Writing marks: %1 of %2").arg(count(done), count(total))
+                      ? tr("Writing marks: %1 of %2").arg(count(done), count(total))
                       : QString();
         showState();
     });
@@ -60,8 +60,8 @@ QString LibraryStatus::count(qint64 n)
 QString LibraryStatus::indexText(qint64 done, qint64 total, qint64 walked)
 {
     if (total <= 0)
-        return QStringLiteral("Looking for pictures: %1 found").arg(count(walked));
-    return QStringLiteral("Indexing pictures: %1 of %2").arg(count(done), count(total));
+        return tr("Looking for pictures: %1 found").arg(count(walked));
+    return tr("Indexing pictures: %1 of %2").arg(count(done), count(total));
 }
 
 QString LibraryStatus::text() const { return m_label->text(); }

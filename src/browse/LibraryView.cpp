@@ -1,6 +1,7 @@
 #include "browse/LibraryView.h"
 
 #include "browse/TagTree.h"
+#include "browse/ThumbMarksOverlay.h"
 #include "browse/ThumbListModel.h"
 #include "browse/ThumbsArea.h"
 #include "browse/Timeline.h"
@@ -42,35 +43,37 @@ QString describe(const Query &q, qsizetype count)
 {
     QStringList parts;
     if (!q.words.isEmpty())
-        parts << QStringLiteral("\"%1\"").arg(q.words);
+        parts << QCoreApplication::translate("LibraryView", "\"%1\"", "the words searched for, quoted").arg(q.words);
     if (q.minRating)
-        parts << QStringLiteral("%1+ stars").arg(*q.minRating);
+        parts << QCoreApplication::translate("LibraryView", "%1+ stars").arg(*q.minRating);
     if (!q.label.isEmpty())
-        parts << q.label;
+        parts << ThumbMarksOverlay::labelName(q.label);
     if (q.pick == PickFilter::Picked)
-        parts << QStringLiteral("picked");
+        parts << QCoreApplication::translate("LibraryView", "picked");
     else if (q.pick == PickFilter::Rejected)
-        parts << QStringLiteral("rejected");
+        parts << QCoreApplication::translate("LibraryView", "rejected");
     else if (q.pick == PickFilter::Unmarked)
-        parts << QStringLiteral("unmarked");
+        parts << QCoreApplication::translate("LibraryView", "unmarked");
     if (q.from.isValid() || q.to.isValid())
-        parts << QStringLiteral("%1 to %2").arg(q.from.isValid() ? q.from.toString(Qt::ISODate) : QStringLiteral("…"),
-                                                q.to.isValid() ? q.to.toString(Qt::ISODate) : QStringLiteral("…"));
+        parts << QCoreApplication::translate("LibraryView", "%1 to %2", "from one day to another")
+                     .arg(q.from.isValid() ? q.from.toString(Qt::ISODate) : QStringLiteral("…"),
+                          q.to.isValid() ? q.to.toString(Qt::ISODate) : QStringLiteral("…"));
     if (!q.camera.isEmpty())
         parts << q.camera;
     if (!q.format.isEmpty())
         parts << q.format;
     if (q.position == PositionFilter::With)
-        parts << QStringLiteral("with position");
+        parts << QCoreApplication::translate("LibraryView", "with position");
     else if (q.position == PositionFilter::Without)
-        parts << QStringLiteral("without position");
+        parts << QCoreApplication::translate("LibraryView", "without position");
     if (!q.tag.isEmpty())
-        parts << QStringLiteral("tag %1").arg(q.tag);
-    const QString where = q.folder.isEmpty() ? QStringLiteral("All pictures") : QDir::toNativeSeparators(q.folder);
-    return QStringLiteral("%1: %2 (%3 %4)")
-        .arg(where, parts.join(QStringLiteral(", ")))
-        .arg(count)
-        .arg(count == 1 ? "picture" : "pictures");
+        parts << QCoreApplication::translate("LibraryView", "tag %1").arg(q.tag);
+    const QString where = q.folder.isEmpty() ? QCoreApplication::translate("LibraryView", "All pictures")
+                                             : QDir::toNativeSeparators(q.folder);
+    const QString found =
+        count == 1 ? QCoreApplication::translate("LibraryView", "%1: %2 (%3 picture)", "where: what (how many found)")
+                   : QCoreApplication::translate("LibraryView", "%1: %2 (%3 pictures)", "where: what (how many found)");
+    return found.arg(where, parts.join(QStringLiteral(", ")), QString::number(count));
 }
 
 } // namespace
@@ -116,7 +119,7 @@ LibraryView::LibraryView(ThumbsArea &area, TOrvane1 &window, models::Models &mod
     connect(&M.catalog, &models::CatalogModel::catalogueChanged, this, &LibraryView::catalogueChanged);
     connect(&M.catalog, &models::CatalogModel::marksChanged, this, &LibraryView::catalogueChanged);
     connect(&M.catalog, &models::CatalogModel::marksFailed, this, [this](const QStringList &failures) {
-        W.setStatus(QStringLiteral("Not written: %1").arg(failures.join(QStringLiteral("; "))));
+        W.setStatus(tr("Not written: %1").arg(failures.join(QStringLiteral("; "))));
     });
 
     // Another listing took the thumbnails' place: a folder opened meanwhile
@@ -190,10 +193,10 @@ QStringList LibraryView::applyFilter()
     m_title = describe(q, paths.size());
     m_area.ListThumbnailFiles(paths, m_title);
     if (!M.catalog.isOpen())
-        W.setStatus(QStringLiteral("The picture library is still being opened"));
+        W.setStatus(tr("The picture library is still being opened"));
     else if (paths.isEmpty() && !q.folder.isEmpty() && !folderCatalogued(q.folder))
-        W.setStatus(QStringLiteral("%1 is not in the picture library: search \"All pictures\", or add the folder "
-                                   "to the library in Options")
+        W.setStatus(tr("%1 is not in the picture library: search \"All pictures\", or add the folder "
+                       "to the library in Options")
                         .arg(QDir::toNativeSeparators(q.folder)));
     else
         W.setStatus(m_title);
@@ -349,34 +352,32 @@ void LibraryView::tagDroppedOnThumbnails(const QString &tag, int rowUnderPointer
     if (pictures.isEmpty())
         return;
     Tags->tagFiles(pictures, tag);
-    W.setStatus(QStringLiteral("Tagging %1 %2 with %3")
-                    .arg(pictures.size())
-                    .arg(pictures.size() == 1 ? "picture" : "pictures")
-                    .arg(tag));
+    W.setStatus((pictures.size() == 1 ? tr("Tagging %1 picture with %2") : tr("Tagging %1 pictures with %2"))
+                    .arg(QString::number(pictures.size()), tag));
 }
 
 void LibraryView::saveAsSmartAlbum()
 {
     if (Bar->isEmpty()) {
-        services().dialogs->warning(QStringLiteral("Smart Album"),
-                                    QStringLiteral("Choose what the smart album should find first: words, marks, "
+        services().dialogs->warning(tr("Smart Album"),
+                                    tr("Choose what the smart album should find first: words, marks, "
                                                    "dates, a camera or a tag."));
         return;
     }
     M.smartAlbums.open(models::SmartAlbumsModel::pathFor(W.ROOTPATH));
-    const auto name = services().dialogs->inputBox(QStringLiteral("Save as Smart Album"),
-                                                   QStringLiteral("Name of the smart album:"), Bar->query().words);
+    const auto name = services().dialogs->inputBox(tr("Save as Smart Album"),
+                                                   tr("Name of the smart album:"), Bar->query().words);
     if (!name || name->trimmed().isEmpty())
         return;
     if (M.smartAlbums.contains(*name) &&
-        !services().dialogs->yesNo(QStringLiteral("Save as Smart Album"),
-                                   QStringLiteral("There is a smart album \"%1\" already. Replace its search?")
+        !services().dialogs->yesNo(tr("Save as Smart Album"),
+                                   tr("There is a smart album \"%1\" already. Replace its search?")
                                        .arg(name->trimmed())))
         return;
     if (!M.smartAlbums.save(*name, currentQuery())) {
-        services().dialogs->warning(QStringLiteral("Save as Smart Album"),
-                                    QStringLiteral("The smart album was not saved: %1").arg(M.smartAlbums.problem()));
+        services().dialogs->warning(tr("Save as Smart Album"),
+                                    tr("The smart album was not saved: %1").arg(M.smartAlbums.problem()));
         return;
     }
-    W.setStatus(QStringLiteral("Smart album \"%1\" saved").arg(name->trimmed()));
+    W.setStatus(tr("Smart album \"%1\" saved").arg(name->trimmed()));
 }

@@ -100,7 +100,7 @@ TagTree::TagTree(models::CatalogModel &catalog, QWidget *parent)
 {
     m_readers->setMaxThreadCount(1);
     setObjectName(QStringLiteral("TagTree"));
-    setAccessibleName(QStringLiteral("Tags"));
+    setAccessibleName(tr("Tags"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
@@ -112,17 +112,17 @@ TagTree::TagTree(models::CatalogModel &catalog, QWidget *parent)
         buttons->addWidget(b);
         return b;
     };
-    NewButton = button("TagNew", QStringLiteral("New"),
-                       QStringLiteral("Make a tag under the one chosen; the pictures chosen in the thumbnails get it"));
-    RenameButton = button("TagRename", QStringLiteral("Rename"),
-                          QStringLiteral("Rename the chosen tag in every picture that has it"));
-    DeleteButton = button("TagDelete", QStringLiteral("Delete"),
-                          QStringLiteral("Remove the chosen tag from every picture that has it"));
+    NewButton = button("TagNew", tr("New", "make a new tag"),
+                       tr("Make a tag under the one chosen; the pictures chosen in the thumbnails get it"));
+    RenameButton = button("TagRename", tr("Rename", "rename a tag"),
+                          tr("Rename the chosen tag in every picture that has it"));
+    DeleteButton = button("TagDelete", tr("Delete", "delete a tag"),
+                          tr("Remove the chosen tag from every picture that has it"));
     buttons->addStretch(1);
     layout->addLayout(buttons);
 
-    View = makeControl<QTreeView>(this, "TagView", QStringLiteral("Tag tree"),
-                                  QStringLiteral("Click a tag to show its pictures; drag a tag onto another to move "
+    View = makeControl<QTreeView>(this, "TagView", tr("Tag tree"),
+                                  tr("Click a tag to show its pictures; drag a tag onto another to move "
                                                  "it, onto the thumbnails to tag the chosen pictures; drop pictures "
                                                  "on a tag to tag them"));
     View->setAccessibleDescription(View->toolTip());
@@ -138,8 +138,8 @@ TagTree::TagTree(models::CatalogModel &catalog, QWidget *parent)
     View->setDropIndicatorShown(true);
     layout->addWidget(View, 1);
 
-    Progress = makeControl<QProgressBar>(this, "TagProgress", QStringLiteral("Tags being written"),
-                                         QStringLiteral("Pictures written with the changed tag"));
+    Progress = makeControl<QProgressBar>(this, "TagProgress", tr("Tags being written"),
+                                         tr("Pictures written with the changed tag"));
     Progress->setAccessibleDescription(Progress->toolTip());
     Progress->setMaximumHeight(12);
     Progress->setTextVisible(false);
@@ -251,7 +251,7 @@ void TagTree::fill(const QList<TagCount> &tags)
         const qint64 n = it.value();
         item->setData(n, TagTreeModel::CountRole);
         item->setText(QStringLiteral("%1 (%2)").arg(leafOf(it.key())).arg(n));
-        item->setData(QStringLiteral("%1, %2 %3").arg(it.key()).arg(n).arg(n == 1 ? "picture" : "pictures"),
+        item->setData((n == 1 ? tr("%1, %2 picture") : tr("%1, %2 pictures")).arg(it.key(), QString::number(n)),
                       Qt::AccessibleDescriptionRole);
         item->setToolTip(item->data(Qt::AccessibleDescriptionRole).toString());
     }
@@ -275,8 +275,8 @@ void TagTree::makeTag()
 {
     const QString under = currentTag();
     const auto name = services().dialogs->inputBox(
-        QStringLiteral("New Tag"),
-        under.isEmpty() ? QStringLiteral("Name of the new tag:") : QStringLiteral("Name of the new tag under %1:").arg(under),
+        tr("New Tag"),
+        under.isEmpty() ? tr("Name of the new tag:") : tr("Name of the new tag under %1:").arg(under),
         QString());
     if (!name)
         return;
@@ -297,8 +297,8 @@ void TagTree::renameTag()
     const QString from = currentTag();
     if (from.isEmpty())
         return;
-    const auto name = services().dialogs->inputBox(QStringLiteral("Rename Tag"),
-                                                   QStringLiteral("New name of the tag %1 (in every picture that has it):").arg(from),
+    const auto name = services().dialogs->inputBox(tr("Rename Tag"),
+                                                   tr("New name of the tag %1 (in every picture that has it):").arg(from),
                                                    leafOf(from));
     if (!name)
         return;
@@ -325,11 +325,10 @@ void TagTree::deleteTag()
     if (tag.isEmpty())
         return;
     const qint64 count = View->currentIndex().data(TagTreeModel::CountRole).toLongLong();
-    if (!services().dialogs->yesNo(QStringLiteral("Delete Tag"),
-                                   QStringLiteral("Remove the tag %1 and the tags under it from %2 pictures? It is "
+    if (!services().dialogs->yesNo(tr("Delete Tag"),
+                                   tr("Remove the tag %1 and the tags under it from %2 pictures? It is "
                                                   "removed from the files themselves.")
-                                       .arg(tag)
-                                       .arg(count)))
+                                       .arg(tag, QString::number(count))))
         return;
     m_made.removeIf([&tag](const QString &p) { return p == tag || p.startsWith(tag + QLatin1Char('/')); });
     m_catalog.deleteTag(tag);

@@ -53,11 +53,11 @@ QString ThumbListModel::detailsOf(int row, const Entry &entry) const
     QStringList parts;
     const QString ext = upperExtension(entry.tag);
     if (!ext.isEmpty())
-        parts << QStringLiteral("%1 picture").arg(ext);
+        parts << tr("%1 picture", "a file format: JPG picture").arg(ext);
     if (entry.originalSize.isValid() && !entry.originalSize.isEmpty())
-        parts << QStringLiteral("%1 x %2 pixels").arg(entry.originalSize.width()).arg(entry.originalSize.height());
+        parts << tr("%1 x %2 pixels").arg(entry.originalSize.width()).arg(entry.originalSize.height());
     if (entry.fileSize >= 0)
-        parts << QLocale::c().formattedDataSize(entry.fileSize, 1, QLocale::DataSizeTraditionalFormat);
+        parts << QLocale().formattedDataSize(entry.fileSize, 1, QLocale::DataSizeTraditionalFormat);
     QString details = parts.join(QStringLiteral(", "));
     const QString marks = ThumbMarksOverlay::describe(m_pictureMarks.value(row));
     if (!marks.isEmpty())

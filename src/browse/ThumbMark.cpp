@@ -79,15 +79,14 @@ void drawWarning(QPainter &p, const QRectF &box, const QColor &ink)
 
 QString ThumbMark::name(Kind kind)
 {
-    return kind == Kind::Unreadable ? QStringLiteral("Unreadable picture") : QStringLiteral("Damaged picture");
+    return kind == Kind::Unreadable ? tr("Unreadable picture") : tr("Damaged picture");
 }
 
 QString ThumbMark::describe(Kind kind, const QString &reason)
 {
     if (kind == Kind::Damaged)
-        return QStringLiteral("The file is damaged: only part of the picture could be read.");
-    return reason.isEmpty() ? QStringLiteral("The file cannot be read.")
-                            : QStringLiteral("The file cannot be read (%1).").arg(reason);
+        return tr("The file is damaged: only part of the picture could be read.");
+    return reason.isEmpty() ? tr("The file cannot be read.") : tr("The file cannot be read (%1).").arg(reason);
 }
 
 QRect ThumbMark::area(Kind kind, const QRect &picture)
@@ -124,7 +123,7 @@ void ThumbMark::paint(QPainter &p, Kind kind, const QRect &picture, const QPalet
     f.setBold(true);
     p.setFont(f);
     const QFontMetrics fm(f);
-    const QString word = fm.elidedText(QStringLiteral("Unreadable"), Qt::ElideRight, width - 6);
+    const QString word = fm.elidedText(tr("Unreadable", "drawn on a picture that cannot be read"), Qt::ElideRight, width - 6);
     const qreal textTop = height - fm.height() - 6;
     const qreal side = qMin<qreal>(width * 0.62, textTop - 8);
     const QRectF icon(area.center().x() - side / 2, 6 + (textTop - 6 - side) / 2, side, side);

@@ -5,6 +5,7 @@
 // shown beneath). Drawn in the text colour of the list on a plate of the
 // list's base colour, so it reads as well as the list's own text in every
 // style. The thumbnail list's delegate paints it over the picture's place.
+#include <QCoreApplication>
 #include <QFont>
 #include <QPalette>
 #include <QRect>
@@ -13,6 +14,7 @@
 class QPainter;
 
 class ThumbMark {
+    Q_DECLARE_TR_FUNCTIONS(ThumbMark)
 public:
     enum class Kind {
         Unreadable, // nothing of the picture could be read

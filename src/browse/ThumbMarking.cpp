@@ -2,8 +2,10 @@
 
 #include "browse/ThumbListModel.h"
 #include "browse/ThumbListView.h"
+#include "browse/ThumbMarksOverlay.h"
 #include "models/CatalogModel.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QItemSelectionModel>
@@ -36,28 +38,34 @@ ThumbMarks shownMarks(const Marks &m)
 
 QString starsText(int n)
 {
-    return n == 0 ? QStringLiteral("No stars") : n == 1 ? QStringLiteral("1 star") : QStringLiteral("%1 stars").arg(n);
+    return n == 0   ? QCoreApplication::translate("ThumbMarking", "No stars")
+           : n == 1 ? QCoreApplication::translate("ThumbMarking", "1 star")
+                    : QCoreApplication::translate("ThumbMarking", "%1 stars").arg(n);
 }
 
 // What a change does, in a few words.
 QString whatOf(const MarksChange &c)
 {
     if (c.rating && *c.rating < 0)
-        return QStringLiteral("Rejected");
+        return QCoreApplication::translate("ThumbMarking", "Rejected");
     if (c.rating)
         return starsText(*c.rating);
     if (c.picked)
-        return *c.picked ? QStringLiteral("Picked") : QStringLiteral("Pick removed");
+        return *c.picked ? QCoreApplication::translate("ThumbMarking", "Picked")
+                         : QCoreApplication::translate("ThumbMarking", "Pick removed");
     if (c.unmark)
-        return QStringLiteral("Unmarked");
+        return QCoreApplication::translate("ThumbMarking", "Unmarked");
     if (c.label)
-        return c.label->isEmpty() ? QStringLiteral("Label removed") : QStringLiteral("%1 label").arg(*c.label);
-    return QStringLiteral("Marks changed");
+        return c.label->isEmpty() ? QCoreApplication::translate("ThumbMarking", "Label removed")
+                                  : QCoreApplication::translate("ThumbMarking", "%1 label", "a colour label: Red label")
+                                        .arg(ThumbMarksOverlay::labelName(*c.label));
+    return QCoreApplication::translate("ThumbMarking", "Marks changed");
 }
 
 QString picturesText(qsizetype n)
 {
-    return n == 1 ? QStringLiteral("1 picture") : QStringLiteral("%1 pictures").arg(n);
+    return n == 1 ? QCoreApplication::translate("ThumbMarking", "1 picture")
+                  : QCoreApplication::translate("ThumbMarking", "%1 pictures").arg(n);
 }
 
 } // namespace
@@ -191,7 +199,7 @@ void ThumbMarking::restore(const Step &step)
         back.rating = std::get<0>(marks);
         back.picked = std::get<1>(marks);
         back.label = std::get<2>(marks);
-        m_catalog.setMarks(files, back, [this](const MarkResult &r) { report(r, QStringLiteral("Marks restored")); });
+        m_catalog.setMarks(files, back, [this](const MarkResult &r) { report(r, tr("Marks restored")); });
     }
 }
 
@@ -199,19 +207,19 @@ void ThumbMarking::report(const MarkResult &r, const QString &what)
 {
     if (!r.failed.isEmpty()) {
         QStringList named = r.failed.mid(0, kNamedFiles);
-        QString text = QStringLiteral("The marks could not be written into %1, nor into a sidecar file beside it:\n\n%2")
+        QString text = tr("The marks could not be written into %1, nor into a sidecar file beside it:\n\n%2")
                            .arg(picturesText(r.failed.size()), named.join(u'\n'));
         if (r.failed.size() > kNamedFiles)
-            text += QStringLiteral("\n… and %1 more.").arg(r.failed.size() - kNamedFiles);
+            text += u'\n' + tr("… and %1 more.").arg(r.failed.size() - kNamedFiles);
         emit failed(text);
     }
     if (r.written.isEmpty())
         return;
-    QString message = QStringLiteral("%1: %2").arg(what, picturesText(r.written.size()));
+    QString message = tr("%1: %2", "what was done: on how many pictures").arg(what, picturesText(r.written.size()));
     if (!r.sidecars.isEmpty())
-        message += QStringLiteral(" (%1 in sidecar files: the pictures cannot be written)")
-                       .arg(r.sidecars.size() == r.written.size() ? QStringLiteral("all")
-                                                                   : QString::number(r.sidecars.size()));
+        message = tr("%1 (%2 in sidecar files: the pictures cannot be written)")
+                      .arg(message, r.sidecars.size() == r.written.size() ? tr("all", "all of the pictures")
+                                                                           : QString::number(r.sidecars.size()));
     emit done(message);
 }
 
@@ -279,31 +287,31 @@ void ThumbMarking::buildMenu()
 {
     m_menu = new QMenu(m_list);
     m_menu->setObjectName(QStringLiteral("ThumbMarksMenu"));
-    m_menu->setAccessibleName(QStringLiteral("Marks"));
+    m_menu->setAccessibleName(tr("Marks"));
     m_menu->setToolTipsVisible(true);
     const auto add = [this](QMenu *menu, const QString &name, const QString &text, const QString &keyText,
                             const MarksChange &change) {
         QAction *a = menu->addAction(keyText.isEmpty() ? text : text + u'\t' + keyText);
         a->setObjectName(name);
-        a->setToolTip(QStringLiteral("%1 on the chosen pictures").arg(text));
+        a->setToolTip(tr("%1 on the chosen pictures", "a mark: 4 stars on the chosen pictures").arg(text));
         connect(a, &QAction::triggered, this, [this, change] { markChosen(change); });
         m_markActions << a;
         return a;
     };
-    QMenu *rating = m_menu->addMenu(QStringLiteral("Rating"));
+    QMenu *rating = m_menu->addMenu(tr("Rating"));
     rating->setObjectName(QStringLiteral("ThumbRatingMenu"));
     for (int n = 0; n <= 5; ++n) {
         MarksChange c;
         c.rating = n;
         add(rating, QStringLiteral("MarkRating%1").arg(n), starsText(n), QString::number(n), c);
     }
-    QMenu *label = m_menu->addMenu(QStringLiteral("Label"));
+    QMenu *label = m_menu->addMenu(tr("Label", "a colour label"));
     label->setObjectName(QStringLiteral("ThumbLabelMenu"));
     const QStringList labels = orvane::catalog::colourLabels();
     for (int i = 0; i < labels.size(); ++i) {
         MarksChange c;
         c.label = labels[i];
-        QAction *a = add(label, QStringLiteral("MarkLabel") + labels[i], labels[i],
+        QAction *a = add(label, QStringLiteral("MarkLabel") + labels[i], ThumbMarksOverlay::labelName(labels[i]),
                          i < 4 ? QString::number(6 + i) : QString(), c);
         QPixmap dot(12, 12);
         dot.fill(ThumbMarksOverlay::labelColour(labels[i]));
@@ -311,19 +319,19 @@ void ThumbMarking::buildMenu()
     }
     MarksChange none;
     none.label = QString();
-    add(label, QStringLiteral("MarkLabelNone"), QStringLiteral("No label"), QString(), none);
+    add(label, QStringLiteral("MarkLabelNone"), tr("No label"), QString(), none);
     m_menu->addSeparator();
     MarksChange pick, reject, unmark;
     pick.picked = true;
     reject.rating = orvane::catalog::kRejected;
     unmark.unmark = true;
-    add(m_menu, QStringLiteral("MarkPick"), QStringLiteral("Pick"), QStringLiteral("P"), pick);
-    add(m_menu, QStringLiteral("MarkReject"), QStringLiteral("Reject"), QStringLiteral("X"), reject);
-    add(m_menu, QStringLiteral("MarkUnmark"), QStringLiteral("Unmark"), QStringLiteral("U"), unmark);
+    add(m_menu, QStringLiteral("MarkPick"), tr("Pick", "verb: mark as picked"), QStringLiteral("P"), pick);
+    add(m_menu, QStringLiteral("MarkReject"), tr("Reject", "verb: mark as rejected"), QStringLiteral("X"), reject);
+    add(m_menu, QStringLiteral("MarkUnmark"), tr("Unmark"), QStringLiteral("U"), unmark);
     m_menu->addSeparator();
-    m_undoAction = m_menu->addAction(QStringLiteral("Undo marks\tCtrl+Z"));
+    m_undoAction = m_menu->addAction(tr("Undo marks") + QStringLiteral("\tCtrl+Z"));
     m_undoAction->setObjectName(QStringLiteral("MarkUndo"));
-    m_undoAction->setToolTip(QStringLiteral("Give the pictures of the last change the marks they had before"));
+    m_undoAction->setToolTip(tr("Give the pictures of the last change the marks they had before"));
     connect(m_undoAction, &QAction::triggered, this, &ThumbMarking::undo);
     connect(m_menu, &QMenu::aboutToShow, this, &ThumbMarking::updateMenu);
     updateMenu();

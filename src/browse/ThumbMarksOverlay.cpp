@@ -78,15 +78,15 @@ QString ThumbMarksOverlay::describe(const ThumbMarks &m)
 {
     QStringList parts;
     if (m.rating < 0)
-        parts << QStringLiteral("rejected");
+        parts << tr("rejected");
     else if (m.rating == 1)
-        parts << QStringLiteral("1 star");
+        parts << tr("1 star");
     else if (m.rating > 1)
-        parts << QStringLiteral("%1 stars").arg(int(m.rating));
+        parts << tr("%1 stars").arg(int(m.rating));
     if (m.picked)
-        parts << QStringLiteral("picked");
+        parts << tr("picked");
     if (!m.label.isEmpty())
-        parts << QStringLiteral("%1 label").arg(m.label);
+        parts << tr("%1 label", "a colour label: Red label").arg(labelName(m.label));
     return parts.join(QStringLiteral(", "));
 }
 
@@ -103,6 +103,24 @@ QColor ThumbMarksOverlay::labelColour(const QString &label)
     if (it != known.constEnd())
         return *it;
     return QColor::isValidColor(label.toLower()) ? QColor(label.toLower()) : QColor(0x9e, 0x9e, 0x9e);
+}
+
+QString ThumbMarksOverlay::labelName(const QString &label)
+{
+    // The labels the program gives and those other programs write (digiKam's
+    // colours); the files keep the English name.
+    static const char *const names[] = {
+        QT_TRANSLATE_NOOP("ColourLabel", "Red"),    QT_TRANSLATE_NOOP("ColourLabel", "Yellow"),
+        QT_TRANSLATE_NOOP("ColourLabel", "Green"),  QT_TRANSLATE_NOOP("ColourLabel", "Blue"),
+        QT_TRANSLATE_NOOP("ColourLabel", "Purple"), QT_TRANSLATE_NOOP("ColourLabel", "Orange"),
+        QT_TRANSLATE_NOOP("ColourLabel", "Gray"),   QT_TRANSLATE_NOOP("ColourLabel", "Grey"),
+        QT_TRANSLATE_NOOP("ColourLabel", "Black"),  QT_TRANSLATE_NOOP("ColourLabel", "White"),
+        QT_TRANSLATE_NOOP("ColourLabel", "Magenta"),
+    };
+    for (const char *name : names)
+        if (label == QLatin1String(name))
+            return QCoreApplication::translate("ColourLabel", name);
+    return label;
 }
 
 QRect ThumbMarksOverlay::area(const ThumbMarks &marks, const QRect &place, const QRect &shown)

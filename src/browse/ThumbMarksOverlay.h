@@ -5,6 +5,7 @@
 // star in the list's text colour and a dot in the label's colour. Plate and
 // ink are the list's own colours, so the marks read on light and dark
 // pictures and in every style. Nothing is drawn for an unmarked picture.
+#include <QCoreApplication>
 #include <QPalette>
 #include <QRect>
 #include <QString>
@@ -21,6 +22,7 @@ struct ThumbMarks {
 };
 
 class ThumbMarksOverlay {
+    Q_DECLARE_TR_FUNCTIONS(ThumbMarksOverlay)
 public:
     // What a screen reader and the details say: "4 stars, picked, Red label"
     // (empty for an unmarked picture).
@@ -32,4 +34,7 @@ public:
                       const QPalette &palette);
     // The colour a label is drawn in.
     static QColor labelColour(const QString &label);
+    // A colour label as people read it, in their language ("Red" is kept in
+    // the files; a label of another program's own is shown as it is).
+    static QString labelName(const QString &label);
 };

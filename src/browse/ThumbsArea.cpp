@@ -111,15 +111,15 @@ void ThumbsArea::build()
 {
     auto *layout = new QVBoxLayout(page());
     auto *choices = new QHBoxLayout;
-    CMBFILTER = makeControl<QComboBox>(page(), "CMBFILTER", "Picture types", "Select Picture Types to Show");
-    CMBFAVORITES = makeControl<QComboBox>(page(), "CMBFAVORITES", "Photo albums", "Select Photo Album to Show");
-    CMBSLSTHM = makeControl<QComboBox>(page(), "CMBSLSTHM", "Slide shows", "Select Slide Show to Show");
+    CMBFILTER = makeControl<QComboBox>(page(), "CMBFILTER", tr("Picture types"), tr("Select Picture Types to Show"));
+    CMBFAVORITES = makeControl<QComboBox>(page(), "CMBFAVORITES", tr("Photo albums"), tr("Select Photo Album to Show"));
+    CMBSLSTHM = makeControl<QComboBox>(page(), "CMBSLSTHM", tr("Slide shows"), tr("Select Slide Show to Show"));
     for (QComboBox *box : {CMBFILTER, CMBFAVORITES, CMBSLSTHM}) {
         box->setMinimumWidth(180);
         choices->addWidget(box, 1);
     }
     layout->addLayout(choices);
-    ListBox7 = makeControl<ThumbListView>(page(), "ListBox7", "Thumbnails", QString());
+    ListBox7 = makeControl<ThumbListView>(page(), "ListBox7", tr("Thumbnails"), QString());
     ListBox7->setGridSize(QSize(150, kItemHeight));
     // The information panel beside the list follows the chosen thumbnail; the
     // splitter lets the user narrow or close it.
@@ -186,7 +186,7 @@ void ThumbsArea::build()
     addLibraryActions(Marking->menu());
     connect(Marking, &ThumbMarking::done, this, [this](const QString &message) { W.addPassingStatus(message, 6000); });
     connect(Marking, &ThumbMarking::failed, this,
-            [](const QString &message) { orvane::services().dialogs->warning(QStringLiteral("Marks"), message); });
+            [](const QString &message) { orvane::services().dialogs->warning(tr("Marks"), message); });
     connect(Marking, &ThumbMarking::undoChanged, this, [this](bool can) {
         if (W.activeTab() == orvane::MainTab::ThumbNails)
             W.setToolEnabled(TOrvane1::Tool::Undo, can);
@@ -474,8 +474,8 @@ void ThumbsArea::connectAreas()
     // Progress of a folder listing, at the right of the status bar.
     ThumbProgress = new QProgressBar;
     ThumbProgress->setObjectName("ThumbProgress");
-    ThumbProgress->setAccessibleName("Thumbnails");
-    ThumbProgress->setToolTip("Loading Thumbnails");
+    ThumbProgress->setAccessibleName(tr("Thumbnails"));
+    ThumbProgress->setToolTip(tr("Loading Thumbnails"));
     ThumbProgress->setFixedWidth(160);
     ThumbProgress->setTextVisible(false);
     W.addStatusWidget(ThumbProgress);
@@ -551,7 +551,7 @@ void ThumbsArea::save()
     const QString source = item.data(ThumbListModel::TagRole).toString();
     const QVariant bitmap = item.data(ThumbListModel::BitmapRole);
     W.SaveDialog1.filter = W.WKFILTER;
-    W.SaveDialog1.title = "Save Photo in ThumbNail to Folder";
+    W.SaveDialog1.title = tr("Save Photo in ThumbNail to Folder");
     W.SaveDialog1.filterIndex = 3;
     // A thumbnail added as a bitmap has only a name: the dialog proposes it
     // in the folder for received pictures, where opening it would save it too.
@@ -569,11 +569,11 @@ void ThumbsArea::save()
         orvane::SaveEditedPicture(picture, bitmap.isValid() ? QString() : source, target);
     const QString where = QDir::toNativeSeparators(target);
     if (saved.note.isEmpty()) {
-        W.setStatus("Saved " + where);
+        W.setStatus(tr("Saved %1").arg(where));
         return;
     }
-    W.setStatus("Saved " + where + ". " + saved.note);
-    orvane::services().dialogs->warning("Save Photo in ThumbNail", "Saved " + where + ".\n\n" + saved.note);
+    W.setStatus(tr("Saved %1. %2").arg(where, saved.note));
+    orvane::services().dialogs->warning(tr("Save Photo in ThumbNail"), tr("Saved %1.\n\n%2").arg(where, saved.note));
 }
 
 void ThumbsArea::relayout(int windowWidth)
@@ -602,12 +602,12 @@ void ThumbsArea::print() { TPrntPrmpt1::PrintBtnClick(W, M); }
 void ThumbsArea::addLibraryActions(QMenu *menu)
 {
     menu->addSeparator();
-    QAction *similar = menu->addAction(QStringLiteral("Find similar pictures"));
+    QAction *similar = menu->addAction(tr("Find similar pictures"));
     similar->setObjectName(QStringLiteral("FindSimilar"));
-    similar->setToolTip(QStringLiteral("The pictures of the library that look like the chosen one, nearest first"));
-    QAction *copies = menu->addAction(QStringLiteral("Find duplicates..."));
+    similar->setToolTip(tr("The pictures of the library that look like the chosen one, nearest first"));
+    QAction *copies = menu->addAction(tr("Find duplicates..."));
     copies->setObjectName(QStringLiteral("FindDuplicates"));
-    copies->setToolTip(QStringLiteral("Groups of copies among the library's pictures, to keep one of each"));
+    copies->setToolTip(tr("Groups of copies among the library's pictures, to keep one of each"));
     connect(similar, &QAction::triggered, this, [this] {
         const QStringList chosen = Marking->chosenFiles();
         if (chosen.size() == 1 && M.doors.duplicates)

@@ -44,7 +44,7 @@ QString barLabel(Period period, const QString &value)
 TimelineChart::TimelineChart(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TimelineChart"));
-    setAccessibleName(QStringLiteral("Pictures by date taken"));
+    setAccessibleName(tr("Pictures by date taken"));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setMinimumHeight(60);
@@ -133,7 +133,7 @@ void TimelineChart::paintEvent(QPaintEvent *)
     p.fillRect(rect(), pal.base());
     if (m_counts.isEmpty()) {
         p.setPen(pal.color(QPalette::PlaceholderText));
-        p.drawText(rect(), Qt::AlignCenter, QStringLiteral("No dated pictures"));
+        p.drawText(rect(), Qt::AlignCenter, tr("No dated pictures"));
         return;
     }
     const QRect area = chartArea();
@@ -178,7 +178,8 @@ void TimelineChart::mouseMoveEvent(QMouseEvent *event)
         return;
     m_hover = bar;
     setToolTip(bar < 0 ? QString()
-                       : QStringLiteral("%1: %2 pictures").arg(periodName(m_counts[bar].period)).arg(m_counts[bar].count));
+                       : tr("%1: %2 pictures", "a month or year: how many pictures")
+                             .arg(periodName(m_counts[bar].period), QString::number(m_counts[bar].count)));
     update();
 }
 
@@ -209,16 +210,16 @@ void TimelineChart::describe()
     // chart holds.
     QString text;
     if (m_counts.isEmpty())
-        text = QStringLiteral("No dated pictures");
+        text = tr("No dated pictures");
     else {
-        text = QStringLiteral("%1 %2 from %3 to %4")
-                   .arg(m_counts.size())
-                   .arg(m_period == Period::Year ? "years" : m_period == Period::Month ? "months" : "days")
-                   .arg(periodName(m_counts.first().period), periodName(m_counts.last().period));
+        text = (m_period == Period::Year    ? tr("%1 years from %2 to %3")
+                : m_period == Period::Month ? tr("%1 months from %2 to %3")
+                                            : tr("%1 days from %2 to %3"))
+                   .arg(QString::number(m_counts.size()), periodName(m_counts.first().period),
+                        periodName(m_counts.last().period));
         if (m_current >= 0)
-            text += QStringLiteral("; chosen %1, %2 pictures; arrow keys choose, Return shows it")
-                        .arg(periodName(m_counts[m_current].period))
-                        .arg(m_counts[m_current].count);
+            text = tr("%1; chosen %2, %3 pictures; arrow keys choose, Return shows it")
+                       .arg(text, periodName(m_counts[m_current].period), QString::number(m_counts[m_current].count));
     }
     setAccessibleDescription(text);
 }
@@ -226,16 +227,16 @@ void TimelineChart::describe()
 Timeline::Timeline(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Timeline"));
-    setAccessibleName(QStringLiteral("Timeline of the dates taken"));
+    setAccessibleName(tr("Timeline of the dates taken"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(1);
     auto *top = new QHBoxLayout;
     Caption = makeControl<QLabel>(this, "TimelineCaption", QString(), QString());
-    ZoomOut = makeControl<QToolButton>(this, "TimelineZoomOut", QStringLiteral("Zoom out"),
-                                       QStringLiteral("Back to the months or years around this period"));
+    ZoomOut = makeControl<QToolButton>(this, "TimelineZoomOut", tr("Zoom out"),
+                                       tr("Back to the months or years around this period"));
     ZoomOut->setAccessibleDescription(ZoomOut->toolTip());
-    ZoomOut->setText(QStringLiteral("Zoom out"));
+    ZoomOut->setText(tr("Zoom out"));
     ZoomOut->setEnabled(false);
     top->addWidget(Caption, 1);
     top->addWidget(ZoomOut);
@@ -252,8 +253,10 @@ void Timeline::setCounts(Period period, const QList<PeriodCount> &counts)
     qint64 total = 0;
     for (const PeriodCount &c : counts)
         total += c.count;
-    const char *unit = period == Period::Year ? "year" : period == Period::Month ? "month" : "day";
-    Caption->setText(QStringLiteral("Pictures per %1 taken: %2").arg(QLatin1String(unit)).arg(total));
+    Caption->setText((period == Period::Year    ? tr("Pictures per year taken: %1")
+                      : period == Period::Month ? tr("Pictures per month taken: %1")
+                                                : tr("Pictures per day taken: %1"))
+                         .arg(total));
     ZoomOut->setEnabled(period != Period::Year);
 }
 

@@ -7,6 +7,7 @@
 #include "models/KeepOne.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -29,8 +30,13 @@ namespace {
 
 constexpr int kThumb = 220;
 
-const char *const kStepNames[] = {"Byte-identical files only", "Identical: other size or format",
-                                  "Copies: also recompressed, cropped, brightened", "Similar pictures"};
+// The slider's steps, shown in the window's language.
+const char *const kStepNames[] = {
+    QT_TRANSLATE_NOOP("orvane::duplicates::DuplicatesWindow", "Byte-identical files only"),
+    QT_TRANSLATE_NOOP("orvane::duplicates::DuplicatesWindow", "Identical: other size or format"),
+    QT_TRANSLATE_NOOP("orvane::duplicates::DuplicatesWindow", "Copies: also recompressed, cropped, brightened"),
+    QT_TRANSLATE_NOOP("orvane::duplicates::DuplicatesWindow", "Similar pictures"),
+};
 
 // What metadata a picture has, in words.
 QString metadataOf(const catalog::DuplicateCandidate &c, const catalog::Record *record)
@@ -39,24 +45,24 @@ QString metadataOf(const catalog::DuplicateCandidate &c, const catalog::Record *
     if (record) {
         const catalog::FileFacts &f = record->facts;
         if (f.marks.rating > 0)
-            has << QStringLiteral("%1 stars").arg(f.marks.rating);
+            has << DuplicatesWindow::tr("%1 stars").arg(f.marks.rating);
         if (f.marks.rating == catalog::kRejected)
-            has << QStringLiteral("rejected");
-        if (!f.marks.label.isEmpty())
-            has << f.marks.label;
+            has << DuplicatesWindow::tr("rejected");
+        if (!f.marks.label.isEmpty()) // the files keep the English name ("Red")
+            has << QCoreApplication::translate("ColourLabel", f.marks.label.toUtf8().constData());
         if (f.marks.picked)
-            has << QStringLiteral("pick");
+            has << DuplicatesWindow::tr("pick");
         if (!f.marks.keywords.isEmpty())
-            has << QStringLiteral("%1 keywords").arg(f.marks.keywords.size());
+            has << DuplicatesWindow::tr("%1 keywords").arg(f.marks.keywords.size());
         if (!f.marks.caption.isEmpty())
-            has << QStringLiteral("caption");
+            has << DuplicatesWindow::tr("caption");
         if (!f.camera().isEmpty())
-            has << QStringLiteral("camera");
+            has << DuplicatesWindow::tr("camera");
         if (f.latitude)
-            has << QStringLiteral("position");
+            has << DuplicatesWindow::tr("position");
     }
     Q_UNUSED(c);
-    return has.isEmpty() ? QStringLiteral("no metadata") : has.join(QStringLiteral(", "));
+    return has.isEmpty() ? DuplicatesWindow::tr("no metadata") : has.join(QStringLiteral(", "));
 }
 
 QString sizeText(qint64 bytes) { return QLocale().formattedDataSize(bytes); }
@@ -67,22 +73,22 @@ DuplicatesWindow::DuplicatesWindow(models::CatalogModel &catalog, models::Albums
                                    models::ShowsModel *shows, QWidget *parent)
     : QDialog(parent), m_catalog(catalog), m_albums(albums), m_shows(shows)
 {
-    setWindowTitle(QStringLiteral("Find Duplicates"));
-    setAccessibleName(QStringLiteral("Find duplicates"));
+    setWindowTitle(tr("Find Duplicates"));
+    setAccessibleName(tr("Find duplicates"));
     auto *layout = new QVBoxLayout(this);
 
     auto *top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Identical"), this));
+    top->addWidget(new QLabel(tr("Identical"), this));
     m_slider = new QSlider(Qt::Horizontal, this);
     m_slider->setRange(0, 3);
     m_slider->setValue(2);
     m_slider->setPageStep(1);
     m_slider->setTickPosition(QSlider::TicksBelow);
-    m_slider->setAccessibleName(QStringLiteral("How alike the pictures must be"));
+    m_slider->setAccessibleName(tr("How alike the pictures must be"));
     top->addWidget(m_slider, 1);
-    top->addWidget(new QLabel(QStringLiteral("Similar"), this));
-    m_find = new QPushButton(QStringLiteral("&Find"), this);
-    m_find->setAccessibleName(QStringLiteral("Find the groups"));
+    top->addWidget(new QLabel(tr("Similar"), this));
+    m_find = new QPushButton(tr("&Find"), this);
+    m_find->setAccessibleName(tr("Find the groups"));
     top->addWidget(m_find);
     layout->addLayout(top);
     m_sliderLabel = new QLabel(this);
@@ -90,17 +96,17 @@ DuplicatesWindow::DuplicatesWindow(models::CatalogModel &catalog, models::Albums
 
     auto *progressRow = new QHBoxLayout;
     m_progress = new QProgressBar(this);
-    m_progress->setAccessibleName(QStringLiteral("Grouping progress"));
+    m_progress->setAccessibleName(tr("Grouping progress"));
     m_progress->setVisible(false);
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    m_cancel->setAccessibleName(QStringLiteral("Cancel the grouping"));
+    m_cancel = new QPushButton(tr("Cancel"), this);
+    m_cancel->setAccessibleName(tr("Cancel the grouping"));
     m_cancel->setVisible(false);
     progressRow->addWidget(m_progress, 1);
     progressRow->addWidget(m_cancel);
     layout->addLayout(progressRow);
 
-    m_groupLabel = new QLabel(QStringLiteral("No groups yet."), this);
-    m_groupLabel->setAccessibleName(QStringLiteral("Group"));
+    m_groupLabel = new QLabel(tr("No groups yet."), this);
+    m_groupLabel->setAccessibleName(tr("Group"));
     layout->addWidget(m_groupLabel);
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
@@ -113,24 +119,24 @@ DuplicatesWindow::DuplicatesWindow(models::CatalogModel &catalog, models::Albums
     m_choice = new QButtonGroup(this);
 
     auto *buttons = new QHBoxLayout;
-    m_previous = new QPushButton(QStringLiteral("&Previous group"), this);
-    m_next = new QPushButton(QStringLiteral("&Next group"), this);
-    m_keep = new QPushButton(QStringLiteral("&Keep this one"), this);
-    m_keep->setAccessibleName(QStringLiteral("Keep the chosen picture and move the others to the trash"));
+    m_previous = new QPushButton(tr("&Previous group"), this);
+    m_next = new QPushButton(tr("&Next group"), this);
+    m_keep = new QPushButton(tr("&Keep this one"), this);
+    m_keep->setAccessibleName(tr("Keep the chosen picture and move the others to the trash"));
     buttons->addWidget(m_previous);
     buttons->addWidget(m_next);
     buttons->addStretch(1);
     buttons->addWidget(m_keep);
     layout->addLayout(buttons);
     m_summary = new QLabel(this);
-    m_summary->setAccessibleName(QStringLiteral("Summary"));
+    m_summary->setAccessibleName(tr("Summary"));
     m_summary->setWordWrap(true);
     layout->addWidget(m_summary);
 
     connect(m_slider, &QSlider::valueChanged, this, [this](int step) {
-        m_sliderLabel->setText(QString::fromLatin1(kStepNames[step]));
+        m_sliderLabel->setText(tr(kStepNames[step]));
     });
-    m_sliderLabel->setText(QString::fromLatin1(kStepNames[m_slider->value()]));
+    m_sliderLabel->setText(tr(kStepNames[m_slider->value()]));
     connect(m_find, &QPushButton::clicked, this, &DuplicatesWindow::findGroups);
     connect(m_cancel, &QPushButton::clicked, this, &DuplicatesWindow::cancel);
     connect(m_previous, &QPushButton::clicked, this, [this] { showGroup(m_current - 1); });
@@ -158,7 +164,7 @@ void DuplicatesWindow::setStep(int step) { m_slider->setValue(std::clamp(step, 0
 
 void DuplicatesWindow::findGroups()
 {
-    runGrouping(QStringLiteral("Looking for copies..."),
+    runGrouping(tr("Looking for copies..."),
                 [](const QList<catalog::DuplicateCandidate> &candidates, int distance, catalog::GroupOptions o) {
                     o.maxDistance = distance;
                     return catalog::findDuplicates(candidates, o);
@@ -168,7 +174,7 @@ void DuplicatesWindow::findGroups()
 void DuplicatesWindow::findSimilarTo(const QString &path)
 {
     const QString wanted = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    runGrouping(QStringLiteral("Looking for pictures like %1...").arg(QFileInfo(path).fileName()),
+    runGrouping(tr("Looking for pictures like %1...").arg(QFileInfo(path).fileName()),
                 [wanted](const QList<catalog::DuplicateCandidate> &candidates, int distance,
                          const catalog::GroupOptions &) {
                     catalog::GroupResult r;
@@ -246,7 +252,7 @@ void DuplicatesWindow::finished()
     m_cancel->setVisible(false);
     m_find->setEnabled(true);
     if (r.cancelled) {
-        m_groupLabel->setText(QStringLiteral("Cancelled."));
+        m_groupLabel->setText(tr("Cancelled."));
         emit groupingFinished(true);
         return;
     }
@@ -270,12 +276,12 @@ QWidget *DuplicatesWindow::panelFor(const catalog::DuplicateGroup &group, int me
     picture->setAlignment(Qt::AlignCenter);
     // Decoded on a worker: a group of large photographs would otherwise
     // hold the window for as long as they take.
-    picture->setText(QStringLiteral("Reading..."));
+    picture->setText(tr("Reading..."));
     auto *decoding = new QFutureWatcher<QImage>(picture);
     connect(decoding, &QFutureWatcher<QImage>::finished, picture, [this, picture, decoding] {
         const QImage image = decoding->result();
         if (image.isNull()) {
-            picture->setText(QStringLiteral("(cannot be shown)"));
+            picture->setText(tr("(cannot be shown)"));
         } else {
             picture->setText(QString());
             picture->setPixmap(QPixmap::fromImage(image));
@@ -288,19 +294,19 @@ QWidget *DuplicatesWindow::panelFor(const catalog::DuplicateGroup &group, int me
         const codec::DecodeResult thumb = codec::decodeThumbnail(path, QSize(kThumb, kThumb));
         return thumb.ok() ? thumb.image : QImage();
     }));
-    picture->setAccessibleName(QStringLiteral("Picture %1").arg(QFileInfo(c.path).fileName()));
+    picture->setAccessibleName(tr("Picture %1").arg(QFileInfo(c.path).fileName()));
     v->addWidget(picture);
-    auto *keep = new QRadioButton(member == 0 ? QStringLiteral("Keep (suggested)") : QStringLiteral("Keep"), panel);
-    keep->setAccessibleName(QStringLiteral("Keep %1").arg(QFileInfo(c.path).fileName()));
+    auto *keep = new QRadioButton(member == 0 ? tr("Keep (suggested)") : tr("Keep"), panel);
+    keep->setAccessibleName(tr("Keep %1").arg(QFileInfo(c.path).fileName()));
     m_choice->addButton(keep, member);
     keep->setChecked(member == 0);
     v->addWidget(keep);
     // Each fact, in bold where it differs from the suggested keeper's.
     const QString format = record ? record->facts.format : QString();
     const QString keeperFormat = keeperRecord ? keeperRecord->facts.format : QString();
-    const QString taken = c.taken.isValid() ? QLocale().toString(c.taken, QLocale::ShortFormat) : QStringLiteral("date unknown");
+    const QString taken = c.taken.isValid() ? QLocale().toString(c.taken, QLocale::ShortFormat) : tr("date unknown");
     const QString keeperTaken =
-        keeper.taken.isValid() ? QLocale().toString(keeper.taken, QLocale::ShortFormat) : QStringLiteral("date unknown");
+        keeper.taken.isValid() ? QLocale().toString(keeper.taken, QLocale::ShortFormat) : tr("date unknown");
     struct Fact {
         QString text, keeperText;
     } facts[] = {
@@ -315,12 +321,13 @@ QWidget *DuplicatesWindow::panelFor(const catalog::DuplicateGroup &group, int me
         const bool differs = member != 0 && f.text != f.keeperText;
         auto *label = new QLabel(differs ? QStringLiteral("<b>≠ %1</b>").arg(f.text.toHtmlEscaped()) : f.text.toHtmlEscaped(),
                                  panel);
-        label->setAccessibleName(differs ? f.text + QStringLiteral(" (differs)") : f.text);
+        label->setAccessibleName(differs ? tr("%1 (differs)").arg(f.text) : f.text);
         v->addWidget(label);
     }
     QString where = QFileInfo(c.path).fileName();
     if (c.fingerprint && keeper.fingerprint && member != 0)
-        where += QStringLiteral(" · %1 bits apart").arg(catalog::hammingDistance(*c.fingerprint, *keeper.fingerprint));
+        where = tr("%1 · %2 bits apart", "a file name · how far its picture is from the suggested one")
+                    .arg(where, QString::number(catalog::hammingDistance(*c.fingerprint, *keeper.fingerprint)));
     auto *path = new QLabel(where, panel);
     path->setToolTip(c.path);
     v->addWidget(path);
@@ -340,15 +347,14 @@ void DuplicatesWindow::showGroup(int index)
     m_current = m_groups.isEmpty() ? -1 : std::clamp(index, 0, int(m_groups.size()) - 1);
     if (m_current >= 0) {
         const catalog::DuplicateGroup &g = m_groups[m_current];
-        m_groupLabel->setText(QStringLiteral("Group %1 of %2: %3 pictures%4")
-                                  .arg(m_current + 1)
-                                  .arg(m_groups.size())
-                                  .arg(g.members.size())
-                                  .arg(g.exact ? QStringLiteral(", byte-identical") : QString()));
+        m_groupLabel->setText((g.exact ? tr("Group %1 of %2: %3 pictures, byte-identical")
+                                       : tr("Group %1 of %2: %3 pictures"))
+                                  .arg(QString::number(m_current + 1), QString::number(m_groups.size()),
+                                       QString::number(g.members.size())));
         for (int i = 0; i < g.members.size(); ++i)
             m_panelLayout->addWidget(panelFor(g, i));
     } else if (m_searched) {
-        m_groupLabel->setText(QStringLiteral("No copies found."));
+        m_groupLabel->setText(tr("No copies found."));
     }
     m_panelLayout->addStretch(1);
     m_previous->setEnabled(m_current > 0);
@@ -376,7 +382,7 @@ void DuplicatesWindow::keepChosen()
             others << c.path;
     const models::KeepOneResult r = models::keepOne(keeper, others, &m_catalog, m_albums, m_shows);
     if (!r.marksWritten) {
-        m_summary->setText(QStringLiteral("Nothing was moved: the marks of the copies could not be given to %1 (%2).")
+        m_summary->setText(tr("Nothing was moved: the marks of the copies could not be given to %1 (%2).")
                                .arg(QFileInfo(keeper).fileName(), r.marksError));
         return;
     }
@@ -391,12 +397,12 @@ void DuplicatesWindow::keepChosen()
 
 QString DuplicatesWindow::summary() const
 {
-    QString text = QStringLiteral("%1 %2 moved to the trash, %3 freed.")
-                       .arg(m_trashedCount)
-                       .arg(m_trashedCount == 1 ? QStringLiteral("file") : QStringLiteral("files"))
-                       .arg(sizeText(m_freed));
+    QString text = (m_trashedCount == 1 ? tr("%1 file moved to the trash, %2 freed.")
+                                        : tr("%1 files moved to the trash, %2 freed."))
+                       .arg(QString::number(m_trashedCount), sizeText(m_freed));
     if (!m_notTrashed.isEmpty())
-        text += QStringLiteral(" Not moved: ") + m_notTrashed.join(QStringLiteral("; "));
+        text = tr("%1 Not moved: %2", "the summary, then the files not moved")
+                   .arg(text, m_notTrashed.join(QStringLiteral("; ")));
     return text;
 }
 

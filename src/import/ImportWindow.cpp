@@ -36,6 +36,10 @@ namespace {
 
 constexpr int kThumb = 128;
 
+// The album an import makes: its name is kept in the albums' file, the same
+// in every language.
+QString albumName() { return QStringLiteral("Imported %1").arg(QDate::currentDate().toString(Qt::ISODate)); }
+
 QString sizeText(qint64 bytes)
 {
     return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
@@ -182,7 +186,7 @@ QVariant ImportListModel::data(const QModelIndex &index, int role) const
             return true;
         if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
             const QString day = row.day.isValid() ? QLocale().toString(row.day, QLocale::LongFormat)
-                                                  : QStringLiteral("No date");
+                                                  : tr("No date");
             return QStringLiteral("%1 (%2)").arg(day).arg(row.count);
         }
         return {};
@@ -192,9 +196,9 @@ QVariant ImportListModel::data(const QModelIndex &index, int role) const
     case HeadingRole:
         return false;
     case Qt::DisplayRole:
-        return it.pair >= 0 && it.raw ? it.name + QStringLiteral(" (RAW)") : it.name;
+        return it.pair >= 0 && it.raw ? tr("%1 (RAW)", "a file name: the RAW file of a pair").arg(it.name) : it.name;
     case Qt::AccessibleTextRole:
-        return it.name + (it.alreadyImported ? QStringLiteral(", imported before") : QString());
+        return it.alreadyImported ? tr("%1, imported before").arg(it.name) : it.name;
     case Qt::DecorationRole: {
         const auto thumb = m_thumbs.constFind(row.item);
         if (thumb == m_thumbs.constEnd() || thumb->isNull())
@@ -211,7 +215,7 @@ QVariant ImportListModel::data(const QModelIndex &index, int role) const
         QString tip = QStringLiteral("%1/%2\n%3, %4").arg(it.folder, it.name, sizeText(it.size),
                                                           QLocale().toString(it.time, QLocale::ShortFormat));
         if (it.alreadyImported)
-            tip += QStringLiteral("\nImported before: %1").arg(QDir::toNativeSeparators(it.knownAs));
+            tip += u'\n' + tr("Imported before: %1").arg(QDir::toNativeSeparators(it.knownAs));
         return tip;
     }
     case Qt::CheckStateRole:
@@ -253,7 +257,7 @@ ImportWindow::ImportWindow(orvane::models::Models &models, const QString &rootFo
     : QDialog(parent), M(models), m_root(rootFolder)
 {
     setObjectName(QStringLiteral("ImportWindow"));
-    setWindowTitle(QStringLiteral("Import from Camera, Phone or Card"));
+    setWindowTitle(tr("Import from Camera, Phone or Card"));
     setAccessibleName(windowTitle());
     m_lane = new QThreadPool(this);
     m_lane->setMaxThreadCount(1);
@@ -292,24 +296,24 @@ void ImportWindow::build()
 {
     auto *layout = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("From:"), this));
-    DeviceBox = named(new QComboBox(this), "DeviceBox", QStringLiteral("Device"),
-                      QStringLiteral("The camera, phone or folder to import from"));
+    top->addWidget(new QLabel(tr("From:"), this));
+    DeviceBox = named(new QComboBox(this), "DeviceBox", tr("Device"),
+                      tr("The camera, phone or folder to import from"));
     DeviceBox->setMinimumWidth(320);
-    DeviceBox->addItem(QStringLiteral("No camera or phone found"));
+    DeviceBox->addItem(tr("No camera or phone found"));
     top->addWidget(DeviceBox, 1);
-    FolderBtn = named(new QPushButton(QStringLiteral("Folder..."), this), "FolderBtn",
-                      QStringLiteral("Import from a folder"),
-                      QStringLiteral("A memory card, a phone mounted as a disk or any folder with pictures"));
+    FolderBtn = named(new QPushButton(tr("Folder..."), this), "FolderBtn",
+                      tr("Import from a folder"),
+                      tr("A memory card, a phone mounted as a disk or any folder with pictures"));
     top->addWidget(FolderBtn);
-    NewOnlyBox = named(new QCheckBox(QStringLiteral("New only"), this), "NewOnlyBox", QStringLiteral("New only"),
-                       QStringLiteral("Leave out the pictures imported before (greyed out)"));
+    NewOnlyBox = named(new QCheckBox(tr("New only"), this), "NewOnlyBox", tr("New only"),
+                       tr("Leave out the pictures imported before (greyed out)"));
     NewOnlyBox->setChecked(true);
     top->addWidget(NewOnlyBox);
     layout->addLayout(top);
 
-    FilesView = named(new QListView(this), "FilesView", QStringLiteral("Pictures on the device"),
-                      QStringLiteral("Newest first, by day; tick the pictures to import"));
+    FilesView = named(new QListView(this), "FilesView", tr("Pictures on the device"),
+                      tr("Newest first, by day; tick the pictures to import"));
     FilesView->setViewMode(QListView::IconMode);
     FilesView->setResizeMode(QListView::Adjust);
     FilesView->setMovement(QListView::Static);
@@ -323,69 +327,67 @@ void ImportWindow::build()
     layout->addWidget(FilesView, 1);
 
     auto *grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("To:"), this), 0, 0);
+    grid->addWidget(new QLabel(tr("To:"), this), 0, 0);
     DestEdit = named(new QLineEdit(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation), this), "DestEdit",
-                     QStringLiteral("Destination folder"), QStringLiteral("The folder the pictures go into"));
+                     tr("Destination folder"), tr("The folder the pictures go into"));
     grid->addWidget(DestEdit, 0, 1);
-    DestBtn = named(new QPushButton(QStringLiteral("Browse..."), this), "DestBtn",
-                    QStringLiteral("Choose the destination folder"), QStringLiteral("Choose the destination folder"));
+    DestBtn = named(new QPushButton(tr("Browse..."), this), "DestBtn",
+                    tr("Choose the destination folder"), tr("Choose the destination folder"));
     grid->addWidget(DestBtn, 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Folders:"), this), 1, 0);
-    FolderTemplateBox = named(new QComboBox(this), "FolderTemplateBox", QStringLiteral("Folder template"),
-                              QStringLiteral("Folders under the destination: {yyyy} {MM} {dd}, {yyyy-MM-dd}, {camera}"));
+    grid->addWidget(new QLabel(tr("Folders:"), this), 1, 0);
+    FolderTemplateBox = named(new QComboBox(this), "FolderTemplateBox", tr("Folder template"),
+                              tr("Folders under the destination: {yyyy} {MM} {dd}, {yyyy-MM-dd}, {camera}"));
     FolderTemplateBox->setEditable(true);
     FolderTemplateBox->addItems({QString::fromLatin1(kDefaultFolderTemplate), QStringLiteral("{yyyy}/{MM}"),
                                  QStringLiteral("{yyyy-MM-dd}"), QString()});
     grid->addWidget(FolderTemplateBox, 1, 1, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Names:"), this), 2, 0);
-    NameTemplateBox = named(new QComboBox(this), "NameTemplateBox", QStringLiteral("Name template"),
-                            QStringLiteral("File names: {name} as on the camera, {date} {time}, {camera}"));
+    grid->addWidget(new QLabel(tr("Names:"), this), 2, 0);
+    NameTemplateBox = named(new QComboBox(this), "NameTemplateBox", tr("Name template"),
+                            tr("File names: {name} as on the camera, {date} {time}, {camera}"));
     NameTemplateBox->setEditable(true);
     NameTemplateBox->addItems({QString::fromLatin1(kDefaultNameTemplate), QString::fromLatin1(kDatedNameTemplate)});
     grid->addWidget(NameTemplateBox, 2, 1, 1, 2);
-    PreviewLabel = named(new QLabel(this), "PreviewLabel", QStringLiteral("Preview"),
-                         QStringLiteral("Where the first picture will go"));
+    PreviewLabel = named(new QLabel(this), "PreviewLabel", tr("Preview"),
+                         tr("Where the first picture will go"));
     PreviewLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     grid->addWidget(PreviewLabel, 3, 1, 1, 2);
     layout->addLayout(grid);
 
     auto *options = new QHBoxLayout;
-    DeleteAfterBox = named(new QCheckBox(QStringLiteral("Delete from the device after import"), this), "DeleteAfterBox",
-                           QStringLiteral("Delete from the device after import"),
-                           QStringLiteral("Only pictures whose copy was checked are deleted; you are asked first"));
+    DeleteAfterBox = named(new QCheckBox(tr("Delete from the device after import"), this), "DeleteAfterBox",
+                           tr("Delete from the device after import"),
+                           tr("Only pictures whose copy was checked are deleted; you are asked first"));
     options->addWidget(DeleteAfterBox);
-    AlbumBox = named(new QCheckBox(QStringLiteral("Album \"Imported %1\"")
-                                       .arg(QDate::currentDate().toString(Qt::ISODate)),
-                                   this),
-                     "AlbumBox", QStringLiteral("Make an album of the import"),
-                     QStringLiteral("List the imported pictures in an album named after today"));
+    AlbumBox = named(new QCheckBox(tr("Album \"%1\"").arg(albumName()), this),
+                     "AlbumBox", tr("Make an album of the import"),
+                     tr("List the imported pictures in an album named after today"));
     options->addWidget(AlbumBox);
     options->addStretch(1);
     layout->addLayout(options);
 
     auto *bottom = new QHBoxLayout;
-    ProgressBar1 = named(new QProgressBar(this), "ProgressBar1", QStringLiteral("Import progress"),
-                         QStringLiteral("Bytes copied of all"));
+    ProgressBar1 = named(new QProgressBar(this), "ProgressBar1", tr("Import progress"),
+                         tr("Bytes copied of all"));
     ProgressBar1->setRange(0, 1000);
     ProgressBar1->setValue(0);
     bottom->addWidget(ProgressBar1, 1);
-    ProgressLabel = named(new QLabel(this), "ProgressLabel", QStringLiteral("Progress"),
-                          QStringLiteral("Files, bytes and time left"));
+    ProgressLabel = named(new QLabel(this), "ProgressLabel", tr("Progress"),
+                          tr("Files, bytes and time left"));
     bottom->addWidget(ProgressLabel, 1);
-    ImportBtn = named(new QPushButton(QStringLiteral("Import"), this), "ImportBtn", QStringLiteral("Import"),
-                      QStringLiteral("Copy the ticked pictures"));
+    ImportBtn = named(new QPushButton(tr("Import"), this), "ImportBtn", tr("Import"),
+                      tr("Copy the ticked pictures"));
     ImportBtn->setDefault(true);
     bottom->addWidget(ImportBtn);
-    CancelBtn = named(new QPushButton(QStringLiteral("Cancel"), this), "CancelBtn", QStringLiteral("Cancel"),
-                      QStringLiteral("Stop the import; the pictures copied so far stay"));
+    CancelBtn = named(new QPushButton(tr("Cancel"), this), "CancelBtn", tr("Cancel"),
+                      tr("Stop the import; the pictures copied so far stay"));
     CancelBtn->setEnabled(false);
     bottom->addWidget(CancelBtn);
-    CloseBtn = named(new QPushButton(QStringLiteral("Close"), this), "CloseBtn", QStringLiteral("Close"),
-                     QStringLiteral("Close the import window"));
+    CloseBtn = named(new QPushButton(tr("Close"), this), "CloseBtn", tr("Close"),
+                     tr("Close the import window"));
     bottom->addWidget(CloseBtn);
     layout->addLayout(bottom);
-    SummaryLabel = named(new QLabel(this), "SummaryLabel", QStringLiteral("Summary"),
-                         QStringLiteral("What the device holds and what the last import did"));
+    SummaryLabel = named(new QLabel(this), "SummaryLabel", tr("Summary"),
+                         tr("What the device holds and what the last import did"));
     SummaryLabel->setWordWrap(true);
     layout->addWidget(SummaryLabel);
     resize(900, 680);
@@ -440,12 +442,12 @@ void ImportWindow::devicesFound(const QList<DetectedCamera> &cameras)
     m_cameras = cameras;
     // The folder entry (data 0) stays; the cameras (data 1..n) are replaced.
     for (int k = DeviceBox->count() - 1; k >= 0; --k)
-        if (DeviceBox->itemData(k).toInt() != 0 || DeviceBox->itemText(k).startsWith(QLatin1String("No camera")))
+        if (!DeviceBox->itemData(k).isValid() || DeviceBox->itemData(k).toInt() != 0) // "No camera" has no data
             DeviceBox->removeItem(k);
     for (int k = 0; k < cameras.size(); ++k)
         DeviceBox->addItem(QStringLiteral("%1 (%2)").arg(cameras[k].model, cameras[k].port), k + 1);
     if (DeviceBox->count() == 0)
-        DeviceBox->addItem(QStringLiteral("No camera or phone found"));
+        DeviceBox->addItem(tr("No camera or phone found"));
     const int again = DeviceBox->findText(current);
     if (again >= 0)
         DeviceBox->setCurrentIndex(again);
@@ -460,14 +462,14 @@ void ImportWindow::devicesFound(const QList<DetectedCamera> &cameras)
 
 void ImportWindow::chooseFolder()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Import from a Folder"), QDir::homePath());
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Import from a Folder"), QDir::homePath());
     if (!folder.isEmpty())
         openSource(folder);
 }
 
 void ImportWindow::chooseDestination()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Import into"), DestEdit->text());
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Import into"), DestEdit->text());
     if (!folder.isEmpty())
         DestEdit->setText(folder);
 }
@@ -476,7 +478,7 @@ void ImportWindow::openSource(const QString &spec)
 {
     if (!spec.contains(u':') || QFileInfo(spec).isDir()) {
         // A folder: one entry for it, kept among the cameras.
-        const QString text = QStringLiteral("Folder %1").arg(QDir::toNativeSeparators(spec));
+        const QString text = tr("Folder %1").arg(QDir::toNativeSeparators(spec));
         int index = DeviceBox->findText(text);
         if (index < 0) {
             for (int k = DeviceBox->count() - 1; k >= 0; --k)
@@ -499,7 +501,7 @@ void ImportWindow::startListing(std::function<std::unique_ptr<Source>(QString *)
         return;
     const int generation = ++m_generation;
     setBusy(true);
-    SummaryLabel->setText(QStringLiteral("Reading the device..."));
+    SummaryLabel->setText(tr("Reading the device..."));
     m_model->setListing({});
     m_haveSource = false;
     auto cancel = std::make_shared<std::atomic<bool>>(false);
@@ -544,7 +546,8 @@ void ImportWindow::listingDone(const Listing &listing, const QString &deviceName
     if (!error.isEmpty())
         SummaryLabel->setText(error);
     else
-        SummaryLabel->setText(QStringLiteral("%1: %2 files, %3 new").arg(deviceName).arg(listing.items.size()).arg(fresh));
+        SummaryLabel->setText(tr("%1: %2 files, %3 new")
+                                  .arg(deviceName, QString::number(listing.items.size()), QString::number(fresh)));
     updatePreview();
     emit listed();
     loadThumbnails();
@@ -600,7 +603,7 @@ void ImportWindow::updatePreview()
     if (problem.isEmpty())
         problem = checkTemplate(d.nameTemplate, false);
     if (DestEdit->text().trimmed().isEmpty())
-        problem = QStringLiteral("no destination folder");
+        problem = tr("no destination folder");
     if (!problem.isEmpty()) {
         PreviewLabel->setText(QStringLiteral("<span style='color:#b00020'>%1</span>").arg(problem.toHtmlEscaped()));
         ImportBtn->setEnabled(false);
@@ -615,11 +618,11 @@ void ImportWindow::updatePreview()
         sample.folder = QStringLiteral("/DCIM/100CANON");
         sample.time = QDateTime::currentDateTime();
     }
-    PreviewLabel->setText(QStringLiteral("e.g. %1").arg(
-        QDir::toNativeSeparators(plannedPath(sample, d, m_deviceName.isEmpty() ? QStringLiteral("Camera") : m_deviceName))
+    PreviewLabel->setText(tr("e.g. %1").arg(
+        QDir::toNativeSeparators(plannedPath(sample, d, m_deviceName.isEmpty() ? tr("Camera") : m_deviceName))
             .toHtmlEscaped()));
     ImportBtn->setEnabled(!m_busy && !checked.isEmpty() && m_haveSource);
-    ImportBtn->setText(checked.isEmpty() ? QStringLiteral("Import") : QStringLiteral("Import %1").arg(checked.size()));
+    ImportBtn->setText(checked.isEmpty() ? tr("Import") : tr("Import %1", "a button: import this many pictures").arg(checked.size()));
 }
 
 void ImportWindow::setBusy(bool busy)
@@ -642,7 +645,7 @@ void ImportWindow::startImport()
     const bool deleteAfter = DeleteAfterBox->isChecked();
     if (deleteAfter
         && !services().dialogs->yesNo(windowTitle(),
-                                      QStringLiteral("Delete the %1 pictures from %2 once each copy is checked?")
+                                      tr("Delete the %1 pictures from %2 once each copy is checked?")
                                           .arg(items.size())
                                           .arg(m_deviceName)))
         return;
@@ -650,7 +653,7 @@ void ImportWindow::startImport()
     setBusy(true);
     m_arrived.clear();
     ProgressBar1->setValue(0);
-    SummaryLabel->setText(QStringLiteral("Importing..."));
+    SummaryLabel->setText(tr("Importing..."));
     auto cancel = std::make_shared<std::atomic<bool>>(false);
     m_cancel = cancel;
     ImportOptions options;
@@ -685,12 +688,13 @@ void ImportWindow::startImport()
 void ImportWindow::progressed(const ImportProgress &p)
 {
     ProgressBar1->setValue(p.bytesTotal > 0 ? int(p.bytesDone * 1000 / p.bytesTotal) : 0);
-    QString text = QStringLiteral("%1 of %2 files, %3 of %4")
+    QString text = tr("%1 of %2 files, %3 of %4")
                        .arg(p.filesDone)
                        .arg(p.filesTotal)
                        .arg(sizeText(p.bytesDone), sizeText(p.bytesTotal));
     if (p.secondsLeft >= 0)
-        text += QStringLiteral(", about %1 s left").arg(qRound(p.secondsLeft));
+        text = tr("%1, about %2 s left", "files and bytes copied, then the time left")
+                   .arg(text, QString::number(qRound(p.secondsLeft)));
     ProgressLabel->setText(text);
 }
 
@@ -721,10 +725,10 @@ void ImportWindow::importDone(const ImportResult &result)
     if (!result.fatal.isEmpty())
         text += QStringLiteral("\n") + result.fatal;
     for (const QString &f : result.failed.mid(0, 5))
-        text += QStringLiteral("\nFailed: ") + f;
+        text += u'\n' + tr("Failed: %1", "a file that was not imported").arg(f);
     SummaryLabel->setText(text);
     if (AlbumBox->isChecked() && !m_arrived.isEmpty()) {
-        const QString album = QStringLiteral("Imported %1").arg(QDate::currentDate().toString(Qt::ISODate));
+        const QString album = albumName();
         const QString stamp = FlopDate(QDateTime::currentDateTime());
         orvane::models::AlbumsModel::Batch batch(M.albums);
         if (!M.albums.recordExists(QStringLiteral(" A"), album)) {

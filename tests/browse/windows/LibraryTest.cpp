@@ -3,7 +3,8 @@
 // result opens like a folder's picture; the tag tree makes, renames, moves
 // and deletes tags in the files and tags pictures dropped on it; the
 // timeline narrows to a period; a smart album kept through a restart lists
-// what matches when it is opened.
+// what matches when it is opened; in another language the colour labels
+// show translated and the search keeps their English names.
 #include "BrowseFixture.h"
 
 #include "browse/FilterBar.h"
@@ -11,6 +12,7 @@
 #include "browse/TagTree.h"
 #include "browse/Timeline.h"
 #include "engines/catalog/Marks.h"
+#include "engines/core/Translations.h"
 #include "organizer/SmartAlbumBranch.h"
 
 #include <QComboBox>
@@ -524,3 +526,25 @@ TEST(SmartAlbumsFile, KeepsSearchesAndSetsADamagedFileAside)
 }
 
 } // namespace
+
+// In another language the colour labels show translated, and the search and
+// a saved search still hold the English name the files keep ("Red").
+TEST(FilterBarLanguage, ColourLabelShownTranslatedAndSearchedInEnglish)
+{
+    PseudoTranslator pseudo;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&pseudo));
+    FilterBar bar;
+    QCoreApplication::removeTranslator(&pseudo);
+    const int red = bar.Label->findData(QStringLiteral("Red"));
+    ASSERT_GT(red, 0);
+    EXPECT_EQ(bar.Label->itemText(red), PseudoTranslate(QStringLiteral("Red")));
+    bar.Label->setCurrentIndex(red);
+    EXPECT_EQ(bar.query().label, "Red");
+
+    Query saved;
+    saved.label = QStringLiteral("yellow"); // as a hand-written search may spell it
+    bar.setQuery(saved);
+    EXPECT_EQ(bar.Label->currentData().toString(), "Yellow");
+    bar.setQuery({});
+    EXPECT_EQ(bar.Label->currentIndex(), 0);
+}
