@@ -734,6 +734,53 @@
     </message>
 </context>
 <context>
+    <name>ColourLabel</name>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Púrpura</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Naranja</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+</context>
+<context>
     <name>DrawingTools</name>
     <message>
         <source>Line</source>
@@ -1395,6 +1442,214 @@
     </message>
 </context>
 <context>
+    <name>FilterBar</name>
+    <message>
+        <source>Any date</source>
+        <translation>Cualquier fecha</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Words of the caption, tags, file name, camera or album names; the start of a word is enough</source>
+        <translation>Palabras de la leyenda, etiquetas, nombre de archivo, cámara o nombres de álbum; basta con el principio de una palabra</translation>
+    </message>
+    <message>
+        <source>Search pictures…</source>
+        <translation>Buscar imágenes…</translation>
+    </message>
+    <message>
+        <source>Search in</source>
+        <translation>Buscar en</translation>
+    </message>
+    <message>
+        <source>Narrow the folder shown, or search every picture of the library</source>
+        <translation>Acotar la carpeta mostrada o buscar en todas las imágenes de la fototeca</translation>
+    </message>
+    <message>
+        <source>This folder</source>
+        <translation>Esta carpeta</translation>
+    </message>
+    <message>
+        <source>All pictures</source>
+        <translation>Todas las imágenes</translation>
+    </message>
+    <message>
+        <source>Minimum rating</source>
+        <translation>Valoración mínima</translation>
+    </message>
+    <message>
+        <source>Pictures with at least this many stars</source>
+        <translation>Imágenes con al menos estas estrellas</translation>
+    </message>
+    <message>
+        <source>Any rating</source>
+        <translation>Cualquier valoración</translation>
+    </message>
+    <message>
+        <source>%1 or more</source>
+        <comment>a number of stars</comment>
+        <translation>%1 o más</translation>
+    </message>
+    <message>
+        <source>Colour label</source>
+        <translation>Etiqueta de color</translation>
+    </message>
+    <message>
+        <source>Pictures with this colour label</source>
+        <translation>Imágenes con esta etiqueta de color</translation>
+    </message>
+    <message>
+        <source>Any label</source>
+        <translation>Cualquier etiqueta</translation>
+    </message>
+    <message>
+        <source>Pick state</source>
+        <translation>Estado de elección</translation>
+    </message>
+    <message>
+        <source>Picked, rejected or unmarked pictures</source>
+        <translation>Imágenes elegidas, rechazadas o sin marcar</translation>
+    </message>
+    <message>
+        <source>Picked or not</source>
+        <translation>Elegidas o no</translation>
+    </message>
+    <message>
+        <source>Picked</source>
+        <translation>Elegidas</translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>Rechazadas</translation>
+    </message>
+    <message>
+        <source>Unmarked</source>
+        <translation>Sin marcar</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>The tag chosen in the tag tree; click to stop filtering by it</source>
+        <translation>La etiqueta elegida en el árbol de etiquetas; haga clic para dejar de filtrar por ella</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Clear the filter</source>
+        <translation>Borrar el filtro</translation>
+    </message>
+    <message>
+        <source>Show the whole folder again</source>
+        <translation>Volver a mostrar toda la carpeta</translation>
+    </message>
+    <message>
+        <source>Save as smart album…</source>
+        <translation>Guardar como álbum inteligente…</translation>
+    </message>
+    <message>
+        <source>Save as smart album</source>
+        <translation>Guardar como álbum inteligente</translation>
+    </message>
+    <message>
+        <source>Keep this search under a name in the Organize tab; it lists what matches each time it is opened</source>
+        <translation>Guardar esta búsqueda con un nombre en la pestaña Organizar; cada vez que se abre, muestra lo que coincide</translation>
+    </message>
+    <message>
+        <source>Taken from</source>
+        <translation>Tomadas desde</translation>
+    </message>
+    <message>
+        <source>Taken on or after this day</source>
+        <translation>Tomadas este día o después</translation>
+    </message>
+    <message>
+        <source>Taken until</source>
+        <translation>Tomadas hasta</translation>
+    </message>
+    <message>
+        <source>Taken on or before this day</source>
+        <translation>Tomadas este día o antes</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>A part of the camera's make or model</source>
+        <translation>Parte de la marca o el modelo de la cámara</translation>
+    </message>
+    <message>
+        <source>File format</source>
+        <translation>Formato de archivo</translation>
+    </message>
+    <message>
+        <source>Pictures of this file format</source>
+        <translation>Imágenes de este formato de archivo</translation>
+    </message>
+    <message>
+        <source>Any format</source>
+        <translation>Cualquier formato</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Pictures with or without a GPS position</source>
+        <translation>Imágenes con o sin posición GPS</translation>
+    </message>
+    <message>
+        <source>With or without position</source>
+        <translation>Con o sin posición</translation>
+    </message>
+    <message>
+        <source>With position</source>
+        <translation>Con posición</translation>
+    </message>
+    <message>
+        <source>Without position</source>
+        <translation>Sin posición</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>Tag tree</source>
+        <translation>Árbol de etiquetas</translation>
+    </message>
+    <message>
+        <source>Show or hide the tag tree</source>
+        <translation>Mostrar u ocultar el árbol de etiquetas</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Cronología</translation>
+    </message>
+    <message>
+        <source>Show or hide the timeline</source>
+        <translation>Mostrar u ocultar la cronología</translation>
+    </message>
+    <message>
+        <source>Tag: %1 ✕</source>
+        <translation>Etiqueta: %1 ✕</translation>
+    </message>
+    <message>
+        <source>Tag %1</source>
+        <translation>Etiqueta %1</translation>
+    </message>
+</context>
+<context>
     <name>FilterPanel</name>
     <message>
         <source>Filter categories</source>
@@ -1459,6 +1714,343 @@
     <message>
         <source>About</source>
         <translation>Acerca de</translation>
+    </message>
+</context>
+<context>
+    <name>InfoPanel</name>
+    <message>
+        <source>%1 x %2 pixels</source>
+        <translation>%1 x %2 píxeles</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MP)</source>
+        <comment>dimensions and megapixels</comment>
+        <translation>%1 (%2 MP)</translation>
+    </message>
+    <message>
+        <source>%1, %2 m</source>
+        <comment>position and altitude in metres</comment>
+        <translation>%1, %2 m</translation>
+    </message>
+    <message>
+        <source>Picture information</source>
+        <translation>Información de la imagen</translation>
+    </message>
+    <message>
+        <source>Details of the chosen picture, with its caption and keywords</source>
+        <translation>Detalles de la imagen elegida, con su leyenda y sus palabras clave</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>a field's caption: File:</comment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>The picture's file name</source>
+        <translation>El nombre del archivo de la imagen</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>The size of the file</source>
+        <translation>El tamaño del archivo</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Dimensiones</translation>
+    </message>
+    <message>
+        <source>Width and height, as shown</source>
+        <translation>Ancho y alto, tal como se muestra</translation>
+    </message>
+    <message>
+        <source>Date taken</source>
+        <translation>Fecha de captura</translation>
+    </message>
+    <message>
+        <source>When the picture was taken</source>
+        <translation>Cuándo se tomó la imagen</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>The camera's make and model</source>
+        <translation>La marca y el modelo de la cámara</translation>
+    </message>
+    <message>
+        <source>Lens</source>
+        <translation>Objetivo</translation>
+    </message>
+    <message>
+        <source>The lens the picture was taken with</source>
+        <translation>El objetivo con el que se tomó la imagen</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Exposición</translation>
+    </message>
+    <message>
+        <source>Shutter time, aperture, ISO speed and focal length</source>
+        <translation>Tiempo de exposición, diafragma, sensibilidad ISO y distancia focal</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Where the picture was taken: latitude and longitude in degrees</source>
+        <translation>Dónde se tomó la imagen: latitud y longitud en grados</translation>
+    </message>
+    <message>
+        <source>Show the position in the web browser</source>
+        <translation>Mostrar la posición en el navegador web</translation>
+    </message>
+    <message>
+        <source>Show on a Map</source>
+        <translation>Mostrar en un mapa</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Leyenda</translation>
+    </message>
+    <message>
+        <source>A caption kept in the picture's file</source>
+        <translation>Una leyenda guardada en el archivo de la imagen</translation>
+    </message>
+    <message>
+        <source>Caption:</source>
+        <translation>Leyenda:</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>Palabras clave</translation>
+    </message>
+    <message>
+        <source>Keywords kept in the picture's file, separated by commas</source>
+        <translation>Palabras clave guardadas en el archivo de la imagen, separadas por comas</translation>
+    </message>
+    <message>
+        <source>holiday, family</source>
+        <translation>vacaciones, familia</translation>
+    </message>
+    <message>
+        <source>Keywords:</source>
+        <translation>Palabras clave:</translation>
+    </message>
+    <message>
+        <source>Write the caption and keywords into the picture's file</source>
+        <translation>Escribir la leyenda y las palabras clave en el archivo de la imagen</translation>
+    </message>
+    <message>
+        <source>Save Caption and Keywords</source>
+        <translation>Guardar leyenda y palabras clave</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>Taken %1</source>
+        <translation>Tomada el %1</translation>
+    </message>
+    <message>
+        <source>Keywords: %1</source>
+        <translation>Palabras clave: %1</translation>
+    </message>
+    <message>
+        <source>Save the caption and keywords you typed for "%1"?</source>
+        <translation>¿Desea guardar la leyenda y las palabras clave que ha escrito para "%1"?</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a field and its value</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>Choose a picture to see its details.</source>
+        <translation>Elija una imagen para ver sus detalles.</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>Leyendo...</translation>
+    </message>
+    <message>
+        <source>Pictures of this type cannot keep a caption or keywords.</source>
+        <translation>Las imágenes de este tipo no pueden guardar una leyenda ni palabras clave.</translation>
+    </message>
+    <message>
+        <source>The file is read-only: its caption and keywords cannot be changed.</source>
+        <translation>El archivo es de solo lectura: no se pueden cambiar su leyenda ni sus palabras clave.</translation>
+    </message>
+    <message>
+        <source>The caption and keywords were not saved.</source>
+        <translation>No se han guardado la leyenda ni las palabras clave.</translation>
+    </message>
+    <message>
+        <source>The caption and keywords of "%1" could not be saved: %2</source>
+        <translation>No se han podido guardar la leyenda y las palabras clave de "%1": %2</translation>
+    </message>
+    <message>
+        <source>Caption and keywords saved.</source>
+        <translation>Se han guardado la leyenda y las palabras clave.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryStatus</name>
+    <message>
+        <source>Picture library</source>
+        <translation>Fototeca</translation>
+    </message>
+    <message>
+        <source>The picture library reads the pictures of its folders</source>
+        <translation>La fototeca lee las imágenes de sus carpetas</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancel indexing</source>
+        <translation>Cancelar la indexación</translation>
+    </message>
+    <message>
+        <source>Stop reading the pictures (what was read is kept)</source>
+        <translation>Dejar de leer las imágenes (se conserva lo ya leído)</translation>
+    </message>
+    <message>
+        <source>Writing marks: %1 of %2</source>
+        <translation>Escribiendo marcas: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Looking for pictures: %1 found</source>
+        <translation>Buscando imágenes: %1 encontradas</translation>
+    </message>
+    <message>
+        <source>Indexing pictures: %1 of %2</source>
+        <translation>Indexando imágenes: %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryView</name>
+    <message>
+        <source>"%1"</source>
+        <comment>the words searched for, quoted</comment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>%1+ stars</source>
+        <translation>%1+ estrellas</translation>
+    </message>
+    <message>
+        <source>picked</source>
+        <translation>elegidas</translation>
+    </message>
+    <message>
+        <source>rejected</source>
+        <translation>rechazadas</translation>
+    </message>
+    <message>
+        <source>unmarked</source>
+        <translation>sin marcar</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>from one day to another</comment>
+        <translation>del %1 al %2</translation>
+    </message>
+    <message>
+        <source>with position</source>
+        <translation>con posición</translation>
+    </message>
+    <message>
+        <source>without position</source>
+        <translation>sin posición</translation>
+    </message>
+    <message>
+        <source>tag %1</source>
+        <translation>etiqueta %1</translation>
+    </message>
+    <message>
+        <source>All pictures</source>
+        <translation>Todas las imágenes</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 picture)</source>
+        <comment>where: what (how many found)</comment>
+        <translation>%1: %2 (%3 imagen)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 pictures)</source>
+        <comment>where: what (how many found)</comment>
+        <translation>%1: %2 (%3 imágenes)</translation>
+    </message>
+    <message>
+        <source>Not written: %1</source>
+        <translation>No escrito: %1</translation>
+    </message>
+    <message>
+        <source>The picture library is still being opened</source>
+        <translation>La fototeca todavía se está abriendo</translation>
+    </message>
+    <message>
+        <source>%1 is not in the picture library: search "All pictures", or add the folder to the library in Options</source>
+        <translation>%1 no está en la fototeca: busque en "Todas las imágenes" o añada la carpeta a la fototeca en Opciones</translation>
+    </message>
+    <message>
+        <source>Tagging %1 picture with %2</source>
+        <translation>Etiquetando %1 imagen con %2</translation>
+    </message>
+    <message>
+        <source>Tagging %1 pictures with %2</source>
+        <translation>Etiquetando %1 imágenes con %2</translation>
+    </message>
+    <message>
+        <source>Smart Album</source>
+        <translation>Álbum inteligente</translation>
+    </message>
+    <message>
+        <source>Choose what the smart album should find first: words, marks, dates, a camera or a tag.</source>
+        <translation>Elija primero qué debe encontrar el álbum inteligente: palabras, marcas, fechas, una cámara o una etiqueta.</translation>
+    </message>
+    <message>
+        <source>Save as Smart Album</source>
+        <translation>Guardar como álbum inteligente</translation>
+    </message>
+    <message>
+        <source>Name of the smart album:</source>
+        <translation>Nombre del álbum inteligente:</translation>
+    </message>
+    <message>
+        <source>There is a smart album "%1" already. Replace its search?</source>
+        <translation>Ya existe un álbum inteligente "%1". ¿Desea reemplazar su búsqueda?</translation>
+    </message>
+    <message>
+        <source>The smart album was not saved: %1</source>
+        <translation>No se ha guardado el álbum inteligente: %1</translation>
+    </message>
+    <message>
+        <source>Smart album "%1" saved</source>
+        <translation>Se ha guardado el álbum inteligente "%1"</translation>
     </message>
 </context>
 <context>
@@ -3717,6 +4309,92 @@ Las imágenes se quedan donde están, con sus marcas y etiquetas.</translation>
     </message>
 </context>
 <context>
+    <name>TagTree</name>
+    <message>
+        <source>Tags</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <comment>make a new tag</comment>
+        <translation>Nueva</translation>
+    </message>
+    <message>
+        <source>Make a tag under the one chosen; the pictures chosen in the thumbnails get it</source>
+        <translation>Crear una etiqueta bajo la elegida; las imágenes seleccionadas en las miniaturas la reciben</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <comment>rename a tag</comment>
+        <translation>Renombrar</translation>
+    </message>
+    <message>
+        <source>Rename the chosen tag in every picture that has it</source>
+        <translation>Renombrar la etiqueta elegida en todas las imágenes que la tienen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>delete a tag</comment>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Remove the chosen tag from every picture that has it</source>
+        <translation>Quitar la etiqueta elegida de todas las imágenes que la tienen</translation>
+    </message>
+    <message>
+        <source>Tag tree</source>
+        <translation>Árbol de etiquetas</translation>
+    </message>
+    <message>
+        <source>Click a tag to show its pictures; drag a tag onto another to move it, onto the thumbnails to tag the chosen pictures; drop pictures on a tag to tag them</source>
+        <translation>Haga clic en una etiqueta para mostrar sus imágenes; arrastre una etiqueta sobre otra para moverla, o sobre las miniaturas para etiquetar las imágenes seleccionadas; suelte imágenes sobre una etiqueta para etiquetarlas</translation>
+    </message>
+    <message>
+        <source>Tags being written</source>
+        <translation>Escribiendo etiquetas</translation>
+    </message>
+    <message>
+        <source>Pictures written with the changed tag</source>
+        <translation>Imágenes escritas con la etiqueta cambiada</translation>
+    </message>
+    <message>
+        <source>%1, %2 picture</source>
+        <translation>%1, %2 imagen</translation>
+    </message>
+    <message>
+        <source>%1, %2 pictures</source>
+        <translation>%1, %2 imágenes</translation>
+    </message>
+    <message>
+        <source>New Tag</source>
+        <translation>Nueva etiqueta</translation>
+    </message>
+    <message>
+        <source>Name of the new tag:</source>
+        <translation>Nombre de la nueva etiqueta:</translation>
+    </message>
+    <message>
+        <source>Name of the new tag under %1:</source>
+        <translation>Nombre de la nueva etiqueta bajo %1:</translation>
+    </message>
+    <message>
+        <source>Rename Tag</source>
+        <translation>Renombrar etiqueta</translation>
+    </message>
+    <message>
+        <source>New name of the tag %1 (in every picture that has it):</source>
+        <translation>Nuevo nombre de la etiqueta %1 (en todas las imágenes que la tienen):</translation>
+    </message>
+    <message>
+        <source>Delete Tag</source>
+        <translation>Eliminar etiqueta</translation>
+    </message>
+    <message>
+        <source>Remove the tag %1 and the tags under it from %2 pictures? It is removed from the files themselves.</source>
+        <translation>¿Desea quitar la etiqueta %1 y las etiquetas que hay bajo ella de %2 imágenes? Se quita de los propios archivos.</translation>
+    </message>
+</context>
+<context>
     <name>TextSubTab</name>
     <message>
         <source>Text</source>
@@ -3773,6 +4451,334 @@ Las imágenes se quedan donde están, con sus marcas y etiquetas.</translation>
     </message>
 </context>
 <context>
+    <name>ThumbListModel</name>
+    <message>
+        <source>%1 picture</source>
+        <comment>a file format: JPG picture</comment>
+        <translation>Imagen %1</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels</source>
+        <translation>%1 x %2 píxeles</translation>
+    </message>
+</context>
+<context>
+    <name>ThumbMark</name>
+    <message>
+        <source>Unreadable picture</source>
+        <translation>Imagen ilegible</translation>
+    </message>
+    <message>
+        <source>Damaged picture</source>
+        <translation>Imagen dañada</translation>
+    </message>
+    <message>
+        <source>The file is damaged: only part of the picture could be read.</source>
+        <translation>El archivo está dañado: solo se ha podido leer parte de la imagen.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>No se puede leer el archivo.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read (%1).</source>
+        <translation>No se puede leer el archivo (%1).</translation>
+    </message>
+    <message>
+        <source>Unreadable</source>
+        <comment>drawn on a picture that cannot be read</comment>
+        <translation>Ilegible</translation>
+    </message>
+</context>
+<context>
+    <name>ThumbMarking</name>
+    <message>
+        <source>No stars</source>
+        <translation>Sin estrellas</translation>
+    </message>
+    <message>
+        <source>1 star</source>
+        <translation>1 estrella</translation>
+    </message>
+    <message>
+        <source>%1 stars</source>
+        <translation>%1 estrellas</translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>Rechazada</translation>
+    </message>
+    <message>
+        <source>Picked</source>
+        <translation>Elegida</translation>
+    </message>
+    <message>
+        <source>Pick removed</source>
+        <translation>Elección quitada</translation>
+    </message>
+    <message>
+        <source>Unmarked</source>
+        <translation>Sin marcar</translation>
+    </message>
+    <message>
+        <source>Label removed</source>
+        <translation>Etiqueta de color quitada</translation>
+    </message>
+    <message>
+        <source>%1 label</source>
+        <comment>a colour label: Red label</comment>
+        <translation>Etiqueta %1</translation>
+    </message>
+    <message>
+        <source>Marks changed</source>
+        <translation>Marcas cambiadas</translation>
+    </message>
+    <message>
+        <source>1 picture</source>
+        <translation>1 imagen</translation>
+    </message>
+    <message>
+        <source>%1 pictures</source>
+        <translation>%1 imágenes</translation>
+    </message>
+    <message>
+        <source>Marks restored</source>
+        <translation>Marcas restauradas</translation>
+    </message>
+    <message>
+        <source>The marks could not be written into %1, nor into a sidecar file beside it:
+
+%2</source>
+        <translation>No se han podido escribir las marcas en %1 ni en un archivo auxiliar junto a él:
+
+%2</translation>
+    </message>
+    <message>
+        <source>… and %1 more.</source>
+        <translation>… y %1 más.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>what was done: on how many pictures</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 in sidecar files: the pictures cannot be written)</source>
+        <translation>%1 (%2 en archivos auxiliares: no se pueden escribir las imágenes)</translation>
+    </message>
+    <message>
+        <source>all</source>
+        <comment>all of the pictures</comment>
+        <translation>todas</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Marcas</translation>
+    </message>
+    <message>
+        <source>%1 on the chosen pictures</source>
+        <comment>a mark: 4 stars on the chosen pictures</comment>
+        <translation>%1 en las imágenes seleccionadas</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Valoración</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <comment>a colour label</comment>
+        <translation>Etiqueta de color</translation>
+    </message>
+    <message>
+        <source>No label</source>
+        <translation>Sin etiqueta</translation>
+    </message>
+    <message>
+        <source>Pick</source>
+        <comment>verb: mark as picked</comment>
+        <translation>Elegir</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <comment>verb: mark as rejected</comment>
+        <translation>Rechazar</translation>
+    </message>
+    <message>
+        <source>Unmark</source>
+        <translation>Quitar marca</translation>
+    </message>
+    <message>
+        <source>Undo marks</source>
+        <translation>Deshacer marcas</translation>
+    </message>
+    <message>
+        <source>Give the pictures of the last change the marks they had before</source>
+        <translation>Devolver a las imágenes del último cambio las marcas que tenían antes</translation>
+    </message>
+</context>
+<context>
+    <name>ThumbMarksOverlay</name>
+    <message>
+        <source>rejected</source>
+        <translation>rechazada</translation>
+    </message>
+    <message>
+        <source>1 star</source>
+        <translation>1 estrella</translation>
+    </message>
+    <message>
+        <source>%1 stars</source>
+        <translation>%1 estrellas</translation>
+    </message>
+    <message>
+        <source>picked</source>
+        <translation>elegida</translation>
+    </message>
+    <message>
+        <source>%1 label</source>
+        <comment>a colour label: Red label</comment>
+        <translation>Etiqueta %1</translation>
+    </message>
+</context>
+<context>
+    <name>ThumbsArea</name>
+    <message>
+        <source>Picture types</source>
+        <translation>Tipos de imagen</translation>
+    </message>
+    <message>
+        <source>Select Picture Types to Show</source>
+        <translation>Seleccionar los tipos de imagen que mostrar</translation>
+    </message>
+    <message>
+        <source>Photo albums</source>
+        <translation>Álbumes de fotos</translation>
+    </message>
+    <message>
+        <source>Select Photo Album to Show</source>
+        <translation>Seleccionar el álbum de fotos que mostrar</translation>
+    </message>
+    <message>
+        <source>Slide shows</source>
+        <translation>Presentaciones</translation>
+    </message>
+    <message>
+        <source>Select Slide Show to Show</source>
+        <translation>Seleccionar la presentación que mostrar</translation>
+    </message>
+    <message>
+        <source>Thumbnails</source>
+        <translation>Miniaturas</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Marcas</translation>
+    </message>
+    <message>
+        <source>Loading Thumbnails</source>
+        <translation>Cargando miniaturas</translation>
+    </message>
+    <message>
+        <source>Save Photo in ThumbNail to Folder</source>
+        <translation>Guardar la foto de la miniatura en una carpeta</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Se ha guardado %1</translation>
+    </message>
+    <message>
+        <source>Saved %1. %2</source>
+        <translation>Se ha guardado %1. %2</translation>
+    </message>
+    <message>
+        <source>Save Photo in ThumbNail</source>
+        <translation>Guardar la foto de la miniatura</translation>
+    </message>
+    <message>
+        <source>Saved %1.
+
+%2</source>
+        <translation>Se ha guardado %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Find similar pictures</source>
+        <translation>Buscar imágenes parecidas</translation>
+    </message>
+    <message>
+        <source>The pictures of the library that look like the chosen one, nearest first</source>
+        <translation>Las imágenes de la fototeca que se parecen a la elegida, de la más parecida a la menos</translation>
+    </message>
+    <message>
+        <source>Find duplicates...</source>
+        <translation>Buscar duplicados...</translation>
+    </message>
+    <message>
+        <source>Groups of copies among the library's pictures, to keep one of each</source>
+        <translation>Grupos de copias entre las imágenes de la fototeca, para conservar una de cada</translation>
+    </message>
+</context>
+<context>
+    <name>Timeline</name>
+    <message>
+        <source>Timeline of the dates taken</source>
+        <translation>Cronología de las fechas de captura</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Back to the months or years around this period</source>
+        <translation>Volver a los meses o años en torno a este periodo</translation>
+    </message>
+    <message>
+        <source>Pictures per year taken: %1</source>
+        <translation>Imágenes tomadas por año: %1</translation>
+    </message>
+    <message>
+        <source>Pictures per month taken: %1</source>
+        <translation>Imágenes tomadas por mes: %1</translation>
+    </message>
+    <message>
+        <source>Pictures per day taken: %1</source>
+        <translation>Imágenes tomadas por día: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineChart</name>
+    <message>
+        <source>Pictures by date taken</source>
+        <translation>Imágenes por fecha de captura</translation>
+    </message>
+    <message>
+        <source>No dated pictures</source>
+        <translation>No hay imágenes con fecha</translation>
+    </message>
+    <message>
+        <source>%1: %2 pictures</source>
+        <comment>a month or year: how many pictures</comment>
+        <translation>%1: %2 imágenes</translation>
+    </message>
+    <message>
+        <source>%1 years from %2 to %3</source>
+        <translation>%1 años, de %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1 months from %2 to %3</source>
+        <translation>%1 meses, de %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1 days from %2 to %3</source>
+        <translation>%1 días, del %2 al %3</translation>
+    </message>
+    <message>
+        <source>%1; chosen %2, %3 pictures; arrow keys choose, Return shows it</source>
+        <translation>%1; seleccionado: %2, %3 imágenes; las teclas de flecha seleccionan e Intro lo muestra</translation>
+    </message>
+</context>
+<context>
     <name>UndoSteps</name>
     <message>
         <source>The undo step "%1" could not be saved: %2</source>
@@ -3785,6 +4791,453 @@ Las imágenes se quedan donde están, con sus marcas y etiquetas.</translation>
     <message>
         <source>The undo step "%1" could not be deleted: %2</source>
         <translation>No se ha podido eliminar el paso de deshacer "%1": %2</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::duplicates::DuplicatesWindow</name>
+    <message>
+        <source>Byte-identical files only</source>
+        <translation>Solo archivos idénticos byte a byte</translation>
+    </message>
+    <message>
+        <source>Identical: other size or format</source>
+        <translation>Idénticas: otro tamaño o formato</translation>
+    </message>
+    <message>
+        <source>Copies: also recompressed, cropped, brightened</source>
+        <translation>Copias: también recomprimidas, recortadas o aclaradas</translation>
+    </message>
+    <message>
+        <source>Similar pictures</source>
+        <translation>Imágenes parecidas</translation>
+    </message>
+    <message>
+        <source>%1 stars</source>
+        <translation>%1 estrellas</translation>
+    </message>
+    <message>
+        <source>rejected</source>
+        <translation>rechazada</translation>
+    </message>
+    <message>
+        <source>pick</source>
+        <translation>elegida</translation>
+    </message>
+    <message>
+        <source>%1 keywords</source>
+        <translation>%1 palabras clave</translation>
+    </message>
+    <message>
+        <source>caption</source>
+        <translation>leyenda</translation>
+    </message>
+    <message>
+        <source>camera</source>
+        <translation>cámara</translation>
+    </message>
+    <message>
+        <source>position</source>
+        <translation>posición</translation>
+    </message>
+    <message>
+        <source>no metadata</source>
+        <translation>sin metadatos</translation>
+    </message>
+    <message>
+        <source>Find Duplicates</source>
+        <translation>Buscar duplicados</translation>
+    </message>
+    <message>
+        <source>Find duplicates</source>
+        <translation>Buscar duplicados</translation>
+    </message>
+    <message>
+        <source>Identical</source>
+        <translation>Idénticas</translation>
+    </message>
+    <message>
+        <source>How alike the pictures must be</source>
+        <translation>Cuánto deben parecerse las imágenes</translation>
+    </message>
+    <message>
+        <source>Similar</source>
+        <translation>Parecidas</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>Find the groups</source>
+        <translation>Buscar los grupos</translation>
+    </message>
+    <message>
+        <source>Grouping progress</source>
+        <translation>Progreso de la agrupación</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancel the grouping</source>
+        <translation>Cancelar la agrupación</translation>
+    </message>
+    <message>
+        <source>No groups yet.</source>
+        <translation>Aún no hay grupos.</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>&amp;Previous group</source>
+        <translation>Grupo &amp;anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Next group</source>
+        <translation>Grupo &amp;siguiente</translation>
+    </message>
+    <message>
+        <source>&amp;Keep this one</source>
+        <translation>&amp;Conservar esta</translation>
+    </message>
+    <message>
+        <source>Keep the chosen picture and move the others to the trash</source>
+        <translation>Conservar la imagen elegida y mover las demás a la papelera</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Looking for copies...</source>
+        <translation>Buscando copias...</translation>
+    </message>
+    <message>
+        <source>Looking for pictures like %1...</source>
+        <translation>Buscando imágenes parecidas a %1...</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Cancelado.</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>Leyendo...</translation>
+    </message>
+    <message>
+        <source>(cannot be shown)</source>
+        <translation>(no se puede mostrar)</translation>
+    </message>
+    <message>
+        <source>Picture %1</source>
+        <translation>Imagen %1</translation>
+    </message>
+    <message>
+        <source>Keep (suggested)</source>
+        <translation>Conservar (sugerida)</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Conservar</translation>
+    </message>
+    <message>
+        <source>Keep %1</source>
+        <translation>Conservar %1</translation>
+    </message>
+    <message>
+        <source>date unknown</source>
+        <translation>fecha desconocida</translation>
+    </message>
+    <message>
+        <source>%1 (differs)</source>
+        <translation>%1 (distinto)</translation>
+    </message>
+    <message>
+        <source>%1 · %2 bits apart</source>
+        <comment>a file name · how far its picture is from the suggested one</comment>
+        <translation>%1 · a %2 bits de distancia</translation>
+    </message>
+    <message>
+        <source>Group %1 of %2: %3 pictures, byte-identical</source>
+        <translation>Grupo %1 de %2: %3 imágenes, idénticas byte a byte</translation>
+    </message>
+    <message>
+        <source>Group %1 of %2: %3 pictures</source>
+        <translation>Grupo %1 de %2: %3 imágenes</translation>
+    </message>
+    <message>
+        <source>No copies found.</source>
+        <translation>No se han encontrado copias.</translation>
+    </message>
+    <message>
+        <source>Nothing was moved: the marks of the copies could not be given to %1 (%2).</source>
+        <translation>No se ha movido nada: no se han podido pasar las marcas de las copias a %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 file moved to the trash, %2 freed.</source>
+        <translation>%1 archivo movido a la papelera, %2 liberados.</translation>
+    </message>
+    <message>
+        <source>%1 files moved to the trash, %2 freed.</source>
+        <translation>%1 archivos movidos a la papelera, %2 liberados.</translation>
+    </message>
+    <message>
+        <source>%1 Not moved: %2</source>
+        <comment>the summary, then the files not moved</comment>
+        <translation>%1 No movidos: %2</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::importer::ImportListModel</name>
+    <message>
+        <source>No date</source>
+        <translation>Sin fecha</translation>
+    </message>
+    <message>
+        <source>%1 (RAW)</source>
+        <comment>a file name: the RAW file of a pair</comment>
+        <translation>%1 (RAW)</translation>
+    </message>
+    <message>
+        <source>%1, imported before</source>
+        <translation>%1, importada antes</translation>
+    </message>
+    <message>
+        <source>Imported before: %1</source>
+        <translation>Importada antes: %1</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::importer::ImportWindow</name>
+    <message>
+        <source>Import from Camera, Phone or Card</source>
+        <translation>Importar de cámara, teléfono o tarjeta</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Origen:</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>The camera, phone or folder to import from</source>
+        <translation>La cámara, el teléfono o la carpeta de la que importar</translation>
+    </message>
+    <message>
+        <source>No camera or phone found</source>
+        <translation>No se ha encontrado ninguna cámara ni ningún teléfono</translation>
+    </message>
+    <message>
+        <source>Folder...</source>
+        <translation>Carpeta...</translation>
+    </message>
+    <message>
+        <source>Import from a folder</source>
+        <translation>Importar de una carpeta</translation>
+    </message>
+    <message>
+        <source>A memory card, a phone mounted as a disk or any folder with pictures</source>
+        <translation>Una tarjeta de memoria, un teléfono montado como disco o cualquier carpeta con imágenes</translation>
+    </message>
+    <message>
+        <source>New only</source>
+        <translation>Solo nuevas</translation>
+    </message>
+    <message>
+        <source>Leave out the pictures imported before (greyed out)</source>
+        <translation>Omitir las imágenes importadas antes (en gris)</translation>
+    </message>
+    <message>
+        <source>Pictures on the device</source>
+        <translation>Imágenes del dispositivo</translation>
+    </message>
+    <message>
+        <source>Newest first, by day; tick the pictures to import</source>
+        <translation>Las más recientes primero, por día; marque las imágenes que desea importar</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Destino:</translation>
+    </message>
+    <message>
+        <source>Destination folder</source>
+        <translation>Carpeta de destino</translation>
+    </message>
+    <message>
+        <source>The folder the pictures go into</source>
+        <translation>La carpeta a la que van las imágenes</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
+        <source>Choose the destination folder</source>
+        <translation>Elegir la carpeta de destino</translation>
+    </message>
+    <message>
+        <source>Folders:</source>
+        <translation>Carpetas:</translation>
+    </message>
+    <message>
+        <source>Folder template</source>
+        <translation>Plantilla de carpetas</translation>
+    </message>
+    <message>
+        <source>Folders under the destination: {yyyy} {MM} {dd}, {yyyy-MM-dd}, {camera}</source>
+        <translation>Carpetas bajo el destino: {yyyy} {MM} {dd}, {yyyy-MM-dd}, {camera}</translation>
+    </message>
+    <message>
+        <source>Names:</source>
+        <translation>Nombres:</translation>
+    </message>
+    <message>
+        <source>Name template</source>
+        <translation>Plantilla de nombres</translation>
+    </message>
+    <message>
+        <source>File names: {name} as on the camera, {date} {time}, {camera}</source>
+        <translation>Nombres de archivo: {name} como en la cámara, {date} {time}, {camera}</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Where the first picture will go</source>
+        <translation>Dónde irá la primera imagen</translation>
+    </message>
+    <message>
+        <source>Delete from the device after import</source>
+        <translation>Eliminar del dispositivo después de importar</translation>
+    </message>
+    <message>
+        <source>Only pictures whose copy was checked are deleted; you are asked first</source>
+        <translation>Solo se eliminan las imágenes cuya copia se ha comprobado; antes se le pregunta</translation>
+    </message>
+    <message>
+        <source>Album "%1"</source>
+        <translation>Álbum "%1"</translation>
+    </message>
+    <message>
+        <source>Make an album of the import</source>
+        <translation>Crear un álbum con la importación</translation>
+    </message>
+    <message>
+        <source>List the imported pictures in an album named after today</source>
+        <translation>Mostrar las imágenes importadas en un álbum con la fecha de hoy como nombre</translation>
+    </message>
+    <message>
+        <source>Import progress</source>
+        <translation>Progreso de la importación</translation>
+    </message>
+    <message>
+        <source>Bytes copied of all</source>
+        <translation>Bytes copiados del total</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Files, bytes and time left</source>
+        <translation>Archivos, bytes y tiempo restante</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Copy the ticked pictures</source>
+        <translation>Copiar las imágenes marcadas</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Stop the import; the pictures copied so far stay</source>
+        <translation>Detener la importación; las imágenes copiadas hasta ahora se conservan</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Close the import window</source>
+        <translation>Cerrar la ventana de importación</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>What the device holds and what the last import did</source>
+        <translation>Lo que contiene el dispositivo y lo que hizo la última importación</translation>
+    </message>
+    <message>
+        <source>Import from a Folder</source>
+        <translation>Importar de una carpeta</translation>
+    </message>
+    <message>
+        <source>Import into</source>
+        <translation>Importar en</translation>
+    </message>
+    <message>
+        <source>Folder %1</source>
+        <translation>Carpeta %1</translation>
+    </message>
+    <message>
+        <source>Reading the device...</source>
+        <translation>Leyendo el dispositivo...</translation>
+    </message>
+    <message>
+        <source>%1: %2 files, %3 new</source>
+        <translation>%1: %2 archivos, %3 nuevos</translation>
+    </message>
+    <message>
+        <source>no destination folder</source>
+        <translation>sin carpeta de destino</translation>
+    </message>
+    <message>
+        <source>e.g. %1</source>
+        <translation>p. ej., %1</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>Import %1</source>
+        <comment>a button: import this many pictures</comment>
+        <translation>Importar %1</translation>
+    </message>
+    <message>
+        <source>Delete the %1 pictures from %2 once each copy is checked?</source>
+        <translation>¿Desea eliminar las %1 imágenes de %2 una vez comprobada cada copia?</translation>
+    </message>
+    <message>
+        <source>Importing...</source>
+        <translation>Importando...</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files, %3 of %4</source>
+        <translation>%1 de %2 archivos, %3 de %4</translation>
+    </message>
+    <message>
+        <source>%1, about %2 s left</source>
+        <comment>files and bytes copied, then the time left</comment>
+        <translation>%1, quedan unos %2 s</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <comment>a file that was not imported</comment>
+        <translation>Error: %1</translation>
     </message>
 </context>
 <context>
