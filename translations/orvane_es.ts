@@ -3029,574 +3029,574 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
     </message>
     <message>
         <source>Negative of the picture</source>
-        <translation type="unfinished" />
+        <translation>Negativo de la imagen</translation>
     </message>
     <message>
         <source>Turns brightness into opacity (of Second when given)</source>
-        <translation type="unfinished" />
+        <translation>Convierte el brillo en opacidad (de Segunda, si se indica)</translation>
     </message>
     <message>
         <source>Optional mask picture</source>
-        <translation type="unfinished" />
+        <translation>Imagen de máscara opcional</translation>
     </message>
     <message>
         <source>Grey tones only</source>
-        <translation type="unfinished" />
+        <translation>Solo tonos de gris</translation>
     </message>
     <message>
         <source>Makes the bright parts glow</source>
-        <translation type="unfinished" />
+        <translation>Hace brillar las partes claras</translation>
     </message>
     <message>
         <source>Strength of the glow</source>
-        <translation type="unfinished" />
+        <translation>Intensidad del resplandor</translation>
     </message>
     <message>
         <source>Strength of the picture</source>
-        <translation type="unfinished" />
+        <translation>Intensidad de la imagen</translation>
     </message>
     <message>
         <source>Colour saturation of the glow</source>
-        <translation type="unfinished" />
+        <translation>Saturación de color del resplandor</translation>
     </message>
     <message>
         <source>Colour saturation of the picture</source>
-        <translation type="unfinished" />
+        <translation>Saturación de color de la imagen</translation>
     </message>
     <message>
         <source>Brightness and contrast</source>
-        <translation type="unfinished" />
+        <translation>Brillo y contraste</translation>
     </message>
     <message>
         <source>Added brightness</source>
-        <translation type="unfinished" />
+        <translation>Brillo añadido</translation>
     </message>
     <message>
         <source>Contrast factor (1 = unchanged)</source>
-        <translation type="unfinished" />
+        <translation>Factor de contraste (1 = sin cambios)</translation>
     </message>
     <message>
         <source>Deepens the dark parts</source>
-        <translation type="unfinished" />
+        <translation>Oscurece las partes oscuras</translation>
     </message>
     <message>
         <source>Strength of the gloom</source>
-        <translation type="unfinished" />
+        <translation>Intensidad de la penumbra</translation>
     </message>
     <message>
         <source>Colour saturation of the gloom</source>
-        <translation type="unfinished" />
+        <translation>Saturación de color de la penumbra</translation>
     </message>
     <message>
         <source>Turns all hues around the colour wheel</source>
-        <translation type="unfinished" />
+        <translation>Gira todos los tonos por la rueda de colores</translation>
     </message>
     <message>
         <source>Hue shift (1 = half a turn)</source>
-        <translation type="unfinished" />
+        <translation>Desplazamiento del tono (1 = media vuelta)</translation>
     </message>
     <message>
         <source>Draws Target over the picture</source>
-        <translation type="unfinished" />
+        <translation>Dibuja Destino sobre la imagen</translation>
     </message>
     <message>
         <source>Swirl in rings turning in alternate directions</source>
-        <translation type="unfinished" />
+        <translation>Remolino en anillos que giran en sentidos alternos</translation>
     </message>
     <message>
         <source>Number of rings</source>
-        <translation type="unfinished" />
+        <translation>Número de anillos</translation>
     </message>
     <message>
         <source>Turn of each ring (radians)</source>
-        <translation type="unfinished" />
+        <translation>Giro de cada anillo (radianes)</translation>
     </message>
     <message>
         <source>Horizontal light bands</source>
-        <translation type="unfinished" />
+        <translation>Bandas de luz horizontales</translation>
     </message>
     <message>
         <source>Number of bands over the picture height</source>
-        <translation type="unfinished" />
+        <translation>Número de bandas a lo alto de la imagen</translation>
     </message>
     <message>
         <source>Contrast of the bands</source>
-        <translation type="unfinished" />
+        <translation>Contraste de las bandas</translation>
     </message>
     <message>
         <source>Magnifying glass</source>
-        <translation type="unfinished" />
+        <translation>Lupa</translation>
     </message>
     <message>
         <source>Radius of the lens in pixels</source>
-        <translation type="unfinished" />
+        <translation>Radio de la lente en píxeles</translation>
     </message>
     <message>
         <source>Enlargement inside the lens</source>
-        <translation type="unfinished" />
+        <translation>Aumento dentro de la lente</translation>
     </message>
     <message>
         <source>Pulls the picture towards the centre</source>
-        <translation type="unfinished" />
+        <translation>Atrae la imagen hacia el centro</translation>
     </message>
     <message>
         <source>Radius of the pinch in pixels</source>
-        <translation type="unfinished" />
+        <translation>Radio del pellizco en píxeles</translation>
     </message>
     <message>
         <source>Strength of the pinch</source>
-        <translation type="unfinished" />
+        <translation>Intensidad del pellizco</translation>
     </message>
     <message>
         <source>Rings as on water</source>
-        <translation type="unfinished" />
+        <translation>Anillos como en el agua</translation>
     </message>
     <message>
         <source>Height of the ripples in pixels</source>
-        <translation type="unfinished" />
+        <translation>Altura de las ondas en píxeles</translation>
     </message>
     <message>
         <source>Ripples per 100 pixels</source>
-        <translation type="unfinished" />
+        <translation>Ondas por cada 100 píxeles</translation>
     </message>
     <message>
         <source>Shift of the ripples</source>
-        <translation type="unfinished" />
+        <translation>Desplazamiento de las ondas</translation>
     </message>
     <message>
         <source>Magnifying glass with a soft rim</source>
-        <translation type="unfinished" />
+        <translation>Lupa con borde suave</translation>
     </message>
     <message>
         <source>Radius of the full enlargement in pixels</source>
-        <translation type="unfinished" />
+        <translation>Radio del aumento completo en píxeles</translation>
     </message>
     <message>
         <source>Radius where the lens ends in pixels</source>
-        <translation type="unfinished" />
+        <translation>Radio donde termina la lente en píxeles</translation>
     </message>
     <message>
         <source>Whirls the picture around a centre</source>
-        <translation type="unfinished" />
+        <translation>Hace girar la imagen en remolino alrededor de un centro</translation>
     </message>
     <message>
         <source>Turn at the centre (radians)</source>
-        <translation type="unfinished" />
+        <translation>Giro en el centro (radianes)</translation>
     </message>
     <message>
         <source>Waves across the picture</source>
-        <translation type="unfinished" />
+        <translation>Olas a lo largo de la imagen</translation>
     </message>
     <message>
         <source>Phase of the waves</source>
-        <translation type="unfinished" />
+        <translation>Fase de las olas</translation>
     </message>
     <message>
         <source>Length of a wave in pixels</source>
-        <translation type="unfinished" />
+        <translation>Longitud de una ola en píxeles</translation>
     </message>
     <message>
         <source>Bends the left and right sides along two curves</source>
-        <translation type="unfinished" />
+        <translation>Curva los lados izquierdo y derecho siguiendo dos curvas</translation>
     </message>
     <message>
         <source>Top end of the left curve</source>
-        <translation type="unfinished" />
+        <translation>Extremo superior de la curva izquierda</translation>
     </message>
     <message>
         <source>First control of the left curve</source>
-        <translation type="unfinished" />
+        <translation>Primer punto de control de la curva izquierda</translation>
     </message>
     <message>
         <source>Second control of the left curve</source>
-        <translation type="unfinished" />
+        <translation>Segundo punto de control de la curva izquierda</translation>
     </message>
     <message>
         <source>Bottom end of the left curve</source>
-        <translation type="unfinished" />
+        <translation>Extremo inferior de la curva izquierda</translation>
     </message>
     <message>
         <source>Top end of the right curve</source>
-        <translation type="unfinished" />
+        <translation>Extremo superior de la curva derecha</translation>
     </message>
     <message>
         <source>First control of the right curve</source>
-        <translation type="unfinished" />
+        <translation>Primer punto de control de la curva derecha</translation>
     </message>
     <message>
         <source>Second control of the right curve</source>
-        <translation type="unfinished" />
+        <translation>Segundo punto de control de la curva derecha</translation>
     </message>
     <message>
         <source>Bottom end of the right curve</source>
-        <translation type="unfinished" />
+        <translation>Extremo inferior de la curva derecha</translation>
     </message>
     <message>
         <source>Fills the picture with a colour</source>
-        <translation type="unfinished" />
+        <translation>Rellena la imagen con un color</translation>
     </message>
     <message>
         <source>Fill colour</source>
-        <translation type="unfinished" />
+        <translation>Color de relleno</translation>
     </message>
     <message>
         <source>Paints the picture's shape in one colour, keeping its transparency</source>
-        <translation type="unfinished" />
+        <translation>Pinta la silueta de la imagen de un solo color, conservando su transparencia</translation>
     </message>
     <message>
         <source>Turns and scales the picture about a centre</source>
-        <translation type="unfinished" />
+        <translation>Gira y escala la imagen alrededor de un centro</translation>
     </message>
     <message>
         <source>Turn in degrees (clockwise)</source>
-        <translation type="unfinished" />
+        <translation>Giro en grados (en el sentido de las agujas del reloj)</translation>
     </message>
     <message>
         <source>Scale factor</source>
-        <translation type="unfinished" />
+        <translation>Factor de escala</translation>
     </message>
     <message>
         <source>Cuts out a rectangle</source>
-        <translation type="unfinished" />
+        <translation>Recorta un rectángulo</translation>
     </message>
     <message>
         <source>Top left corner of the cut-out</source>
-        <translation type="unfinished" />
+        <translation>Esquina superior izquierda del recorte</translation>
     </message>
     <message>
         <source>Bottom right corner</source>
-        <translation type="unfinished" />
+        <translation>Esquina inferior derecha</translation>
     </message>
     <message>
         <source>Moves the picture's corners</source>
-        <translation type="unfinished" />
+        <translation>Mueve las esquinas de la imagen</translation>
     </message>
     <message>
         <source>Where the top left corner goes</source>
-        <translation type="unfinished" />
+        <translation>Adónde va la esquina superior izquierda</translation>
     </message>
     <message>
         <source>Where the top right corner goes</source>
-        <translation type="unfinished" />
+        <translation>Adónde va la esquina superior derecha</translation>
     </message>
     <message>
         <source>Where the bottom right corner goes</source>
-        <translation type="unfinished" />
+        <translation>Adónde va la esquina inferior derecha</translation>
     </message>
     <message>
         <source>Where the bottom left corner goes</source>
-        <translation type="unfinished" />
+        <translation>Adónde va la esquina inferior izquierda</translation>
     </message>
     <message>
         <source>Relief in grey</source>
-        <translation type="unfinished" />
+        <translation>Relieve en gris</translation>
     </message>
     <message>
         <source>Depth of the relief</source>
-        <translation type="unfinished" />
+        <translation>Profundidad del relieve</translation>
     </message>
     <message>
         <source>Distance of the relief in pixels</source>
-        <translation type="unfinished" />
+        <translation>Distancia del relieve en píxeles</translation>
     </message>
     <message>
         <source>Coloured glow around the picture's shape</source>
-        <translation type="unfinished" />
+        <translation>Resplandor de color alrededor de la silueta de la imagen</translation>
     </message>
     <message>
         <source>Size of the glow in pixels</source>
-        <translation type="unfinished" />
+        <translation>Tamaño del resplandor en píxeles</translation>
     </message>
     <message>
         <source>Colour of the glow</source>
-        <translation type="unfinished" />
+        <translation>Color del resplandor</translation>
     </message>
     <message>
         <source>Coloured glow inside the picture's edges</source>
-        <translation type="unfinished" />
+        <translation>Resplandor de color dentro de los bordes de la imagen</translation>
     </message>
     <message>
         <source>Pencil drawing on white paper</source>
-        <translation type="unfinished" />
+        <translation>Dibujo a lápiz sobre papel blanco</translation>
     </message>
     <message>
         <source>Width of the strokes in pixels</source>
-        <translation type="unfinished" />
+        <translation>Ancho de los trazos en píxeles</translation>
     </message>
     <message>
         <source>Coloured pencil drawing</source>
-        <translation type="unfinished" />
+        <translation>Dibujo con lápices de colores</translation>
     </message>
     <message>
         <source>Large square pixels</source>
-        <translation type="unfinished" />
+        <translation>Píxeles cuadrados grandes</translation>
     </message>
     <message>
         <source>Number of blocks across the picture</source>
-        <translation type="unfinished" />
+        <translation>Número de bloques a lo ancho de la imagen</translation>
     </message>
     <message>
         <source>Mirror image below the picture</source>
-        <translation type="unfinished" />
+        <translation>Imagen reflejada bajo la imagen</translation>
     </message>
     <message>
         <source>Opacity of the reflection</source>
-        <translation type="unfinished" />
+        <translation>Opacidad del reflejo</translation>
     </message>
     <message>
         <source>Height of the reflection</source>
-        <translation type="unfinished" />
+        <translation>Altura del reflejo</translation>
     </message>
     <message>
         <source>Old brown photograph</source>
-        <translation type="unfinished" />
+        <translation>Fotografía antigua en tono sepia</translation>
     </message>
     <message>
         <source>Strength of the tint</source>
-        <translation type="unfinished" />
+        <translation>Intensidad del tono</translation>
     </message>
     <message>
         <source>Crisper edges</source>
-        <translation type="unfinished" />
+        <translation>Bordes más nítidos</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished" />
+        <translation>Intensidad</translation>
     </message>
     <message>
         <source>Cartoon with flat colours and outlines</source>
-        <translation type="unfinished" />
+        <translation>Dibujo animado con colores planos y contornos</translation>
     </message>
     <message>
         <source>Number of tones per colour</source>
-        <translation type="unfinished" />
+        <translation>Número de tonos por color</translation>
     </message>
     <message>
         <source>Repeats the picture in tiles</source>
-        <translation type="unfinished" />
+        <translation>Repite la imagen en mosaico</translation>
     </message>
     <message>
         <source>Tiles from top to bottom</source>
-        <translation type="unfinished" />
+        <translation>Mosaicos de arriba abajo</translation>
     </message>
     <message>
         <source>Tiles from left to right</source>
-        <translation type="unfinished" />
+        <translation>Mosaicos de izquierda a derecha</translation>
     </message>
     <message>
         <source>Shift of every other row of tiles</source>
-        <translation type="unfinished" />
+        <translation>Desplazamiento de cada segunda fila de mosaicos</translation>
     </message>
     <message>
         <source>Shift of every other column of tiles</source>
-        <translation type="unfinished" />
+        <translation>Desplazamiento de cada segunda columna de mosaicos</translation>
     </message>
     <message>
         <source>Rings of swirl carry one picture into the other</source>
-        <translation type="unfinished" />
+        <translation>Anillos en remolino llevan una imagen a la otra</translation>
     </message>
     <message>
         <source>Turn of the rings</source>
-        <translation type="unfinished" />
+        <translation>Giro de los anillos</translation>
     </message>
     <message>
         <source>Venetian blinds close over the first picture</source>
-        <translation type="unfinished" />
+        <translation>Unas persianas venecianas se cierran sobre la primera imagen</translation>
     </message>
     <message>
         <source>Number of blinds</source>
-        <translation type="unfinished" />
+        <translation>Número de lamas</translation>
     </message>
     <message>
         <source>The new picture runs down from the top</source>
-        <translation type="unfinished" />
+        <translation>La nueva imagen baja desde arriba</translation>
     </message>
     <message>
         <source>Blurs out and back in</source>
-        <translation type="unfinished" />
+        <translation>Se desenfoca y vuelve a enfocarse</translation>
     </message>
     <message>
         <source>Blur at the middle of the way</source>
-        <translation type="unfinished" />
+        <translation>Desenfoque a mitad del recorrido</translation>
     </message>
     <message>
         <source>Over-exposes to white and back</source>
-        <translation type="unfinished" />
+        <translation>Se sobreexpone hasta el blanco y vuelve</translation>
     </message>
     <message>
         <source>A growing circle reveals the new picture</source>
-        <translation type="unfinished" />
+        <translation>Un círculo que crece descubre la nueva imagen</translation>
     </message>
     <message>
         <source>Softness of the circle's rim</source>
-        <translation type="unfinished" />
+        <translation>Suavidad del borde del círculo</translation>
     </message>
     <message>
         <source>How fast the circle grows (1 = covers at the end)</source>
-        <translation type="unfinished" />
+        <translation>Rapidez con que crece el círculo (1 = cubre todo al final)</translation>
     </message>
     <message>
         <source>Crumples the picture like paper</source>
-        <translation type="unfinished" />
+        <translation>Arruga la imagen como un papel</translation>
     </message>
     <message>
         <source>Depth of the creases</source>
-        <translation type="unfinished" />
+        <translation>Profundidad de las arrugas</translation>
     </message>
     <message>
         <source>Pixel by pixel</source>
-        <translation type="unfinished" />
+        <translation>Píxel a píxel</translation>
     </message>
     <message>
         <source>The picture falls away in strips</source>
-        <translation type="unfinished" />
+        <translation>La imagen cae en tiras</translation>
     </message>
     <message>
         <source>Cross-fade</source>
-        <translation type="unfinished" />
+        <translation>Fundido encadenado</translation>
     </message>
     <message>
         <source>A soft line sweeps across</source>
-        <translation type="unfinished" />
+        <translation>Una línea suave barre la imagen</translation>
     </message>
     <message>
         <source>Where the line starts</source>
-        <translation type="unfinished" />
+        <translation>Dónde empieza la línea</translation>
     </message>
     <message>
         <source>Where the line moves to</source>
-        <translation type="unfinished" />
+        <translation>Hacia dónde se mueve la línea</translation>
     </message>
     <message>
         <source>Tilt of the line (1 = 45 degrees)</source>
-        <translation type="unfinished" />
+        <translation>Inclinación de la línea (1 = 45 grados)</translation>
     </message>
     <message>
         <source>Softness of the line</source>
-        <translation type="unfinished" />
+        <translation>Suavidad de la línea</translation>
     </message>
     <message>
         <source>Zooms into the centre</source>
-        <translation type="unfinished" />
+        <translation>Acerca hacia el centro</translation>
     </message>
     <message>
         <source>Blocks grow and shrink again</source>
-        <translation type="unfinished" />
+        <translation>Los bloques crecen y vuelven a encogerse</translation>
     </message>
     <message>
         <source>Ripples spread from the centre</source>
-        <translation type="unfinished" />
+        <translation>Las ondas se extienden desde el centro</translation>
     </message>
     <message>
         <source>Height of the ripples</source>
-        <translation type="unfinished" />
+        <translation>Altura de las ondas</translation>
     </message>
     <message>
         <source>Crumples and turns</source>
-        <translation type="unfinished" />
+        <translation>Se arruga y gira</translation>
     </message>
     <message>
         <source>Colours flare up and settle</source>
-        <translation type="unfinished" />
+        <translation>Los colores se avivan y se calman</translation>
     </message>
     <message>
         <source>A growing diamond reveals the new picture</source>
-        <translation type="unfinished" />
+        <translation>Un rombo que crece descubre la nueva imagen</translation>
     </message>
     <message>
         <source>Softness of the rim</source>
-        <translation type="unfinished" />
+        <translation>Suavidad del borde</translation>
     </message>
     <message>
         <source>The new picture pushes the old one out</source>
-        <translation type="unfinished" />
+        <translation>La nueva imagen empuja fuera a la anterior</translation>
     </message>
     <message>
         <source>Direction of the slide as a vector (x, y)</source>
-        <translation type="unfinished" />
+        <translation>Dirección del desplazamiento como vector (x, y)</translation>
     </message>
     <message>
         <source>Turns the page from a corner</source>
-        <translation type="unfinished" />
+        <translation>Pasa la página desde una esquina</translation>
     </message>
     <message>
         <source>Where the corner is pulled to</source>
-        <translation type="unfinished" />
+        <translation>Hacia dónde se tira de la esquina</translation>
     </message>
     <message>
         <source>The corner that turns</source>
-        <translation type="unfinished" />
+        <translation>La esquina que se pasa</translation>
     </message>
     <message>
         <source>Depth of the page's shadow</source>
-        <translation type="unfinished" />
+        <translation>Profundidad de la sombra de la página</translation>
     </message>
     <message>
         <source>Whirls from one picture into the other</source>
-        <translation type="unfinished" />
+        <translation>Pasa de una imagen a la otra en remolino</translation>
     </message>
     <message>
         <source>Turn at the middle of the way</source>
-        <translation type="unfinished" />
+        <translation>Giro a mitad del recorrido</translation>
     </message>
     <message>
         <source>Melts through a water surface</source>
-        <translation type="unfinished" />
+        <translation>Se funde a través de una superficie de agua</translation>
     </message>
     <message>
         <source>Height of the waves</source>
-        <translation type="unfinished" />
+        <translation>Altura de las olas</translation>
     </message>
     <message>
         <source>Waves carry the new picture in</source>
-        <translation type="unfinished" />
+        <translation>Las olas traen la nueva imagen</translation>
     </message>
     <message>
         <source>The picture wobbles into the next</source>
-        <translation type="unfinished" />
+        <translation>La imagen se tambalea hasta la siguiente</translation>
     </message>
     <message>
         <source>Optional picture on the back of the page</source>
-        <translation type="unfinished" />
+        <translation>Imagen opcional en el reverso de la página</translation>
     </message>
 </context>
 <context>
     <name>FilterName</name>
     <message>
         <source>BoxBlur</source>
-        <translation type="unfinished" />
+        <translation>Desenfoque de cuadro</translation>
     </message>
     <message>
         <source>DirectionalBlur</source>
-        <translation type="unfinished" />
+        <translation>Desenfoque direccional</translation>
     </message>
     <message>
         <source>GaussianBlur</source>
-        <translation type="unfinished" />
+        <translation>Desenfoque gaussiano</translation>
     </message>
     <message>
         <source>RadialBlur</source>
-        <translation type="unfinished" />
+        <translation>Desenfoque radial</translation>
     </message>
     <message>
         <source>ColorKeyAlpha</source>
-        <translation type="unfinished" />
+        <translation>Color clave a transparencia</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished" />
+        <translation>Invertir</translation>
     </message>
     <message>
         <source>MaskToAlpha</source>
-        <translation type="unfinished" />
+        <translation>Máscara a transparencia</translation>
     </message>
     <message>
         <source>Monochrome</source>
-        <translation type="unfinished" />
+        <translation>Monocromo</translation>
     </message>
     <message>
         <source>Bloom</source>
-        <translation type="unfinished" />
+        <translation>Resplandor</translation>
     </message>
     <message>
         <source>Contrast</source>
@@ -3604,51 +3604,51 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
     </message>
     <message>
         <source>Gloom</source>
-        <translation type="unfinished" />
+        <translation>Penumbra</translation>
     </message>
     <message>
         <source>HueAdjust</source>
-        <translation type="unfinished" />
+        <translation>Ajuste de tono</translation>
     </message>
     <message>
         <source>NormalBlend</source>
-        <translation type="unfinished" />
+        <translation>Fusión normal</translation>
     </message>
     <message>
         <source>BandedSwirl</source>
-        <translation type="unfinished" />
+        <translation>Remolino en bandas</translation>
     </message>
     <message>
         <source>Bands</source>
-        <translation type="unfinished" />
+        <translation>Bandas</translation>
     </message>
     <message>
         <source>Magnify</source>
-        <translation type="unfinished" />
+        <translation>Lupa</translation>
     </message>
     <message>
         <source>Pinch</source>
-        <translation type="unfinished" />
+        <translation>Pellizco</translation>
     </message>
     <message>
         <source>Ripple</source>
-        <translation type="unfinished" />
+        <translation>Ondas</translation>
     </message>
     <message>
         <source>SmoothMagnify</source>
-        <translation type="unfinished" />
+        <translation>Lupa suave</translation>
     </message>
     <message>
         <source>Swirl</source>
-        <translation type="unfinished" />
+        <translation>Remolino</translation>
     </message>
     <message>
         <source>Wave</source>
-        <translation type="unfinished" />
+        <translation>Ola</translation>
     </message>
     <message>
         <source>Wrap</source>
-        <translation type="unfinished" />
+        <translation>Envolver</translation>
     </message>
     <message>
         <source>Fill</source>
@@ -3656,155 +3656,155 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
     </message>
     <message>
         <source>FillRGB</source>
-        <translation type="unfinished" />
+        <translation>Relleno RGB</translation>
     </message>
     <message>
         <source>AffineTransform</source>
-        <translation type="unfinished" />
+        <translation>Transformación afín</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished" />
+        <translation>Recortar</translation>
     </message>
     <message>
         <source>PerspectiveTransform</source>
-        <translation type="unfinished" />
+        <translation>Transformación de perspectiva</translation>
     </message>
     <message>
         <source>Emboss</source>
-        <translation type="unfinished" />
+        <translation>Relieve</translation>
     </message>
     <message>
         <source>GlowFilter</source>
-        <translation type="unfinished" />
+        <translation>Resplandor exterior</translation>
     </message>
     <message>
         <source>InnerGlowFilter</source>
-        <translation type="unfinished" />
+        <translation>Resplandor interior</translation>
     </message>
     <message>
         <source>PaperSketch</source>
-        <translation type="unfinished" />
+        <translation>Boceto en papel</translation>
     </message>
     <message>
         <source>PencilStroke</source>
-        <translation type="unfinished" />
+        <translation>Trazo de lápiz</translation>
     </message>
     <message>
         <source>Pixelate</source>
-        <translation type="unfinished" />
+        <translation>Pixelar</translation>
     </message>
     <message>
         <source>ReflectionFilter</source>
-        <translation type="unfinished" />
+        <translation>Reflejo</translation>
     </message>
     <message>
         <source>Sepia</source>
-        <translation type="unfinished" />
+        <translation>Sepia</translation>
     </message>
     <message>
         <source>Sharpen</source>
-        <translation type="unfinished" />
+        <translation>Enfocar</translation>
     </message>
     <message>
         <source>Toon</source>
-        <translation type="unfinished" />
+        <translation>Dibujo animado</translation>
     </message>
     <message>
         <source>Tiler</source>
-        <translation type="unfinished" />
+        <translation>Mosaico</translation>
     </message>
     <message>
         <source>BandedSwirlTransition</source>
-        <translation type="unfinished" />
+        <translation>Transición de remolino en bandas</translation>
     </message>
     <message>
         <source>BlindTransition</source>
-        <translation type="unfinished" />
+        <translation>Transición de persiana</translation>
     </message>
     <message>
         <source>BloodTransition</source>
-        <translation type="unfinished" />
+        <translation>Transición de goteo</translation>
     </message>
     <message>
         <source>BlurTransition</source>
-        <translation type="unfinished" />
+        <translation>Transición de desenfoque</translation>
     </message>
     <message>
         <source>BrightTransition</source>
-        <translation type="unfinished" />
+        <translation>Transición de brillo</translation>
     </message>
     <message>
         <source>CircleTransition</source>
-        <translation type="unfinished" />
+        <translation>Transición de círculo</translation>
     </message>
     <message>
         <source>CrumpleTransition</source>
-        <translation type="unfinished" />
+        <translation>Transición de arrugado</translation>
     </message>
     <message>
         <source>DissolveTransition</source>
-        <translation type="unfinished" />
+        <translation>Transición de disolución</translation>
     </message>
     <message>
         <source>DropTransition</source>
-        <translation type="unfinished" />
+        <translation>Transición de caída</translation>
     </message>
     <message>
         <source>FadeTransition</source>
-        <translation type="unfinished" />
+        <translation>Transición de fundido</translation>
     </message>
     <message>
         <source>LineTransition</source>
-        <translation type="unfinished" />
+        <translation>Transición de línea</translation>
     </message>
     <message>
         <source>MagnifyTransition</source>
-        <translation type="unfinished" />
+        <translation>Transición de zoom</translation>
     </message>
     <message>
         <source>PixelateTransition</source>
-        <translation type="unfinished" />
+        <translation>Transición de pixelado</translation>
     </message>
     <message>
         <source>RippleTransition</source>
-        <translation type="unfinished" />
+        <translation>Transición de ondas</translation>
     </message>
     <message>
         <source>RotateCrumpleTransition</source>
-        <translation type="unfinished" />
+        <translation>Transición de arrugado con giro</translation>
     </message>
     <message>
         <source>SaturateTransition</source>
-        <translation type="unfinished" />
+        <translation>Transición de saturación</translation>
     </message>
     <message>
         <source>ShapeTransition</source>
-        <translation type="unfinished" />
+        <translation>Transición de forma</translation>
     </message>
     <message>
         <source>SlideTransition</source>
-        <translation type="unfinished" />
+        <translation>Transición de deslizamiento</translation>
     </message>
     <message>
         <source>SwipeTransition</source>
-        <translation type="unfinished" />
+        <translation>Transición de barrido</translation>
     </message>
     <message>
         <source>SwirlTransition</source>
-        <translation type="unfinished" />
+        <translation>Transición de remolino</translation>
     </message>
     <message>
         <source>WaterTransition</source>
-        <translation type="unfinished" />
+        <translation>Transición de agua</translation>
     </message>
     <message>
         <source>WaveTransition</source>
-        <translation type="unfinished" />
+        <translation>Transición de olas</translation>
     </message>
     <message>
         <source>WiggleTransition</source>
-        <translation type="unfinished" />
+        <translation>Transición de tambaleo</translation>
     </message>
 </context>
 <context>
@@ -3839,11 +3839,11 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
     <name>FilterParameter</name>
     <message>
         <source>Input</source>
-        <translation type="unfinished" />
+        <translation>Entrada</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished" />
+        <translation>Destino</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -3851,51 +3851,51 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished" />
+        <translation>Centro</translation>
     </message>
     <message>
         <source>AspectRatio</source>
-        <translation type="unfinished" />
+        <translation>Proporción</translation>
     </message>
     <message>
         <source>RandomSeed</source>
-        <translation type="unfinished" />
+        <translation>Semilla aleatoria</translation>
     </message>
     <message>
         <source>BlurAmount</source>
-        <translation type="unfinished" />
+        <translation>Cantidad de desenfoque</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished" />
+        <translation>Ángulo</translation>
     </message>
     <message>
         <source>ColorKey</source>
-        <translation type="unfinished" />
+        <translation>Color clave</translation>
     </message>
     <message>
         <source>Tolerance</source>
-        <translation type="unfinished" />
+        <translation>Tolerancia</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished" />
+        <translation>Segunda</translation>
     </message>
     <message>
         <source>BloomIntensity</source>
-        <translation type="unfinished" />
+        <translation>Intensidad del resplandor</translation>
     </message>
     <message>
         <source>BaseIntensity</source>
-        <translation type="unfinished" />
+        <translation>Intensidad de la base</translation>
     </message>
     <message>
         <source>BloomSaturation</source>
-        <translation type="unfinished" />
+        <translation>Saturación del resplandor</translation>
     </message>
     <message>
         <source>BaseSaturation</source>
-        <translation type="unfinished" />
+        <translation>Saturación de la base</translation>
     </message>
     <message>
         <source>Brightness</source>
@@ -3907,11 +3907,11 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
     </message>
     <message>
         <source>GloomIntensity</source>
-        <translation type="unfinished" />
+        <translation>Intensidad de la penumbra</translation>
     </message>
     <message>
         <source>GloomSaturation</source>
-        <translation type="unfinished" />
+        <translation>Saturación de la penumbra</translation>
     </message>
     <message>
         <source>Hue</source>
@@ -3919,131 +3919,131 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
     </message>
     <message>
         <source>Bands</source>
-        <translation type="unfinished" />
+        <translation>Bandas</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished" />
+        <translation>Intensidad</translation>
     </message>
     <message>
         <source>BandDensity</source>
-        <translation type="unfinished" />
+        <translation>Densidad de las bandas</translation>
     </message>
     <message>
         <source>BandIntensity</source>
-        <translation type="unfinished" />
+        <translation>Intensidad de las bandas</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished" />
+        <translation>Radio</translation>
     </message>
     <message>
         <source>Magnification</source>
-        <translation type="unfinished" />
+        <translation>Aumento</translation>
     </message>
     <message>
         <source>Amplitude</source>
-        <translation type="unfinished" />
+        <translation>Amplitud</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Frecuencia</translation>
     </message>
     <message>
         <source>Phase</source>
-        <translation type="unfinished" />
+        <translation>Fase</translation>
     </message>
     <message>
         <source>InnerRadius</source>
-        <translation type="unfinished" />
+        <translation>Radio interior</translation>
     </message>
     <message>
         <source>OuterRadius</source>
-        <translation type="unfinished" />
+        <translation>Radio exterior</translation>
     </message>
     <message>
         <source>SpiralStrength</source>
-        <translation type="unfinished" />
+        <translation>Intensidad de la espiral</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished" />
+        <translation>Tiempo</translation>
     </message>
     <message>
         <source>WaveSize</source>
-        <translation type="unfinished" />
+        <translation>Tamaño de la ola</translation>
     </message>
     <message>
         <source>LeftStart</source>
-        <translation type="unfinished" />
+        <translation>Inicio izquierdo</translation>
     </message>
     <message>
         <source>LeftControl1</source>
-        <translation type="unfinished" />
+        <translation>Control izquierdo 1</translation>
     </message>
     <message>
         <source>LeftControl2</source>
-        <translation type="unfinished" />
+        <translation>Control izquierdo 2</translation>
     </message>
     <message>
         <source>LeftEnd</source>
-        <translation type="unfinished" />
+        <translation>Final izquierdo</translation>
     </message>
     <message>
         <source>RightStart</source>
-        <translation type="unfinished" />
+        <translation>Inicio derecho</translation>
     </message>
     <message>
         <source>RightControl1</source>
-        <translation type="unfinished" />
+        <translation>Control derecho 1</translation>
     </message>
     <message>
         <source>RightControl2</source>
-        <translation type="unfinished" />
+        <translation>Control derecho 2</translation>
     </message>
     <message>
         <source>RightEnd</source>
-        <translation type="unfinished" />
+        <translation>Final derecho</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished" />
+        <translation>Color</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished" />
+        <translation>Giro</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished" />
+        <translation>Escala</translation>
     </message>
     <message>
         <source>LeftTop</source>
-        <translation type="unfinished" />
+        <translation>Izquierda arriba</translation>
     </message>
     <message>
         <source>RightBottom</source>
-        <translation type="unfinished" />
+        <translation>Derecha abajo</translation>
     </message>
     <message>
         <source>TopLeft</source>
-        <translation type="unfinished" />
+        <translation>Arriba a la izquierda</translation>
     </message>
     <message>
         <source>TopRight</source>
-        <translation type="unfinished" />
+        <translation>Arriba a la derecha</translation>
     </message>
     <message>
         <source>BottomRight</source>
-        <translation type="unfinished" />
+        <translation>Abajo a la derecha</translation>
     </message>
     <message>
         <source>BottomLeft</source>
-        <translation type="unfinished" />
+        <translation>Abajo a la izquierda</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished" />
+        <translation>Cantidad</translation>
     </message>
     <message>
         <source>Width</source>
@@ -4051,55 +4051,55 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
     </message>
     <message>
         <source>brushSize</source>
-        <translation type="unfinished" />
+        <translation>Tamaño del pincel</translation>
     </message>
     <message>
         <source>BlockCount</source>
-        <translation type="unfinished" />
+        <translation>Número de bloques</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished" />
+        <translation>Opacidad</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished" />
+        <translation>Longitud</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished" />
+        <translation>Niveles</translation>
     </message>
     <message>
         <source>VerticalTileCount</source>
-        <translation type="unfinished" />
+        <translation>Mosaicos verticales</translation>
     </message>
     <message>
         <source>HorizontalTileCount</source>
-        <translation type="unfinished" />
+        <translation>Mosaicos horizontales</translation>
     </message>
     <message>
         <source>HorizontalOffset</source>
-        <translation type="unfinished" />
+        <translation>Desplazamiento horizontal</translation>
     </message>
     <message>
         <source>VerticalOffset</source>
-        <translation type="unfinished" />
+        <translation>Desplazamiento vertical</translation>
     </message>
     <message>
         <source>NumberOfBlinds</source>
-        <translation type="unfinished" />
+        <translation>Número de lamas</translation>
     </message>
     <message>
         <source>FuzzyAmount</source>
-        <translation type="unfinished" />
+        <translation>Difuminado</translation>
     </message>
     <message>
         <source>CircleSize</source>
-        <translation type="unfinished" />
+        <translation>Tamaño del círculo</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished" />
+        <translation>Origen</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -4107,23 +4107,23 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished" />
+        <translation>Desplazamiento</translation>
     </message>
     <message>
         <source>SlideAmount</source>
-        <translation type="unfinished" />
+        <translation>Cantidad de deslizamiento</translation>
     </message>
     <message>
         <source>MousePoint</source>
-        <translation type="unfinished" />
+        <translation>Punto del ratón</translation>
     </message>
     <message>
         <source>CornerPoint</source>
-        <translation type="unfinished" />
+        <translation>Punto de la esquina</translation>
     </message>
     <message>
         <source>Deep</source>
-        <translation type="unfinished" />
+        <translation>Profundidad</translation>
     </message>
     <message>
         <source>Back</source>
@@ -4134,61 +4134,61 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
     <name>FlickrClient</name>
     <message>
         <source>flickr did not start the sign-in.</source>
-        <translation type="unfinished" />
+        <translation>flickr no ha iniciado el inicio de sesión.</translation>
     </message>
     <message>
         <source>flickr did not accept the sign-in.</source>
-        <translation type="unfinished" />
+        <translation>flickr no ha aceptado el inicio de sesión.</translation>
     </message>
     <message>
         <source>flickr gave no access token.</source>
-        <translation type="unfinished" />
+        <translation>flickr no ha dado ningún token de acceso.</translation>
     </message>
     <message>
         <source>Not signed in to flickr.</source>
-        <translation type="unfinished" />
+        <translation>No ha iniciado sesión en flickr.</translation>
     </message>
     <message>
         <source>flickr refused the request: %1</source>
-        <translation type="unfinished" />
+        <translation>flickr ha rechazado la solicitud: %1</translation>
     </message>
     <message>
         <source>no reason given</source>
-        <translation type="unfinished" />
+        <translation>no se ha indicado ningún motivo</translation>
     </message>
     <message>
         <source>flickr has no picture for photo %1.</source>
-        <translation type="unfinished" />
+        <translation>flickr no tiene ninguna imagen para la foto %1.</translation>
     </message>
     <message>
         <source>flickr refused the upload: %1</source>
-        <translation type="unfinished" />
+        <translation>flickr ha rechazado la subida: %1</translation>
     </message>
 </context>
 <context>
     <name>FrameSource</name>
     <message>
         <source>No camera was found on this computer. Connect a camera (or allow this program to use it) and open the Camera window again.</source>
-        <translation type="unfinished" />
+        <translation>No se ha encontrado ninguna cámara en este equipo. Conecte una cámara (o permita que este programa la use) y vuelva a abrir la ventana Cámara.</translation>
     </message>
 </context>
 <context>
     <name>GooglePhotosClient</name>
     <message>
         <source>Google Photos gave no upload token.</source>
-        <translation type="unfinished" />
+        <translation>Google Photos no ha dado ningún token de subida.</translation>
     </message>
     <message>
         <source>Google Photos did not add "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>Google Photos no ha añadido "%1": %2</translation>
     </message>
     <message>
         <source>no reason given</source>
-        <translation type="unfinished" />
+        <translation>no se ha indicado ningún motivo</translation>
     </message>
     <message>
         <source>Google Photos opened no picker session.</source>
-        <translation type="unfinished" />
+        <translation>Google Photos no ha abierto ninguna sesión del selector.</translation>
     </message>
 </context>
 <context>
@@ -4234,125 +4234,125 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
     <name>HtmlAlbum</name>
     <message>
         <source>cannot replace the folder %1</source>
-        <translation type="unfinished" />
+        <translation>no se puede reemplazar la carpeta %1</translation>
     </message>
     <message>
         <source>cannot create the folder %1</source>
-        <translation type="unfinished" />
+        <translation>no se puede crear la carpeta %1</translation>
     </message>
     <message>
         <source>the thumbnail width must be 50 to 600 and the height 50 to 750</source>
-        <translation type="unfinished" />
+        <translation>el ancho de las miniaturas debe estar entre 50 y 600, y el alto entre 50 y 750</translation>
     </message>
     <message>
         <source>the thumbnail width and height must be numbers</source>
-        <translation type="unfinished" />
+        <translation>el ancho y el alto de las miniaturas deben ser números</translation>
     </message>
     <message>
         <source>the page needs a name</source>
-        <translation type="unfinished" />
+        <translation>la página necesita un nombre</translation>
     </message>
     <message>
         <source>cannot create a folder in %1: %2</source>
-        <translation type="unfinished" />
+        <translation>no se puede crear una carpeta en %1: %2</translation>
     </message>
     <message>
         <source>ReSizing File - %1 To %2</source>
-        <translation type="unfinished" />
+        <translation>Redimensionando el archivo %1 a %2</translation>
     </message>
 </context>
 <context>
     <name>HttpClient</name>
     <message>
         <source>the part to send lies outside the file</source>
-        <translation type="unfinished" />
+        <translation>la parte que enviar está fuera del archivo</translation>
     </message>
     <message>
         <source>The address %1 redirects more than %2 times.</source>
-        <translation type="unfinished" />
+        <translation>La dirección %1 redirige más de %2 veces.</translation>
     </message>
     <message>
         <source>The address %1 redirects to something that is not a web address; it was not followed.</source>
-        <translation type="unfinished" />
+        <translation>La dirección %1 redirige a algo que no es una dirección web; no se ha seguido.</translation>
     </message>
     <message>
         <source>The address %1 redirects from a secure to an insecure address; it was not followed.</source>
-        <translation type="unfinished" />
+        <translation>La dirección %1 redirige de una dirección segura a una no segura; no se ha seguido.</translation>
     </message>
     <message>
         <source>The transfer was cancelled.</source>
-        <translation type="unfinished" />
+        <translation>Se ha cancelado la transferencia.</translation>
     </message>
     <message>
         <source>The connection to %1 was cut before the answer was complete.</source>
-        <translation type="unfinished" />
+        <translation>La conexión con %1 se ha cortado antes de completar la respuesta.</translation>
     </message>
     <message>
         <source>The answer from %1 is larger than the limit of %2 MB.</source>
-        <translation type="unfinished" />
+        <translation>La respuesta de %1 supera el límite de %2 MB.</translation>
     </message>
     <message>
         <source>The server at %1 sent an answer whose header is larger than %2 KB; the transfer was ended.</source>
-        <translation type="unfinished" />
+        <translation>El servidor de %1 ha enviado una respuesta cuya cabecera supera los %2 KB; se ha terminado la transferencia.</translation>
     </message>
     <message>
         <source>The server at %1 did not complete the header of its answer within %2 seconds.</source>
-        <translation type="unfinished" />
+        <translation>El servidor de %1 no ha completado la cabecera de su respuesta en %2 segundos.</translation>
     </message>
     <message>
         <source>The server at %1 did not answer within %2 seconds.</source>
-        <translation type="unfinished" />
+        <translation>El servidor de %1 no ha respondido en %2 segundos.</translation>
     </message>
     <message>
         <source>The answer from %1 could not be unpacked: its compressed data is damaged.</source>
-        <translation type="unfinished" />
+        <translation>No se ha podido descomprimir la respuesta de %1: sus datos comprimidos están dañados.</translation>
     </message>
     <message>
         <source>The answer from %1 could not be unpacked: it expands to more than the limit of %2 MB.</source>
-        <translation type="unfinished" />
+        <translation>No se ha podido descomprimir la respuesta de %1: se expande a más del límite de %2 MB.</translation>
     </message>
     <message>
         <source>The answer from %1 could not be unpacked: it expands to more than %2 times its size, which no real answer does.</source>
-        <translation type="unfinished" />
+        <translation>No se ha podido descomprimir la respuesta de %1: se expande a más de %2 veces su tamaño, algo que no hace ninguna respuesta real.</translation>
     </message>
     <message>
         <source>The server at %1 refused the connection (nothing answers at that address and port).</source>
-        <translation type="unfinished" />
+        <translation>El servidor de %1 ha rechazado la conexión (nada responde en esa dirección y ese puerto).</translation>
     </message>
     <message>
         <source>The server %1 was not found.</source>
-        <translation type="unfinished" />
+        <translation>No se ha encontrado el servidor %1.</translation>
     </message>
     <message>
         <source>The server at %1 did not answer in time.</source>
-        <translation type="unfinished" />
+        <translation>El servidor de %1 no ha respondido a tiempo.</translation>
     </message>
     <message>
         <source>The connection to %1 failed.</source>
-        <translation type="unfinished" />
+        <translation>Ha fallado la conexión con %1.</translation>
     </message>
     <message>
         <source>The secure connection to %1 failed: %2</source>
-        <translation type="unfinished" />
+        <translation>Ha fallado la conexión segura con %1: %2</translation>
     </message>
     <message>
         <source>The transfer from %1 failed: %2</source>
-        <translation type="unfinished" />
+        <translation>Ha fallado la transferencia desde %1: %2</translation>
     </message>
     <message>
         <source>The server %1 answered "%2%3" for %4.</source>
-        <translation type="unfinished" />
+        <translation>El servidor %1 ha respondido "%2%3" para %4.</translation>
     </message>
     <message>
         <source>The answer from %1 could not be unpacked: its compressed data is damaged or cut short.</source>
-        <translation type="unfinished" />
+        <translation>No se ha podido descomprimir la respuesta de %1: sus datos comprimidos están dañados o incompletos.</translation>
     </message>
 </context>
 <context>
     <name>ImportSource</name>
     <message>
         <source>The folder %1 is gone.</source>
-        <translation type="unfinished" />
+        <translation>La carpeta %1 ya no existe.</translation>
     </message>
     <message>
         <source>Cancelled.</source>
