@@ -4360,145 +4360,145 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
     </message>
     <message>
         <source>libgphoto2 does not know the camera "%1".</source>
-        <translation type="unfinished" />
+        <translation>libgphoto2 no conoce la cámara "%1".</translation>
     </message>
     <message>
         <source>No port %1.</source>
-        <translation type="unfinished" />
+        <translation>No existe el puerto %1.</translation>
     </message>
     <message>
         <source>Cannot open %1 at %2: %3</source>
-        <translation type="unfinished" />
+        <translation>No se puede abrir %1 en %2: %3</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished" />
+        <translation>No se puede leer %1: %2</translation>
     </message>
     <message>
         <source>Out of memory.</source>
-        <translation type="unfinished" />
+        <translation>Memoria insuficiente.</translation>
     </message>
     <message>
         <source>%1 is not a folder.</source>
-        <translation type="unfinished" />
+        <translation>%1 no es una carpeta.</translation>
     </message>
     <message>
         <source>Another camera is open; close it first.</source>
-        <translation type="unfinished" />
+        <translation>Hay otra cámara abierta; ciérrela primero.</translation>
     </message>
     <message>
         <source>usb:</source>
-        <translation type="unfinished" />
+        <translation>usb:</translation>
     </message>
     <message>
         <source>No camera or phone found on USB.</source>
-        <translation type="unfinished" />
+        <translation>No se ha encontrado ninguna cámara ni ningún teléfono por USB.</translation>
     </message>
     <message>
         <source>No camera or phone found at %1.</source>
-        <translation type="unfinished" />
+        <translation>No se ha encontrado ninguna cámara ni ningún teléfono en %1.</translation>
     </message>
 </context>
 <context>
     <name>ImportStore</name>
     <message>
         <source>Cannot make the folder %1.</source>
-        <translation type="unfinished" />
+        <translation>No se puede crear la carpeta %1.</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished" />
+        <translation>No se puede abrir %1: %2</translation>
     </message>
     <message>
         <source>%1 is damaged and cannot be set aside.</source>
-        <translation type="unfinished" />
+        <translation>%1 está dañado y no se puede apartar.</translation>
     </message>
     <message>
         <source>The list of imported files is not open.</source>
-        <translation type="unfinished" />
+        <translation>La lista de archivos importados no está abierta.</translation>
     </message>
 </context>
 <context>
     <name>Importer</name>
     <message>
         <source>unknown field {%1}</source>
-        <translation type="unfinished" />
+        <translation>campo desconocido {%1}</translation>
     </message>
     <message>
         <source>a { without its } or the other way round</source>
-        <translation type="unfinished" />
+        <translation>una { sin su } o al revés</translation>
     </message>
     <message>
         <source>a name cannot hold a /</source>
-        <translation type="unfinished" />
+        <translation>un nombre no puede contener /</translation>
     </message>
     <message>
         <source>the folders are made under the destination: no / at the start</source>
-        <translation type="unfinished" />
+        <translation>las carpetas se crean bajo el destino: no debe haber / al principio</translation>
     </message>
     <message>
         <source>no . or .. in the folders</source>
-        <translation type="unfinished" />
+        <translation>no se admiten . ni .. en las carpetas</translation>
     </message>
     <message>
         <source>the name is empty</source>
-        <translation type="unfinished" />
+        <translation>el nombre está vacío</translation>
     </message>
     <message>
         <source>the template is empty</source>
-        <translation type="unfinished" />
+        <translation>la plantilla está vacía</translation>
     </message>
     <message>
         <source>Cannot make the folder %1: %2</source>
-        <translation type="unfinished" />
+        <translation>No se puede crear la carpeta %1: %2</translation>
     </message>
     <message>
         <source>Cannot write into %1: %2</source>
-        <translation type="unfinished" />
+        <translation>No se puede escribir en %1: %2</translation>
     </message>
     <message>
         <source>The templates do not work: %1</source>
-        <translation type="unfinished" />
+        <translation>Las plantillas no funcionan: %1</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished" />
+        <translation>No se puede escribir %1: %2</translation>
     </message>
     <message>
         <source>%1 is not remembered as imported: %2</source>
-        <translation type="unfinished" />
+        <translation>No se ha podido recordar %1 como importado: %2</translation>
     </message>
     <message>
         <source>%1 file imported (%2)</source>
-        <translation type="unfinished" />
+        <translation>%1 archivo importado (%2)</translation>
     </message>
     <message>
         <source>%1 files imported (%2)</source>
-        <translation type="unfinished" />
+        <translation>%1 archivos importados (%2)</translation>
     </message>
     <message>
         <source>%1 already at their place</source>
-        <translation type="unfinished" />
+        <translation>%1 ya en su sitio</translation>
     </message>
     <message>
         <source>%1 imported before</source>
-        <translation type="unfinished" />
+        <translation>%1 importados antes</translation>
     </message>
     <message>
         <source>%1 failed</source>
-        <translation type="unfinished" />
+        <translation>%1 con errores</translation>
     </message>
     <message>
         <source>%1 deleted from the device</source>
-        <translation type="unfinished" />
+        <translation>%1 eliminados del dispositivo</translation>
     </message>
     <message>
         <source>%1 could not be deleted from the device</source>
-        <translation type="unfinished" />
+        <translation>%1 no se han podido eliminar del dispositivo</translation>
     </message>
     <message>
         <source>; cancelled</source>
-        <translation type="unfinished" />
+        <translation>; cancelado</translation>
     </message>
 </context>
 <context>
@@ -4704,11 +4704,11 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
     <name>KeepOne</name>
     <message>
         <source>%1 is gone; nothing was moved to the trash</source>
-        <translation type="unfinished" />
+        <translation>%1 ya no existe; no se ha movido nada a la papelera</translation>
     </message>
     <message>
         <source>%1: the file is gone</source>
-        <translation type="unfinished" />
+        <translation>%1: el archivo ya no existe</translation>
     </message>
 </context>
 <context>
@@ -4734,38 +4734,38 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
     <name>KeyringSecrets</name>
     <message>
         <source>The keyring did not answer in time.</source>
-        <translation type="unfinished" />
+        <translation>El depósito de claves no ha respondido a tiempo.</translation>
     </message>
 </context>
 <context>
     <name>LanIdentity</name>
     <message>
         <source>Cannot write %1</source>
-        <translation type="unfinished" />
+        <translation>No se puede escribir %1</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished" />
+        <translation>No se puede escribir %1: %2</translation>
     </message>
     <message>
         <source>Cannot make a key pair.</source>
-        <translation type="unfinished" />
+        <translation>No se puede crear un par de claves.</translation>
     </message>
     <message>
         <source>Cannot sign the certificate.</source>
-        <translation type="unfinished" />
+        <translation>No se puede firmar el certificado.</translation>
     </message>
     <message>
         <source>Cannot write the certificate.</source>
-        <translation type="unfinished" />
+        <translation>No se puede escribir el certificado.</translation>
     </message>
     <message>
         <source>Cannot move the unreadable %1 aside.</source>
-        <translation type="unfinished" />
+        <translation>No se puede apartar el archivo ilegible %1.</translation>
     </message>
     <message>
         <source>The network certificate cannot be read.</source>
-        <translation type="unfinished" />
+        <translation>No se puede leer el certificado de red.</translation>
     </message>
 </context>
 <context>
@@ -4910,118 +4910,118 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
     <name>LosslessJpeg</name>
     <message>
         <source>no turn</source>
-        <translation type="unfinished" />
+        <translation>ningún giro</translation>
     </message>
     <message>
         <source>a flip from left to right</source>
-        <translation type="unfinished" />
+        <translation>un volteo de izquierda a derecha</translation>
     </message>
     <message>
         <source>a flip from top to bottom</source>
-        <translation type="unfinished" />
+        <translation>un volteo de arriba abajo</translation>
     </message>
     <message>
         <source>a flip across the diagonal</source>
-        <translation type="unfinished" />
+        <translation>un volteo sobre la diagonal</translation>
     </message>
     <message>
         <source>a flip across the other diagonal</source>
-        <translation type="unfinished" />
+        <translation>un volteo sobre la otra diagonal</translation>
     </message>
     <message>
         <source>a quarter turn clockwise</source>
-        <translation type="unfinished" />
+        <translation>un cuarto de vuelta en el sentido de las agujas del reloj</translation>
     </message>
     <message>
         <source>a half turn</source>
-        <translation type="unfinished" />
+        <translation>media vuelta</translation>
     </message>
     <message>
         <source>a quarter turn anticlockwise</source>
-        <translation type="unfinished" />
+        <translation>un cuarto de vuelta en sentido contrario a las agujas del reloj</translation>
     </message>
     <message>
         <source>%1 pixel column at the right edge</source>
-        <translation type="unfinished" />
+        <translation>%1 columna de píxeles del borde derecho</translation>
     </message>
     <message>
         <source>%1 pixel columns at the right edge</source>
-        <translation type="unfinished" />
+        <translation>%1 columnas de píxeles del borde derecho</translation>
     </message>
     <message>
         <source>%1 pixel row at the bottom edge</source>
-        <translation type="unfinished" />
+        <translation>%1 fila de píxeles del borde inferior</translation>
     </message>
     <message>
         <source>%1 pixel rows at the bottom edge</source>
-        <translation type="unfinished" />
+        <translation>%1 filas de píxeles del borde inferior</translation>
     </message>
     <message>
         <source>The picture is %1 x %2 pixels, which is not a multiple of the JPEG block size (%3 x %4), so it cannot be turned without re-encoding. Trimming the %5 lets it be turned without any loss.</source>
-        <translation type="unfinished" />
+        <translation>La imagen mide %1 x %2 píxeles, que no es múltiplo del tamaño de bloque JPEG (%3 x %4), así que no se puede girar sin recodificarla. Recortando %5 se puede girar sin ninguna pérdida.</translation>
     </message>
     <message>
         <source> and the </source>
-        <translation type="unfinished" />
+        <translation> y </translation>
     </message>
     <message>
         <source>The JPEG transformer could not be started.</source>
-        <translation type="unfinished" />
+        <translation>No se ha podido iniciar el transformador JPEG.</translation>
     </message>
     <message>
         <source>Not a JPEG picture.</source>
-        <translation type="unfinished" />
+        <translation>No es una imagen JPEG.</translation>
     </message>
     <message>
         <source>Not a JPEG picture: %1</source>
-        <translation type="unfinished" />
+        <translation>No es una imagen JPEG: %1</translation>
     </message>
     <message>
         <source>The picture is too large to turn.</source>
-        <translation type="unfinished" />
+        <translation>La imagen es demasiado grande para girarla.</translation>
     </message>
     <message>
         <source>The picture could not be turned: %1</source>
-        <translation type="unfinished" />
+        <translation>No se ha podido girar la imagen: %1</translation>
     </message>
     <message>
         <source>The turned picture could not be read back.</source>
-        <translation type="unfinished" />
+        <translation>No se ha podido volver a leer la imagen girada.</translation>
     </message>
 </context>
 <context>
     <name>MailArea</name>
     <message>
         <source>Mail toolbar</source>
-        <translation type="unfinished" />
+        <translation>Barra de herramientas de correo</translation>
     </message>
     <message>
         <source>Mail tools</source>
-        <translation type="unfinished" />
+        <translation>Herramientas de correo</translation>
     </message>
     <message>
         <source>EMail account</source>
-        <translation type="unfinished" />
+        <translation>Cuenta de correo</translation>
     </message>
     <message>
         <source>Select EMail Account to send and receive EMail</source>
-        <translation type="unfinished" />
+        <translation>Seleccionar la cuenta de correo con la que enviar y recibir</translation>
     </message>
     <message>
         <source>SetUp</source>
-        <translation type="unfinished" />
+        <translation>Configurar</translation>
     </message>
     <message>
         <source>Setup New EMail Account</source>
-        <translation type="unfinished" />
+        <translation>Configurar una cuenta de correo nueva</translation>
     </message>
     <message>
         <source>Receive</source>
-        <translation type="unfinished" />
+        <translation>Recibir</translation>
     </message>
     <message>
         <source>Receive EMail for Selected EMail Account</source>
-        <translation type="unfinished" />
+        <translation>Recibir el correo de la cuenta seleccionada</translation>
     </message>
     <message>
         <source>New</source>
@@ -5030,27 +5030,27 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
     </message>
     <message>
         <source>Create New EMail</source>
-        <translation type="unfinished" />
+        <translation>Crear un mensaje nuevo</translation>
     </message>
     <message>
         <source>New or Send</source>
-        <translation type="unfinished" />
+        <translation>Nuevo o Enviar</translation>
     </message>
     <message>
         <source>Reply</source>
-        <translation type="unfinished" />
+        <translation>Responder</translation>
     </message>
     <message>
         <source>Reply to the EMail shown</source>
-        <translation type="unfinished" />
+        <translation>Responder al mensaje mostrado</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished" />
+        <translation>Reenviar</translation>
     </message>
     <message>
         <source>Forward the EMail shown</source>
-        <translation type="unfinished" />
+        <translation>Reenviar el mensaje mostrado</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5058,27 +5058,27 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
     </message>
     <message>
         <source>Delete New EMail Message</source>
-        <translation type="unfinished" />
+        <translation>Eliminar el mensaje nuevo</translation>
     </message>
     <message>
         <source>Delete message</source>
-        <translation type="unfinished" />
+        <translation>Eliminar mensaje</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished" />
+        <translation>Ver</translation>
     </message>
     <message>
         <source>View EMail</source>
-        <translation type="unfinished" />
+        <translation>Ver el mensaje</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished" />
+        <translation>Descargar</translation>
     </message>
     <message>
         <source>Download Orvane</source>
-        <translation type="unfinished" />
+        <translation>Descargar Orvane</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -5086,15 +5086,15 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
     </message>
     <message>
         <source>Stop receiving, sending or reading EMail</source>
-        <translation type="unfinished" />
+        <translation>Dejar de recibir, enviar o leer correo</translation>
     </message>
     <message>
         <source>Cancel mail work</source>
-        <translation type="unfinished" />
+        <translation>Cancelar el trabajo de correo</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished" />
+        <translation>Mensaje</translation>
     </message>
     <message>
         <source>From EMail Address:</source>
@@ -5102,47 +5102,47 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
     </message>
     <message>
         <source>To EMail Address:</source>
-        <translation type="unfinished" />
+        <translation>Para:</translation>
     </message>
     <message>
         <source>Cc:</source>
-        <translation type="unfinished" />
+        <translation>CC:</translation>
     </message>
     <message>
         <source>Subject:</source>
-        <translation type="unfinished" />
+        <translation>Asunto:</translation>
     </message>
     <message>
         <source>Messages:</source>
-        <translation type="unfinished" />
+        <translation>Mensaje:</translation>
     </message>
     <message>
         <source>Message text</source>
-        <translation type="unfinished" />
+        <translation>Texto del mensaje</translation>
     </message>
     <message>
         <source>Attachments:</source>
-        <translation type="unfinished" />
+        <translation>Adjuntos:</translation>
     </message>
     <message>
         <source>Attachments</source>
-        <translation type="unfinished" />
+        <translation>Adjuntos</translation>
     </message>
     <message>
         <source>Double-click to open an attachment in the editor</source>
-        <translation type="unfinished" />
+        <translation>Doble clic para abrir un adjunto en el editor</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Add attachment</source>
-        <translation type="unfinished" />
+        <translation>Añadir adjunto</translation>
     </message>
     <message>
         <source>Add File as Attachment to EMail</source>
-        <translation type="unfinished" />
+        <translation>Añadir un archivo como adjunto al mensaje</translation>
     </message>
     <message>
         <source>Save</source>
@@ -5150,76 +5150,76 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
     </message>
     <message>
         <source>Save attachment</source>
-        <translation type="unfinished" />
+        <translation>Guardar adjunto</translation>
     </message>
     <message>
         <source>Save File received as attachment to folder</source>
-        <translation type="unfinished" />
+        <translation>Guardar en una carpeta el archivo recibido como adjunto</translation>
     </message>
     <message>
         <source>Delete attachment</source>
-        <translation type="unfinished" />
+        <translation>Eliminar adjunto</translation>
     </message>
     <message>
         <source>Delete File Attachnent from List</source>
-        <translation type="unfinished" />
+        <translation>Quitar el archivo adjunto de la lista</translation>
     </message>
     <message>
         <source>Message date</source>
-        <translation type="unfinished" />
+        <translation>Fecha del mensaje</translation>
     </message>
     <message>
         <source>Delete message on the server</source>
-        <translation type="unfinished" />
+        <translation>Eliminar el mensaje del servidor</translation>
     </message>
     <message>
         <source>Delete Selected EMail Message</source>
-        <translation type="unfinished" />
+        <translation>Eliminar el mensaje seleccionado</translation>
     </message>
     <message>
         <source>Parts of the shown EMail that are not listed</source>
-        <translation type="unfinished" />
+        <translation>Partes del mensaje mostrado que no aparecen en la lista</translation>
     </message>
     <message>
         <source>Mail</source>
-        <translation type="unfinished" />
+        <translation>Correo</translation>
     </message>
     <message>
         <source>Download 32bit Orvane to Resolve 64 bit SSL Library Problem &amp; MediaPlayer Plays more MP4s etc. </source>
-        <translation type="unfinished" />
+        <translation>Descargue Orvane de 32 bits para resolver el problema de la biblioteca SSL de 64 bits; el reproductor reproduce más MP4, etc. </translation>
     </message>
     <message>
         <source>Mail mode</source>
-        <translation type="unfinished" />
+        <translation>Modo de correo</translation>
     </message>
     <message>
         <source> - Receive Mode - </source>
-        <translation type="unfinished" />
+        <translation> - Modo de recepción - </translation>
     </message>
     <message>
         <source>Mail progress</source>
-        <translation type="unfinished" />
+        <translation>Progreso del correo</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished" />
+        <translation>Mensajes</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished" />
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>From</source>
         <comment>the sender of a mail</comment>
-        <translation type="unfinished" />
+        <translation>De</translation>
     </message>
     <message>
         <source>Subject</source>
-        <translation type="unfinished" />
+        <translation>Asunto</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished" />
+        <translation>Cancelado</translation>
     </message>
     <message>
         <source>Send</source>
@@ -5227,11 +5227,11 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
     </message>
     <message>
         <source> - Compose New - </source>
-        <translation type="unfinished" />
+        <translation> - Redactar mensaje nuevo - </translation>
     </message>
     <message>
         <source>There is no sender address: choose an EMail account, or set one up with SetUp.</source>
-        <translation type="unfinished" />
+        <translation>No hay dirección de remitente: elija una cuenta de correo o configure una con Configurar.</translation>
     </message>
     <message>
         <source>EMail</source>
@@ -5239,200 +5239,200 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
     </message>
     <message>
         <source>The attachments come to %1 MB. Many mail servers refuse messages over 25 MB. Send the message anyway?</source>
-        <translation type="unfinished" />
+        <translation>Los adjuntos suman %1 MB. Muchos servidores de correo rechazan los mensajes de más de 25 MB. ¿Desea enviar el mensaje de todos modos?</translation>
     </message>
     <message>
         <source> - Reply Message Sent - </source>
-        <translation type="unfinished" />
+        <translation> - Respuesta enviada - </translation>
     </message>
     <message>
         <source> - Forward Message Sent - </source>
-        <translation type="unfinished" />
+        <translation> - Mensaje reenviado - </translation>
     </message>
     <message>
         <source> - New Message Sent - </source>
-        <translation type="unfinished" />
+        <translation> - Mensaje nuevo enviado - </translation>
     </message>
     <message>
         <source> - Compose Reply - </source>
-        <translation type="unfinished" />
+        <translation> - Redactar respuesta - </translation>
     </message>
     <message>
         <source> - Forward Message - </source>
-        <translation type="unfinished" />
+        <translation> - Reenviar mensaje - </translation>
     </message>
     <message>
         <source>Add Attachment</source>
-        <translation type="unfinished" />
+        <translation>Añadir adjunto</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished" />
+        <translation>Todos los archivos</translation>
     </message>
     <message>
         <source>The Slide Show package could not be attached.</source>
-        <translation type="unfinished" />
+        <translation>No se ha podido adjuntar el paquete de la presentación.</translation>
     </message>
     <message>
         <source>Open or save a picture before sending it.</source>
-        <translation type="unfinished" />
+        <translation>Abra o guarde una imagen antes de enviarla.</translation>
     </message>
     <message>
         <source>This message is no longer on the server: press Receive to list the messages again.</source>
-        <translation type="unfinished" />
+        <translation>Este mensaje ya no está en el servidor: pulse Recibir para volver a obtener la lista de mensajes.</translation>
     </message>
     <message>
         <source>The message "%1"</source>
-        <translation type="unfinished" />
+        <translation>El mensaje "%1"</translation>
     </message>
     <message>
         <source>The message from %1</source>
-        <translation type="unfinished" />
+        <translation>El mensaje de %1</translation>
     </message>
     <message>
         <source>The message in row %1</source>
-        <translation type="unfinished" />
+        <translation>El mensaje de la fila %1</translation>
     </message>
     <message>
         <source>The message list is out of date (the connection to the mail server was renewed): press Receive, then choose the message again.</source>
-        <translation type="unfinished" />
+        <translation>La lista de mensajes no está al día (se ha renovado la conexión con el servidor de correo): pulse Recibir y vuelva a elegir el mensaje.</translation>
     </message>
     <message>
         <source>%1 could not be read: %2</source>
-        <translation type="unfinished" />
+        <translation>No se ha podido leer %1: %2</translation>
     </message>
     <message>
         <source>Do You want to Add this Photo Album just Sent to your Favorites?</source>
-        <translation type="unfinished" />
+        <translation>¿Desea añadir a sus favoritos el álbum de fotos que acaba de enviar?</translation>
     </message>
     <message>
         <source>%1 is deleted on the server at the next Receive or Send.</source>
-        <translation type="unfinished" />
+        <translation>%1 se eliminará del servidor en la próxima recepción o envío.</translation>
     </message>
 </context>
 <context>
     <name>MailConnection</name>
     <message>
         <source>No mail server is set for this account.</source>
-        <translation type="unfinished" />
+        <translation>No hay ningún servidor de correo definido para esta cuenta.</translation>
     </message>
     <message>
         <source>No port is set for the mail server %1.</source>
-        <translation type="unfinished" />
+        <translation>No hay ningún puerto definido para el servidor de correo %1.</translation>
     </message>
     <message>
         <source>TLS is not available on this computer, so %1 cannot be reached securely.</source>
-        <translation type="unfinished" />
+        <translation>TLS no está disponible en este equipo, así que no se puede conectar de forma segura con %1.</translation>
     </message>
     <message>
         <source>The mail server %1 did not answer within %2 seconds.</source>
-        <translation type="unfinished" />
+        <translation>El servidor de correo %1 no ha respondido en %2 segundos.</translation>
     </message>
     <message>
         <source>Could not connect to the mail server %1: %2.</source>
-        <translation type="unfinished" />
+        <translation>No se ha podido conectar con el servidor de correo %1: %2.</translation>
     </message>
     <message>
         <source>The connection to the mail server is closed.</source>
-        <translation type="unfinished" />
+        <translation>La conexión con el servidor de correo está cerrada.</translation>
     </message>
     <message>
         <source>The mail server %1 sent data before the secure connection began; the connection was closed.</source>
-        <translation type="unfinished" />
+        <translation>El servidor de correo %1 ha enviado datos antes de empezar la conexión segura; se ha cerrado la conexión.</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished" />
+        <translation>Cancelado</translation>
     </message>
     <message>
         <source>The mail server %1 could not prove its identity: %2. Nothing was sent. Check the server name, or ask the mail provider about its certificate.</source>
-        <translation type="unfinished" />
+        <translation>El servidor de correo %1 no ha podido demostrar su identidad: %2. No se ha enviado nada. Compruebe el nombre del servidor o consulte al proveedor de correo sobre su certificado.</translation>
     </message>
     <message>
         <source>The mail server %1 did not complete a secure connection within %2 seconds.</source>
-        <translation type="unfinished" />
+        <translation>El servidor de correo %1 no ha completado una conexión segura en %2 segundos.</translation>
     </message>
     <message>
         <source>A secure connection to the mail server %1 failed: %2.</source>
-        <translation type="unfinished" />
+        <translation>Ha fallado una conexión segura con el servidor de correo %1: %2.</translation>
     </message>
     <message>
         <source>The mail server %1 closed the connection.</source>
-        <translation type="unfinished" />
+        <translation>El servidor de correo %1 ha cerrado la conexión.</translation>
     </message>
     <message>
         <source>The connection to the mail server %1 was lost: %2.</source>
-        <translation type="unfinished" />
+        <translation>Se ha perdido la conexión con el servidor de correo %1: %2.</translation>
     </message>
     <message>
         <source>The mail server %1 sent a line longer than %2 bytes; the connection was closed.</source>
-        <translation type="unfinished" />
+        <translation>El servidor de correo %1 ha enviado una línea de más de %2 bytes; se ha cerrado la conexión.</translation>
     </message>
 </context>
 <context>
     <name>MailMessage</name>
     <message>
         <source>%1 part(s) nested more than %2 levels deep</source>
-        <translation type="unfinished" />
+        <translation>%1 parte(s) anidada(s) a más de %2 niveles de profundidad</translation>
     </message>
     <message>
         <source>%1 part(s) beyond the first %2</source>
-        <translation type="unfinished" />
+        <translation>%1 parte(s) más allá de las %2 primeras</translation>
     </message>
     <message>
         <source>Not shown: %1 of this message.</source>
-        <translation type="unfinished" />
+        <translation>No se muestra: %1 de este mensaje.</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished" />
+        <translation> y </translation>
     </message>
     <message>
         <source>The attachment %1 cannot be read: %2.</source>
-        <translation type="unfinished" />
+        <translation>No se puede leer el adjunto %1: %2.</translation>
     </message>
     <message>
         <source>The attachment %1 is larger than %2 MB.</source>
-        <translation type="unfinished" />
+        <translation>El adjunto %1 supera los %2 MB.</translation>
     </message>
 </context>
 <context>
     <name>MailWorker</name>
     <message>
         <source>The mail work failed.</source>
-        <translation type="unfinished" />
+        <translation>Ha fallado el trabajo de correo.</translation>
     </message>
 </context>
 <context>
     <name>MediaArea</name>
     <message>
         <source>Video</source>
-        <translation type="unfinished" />
+        <translation>Vídeo</translation>
     </message>
     <message>
         <source>The playing video. Space plays or pauses, the arrow keys seek and change the volume, a double click fills the window</source>
-        <translation type="unfinished" />
+        <translation>El vídeo en reproducción. Espacio reproduce o pausa, las teclas de flecha avanzan o retroceden y cambian el volumen, un doble clic llena la ventana</translation>
     </message>
     <message>
         <source>Photo show</source>
-        <translation type="unfinished" />
+        <translation>Presentación de fotos</translation>
     </message>
     <message>
         <source>The album's photo show or the captured picture</source>
-        <translation type="unfinished" />
+        <translation>La presentación de fotos del álbum o la imagen capturada</translation>
     </message>
     <message>
         <source>Vol</source>
         <comment>volume</comment>
-        <translation type="unfinished" />
+        <translation>Vol.</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished" />
+        <translation>Volumen</translation>
     </message>
     <message>
         <source>Volume: the top is loudest</source>
-        <translation type="unfinished" />
+        <translation>Volumen: arriba es el más alto</translation>
     </message>
     <message>
         <source>Position</source>
@@ -5440,15 +5440,15 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
     </message>
     <message>
         <source>Position in the playing file; drag to seek</source>
-        <translation type="unfinished" />
+        <translation>Posición en el archivo en reproducción; arrastre para desplazarse</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished" />
+        <translation>Reproducir</translation>
     </message>
     <message>
         <source>Play or resume the media file</source>
-        <translation type="unfinished" />
+        <translation>Reproducir o reanudar el archivo multimedia</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -5456,71 +5456,71 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
     </message>
     <message>
         <source>Pause the media file</source>
-        <translation type="unfinished" />
+        <translation>Pausar el archivo multimedia</translation>
     </message>
     <message>
         <source>Step Next</source>
-        <translation type="unfinished" />
+        <translation>Siguiente fotograma</translation>
     </message>
     <message>
         <source>Show the next frame</source>
-        <translation type="unfinished" />
+        <translation>Mostrar el siguiente fotograma</translation>
     </message>
     <message>
         <source>Slower</source>
-        <translation type="unfinished" />
+        <translation>Más lento</translation>
     </message>
     <message>
         <source>Play at half speed</source>
-        <translation type="unfinished" />
+        <translation>Reproducir a media velocidad</translation>
     </message>
     <message>
         <source>Faster</source>
-        <translation type="unfinished" />
+        <translation>Más rápido</translation>
     </message>
     <message>
         <source>Play at double speed</source>
-        <translation type="unfinished" />
+        <translation>Reproducir al doble de velocidad</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished" />
+        <translation>Capturar</translation>
     </message>
     <message>
         <source>Capture the picture on screen</source>
-        <translation type="unfinished" />
+        <translation>Capturar la imagen de la pantalla</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished" />
+        <translation>Repetir</translation>
     </message>
     <message>
         <source>Show Video Again</source>
-        <translation type="unfinished" />
+        <translation>Volver a mostrar el vídeo</translation>
     </message>
     <message>
         <source>Video and music play lists</source>
-        <translation type="unfinished" />
+        <translation>Listas de reproducción de vídeo y música</translation>
     </message>
     <message>
         <source>Select Video, Muisc or List to Play</source>
-        <translation type="unfinished" />
+        <translation>Seleccionar el vídeo, la música o la lista que reproducir</translation>
     </message>
     <message>
         <source>Photo album</source>
-        <translation type="unfinished" />
+        <translation>Álbum de fotos</translation>
     </message>
     <message>
         <source>Select Photo Album to Display with MP3 or instead of Video</source>
-        <translation type="unfinished" />
+        <translation>Seleccionar el álbum de fotos que mostrar con el MP3 o en lugar del vídeo</translation>
     </message>
     <message>
         <source>Time per photo</source>
-        <translation type="unfinished" />
+        <translation>Tiempo por foto</translation>
     </message>
     <message>
         <source>Select Time for Photo to Show</source>
-        <translation type="unfinished" />
+        <translation>Seleccionar el tiempo que se muestra cada foto</translation>
     </message>
     <message>
         <source>%1 Seconds</source>
@@ -5528,19 +5528,19 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
     </message>
     <message>
         <source>Transition between photos</source>
-        <translation type="unfinished" />
+        <translation>Transición entre fotos</translation>
     </message>
     <message>
         <source>Select Transition between Photos</source>
-        <translation type="unfinished" />
+        <translation>Seleccionar la transición entre fotos</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished" />
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Start Show over with new Options</source>
-        <translation type="unfinished" />
+        <translation>Volver a empezar la presentación con las nuevas opciones</translation>
     </message>
     <message>
         <source>Transition progress</source>
@@ -5548,58 +5548,58 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
     </message>
     <message>
         <source>Progress of the transition between photos</source>
-        <translation type="unfinished" />
+        <translation>Progreso de la transición entre fotos</translation>
     </message>
     <message>
         <source>Save current Multimedia File to Media Organizer</source>
-        <translation type="unfinished" />
+        <translation>Guardar el archivo multimedia actual en el organizador</translation>
     </message>
     <message>
         <source>(passed over: %1)</source>
-        <translation type="unfinished" />
+        <translation>(omitido: %1)</translation>
     </message>
     <message numerus="yes">
         <source>(passed over %n files, the last: %1)</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>(se ha omitido %n archivo; el último: %1)</numerusform>
+            <numerusform>(se han omitido %n archivos; el último: %1)</numerusform>
         </translation>
     </message>
     <message>
         <source>Cannot play %1 - going on with the next entry</source>
-        <translation type="unfinished" />
+        <translation>No se puede reproducir %1; se continúa con la siguiente entrada</translation>
     </message>
     <message>
         <source>Cannot play %1</source>
-        <translation type="unfinished" />
+        <translation>No se puede reproducir %1</translation>
     </message>
     <message>
         <source>The list %1 has no files to play.</source>
-        <translation type="unfinished" />
+        <translation>La lista %1 no tiene archivos que reproducir.</translation>
     </message>
     <message>
         <source>No file of the list %1 could be played; the last: %2</source>
-        <translation type="unfinished" />
+        <translation>No se ha podido reproducir ningún archivo de la lista %1; el último: %2</translation>
     </message>
     <message>
         <source>Cannot play %1: the file is not there.</source>
-        <translation type="unfinished" />
+        <translation>No se puede reproducir %1: el archivo no está.</translation>
     </message>
     <message>
         <source>Play a media file first, then add it to a play list.</source>
-        <translation type="unfinished" />
+        <translation>Primero reproduzca un archivo multimedia y luego añádalo a una lista de reproducción.</translation>
     </message>
     <message>
         <source>Add Media</source>
-        <translation type="unfinished" />
+        <translation>Añadir archivos</translation>
     </message>
     <message>
         <source>Please Select a Music or Video Play List to View</source>
-        <translation type="unfinished" />
+        <translation>Seleccione una lista de reproducción de música o de vídeo para verla</translation>
     </message>
     <message>
         <source>Do you want to Add this Media File - %1 to - %2 ?</source>
-        <translation type="unfinished" />
+        <translation>¿Desea añadir el archivo multimedia %1 a %2?</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5607,105 +5607,105 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
     </message>
     <message>
         <source>Do you want to Delete this Video - %1 from Video List - %2 ?</source>
-        <translation type="unfinished" />
+        <translation>¿Desea eliminar el vídeo %1 de la lista de vídeos %2?</translation>
     </message>
     <message>
         <source>There is no picture on screen to capture.</source>
-        <translation type="unfinished" />
+        <translation>No hay ninguna imagen en pantalla que capturar.</translation>
     </message>
     <message>
         <source>Captured to %1</source>
-        <translation type="unfinished" />
+        <translation>Capturado en %1</translation>
     </message>
     <message>
         <source>Please Select a Photo Album to View</source>
-        <translation type="unfinished" />
+        <translation>Seleccione un álbum de fotos para verlo</translation>
     </message>
     <message>
         <source>Please Stop Video Player before starting Slide Show.</source>
-        <translation type="unfinished" />
+        <translation>Detenga el reproductor de vídeo antes de iniciar la presentación.</translation>
     </message>
     <message>
         <source>The album %1 has no pictures to show; the music plays on its own.</source>
-        <translation type="unfinished" />
+        <translation>El álbum %1 no tiene imágenes que mostrar; la música suena sola.</translation>
     </message>
     <message>
         <source>Cannot show %1</source>
-        <translation type="unfinished" />
+        <translation>No se puede mostrar %1</translation>
     </message>
     <message>
         <source>Cannot show %1: %2</source>
-        <translation type="unfinished" />
+        <translation>No se puede mostrar %1: %2</translation>
     </message>
 </context>
 <context>
     <name>MediaInput</name>
     <message>
         <source>The secure address %1 redirects to an insecure (http) address; it was not followed.</source>
-        <translation type="unfinished" />
+        <translation>La dirección segura %1 redirige a una dirección no segura (http); no se ha seguido.</translation>
     </message>
     <message>
         <source>The address %1 leads to the protocol "%2", which the player does not open.</source>
-        <translation type="unfinished" />
+        <translation>La dirección %1 lleva al protocolo "%2", que el reproductor no abre.</translation>
     </message>
     <message>
         <source>The secure connection to %1 failed: its certificate is not trusted.</source>
-        <translation type="unfinished" />
+        <translation>Ha fallado la conexión segura con %1: su certificado no es de confianza.</translation>
     </message>
     <message>
         <source>No file name given</source>
-        <translation type="unfinished" />
+        <translation>No se ha indicado ningún nombre de archivo</translation>
     </message>
     <message>
         <source>The address %1 uses the protocol "%2", which the player does not open (only http and https).</source>
-        <translation type="unfinished" />
+        <translation>La dirección %1 usa el protocolo "%2", que el reproductor no abre (solo http y https).</translation>
     </message>
     <message>
         <source>File not found: %1</source>
-        <translation type="unfinished" />
+        <translation>No se encuentra el archivo: %1</translation>
     </message>
     <message>
         <source>Cannot read file: %1</source>
-        <translation type="unfinished" />
+        <translation>No se puede leer el archivo: %1</translation>
     </message>
     <message>
         <source>The file is empty: %1</source>
-        <translation type="unfinished" />
+        <translation>El archivo está vacío: %1</translation>
     </message>
     <message>
         <source>Option is not key=value: %1</source>
-        <translation type="unfinished" />
+        <translation>La opción no tiene la forma clave=valor: %1</translation>
     </message>
     <message>
         <source>Opening was cancelled or timed out: %1</source>
-        <translation type="unfinished" />
+        <translation>La apertura se ha cancelado o ha superado el tiempo de espera: %1</translation>
     </message>
     <message>
         <source>Not a media file: %1 (%2)</source>
-        <translation type="unfinished" />
+        <translation>No es un archivo multimedia: %1 (%2)</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished" />
+        <translation>No se puede abrir %1: %2</translation>
     </message>
     <message>
         <source>Not a media file: %1</source>
-        <translation type="unfinished" />
+        <translation>No es un archivo multimedia: %1</translation>
     </message>
     <message>
         <source>Not a media file (no stream information): %1</source>
-        <translation type="unfinished" />
+        <translation>No es un archivo multimedia (no hay información de pistas): %1</translation>
     </message>
     <message>
         <source>Not a media file (no sound or picture): %1</source>
-        <translation type="unfinished" />
+        <translation>No es un archivo multimedia (no tiene sonido ni imagen): %1</translation>
     </message>
 </context>
 <context>
     <name>MediaModuleLoader</name>
     <message>
         <source>Video and sound files cannot be played or written: the module %1</source>
-        <translation type="unfinished" />
+        <translation>No se pueden reproducir ni escribir archivos de vídeo y sonido: el módulo %1</translation>
     </message>
 </context>
 <context>
@@ -5769,44 +5769,44 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
     </message>
     <message>
         <source>the colour profile</source>
-        <translation type="unfinished" />
+        <translation>el perfil de color</translation>
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished" />
+        <translation>%1 o %2</translation>
     </message>
     <message>
         <source>The file's format</source>
-        <translation type="unfinished" />
+        <translation>El formato del archivo</translation>
     </message>
     <message>
         <source>An %1 file</source>
         <comment>before a vowel</comment>
-        <translation type="unfinished" />
+        <translation>Un archivo %1</translation>
     </message>
     <message>
         <source>A %1 file</source>
-        <translation type="unfinished" />
+        <translation>Un archivo %1</translation>
     </message>
     <message>
         <source>%1 cannot hold %2; they were left out.</source>
-        <translation type="unfinished" />
+        <translation>%1 no puede contener %2; se han omitido.</translation>
     </message>
     <message>
         <source>%1 cannot hold %2; it was left out.</source>
-        <translation type="unfinished" />
+        <translation>%1 no puede contener %2; se ha omitido.</translation>
     </message>
     <message>
         <source>The picture's %1 were too large to carry over.</source>
-        <translation type="unfinished" />
+        <translation>Los %1 de la imagen eran demasiado grandes para conservarlos.</translation>
     </message>
     <message>
         <source>The picture's %1 was too large to carry over.</source>
-        <translation type="unfinished" />
+        <translation>El %1 de la imagen era demasiado grande para conservarlo.</translation>
     </message>
     <message>
         <source>Cannot read "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>No se puede leer "%1": %2</translation>
     </message>
     <message>
         <source>Cannot write "%1": %2</source>
@@ -5814,31 +5814,31 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
     </message>
     <message>
         <source>The file does not exist.</source>
-        <translation type="unfinished" />
+        <translation>El archivo no existe.</translation>
     </message>
     <message>
         <source>The file is too large to change its caption.</source>
-        <translation type="unfinished" />
+        <translation>El archivo es demasiado grande para cambiar su leyenda.</translation>
     </message>
     <message>
         <source>The file is not a picture that can hold a caption.</source>
-        <translation type="unfinished" />
+        <translation>El archivo no es una imagen que pueda contener una leyenda.</translation>
     </message>
     <message>
         <source>Pictures of this type cannot hold a caption or keywords.</source>
-        <translation type="unfinished" />
+        <translation>Las imágenes de este tipo no pueden contener una leyenda ni palabras clave.</translation>
     </message>
     <message>
         <source>The caption could not be written.</source>
-        <translation type="unfinished" />
+        <translation>No se ha podido escribir la leyenda.</translation>
     </message>
     <message>
         <source>The caption could not be written: %1</source>
-        <translation type="unfinished" />
+        <translation>No se ha podido escribir la leyenda: %1</translation>
     </message>
     <message>
         <source>The caption could not be written: out of memory.</source>
-        <translation type="unfinished" />
+        <translation>No se ha podido escribir la leyenda: memoria insuficiente.</translation>
     </message>
 </context>
 <context>
@@ -5884,15 +5884,15 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
     <name>OAuth2Session</name>
     <message>
         <source>%1 gave no access token.</source>
-        <translation type="unfinished" />
+        <translation>%1 no ha dado ningún token de acceso.</translation>
     </message>
     <message>
         <source>%1 did not accept the sign-in: %2</source>
-        <translation type="unfinished" />
+        <translation>%1 no ha aceptado el inicio de sesión: %2</translation>
     </message>
     <message>
         <source>Not signed in to %1.</source>
-        <translation type="unfinished" />
+        <translation>No ha iniciado sesión en %1.</translation>
     </message>
 </context>
 <context>
@@ -5922,71 +5922,71 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
     <name>OrganizeArea</name>
     <message>
         <source>Albums and play lists</source>
-        <translation type="unfinished" />
+        <translation>Álbumes y listas de reproducción</translation>
     </message>
     <message>
         <source>Photo albums, video play lists and music play lists; double click to open, Delete to remove, drop files on a list to add them</source>
-        <translation type="unfinished" />
+        <translation>Álbumes de fotos, listas de reproducción de vídeo y de música; doble clic para abrir, Supr para quitar, suelte archivos sobre una lista para añadirlos</translation>
     </message>
     <message>
         <source>Pictures of the album</source>
-        <translation type="unfinished" />
+        <translation>Imágenes del álbum</translation>
     </message>
     <message>
         <source>The pictures of the current photo album; double click to edit one</source>
-        <translation type="unfinished" />
+        <translation>Las imágenes del álbum de fotos actual; doble clic para editar una</translation>
     </message>
     <message>
         <source>Details of the album or entry</source>
-        <translation type="unfinished" />
+        <translation>Detalles del álbum o de la entrada</translation>
     </message>
     <message>
         <source>Enter Photo Album or Photo Name</source>
-        <translation type="unfinished" />
+        <translation>Nombre del álbum o de la foto</translation>
     </message>
     <message>
         <source>Enter Name of Photo Album</source>
-        <translation type="unfinished" />
+        <translation>Escriba el nombre del álbum de fotos</translation>
     </message>
     <message>
         <source>Photo Album Description or Photo Description</source>
-        <translation type="unfinished" />
+        <translation>Descripción del álbum o de la foto</translation>
     </message>
     <message>
         <source>Enter Description of Photo Album</source>
-        <translation type="unfinished" />
+        <translation>Escriba la descripción del álbum de fotos</translation>
     </message>
     <message>
         <source>Photo Album Icon Location or Photo File Location</source>
-        <translation type="unfinished" />
+        <translation>Ubicación del icono del álbum o del archivo de la foto</translation>
     </message>
     <message>
         <source>Select location of Icon to show for Photo Album, Video Play List or Music Play List - Double Click to Locate</source>
-        <translation type="unfinished" />
+        <translation>Seleccione la ubicación del icono que se muestra para el álbum de fotos, la lista de vídeo o la lista de música; doble clic para buscarlo</translation>
     </message>
     <message>
         <source>Photo Album or Photo Search Word</source>
-        <translation type="unfinished" />
+        <translation>Palabra de búsqueda del álbum o de la foto</translation>
     </message>
     <message>
         <source>Enter Search word for Photo or Album</source>
-        <translation type="unfinished" />
+        <translation>Escriba una palabra de búsqueda para la foto o el álbum</translation>
     </message>
     <message>
         <source>Photo Album or Photo File Comments</source>
-        <translation type="unfinished" />
+        <translation>Comentarios del álbum o de la foto</translation>
     </message>
     <message>
         <source>Enter Comments for Photo or Album</source>
-        <translation type="unfinished" />
+        <translation>Escriba comentarios para la foto o el álbum</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished" />
+        <translation>Prioridad</translation>
     </message>
     <message>
         <source>Set Priority</source>
-        <translation type="unfinished" />
+        <translation>Definir la prioridad</translation>
     </message>
     <message>
         <source>Group</source>
@@ -5994,23 +5994,23 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
     </message>
     <message>
         <source>Select Group</source>
-        <translation type="unfinished" />
+        <translation>Seleccionar grupo</translation>
     </message>
     <message>
         <source>Select Photo Album or Play Lists for Files</source>
-        <translation type="unfinished" />
+        <translation>Seleccione el álbum de fotos o las listas de reproducción para los archivos</translation>
     </message>
     <message>
         <source>Photos</source>
-        <translation type="unfinished" />
+        <translation>Fotos</translation>
     </message>
     <message>
         <source>Videos</source>
-        <translation type="unfinished" />
+        <translation>Vídeos</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished" />
+        <translation>Música</translation>
     </message>
     <message>
         <source>New</source>
@@ -6018,7 +6018,7 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
     </message>
     <message>
         <source>Add New Photo Album or Play List</source>
-        <translation type="unfinished" />
+        <translation>Añadir un álbum de fotos o una lista de reproducción nuevos</translation>
     </message>
     <message>
         <source>Save</source>
@@ -6026,7 +6026,7 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
     </message>
     <message>
         <source>Save Photo Album or Play List</source>
-        <translation type="unfinished" />
+        <translation>Guardar el álbum de fotos o la lista de reproducción</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -6034,39 +6034,39 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
     </message>
     <message>
         <source>Delete Photo or File from Album or Play List</source>
-        <translation type="unfinished" />
+        <translation>Quitar la foto o el archivo del álbum o de la lista de reproducción</translation>
     </message>
     <message>
         <source>Add Media</source>
-        <translation type="unfinished" />
+        <translation>Añadir archivos</translation>
     </message>
     <message>
         <source>Add Files to Photo Album or Play List</source>
-        <translation type="unfinished" />
+        <translation>Añadir archivos al álbum de fotos o a la lista de reproducción</translation>
     </message>
     <message>
         <source>View Photo</source>
-        <translation type="unfinished" />
+        <translation>Ver foto</translation>
     </message>
     <message>
         <source>Edit Description</source>
-        <translation type="unfinished" />
+        <translation>Editar descripción</translation>
     </message>
     <message>
         <source>Move to Album...</source>
-        <translation type="unfinished" />
+        <translation>Mover al álbum...</translation>
     </message>
     <message>
         <source>Copy to Album...</source>
-        <translation type="unfinished" />
+        <translation>Copiar al álbum...</translation>
     </message>
     <message>
         <source>Move the selected picture into another photo album</source>
-        <translation type="unfinished" />
+        <translation>Mover la imagen seleccionada a otro álbum de fotos</translation>
     </message>
     <message>
         <source>Put the selected picture into another photo album as well</source>
-        <translation type="unfinished" />
+        <translation>Poner la imagen seleccionada también en otro álbum de fotos</translation>
     </message>
     <message>
         <source>Delete All</source>
@@ -6090,23 +6090,23 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
     </message>
     <message>
         <source>Album</source>
-        <translation type="unfinished" />
+        <translation>Álbum</translation>
     </message>
     <message>
         <source>Save current Media Organizer Information</source>
-        <translation type="unfinished" />
+        <translation>Guardar la información actual del organizador</translation>
     </message>
     <message>
         <source>Enter %1 Comments Here</source>
-        <translation type="unfinished" />
+        <translation>Escriba aquí los comentarios de %1</translation>
     </message>
     <message>
         <source>Enter Comments Here</source>
-        <translation type="unfinished" />
+        <translation>Escriba aquí los comentarios</translation>
     </message>
     <message>
         <source>Cannot play %1: the file is not there.</source>
-        <translation type="unfinished" />
+        <translation>No se puede reproducir %1: el archivo no está.</translation>
     </message>
     <message>
         <source>Open Picture</source>
@@ -6114,11 +6114,11 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
     </message>
     <message>
         <source>Add to Album</source>
-        <translation type="unfinished" />
+        <translation>Añadir al álbum</translation>
     </message>
     <message>
         <source>You must Enter a Photo Album Name and Description before saving.</source>
-        <translation type="unfinished" />
+        <translation>Debe escribir un nombre y una descripción para el álbum de fotos antes de guardarlo.</translation>
     </message>
     <message>
         <source>Organizer</source>
@@ -6126,7 +6126,7 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
     </message>
     <message>
         <source>Nmae already used.</source>
-        <translation type="unfinished" />
+        <translation>El nombre ya está en uso.</translation>
     </message>
     <message>
         <source>Open</source>
@@ -6135,61 +6135,63 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
     </message>
     <message>
         <source>Do you want to Delete this Photo Album - %1 ?</source>
-        <translation type="unfinished" />
+        <translation>¿Desea eliminar el álbum de fotos %1?</translation>
     </message>
     <message>
         <source>Do you want to Delete this Photo - %1 from Photo Album %2 ?</source>
-        <translation type="unfinished" />
+        <translation>¿Desea quitar la foto %1 del álbum de fotos %2?</translation>
     </message>
     <message>
         <source>Do You Want to Delete All Favorite Records ?</source>
-        <translation type="unfinished" />
+        <translation>¿Desea eliminar todos los registros de favoritos?</translation>
     </message>
     <message>
         <source>You must Select Video Play List, Music to Music Play List or Photo Albums.</source>
-        <translation type="unfinished" />
+        <translation>Debe seleccionar una lista de vídeo, una lista de música o un álbum de fotos.</translation>
     </message>
     <message>
         <source>You must can only Add Videos to Video Play Lists, Music to Music Play Lists and Photos to Photo Albums.
 
 %1 was not added.</source>
-        <translation type="unfinished" />
+        <translation>Solo puede añadir vídeos a las listas de vídeo, música a las listas de música y fotos a los álbumes de fotos.
+
+No se ha añadido %1.</translation>
     </message>
     <message>
         <source>%1 was not added: there is no such file (%2).</source>
-        <translation type="unfinished" />
+        <translation>No se ha añadido %1: no existe ese archivo (%2).</translation>
     </message>
     <message>
         <source>Select a picture of a photo album first</source>
-        <translation type="unfinished" />
+        <translation>Primero seleccione una imagen de un álbum de fotos</translation>
     </message>
     <message>
         <source>There is no other photo album to copy %1 to</source>
-        <translation type="unfinished" />
+        <translation>No hay otro álbum de fotos al que copiar %1</translation>
     </message>
     <message>
         <source>There is no other photo album to move %1 to</source>
-        <translation type="unfinished" />
+        <translation>No hay otro álbum de fotos al que mover %1</translation>
     </message>
     <message>
         <source>Copy to Album</source>
-        <translation type="unfinished" />
+        <translation>Copiar al álbum</translation>
     </message>
     <message>
         <source>Move to Album</source>
-        <translation type="unfinished" />
+        <translation>Mover al álbum</translation>
     </message>
     <message>
         <source>Copy %1 from %2 to the album:</source>
-        <translation type="unfinished" />
+        <translation>Copiar %1 de %2 al álbum:</translation>
     </message>
     <message>
         <source>Move %1 from %2 to the album:</source>
-        <translation type="unfinished" />
+        <translation>Mover %1 de %2 al álbum:</translation>
     </message>
     <message>
         <source>Copied %1 to %2</source>
-        <translation type="unfinished" />
+        <translation>Se ha copiado %1 a %2</translation>
     </message>
     <message>
         <source>Moved %1 to %2</source>
