@@ -5773,7 +5773,7 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation>%1 o %2</translation>
+        <translation>%1 ni %2</translation>
     </message>
     <message>
         <source>The file's format</source>
@@ -5798,11 +5798,11 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
     </message>
     <message>
         <source>The picture's %1 were too large to carry over.</source>
-        <translation>Los %1 de la imagen eran demasiado grandes para conservarlos.</translation>
+        <translation>No se han podido conservar %1 de la imagen: ocupaban demasiado.</translation>
     </message>
     <message>
         <source>The picture's %1 was too large to carry over.</source>
-        <translation>El %1 de la imagen era demasiado grande para conservarlo.</translation>
+        <translation>No se ha podido conservar %1 de la imagen: ocupaba demasiado.</translation>
     </message>
     <message>
         <source>Cannot read "%1": %2</source>
@@ -6195,98 +6195,98 @@ No se ha añadido %1.</translation>
     </message>
     <message>
         <source>Moved %1 to %2</source>
-        <translation type="unfinished" />
+        <translation>Se ha movido %1 a %2</translation>
     </message>
     <message numerus="yes">
         <source>Copied %n pictures to %1</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>Se ha copiado %n imagen a %1</numerusform>
+            <numerusform>Se han copiado %n imágenes a %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Moved %n pictures to %1</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>Se ha movido %n imagen a %1</numerusform>
+            <numerusform>Se han movido %n imágenes a %1</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 is already in %2: not added twice</source>
-        <translation type="unfinished" />
+        <translation>%1 ya está en %2: no se añade dos veces</translation>
     </message>
     <message numerus="yes">
         <source>%n pictures are already in %1: not added twice</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n imagen ya está en %1: no se añade dos veces</numerusform>
+            <numerusform>%n imágenes ya están en %1: no se añaden dos veces</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 is of another kind than %2 holds: left where it was</source>
-        <translation type="unfinished" />
+        <translation>%1 es de un tipo distinto al que contiene %2: se deja donde estaba</translation>
     </message>
     <message numerus="yes">
         <source>%n files are of another kind than %1 holds: left where they were</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n archivo es de un tipo distinto al que contiene %1: se deja donde estaba</numerusform>
+            <numerusform>%n archivos son de un tipo distinto al que contiene %1: se dejan donde estaban</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 is in %2 already</source>
-        <translation type="unfinished" />
+        <translation>%1 ya está en %2</translation>
     </message>
 </context>
 <context>
     <name>OrganizerStore</name>
     <message>
         <source>01 - Marked Delete</source>
-        <translation type="unfinished" />
+        <translation>01 - Marcado para eliminar</translation>
     </message>
     <message>
         <source>02 - Lowest Priority</source>
-        <translation type="unfinished" />
+        <translation>02 - Prioridad mínima</translation>
     </message>
     <message>
         <source>03 - Low Priority</source>
-        <translation type="unfinished" />
+        <translation>03 - Prioridad baja</translation>
     </message>
     <message>
         <source>04 - Will Keep</source>
-        <translation type="unfinished" />
+        <translation>04 - Se conservará</translation>
     </message>
     <message>
         <source>05 - Medium Priority</source>
-        <translation type="unfinished" />
+        <translation>05 - Prioridad media</translation>
     </message>
     <message>
         <source>06-  Better than Average</source>
-        <translation type="unfinished" />
+        <translation>06 - Mejor que la media</translation>
     </message>
     <message>
         <source>07 - Valuable</source>
-        <translation type="unfinished" />
+        <translation>07 - Valioso</translation>
     </message>
     <message>
         <source>08 - Very Valuable</source>
-        <translation type="unfinished" />
+        <translation>08 - Muy valioso</translation>
     </message>
     <message>
         <source>09 - Important</source>
-        <translation type="unfinished" />
+        <translation>09 - Importante</translation>
     </message>
     <message>
         <source>10 - Very Important</source>
-        <translation type="unfinished" />
+        <translation>10 - Muy importante</translation>
     </message>
     <message>
         <source>The album table is full: %1 can hold at most %2 MB, and this change would pass that. Nothing was added or changed; everything already stored is kept. Delete albums or entries that are no longer needed to make room.</source>
-        <translation type="unfinished" />
+        <translation>La tabla de álbumes está llena: %1 admite como máximo %2 MB y este cambio superaría ese límite. No se ha añadido ni cambiado nada; se conserva todo lo ya guardado. Elimine los álbumes o las entradas que ya no necesite para hacer sitio.</translation>
     </message>
     <message>
         <source>the album table</source>
-        <translation type="unfinished" />
+        <translation>la tabla de álbumes</translation>
     </message>
 </context>
 <context>
@@ -6312,47 +6312,48 @@ No se ha añadido %1.</translation>
     <message>
         <source>usage: orvane-tool album html FOLDER OUTDIR [--style classic|modern] [--per-page N] [--title T]
        [--description D] [--web] [--zip FILE]</source>
-        <translation type="unfinished" />
+        <translation>uso: orvane-tool album html CARPETA DIR_SALIDA [--style classic|modern] [--per-page N] [--title T]
+       [--description D] [--web] [--zip ARCHIVO]</translation>
     </message>
     <message>
         <source>orvane-tool album html: --style is classic or modern</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html: --style es classic o modern</translation>
     </message>
     <message>
         <source>orvane-tool album html: --per-page needs a number above 0</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html: --per-page necesita un número mayor que 0</translation>
     </message>
     <message>
         <source>orvane-tool album html: unknown option %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html: opción desconocida %1</translation>
     </message>
     <message>
         <source>orvane-tool album html: no folder %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html: no existe la carpeta %1</translation>
     </message>
     <message>
         <source>orvane-tool album html: no pictures in %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html: no hay imágenes en %1</translation>
     </message>
     <message>
         <source>pictures</source>
-        <translation type="unfinished" />
+        <translation>imágenes</translation>
     </message>
     <message>
         <source>thumbnails</source>
-        <translation type="unfinished" />
+        <translation>miniaturas</translation>
     </message>
     <message>
         <source>orvane-tool album html: %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html: %1</translation>
     </message>
     <message>
         <source>%1 pictures, %2 in the album: %3</source>
-        <translation type="unfinished" />
+        <translation>%1 imágenes, %2 en el álbum: %3</translation>
     </message>
     <message>
         <source>%1 pictures, %2 thumbnails, %3 pages (%4 x %5 a page): %6</source>
-        <translation type="unfinished" />
+        <translation>%1 imágenes, %2 miniaturas, %3 páginas (%4 x %5 por página): %6</translation>
     </message>
     <message>
         <source>cannot be read: %1</source>
@@ -6360,39 +6361,39 @@ No se ha añadido %1.</translation>
     </message>
     <message>
         <source>zip: %1</source>
-        <translation type="unfinished" />
+        <translation>zip: %1</translation>
     </message>
     <message>
         <source>usage: orvane-tool album add [--root DIR] ALBUM FILE...</source>
-        <translation type="unfinished" />
+        <translation>uso: orvane-tool album add [--root DIR] ÁLBUM ARCHIVO...</translation>
     </message>
     <message>
         <source>usage: orvane-tool album list [--root DIR] [ALBUM]</source>
-        <translation type="unfinished" />
+        <translation>uso: orvane-tool album list [--root DIR] [ÁLBUM]</translation>
     </message>
     <message>
         <source>orvane-tool album %1: unknown option %2</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album %1: opción desconocida %2</translation>
     </message>
     <message>
         <source>orvane-tool album list: no albums in %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album list: no hay álbumes en %1</translation>
     </message>
     <message>
         <source>orvane-tool album add: cannot make the folder %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album add: no se puede crear la carpeta %1</translation>
     </message>
     <message>
         <source>orvane-tool album %1: %2 cannot be read: %3</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album %1: no se puede leer %2: %3</translation>
     </message>
     <message>
         <source>not a file, not added: %1</source>
-        <translation type="unfinished" />
+        <translation>no es un archivo, no se añade: %1</translation>
     </message>
     <message>
         <source>already in %1: %2</source>
-        <translation type="unfinished" />
+        <translation>ya está en %1: %2</translation>
     </message>
     <message>
         <source>%1 added to %2</source>
@@ -6400,11 +6401,11 @@ No se ha añadido %1.</translation>
     </message>
     <message>
         <source>orvane-tool album %1: %2</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album %1: %2</translation>
     </message>
     <message>
         <source>       orvane-tool album list [--root DIR] [ALBUM] | album add [--root DIR] ALBUM FILE...</source>
-        <translation type="unfinished" />
+        <translation>       orvane-tool album list [--root DIR] [ÁLBUM] | album add [--root DIR] ÁLBUM ARCHIVO...</translation>
     </message>
     <message>
         <source>album html FOLDER OUTDIR [--style classic|modern] [--per-page N] [--title T] [--description D]
@@ -6420,123 +6421,140 @@ No se ha añadido %1.</translation>
   album add [--root DIR] ALBUM FILE...
     the files join the photo album ALBUM (made when there is none); a running Orvane on
     that root folder shows them at once</source>
-        <translation type="unfinished" />
+        <translation>album html CARPETA DIR_SALIDA [--style classic|modern] [--per-page N] [--title T] [--description D]
+           [--web] [--zip ARCHIVO]
+    álbum HTML de las imágenes de CARPETA: DIR_SALIDA/index.htm y más páginas, miniaturas en
+    DIR_SALIDA/QLRZ_ThumbNails; como máximo N imágenes por página (30 de forma predeterminada);
+    --web enlaza las imágenes por su nombre en lugar de por su ubicación en este equipo.
+    --style modern: una sola página DIR_SALIDA/index.htm con una cuadrícula que se adapta a
+    cualquier pantalla y un visor a pantalla completa, miniaturas, copias del tamaño de la
+    pantalla (y con --web las imágenes) en DIR_SALIDA/index_album
+  album list [--root DIR] [ÁLBUM]
+    los álbumes de fotos de la carpeta raíz DIR (la carpeta actual de forma predeterminada),
+    o las imágenes de un álbum, una por línea
+  album add [--root DIR] ÁLBUM ARCHIVO...
+    los archivos se añaden al álbum de fotos ÁLBUM (que se crea si no existe); un Orvane en
+    ejecución sobre esa carpeta raíz los muestra al instante</translation>
     </message>
     <message>
         <source>filter apply: --target needs a file</source>
-        <translation type="unfinished" />
+        <translation>filter apply: --target necesita un archivo</translation>
     </message>
     <message>
         <source>filter apply: --repeat needs a count from 1 to 100000</source>
-        <translation type="unfinished" />
+        <translation>filter apply: --repeat necesita un número de 1 a 100000</translation>
     </message>
     <message>
         <source>filter apply: unknown option %1</source>
-        <translation type="unfinished" />
+        <translation>filter apply: opción desconocida %1</translation>
     </message>
     <message>
         <source>usage: orvane-tool filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]</source>
-        <translation type="unfinished" />
+        <translation>uso: orvane-tool filter apply NOMBRE ENTRADA SALIDA [PARÁMETRO=VALOR ...] [--target ARCHIVO] [--repeat N]</translation>
     </message>
     <message>
         <source>filter apply: unknown filter '%1' (see 'orvane-tool filter list')</source>
-        <translation type="unfinished" />
+        <translation>filter apply: filtro desconocido '%1' (vea 'orvane-tool filter list')</translation>
     </message>
     <message>
         <source>filter apply: cannot read picture '%1'</source>
-        <translation type="unfinished" />
+        <translation>filter apply: no se puede leer la imagen '%1'</translation>
     </message>
     <message>
         <source>filter apply: %1 has no parameter '%2'</source>
-        <translation type="unfinished" />
+        <translation>filter apply: %1 no tiene el parámetro '%2'</translation>
     </message>
     <message>
         <source>filter apply: bad value '%1' for %2 parameter %3</source>
-        <translation type="unfinished" />
+        <translation>filter apply: valor '%1' incorrecto para el parámetro %3 de %2</translation>
     </message>
     <message>
         <source>filter apply: the filter gave no picture</source>
-        <translation type="unfinished" />
+        <translation>filter apply: el filtro no ha dado ninguna imagen</translation>
     </message>
     <message>
         <source>filter apply: cannot write '%1': %2</source>
-        <translation type="unfinished" />
+        <translation>filter apply: no se puede escribir '%1': %2</translation>
     </message>
     <message>
         <source>usage: orvane-tool filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]
   PARAM=VALUE: a number, "x,y" for a point, "#AARRGGBB" for a colour, a file for a picture
   --repeat N: runs the filter N times and prints the time of those runs alone
               (reading and writing the pictures left out): filter: median X ms, max Y ms</source>
-        <translation type="unfinished" />
+        <translation>uso: orvane-tool filter list | filter apply NOMBRE ENTRADA SALIDA [PARÁMETRO=VALOR ...] [--target ARCHIVO] [--repeat N]
+  PARÁMETRO=VALOR: un número, "x,y" para un punto, "#AARRGGBB" para un color, un archivo para una imagen
+  --repeat N: ejecuta el filtro N veces e imprime el tiempo de esas ejecuciones solas
+              (sin contar la lectura y escritura de las imágenes): filter: median X ms, max Y ms</translation>
     </message>
     <message>
         <source>filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]   filter catalogue (JSON)
   and runs; --repeat times N runs of the filter alone</source>
-        <translation type="unfinished" />
+        <translation>filter list | filter apply NOMBRE ENTRADA SALIDA [PARÁMETRO=VALOR ...] [--target ARCHIVO] [--repeat N]   catálogo de filtros (JSON)
+  y ejecuciones; --repeat mide N ejecuciones del filtro solo</translation>
     </message>
     <message>
         <source>orvane-tool image info: %1: %2</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool image info: %1: %2</translation>
     </message>
     <message>
         <source>file: %1</source>
-        <translation type="unfinished" />
+        <translation>archivo: %1</translation>
     </message>
     <message>
         <source>format: %1</source>
-        <translation type="unfinished" />
+        <translation>formato: %1</translation>
     </message>
     <message>
         <source>size: %1 x %2</source>
-        <translation type="unfinished" />
+        <translation>tamaño: %1 x %2</translation>
     </message>
     <message>
         <source>decoded: %1 x %2%3%4</source>
-        <translation type="unfinished" />
+        <translation>decodificada: %1 x %2%3%4</translation>
     </message>
     <message>
         <source>, with alpha</source>
-        <translation type="unfinished" />
+        <translation>, con canal alfa</translation>
     </message>
     <message>
         <source>decoded: no (%1)</source>
-        <translation type="unfinished" />
+        <translation>decodificada: no (%1)</translation>
     </message>
     <message>
         <source>orvane-tool image convert: %1: %2</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool image convert: %1: %2</translation>
     </message>
     <message>
         <source>the file name has no extension</source>
-        <translation type="unfinished" />
+        <translation>el nombre del archivo no tiene extensión</translation>
     </message>
     <message>
         <source>no codec writes the extension %1</source>
-        <translation type="unfinished" />
+        <translation>ningún códec escribe la extensión %1</translation>
     </message>
     <message>
         <source>orvane-tool image convert: %1: %2; %3 holds the part that was read</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool image convert: %1: %2; %3 contiene la parte que se ha leído</translation>
     </message>
     <message>
         <source>orvane-tool image convert: the quality is a number from 1 to 100</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool image convert: la calidad es un número de 1 a 100</translation>
     </message>
     <message>
         <source>reads: %1</source>
-        <translation type="unfinished" />
+        <translation>lee: %1</translation>
     </message>
     <message>
         <source>writes: %1</source>
-        <translation type="unfinished" />
+        <translation>escribe: %1</translation>
     </message>
     <message>
         <source>default quality: %1</source>
-        <translation type="unfinished" />
+        <translation>calidad predeterminada: %1</translation>
     </message>
     <message>
         <source>usage: orvane-tool image info FILE | convert [--quality 1..100] IN OUT | formats</source>
-        <translation type="unfinished" />
+        <translation>uso: orvane-tool image info ARCHIVO | convert [--quality 1..100] ENTRADA SALIDA | formats</translation>
     </message>
     <message>
         <source>image info FILE        format and size of a picture
@@ -6545,7 +6563,12 @@ No se ha añadido %1.</translation>
                          WebP, AVIF, HEIC, JPEG XL; their default otherwise)
   image formats          extensions read and written
                          exit status 3: the picture is damaged and only a part of it was read</source>
-        <translation type="unfinished" />
+        <translation>image info ARCHIVO     formato y tamaño de una imagen
+  image convert [--quality Q] ENTRADA SALIDA
+                         escribe ENTRADA en el formato de la extensión de SALIDA (Q 1..100 para
+                         WebP, AVIF, HEIC y JPEG XL; en los demás, su valor predeterminado)
+  image formats          extensiones que se leen y se escriben
+                         estado de salida 3: la imagen está dañada y solo se ha leído una parte</translation>
     </message>
     <message>
         <source>usage: orvane-tool import --from SOURCE --to DIR [--folders TEMPLATE] [--names TEMPLATE]
@@ -6558,40 +6581,49 @@ No se ha añadido %1.</translation>
   --all      also files imported before
   --delete-after  delete each file from the device once its copy is verified
   --list     only list the files, newest first (* imported before)</source>
-        <translation type="unfinished" />
+        <translation>uso: orvane-tool import --from ORIGEN --to DIR [--folders PLANTILLA] [--names PLANTILLA]
+                          [--all] [--delete-after] [--root DIR] [--list]
+  ORIGEN     una carpeta (tarjeta de memoria, teléfono), usb: (la primera cámara encontrada)
+             o un puerto de libgphoto2 como usb:001,004 o disk:CARPETA
+  --folders  carpetas bajo DIR, de forma predeterminada {yyyy}/{yyyy-MM-dd}
+  --names    nombres de archivo, de forma predeterminada {name}; campos {date} {time} {name} {camera} {folder}
+             y partes de la fecha como {yyyy} {MM} {dd} {HH} {mm} {ss}
+  --all      también los archivos importados antes
+  --delete-after  elimina cada archivo del dispositivo una vez comprobada su copia
+  --list     solo muestra los archivos, los más recientes primero (* importado antes)</translation>
     </message>
     <message>
         <source>orvane-tool import: %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool import: %1</translation>
     </message>
     <message>
         <source>%1 files on %2, %3 new</source>
-        <translation type="unfinished" />
+        <translation>%1 archivos en %2, %3 nuevos</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished" />
+        <translation>%1 necesita un valor</translation>
     </message>
     <message>
         <source>unknown argument %1</source>
-        <translation type="unfinished" />
+        <translation>argumento desconocido %1</translation>
     </message>
     <message>
         <source>--from is missing</source>
-        <translation type="unfinished" />
+        <translation>falta --from</translation>
     </message>
     <message>
         <source>--to is missing</source>
-        <translation type="unfinished" />
+        <translation>falta --to</translation>
     </message>
     <message>
         <source>the template "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>la plantilla "%1": %2</translation>
     </message>
     <message>
         <source> (pair)</source>
         <comment>a raw file and its JPEG</comment>
-        <translation type="unfinished" />
+        <translation> (par)</translation>
     </message>
     <message>
         <source>%1 of %2 files, %3 of %4</source>
@@ -6599,15 +6631,15 @@ No se ha añadido %1.</translation>
     </message>
     <message>
         <source>, %1 s left</source>
-        <translation type="unfinished" />
+        <translation>, quedan %1 s</translation>
     </message>
     <message>
         <source>failed: %1</source>
-        <translation type="unfinished" />
+        <translation>error: %1</translation>
     </message>
     <message>
         <source>not deleted: %1</source>
-        <translation type="unfinished" />
+        <translation>no eliminado: %1</translation>
     </message>
     <message>
         <source>usage: orvane-tool library index [--root DIR] FOLDER...
@@ -6621,15 +6653,25 @@ No se ha añadido %1.</translation>
        orvane-tool library tags [--root DIR]
        orvane-tool library rebuild [--root DIR]
        orvane-tool library duplicates [--root DIR] [--similar N] [FOLDER...]</source>
-        <translation type="unfinished" />
+        <translation>uso: orvane-tool library index [--root DIR] CARPETA...
+     orvane-tool library rescan [--root DIR]
+     orvane-tool library search [--root DIR] [PALABRAS...] [--rating N] [--label L] [--pick|--reject]
+                                [--from FECHA] [--to FECHA] [--camera TEXTO] [--format F] [--tag T]
+                                [--folder DIR] [--with-position|--without-position]
+     orvane-tool library set [--root DIR] [--rating N] [--label L] [--pick|--reject|--unpick]
+                             [--keywords a,b,Places/France/Paris] [--add-keywords LISTA]
+                             [--remove-keywords LISTA] [--caption TEXTO] ARCHIVO...
+     orvane-tool library tags [--root DIR]
+     orvane-tool library rebuild [--root DIR]
+     orvane-tool library duplicates [--root DIR] [--similar N] [CARPETA...]</translation>
     </message>
     <message>
         <source>orvane-tool library: %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool library: %1</translation>
     </message>
     <message>
         <source>%1 files: %2 added, %3 updated, %4 unchanged, %5 moved, %6 removed, %7 unreadable</source>
-        <translation type="unfinished" />
+        <translation>%1 archivos: %2 añadidos, %3 actualizados, %4 sin cambios, %5 movidos, %6 quitados, %7 ilegibles</translation>
     </message>
     <message>
         <source>... and %1 more</source>
@@ -6637,91 +6679,91 @@ No se ha añadido %1.</translation>
     </message>
     <message>
         <source>looking: %1 files</source>
-        <translation type="unfinished" />
+        <translation>buscando: %1 archivos</translation>
     </message>
     <message>
         <source>reading: %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>leyendo: %1 de %2</translation>
     </message>
     <message>
         <source>--rating takes %1 to 5</source>
-        <translation type="unfinished" />
+        <translation>--rating admite de %1 a 5</translation>
     </message>
     <message>
         <source>unknown colour label "%1" (%2, none)</source>
-        <translation type="unfinished" />
+        <translation>etiqueta de color desconocida "%1" (%2, none)</translation>
     </message>
     <message>
         <source>%1 takes a date such as 2023-05-01, 2023-05 or 2023, not "%2"</source>
-        <translation type="unfinished" />
+        <translation>%1 admite una fecha como 2023-05-01, 2023-05 o 2023, no "%2"</translation>
     </message>
     <message>
         <source>--similar takes a distance from 0 (identical) to %1 (similar), not "%2"</source>
-        <translation type="unfinished" />
+        <translation>--similar admite una distancia de 0 (idénticas) a %1 (parecidas), no "%2"</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished" />
+        <translation>opción desconocida %1</translation>
     </message>
     <message>
         <source>%1 belongs to search</source>
-        <translation type="unfinished" />
+        <translation>%1 corresponde a search</translation>
     </message>
     <message>
         <source>%1 belongs to set</source>
-        <translation type="unfinished" />
+        <translation>%1 corresponde a set</translation>
     </message>
     <message>
         <source>%1 belongs to duplicates</source>
-        <translation type="unfinished" />
+        <translation>%1 corresponde a duplicates</translation>
     </message>
     <message>
         <source>%1 belongs to search and set</source>
-        <translation type="unfinished" />
+        <translation>%1 corresponde a search y set</translation>
     </message>
     <message>
         <source>index needs a folder</source>
-        <translation type="unfinished" />
+        <translation>index necesita una carpeta</translation>
     </message>
     <message>
         <source>not a folder: %1</source>
-        <translation type="unfinished" />
+        <translation>no es una carpeta: %1</translation>
     </message>
     <message>
         <source>%1 takes no arguments</source>
-        <translation type="unfinished" />
+        <translation>%1 no admite argumentos</translation>
     </message>
     <message>
         <source>tags takes no arguments</source>
-        <translation type="unfinished" />
+        <translation>tags no admite argumentos</translation>
     </message>
     <message>
         <source>set needs a file</source>
-        <translation type="unfinished" />
+        <translation>set necesita un archivo</translation>
     </message>
     <message>
         <source>set needs a mark to set</source>
-        <translation type="unfinished" />
+        <translation>set necesita una marca que poner</translation>
     </message>
     <message>
         <source>not a file: %1</source>
-        <translation type="unfinished" />
+        <translation>no es un archivo: %1</translation>
     </message>
     <message>
         <source>into the sidecar: %1</source>
-        <translation type="unfinished" />
+        <translation>en el archivo auxiliar: %1</translation>
     </message>
     <message>
         <source>not written: %1</source>
-        <translation type="unfinished" />
+        <translation>no escrito: %1</translation>
     </message>
     <message>
         <source>comparing: %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>comparando: %1 de %2</translation>
     </message>
     <message>
         <source>unknown command %1</source>
-        <translation type="unfinished" />
+        <translation>orden desconocida %1</translation>
     </message>
     <message>
         <source>library index [--root DIR] FOLDER...
@@ -6746,7 +6788,30 @@ No se ha añadido %1.</translation>
     also groups pictures whose fingerprints differ in at most N of 64 bits (0 to 20; 4: the
     same picture in another size or format, 10: also recompressed, cropped a little or
     brightened, 16: similar)</source>
-        <translation type="unfinished" />
+        <translation>library index [--root DIR] CARPETA...
+    guarda las carpetas en el catálogo de fotos de la carpeta raíz DIR (la carpeta actual de
+    forma predeterminada) y lee las imágenes y los vídeos nuevos o cambiados; imprime los totales
+  library rescan [--root DIR] | library rebuild [--root DIR]
+    vuelve a leer las carpetas guardadas; rebuild descarta antes el catálogo (las marcas están
+    en los archivos)
+  library search [--root DIR] [PALABRAS...] [--rating N] [--label L] [--pick|--reject] [--from FECHA]
+                 [--to FECHA] [--camera TEXTO] [--format F] [--tag T] [--folder DIR]
+    los archivos catalogados que coinciden, una ruta por línea; cada palabra coincide con el
+    principio de una palabra del nombre, la leyenda, las palabras clave, la cámara o los nombres
+    de álbum; --rating N: al menos N estrellas
+  library set [--root DIR] [--rating N] [--label L] [--pick|--reject|--unpick]
+              [--keywords a,b,Places/France/Paris] [--caption TEXTO] ARCHIVO...
+    escribe las marcas en el XMP de los archivos (en un archivo auxiliar ARCHIVO.xmp cuando un
+    archivo no puede contenerlas)
+  library tags [--root DIR]
+    las etiquetas con el número de imágenes bajo cada una
+  library duplicates [--root DIR] [--similar N] [CARPETA...]
+    los grupos de copias entre las imágenes de las carpetas (antes se indexan y se guardan;
+    todas las carpetas guardadas si no se indica ninguna): una ruta por línea, primero la que
+    se sugiere conservar, una línea en blanco entre grupos. Sin --similar, solo archivos
+    idénticos byte a byte (comparados enteros); --similar N agrupa también las imágenes cuyas
+    huellas difieren en N de 64 bits como máximo (de 0 a 20; 4: la misma imagen en otro tamaño
+    o formato, 10: también recomprimida, algo recortada o aclarada, 16: parecida)</translation>
     </message>
     <message>
         <source>mail send --server HOST --port N --from ADDRESS --to ADDRESSES [--cc ADDRESSES]
@@ -6764,278 +6829,296 @@ No se ha añadido %1.</translation>
                       treats port N as the TLS port instead of 465 or 995.
                       A server that offers no TLS gets no password unless
                       --allow-plain-login is given.</source>
-        <translation type="unfinished" />
+        <translation>mail send --server HOST --port N --from DIRECCIÓN --to DIRECCIONES [--cc DIRECCIONES]
+            [--subject TEXTO] [--body TEXTO | --body-file ARCHIVO] [--attach ARCHIVO]...
+            [--user NOMBRE | --no-login] [--ca ARCHIVO] [--tls-port N] [--timeout SEGUNDOS]
+            [--allow-plain-login]
+                      envía un mensaje por un servidor SMTP (465: TLS desde el principio;
+                      otros puertos: STARTTLS si el servidor lo ofrece)
+  mail list --server HOST --port N --user NOMBRE [--last N] [--ca ARCHIVO] [--tls-port N]
+            [--timeout SEGUNDOS] [--allow-plain-login]
+                      los mensajes más recientes de un buzón POP3: número, fecha, remitente,
+                      asunto (995: TLS desde el principio; otros puertos: STLS si se ofrece)
+                      Las contraseñas se leen de la primera línea de la entrada estándar.
+                      --ca ARCHIVO confía en esa CA además de en las del sistema; --tls-port N
+                      trata el puerto N como puerto TLS en lugar de 465 o 995.
+                      Un servidor que no ofrece TLS no recibe ninguna contraseña salvo que
+                      se indique --allow-plain-login.</translation>
     </message>
     <message>
         <source>%1 needs a number, not '%2'</source>
-        <translation type="unfinished" />
+        <translation>%1 necesita un número, no '%2'</translation>
     </message>
     <message>
         <source>--server and --port (1 to 65535) are needed</source>
-        <translation type="unfinished" />
+        <translation>se necesitan --server y --port (de 1 a 65535)</translation>
     </message>
     <message>
         <source>--timeout must be positive and --last not negative</source>
-        <translation type="unfinished" />
+        <translation>--timeout debe ser positivo y --last no puede ser negativo</translation>
     </message>
     <message>
         <source>No certificate could be read from %1.</source>
-        <translation type="unfinished" />
+        <translation>No se ha podido leer ningún certificado de %1.</translation>
     </message>
     <message>
         <source>mail send: --from and --to are needed</source>
-        <translation type="unfinished" />
+        <translation>mail send: se necesitan --from y --to</translation>
     </message>
     <message>
         <source>mail send: cannot read %1: %2</source>
-        <translation type="unfinished" />
+        <translation>mail send: no se puede leer %1: %2</translation>
     </message>
     <message>
         <source>Sent %1 bytes to %2 recipient(s) %3%4: %5</source>
-        <translation type="unfinished" />
+        <translation>Enviados %1 bytes a %2 destinatario(s) %3%4: %5</translation>
     </message>
     <message>
         <source>over TLS</source>
-        <translation type="unfinished" />
+        <translation>con TLS</translation>
     </message>
     <message>
         <source>without TLS</source>
-        <translation type="unfinished" />
+        <translation>sin TLS</translation>
     </message>
     <message>
         <source>, login %1</source>
-        <translation type="unfinished" />
+        <translation>, usuario %1</translation>
     </message>
     <message>
         <source>mail list: --user is needed</source>
-        <translation type="unfinished" />
+        <translation>mail list: se necesita --user</translation>
     </message>
     <message>
         <source>%1 message(s)%2</source>
-        <translation type="unfinished" />
+        <translation>%1 mensaje(s)%2</translation>
     </message>
     <message>
         <source> (TLS)</source>
-        <translation type="unfinished" />
+        <translation> (TLS)</translation>
     </message>
     <message>
         <source> (no TLS)</source>
-        <translation type="unfinished" />
+        <translation> (sin TLS)</translation>
     </message>
     <message>
         <source>usage: orvane-tool %1</source>
-        <translation type="unfinished" />
+        <translation>uso: orvane-tool %1</translation>
     </message>
     <message>
         <source>mail %1: %2</source>
-        <translation type="unfinished" />
+        <translation>mail %1: %2</translation>
     </message>
     <message>
         <source>usage: orvane-tool media info FILE</source>
-        <translation type="unfinished" />
+        <translation>uso: orvane-tool media info ARCHIVO</translation>
     </message>
     <message>
         <source>duration: %1 s</source>
-        <translation type="unfinished" />
+        <translation>duración: %1 s</translation>
     </message>
     <message>
         <source>bit rate: %1 kbit/s</source>
-        <translation type="unfinished" />
+        <translation>tasa de bits: %1 kbit/s</translation>
     </message>
     <message>
         <source>stream %1: %2 %3</source>
-        <translation type="unfinished" />
+        <translation>pista %1: %2 %3</translation>
     </message>
     <message>
         <source>(no decoder)</source>
-        <translation type="unfinished" />
+        <translation>(sin decodificador)</translation>
     </message>
     <message>
         <source> %1 Hz %2 channels</source>
-        <translation type="unfinished" />
+        <translation> %1 Hz %2 canales</translation>
     </message>
     <message>
         <source>media play: --seconds needs a number of seconds</source>
-        <translation type="unfinished" />
+        <translation>media play: --seconds necesita un número de segundos</translation>
     </message>
     <message>
         <source>media play: unknown option %1</source>
-        <translation type="unfinished" />
+        <translation>media play: opción desconocida %1</translation>
     </message>
     <message>
         <source>media play: unexpected argument %1</source>
-        <translation type="unfinished" />
+        <translation>media play: argumento inesperado %1</translation>
     </message>
     <message>
         <source>usage: orvane-tool media play FILE --seconds N [--speed half|double] [--grab OUT.png]</source>
-        <translation type="unfinished" />
+        <translation>uso: orvane-tool media play ARCHIVO --seconds N [--speed half|double] [--grab SALIDA.png]</translation>
     </message>
     <message>
         <source>media play: --speed is half, double or normal</source>
-        <translation type="unfinished" />
+        <translation>media play: --speed es half, double o normal</translation>
     </message>
     <message>
         <source>playing %1 (%2 s) at %3 speed</source>
-        <translation type="unfinished" />
+        <translation>reproduciendo %1 (%2 s) a velocidad %3</translation>
     </message>
     <message>
         <source>position %1 s</source>
-        <translation type="unfinished" />
+        <translation>posición %1 s</translation>
     </message>
     <message>
         <source>position %1 s, %2 pictures shown, %3 dropped, largest audio/video drift %4 ms%5</source>
-        <translation type="unfinished" />
+        <translation>posición %1 s, %2 imágenes mostradas, %3 descartadas, mayor desfase entre audio y vídeo %4 ms%5</translation>
     </message>
     <message>
         <source>, sound to %1</source>
-        <translation type="unfinished" />
+        <translation>, sonido a %1</translation>
     </message>
     <message>
         <source>media play: no picture to grab</source>
-        <translation type="unfinished" />
+        <translation>media play: no hay ninguna imagen que capturar</translation>
     </message>
     <message>
         <source>media play: cannot write %1</source>
-        <translation type="unfinished" />
+        <translation>media play: no se puede escribir %1</translation>
     </message>
     <message>
         <source>picture %1x%2 written to %3</source>
-        <translation type="unfinished" />
+        <translation>imagen de %1x%2 escrita en %3</translation>
     </message>
     <message>
         <source>usage: orvane-tool media info FILE | media play FILE --seconds N [--speed half|double] [--grab OUT.png]</source>
-        <translation type="unfinished" />
+        <translation>uso: orvane-tool media info ARCHIVO | media play ARCHIVO --seconds N [--speed half|double] [--grab SALIDA.png]</translation>
     </message>
     <message>
         <source>media: unknown sub-command %1</source>
-        <translation type="unfinished" />
+        <translation>media: suborden desconocida %1</translation>
     </message>
     <message>
         <source>media info FILE | media play FILE --seconds N [--speed half|double] [--grab OUT.png]</source>
-        <translation type="unfinished" />
+        <translation>media info ARCHIVO | media play ARCHIVO --seconds N [--speed half|double] [--grab SALIDA.png]</translation>
     </message>
     <message>
         <source>Usage: orvane-tool COMMAND [ARGUMENTS...]
 </source>
-        <translation type="unfinished" />
+        <translation>Uso: orvane-tool ORDEN [ARGUMENTOS...]
+</translation>
     </message>
     <message>
         <source>Commands:</source>
-        <translation type="unfinished" />
+        <translation>Órdenes:</translation>
     </message>
     <message>
         <source>
   --help    this text</source>
-        <translation type="unfinished" />
+        <translation>
+  --help    este texto</translation>
     </message>
     <message>
         <source>orvane-tool: the commands for video, sound, mail and slide shows are in %1, which is missing (looked in %2)</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool: las órdenes de vídeo, sonido, correo y presentaciones están en %1, que falta (se ha buscado en %2)</translation>
     </message>
     <message>
         <source>orvane-tool: cannot start %1: %2</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool: no se puede iniciar %1: %2</translation>
     </message>
     <message>
         <source>orvane-tool: cannot start %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool: no se puede iniciar %1</translation>
     </message>
     <message>
         <source>orvane-tool: unknown command '%1' (see --help)</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool: orden desconocida '%1' (vea --help)</translation>
     </message>
     <message>
         <source>usage: orvane-tool show export SHOW OUT.mp4|OUT.webm|OUT.mkv [--size 1280x720|1920x1080|3840x2160] [--fps 24|25|30|50|60] [--quality 0-100] [--vp9] [--cpu] [--root FOLDER]</source>
-        <translation type="unfinished" />
+        <translation>uso: orvane-tool show export PRESENTACIÓN SALIDA.mp4|SALIDA.webm|SALIDA.mkv [--size 1280x720|1920x1080|3840x2160] [--fps 24|25|30|50|60] [--quality 0-100] [--vp9] [--cpu] [--root CARPETA]</translation>
     </message>
     <message>
         <source>orvane-tool show export: --size needs an even WIDTHxHEIGHT such as 1920x1080</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: --size necesita un ANCHOxALTO par, como 1920x1080</translation>
     </message>
     <message>
         <source>orvane-tool show export: --fps takes 24, 25, 30, 50 or 60</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: --fps admite 24, 25, 30, 50 o 60</translation>
     </message>
     <message>
         <source>orvane-tool show export: --quality takes 0 to 100</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: --quality admite de 0 a 100</translation>
     </message>
     <message>
         <source>orvane-tool show export: the file must end in .mp4, .webm or .mkv</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: el archivo debe terminar en .mp4, .webm o .mkv</translation>
     </message>
     <message>
         <source>orvane-tool show export: this FFmpeg lacks the encoders %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: a este FFmpeg le faltan los codificadores %1</translation>
     </message>
     <message>
         <source>orvane-tool show export: no slide shows in %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: no hay presentaciones en %1</translation>
     </message>
     <message>
         <source>orvane-tool show export: %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: %1</translation>
     </message>
     <message>
         <source>orvane-tool show export: no slide show named "%1"</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: no hay ninguna presentación llamada "%1"</translation>
     </message>
     <message>
         <source>frame %1 of %2 (%3 %)</source>
-        <translation type="unfinished" />
+        <translation>fotograma %1 de %2 (%3 %)</translation>
     </message>
     <message>
         <source>, %1 left</source>
-        <translation type="unfinished" />
+        <translation>, quedan %1</translation>
     </message>
     <message>
         <source>passed over (cannot be read): %1</source>
-        <translation type="unfinished" />
+        <translation>omitida (no se puede leer): %1</translation>
     </message>
     <message>
         <source>orvane-tool show export: interrupted; no file written</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: interrumpido; no se ha escrito ningún archivo</translation>
     </message>
     <message>
         <source>%1: %2 frames, %3, %4x%5 at %6 fps, transitions on %7</source>
-        <translation type="unfinished" />
+        <translation>%1: %2 fotogramas, %3, %4x%5 a %6 fps, transiciones en %7</translation>
     </message>
     <message>
         <source>show export SHOW OUT.mp4|OUT.webm|OUT.mkv [--size WxH] [--fps N] [--quality 0-100] [--vp9] [--cpu] [--root FOLDER]
             a slide show as a video file</source>
-        <translation type="unfinished" />
+        <translation>show export PRESENTACIÓN SALIDA.mp4|SALIDA.webm|SALIDA.mkv [--size AxH] [--fps N] [--quality 0-100] [--vp9] [--cpu] [--root CARPETA]
+            una presentación como archivo de vídeo</translation>
     </message>
     <message>
         <source>%1: duplicate %2 %3 in rows %4 and %5</source>
-        <translation type="unfinished" />
+        <translation>%1: %2 %3 duplicado en las filas %4 y %5</translation>
     </message>
     <message>
         <source>%1: %2 fields, %3 rows</source>
-        <translation type="unfinished" />
+        <translation>%1: %2 campos, %3 filas</translation>
     </message>
     <message>
         <source>usage: orvane-tool table dump FILE | table check FILE</source>
-        <translation type="unfinished" />
+        <translation>uso: orvane-tool table dump ARCHIVO | table check ARCHIVO</translation>
     </message>
     <message>
         <source>table dump FILE     fields and rows of a table file as JSON
   table check FILE    whether a table file is sound (exit status 0) or not (1)</source>
-        <translation type="unfinished" />
+        <translation>table dump ARCHIVO     campos y filas de un archivo de tabla en JSON
+  table check ARCHIVO    si un archivo de tabla está en buen estado (estado de salida 0) o no (1)</translation>
     </message>
 </context>
 <context>
     <name>Packages</name>
     <message>
         <source>Do you want to Send this Photo Album - %1 to selected PC or Device ?</source>
-        <translation type="unfinished" />
+        <translation>¿Desea enviar el álbum de fotos %1 al equipo o dispositivo seleccionado?</translation>
     </message>
     <message>
         <source>Do you want to Send this Slide Show - %1 to selected PC or Device ?</source>
-        <translation type="unfinished" />
+        <translation>¿Desea enviar la presentación %1 al equipo o dispositivo seleccionado?</translation>
     </message>
     <message>
         <source>Do You want to Add this Photo Album or Slide Show %1 just Sent ?</source>
-        <translation type="unfinished" />
+        <translation>¿Desea añadir el álbum de fotos o la presentación %1 que se acaba de enviar?</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -7043,101 +7126,101 @@ No se ha añadido %1.</translation>
     </message>
     <message>
         <source>The organizer table is not open.</source>
-        <translation type="unfinished" />
+        <translation>La tabla del organizador no está abierta.</translation>
     </message>
     <message>
         <source>The slide show tables are not open.</source>
-        <translation type="unfinished" />
+        <translation>Las tablas de presentaciones no están abiertas.</translation>
     </message>
     <message>
         <source>The package table %1 is too large.</source>
-        <translation type="unfinished" />
+        <translation>La tabla del paquete %1 es demasiado grande.</translation>
     </message>
     <message>
         <source>There is not enough room on the disk for the package (%1 MB needed).</source>
-        <translation type="unfinished" />
+        <translation>No hay espacio suficiente en el disco para el paquete (se necesitan %1 MB).</translation>
     </message>
     <message>
         <source>Cannot write into %1: %2</source>
-        <translation type="unfinished" />
+        <translation>No se puede escribir en %1: %2</translation>
     </message>
     <message>
         <source>Cannot write %1: a folder of that name exists.</source>
-        <translation type="unfinished" />
+        <translation>No se puede escribir %1: existe una carpeta con ese nombre.</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished" />
+        <translation>No se ha podido escribir %1: %2</translation>
     </message>
     <message>
         <source>The package table is too large.</source>
-        <translation type="unfinished" />
+        <translation>La tabla del paquete es demasiado grande.</translation>
     </message>
     <message>
         <source>The package table %1 does not have the expected fields (%2).</source>
-        <translation type="unfinished" />
+        <translation>La tabla del paquete %1 no tiene los campos esperados (%2).</translation>
     </message>
     <message>
         <source>The package table %1 cannot be read: %2</source>
-        <translation type="unfinished" />
+        <translation>No se puede leer la tabla del paquete %1: %2</translation>
     </message>
 </context>
 <context>
     <name>PeerTransfers</name>
     <message>
         <source>Send to another Computer</source>
-        <translation type="unfinished" />
+        <translation>Enviar a otro equipo</translation>
     </message>
     <message>
         <source>No other Computer is chosen: choose one in the Options window first.</source>
-        <translation type="unfinished" />
+        <translation>No se ha elegido ningún otro equipo: primero elija uno en la ventana Opciones.</translation>
     </message>
     <message>
         <source>A package is being packed; send the next one when it is done.</source>
-        <translation type="unfinished" />
+        <translation>Se está empaquetando un paquete; envíe el siguiente cuando termine.</translation>
     </message>
     <message>
         <source>Packing %1</source>
-        <translation type="unfinished" />
+        <translation>Empaquetando %1</translation>
     </message>
     <message>
         <source>%1 was cancelled; nothing was sent.</source>
-        <translation type="unfinished" />
+        <translation>Se ha cancelado %1; no se ha enviado nada.</translation>
     </message>
     <message>
         <source>The package could not be written: %1</source>
-        <translation type="unfinished" />
+        <translation>No se ha podido escribir el paquete: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) of the list were not found and are not in the package.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n archivo de la lista no se ha encontrado y no está en el paquete.</numerusform>
+            <numerusform>%n archivos de la lista no se han encontrado y no están en el paquete.</numerusform>
         </translation>
     </message>
     <message>
         <source>Please, Select a Photo before Sending</source>
-        <translation type="unfinished" />
+        <translation>Seleccione una foto antes de enviar</translation>
     </message>
     <message>
         <source>The Photo could not be sent: the other Computer is not connected.</source>
-        <translation type="unfinished" />
+        <translation>No se ha podido enviar la foto: el otro equipo no está conectado.</translation>
     </message>
     <message>
         <source>Sending the Photo to %1</source>
-        <translation type="unfinished" />
+        <translation>Enviando la foto a %1</translation>
     </message>
     <message>
         <source>The Photo could not be prepared for sending: %1</source>
-        <translation type="unfinished" />
+        <translation>No se ha podido preparar la foto para enviarla: %1</translation>
     </message>
     <message>
         <source>Cannot open file "%1". No such file or directory.</source>
-        <translation type="unfinished" />
+        <translation>No se puede abrir el archivo "%1". No existe el archivo o el directorio.</translation>
     </message>
     <message>
         <source>The package could not be sent: the other Computer is not connected.</source>
-        <translation type="unfinished" />
+        <translation>No se ha podido enviar el paquete: el otro equipo no está conectado.</translation>
     </message>
     <message>
         <source>Sending %1</source>
