@@ -7224,54 +7224,54 @@ No se ha añadido %1.</translation>
     </message>
     <message>
         <source>Sending %1</source>
-        <translation type="unfinished" />
+        <translation>Enviando %1</translation>
     </message>
     <message>
         <source>%1 was sent.</source>
-        <translation type="unfinished" />
+        <translation>Se ha enviado %1.</translation>
     </message>
     <message>
         <source>Sending %1 was cancelled.</source>
-        <translation type="unfinished" />
+        <translation>Se ha cancelado el envío de %1.</translation>
     </message>
     <message>
         <source>%1 could not be sent: %2</source>
-        <translation type="unfinished" />
+        <translation>No se ha podido enviar %1: %2</translation>
     </message>
     <message>
         <source>the photo albums are not open</source>
-        <translation type="unfinished" />
+        <translation>los álbumes de fotos no están abiertos</translation>
     </message>
     <message>
         <source>the slide shows are not open</source>
-        <translation type="unfinished" />
+        <translation>las presentaciones no están abiertas</translation>
     </message>
     <message>
         <source>Add Photo Album</source>
-        <translation type="unfinished" />
+        <translation>Añadir álbum de fotos</translation>
     </message>
     <message>
         <source>The Photo Album sent could not be added: %1</source>
-        <translation type="unfinished" />
+        <translation>No se ha podido añadir el álbum de fotos enviado: %1</translation>
     </message>
     <message>
         <source>Add Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Añadir presentación</translation>
     </message>
     <message>
         <source>The Slide Show sent could not be added: %1</source>
-        <translation type="unfinished" />
+        <translation>No se ha podido añadir la presentación enviada: %1</translation>
     </message>
 </context>
 <context>
     <name>PhotoService</name>
     <message>
         <source>This service has no way to choose photos in the browser.</source>
-        <translation type="unfinished" />
+        <translation>Este servicio no permite elegir fotos en el navegador.</translation>
     </message>
     <message>
         <source>No photos were chosen in Google Photos in time.</source>
-        <translation type="unfinished" />
+        <translation>No se han elegido fotos en Google Photos a tiempo.</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -7279,7 +7279,7 @@ No se ha añadido %1.</translation>
     </message>
     <message>
         <source>No Description</source>
-        <translation type="unfinished" />
+        <translation>Sin descripción</translation>
     </message>
 </context>
 <context>
@@ -7317,77 +7317,77 @@ No se ha añadido %1.</translation>
     <name>PlaybackSession</name>
     <message>
         <source>No decoder for codec %1</source>
-        <translation type="unfinished" />
+        <translation>No hay decodificador para el códec %1</translation>
     </message>
     <message>
         <source>Cannot open decoder %1: %2</source>
-        <translation type="unfinished" />
+        <translation>No se puede abrir el decodificador %1: %2</translation>
     </message>
     <message>
         <source>Nothing to play in %1</source>
-        <translation type="unfinished" />
+        <translation>No hay nada que reproducir en %1</translation>
     </message>
 </context>
 <context>
     <name>Pop3Client</name>
     <message>
         <source>The mail server %1 does not offer a secure connection (%2), so the user name and password were not sent. Use the server's TLS port (995 for POP3, 465 for SMTP) or, only on a network you trust, turn on "Allow unencrypted login" for the account.</source>
-        <translation type="unfinished" />
+        <translation>El servidor de correo %1 no ofrece una conexión segura (%2), así que no se han enviado el nombre de usuario ni la contraseña. Use el puerto TLS del servidor (995 para POP3, 465 para SMTP) o, solo en una red de confianza, active "Permitir inicio de sesión sin cifrar" para la cuenta.</translation>
     </message>
     <message>
         <source>The mail server %1 answered: %2</source>
-        <translation type="unfinished" />
+        <translation>El servidor de correo %1 ha respondido: %2</translation>
     </message>
     <message>
         <source>The mail server %1 does not answer as a POP3 server: %2</source>
-        <translation type="unfinished" />
+        <translation>El servidor de correo %1 no responde como un servidor POP3: %2</translation>
     </message>
     <message>
         <source>The password holds a line break.</source>
-        <translation type="unfinished" />
+        <translation>La contraseña contiene un salto de línea.</translation>
     </message>
     <message>
         <source>The user name holds a line break.</source>
-        <translation type="unfinished" />
+        <translation>El nombre de usuario contiene un salto de línea.</translation>
     </message>
     <message>
         <source>The mail server %1 refused the user name or password (%2).</source>
-        <translation type="unfinished" />
+        <translation>El servidor de correo %1 ha rechazado el nombre de usuario o la contraseña (%2).</translation>
     </message>
     <message>
         <source>There is no message number %1.</source>
-        <translation type="unfinished" />
+        <translation>No existe el mensaje número %1.</translation>
     </message>
     <message>
         <source>The mail server %1 reported an unusable message count: %2</source>
-        <translation type="unfinished" />
+        <translation>El servidor de correo %1 ha indicado un número de mensajes inservible: %2</translation>
     </message>
     <message>
         <source>The mail server %1 reported an unusable message size: %2</source>
-        <translation type="unfinished" />
+        <translation>El servidor de correo %1 ha indicado un tamaño de mensaje inservible: %2</translation>
     </message>
     <message>
         <source>The mail server %1 sent more than %2 bytes in one answer; the connection was closed.</source>
-        <translation type="unfinished" />
+        <translation>El servidor de correo %1 ha enviado más de %2 bytes en una sola respuesta; se ha cerrado la conexión.</translation>
     </message>
     <message>
         <source>Message %1 is %2 MB, more than the %3 MB this program reads; it was left on the server.</source>
-        <translation type="unfinished" />
+        <translation>El mensaje %1 ocupa %2 MB, más de los %3 MB que lee este programa; se ha dejado en el servidor.</translation>
     </message>
 </context>
 <context>
     <name>PrintJobs</name>
     <message>
         <source>The printer could not be started. Check that a printer is chosen and ready, or print to a PDF file.</source>
-        <translation type="unfinished" />
+        <translation>No se ha podido iniciar la impresora. Compruebe que hay una impresora elegida y preparada, o imprima en un archivo PDF.</translation>
     </message>
     <message>
         <source>The printer did not take a new page.</source>
-        <translation type="unfinished" />
+        <translation>La impresora no ha aceptado una página nueva.</translation>
     </message>
     <message>
         <source>The printer reported an error; the printout may be incomplete.</source>
-        <translation type="unfinished" />
+        <translation>La impresora ha informado de un error; puede que la impresión esté incompleta.</translation>
     </message>
     <message>
         <source>There is no picture to print.</source>
@@ -7395,30 +7395,30 @@ No se ha añadido %1.</translation>
     </message>
     <message>
         <source>The album has no pictures to print.</source>
-        <translation type="unfinished" />
+        <translation>El álbum no tiene imágenes que imprimir.</translation>
     </message>
     <message>
         <source>Picture not found</source>
-        <translation type="unfinished" />
+        <translation>No se encuentra la imagen</translation>
     </message>
     <message>
         <source>The slide show has no pictures or music to print.</source>
-        <translation type="unfinished" />
+        <translation>La presentación no tiene imágenes ni música que imprimir.</translation>
     </message>
 </context>
 <context>
     <name>PrintLayout</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished" />
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished" />
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Page No</source>
-        <translation type="unfinished" />
+        <translation>N.º de página</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -7426,26 +7426,26 @@ No se ha añadido %1.</translation>
     </message>
     <message>
         <source>Picture Description</source>
-        <translation type="unfinished" />
+        <translation>Descripción de la imagen</translation>
     </message>
     <message>
         <source>Date Added/Updated</source>
-        <translation type="unfinished" />
+        <translation>Fecha de adición o actualización</translation>
     </message>
     <message>
         <source>Picture Path</source>
-        <translation type="unfinished" />
+        <translation>Ruta de la imagen</translation>
     </message>
     <message>
         <source>Effect</source>
-        <translation type="unfinished" />
+        <translation>Efecto</translation>
     </message>
 </context>
 <context>
     <name>QtCameraBackend</name>
     <message>
         <source>The camera stopped with an error.</source>
-        <translation type="unfinished" />
+        <translation>La cámara se ha detenido con un error.</translation>
     </message>
 </context>
 <context>
@@ -7508,15 +7508,15 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
     <name>ShapePath</name>
     <message>
         <source>unexpected character</source>
-        <translation type="unfinished" />
+        <translation>carácter inesperado</translation>
     </message>
     <message>
         <source>missing or bad number</source>
-        <translation type="unfinished" />
+        <translation>falta un número o es incorrecto</translation>
     </message>
     <message>
         <source>coordinate out of range</source>
-        <translation type="unfinished" />
+        <translation>coordenada fuera de rango</translation>
     </message>
 </context>
 <context>
@@ -7616,66 +7616,66 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
     <name>ShowExport</name>
     <message>
         <source>None of the pictures of the slide show "%1" can be read (they are missing or damaged), so it has no pictures to show.</source>
-        <translation type="unfinished" />
+        <translation>Ninguna de las imágenes de la presentación "%1" se puede leer (faltan o están dañadas), así que no tiene imágenes que mostrar.</translation>
     </message>
     <message>
         <source>The video cannot be put in place: %1</source>
-        <translation type="unfinished" />
+        <translation>No se puede poner el vídeo en su sitio: %1</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures.</source>
-        <translation type="unfinished" />
+        <translation>La presentación "%1" no tiene imágenes.</translation>
     </message>
     <message>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished" />
+        <translation>La carpeta %1 no existe.</translation>
     </message>
     <message>
         <source>%1 is a folder.</source>
-        <translation type="unfinished" />
+        <translation>%1 es una carpeta.</translation>
     </message>
     <message>
         <source>The video could not be written.</source>
-        <translation type="unfinished" />
+        <translation>No se ha podido escribir el vídeo.</translation>
     </message>
     <message>
         <source>no OpenGL context could be made</source>
-        <translation type="unfinished" />
+        <translation>no se ha podido crear ningún contexto OpenGL</translation>
     </message>
     <message>
         <source>no offscreen surface could be made</source>
-        <translation type="unfinished" />
+        <translation>no se ha podido crear ninguna superficie fuera de pantalla</translation>
     </message>
     <message>
         <source>the OpenGL context cannot be used</source>
-        <translation type="unfinished" />
+        <translation>no se puede usar el contexto OpenGL</translation>
     </message>
     <message>
         <source>offscreen OpenGL is made on the application's thread</source>
-        <translation type="unfinished" />
+        <translation>OpenGL fuera de pantalla se crea en el hilo de la aplicación</translation>
     </message>
     <message>
         <source>no graphical application</source>
-        <translation type="unfinished" />
+        <translation>no es una aplicación gráfica</translation>
     </message>
 </context>
 <context>
     <name>ShowTimeline</name>
     <message>
         <source>Pictures %1, no audio</source>
-        <translation type="unfinished" />
+        <translation>Imágenes %1, sin audio</translation>
     </message>
     <message>
         <source>Pictures %1, audio %2, they end together</source>
-        <translation type="unfinished" />
+        <translation>Imágenes %1, audio %2; terminan a la vez</translation>
     </message>
     <message>
         <source>Pictures %1, audio %2, pictures %3 s shorter</source>
-        <translation type="unfinished" />
+        <translation>Imágenes %1, audio %2; las imágenes duran %3 s menos</translation>
     </message>
     <message>
         <source>Pictures %1, audio %2, pictures %3 s longer</source>
-        <translation type="unfinished" />
+        <translation>Imágenes %1, audio %2; las imágenes duran %3 s más</translation>
     </message>
 </context>
 <context>
@@ -8174,26 +8174,26 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
     <name>SlideShowStore</name>
     <message>
         <source>The slide table cannot take the %1.</source>
-        <translation type="unfinished" />
+        <translation>La tabla de diapositivas no admite %1.</translation>
     </message>
     <message>
         <source>Ken Burns fields</source>
-        <translation type="unfinished" />
+        <translation>los campos de Ken Burns</translation>
     </message>
     <message>
         <source>exact display times</source>
-        <translation type="unfinished" />
+        <translation>los tiempos de visualización exactos</translation>
     </message>
 </context>
 <context>
     <name>SmartAlbumBranch</name>
     <message>
         <source>Smart albums</source>
-        <translation type="unfinished" />
+        <translation>Álbumes inteligentes</translation>
     </message>
     <message>
         <source>Saved searches; double click to list the pictures that match now</source>
-        <translation type="unfinished" />
+        <translation>Búsquedas guardadas; doble clic para mostrar las imágenes que coinciden ahora</translation>
     </message>
     <message>
         <source>Open</source>
@@ -8202,7 +8202,7 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
     </message>
     <message>
         <source>Rename…</source>
-        <translation type="unfinished" />
+        <translation>Renombrar…</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -8210,171 +8210,171 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
     </message>
     <message>
         <source>Saved searches</source>
-        <translation type="unfinished" />
+        <translation>Búsquedas guardadas</translation>
     </message>
     <message>
         <source>Smart album %1</source>
-        <translation type="unfinished" />
+        <translation>Álbum inteligente %1</translation>
     </message>
     <message numerus="yes">
         <source>Smart album %1: %n pictures</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>Álbum inteligente %1: %n imagen</numerusform>
+            <numerusform>Álbum inteligente %1: %n imágenes</numerusform>
         </translation>
     </message>
     <message>
         <source>Rename Smart Album</source>
-        <translation type="unfinished" />
+        <translation>Renombrar álbum inteligente</translation>
     </message>
     <message>
         <source>New name of the smart album:</source>
-        <translation type="unfinished" />
+        <translation>Nuevo nombre del álbum inteligente:</translation>
     </message>
     <message>
         <source>Delete Smart Album</source>
-        <translation type="unfinished" />
+        <translation>Eliminar álbum inteligente</translation>
     </message>
     <message>
         <source>Delete the smart album "%1"? Its pictures stay where they are.</source>
-        <translation type="unfinished" />
+        <translation>¿Desea eliminar el álbum inteligente "%1"? Sus imágenes se quedan donde están.</translation>
     </message>
 </context>
 <context>
     <name>SmartAlbumsModel</name>
     <message>
         <source>%1 is not a list of smart albums</source>
-        <translation type="unfinished" />
+        <translation>%1 no es una lista de álbumes inteligentes</translation>
     </message>
     <message>
         <source>A smart album needs a name</source>
-        <translation type="unfinished" />
+        <translation>Un álbum inteligente necesita un nombre</translation>
     </message>
     <message>
         <source>There is no smart album "%1"</source>
-        <translation type="unfinished" />
+        <translation>No existe el álbum inteligente "%1"</translation>
     </message>
     <message>
         <source>There is a smart album "%1" already</source>
-        <translation type="unfinished" />
+        <translation>Ya existe un álbum inteligente "%1"</translation>
     </message>
     <message>
         <source>The smart albums' file is not open</source>
-        <translation type="unfinished" />
+        <translation>El archivo de los álbumes inteligentes no está abierto</translation>
     </message>
     <message>
         <source>%1 cannot be read and cannot be set aside</source>
-        <translation type="unfinished" />
+        <translation>%1 no se puede leer ni apartar</translation>
     </message>
 </context>
 <context>
     <name>SmtpClient</name>
     <message>
         <source>The mail server %1 does not answer as an SMTP server: %2</source>
-        <translation type="unfinished" />
+        <translation>El servidor de correo %1 no responde como un servidor SMTP: %2</translation>
     </message>
     <message>
         <source>The mail server %1 sent an answer of too many lines.</source>
-        <translation type="unfinished" />
+        <translation>El servidor de correo %1 ha enviado una respuesta con demasiadas líneas.</translation>
     </message>
     <message>
         <source>The mail server %1 refused %2: %3 %4</source>
-        <translation type="unfinished" />
+        <translation>El servidor de correo %1 ha rechazado %2: %3 %4</translation>
     </message>
     <message>
         <source>the greeting</source>
-        <translation type="unfinished" />
+        <translation>el saludo</translation>
     </message>
     <message>
         <source>The %1 holds a line break.</source>
-        <translation type="unfinished" />
+        <translation>El campo %1 contiene un salto de línea.</translation>
     </message>
     <message>
         <source>user name</source>
-        <translation type="unfinished" />
+        <translation>nombre de usuario</translation>
     </message>
     <message>
         <source>the login</source>
-        <translation type="unfinished" />
+        <translation>el inicio de sesión</translation>
     </message>
     <message>
         <source>The mail server %1 refused the user name or password (%2).</source>
-        <translation type="unfinished" />
+        <translation>El servidor de correo %1 ha rechazado el nombre de usuario o la contraseña (%2).</translation>
     </message>
     <message>
         <source>The mail server %1 offers no login this program knows (it offers %2).</source>
-        <translation type="unfinished" />
+        <translation>El servidor de correo %1 no ofrece ningún inicio de sesión que conozca este programa (ofrece %2).</translation>
     </message>
     <message>
         <source>the message</source>
-        <translation type="unfinished" />
+        <translation>el mensaje</translation>
     </message>
     <message>
         <source>sender address</source>
-        <translation type="unfinished" />
+        <translation>dirección del remitente</translation>
     </message>
     <message>
         <source>recipient address</source>
-        <translation type="unfinished" />
+        <translation>dirección del destinatario</translation>
     </message>
     <message>
         <source>The message has no recipient: enter an address in To.</source>
-        <translation type="unfinished" />
+        <translation>El mensaje no tiene destinatario: escriba una dirección en Para.</translation>
     </message>
     <message>
         <source>The mail server %1 does not take mail now: %2 %3</source>
-        <translation type="unfinished" />
+        <translation>El servidor de correo %1 no acepta correo ahora: %2 %3</translation>
     </message>
     <message>
         <source>a secure connection</source>
-        <translation type="unfinished" />
+        <translation>una conexión segura</translation>
     </message>
     <message>
         <source>The mail server %1 takes messages up to %2 KB; this one is %3 KB.</source>
-        <translation type="unfinished" />
+        <translation>El servidor de correo %1 acepta mensajes de hasta %2 KB; este ocupa %3 KB.</translation>
     </message>
     <message>
         <source>the sender %1</source>
-        <translation type="unfinished" />
+        <translation>el remitente %1</translation>
     </message>
     <message>
         <source>the recipient %1</source>
-        <translation type="unfinished" />
+        <translation>el destinatario %1</translation>
     </message>
     <message>
         <source>The mail server %1 refused the message: %2 %3</source>
-        <translation type="unfinished" />
+        <translation>El servidor de correo %1 ha rechazado el mensaje: %2 %3</translation>
     </message>
 </context>
 <context>
     <name>SnapshotWriter</name>
     <message>
         <source>no codec writes the extension %1</source>
-        <translation type="unfinished" />
+        <translation>ningún códec escribe la extensión %1</translation>
     </message>
     <message>
         <source>cannot encode the picture: %1</source>
-        <translation type="unfinished" />
+        <translation>no se puede codificar la imagen: %1</translation>
     </message>
     <message>
         <source>there is no picture to write</source>
-        <translation type="unfinished" />
+        <translation>no hay ninguna imagen que escribir</translation>
     </message>
     <message>
         <source>the step before it was not kept</source>
-        <translation type="unfinished" />
+        <translation>no se ha conservado el paso anterior</translation>
     </message>
     <message>
         <source>the changed area does not fit the step before it</source>
-        <translation type="unfinished" />
+        <translation>el área cambiada no encaja con el paso anterior</translation>
     </message>
     <message>
         <source>unknown failure</source>
-        <translation type="unfinished" />
+        <translation>error desconocido</translation>
     </message>
     <message>
         <source>the snapshot could not be written</source>
-        <translation type="unfinished" />
+        <translation>no se ha podido escribir la instantánea</translation>
     </message>
 </context>
 <context>
@@ -8602,23 +8602,23 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
     <name>TEMailSet1</name>
     <message>
         <source>EMail Setup</source>
-        <translation type="unfinished" />
+        <translation>Configuración de correo</translation>
     </message>
     <message>
         <source>The mail accounts: the server that receives and the server that sends each account's mail</source>
-        <translation type="unfinished" />
+        <translation>Las cuentas de correo: el servidor que recibe y el servidor que envía el correo de cada cuenta</translation>
     </message>
     <message>
         <source>Mail server settings</source>
-        <translation type="unfinished" />
+        <translation>Configuración del servidor de correo</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Add EMail Account </source>
-        <translation type="unfinished" />
+        <translation>Añadir cuenta de correo </translation>
     </message>
     <message>
         <source>Edit</source>
@@ -8626,7 +8626,7 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
     </message>
     <message>
         <source>Edit EMail Account </source>
-        <translation type="unfinished" />
+        <translation>Editar cuenta de correo </translation>
     </message>
     <message>
         <source>Save</source>
@@ -8634,7 +8634,7 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
     </message>
     <message>
         <source>Save EMail Account </source>
-        <translation type="unfinished" />
+        <translation>Guardar cuenta de correo </translation>
     </message>
     <message>
         <source>Delete</source>
@@ -8642,7 +8642,7 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
     </message>
     <message>
         <source>Delete EMail Account </source>
-        <translation type="unfinished" />
+        <translation>Eliminar cuenta de correo </translation>
     </message>
     <message>
         <source>Next</source>
@@ -8650,15 +8650,15 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
     </message>
     <message>
         <source>Next EMail Account </source>
-        <translation type="unfinished" />
+        <translation>Cuenta de correo siguiente </translation>
     </message>
     <message>
         <source>Prior</source>
-        <translation type="unfinished" />
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>Previous EMail Account </source>
-        <translation type="unfinished" />
+        <translation>Cuenta de correo anterior </translation>
     </message>
     <message>
         <source>OK</source>
@@ -8666,7 +8666,7 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
     </message>
     <message>
         <source>Select EMail Address to Receive EMail</source>
-        <translation type="unfinished" />
+        <translation>Seleccionar la dirección de correo con la que recibir</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -8674,7 +8674,7 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
     </message>
     <message>
         <source>Close EMail Setup Window</source>
-        <translation type="unfinished" />
+        <translation>Cerrar la ventana de configuración de correo</translation>
     </message>
     <message>
         <source>Help</source>
@@ -8682,15 +8682,15 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
     </message>
     <message>
         <source>Help with EMail Setup</source>
-        <translation type="unfinished" />
+        <translation>Ayuda sobre la configuración de correo</translation>
     </message>
     <message>
         <source>Where passwords are kept</source>
-        <translation type="unfinished" />
+        <translation>Dónde se guardan las contraseñas</translation>
     </message>
     <message>
         <source>Passwords go into the system keyring when one runs and the Options window keeps them there</source>
-        <translation type="unfinished" />
+        <translation>Las contraseñas van al depósito de claves del sistema cuando hay uno en ejecución y la ventana Opciones las guarda allí</translation>
     </message>
     <message>
         <source>None</source>
@@ -8699,19 +8699,19 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
     </message>
     <message>
         <source>Simple Login</source>
-        <translation type="unfinished" />
+        <translation>Inicio de sesión simple</translation>
     </message>
     <message>
         <source>POP 3 Settings</source>
-        <translation type="unfinished" />
+        <translation>Configuración de POP3</translation>
     </message>
     <message>
         <source>Your Email Address:</source>
-        <translation type="unfinished" />
+        <translation>Su dirección de correo:</translation>
     </message>
     <message>
         <source>Enter EMail Address</source>
-        <translation type="unfinished" />
+        <translation>Escriba la dirección de correo</translation>
     </message>
     <message>
         <source>EMail</source>
@@ -8719,219 +8719,219 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
     </message>
     <message>
         <source>Add EMail Address to User Account</source>
-        <translation type="unfinished" />
+        <translation>Añadir la dirección de correo a la cuenta de usuario</translation>
     </message>
     <message>
         <source>EMail Account Name:</source>
-        <translation type="unfinished" />
+        <translation>Nombre de la cuenta de correo:</translation>
     </message>
     <message>
         <source>Enter Name of EMail Account</source>
-        <translation type="unfinished" />
+        <translation>Escriba el nombre de la cuenta de correo</translation>
     </message>
     <message>
         <source>Incoming Mail Server (POP):</source>
-        <translation type="unfinished" />
+        <translation>Servidor de correo entrante (POP):</translation>
     </message>
     <message>
         <source>Enter EMail Account POP (Receive) Server Address - Click Go to select from list by Carrier</source>
-        <translation type="unfinished" />
+        <translation>Escriba la dirección del servidor POP (recepción) de la cuenta; haga clic en Ir para elegirla de la lista por proveedor</translation>
     </message>
     <message>
         <source>Go</source>
-        <translation type="unfinished" />
+        <translation>Ir</translation>
     </message>
     <message>
         <source>Click Go to select from list by Carrier</source>
-        <translation type="unfinished" />
+        <translation>Haga clic en Ir para elegir de la lista por proveedor</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished" />
+        <translation>Puerto:</translation>
     </message>
     <message>
         <source>Logical Port used to receive EMail</source>
-        <translation type="unfinished" />
+        <translation>Puerto lógico usado para recibir correo</translation>
     </message>
     <message>
         <source>POP port</source>
-        <translation type="unfinished" />
+        <translation>Puerto POP</translation>
     </message>
     <message>
         <source>Use most of the time</source>
-        <translation type="unfinished" />
+        <translation>Lo habitual</translation>
     </message>
     <message>
         <source>Use SSL Connection</source>
-        <translation type="unfinished" />
+        <translation>Usar conexión SSL</translation>
     </message>
     <message>
         <source>Send the user name and password also to POP3 and SMTP servers that offer no secure connection (anyone on the network can read them). Off: such logins are refused</source>
-        <translation type="unfinished" />
+        <translation>Enviar el nombre de usuario y la contraseña también a los servidores POP3 y SMTP que no ofrecen conexión segura (cualquiera en la red puede leerlos). Desactivado: se rechazan esos inicios de sesión</translation>
     </message>
     <message>
         <source>Allow unencrypted login</source>
-        <translation type="unfinished" />
+        <translation>Permitir inicio de sesión sin cifrar</translation>
     </message>
     <message>
         <source>User Account:</source>
-        <translation type="unfinished" />
+        <translation>Cuenta de usuario:</translation>
     </message>
     <message>
         <source>Name or EMail Address - must match Carrier User ID</source>
-        <translation type="unfinished" />
+        <translation>Nombre o dirección de correo; debe coincidir con el ID de usuario del proveedor</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished" />
+        <translation>Contraseña:</translation>
     </message>
     <message>
         <source>Enter Password - Click Edit button if only changing password</source>
-        <translation type="unfinished" />
+        <translation>Escriba la contraseña; haga clic en el botón Editar si solo cambia la contraseña</translation>
     </message>
     <message>
         <source>POP password</source>
-        <translation type="unfinished" />
+        <translation>Contraseña de POP</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished" />
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Show or Hide Password</source>
-        <translation type="unfinished" />
+        <translation>Mostrar u ocultar la contraseña</translation>
     </message>
     <message>
         <source>Show POP password</source>
-        <translation type="unfinished" />
+        <translation>Mostrar la contraseña de POP</translation>
     </message>
     <message>
         <source>Mail server list</source>
-        <translation type="unfinished" />
+        <translation>Lista de servidores de correo</translation>
     </message>
     <message>
         <source>SMTP 3 Settings</source>
-        <translation type="unfinished" />
+        <translation>Configuración de SMTP</translation>
     </message>
     <message>
         <source>Outgoing Mail Server (SMTP):</source>
-        <translation type="unfinished" />
+        <translation>Servidor de correo saliente (SMTP):</translation>
     </message>
     <message>
         <source>Enter EMail Account SMTP (Send) Server Address - Click Go to select from list by Carrier</source>
-        <translation type="unfinished" />
+        <translation>Escriba la dirección del servidor SMTP (envío) de la cuenta; haga clic en Ir para elegirla de la lista por proveedor</translation>
     </message>
     <message>
         <source>Logical Port used to send EMail</source>
-        <translation type="unfinished" />
+        <translation>Puerto lógico usado para enviar correo</translation>
     </message>
     <message>
         <source>SMTP port</source>
-        <translation type="unfinished" />
+        <translation>Puerto SMTP</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished" />
+        <translation>Tipo:</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished" />
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Simple Login used most of the time</source>
-        <translation type="unfinished" />
+        <translation>Lo habitual es el inicio de sesión simple</translation>
     </message>
     <message>
         <source>Account:</source>
-        <translation type="unfinished" />
+        <translation>Cuenta:</translation>
     </message>
     <message>
         <source>EMail Address or User ID that matches carrier email or user id</source>
-        <translation type="unfinished" />
+        <translation>Dirección de correo o ID de usuario que coincide con los del proveedor</translation>
     </message>
     <message>
         <source>SMTP account</source>
-        <translation type="unfinished" />
+        <translation>Cuenta SMTP</translation>
     </message>
     <message>
         <source>Enter Password</source>
-        <translation type="unfinished" />
+        <translation>Escriba la contraseña</translation>
     </message>
     <message>
         <source>SMTP password</source>
-        <translation type="unfinished" />
+        <translation>Contraseña de SMTP</translation>
     </message>
     <message>
         <source>Show SMTP password</source>
-        <translation type="unfinished" />
+        <translation>Mostrar la contraseña de SMTP</translation>
     </message>
     <message>
         <source>The mail accounts cannot be kept in %1: %2</source>
-        <translation type="unfinished" />
+        <translation>No se pueden guardar las cuentas de correo en %1: %2</translation>
     </message>
     <message>
         <source>The mail account file %1 could not be read (%2). The accounts start empty and are not written over it.</source>
-        <translation type="unfinished" />
+        <translation>No se ha podido leer el archivo de cuentas de correo %1 (%2). Las cuentas empiezan vacías y no se escriben sobre él.</translation>
     </message>
     <message>
         <source>The mail account file %1 could not be read (%2). It was kept as %3; the accounts start empty.</source>
-        <translation type="unfinished" />
+        <translation>No se ha podido leer el archivo de cuentas de correo %1 (%2). Se ha conservado como %3; las cuentas empiezan vacías.</translation>
     </message>
     <message>
         <source>No system keyring is available.</source>
-        <translation type="unfinished" />
+        <translation>No hay ningún depósito de claves del sistema disponible.</translation>
     </message>
     <message>
         <source>The Options keep EMail passwords out of the system keyring.</source>
-        <translation type="unfinished" />
+        <translation>Las opciones mantienen las contraseñas de correo fuera del depósito de claves del sistema.</translation>
     </message>
     <message>
         <source>The passwords are kept only scrambled, not encrypted, in %1, a file only you can read.</source>
-        <translation type="unfinished" />
+        <translation>Las contraseñas se guardan solo ofuscadas, no cifradas, en %1, un archivo que solo usted puede leer.</translation>
     </message>
     <message>
         <source>The password cannot be stored with these characters: %1 (without a system keyring, blanks, ` and \ and letters outside plain ASCII cannot be kept).</source>
-        <translation type="unfinished" />
+        <translation>La contraseña no se puede guardar con estos caracteres: %1 (sin un depósito de claves del sistema no se pueden guardar espacios, ` ni \ ni letras fuera del ASCII básico).</translation>
     </message>
     <message>
         <source>Delete this EMail Account?</source>
-        <translation type="unfinished" />
+        <translation>¿Desea eliminar esta cuenta de correo?</translation>
     </message>
     <message>
         <source>Delete the EMail Account "%1"?</source>
-        <translation type="unfinished" />
+        <translation>¿Desea eliminar la cuenta de correo "%1"?</translation>
     </message>
     <message>
         <source>You must Enter a Name for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>Debe escribir un nombre para la cuenta de correo.</translation>
     </message>
     <message>
         <source>You must Enter Enter POP3 Server Address for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>Debe escribir la dirección del servidor POP3 de la cuenta de correo.</translation>
     </message>
     <message>
         <source>You must Enter User Account Name - usually EMail Address for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>Debe escribir el nombre de la cuenta de usuario (normalmente la dirección de correo) de la cuenta de correo.</translation>
     </message>
     <message>
         <source>You must Enter a Password for the POP User Account.</source>
-        <translation type="unfinished" />
+        <translation>Debe escribir una contraseña para la cuenta de usuario POP.</translation>
     </message>
     <message>
         <source>You must Enter a EMail Address for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>Debe escribir una dirección de correo para la cuenta de correo.</translation>
     </message>
     <message>
         <source>You must Enter SMTP Server Address for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>Debe escribir la dirección del servidor SMTP de la cuenta de correo.</translation>
     </message>
     <message>
         <source>You must Enter User Account for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>Debe escribir la cuenta de usuario de la cuenta de correo.</translation>
     </message>
     <message>
         <source>You must Enter a Password for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>Debe escribir una contraseña para la cuenta de correo.</translation>
     </message>
 </context>
 <context>
@@ -8939,30 +8939,30 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
     <message>
         <source>a web page</source>
         <comment>the server sent ...</comment>
-        <translation type="unfinished" />
+        <translation>una página web</translation>
     </message>
     <message>
         <source>text</source>
         <comment>the server sent ...</comment>
-        <translation type="unfinished" />
+        <translation>texto</translation>
     </message>
     <message>
         <source>a media file</source>
         <comment>the server sent ...</comment>
-        <translation type="unfinished" />
+        <translation>un archivo multimedia</translation>
     </message>
     <message>
         <source>data of no stated kind</source>
         <comment>the server sent ...</comment>
-        <translation type="unfinished" />
+        <translation>datos de tipo no indicado</translation>
     </message>
     <message>
         <source>Get Photos and Multimedia Files over the Internet</source>
-        <translation type="unfinished" />
+        <translation>Obtener fotos y archivos multimedia por Internet</translation>
     </message>
     <message>
         <source>Internet tools</source>
-        <translation type="unfinished" />
+        <translation>Herramientas de Internet</translation>
     </message>
     <message>
         <source>Select</source>
@@ -8970,15 +8970,15 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
     </message>
     <message>
         <source>Select Photo to View or Edit</source>
-        <translation type="unfinished" />
+        <translation>Seleccionar la foto que ver o editar</translation>
     </message>
     <message>
         <source>Web address</source>
-        <translation type="unfinished" />
+        <translation>Dirección web</translation>
     </message>
     <message>
         <source>List of Photos on line select or enter new correct URL and press Enter</source>
-        <translation type="unfinished" />
+        <translation>Lista de fotos en línea: seleccione una o escriba una URL nueva correcta y pulse Intro</translation>
     </message>
     <message>
         <source>Background colour</source>
@@ -8986,11 +8986,11 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
     </message>
     <message>
         <source>Background colour of the view</source>
-        <translation type="unfinished" />
+        <translation>Color de fondo de la vista</translation>
     </message>
     <message>
         <source>Dim Gray</source>
-        <translation type="unfinished" />
+        <translation>Gris oscuro</translation>
     </message>
     <message>
         <source>Black</source>
@@ -9010,7 +9010,7 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
     </message>
     <message>
         <source>Dark Green</source>
-        <translation type="unfinished" />
+        <translation>Verde oscuro</translation>
     </message>
     <message>
         <source>Maroon</source>
@@ -9018,7 +9018,7 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
     </message>
     <message>
         <source>Sky Blue</source>
-        <translation type="unfinished" />
+        <translation>Azul cielo</translation>
     </message>
     <message>
         <source>Close</source>
@@ -9026,7 +9026,7 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
     </message>
     <message>
         <source>Close Window</source>
-        <translation type="unfinished" />
+        <translation>Cerrar la ventana</translation>
     </message>
     <message>
         <source>Help</source>
@@ -9034,35 +9034,35 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
     </message>
     <message>
         <source>Help with View Photo on the Internet</source>
-        <translation type="unfinished" />
+        <translation>Ayuda sobre ver fotos en Internet</translation>
     </message>
     <message>
         <source>Saved addresses</source>
-        <translation type="unfinished" />
+        <translation>Direcciones guardadas</translation>
     </message>
     <message>
         <source>Click an address to show it; Delete removes it from the list</source>
-        <translation type="unfinished" />
+        <translation>Haga clic en una dirección para mostrarla; Supr la quita de la lista</translation>
     </message>
     <message>
         <source>Downloaded picture</source>
-        <translation type="unfinished" />
+        <translation>Imagen descargada</translation>
     </message>
     <message>
         <source>Downloaded picture on a turning cube</source>
-        <translation type="unfinished" />
+        <translation>Imagen descargada sobre un cubo que gira</translation>
     </message>
     <message>
         <source>Download progress</source>
-        <translation type="unfinished" />
+        <translation>Progreso de la descarga</translation>
     </message>
     <message>
         <source>Cancel download</source>
-        <translation type="unfinished" />
+        <translation>Cancelar la descarga</translation>
     </message>
     <message>
         <source>Stop the download</source>
-        <translation type="unfinished" />
+        <translation>Detener la descarga</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -9070,70 +9070,70 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
     </message>
     <message>
         <source>The list of addresses could not be saved: %1</source>
-        <translation type="unfinished" />
+        <translation>No se ha podido guardar la lista de direcciones: %1</translation>
     </message>
     <message>
         <source>The download cannot be stored in "%1".</source>
-        <translation type="unfinished" />
+        <translation>La descarga no se puede guardar en "%1".</translation>
     </message>
     <message>
         <source>The picture at %1 could not be downloaded. %2</source>
-        <translation type="unfinished" />
+        <translation>No se ha podido descargar la imagen de %1. %2</translation>
     </message>
     <message>
         <source>The address %1 did not give a picture: the server sent %2.</source>
-        <translation type="unfinished" />
+        <translation>La dirección %1 no ha dado una imagen: el servidor ha enviado %2.</translation>
     </message>
     <message>
         <source>The address %1 did not give a picture: the server sent %2 (%3).</source>
-        <translation type="unfinished" />
+        <translation>La dirección %1 no ha dado una imagen: el servidor ha enviado %2 (%3).</translation>
     </message>
     <message>
         <source>Downloading %1</source>
-        <translation type="unfinished" />
+        <translation>Descargando %1</translation>
     </message>
     <message>
         <source>Download cancelled: %1</source>
-        <translation type="unfinished" />
+        <translation>Descarga cancelada: %1</translation>
     </message>
 </context>
 <context>
     <name>TGroup1</name>
     <message>
         <source>Group Maintenance</source>
-        <translation type="unfinished" />
+        <translation>Mantenimiento de grupos</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished" />
+        <translation>ID</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished" />
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished" />
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>DateCreated</source>
-        <translation type="unfinished" />
+        <translation>Fecha de creación</translation>
     </message>
     <message>
         <source>The groups that classify the records of the organizer</source>
-        <translation type="unfinished" />
+        <translation>Los grupos que clasifican los registros del organizador</translation>
     </message>
     <message>
         <source>Group tools</source>
-        <translation type="unfinished" />
+        <translation>Herramientas de grupos</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Add New Group</source>
-        <translation type="unfinished" />
+        <translation>Añadir un grupo nuevo</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -9141,7 +9141,7 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
     </message>
     <message>
         <source>Edit Group Information</source>
-        <translation type="unfinished" />
+        <translation>Editar la información del grupo</translation>
     </message>
     <message>
         <source>Save</source>
@@ -9149,7 +9149,7 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
     </message>
     <message>
         <source>Save Group Information</source>
-        <translation type="unfinished" />
+        <translation>Guardar la información del grupo</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -9157,7 +9157,7 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
     </message>
     <message>
         <source>Delete Group Information</source>
-        <translation type="unfinished" />
+        <translation>Eliminar la información del grupo</translation>
     </message>
     <message>
         <source>Groups</source>
@@ -9165,51 +9165,51 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
     </message>
     <message>
         <source>Every group with its name, description and creation date; double-click a cell to edit it</source>
-        <translation type="unfinished" />
+        <translation>Cada grupo con su nombre, su descripción y su fecha de creación; haga doble clic en una celda para editarla</translation>
     </message>
     <message>
         <source>Enter Name of Group</source>
-        <translation type="unfinished" />
+        <translation>Escriba el nombre del grupo</translation>
     </message>
     <message>
         <source>Enter Description of Group</source>
-        <translation type="unfinished" />
+        <translation>Escriba la descripción del grupo</translation>
     </message>
     <message>
         <source>Date Created</source>
-        <translation type="unfinished" />
+        <translation>Fecha de creación</translation>
     </message>
     <message>
         <source>When the group was created (year, month, day, time)</source>
-        <translation type="unfinished" />
+        <translation>Cuándo se creó el grupo (año, mes, día y hora)</translation>
     </message>
     <message>
         <source>The group file "%1" cannot be read (%2) and cannot be moved aside. Orvane uses the default groups for now and does not change the file.</source>
-        <translation type="unfinished" />
+        <translation>No se puede leer el archivo de grupos "%1" (%2) ni apartarlo. Por ahora, Orvane usa los grupos predeterminados y no modifica el archivo.</translation>
     </message>
     <message>
         <source>The group file "%1" cannot be read (%2). It was kept as "%3" and Orvane starts a new group table with the default groups.</source>
-        <translation type="unfinished" />
+        <translation>No se puede leer el archivo de grupos "%1" (%2). Se ha conservado como "%3" y Orvane empieza una tabla de grupos nueva con los grupos predeterminados.</translation>
     </message>
     <message>
         <source>The groups cannot be opened: %1</source>
-        <translation type="unfinished" />
+        <translation>No se pueden abrir los grupos: %1</translation>
     </message>
     <message>
         <source>The groups cannot be saved to "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>No se pueden guardar los grupos en "%1": %2</translation>
     </message>
     <message>
         <source>The albums and lists of the group "%1" could not be moved to "%2": %3</source>
-        <translation type="unfinished" />
+        <translation>No se han podido pasar los álbumes y las listas del grupo "%1" a "%2": %3</translation>
     </message>
     <message>
         <source>This Group is being used in Organizer. Cannot Delete this Group.</source>
-        <translation type="unfinished" />
+        <translation>Este grupo se está usando en el organizador. No se puede eliminar.</translation>
     </message>
     <message>
         <source>Delete the group "%1"?</source>
-        <translation type="unfinished" />
+        <translation>¿Desea eliminar el grupo "%1"?</translation>
     </message>
 </context>
 <context>
@@ -9888,7 +9888,7 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
     <name>TSelectFile1</name>
     <message>
         <source>Select Favorite or Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Seleccionar favorito o presentación</translation>
     </message>
     <message>
         <source>Photo albums</source>
@@ -9896,15 +9896,15 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
     </message>
     <message>
         <source>Choose a photo album, then Select</source>
-        <translation type="unfinished" />
+        <translation>Elija un álbum de fotos y pulse Seleccionar</translation>
     </message>
     <message>
         <source>The photo albums of the organizer, three to a row; double-click one to select it</source>
-        <translation type="unfinished" />
+        <translation>Los álbumes de fotos del organizador, tres por fila; haga doble clic en uno para seleccionarlo</translation>
     </message>
     <message>
         <source>Enter File Name for Favorites:</source>
-        <translation type="unfinished" />
+        <translation>Nombre de archivo para Favoritos:</translation>
     </message>
     <message>
         <source>File name</source>
@@ -9912,7 +9912,7 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
     </message>
     <message>
         <source>Enter File Name for Favorites</source>
-        <translation type="unfinished" />
+        <translation>Escriba el nombre de archivo para Favoritos</translation>
     </message>
     <message>
         <source>Select</source>
@@ -9920,7 +9920,7 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
     </message>
     <message>
         <source>Make the chosen album the current photo album</source>
-        <translation type="unfinished" />
+        <translation>Convertir el álbum elegido en el álbum de fotos actual</translation>
     </message>
     <message>
         <source>OK</source>
@@ -9932,11 +9932,11 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
     </message>
     <message>
         <source>Close without choosing</source>
-        <translation type="unfinished" />
+        <translation>Cerrar sin elegir</translation>
     </message>
     <message>
         <source>Select Favorite File</source>
-        <translation type="unfinished" />
+        <translation>Seleccionar archivo de favoritos</translation>
     </message>
 </context>
 <context>
@@ -10435,15 +10435,15 @@ Las imágenes se quedan donde están, con sus marcas y etiquetas.</translation>
     <message>
         <source>%1%</source>
         <comment>a percentage</comment>
-        <translation type="unfinished">%1: {1%?}</translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Transfer progress</source>
-        <translation type="unfinished" />
+        <translation>Progreso de la transferencia</translation>
     </message>
     <message>
         <source>Transfer progress in percent</source>
-        <translation type="unfinished" />
+        <translation>Progreso de la transferencia en porcentaje</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -10451,39 +10451,39 @@ Las imágenes se quedan donde están, con sus marcas y etiquetas.</translation>
     </message>
     <message>
         <source>Cancel transfer</source>
-        <translation type="unfinished" />
+        <translation>Cancelar la transferencia</translation>
     </message>
     <message>
         <source>Stopping…</source>
-        <translation type="unfinished" />
+        <translation>Deteniendo…</translation>
     </message>
     <message>
         <source>Stopping %1</source>
-        <translation type="unfinished" />
+        <translation>Deteniendo %1</translation>
     </message>
     <message>
         <source>Stops %1</source>
-        <translation type="unfinished" />
+        <translation>Detiene %1</translation>
     </message>
     <message>
         <source>Stopping: %1</source>
-        <translation type="unfinished" />
+        <translation>Deteniendo: %1</translation>
     </message>
     <message>
         <source>Photos Sent from another Computer or Device</source>
-        <translation type="unfinished" />
+        <translation>Fotos enviadas desde otro equipo o dispositivo</translation>
     </message>
     <message>
         <source>Pair with another Computer</source>
-        <translation type="unfinished" />
+        <translation>Emparejar con otro equipo</translation>
     </message>
     <message>
         <source>no picture format for this file name</source>
-        <translation type="unfinished" />
+        <translation>no hay formato de imagen para este nombre de archivo</translation>
     </message>
     <message>
         <source>Received photos tools</source>
-        <translation type="unfinished" />
+        <translation>Herramientas de las fotos recibidas</translation>
     </message>
     <message>
         <source>Save</source>
@@ -10491,7 +10491,7 @@ Las imágenes se quedan donde están, con sus marcas y etiquetas.</translation>
     </message>
     <message>
         <source>Save the selected Photo to a Folder</source>
-        <translation type="unfinished" />
+        <translation>Guardar la foto seleccionada en una carpeta</translation>
     </message>
     <message>
         <source>Save All</source>
@@ -10499,7 +10499,7 @@ Las imágenes se quedan donde están, con sus marcas y etiquetas.</translation>
     </message>
     <message>
         <source>Save All Photos to a Folder</source>
-        <translation type="unfinished" />
+        <translation>Guardar todas las fotos en una carpeta</translation>
     </message>
     <message>
         <source>Select</source>
@@ -10515,7 +10515,7 @@ Las imágenes se quedan donde están, con sus marcas y etiquetas.</translation>
     </message>
     <message>
         <source>Help on Photos sent from another Computer</source>
-        <translation type="unfinished" />
+        <translation>Ayuda sobre las fotos enviadas desde otro equipo</translation>
     </message>
     <message>
         <source>ThumbNail</source>
@@ -10523,23 +10523,23 @@ Las imágenes se quedan donde están, con sus marcas y etiquetas.</translation>
     </message>
     <message>
         <source>Add the Photo to the ThumbNails</source>
-        <translation type="unfinished" />
+        <translation>Añadir la foto a las miniaturas</translation>
     </message>
     <message>
         <source>Received photo</source>
-        <translation type="unfinished" />
+        <translation>Foto recibida</translation>
     </message>
     <message>
         <source>The photo selected in the list</source>
-        <translation type="unfinished" />
+        <translation>La foto seleccionada en la lista</translation>
     </message>
     <message>
         <source>Received photos</source>
-        <translation type="unfinished" />
+        <translation>Fotos recibidas</translation>
     </message>
     <message>
         <source>Photos received, newest last</source>
-        <translation type="unfinished" />
+        <translation>Fotos recibidas, las más recientes al final</translation>
     </message>
     <message>
         <source>Status</source>
@@ -10547,23 +10547,23 @@ Las imágenes se quedan donde están, con sus marcas y etiquetas.</translation>
     </message>
     <message>
         <source>Transfers between Computers are not available: %1</source>
-        <translation type="unfinished" />
+        <translation>Las transferencias entre equipos no están disponibles: %1</translation>
     </message>
     <message>
         <source>Receiving %1</source>
-        <translation type="unfinished" />
+        <translation>Recibiendo %1</translation>
     </message>
     <message>
         <source>%1 was cancelled.</source>
-        <translation type="unfinished" />
+        <translation>Se ha cancelado %1.</translation>
     </message>
     <message>
         <source>Receiving %1 was cancelled by the other Computer.</source>
-        <translation type="unfinished" />
+        <translation>El otro equipo ha cancelado la recepción de %1.</translation>
     </message>
     <message>
         <source>Pairing code</source>
-        <translation type="unfinished" />
+        <translation>Código de emparejamiento</translation>
     </message>
     <message>
         <source>Another Computer wants to exchange Photos with this one.
@@ -10571,51 +10571,55 @@ Las imágenes se quedan donde están, con sus marcas y etiquetas.</translation>
 Does it show the code %1 ?
 
 Answer Yes only if both Computers show the same code.</source>
-        <translation type="unfinished" />
+        <translation>Otro equipo quiere intercambiar fotos con este.
+
+¿Muestra el código %1?
+
+Responda Sí solo si ambos equipos muestran el mismo código.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished" />
+        <translation>Sí</translation>
     </message>
     <message>
         <source>Both Computers show the same code</source>
-        <translation type="unfinished" />
+        <translation>Ambos equipos muestran el mismo código</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished" />
+        <translation>No</translation>
     </message>
     <message>
         <source>The codes differ, or you did not ask for this</source>
-        <translation type="unfinished" />
+        <translation>Los códigos son distintos, o usted no lo ha pedido</translation>
     </message>
     <message>
         <source>The other Computer stopped the pairing before the code was confirmed; nothing was paired.</source>
-        <translation type="unfinished" />
+        <translation>El otro equipo ha detenido el emparejamiento antes de confirmar el código; no se ha emparejado nada.</translation>
     </message>
     <message>
         <source>Transfers between Computers</source>
-        <translation type="unfinished" />
+        <translation>Transferencias entre equipos</translation>
     </message>
     <message>
         <source>The received package could not be stored as %1.</source>
-        <translation type="unfinished" />
+        <translation>No se ha podido guardar el paquete recibido como %1.</translation>
     </message>
     <message>
         <source>Adding the received Photos</source>
-        <translation type="unfinished" />
+        <translation>Añadiendo las fotos recibidas</translation>
     </message>
     <message>
         <source>%1 was cancelled; nothing was added.</source>
-        <translation type="unfinished" />
+        <translation>Se ha cancelado %1; no se ha añadido nada.</translation>
     </message>
     <message>
         <source>The Photos sent could not be added: %1</source>
-        <translation type="unfinished" />
+        <translation>No se han podido añadir las fotos enviadas: %1</translation>
     </message>
     <message>
         <source>The Photos sent were added.</source>
-        <translation type="unfinished" />
+        <translation>Se han añadido las fotos enviadas.</translation>
     </message>
     <message>
         <source>Save Photo in ThumbNail to a Folder</source>
@@ -10623,7 +10627,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>The Photo could not be saved as %1: %2</source>
-        <translation type="unfinished" />
+        <translation>No se ha podido guardar la foto como %1: %2</translation>
     </message>
     <message>
         <source>%1 Successfully Saved.</source>
@@ -10641,7 +10645,8 @@ Answer Yes only if both Computers show the same code.</source>
     <message>
         <source>These Photos could not be saved:
 %1</source>
-        <translation type="unfinished" />
+        <translation>No se han podido guardar estas fotos:
+%1</translation>
     </message>
 </context>
 <context>
@@ -10714,83 +10719,83 @@ Answer Yes only if both Computers show the same code.</source>
     <name>Table</name>
     <message>
         <source>Cannot open table file '%1': the file does not exist</source>
-        <translation type="unfinished" />
+        <translation>No se puede abrir el archivo de tabla '%1': el archivo no existe</translation>
     </message>
     <message>
         <source>Cannot open table file '%1': %2</source>
-        <translation type="unfinished" />
+        <translation>No se puede abrir el archivo de tabla '%1': %2</translation>
     </message>
     <message>
         <source>the file is too large (%1 bytes; a table file holds at most %2 MB)</source>
-        <translation type="unfinished" />
+        <translation>el archivo es demasiado grande (%1 bytes; un archivo de tabla admite como máximo %2 MB)</translation>
     </message>
     <message>
         <source>Cannot write table file '%1': the unreadable file there cannot be moved aside</source>
-        <translation type="unfinished" />
+        <translation>No se puede escribir el archivo de tabla '%1': el archivo ilegible que hay allí no se puede apartar</translation>
     </message>
     <message>
         <source>the packet is too large (%1 bytes; a table holds at most %2 MB)</source>
-        <translation type="unfinished" />
+        <translation>el paquete es demasiado grande (%1 bytes; una tabla admite como máximo %2 MB)</translation>
     </message>
     <message>
         <source>a field definition has no name</source>
-        <translation type="unfinished" />
+        <translation>una definición de campo no tiene nombre</translation>
     </message>
     <message>
         <source>field '%1' has the unsupported type '%2'</source>
-        <translation type="unfinished" />
+        <translation>el campo '%1' tiene el tipo no admitido '%2'</translation>
     </message>
     <message>
         <source>field '%1' has the invalid width '%2'</source>
-        <translation type="unfinished" />
+        <translation>el campo '%1' tiene el ancho no válido '%2'</translation>
     </message>
     <message>
         <source>not a table file (no DATAPACKET element)</source>
-        <translation type="unfinished" />
+        <translation>no es un archivo de tabla (no hay elemento DATAPACKET)</translation>
     </message>
     <message>
         <source>the field definitions are missing</source>
-        <translation type="unfinished" />
+        <translation>faltan las definiciones de campo</translation>
     </message>
     <message>
         <source>the table has no fields</source>
-        <translation type="unfinished" />
+        <translation>la tabla no tiene campos</translation>
     </message>
     <message>
         <source>row %1: '%2' is not a valid value for field '%3'</source>
-        <translation type="unfinished" />
+        <translation>fila %1: '%2' no es un valor válido para el campo '%3'</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished" />
+        <translation>el archivo está vacío</translation>
     </message>
     <message>
         <source>Cannot read table file '%1': %2</source>
-        <translation type="unfinished" />
+        <translation>No se puede leer el archivo de tabla '%1': %2</translation>
     </message>
     <message>
         <source>The table is too large to be written: a table file holds at most %1 MB, and %2 of its %3 rows fit within that</source>
-        <translation type="unfinished" />
+        <translation>La tabla es demasiado grande para escribirla: un archivo de tabla admite como máximo %1 MB, y caben %2 de sus %3 filas</translation>
     </message>
     <message>
         <source>Table file '%1' was changed by another program since it was read; it was not written over, and the changes made here could not be kept beside it</source>
-        <translation type="unfinished" />
+        <translation>Otro programa ha cambiado el archivo de tabla '%1' desde que se leyó; no se ha sobrescrito, y los cambios hechos aquí no se han podido guardar junto a él</translation>
     </message>
     <message>
         <source>Table file '%1' was changed by another program since it was read; it was not written over, and the changes made here were kept in '%2'</source>
-        <translation type="unfinished" />
+        <translation>Otro programa ha cambiado el archivo de tabla '%1' desde que se leyó; no se ha sobrescrito, y los cambios hechos aquí se han guardado en '%2'</translation>
     </message>
     <message>
         <source>The text for field '%1' is too long (%2 characters)</source>
-        <translation type="unfinished" />
+        <translation>El texto del campo '%1' es demasiado largo (%2 caracteres)</translation>
     </message>
     <message>
         <source>Cannot write table file '%1': %2</source>
-        <translation type="unfinished" />
+        <translation>No se puede escribir el archivo de tabla '%1': %2</translation>
     </message>
     <message>
         <source>the folder does not exist</source>
-        <translation type="unfinished" />
+        <translation>la carpeta no existe</translation>
     </message>
     <message>
         <source>it is a folder</source>
@@ -10798,11 +10803,11 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>it has %1 fields instead of %2</source>
-        <translation type="unfinished" />
+        <translation>tiene %1 campos en lugar de %2</translation>
     </message>
     <message>
         <source>field %1 is '%2' instead of '%3'</source>
-        <translation type="unfinished" />
+        <translation>el campo %1 es '%2' en lugar de '%3'</translation>
     </message>
 </context>
 <context>
@@ -10813,11 +10818,11 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>its fields are not those of the table it would replace</source>
-        <translation type="unfinished" />
+        <translation>sus campos no son los de la tabla que reemplazaría</translation>
     </message>
     <message>
         <source>%1: there is no %2 here to replace</source>
-        <translation type="unfinished" />
+        <translation>%1: aquí no hay ningún %2 que reemplazar</translation>
     </message>
 </context>
 <context>
@@ -11160,7 +11165,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>not a decodable picture</source>
-        <translation type="unfinished" />
+        <translation>no es una imagen decodificable</translation>
     </message>
 </context>
 <context>
@@ -11305,83 +11310,83 @@ Answer Yes only if both Computers show the same code.</source>
     <name>TransferMessages</name>
     <message>
         <source>Cannot open the transfer port: %1</source>
-        <translation type="unfinished" />
+        <translation>No se puede abrir el puerto de transferencia: %1</translation>
     </message>
     <message>
         <source>Cannot open a discovery port (%1 to %2): %3</source>
-        <translation type="unfinished" />
+        <translation>No se puede abrir un puerto de descubrimiento (de %1 a %2): %3</translation>
     </message>
     <message>
         <source>Copies on other computers are not looked for.</source>
-        <translation type="unfinished" />
+        <translation>No se buscan copias en otros equipos.</translation>
     </message>
     <message>
         <source>The other computer closed the connection.</source>
-        <translation type="unfinished" />
+        <translation>El otro equipo ha cerrado la conexión.</translation>
     </message>
     <message>
         <source>The connection was closed.</source>
-        <translation type="unfinished" />
+        <translation>Se ha cerrado la conexión.</translation>
     </message>
     <message>
         <source>The other computer did not answer in time.</source>
-        <translation type="unfinished" />
+        <translation>El otro equipo no ha respondido a tiempo.</translation>
     </message>
     <message>
         <source>The pairing with the other computer was not confirmed in time; nothing was paired.</source>
-        <translation type="unfinished" />
+        <translation>El emparejamiento con el otro equipo no se ha confirmado a tiempo; no se ha emparejado nada.</translation>
     </message>
     <message>
         <source>The pairing was not confirmed.</source>
-        <translation type="unfinished" />
+        <translation>No se ha confirmado el emparejamiento.</translation>
     </message>
     <message>
         <source>The other user did not confirm the pairing code.</source>
-        <translation type="unfinished" />
+        <translation>El otro usuario no ha confirmado el código de emparejamiento.</translation>
     </message>
     <message>
         <source>Another pairing is waiting for an answer; try again in a moment.</source>
-        <translation type="unfinished" />
+        <translation>Otro emparejamiento está esperando respuesta; vuelva a intentarlo dentro de un momento.</translation>
     </message>
     <message>
         <source>The other computer answered with a wrong password.</source>
-        <translation type="unfinished" />
+        <translation>El otro equipo ha respondido con una contraseña incorrecta.</translation>
     </message>
     <message>
         <source>The other computer runs a version of the program this one cannot talk to.</source>
-        <translation type="unfinished" />
+        <translation>El otro equipo ejecuta una versión del programa con la que este no puede comunicarse.</translation>
     </message>
     <message>
         <source>The other computer is not a copy of this program.</source>
-        <translation type="unfinished" />
+        <translation>El otro equipo no es una copia de este programa.</translation>
     </message>
     <message>
         <source>The other computer did not say who it is.</source>
-        <translation type="unfinished" />
+        <translation>El otro equipo no ha dicho quién es.</translation>
     </message>
     <message>
         <source>Warning: the other computer (%1) presents a different certificate than the one you trusted before. The connection was refused; if that computer's program was reinstalled, pair it again.</source>
-        <translation type="unfinished" />
+        <translation>Advertencia: el otro equipo (%1) presenta un certificado distinto del que usted aceptó antes. Se ha rechazado la conexión; si se ha reinstalado el programa de ese equipo, vuelva a emparejarlo.</translation>
     </message>
     <message>
         <source>Connections from other computers are not accepted.</source>
-        <translation type="unfinished" />
+        <translation>No se aceptan conexiones de otros equipos.</translation>
     </message>
     <message>
         <source>The other computer presented no certificate.</source>
-        <translation type="unfinished" />
+        <translation>El otro equipo no ha presentado ningún certificado.</translation>
     </message>
     <message>
         <source>The other computer sent something this program does not understand (%1); the connection was closed.</source>
-        <translation type="unfinished" />
+        <translation>El otro equipo ha enviado algo que este programa no entiende (%1); se ha cerrado la conexión.</translation>
     </message>
     <message>
         <source>The other computer refused the connection.</source>
-        <translation type="unfinished" />
+        <translation>El otro equipo ha rechazado la conexión.</translation>
     </message>
     <message>
         <source>The transfer stalled and was stopped.</source>
-        <translation type="unfinished" />
+        <translation>La transferencia se ha atascado y se ha detenido.</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -11389,96 +11394,96 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Something was sent that this program does not accept; it was refused.</source>
-        <translation type="unfinished" />
+        <translation>Se ha enviado algo que este programa no acepta; se ha rechazado.</translation>
     </message>
     <message>
         <source>A transfer of %1 MB was refused: it is larger than this program accepts.</source>
-        <translation type="unfinished" />
+        <translation>Se ha rechazado una transferencia de %1 MB: supera lo que acepta este programa.</translation>
     </message>
     <message>
         <source>Too many transfers at once.</source>
-        <translation type="unfinished" />
+        <translation>Demasiadas transferencias a la vez.</translation>
     </message>
     <message>
         <source>The received file cannot be written in %1.</source>
-        <translation type="unfinished" />
+        <translation>El archivo recibido no se puede escribir en %1.</translation>
     </message>
     <message>
         <source>The transfer cannot be received: %1</source>
-        <translation type="unfinished" />
+        <translation>No se puede recibir la transferencia: %1</translation>
     </message>
     <message>
         <source>A transfer arrived incomplete and was dropped: %1</source>
-        <translation type="unfinished" />
+        <translation>Ha llegado una transferencia incompleta y se ha descartado: %1</translation>
     </message>
     <message>
         <source>The other computer refused the transfer: %1</source>
-        <translation type="unfinished" />
+        <translation>El otro equipo ha rechazado la transferencia: %1</translation>
     </message>
     <message>
         <source>The other computer ignored the transfer.</source>
-        <translation type="unfinished" />
+        <translation>El otro equipo ha ignorado la transferencia.</translation>
     </message>
     <message>
         <source>The other computer cancelled the transfer.</source>
-        <translation type="unfinished" />
+        <translation>El otro equipo ha cancelado la transferencia.</translation>
     </message>
 </context>
 <context>
     <name>TransitionRenderer</name>
     <message>
         <source>offscreen OpenGL needs the application's thread</source>
-        <translation type="unfinished" />
+        <translation>OpenGL fuera de pantalla necesita el hilo de la aplicación</translation>
     </message>
     <message>
         <source>no OpenGL context could be created</source>
-        <translation type="unfinished" />
+        <translation>no se ha podido crear ningún contexto OpenGL</translation>
     </message>
     <message>
         <source>no offscreen OpenGL surface could be made current</source>
-        <translation type="unfinished" />
+        <translation>no se ha podido activar ninguna superficie OpenGL fuera de pantalla</translation>
     </message>
     <message>
         <source>the shader of %1 does not compile: %2</source>
-        <translation type="unfinished" />
+        <translation>el sombreador de %1 no se compila: %2</translation>
     </message>
     <message>
         <source>no current OpenGL context</source>
-        <translation type="unfinished" />
+        <translation>no hay ningún contexto OpenGL activo</translation>
     </message>
     <message>
         <source>OpenGL ES %1.%2 is too old (3.0 is needed)</source>
-        <translation type="unfinished" />
+        <translation>OpenGL ES %1.%2 es demasiado antiguo (se necesita la 3.0)</translation>
     </message>
     <message>
         <source>OpenGL ES cannot draw into float textures here</source>
-        <translation type="unfinished" />
+        <translation>OpenGL ES no puede dibujar aquí en texturas de coma flotante</translation>
     </message>
     <message>
         <source>OpenGL %1.%2 is too old (3.0 is needed)</source>
-        <translation type="unfinished" />
+        <translation>OpenGL %1.%2 es demasiado antiguo (se necesita la 3.0)</translation>
     </message>
     <message>
         <source>the shaders do not compile: %1</source>
-        <translation type="unfinished" />
+        <translation>los sombreadores no se compilan: %1</translation>
     </message>
 </context>
 <context>
     <name>TurningObjectRenderer</name>
     <message>
         <source>the object shaders do not compile: %1</source>
-        <translation type="unfinished" />
+        <translation>los sombreadores del objeto no se compilan: %1</translation>
     </message>
     <message>
         <source>the object shaders do not link: %1</source>
-        <translation type="unfinished" />
+        <translation>los sombreadores del objeto no se enlazan: %1</translation>
     </message>
 </context>
 <context>
     <name>UndoHistory</name>
     <message>
         <source>cannot delete %1: %2</source>
-        <translation type="unfinished" />
+        <translation>no se puede eliminar %1: %2</translation>
     </message>
 </context>
 <context>
@@ -11500,73 +11505,73 @@ Answer Yes only if both Computers show the same code.</source>
     <name>VideoWriter</name>
     <message>
         <source>The video is not open</source>
-        <translation type="unfinished" />
+        <translation>El vídeo no está abierto</translation>
     </message>
     <message>
         <source>The video has no sound stream</source>
-        <translation type="unfinished" />
+        <translation>El vídeo no tiene pista de sonido</translation>
     </message>
 </context>
 <context>
     <name>WebAlbum</name>
     <message>
         <source>cannot replace the folder %1</source>
-        <translation type="unfinished" />
+        <translation>no se puede reemplazar la carpeta %1</translation>
     </message>
     <message>
         <source>cannot create the folder %1</source>
-        <translation type="unfinished" />
+        <translation>no se puede crear la carpeta %1</translation>
     </message>
     <message>
         <source>the page needs a name</source>
-        <translation type="unfinished" />
+        <translation>la página necesita un nombre</translation>
     </message>
     <message>
         <source>cannot create a folder in %1: %2</source>
-        <translation type="unfinished" />
+        <translation>no se puede crear una carpeta en %1: %2</translation>
     </message>
     <message>
         <source>cannot create a folder in %1</source>
-        <translation type="unfinished" />
+        <translation>no se puede crear una carpeta en %1</translation>
     </message>
     <message>
         <source>Making web copies - %1</source>
-        <translation type="unfinished" />
+        <translation>Creando copias para la web: %1</translation>
     </message>
 </context>
 <context>
     <name>ZipArchive</name>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished" />
+        <translation>No se ha podido escribir %1: %2</translation>
     </message>
     <message>
         <source>Could not create %1: %2</source>
-        <translation type="unfinished" />
+        <translation>No se ha podido crear %1: %2</translation>
     </message>
     <message>
         <source>Could not add %1: %2</source>
-        <translation type="unfinished" />
+        <translation>No se ha podido añadir %1: %2</translation>
     </message>
     <message>
         <source>No archive is open.</source>
-        <translation type="unfinished" />
+        <translation>No hay ningún archivo comprimido abierto.</translation>
     </message>
     <message>
         <source>Unsafe entry name: %1</source>
-        <translation type="unfinished" />
+        <translation>Nombre de entrada no seguro: %1</translation>
     </message>
     <message>
         <source>Cannot read %1</source>
-        <translation type="unfinished" />
+        <translation>No se puede leer %1</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished" />
+        <translation>No se puede leer %1: %2</translation>
     </message>
     <message>
         <source>Could not write %1</source>
-        <translation type="unfinished" />
+        <translation>No se ha podido escribir %1</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -11574,91 +11579,91 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>%1 is not a readable zip archive: %2</source>
-        <translation type="unfinished" />
+        <translation>%1 no es un archivo ZIP legible: %2</translation>
     </message>
     <message>
         <source>%1 is not a readable zip archive.</source>
-        <translation type="unfinished" />
+        <translation>%1 no es un archivo ZIP legible.</translation>
     </message>
     <message>
         <source>The archive holds too many entries (%1; at most %2).</source>
-        <translation type="unfinished" />
+        <translation>El archivo comprimido contiene demasiadas entradas (%1; como máximo %2).</translation>
     </message>
     <message>
         <source>The archive holds a link (%1); links are not extracted.</source>
-        <translation type="unfinished" />
+        <translation>El archivo comprimido contiene un enlace (%1); los enlaces no se extraen.</translation>
     </message>
     <message>
         <source>The archive holds a folder (%1); only files are accepted.</source>
-        <translation type="unfinished" />
+        <translation>El archivo comprimido contiene una carpeta (%1); solo se aceptan archivos.</translation>
     </message>
     <message>
         <source>The archive holds an unsafe entry name (%1).</source>
-        <translation type="unfinished" />
+        <translation>El archivo comprimido contiene un nombre de entrada no seguro (%1).</translation>
     </message>
     <message>
         <source>The archive holds an encrypted entry (%1).</source>
-        <translation type="unfinished" />
+        <translation>El archivo comprimido contiene una entrada cifrada (%1).</translation>
     </message>
     <message>
         <source>The entry %1 is too large (%2 bytes; at most %3).</source>
-        <translation type="unfinished" />
+        <translation>La entrada %1 es demasiado grande (%2 bytes; como máximo %3).</translation>
     </message>
     <message>
         <source>The archive's entries are too large together (more than %1 bytes).</source>
-        <translation type="unfinished" />
+        <translation>Las entradas del archivo comprimido son demasiado grandes en conjunto (más de %1 bytes).</translation>
     </message>
     <message>
         <source>The archive of %1 KB would expand to %2 MB, far more than photos and media ever shrink (at most %3 times); it was refused as damaged or harmful.</source>
-        <translation type="unfinished" />
+        <translation>El archivo comprimido de %1 KB se expandiría a %2 MB, mucho más de lo que nunca se comprimen las fotos y los archivos multimedia (como máximo %3 veces); se ha rechazado por dañado o peligroso.</translation>
     </message>
     <message>
         <source>Cannot read %1 from the archive: %2</source>
-        <translation type="unfinished" />
+        <translation>No se puede leer %1 del archivo comprimido: %2</translation>
     </message>
     <message>
         <source>Cannot write into %1</source>
-        <translation type="unfinished" />
+        <translation>No se puede escribir en %1</translation>
     </message>
     <message>
         <source>The archive is damaged (%1): %2</source>
-        <translation type="unfinished" />
+        <translation>El archivo comprimido está dañado (%1): %2</translation>
     </message>
     <message>
         <source>The entry %1 holds more than it declares.</source>
-        <translation type="unfinished" />
+        <translation>La entrada %1 contiene más de lo que declara.</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished" />
+        <translation>No se puede escribir %1: %2</translation>
     </message>
     <message>
         <source>The archive is damaged (%1 is shorter than it declares).</source>
-        <translation type="unfinished" />
+        <translation>El archivo comprimido está dañado (%1 es más corto de lo que declara).</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>
-        <translation type="unfinished" />
+        <translation>No se puede crear la carpeta %1</translation>
     </message>
     <message>
         <source>The entry %1 would be written outside %2.</source>
-        <translation type="unfinished" />
+        <translation>La entrada %1 se escribiría fuera de %2.</translation>
     </message>
     <message>
         <source>Cannot write %1: a folder of that name exists.</source>
-        <translation type="unfinished" />
+        <translation>No se puede escribir %1: existe una carpeta con ese nombre.</translation>
     </message>
     <message>
         <source>The archive holds no %1.</source>
-        <translation type="unfinished" />
+        <translation>El archivo comprimido no contiene %1.</translation>
     </message>
     <message>
         <source>The entry %1 is too large.</source>
-        <translation type="unfinished" />
+        <translation>La entrada %1 es demasiado grande.</translation>
     </message>
     <message>
         <source>The archive is damaged (%1).</source>
-        <translation type="unfinished" />
+        <translation>El archivo comprimido está dañado (%1).</translation>
     </message>
 </context>
 <context>
