@@ -1248,7 +1248,7 @@
     </message>
     <message>
         <source>Place</source>
-        <translation>Posición</translation>
+        <translation>Lugar</translation>
     </message>
     <message>
         <source>Tags</source>
@@ -4127,7 +4127,7 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
     </message>
     <message>
         <source>Back</source>
-        <translation>Trasera</translation>
+        <translation>Reverso</translation>
     </message>
 </context>
 <context>
@@ -5026,7 +5026,7 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
     <message>
         <source>New</source>
         <comment>a new EMail</comment>
-        <translation>Nueva</translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>Create New EMail</source>
@@ -6014,7 +6014,7 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
     </message>
     <message>
         <source>New</source>
-        <translation>Nueva</translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>Add New Photo Album or Play List</source>
