@@ -2284,11 +2284,11 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
     </message>
     <message>
         <source>Resize</source>
-        <translation>Redimensionar</translation>
+        <translation>Escalar</translation>
     </message>
     <message>
         <source>Resize Photo</source>
-        <translation>Redimensionar la foto</translation>
+        <translation>Escalar la foto</translation>
     </message>
     <message>
         <source>Flip</source>
@@ -4258,7 +4258,7 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
     </message>
     <message>
         <source>ReSizing File - %1 To %2</source>
-        <translation>Redimensionando el archivo %1 a %2</translation>
+        <translation>Escalando el archivo %1 a %2</translation>
     </message>
 </context>
 <context>
