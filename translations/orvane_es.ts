@@ -2909,6 +2909,10 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
         <source>Tag %1</source>
         <translation>Etiqueta %1</translation>
     </message>
+    <message>
+        <source>Search problem</source>
+        <translation>Problema de búsqueda</translation>
+    </message>
 </context>
 <context>
     <name>FilterCategory</name>
@@ -4862,10 +4866,6 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
         <translation>No escrito: %1</translation>
     </message>
     <message>
-        <source>The picture library is still being opened</source>
-        <translation>La fototeca todavía se está abriendo</translation>
-    </message>
-    <message>
         <source>%1 is not in the picture library: search "All pictures", or add the folder to the library in Options</source>
         <translation>%1 no está en la fototeca: busque en "Todas las imágenes" o añada la carpeta a la fototeca en Opciones</translation>
     </message>
@@ -4904,6 +4904,14 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
     <message>
         <source>Smart album "%1" saved</source>
         <translation>Se ha guardado el álbum inteligente "%1"</translation>
+    </message>
+    <message>
+        <source>The picture library is still being opened; the search runs once it is.</source>
+        <translation>La fototeca todavía se está abriendo; la búsqueda se realizará en cuanto esté abierta.</translation>
+    </message>
+    <message>
+        <source>The search could not be run: %1</source>
+        <translation>No se ha podido realizar la búsqueda: %1</translation>
     </message>
 </context>
 <context>
@@ -10713,6 +10721,10 @@ Responda Sí solo si ambos equipos muestran el mismo código.</translation>
     <message>
         <source>The picture library cannot be opened: %1. Marks and tags are still read from and written into the pictures.</source>
         <translation>No se puede abrir la fototeca: %1. Las marcas y etiquetas se siguen leyendo y escribiendo en las imágenes.</translation>
+    </message>
+    <message>
+        <source>The library's folders cannot be saved: %1</source>
+        <translation>No se pueden guardar las carpetas de la fototeca: %1</translation>
     </message>
 </context>
 <context>
