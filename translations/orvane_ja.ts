@@ -2,25 +2,5234 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>BatchArea</name>
+    <message>
+        <source>Batch files</source>
+        <translation>一括処理するファイル</translation>
+    </message>
+    <message>
+        <source>Files to work through; open them with the Open button</source>
+        <translation>処理するファイルです。「開く」ボタンで開きます</translation>
+    </message>
+    <message>
+        <source>Batch</source>
+        <translation>一括処理</translation>
+    </message>
+    <message>
+        <source>Save Files to Location:</source>
+        <translation>ファイルの保存先:</translation>
+    </message>
+    <message>
+        <source>Save files to location</source>
+        <translation>ファイルの保存先</translation>
+    </message>
+    <message>
+        <source>Double Click to locate Folder or File Location</source>
+        <translation>ダブルクリックしてフォルダーまたはファイルの場所を選びます</translation>
+    </message>
+    <message>
+        <source>Locate folder or file</source>
+        <translation>フォルダーまたはファイルを選択</translation>
+    </message>
+    <message>
+        <source>Choose the folder or file name in a dialog</source>
+        <translation>ダイアログでフォルダーまたはファイル名を選びます</translation>
+    </message>
+    <message>
+        <source>Use Album...</source>
+        <translation>アルバムを使用...</translation>
+    </message>
+    <message>
+        <source>List the pictures of a photo album to work through</source>
+        <translation>フォトアルバムの画像を処理対象として一覧に入れます</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>モード</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Copy the files into the folder</source>
+        <translation>ファイルをフォルダーにコピーします</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>Move the files into the folder</source>
+        <translation>ファイルをフォルダーに移動します</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前の変更</translation>
+    </message>
+    <message>
+        <source>Copy the files under the name with a running number, then delete them</source>
+        <translation>連番付きの名前でファイルをコピーしてから、元のファイルを削除します</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <source>Attach the files to a new e-mail</source>
+        <translation>ファイルを新しいメールに添付します</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Write the files again with the quick adjustments</source>
+        <translation>クイック調整を適用してファイルを書き直します</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Make linked HTML pages of thumbnails</source>
+        <translation>サムネイルをリンクしたHTMLページを作成します</translation>
+    </message>
+    <message>
+        <source>Merge 12</source>
+        <translation>12枚合成</translation>
+    </message>
+    <message>
+        <source>Lay up to twelve pictures out on one sheet</source>
+        <translation>最大12枚の画像を1枚のシートに並べます</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>変換</translation>
+    </message>
+    <message>
+        <source>Write the files again in the format chosen beside, into the folder</source>
+        <translation>横で選んだ形式でファイルを書き直し、フォルダーに保存します</translation>
+    </message>
+    <message>
+        <source>HTML album</source>
+        <translation>HTMLアルバム</translation>
+    </message>
+    <message>
+        <source>Convert to format</source>
+        <translation>変換後の形式</translation>
+    </message>
+    <message>
+        <source>The format Convert writes the files in</source>
+        <translation>「変換」でファイルを書き出す形式です</translation>
+    </message>
+    <message>
+        <source>%1 file</source>
+        <comment>a file format: JPG file</comment>
+        <translation>%1ファイル</translation>
+    </message>
+    <message>
+        <source>Run the process</source>
+        <translation>処理を実行します</translation>
+    </message>
+    <message>
+        <source>Run the Process</source>
+        <translation>処理を実行</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>すべて削除</translation>
+    </message>
+    <message>
+        <source>Batch progress</source>
+        <translation>一括処理の進行状況</translation>
+    </message>
+    <message>
+        <source>Files done of the batch run</source>
+        <translation>一括処理で完了したファイル数</translation>
+    </message>
+    <message>
+        <source>Cancel the batch run</source>
+        <translation>一括処理をキャンセルします</translation>
+    </message>
+    <message>
+        <source>Stop after the files being written</source>
+        <translation>書き込み中のファイルが終わったら停止します</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>A batch run is going on: add the files when it has ended</source>
+        <translation>一括処理の実行中です。終了してからファイルを追加してください</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file was already in the list and listed once</source>
+        <translation>
+            <numerusform>%n個のファイルは既に一覧にあったため、1つだけ載せました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were already in the list and listed once</source>
+        <translation>
+            <numerusform>%n個のファイルは既に一覧にあったため、1つだけ載せました</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select Folder to Move or Copy Files To, Enter Name for Rename</source>
+        <translation>移動・コピー先のフォルダーを選択するか、変更後の名前を入力</translation>
+    </message>
+    <message>
+        <source>Html Page</source>
+        <translation>HTMLページ</translation>
+    </message>
+    <message>
+        <source>You have not Selected any Files, Click the Open button and use the Shift or Ctrl Keys to select Multiple Files.</source>
+        <translation>ファイルが選択されていません。「開く」ボタンをクリックし、ShiftキーまたはCtrlキーを使って複数のファイルを選択してください。</translation>
+    </message>
+    <message>
+        <source>Double Click the field below to locate the folder to copy, move or rename the files.</source>
+        <translation>下の欄をダブルクリックして、ファイルのコピー先、移動先、または名前の変更先のフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>You must Enter a Name with path to copy to give the files to be renamed.</source>
+        <translation>名前を変更するファイルに付ける名前を、コピー先のパス付きで入力してください。</translation>
+    </message>
+    <message>
+        <source>Cancelled: the merge sheet was not made</source>
+        <translation>キャンセルしました。合成シートは作成されていません</translation>
+    </message>
+    <message>
+        <source>Merge sheet of %1</source>
+        <translation>%1の合成シート</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture</source>
+        <translation>
+            <numerusform>%n枚の画像</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pictures</source>
+        <translation>
+            <numerusform>%n枚の画像</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>left out (cannot be read): %1</source>
+        <translation>除外（読み込めません）: %1</translation>
+    </message>
+    <message>
+        <source>not wholly on the sheet (too large for the room left): %1</source>
+        <translation>シートに収まりません（残りの領域より大きい）: %1</translation>
+    </message>
+    <message>
+        <source>shown only (%1 is not a sheet format)</source>
+        <translation>表示のみ（%1はシートの形式ではありません）</translation>
+    </message>
+    <message>
+        <source>not saved</source>
+        <translation>保存されていません</translation>
+    </message>
+    <message>
+        <source>%1 saved as %2</source>
+        <translation>%1を%2として保存しました</translation>
+    </message>
+    <message>
+        <source>%1 is a folder. Enter a file name for the merge sheet.</source>
+        <translation>%1はフォルダーです。合成シートのファイル名を入力してください。</translation>
+    </message>
+    <message>
+        <source>The merge sheet was not made: %1 is a folder</source>
+        <translation>合成シートは作成されていません: %1はフォルダーです</translation>
+    </message>
+    <message>
+        <source>%1 is one of the listed pictures. Enter another name for the merge sheet.</source>
+        <translation>%1は一覧にある画像の1つです。合成シートには別の名前を入力してください。</translation>
+    </message>
+    <message>
+        <source>The merge sheet was not made: %1 is a listed picture</source>
+        <translation>合成シートは作成されていません: %1は一覧にある画像です</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1は既に存在します。置き換えますか？</translation>
+    </message>
+    <message>
+        <source>The merge sheet was not made: %1 was kept</source>
+        <translation>合成シートは作成されていません: %1はそのまま残しました</translation>
+    </message>
+    <message>
+        <source>Cancelling: the files being written are finished first</source>
+        <translation>キャンセル中: 書き込み中のファイルを先に完了します</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>何も書き込まれていません: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was written: files of the same name are in %1</source>
+        <translation>何も書き込まれていません: %1に同じ名前のファイルがあります</translation>
+    </message>
+    <message>
+        <source>%1 of %2 moved to %3</source>
+        <translation>%2個中%1を%3に移動しました</translation>
+    </message>
+    <message>
+        <source>%1 of %2 renamed to %3</source>
+        <translation>%2個中%1の名前を%3に変更しました</translation>
+    </message>
+    <message>
+        <source>%1 of %2 written to %3</source>
+        <translation>%2個中%1を%3に書き込みました</translation>
+    </message>
+    <message>
+        <source>%1 of %2 converted to %4 to %3</source>
+        <translation>%2個中%1を%4に変換して%3に保存しました</translation>
+    </message>
+    <message>
+        <source>%1 of %2 copied to %3</source>
+        <translation>%2個中%1を%3にコピーしました</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file</source>
+        <translation>
+            <numerusform>%n個のファイル</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n個のファイル</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>with %1</source>
+        <translation>（%1を適用）</translation>
+    </message>
+    <message>
+        <source>%1 of the same name kept, the new ones as %2</source>
+        <translation>同じ名前の%1は残し、新しいファイルは%2として保存しました</translation>
+    </message>
+    <message>
+        <source>skipped (already there): %1</source>
+        <translation>スキップ（既に存在）: %1</translation>
+    </message>
+    <message>
+        <source>Cancelled: %1</source>
+        <translation>キャンセルしました: %1</translation>
+    </message>
+    <message>
+        <source>no source file was deleted</source>
+        <translation>元のファイルは削除していません</translation>
+    </message>
+    <message>
+        <source>stopped at %1</source>
+        <translation>%1で停止しました</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a count of files kept, then their names</comment>
+        <translation>%1（%2）</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n source kept</source>
+        <translation>
+            <numerusform>%n個の元ファイルを残しました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sources kept</source>
+        <translation>
+            <numerusform>%n個の元ファイルを残しました</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>...ほか%1個</translation>
+    </message>
+    <message>
+        <source>Files Already There</source>
+        <translation>既存のファイル</translation>
+    </message>
+    <message>
+        <source>Files already there</source>
+        <translation>既存のファイル</translation>
+    </message>
+    <message>
+        <source>A file of the same name is already in %1:</source>
+        <translation>%1には同じ名前のファイルが既にあります:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files of the same name are already in %1:</source>
+        <translation>
+            <numerusform>%1には同じ名前のファイルが既に%n個あります:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace them, keep both (the new files get a number added to their name), or skip these files?</source>
+        <translation>置き換えるか、両方残すか（新しいファイルの名前には番号が付きます）、これらのファイルをスキップするかを選んでください。</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>置き換え</translation>
+    </message>
+    <message>
+        <source>Write the new files over those already there</source>
+        <translation>新しいファイルで既存のファイルを上書きします</translation>
+    </message>
+    <message>
+        <source>Keep Both</source>
+        <translation>両方残す</translation>
+    </message>
+    <message>
+        <source>Keep the files already there and write the new ones under a free name</source>
+        <translation>既存のファイルを残し、新しいファイルを空いている名前で書き込みます</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>スキップ</translation>
+    </message>
+    <message>
+        <source>Leave these files out of the run</source>
+        <translation>これらのファイルを処理から外します</translation>
+    </message>
+    <message>
+        <source>Write nothing</source>
+        <translation>何も書き込まない</translation>
+    </message>
+    <message>
+        <source>A batch run is going on: choose the album when it has ended</source>
+        <translation>一括処理の実行中です。終了してからアルバムを選んでください</translation>
+    </message>
+    <message>
+        <source>Use Album</source>
+        <translation>アルバムを使用</translation>
+    </message>
+    <message>
+        <source>List the pictures of this photo album in the batch list:</source>
+        <translation>このフォトアルバムの画像を一括処理の一覧に載せます:</translation>
+    </message>
+    <message>
+        <source>The album "%1" has no picture to list%2</source>
+        <translation>アルバム「%1」には一覧に載せる画像がありません%2</translation>
+    </message>
+    <message>
+        <source>The batch list holds the picture of the album "%1"%2</source>
+        <translation>一括処理の一覧にアルバム「%1」の画像を載せました%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The batch list holds the %n pictures of the album "%1"%2</source>
+        <translation>
+            <numerusform>一括処理の一覧にアルバム「%1」の画像%n枚を載せました%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黒</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>栗色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>オリーブ</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>紺</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>紫</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>青緑</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>銀色</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>ライム</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>赤紫</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>水色</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>HTML options</source>
+        <translation>HTMLのオプション</translation>
+    </message>
+    <message>
+        <source>Album title</source>
+        <translation>アルバムのタイトル</translation>
+    </message>
+    <message>
+        <source>The title of the pages (and the zip file's name)</source>
+        <translation>ページのタイトル（ZIPファイルの名前にもなります）</translation>
+    </message>
+    <message>
+        <source>Thumbnail height</source>
+        <translation>サムネイルの高さ</translation>
+    </message>
+    <message>
+        <source>Height of the thumbnails in pixels (50 to 750)</source>
+        <translation>サムネイルの高さ（ピクセル、50～750）</translation>
+    </message>
+    <message>
+        <source>Thumbnail width</source>
+        <translation>サムネイルの幅</translation>
+    </message>
+    <message>
+        <source>Width of the thumbnails in pixels (50 to 600)</source>
+        <translation>サムネイルの幅（ピクセル、50～600）</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>タイトル:</translation>
+    </message>
+    <message>
+        <source>Album style</source>
+        <translation>アルバムのスタイル</translation>
+    </message>
+    <message>
+        <source>Classic pages of thumbnail tables, or one page with a grid that fits any screen and a full-screen viewer</source>
+        <translation>サムネイルの表を並べた従来のページか、どの画面にも合うグリッドと全画面ビューアーを備えた1枚のページです</translation>
+    </message>
+    <message>
+        <source>Classic pages</source>
+        <translation>従来のページ</translation>
+    </message>
+    <message>
+        <source>Modern web page</source>
+        <translation>モダンなWebページ</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>スタイル:</translation>
+    </message>
+    <message>
+        <source>Album description</source>
+        <translation>アルバムの説明</translation>
+    </message>
+    <message>
+        <source>Text under the title of the modern page</source>
+        <translation>モダンなページでタイトルの下に表示するテキスト</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>説明:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>高さ:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>幅:</translation>
+    </message>
+    <message>
+        <source>Thumbnails keep the picture's proportions</source>
+        <translation>サムネイルの縦横比を画像と同じに保ちます</translation>
+    </message>
+    <message>
+        <source>Maintain Picture Aspect Ratio (Height/Width)</source>
+        <translation>画像の縦横比を保持（高さ/幅）</translation>
+    </message>
+    <message>
+        <source>Create HTML Pages for Local or Web Use</source>
+        <translation>HTMLページの用途（ローカルまたはWeb）</translation>
+    </message>
+    <message>
+        <source>Create HTML pages for local or web use</source>
+        <translation>HTMLページの用途（ローカルまたはWeb）</translation>
+    </message>
+    <message>
+        <source>Pictures linked where they are on this computer</source>
+        <translation>画像はこのコンピューター上の場所でリンクされます</translation>
+    </message>
+    <message>
+        <source>Use HTML Pages on Local Computer</source>
+        <translation>ローカルコンピューターで使用</translation>
+    </message>
+    <message>
+        <source>Pictures linked by name, beside the pages</source>
+        <translation>画像は名前でリンクされ、ページと同じ場所に置かれます</translation>
+    </message>
+    <message>
+        <source>Use HTML Pages on the Web</source>
+        <translation>Webで使用</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>背景色</translation>
+    </message>
+    <message>
+        <source>Background colour of the pages</source>
+        <translation>ページの背景色</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>文字色</translation>
+    </message>
+    <message>
+        <source>Text colour of the pages</source>
+        <translation>ページの文字色</translation>
+    </message>
+    <message>
+        <source>BackGround</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>文字色</translation>
+    </message>
+    <message>
+        <source>Pack the pages, thumbnails and pictures into a zip file</source>
+        <translation>ページ、サムネイル、画像をZIPファイルにまとめます</translation>
+    </message>
+    <message>
+        <source>Create Zip File using Title as Name</source>
+        <translation>タイトルを名前にしてZIPファイルを作成</translation>
+    </message>
+    <message>
+        <source>Do you want to Replace HTML File - %1</source>
+        <translation>HTMLファイルを置き換えますか？ - %1</translation>
+    </message>
+    <message>
+        <source>Cancelled: %1 made, no HTML page written</source>
+        <translation>キャンセルしました: %1を作成しましたが、HTMLページは書き込んでいません</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n thumbnail</source>
+        <translation>
+            <numerusform>%n枚のサムネイル</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n thumbnails</source>
+        <translation>
+            <numerusform>%n枚のサムネイル</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Error Creating HTML Page - %1</source>
+        <translation>HTMLページの作成中にエラーが発生しました - %1</translation>
+    </message>
+    <message>
+        <source>%1 Pictures Added - %2   %3   of   %4 Total Files to %5 HTML Pages</source>
+        <translation>%1枚の画像を追加 - %2   %3   全%4ファイル、%5ページのHTML</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>Batch preview</source>
+        <translation>一括処理のプレビュー</translation>
+    </message>
+    <message>
+        <source>Batch base picture</source>
+        <translation>一括処理の元画像</translation>
+    </message>
+    <message>
+        <source>Quick adjustments</source>
+        <translation>クイック調整</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>コントラスト</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>色相</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>ぼかし</translation>
+    </message>
+    <message>
+        <source>Apply %1</source>
+        <translation>%1を適用</translation>
+    </message>
+    <message>
+        <source>Keep the %1 adjustment for the next one</source>
+        <translation>%1の調整を次の画像にも適用します</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+</context>
+<context>
+    <name>ColorSwatches</name>
+    <message>
+        <source>More...</source>
+        <translation>その他...</translation>
+    </message>
+    <message>
+        <source>More colours</source>
+        <translation>その他の色</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>色</translation>
+    </message>
+</context>
+<context>
+    <name>ColourLabel</name>
+    <message>
+        <source>Red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>紫</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>オレンジ</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>グレー</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>グレー</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黒</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>マゼンタ</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingTools</name>
+    <message>
+        <source>Line</source>
+        <translation>直線</translation>
+    </message>
+    <message>
+        <source>Line to Draw</source>
+        <translation>直線を描画</translation>
+    </message>
+    <message>
+        <source>Line to Draw: drag from start to end</source>
+        <translation>直線を描画: 始点から終点までドラッグします</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>四角形</translation>
+    </message>
+    <message>
+        <source>Rectangle to Draw</source>
+        <translation>四角形を描画</translation>
+    </message>
+    <message>
+        <source>Rectangle to Draw: drag from corner to corner</source>
+        <translation>四角形を描画: 角から対角までドラッグします</translation>
+    </message>
+    <message>
+        <source>Rounded Rectangle</source>
+        <translation>角丸四角形</translation>
+    </message>
+    <message>
+        <source>Ellipse to Draw</source>
+        <translation>楕円を描画</translation>
+    </message>
+    <message>
+        <source>Rectangle with rounded corners to Draw: drag from corner to corner</source>
+        <translation>角丸四角形を描画: 角から対角までドラッグします</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>楕円</translation>
+    </message>
+    <message>
+        <source>Circle to Draw</source>
+        <translation>円を描画</translation>
+    </message>
+    <message>
+        <source>Circle or Ellipse to Draw: drag across it from corner to corner</source>
+        <translation>円または楕円を描画: 角から対角までドラッグします</translation>
+    </message>
+    <message>
+        <source>Arc</source>
+        <translation>円弧</translation>
+    </message>
+    <message>
+        <source>Arc to Draw</source>
+        <translation>円弧を描画</translation>
+    </message>
+    <message>
+        <source>Arc to Draw: press at its centre, release where its radii end</source>
+        <translation>円弧を描画: 中心で押し、半径の終わる位置で離します</translation>
+    </message>
+    <message>
+        <source>Dots</source>
+        <translation>点</translation>
+    </message>
+    <message>
+        <source>Add Dot to Photo</source>
+        <translation>写真に点を追加</translation>
+    </message>
+    <message>
+        <source>Add Dot to Photo: click or drag</source>
+        <translation>写真に点を追加: クリックまたはドラッグします</translation>
+    </message>
+    <message>
+        <source>Draw on Photo</source>
+        <translation>写真に描画</translation>
+    </message>
+    <message>
+        <source>Activate Draw on Photo</source>
+        <translation>写真への描画を有効にします</translation>
+    </message>
+    <message>
+        <source>Adjust Pen or Brush Size</source>
+        <translation>ペンまたはブラシのサイズを調整</translation>
+    </message>
+    <message>
+        <source>Pen or Brush Size</source>
+        <translation>ペンまたはブラシのサイズ</translation>
+    </message>
+    <message>
+        <source>Adjust Pen Size</source>
+        <translation>ペンのサイズを調整します</translation>
+    </message>
+    <message>
+        <source>Select Pen Color:</source>
+        <translation>ペンの色を選択:</translation>
+    </message>
+    <message>
+        <source>Arc start angle</source>
+        <translation>円弧の開始角度</translation>
+    </message>
+    <message>
+        <source>Where the arc starts, in degrees</source>
+        <translation>円弧の始まる位置（度）</translation>
+    </message>
+    <message>
+        <source>Arc sweep angle</source>
+        <translation>円弧の中心角</translation>
+    </message>
+    <message>
+        <source>How far the arc turns, in degrees</source>
+        <translation>円弧の回る角度（度）</translation>
+    </message>
+    <message>
+        <source>Fill Rectangle or Circle</source>
+        <translation>四角形または円を塗りつぶす</translation>
+    </message>
+    <message>
+        <source>Fill Circle or Box with Pen Color</source>
+        <translation>円や四角形をペンの色で塗りつぶします</translation>
+    </message>
+    <message>
+        <source>Edit Image or Photo - Double Click or Right Click</source>
+        <translation>画像または写真を編集 - ダブルクリックまたは右クリック</translation>
+    </message>
+    <message>
+        <source>Pen width %1</source>
+        <translation>ペンの幅 %1</translation>
+    </message>
+</context>
+<context>
+    <name>EditArea</name>
+    <message>
+        <source>Picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Working picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Picture the adjustment starts from</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stroke snapshot</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Divider between the picture and the tools</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Edit tools</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Edit</source>
+        <comment>sub-tab: changes to the whole picture</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Draw</source>
+        <comment>sub-tab</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shapes</source>
+        <comment>sub-tab</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Text</source>
+        <comment>sub-tab</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Merge</source>
+        <comment>sub-tab</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>the tools move to the right</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>the tools move to the left</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Increase Picture Size</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Decrease Picture Size</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Normal</source>
+        <comment>picture shown at its own size</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stretch</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Actual Size (100 %)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fit to the Picture Area</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ctrl+1: show the picture at 100 %; Ctrl+0: fit it to the picture area</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot open file "%1". The file does not exist.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Permanently Save Edits to Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 (not saved yet)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Captured Picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open or save a picture before adding it to a photo album.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Make a photo album on the Organize tab first.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 added to %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a zoom in per cent</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zoom %1 (fitted)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zoom %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot load "%1".</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot load "%1": not a picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Opening "%1" was cancelled</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>not enough memory for the picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot load "%1": %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>not a picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel opening the picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop reading the picture (Esc)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do you want to Save Changes to the %1 ?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do you want to Save Changes to the File - %1 ?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Picture or Create New Picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>"%1" was saved. %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>EditPanel</name>
+    <message>
+        <source>%1: on</source>
+        <comment>a lamp switched on</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: off</source>
+        <comment>a lamp switched off</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>EditSubTab</name>
+    <message>
+        <source>Filters</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rotate Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Resize Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FlipPhoto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Send</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Send Photo to an EMail Address</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>the tools move to the right</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move Edit Tools to the other Side</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rotation angle</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New width in pixels</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Height</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New height in pixels</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aspect</source>
+        <comment>keep the proportions</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keep the proportions of the picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Flip vertically</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Off: flip left to right; on: flip top to bottom</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ExportVideoDialog</name>
+    <message>
+        <source>MP4 (H.264 + AAC), plays everywhere</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>WebM (VP9 + Opus), for the web</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MKV (H.264 + AAC)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MKV (VP9 + Opus)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export Video - %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export Video</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Saves the slide show %1 as a video file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Video size</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Width and height of the video in pixels</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <comment>width x height in pixels</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Frame rate</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Frames per second of the video</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 frames per second</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Frame rate:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The video's file format and codecs</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>F&amp;ormat:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>0 to 100: higher gives a sharper picture and a larger file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Quality:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Where the video is saved</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose where the video is saved</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export progress</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 pictures, %2 long.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Write the video file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop the export; no file is left behind</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Video files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter the name of the video file to write.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Choose another place with Browse.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 is a folder. Enter a file name.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This computer's FFmpeg cannot write this format (it lacks %1). Choose another format.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time left: being worked out</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Writing %1 ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Frame %1 of %2 (%3%)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time left: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Saved %1 (%2).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Passed over because they cannot be read: %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancelled. No video file was written.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The video could not be written: %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>FilterBar</name>
+    <message>
+        <source>Any date</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Words of the caption, tags, file name, camera or album names; the start of a word is enough</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Search pictures…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Search in</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Narrow the folder shown, or search every picture of the library</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>All pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Minimum rating</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pictures with at least this many stars</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Any rating</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 or more</source>
+        <comment>a number of stars</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Colour label</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pictures with this colour label</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Any label</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pick state</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Picked, rejected or unmarked pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Picked or not</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Picked</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unmarked</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The tag chosen in the tag tree; click to stop filtering by it</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Clear the filter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show the whole folder again</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save as smart album…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save as smart album</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keep this search under a name in the Organize tab; it lists what matches each time it is opened</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Taken from</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Taken on or after this day</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Taken until</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Taken on or before this day</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A part of the camera's make or model</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File format</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pictures of this file format</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Any format</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pictures with or without a GPS position</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>With or without position</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>With position</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Without position</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tag tree</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show or hide the tag tree</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show or hide the timeline</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tag: %1 ✕</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tag %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>FilterPanel</name>
+    <message>
+        <source>Filter categories</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Filter Category</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Filters</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Filter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Filter settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1(%2-%3)</source>
+        <comment>a filter setting and its range</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>HelpTopics</name>
+    <message>
+        <source>Photo Edit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Organize</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Distribute</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MultiMedia</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>InfoPanel</name>
+    <message>
+        <source>%1 x %2 pixels</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 (%2 MP)</source>
+        <comment>dimensions and megapixels</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1, %2 m</source>
+        <comment>position and altitude in metres</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Picture information</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Details of the chosen picture, with its caption and keywords</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>a field's caption: File:</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The picture's file name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The size of the file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Width and height, as shown</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Date taken</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>When the picture was taken</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The camera's make and model</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lens</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The lens the picture was taken with</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shutter time, aperture, ISO speed and focal length</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Where the picture was taken: latitude and longitude in degrees</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show the position in the web browser</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show on a Map</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A caption kept in the picture's file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Caption:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keywords kept in the picture's file, separated by commas</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>holiday, family</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keywords:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Write the caption and keywords into the picture's file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Caption and Keywords</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Taken %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keywords: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save the caption and keywords you typed for "%1"?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a field and its value</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose a picture to see its details.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pictures of this type cannot keep a caption or keywords.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The file is read-only: its caption and keywords cannot be changed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The caption and keywords were not saved.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The caption and keywords of "%1" could not be saved: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Caption and keywords saved.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>LibraryStatus</name>
+    <message>
+        <source>Picture library</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The picture library reads the pictures of its folders</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel indexing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop reading the pictures (what was read is kept)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Writing marks: %1 of %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Looking for pictures: %1 found</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Indexing pictures: %1 of %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>LibraryView</name>
+    <message>
+        <source>"%1"</source>
+        <comment>the words searched for, quoted</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1+ stars</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>picked</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>rejected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>unmarked</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>from one day to another</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>with position</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>without position</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tag %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>All pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: %2 (%3 picture)</source>
+        <comment>where: what (how many found)</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: %2 (%3 pictures)</source>
+        <comment>where: what (how many found)</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Not written: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The picture library is still being opened</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 is not in the picture library: search "All pictures", or add the folder to the library in Options</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tagging %1 picture with %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tagging %1 pictures with %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Smart Album</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose what the smart album should find first: words, marks, dates, a camera or a tag.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save as Smart Album</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name of the smart album:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There is a smart album "%1" already. Replace its search?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The smart album was not saved: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Smart album "%1" saved</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MergeSubTab</name>
+    <message>
+        <source>Open</source>
+        <comment>verb: open a picture</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open Photo to Merge with current Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Merge area</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Area to Merge</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Activate Area on Photo to Select for Merge</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Merge with Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Activate Merge with Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Merge source</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open Pictures To Merge with Picture Above</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitmap Format Files | *.bmp;|Icon Files| *.ico;|Jpg Files| *.jpg;|Jpeg Files| *.jpeg;|Portable Network Graphics Format Files| *.png;|Graphic Interchange Format Files| *.gif;|TIFF Format Files| *.tif;|Windows Media Format Files| *.wmf;|All Files | *.bmp;*.ico;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.wmf</source>
+        <comment>file dialog rows: translate the names only, keep every | and pattern</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MotionEditor</name>
+    <message>
+        <source>Ken Burns rectangles</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 % wide at %2 %, %3 %</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Where the view starts (solid, %1) and ends (dashed, %2) on the picture. Drag a rectangle to move it, its lower right corner to resize it; Space picks the other one, the arrow keys move the picked one, Shift with the arrow keys resizes it. Now picked: %3.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>end</source>
+        <comment>the rectangle where the view ends</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>start</source>
+        <comment>the rectangle where the view starts</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select a picture of the show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start</source>
+        <comment>the rectangle where the view starts</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>End</source>
+        <comment>the rectangle where the view ends</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>OptionsStore</name>
+    <message>
+        <source>its fields are not those of the options table</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Orvane Options</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The options file "%1" cannot be read (%2) and cannot be moved aside. Orvane uses the default options and does not change the file.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The options file "%1" cannot be read (%2). It was kept as "%3" and Orvane starts with the default options.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The options cannot be saved: the file "%1" cannot be read and cannot be moved aside.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>OrvaneApplication</name>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>OrvaneStyle</name>
+    <message>
+        <source>More tools</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shows the toolbar's buttons that do not fit in the window</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>PictureFiles</name>
+    <message>
+        <source>Warning: the file is damaged; only part of the picture could be read (the rest is grey)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot open file "%1". The file does not exist.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot load "%1": %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>not a picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot write "%1": there is no picture to save.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot write the picture: no file name was given.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot write "%1": %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Resources</name>
+    <message>
+        <source>it is not a style sheet Qt can read</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The style file "%1" does not exist.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The style file "%1" was not used: %2. %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Orvane shows its built-in %1 style.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Orvane shows its plain look.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SaveWithMetadata</name>
+    <message>
+        <source>Cannot write "%1": %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot write "%1": there is no picture to save.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot write the picture: no file name was given.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Turn without loss</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>
+
+Yes: trim the edge and turn the picture without any loss.
+No: save it re-encoded, keeping every pixel.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the format cannot be written</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ShapesSubTab</name>
+    <message>
+        <source>Shapes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Shape to Add to Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shape preview</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> INN </source>
+        <comment>short title of the inner frame</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Inner frame</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Inner frame: add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Inner frame: multiply</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Inner frame amount</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> OUT </source>
+        <comment>short title of the outer frame</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Outer frame</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Outer frame: add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Outer frame: multiply</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Outer frame amount</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Color </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add Fill to structure</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Inner</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Outer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shape colour</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pen:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add shape to Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Activate add shape to Photo</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ShowVideoPanel</name>
+    <message>
+        <source>None</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gentle zoom in</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Random</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show length</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fit to Music</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Give the pictures times that make the show end with its music</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export Video...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save the slide show as a video file (MP4, WebM or MKV)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ken Burns Motion</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The selected picture's motion while it is shown</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ken Burns motion of the picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>How the view moves over the selected picture while it is shown</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>For Every Picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Give every picture of the show this motion (Random: each its own)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show length: select a slide show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show length: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The slide show "%1" has no pictures to fit to its music.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The slide show "%1" has no music that can be read. Add a sound file to it with the Open button first.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The music of "%1" lasts %2, but its %3 pictures need at least %4: 3 seconds each, the shortest time a picture can have, and the %5 seconds of the transitions. %6 No times were changed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>At most %1 pictures fit this music; remove pictures or add music.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The music is too short for even one picture; add music.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>To end with the music (%1), each of the %2 pictures of "%3" would be shown for %4 seconds, longer than the 30 seconds the time list offers. Give the pictures these times anyway?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The pictures' times could not all be set.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export Video</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose the slide show to export first.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The slide show "%1" has no pictures to export.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>None of the pictures of the slide show "%1" can be read (they are missing or damaged), so it has no pictures to show. Add pictures that can be opened, then export it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The motion could not be given to every picture.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SlideShowArea</name>
+    <message>
+        <source>Add the pictures of this photo album to the new slide show:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add the pictures of this photo album to "%1":</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use Album</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The album "%1" has no picture to add%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1 picture of the album "%1" added to the slide show "%2"%3</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>%n pictures of the album "%1" added to the slide show "%2"%3</source>
+        <translation type="unfinished">
+            <numerusform />
+        </translation>
+    </message>
+    <message>
+        <source>%1 Seconds</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide shows</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide shows with their pictures and music; double click a picture to edit it</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New Slide Show</source>
+        <comment>command: make a new slide show</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete File from Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sort by Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sort by Location</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sort by Date Added</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sort by File Type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save current Slide Show Information</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Old Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New Slide Show</source>
+        <comment>the name a new slide show gets unless the user types another</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New Slide Show Description</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>All Picture Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>a slide show shows pictures (such as JPG, PNG, GIF, TIF or BMP) and plays music (WAV, MP3, WMA, MID or RMI); this file is neither</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>it cannot be read as a picture (%1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add to Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter a name for the new slide show under "Create New Slide Show:" before adding pictures or music to it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose a slide show under "Select Slide Show:" or click "New Show" to make one, then add pictures or music to it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This file was not added to the slide show "%1":
+%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>These files were not added to the slide show "%1":
+%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>You must Enter a Slide Show Name and Description before saving.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do you want to Delete this Slide Show - %1 ?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do you want to Delete this Photo or Music - %1 from Slide Show %2 ?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do You Want to Delete - %1 from Slide Show - %2?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do You Want to Delete All Pictures from Slide Show - %1? If Creating a New Slide Show, Save with New Name before Deleting.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Run Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose the slide show to run: select it under "Select Slide Show:" or click it in the list of slide shows, then click "Run Show".</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The slide show "%1" has no pictures yet. Add pictures to it with the Open button, then click "Run Show".</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>All</source>
+        <comment>button: show all slide shows</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide show settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Slide Show:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Slide Show or Enter Name for New Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Create New Slide Show:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Create New Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter Name for New Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide Show Description:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide Show Description</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter Slide Show Description</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save New Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Play the Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show All Slide Shows, Stop the Music</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use Album...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add the pictures of a photo album to this slide show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Seconds to Show Picture:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Seconds to Show Picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Time to Show Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Transition:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Transition Effect between Photos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Size of Slide Show Window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>25 Percent of Screen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>50 Percent of Screen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>75 Percent of Screen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>100 Percent of Screen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>2 or 3D</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select object to display Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>2D</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cube</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sphere</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cone</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cylinder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Set Background Color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Set Background or Frame Color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Background</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Inner Frame</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Outer Frame</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select BackGround, Inner or Outer Frame, set Color and Size.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Inner frame size</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Frame Size</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Outer frame size</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stretch Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stretch the pictures to the window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Preview of the selected picture</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TCameraWin1</name>
+    <message>
+        <source>Camera Capture Window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Camera tools</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start Camera</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start or stop the camera</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ThumbNail</source>
+        <comment>button: take a snap shot</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Take Snap Shot</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Resolutions</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Front or Back Camera</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Front or Back Camera </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Front</source>
+        <comment>camera</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use the front camera</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Back</source>
+        <comment>camera</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use the back camera</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save the chosen snap shot as a picture file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save every snap shot into a folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Photo here to Edit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help with the camera window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Live picture and snap shots</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Live picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Live camera picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>What the camera sees</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Snap shots</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The pictures taken; choose one to save</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Saving snap shots</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pictures written</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Photo in ThumbNail to Folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>any name</source>
+        <comment>file name offered in the save dialog</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop Camera</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Snap shot %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There is no picture to take: start the camera first.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 taken.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There are no snap shots to save: no camera was found to take one.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There are no snap shots yet: no camera was found to take one.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There are no snap shots to save: click Start Camera, then ThumbNail to take one.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There are no snap shots yet: click Start Camera, then ThumbNail to take one.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There are no snap shots to save: click ThumbNail to take one.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There are no snap shots yet: click ThumbNail to take one.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose a snap shot in the list, then click Save.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Photo in ThumbNail to a Folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save All Photos in ThumbNails to Selected Folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1 snap shot of the Camera Capture Window is not saved. Do you want to save them in a folder?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 snap shots of the Camera Capture Window are not saved. Do you want to save them in a folder?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save the Snap Shots not Saved to Selected Folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Successfully Saved.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 pictures saved in %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 of %2 pictures could not be saved.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>These pictures could not be saved:
+%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Then Select puts the camera's picture into the editor.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>THelpWin1</name>
+    <message>
+        <source>Orvane Help</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help tools</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Previous Help Text</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Next Help Text</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help Table of Contents</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Double Click to Enlarge Text</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help contents</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select a Help Topic</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Contents Off</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TMessageWin1</name>
+    <message>
+        <source>Message Window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TOrvane1</name>
+    <message>
+        <source>ThumbNails</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Organize</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Batch</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MultiMedia</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cloud / EMail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Orvane 8 for Windows</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Orvane 8 for Linux</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Status: the current folder, picture, album or slide show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The settings file "%1" was not read: %2. Orvane uses the default settings.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The options could not be saved: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <comment>window title: program - place</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open Pictures To View or Add To Favorites or Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open Photo or Multimedia File for Tab Function</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>View Previous Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>View Next Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Undo Last Edit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save current Photo to Favorites</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Permanently Save Edits to Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Print Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Set Orvane Options</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete Photo, Photo in Organizer or Photo in Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Send</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Send Photo to another User on the LAN</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Create Groups for Photo Organizer or Favorites</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EMail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EMail Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Load Photo on the Internet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Take Photo on Device Camera</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Google</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Upload Album to Google Photos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Facebook</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Upload Photo to Facebook</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Flickr</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Upload Photo to Flickr</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help with Orvane</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import from Camera, Phone or Card...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import Photos from a Camera, Phone or Memory Card</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The menu of the tab in use</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Opening picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reading the picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tabs</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TPrntPrmpt1</name>
+    <message>
+        <source>Print Pictures, Favorites, and Slide Show Selections</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>What to print</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The printed page</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The whole printable page; the picture on it shows where it prints</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Picture on the paper</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Photo Postion on Paper</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Horizontal size or place</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Photo Size or Position on Paper to Move or Enlarge</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vertical size or place</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select</source>
+        <comment>what the sliders change</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Select </source>
+        <comment>what the sliders change</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Size</source>
+        <comment>of the printed picture</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The sliders change the picture's size</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Place</source>
+        <comment>of the printed picture</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The sliders move the picture on the paper</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter Picture Title</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Printed above the picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter Picture Description</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Printed below the picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter Picture Title:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter Picture Description:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The photo album whose pictures are listed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Photo Album:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Click OK to Print a List of Favorite Pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide Show Selections</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The slide show whose pictures and music are listed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Slide Show of List to Print:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Click OK to Print a List of Pictures and Music for Slide Shows</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Double Click Field above to locate Slide Show to Print.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>How much of the job is printed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Print Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close Photo Print Window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help with Printing Photos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show the pages as they will print</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There is no picture to print: open a picture in the editor first.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Picture of %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Description</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Print Preview - %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Printing %1 of %2...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There is no picture to print.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There is no photo album to print. Make an album on the Organize tab first.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The album "%1" has no pictures to print.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There is no slide show to print. Make a slide show on the Slide Show tab first.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The slide show "%1" has no pictures or music to print.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop printing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Printing was cancelled.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Printed 1 page to %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Printed %1 pages to %2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Printed 1 page.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Printed %1 pages.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>These pictures could not be read and were printed as empty frames:
+%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TQuikStart1</name>
+    <message>
+        <source>Getting Started</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do Not Dipslay Start Up Tips Next Start Up.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TSLSRun2</name>
+    <message>
+        <source>Slide Show 3D</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide Show 3D %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>sphere</source>
+        <comment>the turning object</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cone</source>
+        <comment>the turning object</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cylinder</source>
+        <comment>the turning object</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cube</source>
+        <comment>the turning object</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Plays the slide show on a turning %1. Escape ends it at any time; once the last picture has been shown, any key ends it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide Show 3D picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The show's picture on a turning %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Transition progress</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TSSRun1</name>
+    <message>
+        <source>Slide Show - %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide Show %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Plays the slide show. Escape ends it at any time; once the last picture has been shown, any key or a click ends it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide Show picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The picture being shown; double-click to switch between its own size and stretched over the window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Transition progress</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>End the Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TSetOptn1</name>
+    <message>
+        <source>Orvane Options</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Option pages</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The settings file "%1" cannot be read (%2). Orvane uses the default settings and leaves the file as it is until you confirm the options.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The settings cannot be saved: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Orvane speaks the chosen language from its next start.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select ThumbNail Startup Folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Folder for Mobile Photo Transfers</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Favorites.cds to Public Folder for Photo Album Transfer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There are no Photo Albums to copy yet: "%1" does not exist.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The Photo Albums cannot be copied: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Other Computers cannot be looked for: transfers between Computers are not available in this Copy of Orvane.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Other Computers on your Local Network will see your User Name and can offer you Photos and Files. Find Computers on the Local Network?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The Folder "%1" for received Files does not exist and cannot be created. Please, choose another Folder.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File: %1 AlreadyExists. Do you want to Replace the File ?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select the Folder for the Backup Copies</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copying Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Files not Copied.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The Backup stopped: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Files Copied.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>These Tables cannot be read and were not copied:
+%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select a Backup Copy in the Folder to Restore from</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CDS Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Nothing Restored.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nothing was restored, your Tables are unchanged. These Backup Copies cannot be read:
+%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>These Backup Copies were not restored:
+%1
+Open the window that makes the Table once (EMail Setup for EMailCfg.cds), then Restore again to bring them back.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> No Backup Copies found in %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Some Files Restored.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The Restore stopped: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Files Restored.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose %1 in a Dialog Box</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Styles</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Style for Window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Startup ThumbNail Folder:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Folder shown as ThumbNails at Start Up: Double Click to Locate</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ThumbNail Folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Startup Slide Show:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide Show selected at Start Up</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Startup Photo Album:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Photo Album selected at Start Up</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Phone Photos To Folder:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Folder for Photos and Files received from other Computers: Double Click to Locate</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Folder for Received Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Automatically Save Transfered Files to above Location</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Other Computers</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Other Computers running Orvane found on the Network</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Look again for other Computers running Orvane</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Other Computers:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter User Name Visible to other Users</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Album List Counter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Video List Counter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Music List Counter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Album / Video / Music List Counter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copy Favorites to Folder for Upload Sharing:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Double Click to Save a Copy of the Photo Albums in a Folder you Share</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Folder for the Copy of Favorites</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do Not Display Quick Start Window on Start Up.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Font Size for Printout:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select JPG Save Quality:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The language of Orvane's windows, from its next start</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>System</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Double Click Folder Fields for Dialog Box to Locate.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EMail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>From EMail Address:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>To EMail Address %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>To EMail Addresses:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Automatically Fill To EMail Address with above Addresses</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Number of EMails to Read on Receive</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use Horizontal Grid Lines</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use Vertical Grid Lines</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Backup or Restore All Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Backup or Restore All Files </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Backup All Orvane Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copy every Orvane Table to a Folder you choose</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Restore All Orvane Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Replace the Orvane Tables by their Copies in a Folder you choose</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose Backup or Restore, then press OK and select the Folder of the Copies.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sharing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Local Network</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Local Network </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Find Computers on the Local Network</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Off: only other copies of Orvane on this Computer are found</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Confirm the Code of each new Computer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Transfers with a Computer of the Local Network start after you confirmed the same Code on both Computers</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cloud Application Keys</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Cloud Application Keys </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Key:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The Application Key (Client ID) you received from %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Secret:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The Application Secret you received from %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EMail Passwords</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> EMail Passwords </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keep EMail Passwords in the System Keyring</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>When the Desktop runs a Keyring, Passwords are kept there and not in EMailCfg.cds</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Options for Tab or run Backup/Restore</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close Options Window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help with Options</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Library</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Library folders</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The folders whose pictures the library keeps: their stars, labels and tags are shown and searched</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Library folders:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add a folder to the library (its pictures are read at once)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove the chosen folder from the library (the pictures and the marks in them stay)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Marks and tags are kept in the picture files; the library finds them again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select a Folder to Add to the Library</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The folder %1 cannot be found.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove %1 from the library?
+
+The pictures stay where they are, with their marks and tags.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TabArea</name>
+    <message>
+        <source>Orvane</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TabAreas</name>
+    <message>
+        <source>It could not be moved aside and is left as it is; changes made now are not saved.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>It was kept as "%1".</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Organizer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The organizer file "%1" could not be read (%2). %3 A new, empty organizer was started.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide Shows</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>These slide show files could not be read: %1. %2 New, empty tables were started.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>They are left as they are and not written over.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>They were kept as %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>It could not be moved aside and is left as it is.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EMail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The mail account file "%1" could not be read (%2). %3 The accounts start empty.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The mail accounts cannot be read: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Library</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The picture library cannot be opened: %1. Marks and tags are still read from and written into the pictures.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TagTree</name>
+    <message>
+        <source>Tags</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New</source>
+        <comment>make a new tag</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Make a tag under the one chosen; the pictures chosen in the thumbnails get it</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rename</source>
+        <comment>rename a tag</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rename the chosen tag in every picture that has it</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>delete a tag</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove the chosen tag from every picture that has it</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tag tree</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Click a tag to show its pictures; drag a tag onto another to move it, onto the thumbnails to tag the chosen pictures; drop pictures on a tag to tag them</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tags being written</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pictures written with the changed tag</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1, %2 picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1, %2 pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New Tag</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name of the new tag:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name of the new tag under %1:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rename Tag</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New name of the tag %1 (in every picture that has it):</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete Tag</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove the tag %1 and the tags under it from %2 pictures? It is removed from the files themselves.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TextSubTab</name>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter Text to Add to Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Font</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Font to Add to Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Size</source>
+        <comment>of the font</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Set Size of Font</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>UnderLine</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Strike</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Font Color:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add Text to Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Activate Add Text to Photo</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ThumbListModel</name>
+    <message>
+        <source>%1 picture</source>
+        <comment>a file format: JPG picture</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 x %2 pixels</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ThumbMark</name>
+    <message>
+        <source>Unreadable picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Damaged picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The file is damaged: only part of the picture could be read.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The file cannot be read (%1).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unreadable</source>
+        <comment>drawn on a picture that cannot be read</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ThumbMarking</name>
+    <message>
+        <source>No stars</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1 star</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 stars</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Picked</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pick removed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unmarked</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Label removed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 label</source>
+        <comment>a colour label: Red label</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Marks changed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1 picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Marks restored</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The marks could not be written into %1, nor into a sidecar file beside it:
+
+%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>… and %1 more.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>what was done: on how many pictures</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 (%2 in sidecar files: the pictures cannot be written)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>all</source>
+        <comment>all of the pictures</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 on the chosen pictures</source>
+        <comment>a mark: 4 stars on the chosen pictures</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Label</source>
+        <comment>a colour label</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No label</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pick</source>
+        <comment>verb: mark as picked</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reject</source>
+        <comment>verb: mark as rejected</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unmark</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Undo marks</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Give the pictures of the last change the marks they had before</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ThumbMarksOverlay</name>
+    <message>
+        <source>rejected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1 star</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 stars</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>picked</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 label</source>
+        <comment>a colour label: Red label</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ThumbsArea</name>
+    <message>
+        <source>Picture types</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Picture Types to Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Photo albums</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Photo Album to Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide shows</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Slide Show to Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Thumbnails</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Loading Thumbnails</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Photo in ThumbNail to Folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Saved %1. %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Photo in ThumbNail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Saved %1.
+
+%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Find similar pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The pictures of the library that look like the chosen one, nearest first</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Find duplicates...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Groups of copies among the library's pictures, to keep one of each</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Timeline</name>
+    <message>
+        <source>Timeline of the dates taken</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Back to the months or years around this period</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pictures per year taken: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pictures per month taken: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pictures per day taken: %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TimelineChart</name>
+    <message>
+        <source>Pictures by date taken</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No dated pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: %2 pictures</source>
+        <comment>a month or year: how many pictures</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 years from %2 to %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 months from %2 to %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 days from %2 to %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1; chosen %2, %3 pictures; arrow keys choose, Return shows it</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>UndoSteps</name>
+    <message>
+        <source>The undo step "%1" could not be saved: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The undo step "%1" was not saved: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The undo step "%1" could not be deleted: %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>orvane::duplicates::DuplicatesWindow</name>
+    <message>
+        <source>Byte-identical files only</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Identical: other size or format</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copies: also recompressed, cropped, brightened</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Similar pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 stars</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>rejected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>pick</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 keywords</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>caption</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>camera</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>position</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>no metadata</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Find Duplicates</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Find duplicates</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Identical</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>How alike the pictures must be</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Similar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Find the groups</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Grouping progress</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel the grouping</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No groups yet.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Previous group</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Next group</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Keep this one</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keep the chosen picture and move the others to the trash</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Looking for copies...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Looking for pictures like %1...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(cannot be shown)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Picture %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keep (suggested)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keep %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>date unknown</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 (differs)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 · %2 bits apart</source>
+        <comment>a file name · how far its picture is from the suggested one</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Group %1 of %2: %3 pictures, byte-identical</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Group %1 of %2: %3 pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No copies found.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nothing was moved: the marks of the copies could not be given to %1 (%2).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 file moved to the trash, %2 freed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 files moved to the trash, %2 freed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Not moved: %2</source>
+        <comment>the summary, then the files not moved</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>orvane::importer::ImportListModel</name>
+    <message>
+        <source>No date</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 (RAW)</source>
+        <comment>a file name: the RAW file of a pair</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1, imported before</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Imported before: %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>orvane::importer::ImportWindow</name>
+    <message>
+        <source>Import from Camera, Phone or Card</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>From:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The camera, phone or folder to import from</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No camera or phone found</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Folder...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import from a folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A memory card, a phone mounted as a disk or any folder with pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New only</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Leave out the pictures imported before (greyed out)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pictures on the device</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Newest first, by day; tick the pictures to import</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>To:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Destination folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The folder the pictures go into</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose the destination folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Folders:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Folder template</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Folders under the destination: {yyyy} {MM} {dd}, {yyyy-MM-dd}, {camera}</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Names:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name template</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File names: {name} as on the camera, {date} {time}, {camera}</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Where the first picture will go</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete from the device after import</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Only pictures whose copy was checked are deleted; you are asked first</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Album "%1"</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Make an album of the import</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>List the imported pictures in an album named after today</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import progress</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bytes copied of all</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Files, bytes and time left</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copy the ticked pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop the import; the pictures copied so far stay</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close the import window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>What the device holds and what the last import did</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import from a Folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import into</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Folder %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reading the device...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: %2 files, %3 new</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>no destination folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>e.g. %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import %1</source>
+        <comment>a button: import this many pictures</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete the %1 pictures from %2 once each copy is checked?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Importing...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 of %2 files, %3 of %4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1, about %2 s left</source>
+        <comment>files and bytes copied, then the time left</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <comment>a file that was not imported</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>orvane::slideshow::TransitionView</name>
     <message>
         <source>Slide show picture</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The picture being shown and the transition to the next one</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>orvane::slideshow::TurningObjectView</name>
     <message>
         <source>Turning picture</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The picture shown on a turning 3D object</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 </TS>
