@@ -903,208 +903,208 @@
     <name>EditArea</name>
     <message>
         <source>Picture</source>
-        <translation type="unfinished" />
+        <translation>画像</translation>
     </message>
     <message>
         <source>Working picture</source>
-        <translation type="unfinished" />
+        <translation>作業中の画像</translation>
     </message>
     <message>
         <source>Picture the adjustment starts from</source>
-        <translation type="unfinished" />
+        <translation>調整の元になる画像</translation>
     </message>
     <message>
         <source>Previous picture</source>
-        <translation type="unfinished" />
+        <translation>前の画像</translation>
     </message>
     <message>
         <source>Stroke snapshot</source>
-        <translation type="unfinished" />
+        <translation>描画のスナップショット</translation>
     </message>
     <message>
         <source>Divider between the picture and the tools</source>
-        <translation type="unfinished" />
+        <translation>画像とツールの間の区切り</translation>
     </message>
     <message>
         <source>Edit tools</source>
-        <translation type="unfinished" />
+        <translation>編集ツール</translation>
     </message>
     <message>
         <source>Edit</source>
         <comment>sub-tab: changes to the whole picture</comment>
-        <translation type="unfinished" />
+        <translation>編集</translation>
     </message>
     <message>
         <source>Draw</source>
         <comment>sub-tab</comment>
-        <translation type="unfinished" />
+        <translation>描画</translation>
     </message>
     <message>
         <source>Shapes</source>
         <comment>sub-tab</comment>
-        <translation type="unfinished" />
+        <translation>図形</translation>
     </message>
     <message>
         <source>Text</source>
         <comment>sub-tab</comment>
-        <translation type="unfinished" />
+        <translation>テキスト</translation>
     </message>
     <message>
         <source>Merge</source>
         <comment>sub-tab</comment>
-        <translation type="unfinished" />
+        <translation>合成</translation>
     </message>
     <message>
         <source>Right</source>
         <comment>the tools move to the right</comment>
-        <translation type="unfinished" />
+        <translation>右</translation>
     </message>
     <message>
         <source>Left</source>
         <comment>the tools move to the left</comment>
-        <translation type="unfinished" />
+        <translation>左</translation>
     </message>
     <message>
         <source>Increase Picture Size</source>
-        <translation type="unfinished" />
+        <translation>画像を拡大</translation>
     </message>
     <message>
         <source>Decrease Picture Size</source>
-        <translation type="unfinished" />
+        <translation>画像を縮小</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished" />
+        <translation>ズームイン</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished" />
+        <translation>ズームアウト</translation>
     </message>
     <message>
         <source>Normal</source>
         <comment>picture shown at its own size</comment>
-        <translation type="unfinished" />
+        <translation>標準</translation>
     </message>
     <message>
         <source>Stretch</source>
-        <translation type="unfinished" />
+        <translation>引き伸ばし</translation>
     </message>
     <message>
         <source>Actual Size (100 %)</source>
-        <translation type="unfinished" />
+        <translation>実際のサイズ（100 %）</translation>
     </message>
     <message>
         <source>Fit to the Picture Area</source>
-        <translation type="unfinished" />
+        <translation>画像領域に合わせる</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished" />
+        <translation>ズーム</translation>
     </message>
     <message>
         <source>Ctrl+1: show the picture at 100 %; Ctrl+0: fit it to the picture area</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+1: 画像を100 %で表示、Ctrl+0: 画像領域に合わせて表示</translation>
     </message>
     <message>
         <source>Cannot open file "%1". The file does not exist.</source>
-        <translation type="unfinished" />
+        <translation>ファイル「%1」を開けません。ファイルが存在しません。</translation>
     </message>
     <message>
         <source>Permanently Save Edits to Photo</source>
-        <translation type="unfinished" />
+        <translation>編集内容を写真に保存します</translation>
     </message>
     <message>
         <source>%1 (not saved yet)</source>
-        <translation type="unfinished" />
+        <translation>%1（未保存）</translation>
     </message>
     <message>
         <source>Captured Picture</source>
-        <translation type="unfinished" />
+        <translation>取り込んだ画像</translation>
     </message>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished" />
+        <translation>お気に入り</translation>
     </message>
     <message>
         <source>Open or save a picture before adding it to a photo album.</source>
-        <translation type="unfinished" />
+        <translation>フォトアルバムに追加する前に、画像を開くか保存してください。</translation>
     </message>
     <message>
         <source>Make a photo album on the Organize tab first.</source>
-        <translation type="unfinished" />
+        <translation>先に「整理」タブでフォトアルバムを作成してください。</translation>
     </message>
     <message>
         <source>%1 added to %2</source>
-        <translation type="unfinished" />
+        <translation>%1を%2に追加しました</translation>
     </message>
     <message>
         <source>%1 %</source>
         <comment>a zoom in per cent</comment>
-        <translation type="unfinished" />
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Zoom %1 (fitted)</source>
-        <translation type="unfinished" />
+        <translation>ズーム %1（ウィンドウに合わせる）</translation>
     </message>
     <message>
         <source>Zoom %1</source>
-        <translation type="unfinished" />
+        <translation>ズーム %1</translation>
     </message>
     <message>
         <source>Cannot load "%1".</source>
-        <translation type="unfinished" />
+        <translation>「%1」を読み込めません。</translation>
     </message>
     <message>
         <source>Cannot load "%1": not a picture</source>
-        <translation type="unfinished" />
+        <translation>「%1」を読み込めません: 画像ではありません</translation>
     </message>
     <message>
         <source>Opening "%1" was cancelled</source>
-        <translation type="unfinished" />
+        <translation>「%1」を開く操作はキャンセルされました</translation>
     </message>
     <message>
         <source>not enough memory for the picture</source>
-        <translation type="unfinished" />
+        <translation>画像に必要なメモリが足りません</translation>
     </message>
     <message>
         <source>Cannot load "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>「%1」を読み込めません: %2</translation>
     </message>
     <message>
         <source>not a picture</source>
-        <translation type="unfinished" />
+        <translation>画像ではありません</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Cancel opening the picture</source>
-        <translation type="unfinished" />
+        <translation>画像を開く操作をキャンセルします</translation>
     </message>
     <message>
         <source>Stop reading the picture (Esc)</source>
-        <translation type="unfinished" />
+        <translation>画像の読み込みを中止します（Esc）</translation>
     </message>
     <message>
         <source>Do you want to Save Changes to the %1 ?</source>
-        <translation type="unfinished" />
+        <translation>%1への変更を保存しますか？</translation>
     </message>
     <message>
         <source>Do you want to Save Changes to the File - %1 ?</source>
-        <translation type="unfinished" />
+        <translation>ファイル「%1」への変更を保存しますか？</translation>
     </message>
     <message>
         <source>Save Picture or Create New Picture</source>
-        <translation type="unfinished" />
+        <translation>画像を保存するか新しい画像を作成</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>保存</translation>
     </message>
     <message>
         <source>"%1" was saved. %2</source>
-        <translation type="unfinished" />
+        <translation>「%1」を保存しました。%2</translation>
     </message>
 </context>
 <context>
@@ -1112,830 +1112,830 @@
     <message>
         <source>%1: on</source>
         <comment>a lamp switched on</comment>
-        <translation type="unfinished" />
+        <translation>%1: オン</translation>
     </message>
     <message>
         <source>%1: off</source>
         <comment>a lamp switched off</comment>
-        <translation type="unfinished" />
+        <translation>%1: オフ</translation>
     </message>
 </context>
 <context>
     <name>EditSubTab</name>
     <message>
         <source>Filters</source>
-        <translation type="unfinished" />
+        <translation>フィルター</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished" />
+        <translation>回転</translation>
     </message>
     <message>
         <source>Rotate Photo</source>
-        <translation type="unfinished" />
+        <translation>写真を回転します</translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation type="unfinished" />
+        <translation>サイズ変更</translation>
     </message>
     <message>
         <source>Resize Photo</source>
-        <translation type="unfinished" />
+        <translation>写真のサイズを変更します</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished" />
+        <translation>反転</translation>
     </message>
     <message>
         <source>FlipPhoto</source>
-        <translation type="unfinished" />
+        <translation>写真を反転します</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished" />
+        <translation>送信</translation>
     </message>
     <message>
         <source>Send Photo to an EMail Address</source>
-        <translation type="unfinished" />
+        <translation>写真をメールで送信します</translation>
     </message>
     <message>
         <source>Right</source>
         <comment>the tools move to the right</comment>
-        <translation type="unfinished" />
+        <translation>右</translation>
     </message>
     <message>
         <source>Move Edit Tools to the other Side</source>
-        <translation type="unfinished" />
+        <translation>編集ツールを反対側に移動します</translation>
     </message>
     <message>
         <source>Rotation angle</source>
-        <translation type="unfinished" />
+        <translation>回転角度</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished" />
+        <translation>幅</translation>
     </message>
     <message>
         <source>New width in pixels</source>
-        <translation type="unfinished" />
+        <translation>新しい幅（ピクセル）</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished" />
+        <translation>高さ</translation>
     </message>
     <message>
         <source>New height in pixels</source>
-        <translation type="unfinished" />
+        <translation>新しい高さ（ピクセル）</translation>
     </message>
     <message>
         <source>Aspect</source>
         <comment>keep the proportions</comment>
-        <translation type="unfinished" />
+        <translation>縦横比</translation>
     </message>
     <message>
         <source>Keep the proportions of the picture</source>
-        <translation type="unfinished" />
+        <translation>画像の縦横比を保持します</translation>
     </message>
     <message>
         <source>Flip vertically</source>
-        <translation type="unfinished" />
+        <translation>上下に反転</translation>
     </message>
     <message>
         <source>Off: flip left to right; on: flip top to bottom</source>
-        <translation type="unfinished" />
+        <translation>オフ: 左右に反転、オン: 上下に反転</translation>
     </message>
 </context>
 <context>
     <name>ExportVideoDialog</name>
     <message>
         <source>MP4 (H.264 + AAC), plays everywhere</source>
-        <translation type="unfinished" />
+        <translation>MP4（H.264 + AAC）、どこでも再生可能</translation>
     </message>
     <message>
         <source>WebM (VP9 + Opus), for the web</source>
-        <translation type="unfinished" />
+        <translation>WebM（VP9 + Opus）、Web向け</translation>
     </message>
     <message>
         <source>MKV (H.264 + AAC)</source>
-        <translation type="unfinished" />
+        <translation>MKV（H.264 + AAC）</translation>
     </message>
     <message>
         <source>MKV (VP9 + Opus)</source>
-        <translation type="unfinished" />
+        <translation>MKV（VP9 + Opus）</translation>
     </message>
     <message>
         <source>Export Video - %1</source>
-        <translation type="unfinished" />
+        <translation>ビデオの書き出し - %1</translation>
     </message>
     <message>
         <source>Export Video</source>
-        <translation type="unfinished" />
+        <translation>ビデオの書き出し</translation>
     </message>
     <message>
         <source>Saves the slide show %1 as a video file</source>
-        <translation type="unfinished" />
+        <translation>スライドショー%1をビデオファイルとして保存します</translation>
     </message>
     <message>
         <source>Video size</source>
-        <translation type="unfinished" />
+        <translation>ビデオのサイズ</translation>
     </message>
     <message>
         <source>Width and height of the video in pixels</source>
-        <translation type="unfinished" />
+        <translation>ビデオの幅と高さ（ピクセル）</translation>
     </message>
     <message>
         <source>%1 x %2</source>
         <comment>width x height in pixels</comment>
-        <translation type="unfinished" />
+        <translation>%1 x %2</translation>
     </message>
     <message>
         <source>&amp;Size:</source>
-        <translation type="unfinished" />
+        <translation>サイズ(&amp;S):</translation>
     </message>
     <message>
         <source>Frame rate</source>
-        <translation type="unfinished" />
+        <translation>フレームレート</translation>
     </message>
     <message>
         <source>Frames per second of the video</source>
-        <translation type="unfinished" />
+        <translation>ビデオの1秒あたりのフレーム数</translation>
     </message>
     <message>
         <source>%1 frames per second</source>
-        <translation type="unfinished" />
+        <translation>%1フレーム/秒</translation>
     </message>
     <message>
         <source>&amp;Frame rate:</source>
-        <translation type="unfinished" />
+        <translation>フレームレート(&amp;F):</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished" />
+        <translation>形式</translation>
     </message>
     <message>
         <source>The video's file format and codecs</source>
-        <translation type="unfinished" />
+        <translation>ビデオのファイル形式とコーデック</translation>
     </message>
     <message>
         <source>F&amp;ormat:</source>
-        <translation type="unfinished" />
+        <translation>形式(&amp;O):</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished" />
+        <translation>画質</translation>
     </message>
     <message>
         <source>0 to 100: higher gives a sharper picture and a larger file</source>
-        <translation type="unfinished" />
+        <translation>0～100: 大きいほど画像が鮮明になり、ファイルも大きくなります</translation>
     </message>
     <message>
         <source>&amp;Quality:</source>
-        <translation type="unfinished" />
+        <translation>画質(&amp;Q):</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished" />
+        <translation>ファイル名</translation>
     </message>
     <message>
         <source>Where the video is saved</source>
-        <translation type="unfinished" />
+        <translation>ビデオの保存先</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished" />
+        <translation>参照</translation>
     </message>
     <message>
         <source>Choose where the video is saved</source>
-        <translation type="unfinished" />
+        <translation>ビデオの保存先を選びます</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished" />
+        <translation>参照(&amp;B)...</translation>
     </message>
     <message>
         <source>File &amp;name:</source>
-        <translation type="unfinished" />
+        <translation>ファイル名(&amp;N):</translation>
     </message>
     <message>
         <source>Export progress</source>
-        <translation type="unfinished" />
+        <translation>書き出しの進行状況</translation>
     </message>
     <message>
         <source>Time left</source>
-        <translation type="unfinished" />
+        <translation>残り時間</translation>
     </message>
     <message>
         <source>Export status</source>
-        <translation type="unfinished" />
+        <translation>書き出しの状態</translation>
     </message>
     <message>
         <source>%1 pictures, %2 long.</source>
-        <translation type="unfinished" />
+        <translation>画像%1枚、長さ%2。</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished" />
+        <translation>書き出し</translation>
     </message>
     <message>
         <source>Write the video file</source>
-        <translation type="unfinished" />
+        <translation>ビデオファイルを書き出します</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished" />
+        <translation>書き出し(&amp;E)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Stop the export; no file is left behind</source>
-        <translation type="unfinished" />
+        <translation>書き出しを中止します。ファイルは残りません</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished" />
+        <translation>キャンセル(&amp;C)</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Close this window</source>
-        <translation type="unfinished" />
+        <translation>このウィンドウを閉じます</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished" />
+        <translation>閉じる(&amp;L)</translation>
     </message>
     <message>
         <source>Video files</source>
-        <translation type="unfinished" />
+        <translation>ビデオファイル</translation>
     </message>
     <message>
         <source>Enter the name of the video file to write.</source>
-        <translation type="unfinished" />
+        <translation>書き出すビデオファイルの名前を入力してください。</translation>
     </message>
     <message>
         <source>The folder %1 does not exist. Choose another place with Browse.</source>
-        <translation type="unfinished" />
+        <translation>フォルダー%1は存在しません。「参照」で別の場所を選んでください。</translation>
     </message>
     <message>
         <source>%1 is a folder. Enter a file name.</source>
-        <translation type="unfinished" />
+        <translation>%1はフォルダーです。ファイル名を入力してください。</translation>
     </message>
     <message>
         <source>This computer's FFmpeg cannot write this format (it lacks %1). Choose another format.</source>
-        <translation type="unfinished" />
+        <translation>このコンピューターのFFmpegはこの形式で書き出せません（%1がありません）。別の形式を選んでください。</translation>
     </message>
     <message>
         <source>%1 already exists. Do you want to replace it?</source>
-        <translation type="unfinished" />
+        <translation>%1は既に存在します。置き換えますか？</translation>
     </message>
     <message>
         <source>Time left: being worked out</source>
-        <translation type="unfinished" />
+        <translation>残り時間: 計算中</translation>
     </message>
     <message>
         <source>Writing %1 ...</source>
-        <translation type="unfinished" />
+        <translation>%1を書き出しています...</translation>
     </message>
     <message>
         <source>Cancelling...</source>
-        <translation type="unfinished" />
+        <translation>キャンセルしています...</translation>
     </message>
     <message>
         <source>Frame %1 of %2 (%3%)</source>
-        <translation type="unfinished" />
+        <translation>フレーム %1/%2（%3%）</translation>
     </message>
     <message>
         <source>Time left: %1</source>
-        <translation type="unfinished" />
+        <translation>残り時間: %1</translation>
     </message>
     <message>
         <source>Saved %1 (%2).</source>
-        <translation type="unfinished" />
+        <translation>%1を保存しました（%2）。</translation>
     </message>
     <message>
         <source>Passed over because they cannot be read: %1.</source>
-        <translation type="unfinished" />
+        <translation>読み込めないため飛ばしました: %1。</translation>
     </message>
     <message>
         <source>Cancelled. No video file was written.</source>
-        <translation type="unfinished" />
+        <translation>キャンセルしました。ビデオファイルは書き出されていません。</translation>
     </message>
     <message>
         <source>The video could not be written: %1</source>
-        <translation type="unfinished" />
+        <translation>ビデオを書き出せませんでした: %1</translation>
     </message>
 </context>
 <context>
     <name>FilterBar</name>
     <message>
         <source>Any date</source>
-        <translation type="unfinished" />
+        <translation>すべての日付</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished" />
+        <translation>フィルター</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished" />
+        <translation>検索</translation>
     </message>
     <message>
         <source>Words of the caption, tags, file name, camera or album names; the start of a word is enough</source>
-        <translation type="unfinished" />
+        <translation>キャプション、タグ、ファイル名、カメラ、アルバム名の語句です。語の先頭だけでも検索できます</translation>
     </message>
     <message>
         <source>Search pictures…</source>
-        <translation type="unfinished" />
+        <translation>画像を検索…</translation>
     </message>
     <message>
         <source>Search in</source>
-        <translation type="unfinished" />
+        <translation>検索対象</translation>
     </message>
     <message>
         <source>Narrow the folder shown, or search every picture of the library</source>
-        <translation type="unfinished" />
+        <translation>表示中のフォルダーを絞り込むか、ライブラリのすべての画像を検索します</translation>
     </message>
     <message>
         <source>This folder</source>
-        <translation type="unfinished" />
+        <translation>このフォルダー</translation>
     </message>
     <message>
         <source>All pictures</source>
-        <translation type="unfinished" />
+        <translation>すべての画像</translation>
     </message>
     <message>
         <source>Minimum rating</source>
-        <translation type="unfinished" />
+        <translation>最低評価</translation>
     </message>
     <message>
         <source>Pictures with at least this many stars</source>
-        <translation type="unfinished" />
+        <translation>星の数がこれ以上の画像</translation>
     </message>
     <message>
         <source>Any rating</source>
-        <translation type="unfinished" />
+        <translation>すべての評価</translation>
     </message>
     <message>
         <source>%1 or more</source>
         <comment>a number of stars</comment>
-        <translation type="unfinished" />
+        <translation>%1以上</translation>
     </message>
     <message>
         <source>Colour label</source>
-        <translation type="unfinished" />
+        <translation>カラーラベル</translation>
     </message>
     <message>
         <source>Pictures with this colour label</source>
-        <translation type="unfinished" />
+        <translation>このカラーラベルが付いた画像</translation>
     </message>
     <message>
         <source>Any label</source>
-        <translation type="unfinished" />
+        <translation>すべてのラベル</translation>
     </message>
     <message>
         <source>Pick state</source>
-        <translation type="unfinished" />
+        <translation>採用状態</translation>
     </message>
     <message>
         <source>Picked, rejected or unmarked pictures</source>
-        <translation type="unfinished" />
+        <translation>採用、不採用、または未設定の画像</translation>
     </message>
     <message>
         <source>Picked or not</source>
-        <translation type="unfinished" />
+        <translation>すべての採用状態</translation>
     </message>
     <message>
         <source>Picked</source>
-        <translation type="unfinished" />
+        <translation>採用</translation>
     </message>
     <message>
         <source>Rejected</source>
-        <translation type="unfinished" />
+        <translation>不採用</translation>
     </message>
     <message>
         <source>Unmarked</source>
-        <translation type="unfinished" />
+        <translation>未設定</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished" />
+        <translation>タグ</translation>
     </message>
     <message>
         <source>The tag chosen in the tag tree; click to stop filtering by it</source>
-        <translation type="unfinished" />
+        <translation>タグツリーで選んだタグです。クリックするとこのタグでの絞り込みを解除します</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished" />
+        <translation>クリア</translation>
     </message>
     <message>
         <source>Clear the filter</source>
-        <translation type="unfinished" />
+        <translation>フィルターをクリア</translation>
     </message>
     <message>
         <source>Show the whole folder again</source>
-        <translation type="unfinished" />
+        <translation>フォルダー全体を再び表示します</translation>
     </message>
     <message>
         <source>Save as smart album…</source>
-        <translation type="unfinished" />
+        <translation>スマートアルバムとして保存…</translation>
     </message>
     <message>
         <source>Save as smart album</source>
-        <translation type="unfinished" />
+        <translation>スマートアルバムとして保存</translation>
     </message>
     <message>
         <source>Keep this search under a name in the Organize tab; it lists what matches each time it is opened</source>
-        <translation type="unfinished" />
+        <translation>この検索に名前を付けて「整理」タブに保存します。開くたびに一致する画像を一覧表示します</translation>
     </message>
     <message>
         <source>Taken from</source>
-        <translation type="unfinished" />
+        <translation>撮影日（開始）</translation>
     </message>
     <message>
         <source>Taken on or after this day</source>
-        <translation type="unfinished" />
+        <translation>この日以降に撮影</translation>
     </message>
     <message>
         <source>Taken until</source>
-        <translation type="unfinished" />
+        <translation>撮影日（終了）</translation>
     </message>
     <message>
         <source>Taken on or before this day</source>
-        <translation type="unfinished" />
+        <translation>この日以前に撮影</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished" />
+        <translation>カメラ</translation>
     </message>
     <message>
         <source>A part of the camera's make or model</source>
-        <translation type="unfinished" />
+        <translation>カメラのメーカー名またはモデル名の一部</translation>
     </message>
     <message>
         <source>File format</source>
-        <translation type="unfinished" />
+        <translation>ファイル形式</translation>
     </message>
     <message>
         <source>Pictures of this file format</source>
-        <translation type="unfinished" />
+        <translation>このファイル形式の画像</translation>
     </message>
     <message>
         <source>Any format</source>
-        <translation type="unfinished" />
+        <translation>すべての形式</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished" />
+        <translation>位置情報</translation>
     </message>
     <message>
         <source>Pictures with or without a GPS position</source>
-        <translation type="unfinished" />
+        <translation>GPS位置情報のある画像、またはない画像</translation>
     </message>
     <message>
         <source>With or without position</source>
-        <translation type="unfinished" />
+        <translation>位置情報の有無を問わない</translation>
     </message>
     <message>
         <source>With position</source>
-        <translation type="unfinished" />
+        <translation>位置情報あり</translation>
     </message>
     <message>
         <source>Without position</source>
-        <translation type="unfinished" />
+        <translation>位置情報なし</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished" />
+        <translation>タグ</translation>
     </message>
     <message>
         <source>Tag tree</source>
-        <translation type="unfinished" />
+        <translation>タグツリー</translation>
     </message>
     <message>
         <source>Show or hide the tag tree</source>
-        <translation type="unfinished" />
+        <translation>タグツリーを表示または非表示にします</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished" />
+        <translation>タイムライン</translation>
     </message>
     <message>
         <source>Show or hide the timeline</source>
-        <translation type="unfinished" />
+        <translation>タイムラインを表示または非表示にします</translation>
     </message>
     <message>
         <source>Tag: %1 ✕</source>
-        <translation type="unfinished" />
+        <translation>タグ: %1 ✕</translation>
     </message>
     <message>
         <source>Tag %1</source>
-        <translation type="unfinished" />
+        <translation>タグ %1</translation>
     </message>
 </context>
 <context>
     <name>FilterPanel</name>
     <message>
         <source>Filter categories</source>
-        <translation type="unfinished" />
+        <translation>フィルターのカテゴリ</translation>
     </message>
     <message>
         <source>Select Filter Category</source>
-        <translation type="unfinished" />
+        <translation>フィルターのカテゴリを選択</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished" />
+        <translation>フィルター</translation>
     </message>
     <message>
         <source>Select Filter</source>
-        <translation type="unfinished" />
+        <translation>フィルターを選択</translation>
     </message>
     <message>
         <source>Filter settings</source>
-        <translation type="unfinished" />
+        <translation>フィルターの設定</translation>
     </message>
     <message>
         <source>%1(%2-%3)</source>
         <comment>a filter setting and its range</comment>
-        <translation type="unfinished" />
+        <translation>%1（%2～%3）</translation>
     </message>
 </context>
 <context>
     <name>HelpTopics</name>
     <message>
         <source>Photo Edit</source>
-        <translation type="unfinished" />
+        <translation>写真の編集</translation>
     </message>
     <message>
         <source>Slide Show</source>
-        <translation type="unfinished" />
+        <translation>スライドショー</translation>
     </message>
     <message>
         <source>Organize</source>
-        <translation type="unfinished" />
+        <translation>整理</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>設定</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished" />
+        <translation>印刷</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished" />
+        <translation>描画</translation>
     </message>
     <message>
         <source>Distribute</source>
-        <translation type="unfinished" />
+        <translation>一括処理</translation>
     </message>
     <message>
         <source>MultiMedia</source>
-        <translation type="unfinished" />
+        <translation>マルチメディア</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished" />
+        <translation>バージョン情報</translation>
     </message>
 </context>
 <context>
     <name>InfoPanel</name>
     <message>
         <source>%1 x %2 pixels</source>
-        <translation type="unfinished" />
+        <translation>%1 x %2ピクセル</translation>
     </message>
     <message>
         <source>%1 (%2 MP)</source>
         <comment>dimensions and megapixels</comment>
-        <translation type="unfinished" />
+        <translation>%1（%2 MP）</translation>
     </message>
     <message>
         <source>%1, %2 m</source>
         <comment>position and altitude in metres</comment>
-        <translation type="unfinished" />
+        <translation>%1、%2 m</translation>
     </message>
     <message>
         <source>Picture information</source>
-        <translation type="unfinished" />
+        <translation>画像の情報</translation>
     </message>
     <message>
         <source>Details of the chosen picture, with its caption and keywords</source>
-        <translation type="unfinished" />
+        <translation>選んだ画像の詳細、キャプション、キーワード</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished" />
+        <translation>情報</translation>
     </message>
     <message>
         <source>%1:</source>
         <comment>a field's caption: File:</comment>
-        <translation type="unfinished" />
+        <translation>%1:</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished" />
+        <translation>ファイル</translation>
     </message>
     <message>
         <source>The picture's file name</source>
-        <translation type="unfinished" />
+        <translation>画像のファイル名</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished" />
+        <translation>サイズ</translation>
     </message>
     <message>
         <source>The size of the file</source>
-        <translation type="unfinished" />
+        <translation>ファイルのサイズ</translation>
     </message>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished" />
+        <translation>寸法</translation>
     </message>
     <message>
         <source>Width and height, as shown</source>
-        <translation type="unfinished" />
+        <translation>表示時の幅と高さ</translation>
     </message>
     <message>
         <source>Date taken</source>
-        <translation type="unfinished" />
+        <translation>撮影日時</translation>
     </message>
     <message>
         <source>When the picture was taken</source>
-        <translation type="unfinished" />
+        <translation>画像が撮影された日時</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished" />
+        <translation>カメラ</translation>
     </message>
     <message>
         <source>The camera's make and model</source>
-        <translation type="unfinished" />
+        <translation>カメラのメーカーとモデル</translation>
     </message>
     <message>
         <source>Lens</source>
-        <translation type="unfinished" />
+        <translation>レンズ</translation>
     </message>
     <message>
         <source>The lens the picture was taken with</source>
-        <translation type="unfinished" />
+        <translation>撮影に使われたレンズ</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished" />
+        <translation>露出</translation>
     </message>
     <message>
         <source>Shutter time, aperture, ISO speed and focal length</source>
-        <translation type="unfinished" />
+        <translation>シャッター速度、絞り値、ISO感度、焦点距離</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished" />
+        <translation>位置情報</translation>
     </message>
     <message>
         <source>Where the picture was taken: latitude and longitude in degrees</source>
-        <translation type="unfinished" />
+        <translation>撮影場所: 緯度と経度（度）</translation>
     </message>
     <message>
         <source>Show the position in the web browser</source>
-        <translation type="unfinished" />
+        <translation>位置をWebブラウザーで表示します</translation>
     </message>
     <message>
         <source>Show on a Map</source>
-        <translation type="unfinished" />
+        <translation>地図で表示</translation>
     </message>
     <message>
         <source>Caption</source>
-        <translation type="unfinished" />
+        <translation>キャプション</translation>
     </message>
     <message>
         <source>A caption kept in the picture's file</source>
-        <translation type="unfinished" />
+        <translation>画像ファイルに保存されたキャプション</translation>
     </message>
     <message>
         <source>Caption:</source>
-        <translation type="unfinished" />
+        <translation>キャプション:</translation>
     </message>
     <message>
         <source>Keywords</source>
-        <translation type="unfinished" />
+        <translation>キーワード</translation>
     </message>
     <message>
         <source>Keywords kept in the picture's file, separated by commas</source>
-        <translation type="unfinished" />
+        <translation>画像ファイルに保存されたキーワード（カンマ区切り）</translation>
     </message>
     <message>
         <source>holiday, family</source>
-        <translation type="unfinished" />
+        <translation>旅行, 家族</translation>
     </message>
     <message>
         <source>Keywords:</source>
-        <translation type="unfinished" />
+        <translation>キーワード:</translation>
     </message>
     <message>
         <source>Write the caption and keywords into the picture's file</source>
-        <translation type="unfinished" />
+        <translation>キャプションとキーワードを画像ファイルに書き込みます</translation>
     </message>
     <message>
         <source>Save Caption and Keywords</source>
-        <translation type="unfinished" />
+        <translation>キャプションとキーワードを保存</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished" />
+        <translation>%1バイト</translation>
     </message>
     <message>
         <source>%1 (%2 bytes)</source>
-        <translation type="unfinished" />
+        <translation>%1（%2バイト）</translation>
     </message>
     <message>
         <source>Taken %1</source>
-        <translation type="unfinished" />
+        <translation>撮影日時 %1</translation>
     </message>
     <message>
         <source>Keywords: %1</source>
-        <translation type="unfinished" />
+        <translation>キーワード: %1</translation>
     </message>
     <message>
         <source>Save the caption and keywords you typed for "%1"?</source>
-        <translation type="unfinished" />
+        <translation>「%1」に入力したキャプションとキーワードを保存しますか？</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>a field and its value</comment>
-        <translation type="unfinished" />
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished" />
+        <translation>不明</translation>
     </message>
     <message>
         <source>Choose a picture to see its details.</source>
-        <translation type="unfinished" />
+        <translation>画像を選ぶと詳細が表示されます。</translation>
     </message>
     <message>
         <source>Reading...</source>
-        <translation type="unfinished" />
+        <translation>読み込み中...</translation>
     </message>
     <message>
         <source>Pictures of this type cannot keep a caption or keywords.</source>
-        <translation type="unfinished" />
+        <translation>この種類の画像にはキャプションやキーワードを保存できません。</translation>
     </message>
     <message>
         <source>The file is read-only: its caption and keywords cannot be changed.</source>
-        <translation type="unfinished" />
+        <translation>ファイルは読み取り専用です。キャプションとキーワードは変更できません。</translation>
     </message>
     <message>
         <source>The caption and keywords were not saved.</source>
-        <translation type="unfinished" />
+        <translation>キャプションとキーワードは保存されていません。</translation>
     </message>
     <message>
         <source>The caption and keywords of "%1" could not be saved: %2</source>
-        <translation type="unfinished" />
+        <translation>「%1」のキャプションとキーワードを保存できませんでした: %2</translation>
     </message>
     <message>
         <source>Caption and keywords saved.</source>
-        <translation type="unfinished" />
+        <translation>キャプションとキーワードを保存しました。</translation>
     </message>
 </context>
 <context>
     <name>LibraryStatus</name>
     <message>
         <source>Picture library</source>
-        <translation type="unfinished" />
+        <translation>画像ライブラリ</translation>
     </message>
     <message>
         <source>The picture library reads the pictures of its folders</source>
-        <translation type="unfinished" />
+        <translation>画像ライブラリがフォルダー内の画像を読み込んでいます</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Cancel indexing</source>
-        <translation type="unfinished" />
+        <translation>インデックス作成をキャンセル</translation>
     </message>
     <message>
         <source>Stop reading the pictures (what was read is kept)</source>
-        <translation type="unfinished" />
+        <translation>画像の読み込みを中止します（読み込んだ分は残ります）</translation>
     </message>
     <message>
         <source>Writing marks: %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>マークを書き込み中: %1/%2</translation>
     </message>
     <message>
         <source>Looking for pictures: %1 found</source>
-        <translation type="unfinished" />
+        <translation>画像を検索中: %1件</translation>
     </message>
     <message>
         <source>Indexing pictures: %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>画像のインデックスを作成中: %1/%2</translation>
     </message>
 </context>
 <context>
@@ -1943,102 +1943,102 @@
     <message>
         <source>"%1"</source>
         <comment>the words searched for, quoted</comment>
-        <translation type="unfinished" />
+        <translation>「%1」</translation>
     </message>
     <message>
         <source>%1+ stars</source>
-        <translation type="unfinished" />
+        <translation>星%1つ以上</translation>
     </message>
     <message>
         <source>picked</source>
-        <translation type="unfinished" />
+        <translation>採用</translation>
     </message>
     <message>
         <source>rejected</source>
-        <translation type="unfinished" />
+        <translation>不採用</translation>
     </message>
     <message>
         <source>unmarked</source>
-        <translation type="unfinished" />
+        <translation>未設定</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <comment>from one day to another</comment>
-        <translation type="unfinished" />
+        <translation>%1～%2</translation>
     </message>
     <message>
         <source>with position</source>
-        <translation type="unfinished" />
+        <translation>位置情報あり</translation>
     </message>
     <message>
         <source>without position</source>
-        <translation type="unfinished" />
+        <translation>位置情報なし</translation>
     </message>
     <message>
         <source>tag %1</source>
-        <translation type="unfinished" />
+        <translation>タグ %1</translation>
     </message>
     <message>
         <source>All pictures</source>
-        <translation type="unfinished" />
+        <translation>すべての画像</translation>
     </message>
     <message>
         <source>%1: %2 (%3 picture)</source>
         <comment>where: what (how many found)</comment>
-        <translation type="unfinished" />
+        <translation>%1: %2（%3枚）</translation>
     </message>
     <message>
         <source>%1: %2 (%3 pictures)</source>
         <comment>where: what (how many found)</comment>
-        <translation type="unfinished" />
+        <translation>%1: %2（%3枚）</translation>
     </message>
     <message>
         <source>Not written: %1</source>
-        <translation type="unfinished" />
+        <translation>書き込まれていません: %1</translation>
     </message>
     <message>
         <source>The picture library is still being opened</source>
-        <translation type="unfinished" />
+        <translation>画像ライブラリを開いているところです</translation>
     </message>
     <message>
         <source>%1 is not in the picture library: search "All pictures", or add the folder to the library in Options</source>
-        <translation type="unfinished" />
+        <translation>%1は画像ライブラリにありません。「すべての画像」を検索するか、オプションでフォルダーをライブラリに追加してください</translation>
     </message>
     <message>
         <source>Tagging %1 picture with %2</source>
-        <translation type="unfinished" />
+        <translation>%1枚の画像にタグ%2を付けています</translation>
     </message>
     <message>
         <source>Tagging %1 pictures with %2</source>
-        <translation type="unfinished" />
+        <translation>%1枚の画像にタグ%2を付けています</translation>
     </message>
     <message>
         <source>Smart Album</source>
-        <translation type="unfinished" />
+        <translation>スマートアルバム</translation>
     </message>
     <message>
         <source>Choose what the smart album should find first: words, marks, dates, a camera or a tag.</source>
-        <translation type="unfinished" />
+        <translation>スマートアルバムの検索条件（語句、マーク、日付、カメラ、タグ）を先に選んでください。</translation>
     </message>
     <message>
         <source>Save as Smart Album</source>
-        <translation type="unfinished" />
+        <translation>スマートアルバムとして保存</translation>
     </message>
     <message>
         <source>Name of the smart album:</source>
-        <translation type="unfinished" />
+        <translation>スマートアルバムの名前:</translation>
     </message>
     <message>
         <source>There is a smart album "%1" already. Replace its search?</source>
-        <translation type="unfinished" />
+        <translation>スマートアルバム「%1」は既にあります。検索条件を置き換えますか？</translation>
     </message>
     <message>
         <source>The smart album was not saved: %1</source>
-        <translation type="unfinished" />
+        <translation>スマートアルバムは保存されていません: %1</translation>
     </message>
     <message>
         <source>Smart album "%1" saved</source>
-        <translation type="unfinished" />
+        <translation>スマートアルバム「%1」を保存しました</translation>
     </message>
 </context>
 <context>
