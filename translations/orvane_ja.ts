@@ -2046,1018 +2046,1024 @@
     <message>
         <source>Open</source>
         <comment>verb: open a picture</comment>
-        <translation type="unfinished" />
+        <translation>開く</translation>
     </message>
     <message>
         <source>Open Photo to Merge with current Photo</source>
-        <translation type="unfinished" />
+        <translation>現在の写真と合成する写真を開きます</translation>
     </message>
     <message>
         <source>Merge area</source>
-        <translation type="unfinished" />
+        <translation>合成範囲</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished" />
+        <translation>範囲指定</translation>
     </message>
     <message>
         <source>Select Area to Merge</source>
-        <translation type="unfinished" />
+        <translation>合成する範囲を選択</translation>
     </message>
     <message>
         <source>Activate Area on Photo to Select for Merge</source>
-        <translation type="unfinished" />
+        <translation>写真上で合成する範囲の選択を有効にします</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished" />
+        <translation>合成</translation>
     </message>
     <message>
         <source>Merge with Photo</source>
-        <translation type="unfinished" />
+        <translation>写真と合成</translation>
     </message>
     <message>
         <source>Activate Merge with Photo</source>
-        <translation type="unfinished" />
+        <translation>写真との合成を有効にします</translation>
     </message>
     <message>
         <source>Merge source</source>
-        <translation type="unfinished" />
+        <translation>合成元</translation>
     </message>
     <message>
         <source>Open Pictures To Merge with Picture Above</source>
-        <translation type="unfinished" />
+        <translation>上の画像と合成する画像を開く</translation>
     </message>
     <message>
         <source>Bitmap Format Files | *.bmp;|Icon Files| *.ico;|Jpg Files| *.jpg;|Jpeg Files| *.jpeg;|Portable Network Graphics Format Files| *.png;|Graphic Interchange Format Files| *.gif;|TIFF Format Files| *.tif;|Windows Media Format Files| *.wmf;|All Files | *.bmp;*.ico;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.wmf</source>
         <comment>file dialog rows: translate the names only, keep every | and pattern</comment>
-        <translation type="unfinished" />
+        <translation>ビットマップ形式のファイル | *.bmp;|アイコンファイル| *.ico;|JPGファイル| *.jpg;|JPEGファイル| *.jpeg;|PNG形式のファイル| *.png;|GIF形式のファイル| *.gif;|TIFF形式のファイル| *.tif;|Windowsメタファイル| *.wmf;|すべてのファイル | *.bmp;*.ico;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.wmf</translation>
     </message>
 </context>
 <context>
     <name>MotionEditor</name>
     <message>
         <source>Ken Burns rectangles</source>
-        <translation type="unfinished" />
+        <translation>Ken Burnsの矩形</translation>
     </message>
     <message>
         <source>%1 % wide at %2 %, %3 %</source>
-        <translation type="unfinished" />
+        <translation>幅%1 %、位置%2 %、%3 %</translation>
     </message>
     <message>
         <source>Where the view starts (solid, %1) and ends (dashed, %2) on the picture. Drag a rectangle to move it, its lower right corner to resize it; Space picks the other one, the arrow keys move the picked one, Shift with the arrow keys resizes it. Now picked: %3.</source>
-        <translation type="unfinished" />
+        <translation>画像上で表示が始まる位置（実線、%1）と終わる位置（破線、%2）です。矩形をドラッグすると移動し、右下の角をドラッグするとサイズが変わります。Spaceキーでもう一方の矩形を選び、矢印キーで選んだ矩形を移動、Shift+矢印キーでサイズを変更します。選択中: %3。</translation>
     </message>
     <message>
         <source>end</source>
         <comment>the rectangle where the view ends</comment>
-        <translation type="unfinished" />
+        <translation>終了</translation>
     </message>
     <message>
         <source>start</source>
         <comment>the rectangle where the view starts</comment>
-        <translation type="unfinished" />
+        <translation>開始</translation>
     </message>
     <message>
         <source>Select a picture of the show</source>
-        <translation type="unfinished" />
+        <translation>スライドショーの画像を選んでください</translation>
     </message>
     <message>
         <source>Start</source>
         <comment>the rectangle where the view starts</comment>
-        <translation type="unfinished" />
+        <translation>開始</translation>
     </message>
     <message>
         <source>End</source>
         <comment>the rectangle where the view ends</comment>
-        <translation type="unfinished" />
+        <translation>終了</translation>
     </message>
 </context>
 <context>
     <name>OptionsStore</name>
     <message>
         <source>its fields are not those of the options table</source>
-        <translation type="unfinished" />
+        <translation>項目がオプションの表と一致しません</translation>
     </message>
     <message>
         <source>Orvane Options</source>
-        <translation type="unfinished" />
+        <translation>Orvaneのオプション</translation>
     </message>
     <message>
         <source>The options file "%1" cannot be read (%2) and cannot be moved aside. Orvane uses the default options and does not change the file.</source>
-        <translation type="unfinished" />
+        <translation>オプションファイル「%1」を読み込めず（%2）、別の場所に移すこともできません。Orvaneは既定のオプションを使い、ファイルは変更しません。</translation>
     </message>
     <message>
         <source>The options file "%1" cannot be read (%2). It was kept as "%3" and Orvane starts with the default options.</source>
-        <translation type="unfinished" />
+        <translation>オプションファイル「%1」を読み込めません（%2）。ファイルは「%3」として残し、Orvaneは既定のオプションで起動します。</translation>
     </message>
     <message>
         <source>The options cannot be saved: the file "%1" cannot be read and cannot be moved aside.</source>
-        <translation type="unfinished" />
+        <translation>オプションを保存できません: ファイル「%1」を読み込めず、別の場所に移すこともできません。</translation>
     </message>
 </context>
 <context>
     <name>OrvaneApplication</name>
     <message>
         <source>An unexpected error occurred.</source>
-        <translation type="unfinished" />
+        <translation>予期しないエラーが発生しました。</translation>
     </message>
 </context>
 <context>
     <name>OrvaneStyle</name>
     <message>
         <source>More tools</source>
-        <translation type="unfinished" />
+        <translation>その他のツール</translation>
     </message>
     <message>
         <source>Shows the toolbar's buttons that do not fit in the window</source>
-        <translation type="unfinished" />
+        <translation>ウィンドウに収まらないツールバーのボタンを表示します</translation>
     </message>
 </context>
 <context>
     <name>PictureFiles</name>
     <message>
         <source>Warning: the file is damaged; only part of the picture could be read (the rest is grey)</source>
-        <translation type="unfinished" />
+        <translation>警告: ファイルが破損しているため、画像の一部しか読み込めませんでした（残りは灰色で表示）</translation>
     </message>
     <message>
         <source>Cannot open file "%1". The file does not exist.</source>
-        <translation type="unfinished" />
+        <translation>ファイル「%1」を開けません。ファイルが存在しません。</translation>
     </message>
     <message>
         <source>Cannot load "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>「%1」を読み込めません: %2</translation>
     </message>
     <message>
         <source>not a picture</source>
-        <translation type="unfinished" />
+        <translation>画像ではありません</translation>
     </message>
     <message>
         <source>Cannot write "%1": there is no picture to save.</source>
-        <translation type="unfinished" />
+        <translation>「%1」に書き込めません: 保存する画像がありません。</translation>
     </message>
     <message>
         <source>Cannot write the picture: no file name was given.</source>
-        <translation type="unfinished" />
+        <translation>画像を書き込めません: ファイル名が指定されていません。</translation>
     </message>
     <message>
         <source>Cannot write "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>「%1」に書き込めません: %2</translation>
     </message>
 </context>
 <context>
     <name>Resources</name>
     <message>
         <source>it is not a style sheet Qt can read</source>
-        <translation type="unfinished" />
+        <translation>Qtで読み込めるスタイルシートではありません</translation>
     </message>
     <message>
         <source>The style file "%1" does not exist.</source>
-        <translation type="unfinished" />
+        <translation>スタイルファイル「%1」は存在しません。</translation>
     </message>
     <message>
         <source>The style file "%1" was not used: %2. %3</source>
-        <translation type="unfinished" />
+        <translation>スタイルファイル「%1」は使用されませんでした: %2。%3</translation>
     </message>
     <message>
         <source>Orvane shows its built-in %1 style.</source>
-        <translation type="unfinished" />
+        <translation>Orvaneは組み込みの%1スタイルで表示します。</translation>
     </message>
     <message>
         <source>Orvane shows its plain look.</source>
-        <translation type="unfinished" />
+        <translation>Orvaneは標準の外観で表示します。</translation>
     </message>
 </context>
 <context>
     <name>SaveWithMetadata</name>
     <message>
         <source>Cannot write "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>「%1」に書き込めません: %2</translation>
     </message>
     <message>
         <source>Cannot write "%1": there is no picture to save.</source>
-        <translation type="unfinished" />
+        <translation>「%1」に書き込めません: 保存する画像がありません。</translation>
     </message>
     <message>
         <source>Cannot write the picture: no file name was given.</source>
-        <translation type="unfinished" />
+        <translation>画像を書き込めません: ファイル名が指定されていません。</translation>
     </message>
     <message>
         <source>Turn without loss</source>
-        <translation type="unfinished" />
+        <translation>劣化なしで回転</translation>
     </message>
     <message>
         <source>
 
 Yes: trim the edge and turn the picture without any loss.
 No: save it re-encoded, keeping every pixel.</source>
-        <translation type="unfinished" />
+        <translation>
+
+はい: 端を切り落とし、画質を損なわずに画像を回転します。
+いいえ: すべてのピクセルを残し、再エンコードして保存します。</translation>
     </message>
     <message>
         <source>the format cannot be written</source>
-        <translation type="unfinished" />
+        <translation>この形式では書き込めません</translation>
     </message>
 </context>
 <context>
     <name>ShapesSubTab</name>
     <message>
         <source>Shapes</source>
-        <translation type="unfinished" />
+        <translation>図形</translation>
     </message>
     <message>
         <source>Select Shape to Add to Photo</source>
-        <translation type="unfinished" />
+        <translation>写真に追加する図形を選択します</translation>
     </message>
     <message>
         <source>Shape preview</source>
-        <translation type="unfinished" />
+        <translation>図形のプレビュー</translation>
     </message>
     <message>
         <source> INN </source>
         <comment>short title of the inner frame</comment>
-        <translation type="unfinished" />
+        <translation> 内側 </translation>
     </message>
     <message>
         <source>Inner frame</source>
-        <translation type="unfinished" />
+        <translation>内側の枠</translation>
     </message>
     <message>
         <source>Inner frame: add</source>
-        <translation type="unfinished" />
+        <translation>内側の枠: 加算</translation>
     </message>
     <message>
         <source>Inner frame: multiply</source>
-        <translation type="unfinished" />
+        <translation>内側の枠: 乗算</translation>
     </message>
     <message>
         <source>Inner frame amount</source>
-        <translation type="unfinished" />
+        <translation>内側の枠の量</translation>
     </message>
     <message>
         <source> OUT </source>
         <comment>short title of the outer frame</comment>
-        <translation type="unfinished" />
+        <translation> 外側 </translation>
     </message>
     <message>
         <source>Outer frame</source>
-        <translation type="unfinished" />
+        <translation>外側の枠</translation>
     </message>
     <message>
         <source>Outer frame: add</source>
-        <translation type="unfinished" />
+        <translation>外側の枠: 加算</translation>
     </message>
     <message>
         <source>Outer frame: multiply</source>
-        <translation type="unfinished" />
+        <translation>外側の枠: 乗算</translation>
     </message>
     <message>
         <source>Outer frame amount</source>
-        <translation type="unfinished" />
+        <translation>外側の枠の量</translation>
     </message>
     <message>
         <source> Color </source>
-        <translation type="unfinished" />
+        <translation> 色 </translation>
     </message>
     <message>
         <source>Add Fill to structure</source>
-        <translation type="unfinished" />
+        <translation>図形に塗りつぶしを追加します</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished" />
+        <translation>塗りつぶし</translation>
     </message>
     <message>
         <source>Inner</source>
-        <translation type="unfinished" />
+        <translation>内側</translation>
     </message>
     <message>
         <source>Outer</source>
-        <translation type="unfinished" />
+        <translation>外側</translation>
     </message>
     <message>
         <source>Shape colour</source>
-        <translation type="unfinished" />
+        <translation>図形の色</translation>
     </message>
     <message>
         <source>Pen:</source>
-        <translation type="unfinished" />
+        <translation>ペン:</translation>
     </message>
     <message>
         <source>Add shape to Photo</source>
-        <translation type="unfinished" />
+        <translation>写真に図形を追加</translation>
     </message>
     <message>
         <source>Activate add shape to Photo</source>
-        <translation type="unfinished" />
+        <translation>写真への図形の追加を有効にします</translation>
     </message>
 </context>
 <context>
     <name>ShowVideoPanel</name>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>なし</translation>
     </message>
     <message>
         <source>Gentle zoom in</source>
-        <translation type="unfinished" />
+        <translation>ゆっくりズームイン</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished" />
+        <translation>ランダム</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished" />
+        <translation>カスタム</translation>
     </message>
     <message>
         <source>Show length</source>
-        <translation type="unfinished" />
+        <translation>ショーの長さ</translation>
     </message>
     <message>
         <source>Fit to Music</source>
-        <translation type="unfinished" />
+        <translation>音楽に合わせる</translation>
     </message>
     <message>
         <source>Give the pictures times that make the show end with its music</source>
-        <translation type="unfinished" />
+        <translation>音楽と同時にショーが終わるよう、画像の表示時間を設定します</translation>
     </message>
     <message>
         <source>Export Video...</source>
-        <translation type="unfinished" />
+        <translation>ビデオの書き出し...</translation>
     </message>
     <message>
         <source>Save the slide show as a video file (MP4, WebM or MKV)</source>
-        <translation type="unfinished" />
+        <translation>スライドショーをビデオファイル（MP4、WebM、MKV）として保存します</translation>
     </message>
     <message>
         <source>Ken Burns Motion</source>
-        <translation type="unfinished" />
+        <translation>Ken Burns効果</translation>
     </message>
     <message>
         <source>The selected picture's motion while it is shown</source>
-        <translation type="unfinished" />
+        <translation>選んだ画像の表示中の動き</translation>
     </message>
     <message>
         <source>Ken Burns motion of the picture</source>
-        <translation type="unfinished" />
+        <translation>画像のKen Burns効果</translation>
     </message>
     <message>
         <source>How the view moves over the selected picture while it is shown</source>
-        <translation type="unfinished" />
+        <translation>選んだ画像の表示中に、表示範囲がどう動くかを指定します</translation>
     </message>
     <message>
         <source>For Every Picture</source>
-        <translation type="unfinished" />
+        <translation>すべての画像に適用</translation>
     </message>
     <message>
         <source>Give every picture of the show this motion (Random: each its own)</source>
-        <translation type="unfinished" />
+        <translation>ショーのすべての画像にこの動きを設定します（ランダム: 画像ごとに異なる動き）</translation>
     </message>
     <message>
         <source>Show length: select a slide show</source>
-        <translation type="unfinished" />
+        <translation>ショーの長さ: スライドショーを選んでください</translation>
     </message>
     <message>
         <source>Show length: %1</source>
-        <translation type="unfinished" />
+        <translation>ショーの長さ: %1</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures to fit to its music.</source>
-        <translation type="unfinished" />
+        <translation>スライドショー「%1」には音楽に合わせる画像がありません。</translation>
     </message>
     <message>
         <source>The slide show "%1" has no music that can be read. Add a sound file to it with the Open button first.</source>
-        <translation type="unfinished" />
+        <translation>スライドショー「%1」には読み込める音楽がありません。先に「開く」ボタンでサウンドファイルを追加してください。</translation>
     </message>
     <message>
         <source>The music of "%1" lasts %2, but its %3 pictures need at least %4: 3 seconds each, the shortest time a picture can have, and the %5 seconds of the transitions. %6 No times were changed.</source>
-        <translation type="unfinished" />
+        <translation>「%1」の音楽の長さは%2ですが、%3枚の画像には少なくとも%4が必要です（画像1枚に設定できる最短時間の3秒ずつと、切り替え効果の%5秒）。%6表示時間は変更していません。</translation>
     </message>
     <message>
         <source>At most %1 pictures fit this music; remove pictures or add music.</source>
-        <translation type="unfinished" />
+        <translation>この音楽に収まる画像は最大%1枚です。画像を減らすか音楽を追加してください。</translation>
     </message>
     <message>
         <source>The music is too short for even one picture; add music.</source>
-        <translation type="unfinished" />
+        <translation>音楽が短すぎて画像1枚分にもなりません。音楽を追加してください。</translation>
     </message>
     <message>
         <source>To end with the music (%1), each of the %2 pictures of "%3" would be shown for %4 seconds, longer than the 30 seconds the time list offers. Give the pictures these times anyway?</source>
-        <translation type="unfinished" />
+        <translation>音楽（%1）と同時に終わるには、「%3」の%2枚の画像をそれぞれ%4秒表示することになり、時間の一覧にある最長の30秒を超えます。それでもこの時間を設定しますか？</translation>
     </message>
     <message>
         <source>The pictures' times could not all be set.</source>
-        <translation type="unfinished" />
+        <translation>一部の画像の表示時間を設定できませんでした。</translation>
     </message>
     <message>
         <source>Export Video</source>
-        <translation type="unfinished" />
+        <translation>ビデオの書き出し</translation>
     </message>
     <message>
         <source>Choose the slide show to export first.</source>
-        <translation type="unfinished" />
+        <translation>先に書き出すスライドショーを選んでください。</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures to export.</source>
-        <translation type="unfinished" />
+        <translation>スライドショー「%1」には書き出す画像がありません。</translation>
     </message>
     <message>
         <source>None of the pictures of the slide show "%1" can be read (they are missing or damaged), so it has no pictures to show. Add pictures that can be opened, then export it.</source>
-        <translation type="unfinished" />
+        <translation>スライドショー「%1」の画像はどれも読み込めない（見つからないか破損している）ため、表示する画像がありません。開ける画像を追加してから書き出してください。</translation>
     </message>
     <message>
         <source>The motion could not be given to every picture.</source>
-        <translation type="unfinished" />
+        <translation>一部の画像に動きを設定できませんでした。</translation>
     </message>
 </context>
 <context>
     <name>SlideShowArea</name>
     <message>
         <source>Add the pictures of this photo album to the new slide show:</source>
-        <translation type="unfinished" />
+        <translation>このフォトアルバムの画像を新しいスライドショーに追加します:</translation>
     </message>
     <message>
         <source>Add the pictures of this photo album to "%1":</source>
-        <translation type="unfinished" />
+        <translation>このフォトアルバムの画像を「%1」に追加します:</translation>
     </message>
     <message>
         <source>Use Album</source>
-        <translation type="unfinished" />
+        <translation>アルバムを使用</translation>
     </message>
     <message>
         <source>The album "%1" has no picture to add%2</source>
-        <translation type="unfinished" />
+        <translation>アルバム「%1」には追加する画像がありません%2</translation>
     </message>
     <message>
         <source>1 picture of the album "%1" added to the slide show "%2"%3</source>
-        <translation type="unfinished" />
+        <translation>アルバム「%1」の画像1枚をスライドショー「%2」に追加しました%3</translation>
     </message>
     <message numerus="yes">
         <source>%n pictures of the album "%1" added to the slide show "%2"%3</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>アルバム「%1」の画像%n枚をスライドショー「%2」に追加しました%3</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 Seconds</source>
-        <translation type="unfinished" />
+        <translation>%1秒</translation>
     </message>
     <message>
         <source>Slide shows</source>
-        <translation type="unfinished" />
+        <translation>スライドショー</translation>
     </message>
     <message>
         <source>Slide shows with their pictures and music; double click a picture to edit it</source>
-        <translation type="unfinished" />
+        <translation>スライドショーとその画像や音楽です。画像をダブルクリックすると編集できます</translation>
     </message>
     <message>
         <source>New Slide Show</source>
         <comment>command: make a new slide show</comment>
-        <translation type="unfinished" />
+        <translation>新しいスライドショー</translation>
     </message>
     <message>
         <source>Delete File from Show</source>
-        <translation type="unfinished" />
+        <translation>ショーからファイルを削除</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished" />
+        <translation>すべて削除</translation>
     </message>
     <message>
         <source>Sort by Name</source>
-        <translation type="unfinished" />
+        <translation>名前順に並べ替え</translation>
     </message>
     <message>
         <source>Sort by Location</source>
-        <translation type="unfinished" />
+        <translation>場所順に並べ替え</translation>
     </message>
     <message>
         <source>Sort by Date Added</source>
-        <translation type="unfinished" />
+        <translation>追加日順に並べ替え</translation>
     </message>
     <message>
         <source>Sort by File Type</source>
-        <translation type="unfinished" />
+        <translation>ファイルの種類順に並べ替え</translation>
     </message>
     <message>
         <source>Save current Slide Show Information</source>
-        <translation type="unfinished" />
+        <translation>現在のスライドショーの情報を保存します</translation>
     </message>
     <message>
         <source>Old Show</source>
-        <translation type="unfinished" />
+        <translation>既存のショー</translation>
     </message>
     <message>
         <source>New Slide Show</source>
         <comment>the name a new slide show gets unless the user types another</comment>
-        <translation type="unfinished" />
+        <translation>新しいスライドショー</translation>
     </message>
     <message>
         <source>New Slide Show Description</source>
-        <translation type="unfinished" />
+        <translation>新しいスライドショーの説明</translation>
     </message>
     <message>
         <source>New Show</source>
-        <translation type="unfinished" />
+        <translation>新しいショー</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished" />
+        <translation>停止</translation>
     </message>
     <message>
         <source>Open Picture</source>
-        <translation type="unfinished" />
+        <translation>画像を開く</translation>
     </message>
     <message>
         <source>All Picture Files</source>
-        <translation type="unfinished" />
+        <translation>すべての画像ファイル</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished" />
+        <translation>フォルダーです</translation>
     </message>
     <message>
         <source>the file does not exist</source>
-        <translation type="unfinished" />
+        <translation>ファイルが存在しません</translation>
     </message>
     <message>
         <source>a slide show shows pictures (such as JPG, PNG, GIF, TIF or BMP) and plays music (WAV, MP3, WMA, MID or RMI); this file is neither</source>
-        <translation type="unfinished" />
+        <translation>スライドショーで表示できるのは画像（JPG、PNG、GIF、TIF、BMPなど）、再生できるのは音楽（WAV、MP3、WMA、MID、RMI）です。このファイルはどちらでもありません</translation>
     </message>
     <message>
         <source>it cannot be read as a picture (%1)</source>
-        <translation type="unfinished" />
+        <translation>画像として読み込めません（%1）</translation>
     </message>
     <message>
         <source>Add to Slide Show</source>
-        <translation type="unfinished" />
+        <translation>スライドショーに追加</translation>
     </message>
     <message>
         <source>Enter a name for the new slide show under "Create New Slide Show:" before adding pictures or music to it.</source>
-        <translation type="unfinished" />
+        <translation>画像や音楽を追加する前に、「新しいスライドショーを作成:」に新しいスライドショーの名前を入力してください。</translation>
     </message>
     <message>
         <source>Choose a slide show under "Select Slide Show:" or click "New Show" to make one, then add pictures or music to it.</source>
-        <translation type="unfinished" />
+        <translation>「スライドショーを選択:」でスライドショーを選ぶか、「新しいショー」をクリックして作成してから、画像や音楽を追加してください。</translation>
     </message>
     <message>
         <source>This file was not added to the slide show "%1":
 %2</source>
-        <translation type="unfinished" />
+        <translation>このファイルはスライドショー「%1」に追加されませんでした:
+%2</translation>
     </message>
     <message>
         <source>These files were not added to the slide show "%1":
 %2</source>
-        <translation type="unfinished" />
+        <translation>これらのファイルはスライドショー「%1」に追加されませんでした:
+%2</translation>
     </message>
     <message>
         <source>You must Enter a Slide Show Name and Description before saving.</source>
-        <translation type="unfinished" />
+        <translation>保存する前にスライドショーの名前と説明を入力してください。</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>削除</translation>
     </message>
     <message>
         <source>Do you want to Delete this Slide Show - %1 ?</source>
-        <translation type="unfinished" />
+        <translation>このスライドショーを削除しますか？ - %1</translation>
     </message>
     <message>
         <source>Do you want to Delete this Photo or Music - %1 from Slide Show %2 ?</source>
-        <translation type="unfinished" />
+        <translation>この写真または音楽（%1）をスライドショー%2から削除しますか？</translation>
     </message>
     <message>
         <source>Do You Want to Delete - %1 from Slide Show - %2?</source>
-        <translation type="unfinished" />
+        <translation>%1をスライドショー「%2」から削除しますか？</translation>
     </message>
     <message>
         <source>Do You Want to Delete All Pictures from Slide Show - %1? If Creating a New Slide Show, Save with New Name before Deleting.</source>
-        <translation type="unfinished" />
+        <translation>スライドショー「%1」のすべての画像を削除しますか？ 新しいスライドショーを作成中の場合は、削除する前に新しい名前で保存してください。</translation>
     </message>
     <message>
         <source>Run Show</source>
-        <translation type="unfinished" />
+        <translation>ショーを実行</translation>
     </message>
     <message>
         <source>Choose the slide show to run: select it under "Select Slide Show:" or click it in the list of slide shows, then click "Run Show".</source>
-        <translation type="unfinished" />
+        <translation>実行するスライドショーを選んでください。「スライドショーを選択:」で選ぶか、スライドショーの一覧でクリックしてから、「ショーを実行」をクリックします。</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures yet. Add pictures to it with the Open button, then click "Run Show".</source>
-        <translation type="unfinished" />
+        <translation>スライドショー「%1」にはまだ画像がありません。「開く」ボタンで画像を追加してから、「ショーを実行」をクリックしてください。</translation>
     </message>
     <message>
         <source>All</source>
         <comment>button: show all slide shows</comment>
-        <translation type="unfinished" />
+        <translation>すべて</translation>
     </message>
     <message>
         <source>Slide show settings</source>
-        <translation type="unfinished" />
+        <translation>スライドショーの設定</translation>
     </message>
     <message>
         <source>Select Slide Show:</source>
-        <translation type="unfinished" />
+        <translation>スライドショーを選択:</translation>
     </message>
     <message>
         <source>Select Slide Show</source>
-        <translation type="unfinished" />
+        <translation>スライドショーを選択</translation>
     </message>
     <message>
         <source>Select Slide Show or Enter Name for New Slide Show</source>
-        <translation type="unfinished" />
+        <translation>スライドショーを選ぶか、新しいスライドショーの名前を入力します</translation>
     </message>
     <message>
         <source>Create New Slide Show:</source>
-        <translation type="unfinished" />
+        <translation>新しいスライドショーを作成:</translation>
     </message>
     <message>
         <source>Create New Slide Show</source>
-        <translation type="unfinished" />
+        <translation>新しいスライドショーを作成</translation>
     </message>
     <message>
         <source>Enter Name for New Slide Show</source>
-        <translation type="unfinished" />
+        <translation>新しいスライドショーの名前を入力します</translation>
     </message>
     <message>
         <source>Slide Show Description:</source>
-        <translation type="unfinished" />
+        <translation>スライドショーの説明:</translation>
     </message>
     <message>
         <source>Slide Show Description</source>
-        <translation type="unfinished" />
+        <translation>スライドショーの説明</translation>
     </message>
     <message>
         <source>Enter Slide Show Description</source>
-        <translation type="unfinished" />
+        <translation>スライドショーの説明を入力します</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>保存</translation>
     </message>
     <message>
         <source>Save New Slide Show</source>
-        <translation type="unfinished" />
+        <translation>新しいスライドショーを保存します</translation>
     </message>
     <message>
         <source>Play the Slide Show</source>
-        <translation type="unfinished" />
+        <translation>スライドショーを再生します</translation>
     </message>
     <message>
         <source>Show All Slide Shows, Stop the Music</source>
-        <translation type="unfinished" />
+        <translation>すべてのスライドショーを表示し、音楽を停止します</translation>
     </message>
     <message>
         <source>Use Album...</source>
-        <translation type="unfinished" />
+        <translation>アルバムを使用...</translation>
     </message>
     <message>
         <source>Add the pictures of a photo album to this slide show</source>
-        <translation type="unfinished" />
+        <translation>フォトアルバムの画像をこのスライドショーに追加します</translation>
     </message>
     <message>
         <source>Select Seconds to Show Picture:</source>
-        <translation type="unfinished" />
+        <translation>画像の表示時間（秒）を選択:</translation>
     </message>
     <message>
         <source>Seconds to Show Picture</source>
-        <translation type="unfinished" />
+        <translation>画像の表示時間（秒）</translation>
     </message>
     <message>
         <source>Select Time to Show Photo</source>
-        <translation type="unfinished" />
+        <translation>写真を表示する時間を選択します</translation>
     </message>
     <message>
         <source>Select Transition:</source>
-        <translation type="unfinished" />
+        <translation>切り替え効果を選択:</translation>
     </message>
     <message>
         <source>Transition</source>
-        <translation type="unfinished" />
+        <translation>切り替え効果</translation>
     </message>
     <message>
         <source>Select Transition Effect between Photos</source>
-        <translation type="unfinished" />
+        <translation>写真と写真の間の切り替え効果を選択します</translation>
     </message>
     <message>
         <source>Select Size of Slide Show Window</source>
-        <translation type="unfinished" />
+        <translation>スライドショーウィンドウのサイズを選択</translation>
     </message>
     <message>
         <source>25 Percent of Screen</source>
-        <translation type="unfinished" />
+        <translation>画面の25%</translation>
     </message>
     <message>
         <source>50 Percent of Screen</source>
-        <translation type="unfinished" />
+        <translation>画面の50%</translation>
     </message>
     <message>
         <source>75 Percent of Screen</source>
-        <translation type="unfinished" />
+        <translation>画面の75%</translation>
     </message>
     <message>
         <source>100 Percent of Screen</source>
-        <translation type="unfinished" />
+        <translation>画面の100%</translation>
     </message>
     <message>
         <source>2 or 3D</source>
-        <translation type="unfinished" />
+        <translation>2Dまたは3D</translation>
     </message>
     <message>
         <source>Select object to display Photo</source>
-        <translation type="unfinished" />
+        <translation>写真を表示するオブジェクトを選択します</translation>
     </message>
     <message>
         <source>2D</source>
-        <translation type="unfinished" />
+        <translation>2D</translation>
     </message>
     <message>
         <source>Cube</source>
-        <translation type="unfinished" />
+        <translation>立方体</translation>
     </message>
     <message>
         <source>Sphere</source>
-        <translation type="unfinished" />
+        <translation>球</translation>
     </message>
     <message>
         <source>Cone</source>
-        <translation type="unfinished" />
+        <translation>円錐</translation>
     </message>
     <message>
         <source>Cylinder</source>
-        <translation type="unfinished" />
+        <translation>円柱</translation>
     </message>
     <message>
         <source>Set Background Color</source>
-        <translation type="unfinished" />
+        <translation>背景色を設定</translation>
     </message>
     <message>
         <source>Set Background or Frame Color</source>
-        <translation type="unfinished" />
+        <translation>背景または枠の色を設定します</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>背景</translation>
     </message>
     <message>
         <source>Inner Frame</source>
-        <translation type="unfinished" />
+        <translation>内側の枠</translation>
     </message>
     <message>
         <source>Outer Frame</source>
-        <translation type="unfinished" />
+        <translation>外側の枠</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished" />
+        <translation>色</translation>
     </message>
     <message>
         <source>Select BackGround, Inner or Outer Frame, set Color and Size.</source>
-        <translation type="unfinished" />
+        <translation>背景、内側の枠、外側の枠のいずれかを選び、色とサイズを設定します。</translation>
     </message>
     <message>
         <source>Inner frame size</source>
-        <translation type="unfinished" />
+        <translation>内側の枠のサイズ</translation>
     </message>
     <message>
         <source>Select Frame Size</source>
-        <translation type="unfinished" />
+        <translation>枠のサイズを選択します</translation>
     </message>
     <message>
         <source>Outer frame size</source>
-        <translation type="unfinished" />
+        <translation>外側の枠のサイズ</translation>
     </message>
     <message>
         <source>Stretch Photo</source>
-        <translation type="unfinished" />
+        <translation>写真を引き伸ばす</translation>
     </message>
     <message>
         <source>Stretch the pictures to the window</source>
-        <translation type="unfinished" />
+        <translation>画像をウィンドウに合わせて引き伸ばします</translation>
     </message>
     <message>
         <source>Preview of the selected picture</source>
-        <translation type="unfinished" />
+        <translation>選んだ画像のプレビュー</translation>
     </message>
 </context>
 <context>
     <name>TCameraWin1</name>
     <message>
         <source>Camera Capture Window</source>
-        <translation type="unfinished" />
+        <translation>カメラ撮影ウィンドウ</translation>
     </message>
     <message>
         <source>Camera tools</source>
-        <translation type="unfinished" />
+        <translation>カメラのツール</translation>
     </message>
     <message>
         <source>Start Camera</source>
-        <translation type="unfinished" />
+        <translation>カメラを開始</translation>
     </message>
     <message>
         <source>Start or stop the camera</source>
-        <translation type="unfinished" />
+        <translation>カメラを開始または停止します</translation>
     </message>
     <message>
         <source>ThumbNail</source>
         <comment>button: take a snap shot</comment>
-        <translation type="unfinished" />
+        <translation>サムネイル</translation>
     </message>
     <message>
         <source>Take Snap Shot</source>
-        <translation type="unfinished" />
+        <translation>スナップショットを撮影します</translation>
     </message>
     <message>
         <source>Select Resolutions</source>
-        <translation type="unfinished" />
+        <translation>解像度を選択</translation>
     </message>
     <message>
         <source>Front or Back Camera</source>
-        <translation type="unfinished" />
+        <translation>前面または背面カメラ</translation>
     </message>
     <message>
         <source> Front or Back Camera </source>
-        <translation type="unfinished" />
+        <translation> 前面または背面カメラ </translation>
     </message>
     <message>
         <source>Front</source>
         <comment>camera</comment>
-        <translation type="unfinished" />
+        <translation>前面</translation>
     </message>
     <message>
         <source>Use the front camera</source>
-        <translation type="unfinished" />
+        <translation>前面カメラを使用します</translation>
     </message>
     <message>
         <source>Back</source>
         <comment>camera</comment>
-        <translation type="unfinished" />
+        <translation>背面</translation>
     </message>
     <message>
         <source>Use the back camera</source>
-        <translation type="unfinished" />
+        <translation>背面カメラを使用します</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>保存</translation>
     </message>
     <message>
         <source>Save the chosen snap shot as a picture file</source>
-        <translation type="unfinished" />
+        <translation>選んだスナップショットを画像ファイルとして保存します</translation>
     </message>
     <message>
         <source>Save All</source>
-        <translation type="unfinished" />
+        <translation>すべて保存</translation>
     </message>
     <message>
         <source>Save every snap shot into a folder</source>
-        <translation type="unfinished" />
+        <translation>すべてのスナップショットをフォルダーに保存します</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>選択</translation>
     </message>
     <message>
         <source>Select Photo here to Edit</source>
-        <translation type="unfinished" />
+        <translation>ここで選んだ写真を編集します</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished" />
+        <translation>ヘルプ</translation>
     </message>
     <message>
         <source>Help with the camera window</source>
-        <translation type="unfinished" />
+        <translation>カメラウィンドウのヘルプ</translation>
     </message>
     <message>
         <source>Live picture and snap shots</source>
-        <translation type="unfinished" />
+        <translation>ライブ映像とスナップショット</translation>
     </message>
     <message>
         <source>Live picture</source>
-        <translation type="unfinished" />
+        <translation>ライブ映像</translation>
     </message>
     <message>
         <source>Live camera picture</source>
-        <translation type="unfinished" />
+        <translation>カメラのライブ映像</translation>
     </message>
     <message>
         <source>What the camera sees</source>
-        <translation type="unfinished" />
+        <translation>カメラに映っているもの</translation>
     </message>
     <message>
         <source>Snap shots</source>
-        <translation type="unfinished" />
+        <translation>スナップショット</translation>
     </message>
     <message>
         <source>The pictures taken; choose one to save</source>
-        <translation type="unfinished" />
+        <translation>撮影した画像です。保存するものを選んでください</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished" />
+        <translation>状態</translation>
     </message>
     <message>
         <source>Saving snap shots</source>
-        <translation type="unfinished" />
+        <translation>スナップショットを保存中</translation>
     </message>
     <message>
         <source>Pictures written</source>
-        <translation type="unfinished" />
+        <translation>書き込んだ画像</translation>
     </message>
     <message>
         <source>Save Photo in ThumbNail to Folder</source>
-        <translation type="unfinished" />
+        <translation>サムネイルの写真をフォルダーに保存</translation>
     </message>
     <message>
         <source>any name</source>
         <comment>file name offered in the save dialog</comment>
-        <translation type="unfinished" />
+        <translation>任意の名前</translation>
     </message>
     <message>
         <source>Stop Camera</source>
-        <translation type="unfinished" />
+        <translation>カメラを停止</translation>
     </message>
     <message>
         <source>Snap shot %1</source>
-        <translation type="unfinished" />
+        <translation>スナップショット %1</translation>
     </message>
     <message>
         <source>There is no picture to take: start the camera first.</source>
-        <translation type="unfinished" />
+        <translation>撮影する映像がありません。先にカメラを開始してください。</translation>
     </message>
     <message>
         <source>%1 taken.</source>
-        <translation type="unfinished" />
+        <translation>%1を撮影しました。</translation>
     </message>
     <message>
         <source>There are no snap shots to save: no camera was found to take one.</source>
-        <translation type="unfinished" />
+        <translation>保存するスナップショットがありません。撮影できるカメラが見つかりませんでした。</translation>
     </message>
     <message>
         <source>There are no snap shots yet: no camera was found to take one.</source>
-        <translation type="unfinished" />
+        <translation>スナップショットはまだありません。撮影できるカメラが見つかりませんでした。</translation>
     </message>
     <message>
         <source>There are no snap shots to save: click Start Camera, then ThumbNail to take one.</source>
-        <translation type="unfinished" />
+        <translation>保存するスナップショットがありません。「カメラを開始」をクリックし、「サムネイル」をクリックして撮影してください。</translation>
     </message>
     <message>
         <source>There are no snap shots yet: click Start Camera, then ThumbNail to take one.</source>
-        <translation type="unfinished" />
+        <translation>スナップショットはまだありません。「カメラを開始」をクリックし、「サムネイル」をクリックして撮影してください。</translation>
     </message>
     <message>
         <source>There are no snap shots to save: click ThumbNail to take one.</source>
-        <translation type="unfinished" />
+        <translation>保存するスナップショットがありません。「サムネイル」をクリックして撮影してください。</translation>
     </message>
     <message>
         <source>There are no snap shots yet: click ThumbNail to take one.</source>
-        <translation type="unfinished" />
+        <translation>スナップショットはまだありません。「サムネイル」をクリックして撮影してください。</translation>
     </message>
     <message>
         <source>Choose a snap shot in the list, then click Save.</source>
-        <translation type="unfinished" />
+        <translation>一覧からスナップショットを選び、「保存」をクリックしてください。</translation>
     </message>
     <message>
         <source>Save Photo in ThumbNail to a Folder</source>
-        <translation type="unfinished" />
+        <translation>サムネイルの写真をフォルダーに保存</translation>
     </message>
     <message>
         <source>Save All Photos in ThumbNails to Selected Folder</source>
-        <translation type="unfinished" />
+        <translation>サムネイルのすべての写真を選んだフォルダーに保存</translation>
     </message>
     <message>
         <source>1 snap shot of the Camera Capture Window is not saved. Do you want to save them in a folder?</source>
-        <translation type="unfinished" />
+        <translation>カメラ撮影ウィンドウのスナップショット1枚が保存されていません。フォルダーに保存しますか？</translation>
     </message>
     <message>
         <source>%1 snap shots of the Camera Capture Window are not saved. Do you want to save them in a folder?</source>
-        <translation type="unfinished" />
+        <translation>カメラ撮影ウィンドウのスナップショット%1枚が保存されていません。フォルダーに保存しますか？</translation>
     </message>
     <message>
         <source>Save the Snap Shots not Saved to Selected Folder</source>
-        <translation type="unfinished" />
+        <translation>保存していないスナップショットを選んだフォルダーに保存</translation>
     </message>
     <message>
         <source>%1 Successfully Saved.</source>
-        <translation type="unfinished" />
+        <translation>%1を保存しました。</translation>
     </message>
     <message>
         <source>%1 pictures saved in %2</source>
-        <translation type="unfinished" />
+        <translation>%1枚の画像を%2に保存しました</translation>
     </message>
     <message>
         <source>%1 of %2 pictures could not be saved.</source>
-        <translation type="unfinished" />
+        <translation>%2枚中%1枚の画像を保存できませんでした。</translation>
     </message>
     <message>
         <source>These pictures could not be saved:
 %1</source>
-        <translation type="unfinished" />
+        <translation>次の画像を保存できませんでした:
+%1</translation>
     </message>
     <message>
         <source>Then Select puts the camera's picture into the editor.</source>
-        <translation type="unfinished" />
+        <translation>その後「選択」でカメラの画像をエディターに読み込みます。</translation>
     </message>
 </context>
 <context>
