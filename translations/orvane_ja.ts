@@ -4233,208 +4233,208 @@ The pictures stay where they are, with their marks and tags.</source>
     <name>TabArea</name>
     <message>
         <source>Orvane</source>
-        <translation type="unfinished" />
+        <translation>Orvane</translation>
     </message>
 </context>
 <context>
     <name>TabAreas</name>
     <message>
         <source>It could not be moved aside and is left as it is; changes made now are not saved.</source>
-        <translation type="unfinished" />
+        <translation>ファイルを別の場所に移せなかったため、そのまま残しています。今行った変更は保存されません。</translation>
     </message>
     <message>
         <source>It was kept as "%1".</source>
-        <translation type="unfinished" />
+        <translation>ファイルは「%1」として残しました。</translation>
     </message>
     <message>
         <source>Organizer</source>
-        <translation type="unfinished" />
+        <translation>整理</translation>
     </message>
     <message>
         <source>The organizer file "%1" could not be read (%2). %3 A new, empty organizer was started.</source>
-        <translation type="unfinished" />
+        <translation>整理用のファイル「%1」を読み込めませんでした（%2）。%3新しい空の整理データで開始しました。</translation>
     </message>
     <message>
         <source>Slide Shows</source>
-        <translation type="unfinished" />
+        <translation>スライドショー</translation>
     </message>
     <message>
         <source>These slide show files could not be read: %1. %2 New, empty tables were started.</source>
-        <translation type="unfinished" />
+        <translation>次のスライドショーのファイルを読み込めませんでした: %1。%2新しい空の表で開始しました。</translation>
     </message>
     <message>
         <source>They are left as they are and not written over.</source>
-        <translation type="unfinished" />
+        <translation>ファイルはそのまま残し、上書きしません。</translation>
     </message>
     <message>
         <source>They were kept as %1.</source>
-        <translation type="unfinished" />
+        <translation>ファイルは%1として残しました。</translation>
     </message>
     <message>
         <source>It could not be moved aside and is left as it is.</source>
-        <translation type="unfinished" />
+        <translation>ファイルを別の場所に移せなかったため、そのまま残しています。</translation>
     </message>
     <message>
         <source>EMail</source>
-        <translation type="unfinished" />
+        <translation>メール</translation>
     </message>
     <message>
         <source>The mail account file "%1" could not be read (%2). %3 The accounts start empty.</source>
-        <translation type="unfinished" />
+        <translation>メールアカウントのファイル「%1」を読み込めませんでした（%2）。%3アカウントは空の状態で開始します。</translation>
     </message>
     <message>
         <source>The mail accounts cannot be read: %1</source>
-        <translation type="unfinished" />
+        <translation>メールアカウントを読み込めません: %1</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished" />
+        <translation>ライブラリ</translation>
     </message>
     <message>
         <source>The picture library cannot be opened: %1. Marks and tags are still read from and written into the pictures.</source>
-        <translation type="unfinished" />
+        <translation>画像ライブラリを開けません: %1。マークとタグは引き続き画像から読み込まれ、画像に書き込まれます。</translation>
     </message>
 </context>
 <context>
     <name>TagTree</name>
     <message>
         <source>Tags</source>
-        <translation type="unfinished" />
+        <translation>タグ</translation>
     </message>
     <message>
         <source>New</source>
         <comment>make a new tag</comment>
-        <translation type="unfinished" />
+        <translation>新規</translation>
     </message>
     <message>
         <source>Make a tag under the one chosen; the pictures chosen in the thumbnails get it</source>
-        <translation type="unfinished" />
+        <translation>選んだタグの下にタグを作成します。サムネイルで選んだ画像にそのタグが付きます</translation>
     </message>
     <message>
         <source>Rename</source>
         <comment>rename a tag</comment>
-        <translation type="unfinished" />
+        <translation>名前の変更</translation>
     </message>
     <message>
         <source>Rename the chosen tag in every picture that has it</source>
-        <translation type="unfinished" />
+        <translation>選んだタグの名前を、そのタグが付いたすべての画像で変更します</translation>
     </message>
     <message>
         <source>Delete</source>
         <comment>delete a tag</comment>
-        <translation type="unfinished" />
+        <translation>削除</translation>
     </message>
     <message>
         <source>Remove the chosen tag from every picture that has it</source>
-        <translation type="unfinished" />
+        <translation>選んだタグを、そのタグが付いたすべての画像から削除します</translation>
     </message>
     <message>
         <source>Tag tree</source>
-        <translation type="unfinished" />
+        <translation>タグツリー</translation>
     </message>
     <message>
         <source>Click a tag to show its pictures; drag a tag onto another to move it, onto the thumbnails to tag the chosen pictures; drop pictures on a tag to tag them</source>
-        <translation type="unfinished" />
+        <translation>タグをクリックするとその画像を表示します。タグを別のタグにドラッグすると移動し、サムネイルにドラッグすると選んだ画像にタグを付けます。画像をタグにドロップしてもタグを付けられます</translation>
     </message>
     <message>
         <source>Tags being written</source>
-        <translation type="unfinished" />
+        <translation>タグを書き込み中</translation>
     </message>
     <message>
         <source>Pictures written with the changed tag</source>
-        <translation type="unfinished" />
+        <translation>タグの変更を書き込んだ画像</translation>
     </message>
     <message>
         <source>%1, %2 picture</source>
-        <translation type="unfinished" />
+        <translation>%1、%2枚</translation>
     </message>
     <message>
         <source>%1, %2 pictures</source>
-        <translation type="unfinished" />
+        <translation>%1、%2枚</translation>
     </message>
     <message>
         <source>New Tag</source>
-        <translation type="unfinished" />
+        <translation>新しいタグ</translation>
     </message>
     <message>
         <source>Name of the new tag:</source>
-        <translation type="unfinished" />
+        <translation>新しいタグの名前:</translation>
     </message>
     <message>
         <source>Name of the new tag under %1:</source>
-        <translation type="unfinished" />
+        <translation>%1の下に作る新しいタグの名前:</translation>
     </message>
     <message>
         <source>Rename Tag</source>
-        <translation type="unfinished" />
+        <translation>タグの名前の変更</translation>
     </message>
     <message>
         <source>New name of the tag %1 (in every picture that has it):</source>
-        <translation type="unfinished" />
+        <translation>タグ%1の新しい名前（このタグが付いたすべての画像で変更されます）:</translation>
     </message>
     <message>
         <source>Delete Tag</source>
-        <translation type="unfinished" />
+        <translation>タグの削除</translation>
     </message>
     <message>
         <source>Remove the tag %1 and the tags under it from %2 pictures? It is removed from the files themselves.</source>
-        <translation type="unfinished" />
+        <translation>タグ%1とその下のタグを%2枚の画像から削除しますか？ ファイル自体から削除されます。</translation>
     </message>
 </context>
 <context>
     <name>TextSubTab</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished" />
+        <translation>テキスト</translation>
     </message>
     <message>
         <source>Enter Text to Add to Photo</source>
-        <translation type="unfinished" />
+        <translation>写真に追加するテキストを入力します</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished" />
+        <translation>フォント</translation>
     </message>
     <message>
         <source>Select Font to Add to Photo</source>
-        <translation type="unfinished" />
+        <translation>写真に追加するテキストのフォントを選択します</translation>
     </message>
     <message>
         <source>Size</source>
         <comment>of the font</comment>
-        <translation type="unfinished" />
+        <translation>サイズ</translation>
     </message>
     <message>
         <source>Set Size of Font</source>
-        <translation type="unfinished" />
+        <translation>フォントのサイズを設定します</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished" />
+        <translation>太字</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished" />
+        <translation>斜体</translation>
     </message>
     <message>
         <source>UnderLine</source>
-        <translation type="unfinished" />
+        <translation>下線</translation>
     </message>
     <message>
         <source>Strike</source>
-        <translation type="unfinished" />
+        <translation>取り消し線</translation>
     </message>
     <message>
         <source>Select Font Color:</source>
-        <translation type="unfinished" />
+        <translation>フォントの色を選択:</translation>
     </message>
     <message>
         <source>Add Text to Photo</source>
-        <translation type="unfinished" />
+        <translation>写真にテキストを追加</translation>
     </message>
     <message>
         <source>Activate Add Text to Photo</source>
-        <translation type="unfinished" />
+        <translation>写真へのテキストの追加を有効にします</translation>
     </message>
 </context>
 <context>
@@ -4442,807 +4442,811 @@ The pictures stay where they are, with their marks and tags.</source>
     <message>
         <source>%1 picture</source>
         <comment>a file format: JPG picture</comment>
-        <translation type="unfinished" />
+        <translation>%1画像</translation>
     </message>
     <message>
         <source>%1 x %2 pixels</source>
-        <translation type="unfinished" />
+        <translation>%1 x %2ピクセル</translation>
     </message>
 </context>
 <context>
     <name>ThumbMark</name>
     <message>
         <source>Unreadable picture</source>
-        <translation type="unfinished" />
+        <translation>読み込めない画像</translation>
     </message>
     <message>
         <source>Damaged picture</source>
-        <translation type="unfinished" />
+        <translation>破損した画像</translation>
     </message>
     <message>
         <source>The file is damaged: only part of the picture could be read.</source>
-        <translation type="unfinished" />
+        <translation>ファイルが破損しているため、画像の一部しか読み込めませんでした。</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
-        <translation type="unfinished" />
+        <translation>ファイルを読み込めません。</translation>
     </message>
     <message>
         <source>The file cannot be read (%1).</source>
-        <translation type="unfinished" />
+        <translation>ファイルを読み込めません（%1）。</translation>
     </message>
     <message>
         <source>Unreadable</source>
         <comment>drawn on a picture that cannot be read</comment>
-        <translation type="unfinished" />
+        <translation>読み込み不可</translation>
     </message>
 </context>
 <context>
     <name>ThumbMarking</name>
     <message>
         <source>No stars</source>
-        <translation type="unfinished" />
+        <translation>星なし</translation>
     </message>
     <message>
         <source>1 star</source>
-        <translation type="unfinished" />
+        <translation>星1つ</translation>
     </message>
     <message>
         <source>%1 stars</source>
-        <translation type="unfinished" />
+        <translation>星%1つ</translation>
     </message>
     <message>
         <source>Rejected</source>
-        <translation type="unfinished" />
+        <translation>不採用</translation>
     </message>
     <message>
         <source>Picked</source>
-        <translation type="unfinished" />
+        <translation>採用</translation>
     </message>
     <message>
         <source>Pick removed</source>
-        <translation type="unfinished" />
+        <translation>採用を解除</translation>
     </message>
     <message>
         <source>Unmarked</source>
-        <translation type="unfinished" />
+        <translation>未設定</translation>
     </message>
     <message>
         <source>Label removed</source>
-        <translation type="unfinished" />
+        <translation>ラベルを解除</translation>
     </message>
     <message>
         <source>%1 label</source>
         <comment>a colour label: Red label</comment>
-        <translation type="unfinished" />
+        <translation>%1ラベル</translation>
     </message>
     <message>
         <source>Marks changed</source>
-        <translation type="unfinished" />
+        <translation>マークを変更</translation>
     </message>
     <message>
         <source>1 picture</source>
-        <translation type="unfinished" />
+        <translation>画像1枚</translation>
     </message>
     <message>
         <source>%1 pictures</source>
-        <translation type="unfinished" />
+        <translation>画像%1枚</translation>
     </message>
     <message>
         <source>Marks restored</source>
-        <translation type="unfinished" />
+        <translation>マークを元に戻しました</translation>
     </message>
     <message>
         <source>The marks could not be written into %1, nor into a sidecar file beside it:
 
 %2</source>
-        <translation type="unfinished" />
+        <translation>%1にマークを書き込めず、横のサイドカーファイルにも書き込めませんでした:
+
+%2</translation>
     </message>
     <message>
         <source>… and %1 more.</source>
-        <translation type="unfinished" />
+        <translation>…ほか%1件。</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>what was done: on how many pictures</comment>
-        <translation type="unfinished" />
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 (%2 in sidecar files: the pictures cannot be written)</source>
-        <translation type="unfinished" />
+        <translation>%1（サイドカーファイルに保存: %2。画像には書き込めません）</translation>
     </message>
     <message>
         <source>all</source>
         <comment>all of the pictures</comment>
-        <translation type="unfinished" />
+        <translation>すべて</translation>
     </message>
     <message>
         <source>Marks</source>
-        <translation type="unfinished" />
+        <translation>マーク</translation>
     </message>
     <message>
         <source>%1 on the chosen pictures</source>
         <comment>a mark: 4 stars on the chosen pictures</comment>
-        <translation type="unfinished" />
+        <translation>選んだ画像: %1</translation>
     </message>
     <message>
         <source>Rating</source>
-        <translation type="unfinished" />
+        <translation>評価</translation>
     </message>
     <message>
         <source>Label</source>
         <comment>a colour label</comment>
-        <translation type="unfinished" />
+        <translation>ラベル</translation>
     </message>
     <message>
         <source>No label</source>
-        <translation type="unfinished" />
+        <translation>ラベルなし</translation>
     </message>
     <message>
         <source>Pick</source>
         <comment>verb: mark as picked</comment>
-        <translation type="unfinished" />
+        <translation>採用</translation>
     </message>
     <message>
         <source>Reject</source>
         <comment>verb: mark as rejected</comment>
-        <translation type="unfinished" />
+        <translation>不採用</translation>
     </message>
     <message>
         <source>Unmark</source>
-        <translation type="unfinished" />
+        <translation>未設定にする</translation>
     </message>
     <message>
         <source>Undo marks</source>
-        <translation type="unfinished" />
+        <translation>マークを元に戻す</translation>
     </message>
     <message>
         <source>Give the pictures of the last change the marks they had before</source>
-        <translation type="unfinished" />
+        <translation>最後に変更した画像のマークを変更前に戻します</translation>
     </message>
 </context>
 <context>
     <name>ThumbMarksOverlay</name>
     <message>
         <source>rejected</source>
-        <translation type="unfinished" />
+        <translation>不採用</translation>
     </message>
     <message>
         <source>1 star</source>
-        <translation type="unfinished" />
+        <translation>星1つ</translation>
     </message>
     <message>
         <source>%1 stars</source>
-        <translation type="unfinished" />
+        <translation>星%1つ</translation>
     </message>
     <message>
         <source>picked</source>
-        <translation type="unfinished" />
+        <translation>採用</translation>
     </message>
     <message>
         <source>%1 label</source>
         <comment>a colour label: Red label</comment>
-        <translation type="unfinished" />
+        <translation>%1ラベル</translation>
     </message>
 </context>
 <context>
     <name>ThumbsArea</name>
     <message>
         <source>Picture types</source>
-        <translation type="unfinished" />
+        <translation>画像の種類</translation>
     </message>
     <message>
         <source>Select Picture Types to Show</source>
-        <translation type="unfinished" />
+        <translation>表示する画像の種類を選択します</translation>
     </message>
     <message>
         <source>Photo albums</source>
-        <translation type="unfinished" />
+        <translation>フォトアルバム</translation>
     </message>
     <message>
         <source>Select Photo Album to Show</source>
-        <translation type="unfinished" />
+        <translation>表示するフォトアルバムを選択します</translation>
     </message>
     <message>
         <source>Slide shows</source>
-        <translation type="unfinished" />
+        <translation>スライドショー</translation>
     </message>
     <message>
         <source>Select Slide Show to Show</source>
-        <translation type="unfinished" />
+        <translation>表示するスライドショーを選択します</translation>
     </message>
     <message>
         <source>Thumbnails</source>
-        <translation type="unfinished" />
+        <translation>サムネイル</translation>
     </message>
     <message>
         <source>Marks</source>
-        <translation type="unfinished" />
+        <translation>マーク</translation>
     </message>
     <message>
         <source>Loading Thumbnails</source>
-        <translation type="unfinished" />
+        <translation>サムネイルを読み込み中</translation>
     </message>
     <message>
         <source>Save Photo in ThumbNail to Folder</source>
-        <translation type="unfinished" />
+        <translation>サムネイルの写真をフォルダーに保存</translation>
     </message>
     <message>
         <source>Saved %1</source>
-        <translation type="unfinished" />
+        <translation>%1を保存しました</translation>
     </message>
     <message>
         <source>Saved %1. %2</source>
-        <translation type="unfinished" />
+        <translation>%1を保存しました。%2</translation>
     </message>
     <message>
         <source>Save Photo in ThumbNail</source>
-        <translation type="unfinished" />
+        <translation>サムネイルの写真を保存</translation>
     </message>
     <message>
         <source>Saved %1.
 
 %2</source>
-        <translation type="unfinished" />
+        <translation>%1を保存しました。
+
+%2</translation>
     </message>
     <message>
         <source>Find similar pictures</source>
-        <translation type="unfinished" />
+        <translation>類似画像を検索</translation>
     </message>
     <message>
         <source>The pictures of the library that look like the chosen one, nearest first</source>
-        <translation type="unfinished" />
+        <translation>選んだ画像に似ているライブラリの画像を、似ている順に表示します</translation>
     </message>
     <message>
         <source>Find duplicates...</source>
-        <translation type="unfinished" />
+        <translation>重複を検索...</translation>
     </message>
     <message>
         <source>Groups of copies among the library's pictures, to keep one of each</source>
-        <translation type="unfinished" />
+        <translation>ライブラリの画像からコピーのグループを見つけ、それぞれ1枚だけ残します</translation>
     </message>
 </context>
 <context>
     <name>Timeline</name>
     <message>
         <source>Timeline of the dates taken</source>
-        <translation type="unfinished" />
+        <translation>撮影日のタイムライン</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished" />
+        <translation>ズームアウト</translation>
     </message>
     <message>
         <source>Back to the months or years around this period</source>
-        <translation type="unfinished" />
+        <translation>この期間の前後の月または年に戻ります</translation>
     </message>
     <message>
         <source>Pictures per year taken: %1</source>
-        <translation type="unfinished" />
+        <translation>年ごとの撮影枚数: %1</translation>
     </message>
     <message>
         <source>Pictures per month taken: %1</source>
-        <translation type="unfinished" />
+        <translation>月ごとの撮影枚数: %1</translation>
     </message>
     <message>
         <source>Pictures per day taken: %1</source>
-        <translation type="unfinished" />
+        <translation>日ごとの撮影枚数: %1</translation>
     </message>
 </context>
 <context>
     <name>TimelineChart</name>
     <message>
         <source>Pictures by date taken</source>
-        <translation type="unfinished" />
+        <translation>撮影日ごとの画像</translation>
     </message>
     <message>
         <source>No dated pictures</source>
-        <translation type="unfinished" />
+        <translation>日付のある画像はありません</translation>
     </message>
     <message>
         <source>%1: %2 pictures</source>
         <comment>a month or year: how many pictures</comment>
-        <translation type="unfinished" />
+        <translation>%1: %2枚</translation>
     </message>
     <message>
         <source>%1 years from %2 to %3</source>
-        <translation type="unfinished" />
+        <translation>%2～%3の%1年間</translation>
     </message>
     <message>
         <source>%1 months from %2 to %3</source>
-        <translation type="unfinished" />
+        <translation>%2～%3の%1か月間</translation>
     </message>
     <message>
         <source>%1 days from %2 to %3</source>
-        <translation type="unfinished" />
+        <translation>%2～%3の%1日間</translation>
     </message>
     <message>
         <source>%1; chosen %2, %3 pictures; arrow keys choose, Return shows it</source>
-        <translation type="unfinished" />
+        <translation>%1。選択中: %2、%3枚。矢印キーで選択し、Enterキーで表示します</translation>
     </message>
 </context>
 <context>
     <name>UndoSteps</name>
     <message>
         <source>The undo step "%1" could not be saved: %2</source>
-        <translation type="unfinished" />
+        <translation>元に戻す手順「%1」を保存できませんでした: %2</translation>
     </message>
     <message>
         <source>The undo step "%1" was not saved: %2</source>
-        <translation type="unfinished" />
+        <translation>元に戻す手順「%1」は保存されていません: %2</translation>
     </message>
     <message>
         <source>The undo step "%1" could not be deleted: %2</source>
-        <translation type="unfinished" />
+        <translation>元に戻す手順「%1」を削除できませんでした: %2</translation>
     </message>
 </context>
 <context>
     <name>orvane::duplicates::DuplicatesWindow</name>
     <message>
         <source>Byte-identical files only</source>
-        <translation type="unfinished" />
+        <translation>バイト単位で同一のファイルのみ</translation>
     </message>
     <message>
         <source>Identical: other size or format</source>
-        <translation type="unfinished" />
+        <translation>同一: サイズや形式が異なるもの</translation>
     </message>
     <message>
         <source>Copies: also recompressed, cropped, brightened</source>
-        <translation type="unfinished" />
+        <translation>コピー: 再圧縮、トリミング、明るさ調整されたものも</translation>
     </message>
     <message>
         <source>Similar pictures</source>
-        <translation type="unfinished" />
+        <translation>類似画像</translation>
     </message>
     <message>
         <source>%1 stars</source>
-        <translation type="unfinished" />
+        <translation>星%1つ</translation>
     </message>
     <message>
         <source>rejected</source>
-        <translation type="unfinished" />
+        <translation>不採用</translation>
     </message>
     <message>
         <source>pick</source>
-        <translation type="unfinished" />
+        <translation>採用</translation>
     </message>
     <message>
         <source>%1 keywords</source>
-        <translation type="unfinished" />
+        <translation>キーワード%1個</translation>
     </message>
     <message>
         <source>caption</source>
-        <translation type="unfinished" />
+        <translation>キャプション</translation>
     </message>
     <message>
         <source>camera</source>
-        <translation type="unfinished" />
+        <translation>カメラ</translation>
     </message>
     <message>
         <source>position</source>
-        <translation type="unfinished" />
+        <translation>位置情報</translation>
     </message>
     <message>
         <source>no metadata</source>
-        <translation type="unfinished" />
+        <translation>メタデータなし</translation>
     </message>
     <message>
         <source>Find Duplicates</source>
-        <translation type="unfinished" />
+        <translation>重複の検索</translation>
     </message>
     <message>
         <source>Find duplicates</source>
-        <translation type="unfinished" />
+        <translation>重複の検索</translation>
     </message>
     <message>
         <source>Identical</source>
-        <translation type="unfinished" />
+        <translation>同一</translation>
     </message>
     <message>
         <source>How alike the pictures must be</source>
-        <translation type="unfinished" />
+        <translation>画像がどの程度似ていればよいか</translation>
     </message>
     <message>
         <source>Similar</source>
-        <translation type="unfinished" />
+        <translation>類似</translation>
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished" />
+        <translation>検索(&amp;F)</translation>
     </message>
     <message>
         <source>Find the groups</source>
-        <translation type="unfinished" />
+        <translation>グループを検索します</translation>
     </message>
     <message>
         <source>Grouping progress</source>
-        <translation type="unfinished" />
+        <translation>グループ分けの進行状況</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Cancel the grouping</source>
-        <translation type="unfinished" />
+        <translation>グループ分けをキャンセルします</translation>
     </message>
     <message>
         <source>No groups yet.</source>
-        <translation type="unfinished" />
+        <translation>グループはまだありません。</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished" />
+        <translation>グループ</translation>
     </message>
     <message>
         <source>&amp;Previous group</source>
-        <translation type="unfinished" />
+        <translation>前のグループ(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Next group</source>
-        <translation type="unfinished" />
+        <translation>次のグループ(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Keep this one</source>
-        <translation type="unfinished" />
+        <translation>これを残す(&amp;K)</translation>
     </message>
     <message>
         <source>Keep the chosen picture and move the others to the trash</source>
-        <translation type="unfinished" />
+        <translation>選んだ画像を残し、ほかの画像をゴミ箱に移動します</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished" />
+        <translation>概要</translation>
     </message>
     <message>
         <source>Looking for copies...</source>
-        <translation type="unfinished" />
+        <translation>コピーを検索中...</translation>
     </message>
     <message>
         <source>Looking for pictures like %1...</source>
-        <translation type="unfinished" />
+        <translation>%1に似た画像を検索中...</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished" />
+        <translation>キャンセルしました。</translation>
     </message>
     <message>
         <source>Reading...</source>
-        <translation type="unfinished" />
+        <translation>読み込み中...</translation>
     </message>
     <message>
         <source>(cannot be shown)</source>
-        <translation type="unfinished" />
+        <translation>（表示できません）</translation>
     </message>
     <message>
         <source>Picture %1</source>
-        <translation type="unfinished" />
+        <translation>画像 %1</translation>
     </message>
     <message>
         <source>Keep (suggested)</source>
-        <translation type="unfinished" />
+        <translation>残す（推奨）</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished" />
+        <translation>残す</translation>
     </message>
     <message>
         <source>Keep %1</source>
-        <translation type="unfinished" />
+        <translation>%1を残す</translation>
     </message>
     <message>
         <source>date unknown</source>
-        <translation type="unfinished" />
+        <translation>日付不明</translation>
     </message>
     <message>
         <source>%1 (differs)</source>
-        <translation type="unfinished" />
+        <translation>%1（相違あり）</translation>
     </message>
     <message>
         <source>%1 · %2 bits apart</source>
         <comment>a file name · how far its picture is from the suggested one</comment>
-        <translation type="unfinished" />
+        <translation>%1 · %2ビットの差</translation>
     </message>
     <message>
         <source>Group %1 of %2: %3 pictures, byte-identical</source>
-        <translation type="unfinished" />
+        <translation>グループ %1/%2: 画像%3枚、バイト単位で同一</translation>
     </message>
     <message>
         <source>Group %1 of %2: %3 pictures</source>
-        <translation type="unfinished" />
+        <translation>グループ %1/%2: 画像%3枚</translation>
     </message>
     <message>
         <source>No copies found.</source>
-        <translation type="unfinished" />
+        <translation>コピーは見つかりませんでした。</translation>
     </message>
     <message>
         <source>Nothing was moved: the marks of the copies could not be given to %1 (%2).</source>
-        <translation type="unfinished" />
+        <translation>何も移動していません: コピーのマークを%1に引き継げませんでした（%2）。</translation>
     </message>
     <message>
         <source>%1 file moved to the trash, %2 freed.</source>
-        <translation type="unfinished" />
+        <translation>%1個のファイルをゴミ箱に移動し、%2を解放しました。</translation>
     </message>
     <message>
         <source>%1 files moved to the trash, %2 freed.</source>
-        <translation type="unfinished" />
+        <translation>%1個のファイルをゴミ箱に移動し、%2を解放しました。</translation>
     </message>
     <message>
         <source>%1 Not moved: %2</source>
         <comment>the summary, then the files not moved</comment>
-        <translation type="unfinished" />
+        <translation>%1 移動しなかったファイル: %2</translation>
     </message>
 </context>
 <context>
     <name>orvane::importer::ImportListModel</name>
     <message>
         <source>No date</source>
-        <translation type="unfinished" />
+        <translation>日付なし</translation>
     </message>
     <message>
         <source>%1 (RAW)</source>
         <comment>a file name: the RAW file of a pair</comment>
-        <translation type="unfinished" />
+        <translation>%1（RAW）</translation>
     </message>
     <message>
         <source>%1, imported before</source>
-        <translation type="unfinished" />
+        <translation>%1、取り込み済み</translation>
     </message>
     <message>
         <source>Imported before: %1</source>
-        <translation type="unfinished" />
+        <translation>取り込み済み: %1</translation>
     </message>
 </context>
 <context>
     <name>orvane::importer::ImportWindow</name>
     <message>
         <source>Import from Camera, Phone or Card</source>
-        <translation type="unfinished" />
+        <translation>カメラ、スマートフォン、カードから取り込み</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished" />
+        <translation>取り込み元:</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished" />
+        <translation>デバイス</translation>
     </message>
     <message>
         <source>The camera, phone or folder to import from</source>
-        <translation type="unfinished" />
+        <translation>取り込み元のカメラ、スマートフォン、フォルダー</translation>
     </message>
     <message>
         <source>No camera or phone found</source>
-        <translation type="unfinished" />
+        <translation>カメラやスマートフォンが見つかりません</translation>
     </message>
     <message>
         <source>Folder...</source>
-        <translation type="unfinished" />
+        <translation>フォルダー...</translation>
     </message>
     <message>
         <source>Import from a folder</source>
-        <translation type="unfinished" />
+        <translation>フォルダーから取り込み</translation>
     </message>
     <message>
         <source>A memory card, a phone mounted as a disk or any folder with pictures</source>
-        <translation type="unfinished" />
+        <translation>メモリーカード、ディスクとしてマウントしたスマートフォン、画像のある任意のフォルダー</translation>
     </message>
     <message>
         <source>New only</source>
-        <translation type="unfinished" />
+        <translation>新しいもののみ</translation>
     </message>
     <message>
         <source>Leave out the pictures imported before (greyed out)</source>
-        <translation type="unfinished" />
+        <translation>以前に取り込んだ画像（灰色表示）を除外します</translation>
     </message>
     <message>
         <source>Pictures on the device</source>
-        <translation type="unfinished" />
+        <translation>デバイス上の画像</translation>
     </message>
     <message>
         <source>Newest first, by day; tick the pictures to import</source>
-        <translation type="unfinished" />
+        <translation>新しい順、日付ごとに表示します。取り込む画像にチェックを付けてください</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished" />
+        <translation>取り込み先:</translation>
     </message>
     <message>
         <source>Destination folder</source>
-        <translation type="unfinished" />
+        <translation>取り込み先フォルダー</translation>
     </message>
     <message>
         <source>The folder the pictures go into</source>
-        <translation type="unfinished" />
+        <translation>画像を保存するフォルダー</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished" />
+        <translation>参照...</translation>
     </message>
     <message>
         <source>Choose the destination folder</source>
-        <translation type="unfinished" />
+        <translation>取り込み先フォルダーを選択します</translation>
     </message>
     <message>
         <source>Folders:</source>
-        <translation type="unfinished" />
+        <translation>フォルダー:</translation>
     </message>
     <message>
         <source>Folder template</source>
-        <translation type="unfinished" />
+        <translation>フォルダーのテンプレート</translation>
     </message>
     <message>
         <source>Folders under the destination: {yyyy} {MM} {dd}, {yyyy-MM-dd}, {camera}</source>
-        <translation type="unfinished" />
+        <translation>取り込み先の下に作るフォルダー: {yyyy} {MM} {dd}、{yyyy-MM-dd}、{camera}</translation>
     </message>
     <message>
         <source>Names:</source>
-        <translation type="unfinished" />
+        <translation>名前:</translation>
     </message>
     <message>
         <source>Name template</source>
-        <translation type="unfinished" />
+        <translation>名前のテンプレート</translation>
     </message>
     <message>
         <source>File names: {name} as on the camera, {date} {time}, {camera}</source>
-        <translation type="unfinished" />
+        <translation>ファイル名: {name}（カメラ上の名前）、{date} {time}、{camera}</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished" />
+        <translation>プレビュー</translation>
     </message>
     <message>
         <source>Where the first picture will go</source>
-        <translation type="unfinished" />
+        <translation>最初の画像の保存先</translation>
     </message>
     <message>
         <source>Delete from the device after import</source>
-        <translation type="unfinished" />
+        <translation>取り込み後にデバイスから削除</translation>
     </message>
     <message>
         <source>Only pictures whose copy was checked are deleted; you are asked first</source>
-        <translation type="unfinished" />
+        <translation>コピーを確認できた画像だけが削除されます。削除の前に確認します</translation>
     </message>
     <message>
         <source>Album "%1"</source>
-        <translation type="unfinished" />
+        <translation>アルバム「%1」</translation>
     </message>
     <message>
         <source>Make an album of the import</source>
-        <translation type="unfinished" />
+        <translation>取り込んだ画像でアルバムを作成</translation>
     </message>
     <message>
         <source>List the imported pictures in an album named after today</source>
-        <translation type="unfinished" />
+        <translation>取り込んだ画像を、今日の日付を名前にしたアルバムに載せます</translation>
     </message>
     <message>
         <source>Import progress</source>
-        <translation type="unfinished" />
+        <translation>取り込みの進行状況</translation>
     </message>
     <message>
         <source>Bytes copied of all</source>
-        <translation type="unfinished" />
+        <translation>全体のうちコピーしたバイト数</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished" />
+        <translation>進行状況</translation>
     </message>
     <message>
         <source>Files, bytes and time left</source>
-        <translation type="unfinished" />
+        <translation>ファイル数、バイト数、残り時間</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished" />
+        <translation>取り込み</translation>
     </message>
     <message>
         <source>Copy the ticked pictures</source>
-        <translation type="unfinished" />
+        <translation>チェックを付けた画像をコピーします</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Stop the import; the pictures copied so far stay</source>
-        <translation type="unfinished" />
+        <translation>取り込みを中止します。コピー済みの画像は残ります</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Close the import window</source>
-        <translation type="unfinished" />
+        <translation>取り込みウィンドウを閉じます</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished" />
+        <translation>概要</translation>
     </message>
     <message>
         <source>What the device holds and what the last import did</source>
-        <translation type="unfinished" />
+        <translation>デバイスの内容と前回の取り込みの結果</translation>
     </message>
     <message>
         <source>Import from a Folder</source>
-        <translation type="unfinished" />
+        <translation>フォルダーから取り込み</translation>
     </message>
     <message>
         <source>Import into</source>
-        <translation type="unfinished" />
+        <translation>取り込み先</translation>
     </message>
     <message>
         <source>Folder %1</source>
-        <translation type="unfinished" />
+        <translation>フォルダー %1</translation>
     </message>
     <message>
         <source>Reading the device...</source>
-        <translation type="unfinished" />
+        <translation>デバイスを読み込み中...</translation>
     </message>
     <message>
         <source>%1: %2 files, %3 new</source>
-        <translation type="unfinished" />
+        <translation>%1: %2個のファイル、うち新規%3個</translation>
     </message>
     <message>
         <source>no destination folder</source>
-        <translation type="unfinished" />
+        <translation>取り込み先フォルダーがありません</translation>
     </message>
     <message>
         <source>e.g. %1</source>
-        <translation type="unfinished" />
+        <translation>例: %1</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished" />
+        <translation>カメラ</translation>
     </message>
     <message>
         <source>Import %1</source>
         <comment>a button: import this many pictures</comment>
-        <translation type="unfinished" />
+        <translation>%1枚を取り込み</translation>
     </message>
     <message>
         <source>Delete the %1 pictures from %2 once each copy is checked?</source>
-        <translation type="unfinished" />
+        <translation>コピーをそれぞれ確認した後、%2から%1枚の画像を削除しますか？</translation>
     </message>
     <message>
         <source>Importing...</source>
-        <translation type="unfinished" />
+        <translation>取り込み中...</translation>
     </message>
     <message>
         <source>%1 of %2 files, %3 of %4</source>
-        <translation type="unfinished" />
+        <translation>%1/%2ファイル、%3/%4</translation>
     </message>
     <message>
         <source>%1, about %2 s left</source>
         <comment>files and bytes copied, then the time left</comment>
-        <translation type="unfinished" />
+        <translation>%1、残り約%2秒</translation>
     </message>
     <message>
         <source>Failed: %1</source>
         <comment>a file that was not imported</comment>
-        <translation type="unfinished" />
+        <translation>失敗: %1</translation>
     </message>
 </context>
 <context>
     <name>orvane::slideshow::TransitionView</name>
     <message>
         <source>Slide show picture</source>
-        <translation type="unfinished" />
+        <translation>スライドショーの画像</translation>
     </message>
     <message>
         <source>The picture being shown and the transition to the next one</source>
-        <translation type="unfinished" />
+        <translation>表示中の画像と、次の画像への切り替え</translation>
     </message>
 </context>
 <context>
     <name>orvane::slideshow::TurningObjectView</name>
     <message>
         <source>Turning picture</source>
-        <translation type="unfinished" />
+        <translation>回転する画像</translation>
     </message>
     <message>
         <source>The picture shown on a turning 3D object</source>
-        <translation type="unfinished" />
+        <translation>回転する3Dオブジェクトに表示される画像</translation>
     </message>
 </context>
 </TS>
