@@ -13,7 +13,7 @@ languages=("$@")
 [ ${#languages[@]} -gt 0 ] || languages=(de fr es it pt_BR nl pl ja zh_CN uk)
 files=()
 for l in "${languages[@]}"; do files+=("translations/orvane_$l.ts"); done
-"$LUPDATE" -silent -no-obsolete -locations none -extensions cpp,h -source-language en \
+"$LUPDATE" -silent -I src -no-obsolete -locations none -extensions cpp,h -source-language en \
   src tools -ts "${files[@]}"
 # lupdate writes the target language only into new files: set it in each.
 for l in "${languages[@]}"; do

@@ -114,8 +114,8 @@ bool CloudArea::prepare(Service service)
     const CloudServiceSpec &spec = m_panels[service]->spec();
     orvane::services().dialogs->warning(
         spec.name, spec.kind == CloudServiceSpec::Storage
-                       ? QStringLiteral("Please provide a valid application ID for the Storage component")
-                       : QStringLiteral("Please provide a valid application ID for the client component"));
+                       ? tr("Please provide a valid application ID for the Storage component")
+                       : tr("Please provide a valid application ID for the client component"));
     return false;
 }
 
@@ -155,7 +155,7 @@ void CloudArea::build()
     // restyles all of its children again.
     auto *column = new QWidget(page());
     column->setObjectName("CloudColumn");
-    TabControl3 = makeControl<QTabWidget>(column, "TabControl3", "Cloud services", QString());
+    TabControl3 = makeControl<QTabWidget>(column, "TabControl3", tr("Cloud services"), QString());
     for (const auto &panel : m_panels)
         panel->build(TabControl3);
     buildSharedPanel(column);
@@ -180,37 +180,39 @@ void CloudArea::build()
 
 void CloudArea::buildSharedPanel(QWidget *parent)
 {
-    PanelCloud = makeControl<QWidget>(parent, "PanelCloud", "Photos", QString());
+    PanelCloud = makeControl<QWidget>(parent, "PanelCloud", tr("Photos"), QString());
     PanelCloud->setFixedWidth(196);
     auto *v = new QVBoxLayout(PanelCloud);
     v->setContentsMargins(4, 0, 8, 4);
     Label43 = makeControl<QLabel>(PanelCloud, "Label43", QString(), QString());
-    Label43->setText("Photo to Send");
-    Image13 = makeControl<TImage>(PanelCloud, "Image13", "Photo to Send", QString());
+    Label43->setText(tr("Photo to Send"));
+    Image13 = makeControl<TImage>(PanelCloud, "Image13", tr("Photo to Send"), QString());
     Image13->setWrapMode(TImage::WrapMode::Fit);
     Image13->setFixedHeight(100);
     auto *sendRow = new QHBoxLayout;
-    Edit13C = makeControl<QLineEdit>(PanelCloud, "Edit13C", "Photo to Send name", "Description of the Photo to Send");
-    CldOpenBtn = makeControl<QToolButton>(PanelCloud, "CldOpenBtn", "Open Photo to Send", "Open a Photo to Send");
-    CldOpenBtn->setText("Open");
+    Edit13C = makeControl<QLineEdit>(PanelCloud, "Edit13C", tr("Photo to Send name"),
+                                      tr("Description of the Photo to Send"));
+    CldOpenBtn =
+        makeControl<QToolButton>(PanelCloud, "CldOpenBtn", tr("Open Photo to Send"), tr("Open a Photo to Send"));
+    CldOpenBtn->setText(tr("Open", "open a picture file"));
     sendRow->addWidget(Edit13C, 1);
     sendRow->addWidget(CldOpenBtn);
-    auto *received = new QLabel("Received Photo", PanelCloud);
-    Image14 = makeControl<TImage>(PanelCloud, "Image14", "Received Photo", QString());
+    auto *received = new QLabel(tr("Received Photo"), PanelCloud);
+    Image14 = makeControl<TImage>(PanelCloud, "Image14", tr("Received Photo"), QString());
     Image14->setWrapMode(TImage::WrapMode::Stretch);
     Image14->setFixedHeight(100);
-    Edit14 = makeControl<QLineEdit>(PanelCloud, "Edit14", "Received Photo name", "Name of the Received Photo");
+    Edit14 = makeControl<QLineEdit>(PanelCloud, "Edit14", tr("Received Photo name"), tr("Name of the Received Photo"));
     RDPHOTOCLD = makeControl<QRadioButton>(PanelCloud, "RDPHOTOCLD", QString(), QString());
-    RDPHOTOCLD->setText("Download Photo Only");
+    RDPHOTOCLD->setText(tr("Download Photo Only"));
     RDPHOTOCLD->setChecked(true);
     RDALBUMCLD = makeControl<QRadioButton>(PanelCloud, "RDALBUMCLD", QString(), QString());
-    RDALBUMCLD->setText("Download Selected Album");
+    RDALBUMCLD->setText(tr("Download Selected Album"));
     auto choice = [this](QComboBox *&box, const char *name, const QString &spoken, QToolButton *&button,
                          const char *buttonName, const QString &buttonSpoken, const QString &hint) {
         auto *row = new QHBoxLayout;
         box = makeControl<QComboBox>(PanelCloud, name, spoken, QString());
         button = makeControl<QToolButton>(PanelCloud, buttonName, buttonSpoken, hint);
-        button->setText("Add");
+        button->setText(tr("Add"));
         row->addWidget(box, 1);
         row->addWidget(button);
         return row;
@@ -219,13 +221,14 @@ void CloudArea::buildSharedPanel(QWidget *parent)
     Label24->setWordWrap(true);
     CloudStatus = makeControl<QLabel>(PanelCloud, "CloudStatus", QString(), QString());
     CloudStatus->setWordWrap(true);
-    CloudProgress = makeControl<QProgressBar>(PanelCloud, "CloudProgress", "Cloud transfer progress", QString());
+    CloudProgress = makeControl<QProgressBar>(PanelCloud, "CloudProgress", tr("Cloud transfer progress"), QString());
     CloudProgress->hide();
-    CloudCancelBtn = makeControl<QPushButton>(PanelCloud, "CloudCancelBtn", "Cancel cloud transfer", "Stop the transfer");
-    CloudCancelBtn->setText("Cancel");
+    CloudCancelBtn = makeControl<QPushButton>(PanelCloud, "CloudCancelBtn", tr("Cancel cloud transfer"),
+                                              tr("Stop the transfer"));
+    CloudCancelBtn->setText(tr("Cancel"));
     CloudCancelBtn->hide();
-    CldHelpBtn = makeControl<QToolButton>(PanelCloud, "CldHelpBtn", "Help", "Help with Cloud Services");
-    CldHelpBtn->setText("Help");
+    CldHelpBtn = makeControl<QToolButton>(PanelCloud, "CldHelpBtn", tr("Help"), tr("Help with Cloud Services"));
+    CldHelpBtn->setText(tr("Help"));
 
     v->addWidget(Label43);
     v->addWidget(Image13);
@@ -236,10 +239,10 @@ void CloudArea::buildSharedPanel(QWidget *parent)
     v->addWidget(Label24);
     v->addWidget(RDPHOTOCLD);
     v->addWidget(RDALBUMCLD);
-    v->addLayout(choice(CMBALBUMS2, "CMBALBUMS2", "Photo album", CAddAlbBtn, "CAddAlbBtn", "Add to album",
-                        "Add the Received Photo to the Photo Album"));
-    v->addLayout(choice(CMBSLS2, "CMBSLS2", "Slide show", CAddSlsBtn, "CAddSlsBtn", "Add to slide show",
-                        "Add the Received Photo to the Slide Show"));
+    v->addLayout(choice(CMBALBUMS2, "CMBALBUMS2", tr("Photo album"), CAddAlbBtn, "CAddAlbBtn", tr("Add to album"),
+                        tr("Add the Received Photo to the Photo Album")));
+    v->addLayout(choice(CMBSLS2, "CMBSLS2", tr("Slide show"), CAddSlsBtn, "CAddSlsBtn", tr("Add to slide show"),
+                        tr("Add the Received Photo to the Slide Show")));
     v->addWidget(CloudStatus);
     v->addWidget(CloudProgress);
     v->addWidget(CloudCancelBtn);
@@ -322,7 +325,7 @@ void CloudArea::TabControl3Change()
 void CloudArea::run(const QString &what, Work work, Then then, OnFail onFail)
 {
     if (m_job) {
-        W.setStatus(QStringLiteral("Please wait: %1").arg(CloudStatus->text()));
+        W.setStatus(tr("Please wait: %1").arg(CloudStatus->text()));
         return;
     }
     auto result = std::make_shared<CloudJobResult>();
@@ -357,7 +360,7 @@ void CloudArea::run(const QString &what, Work work, Then then, OnFail onFail)
         CloudStatus->clear();
         if (*error) {
             if ((*error)->kind() == CloudErrorKind::Cancelled) {
-                CloudStatus->setText(QStringLiteral("Cancelled: %1").arg(what));
+                CloudStatus->setText(tr("Cancelled: %1").arg(what));
                 return;
             }
             if (onFail)
@@ -373,7 +376,7 @@ void CloudArea::run(const QString &what, Work work, Then then, OnFail onFail)
 void CloudArea::failed(const CloudError &error)
 {
     if (error.kind() == CloudErrorKind::NotSupported)
-        orvane::services().dialogs->warning(QStringLiteral("Cloud"), error.text());
+        orvane::services().dialogs->warning(tr("Cloud"), error.text());
     else
         orvane::services().dialogs->error(error.text());
 }
@@ -415,7 +418,7 @@ void CloudArea::setPhotoToSend(const QImage &picture, const QString &file)
 void CloudArea::CldOpenBtnClick()
 {
     orvane::FileDialogRequest request;
-    request.title = QStringLiteral("Open Photo to Send");
+    request.title = tr("Open Photo to Send");
     request.filter = W.WKFILTER.isEmpty() ? orvane::DialogFilters::Pictures() : W.WKFILTER;
     request.filterIndex = 1;
     const orvane::FileDialogResult chosen = orvane::services().dialogs->openFile(request);
@@ -423,9 +426,8 @@ void CloudArea::CldOpenBtnClick()
         return;
     const orvane::codec::DecodeResult picture = orvane::codec::decodeFile(chosen.files.first());
     if (!picture.ok()) {
-        orvane::services().dialogs->warning(QStringLiteral("Photo to Send"),
-                                            QStringLiteral("\"%1\" cannot be opened as a picture: %2")
-                                                .arg(chosen.files.first(), picture.error));
+        orvane::services().dialogs->warning(tr("Photo to Send"), tr("\"%1\" cannot be opened as a picture: %2")
+                                                                     .arg(chosen.files.first(), picture.error));
         return;
     }
     setPhotoToSend(picture.image, chosen.files.first());
@@ -484,7 +486,7 @@ void CloudArea::downloadAlbum(PhotoService &service, const QString &albumTitle, 
     const QString folder = W.WKDWNLD_PATH;
     QDir().mkpath(folder);
     run(
-        QStringLiteral("Downloading the album %1").arg(albumTitle),
+        tr("Downloading the album %1").arg(albumTitle),
         [&service, photos, folder](JobControl &c, CloudJobResult &r) {
             int n = 0;
             for (const CloudPhoto &photo : photos) {
@@ -499,11 +501,11 @@ void CloudArea::downloadAlbum(PhotoService &service, const QString &albumTitle, 
                     const QByteArray bytes = service.picture(photo, {}, &c.cancel).bytes;
                     const QImage picture = decodePicture(bytes, hasExtension ? name : QStringLiteral("x.jpg"));
                     if (picture.isNull())
-                        throw CloudError(CloudErrorKind::Service, QStringLiteral("\"%1\" is not a picture.").arg(name));
+                        throw CloudError(CloudErrorKind::Service, tr("\"%1\" is not a picture.").arg(name));
                     if (hasExtension) {
                         QSaveFile out(path); // the service's own file, as it came
                         if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-                            throw CloudError(CloudErrorKind::Local, QStringLiteral("\"%1\" cannot be written.").arg(path));
+                            throw CloudError(CloudErrorKind::Local, tr("\"%1\" cannot be written.").arg(path));
                     } else {
                         orvane::SavePictureFile(picture, path);
                     }
@@ -536,12 +538,12 @@ void CloudArea::downloadAlbum(PhotoService &service, const QString &albumTitle, 
                 M.doors.albums->saveDownloadedAlbum(albumTitle, W.CURR_PHOTOALBUM, headerText);
             }
             fillChoices();
-            QString said = QStringLiteral("%1 of %2 photos of \"%3\" downloaded into %4")
-                               .arg(r.saved.size())
-                               .arg(photos.size())
-                               .arg(albumTitle, W.WKDWNLD_PATH);
-            if (r.failed)
-                said += QStringLiteral("; %1 could not be downloaded (%2)").arg(r.failed).arg(r.text);
+            const QString saved = QString::number(r.saved.size()), all = QString::number(photos.size());
+            const QString said =
+                r.failed ? tr("%1 of %2 photos of \"%3\" downloaded into %4; %5 could not be downloaded (%6)")
+                               .arg(saved, all, albumTitle, W.WKDWNLD_PATH, QString::number(r.failed), r.text)
+                         : tr("%1 of %2 photos of \"%3\" downloaded into %4")
+                               .arg(saved, all, albumTitle, W.WKDWNLD_PATH);
             W.setStatus(said);
             CloudStatus->setText(said);
         });

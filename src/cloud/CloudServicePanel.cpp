@@ -120,8 +120,9 @@ void CloudServicePanel::setConnected(bool on)
 void CloudServicePanel::ConnectBtnClick()
 {
     TOrvane1 &W = m_area.window();
-    if (ConnectBtn->text() != QLatin1String("Connect")) {
-        ConnectBtn->setText("Connect");
+    // The caption says the state: Connect while not connected.
+    if (ConnectBtn->text() != m_spec.connect.caption) {
+        ConnectBtn->setText(m_spec.connect.caption);
         if (m_spec.kind == CloudServiceSpec::Storage) {
             // The tokens stay in their file for the next connect.
             for (QToolButton *b : {UploadBtn, DownloadBtn, ExtraBtn})
@@ -138,11 +139,11 @@ void CloudServicePanel::ConnectBtnClick()
         return;
     m_account.loadTokens();
     if (m_spec.captionBeforeTest) {
-        ConnectBtn->setText("DisConnect");
+        ConnectBtn->setText(tr("DisConnect"));
         W.setToolEnabled(TOrvane1::Tool::SendPicture, true);
     }
     m_area.run(
-        QStringLiteral("Connecting to %1").arg(m_spec.name),
+        tr("Connecting to %1").arg(m_spec.name),
         [this](JobControl &c, CloudJobResult &r) {
             r.flag = m_account.testTokens(&c.cancel) ||
                      (m_account.refreshAccess(&c.cancel) && m_account.testTokens(&c.cancel));
@@ -197,7 +198,7 @@ void CloudServicePanel::ListAlbums()
         return;
     FBSKIP_FLG = true;
     m_area.run(
-        QStringLiteral("Listing the %1 albums").arg(m_spec.name),
+        tr("Listing the %1 albums").arg(m_spec.name),
         [this](JobControl &c, CloudJobResult &r) {
             r.text = m_photos->accountName(&c.cancel);
             r.albums = m_photos->albums(&c.cancel);
@@ -209,7 +210,8 @@ void CloudServicePanel::ListAlbums()
                 CloudArea::addRow(AlbumList, m_albums[i].columns, i);
             FBSKIP_FLG = false;
             if (!r.text.isEmpty())
-                m_area.window().setStatus(QStringLiteral("%1: %2").arg(m_spec.name, r.text));
+                m_area.window().setStatus(
+                    tr("%1: %2", "a cloud service: the account signed in").arg(m_spec.name, r.text));
             if (!m_spec.selectsFirstAlbum)
                 return;
             if (AlbumList->topLevelItemCount() > 0) {
@@ -258,7 +260,7 @@ void CloudServicePanel::ShowAlbum()
     const bool feedToo = FeedList && FeedList->topLevelItemCount() == 0;
     const int offset = FEEDOFFSET;
     m_area.run(
-        QStringLiteral("Listing the photos of %1").arg(album.title),
+        tr("Listing the photos of %1").arg(album.title),
         [this, album, feedToo, offset](JobControl &c, CloudJobResult &r) {
             r.photos = m_photos->photos(album, &c.cancel);
             const QByteArray cover = m_photos->albumCover(album, &c.cancel);
@@ -290,7 +292,7 @@ void CloudServicePanel::PhotoListClick()
         return;
     const CloudPhoto photo = m_shownPhotos[i];
     m_area.run(
-        photo.title.isEmpty() ? QStringLiteral("Loading the picture") : QStringLiteral("Loading %1").arg(photo.title),
+        photo.title.isEmpty() ? tr("Loading the picture") : tr("Loading %1").arg(photo.title),
         [this, photo](JobControl &c, CloudJobResult &r) {
             const CloudPicture picture = m_photos->picture(photo, c.progress(), &c.cancel);
             r.picture = CloudArea::decodePicture(picture.bytes, picture.fileName);
@@ -321,7 +323,7 @@ void CloudServicePanel::LoadFeed()
         FeedList->clear();
     const int offset = FEEDOFFSET;
     m_area.run(
-        QStringLiteral("Loading the %1 feed").arg(m_spec.name),
+        tr("Loading the %1 feed").arg(m_spec.name),
         [this, offset](JobControl &c, CloudJobResult &r) { r.rows = m_photos->feed(10, offset, &c.cancel); },
         [this, offset](CloudJobResult &r) { addFeedRows(r.rows, offset); });
 }
@@ -333,7 +335,7 @@ void CloudServicePanel::toggleFeed()
             LoadFeed();
         FeedList->show();
         AlbumList->hide();
-        ExtraBtn->setText("Albums");
+        ExtraBtn->setText(tr("Albums"));
     } else {
         AlbumList->show();
         FeedList->hide();
@@ -346,13 +348,13 @@ void CloudServicePanel::pick()
     // The user's own photos are reachable only through the Picker: a page in
     // the browser where they choose, polled until they are done.
     m_area.run(
-        QStringLiteral("Opening %1 to choose photos").arg(m_spec.name),
+        tr("Opening %1 to choose photos").arg(m_spec.name),
         [this](JobControl &c, CloudJobResult &r) { r.pick = m_photos->startPicking(&c.cancel); },
         [this](CloudJobResult &r) {
             m_area.window().ShellOpen(r.pick.url.toString());
             const PickSession session = r.pick;
             m_area.run(
-                QStringLiteral("Waiting for the photos chosen in %1 (choose them in your browser)").arg(m_spec.name),
+                tr("Waiting for the photos chosen in %1 (choose them in your browser)").arg(m_spec.name),
                 [this, session](JobControl &c, CloudJobResult &res) {
                     res.photos = m_photos->waitForPicked(session, &c.cancel);
                 },
@@ -363,7 +365,7 @@ void CloudServicePanel::pick()
                         if (isPickedAlbum(AlbumList->topLevelItem(i)->data(0, Qt::UserRole).toInt()))
                             delete AlbumList->takeTopLevelItem(i);
                     QTreeWidgetItem *row = CloudArea::addRow(
-                        AlbumList, {QStringLiteral("Chosen in %1").arg(m_spec.name), QString()}, int(m_albums.size()));
+                        AlbumList, {tr("Chosen in %1").arg(m_spec.name), QString()}, int(m_albums.size()));
                     AlbumList->setCurrentItem(row);
                     AlbumListClick();
                 });
@@ -399,15 +401,18 @@ void CloudServicePanel::UploadBtnClick()
         return;
     const CloudAlbum album = i < m_albums.size() ? m_albums[i] : CloudAlbum{};
     const QString file = m_area.copyPhotoToSend(m_spec.sendWord);
-    const QString title = m_area.Label43->text(), description = m_area.Edit13C->text();
+    // The service gets the title in English whatever language the label
+    // shows; the message names the photo by the label.
+    const QString title = QStringLiteral("Photo to Send"), shown = m_area.Label43->text();
+    const QString description = m_area.Edit13C->text();
     m_area.run(
-        QStringLiteral("Uploading to %1").arg(m_spec.name),
+        tr("Uploading to %1").arg(m_spec.name),
         [this, album, file, title, description](JobControl &c, CloudJobResult &r) {
             r.photos = {m_photos->uploadPhoto(album, file, title, description, c.progress(), &c.cancel)};
             QFile::remove(file);
         },
-        [this, title](CloudJobResult &r) {
-            orvane::services().dialogs->warning(m_spec.name, title + m_spec.uploadedText);
+        [this, shown](CloudJobResult &r) {
+            orvane::services().dialogs->warning(m_spec.name, m_spec.uploadedText.arg(shown));
             if (!m_spec.appendsUploadedPhoto) {
                 ListAlbums();
                 return;
@@ -432,6 +437,7 @@ void CloudServicePanel::DownloadBtnClick()
         return;
     if (isPickedAlbum(a)) {
         if (m_photos->canPick())
+            // The album is stored under this name: not translated.
             m_area.downloadAlbum(*m_photos, QStringLiteral("Chosen in %1").arg(m_spec.name), QString(), m_shownPhotos);
         return;
     }
@@ -448,12 +454,11 @@ void CloudServicePanel::UploadAlbumClick()
     }
     afterConnect([this] {
         const QString album = m_area.window().CURR_PHOTOALBUM;
-        if (!orvane::services().dialogs->yesNo(m_spec.name, "Do you want to Upload this Photo Album - " + album +
-                                                                 m_spec.albumQuestionEnd))
+        if (!orvane::services().dialogs->yesNo(m_spec.name, m_spec.albumQuestion.arg(album)))
             return;
         const QList<PictureToUpload> pictures = m_area.currentAlbumPictures();
         m_area.run(
-            QStringLiteral("Uploading the album %1 to %2").arg(album, m_spec.name),
+            tr("Uploading the album %1 to %2").arg(album, m_spec.name),
             [this, album, pictures](JobControl &c, CloudJobResult &r) {
                 const UploadCount count = m_photos->uploadAlbum(
                     album, pictures,
@@ -466,10 +471,11 @@ void CloudServicePanel::UploadAlbumClick()
                 r.failed = count.failed;
             },
             [this, album](CloudJobResult &r) {
+                const QString done = QString::number(r.done);
                 m_area.window().setStatus(
-                    QStringLiteral("%1 photos of \"%2\" uploaded to %3%4")
-                        .arg(r.done)
-                        .arg(album, m_spec.name, r.failed ? QStringLiteral("; %1 failed").arg(r.failed) : QString()));
+                    r.failed ? tr("%1 photos of \"%2\" uploaded to %3; %4 failed")
+                                   .arg(done, album, m_spec.name, QString::number(r.failed))
+                             : tr("%1 photos of \"%2\" uploaded to %3").arg(done, album, m_spec.name));
                 ListAlbums();
             });
     });

@@ -46,7 +46,7 @@ struct CloudServiceSpec {
     cloudtab::Service id;
     Kind kind;
     orvane::CloudService keys;  // the keys of "Settings.ini" it uses
-    QString name;               // in messages and the Authorize window: "Google Photos"
+    QString name;               // in messages and the Authorize window: "Google Photos" (a brand: not translated)
     QString caption;            // the sub-tab: "Google"
     const char *pageName;       // "TabGoogle"
     QString tokenFile;          // "picasa.ini"
@@ -72,9 +72,9 @@ struct CloudServiceSpec {
     bool uploadOnlyWithPhotoOnly = false; // Upload acts only while "Download Photo Only" is chosen (Google)
     bool appendsUploadedPhoto = false;    // the photo sent joins the photo list (flickr); else the albums are listed again
     QString sendWord;                     // the temporary copy's name: "SndtoGooglePls"
-    QString uploadedText;                 // after the Photo to Send's caption: " successfully uploaded to ..."
+    QString uploadedText;                 // "%1 successfully uploaded to ...", %1 the Photo to Send's caption
     QString saveTitle;                    // the save dialog of "Download Photo Only"
-    QString albumQuestionEnd;             // the album upload's question: " to Google Photos ?"
+    QString albumQuestion;                // the album upload's question, %1 the album: "... - %1 to Google Photos ?"
 };
 
 // The four services' data (connectedFlag: the area's flag of the service, if any).

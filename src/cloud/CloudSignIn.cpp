@@ -22,13 +22,14 @@ void CloudSignIn::build(QWidget *window)
     // The sign-in happens in the browser; this window says so and can cancel.
     AuthorizeWin = new QDialog(window);
     AuthorizeWin->setObjectName("AuthorizeWin");
-    AuthorizeWin->setWindowTitle("Authorize");
+    AuthorizeWin->setWindowTitle(tr("Authorize"));
     auto *auth = new QVBoxLayout(AuthorizeWin);
     AuthorizeText = makeControl<QLabel>(AuthorizeWin, "AuthorizeText", QString(), QString());
     AuthorizeText->setWordWrap(true);
     AuthorizeText->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto *closeAuth = makeControl<QPushButton>(AuthorizeWin, "AuthorizeCloseBtn", "Close", "Stop waiting for the sign-in");
-    closeAuth->setText("Close");
+    auto *closeAuth =
+        makeControl<QPushButton>(AuthorizeWin, "AuthorizeCloseBtn", tr("Close"), tr("Stop waiting for the sign-in"));
+    closeAuth->setText(tr("Close"));
     auth->addWidget(AuthorizeText, 1);
     auth->addWidget(closeAuth, 0, Qt::AlignRight);
     AuthorizeWin->resize(460, 180);
@@ -44,7 +45,9 @@ void CloudSignIn::start(CloudServicePanel &panel)
     QString why;
     if (!m_receiver->listen(port, &why)) {
         m_receiver.reset();
-        orvane::services().dialogs->error(why + QStringLiteral(" Another program may be using it; close it and connect again."));
+        orvane::services().dialogs->error(
+            tr("%1 Another program may be using it; close it and connect again.", "%1: why the port cannot be opened")
+                .arg(why));
         return;
     }
     connect(m_receiver.get(), &LoopbackReceiver::received, this, &CloudSignIn::returned);
@@ -52,7 +55,7 @@ void CloudSignIn::start(CloudServicePanel &panel)
     const QString name = panel.spec().name;
     CloudAccount *account = &panel.account();
     m_area.run(
-        QStringLiteral("Starting the %1 sign-in").arg(name),
+        tr("Starting the %1 sign-in").arg(name),
         [account](JobControl &c, CloudJobResult &r) { r.signIn = account->startSignIn(&c.cancel); },
         [this, name](CloudJobResult &r) {
             if (!m_receiver)
@@ -60,9 +63,9 @@ void CloudSignIn::start(CloudServicePanel &panel)
             m_start = r.signIn;
             m_receiver->expect(m_start.keys, m_start.expected);
             m_url = m_start.url;
-            AuthorizeText->setText(QStringLiteral("Sign in to %1 in your web browser and allow Orvane to use your "
-                                                  "photos. This window closes when %1 answers.\n\nIf no browser page "
-                                                  "opened, open this address:\n%2")
+            AuthorizeText->setText(tr("Sign in to %1 in your web browser and allow Orvane to use your "
+                                      "photos. This window closes when %1 answers.\n\nIf no browser page "
+                                      "opened, open this address:\n%2")
                                        .arg(name, m_url.toString()));
             AuthorizeWin->show();
             m_area.window().ShellOpen(m_url.toString());
@@ -98,14 +101,13 @@ void CloudSignIn::returned(const QMap<QString, QString> &query)
         const bool declined = query.value(QStringLiteral("error")) == QLatin1String("access_denied") ||
                               query.contains(QStringLiteral("denied"));
         orvane::services().dialogs->warning(
-            name, declined ? QStringLiteral("The sign-in to %1 was declined; Orvane was not allowed to use the account.")
-                                 .arg(name)
-                           : QStringLiteral("The sign-in to %1 was not completed; please connect again.").arg(name));
+            name, declined ? tr("The sign-in to %1 was declined; Orvane was not allowed to use the account.").arg(name)
+                           : tr("The sign-in to %1 was not completed; please connect again.").arg(name));
         return;
     }
     CloudAccount *account = &panel->account();
     m_area.run(
-        QStringLiteral("Signing in to %1").arg(name),
+        tr("Signing in to %1").arg(name),
         [account, start, query](JobControl &c, CloudJobResult &) { account->completeSignIn(start, query, &c.cancel); },
         [panel](CloudJobResult &) { panel->ReceivedAccessToken(); });
 }

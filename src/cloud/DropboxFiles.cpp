@@ -29,20 +29,20 @@ DropboxFiles::DropboxFiles(CloudArea &area, DropboxClient &client) : m_area(area
 
 void DropboxFiles::build(QWidget *page)
 {
-    TreeView4 = makeControl<QTreeWidget>(page, "TreeView4", "Dropbox files", QString());
+    TreeView4 = makeControl<QTreeWidget>(page, "TreeView4", tr("Dropbox files"), QString());
     TreeView4->setHeaderHidden(true);
     TreeView4->setUniformRowHeights(true);
     page->layout()->addWidget(TreeView4);
-    Details = makeControl<QGroupBox>(page, "Details", "Dropbox item details", QString());
-    Details->setTitle("Details");
+    Details = makeControl<QGroupBox>(page, "Details", tr("Dropbox item details"), QString());
+    Details->setTitle(tr("Details"));
     auto *grid = new QGridLayout(Details);
     FileName = makeControl<QLabel>(Details, "FileName", QString(), QString());
     Created = makeControl<QLabel>(Details, "Created", QString(), QString());
     Size = makeControl<QLabel>(Details, "Size", QString(), QString());
-    ProgressBar1 = makeControl<QProgressBar>(Details, "ProgressBar1", "Dropbox transfer progress", QString());
+    ProgressBar1 = makeControl<QProgressBar>(Details, "ProgressBar1", tr("Dropbox transfer progress"), QString());
     ProgressBar1->hide();
     ProgressLabel = makeControl<QLabel>(Details, "ProgressLabel", QString(), QString());
-    CloudImage1 = makeControl<TImage>(Details, "CloudImage1", "Dropbox preview", QString());
+    CloudImage1 = makeControl<TImage>(Details, "CloudImage1", tr("Dropbox preview"), QString());
     CloudImage1->setWrapMode(TImage::WrapMode::Fit);
     CloudImage1->setFixedSize(96, 72);
     CloudImage1->hide();
@@ -66,13 +66,13 @@ int DropboxFiles::selectedItem() const
 void DropboxFiles::FillTreeView()
 {
     m_area.run(
-        QStringLiteral("Listing the Dropbox files"),
+        tr("Listing the Dropbox files"),
         [this](JobControl &c, CloudJobResult &r) {
             const DropboxSpace space = m_client.driveInfo(&c.cancel);
-            r.text = QStringLiteral("Dropbox of %1: %2 MB of %3 MB used")
-                         .arg(space.accountName)
-                         .arg(space.used >> 20)
-                         .arg(space.allocated >> 20);
+            const QLocale locale;
+            r.text = tr("Dropbox of %1: %2 MB of %3 MB used")
+                         .arg(space.accountName, locale.toString(space.used >> 20),
+                              locale.toString(space.allocated >> 20));
             r.dbItems = m_client.listFolder(QString(), true, 20000, &c.cancel);
         },
         [this](CloudJobResult &r) {
@@ -116,7 +116,7 @@ void DropboxFiles::TreeView4Click()
     if (item.folder || !(ext == "PNG" || ext == "JPG" || ext == "JPEG"))
         return;
     m_area.run(
-        QStringLiteral("Loading %1").arg(item.name),
+        tr("Loading %1").arg(item.name),
         [this, item](JobControl &c, CloudJobResult &r) {
             const QUrl link = m_client.temporaryLink(item.path, &c.cancel);
             const orvane::net::Response answer = orvane::net::HttpClient(m_client.config().http).get(link, c.progress(), &c.cancel);
@@ -135,7 +135,7 @@ void DropboxFiles::DBUploadBtnClick()
 {
     TOrvane1 &W = m_area.window();
     orvane::FileDialogRequest request;
-    request.title = QStringLiteral("Upload to DropBox");
+    request.title = tr("Upload to DropBox");
     request.filter = W.OpenDialog1Filter;
     request.filterIndex = W.OpenDialog1FilterIndex;
     request.multiple = true;
@@ -150,7 +150,7 @@ void DropboxFiles::DBUploadBtnClick()
     ProgressBar1->show();
     const QStringList files = chosen.files;
     m_area.run(
-        QStringLiteral("Uploading to Dropbox"),
+        tr("Uploading to Dropbox"),
         [this, files, folder](JobControl &c, CloudJobResult &r) {
             for (const QString &file : files) {
                 QString name = QFileInfo(file).fileName();
@@ -162,7 +162,7 @@ void DropboxFiles::DBUploadBtnClick()
         },
         [this, files](CloudJobResult &r) {
             ProgressBar1->hide();
-            ProgressLabel->setText("Uploading File - " + r.notes.join(", "));
+            ProgressLabel->setText(tr("Uploading File - %1").arg(r.notes.join(", ")));
             // The last picture sent shows as the photo to send; other files are sent without a picture.
             for (const QString &file : files) {
                 const orvane::codec::DecodeResult picture = orvane::codec::decodeFile(file);
@@ -183,7 +183,8 @@ void DropboxFiles::DBUploadBtnClick()
                 return;
             ProgressBar1->setRange(0, 1000);
             ProgressBar1->setValue(int(done * 1000 / total));
-            ProgressLabel->setText(QStringLiteral("%1 of %2 uploaded").arg(done).arg(total));
+            const QLocale locale;
+            ProgressLabel->setText(tr("%1 of %2 uploaded").arg(locale.toString(done), locale.toString(total)));
         });
 }
 
@@ -195,9 +196,10 @@ void DropboxFiles::DBDownloadBtnClick()
     TOrvane1 &W = m_area.window();
     const DropboxItem item = m_items[i];
     W.WKFILTER = "Bitmap | *.bmp;|Icon | *.ico;|Jpg | *.jpg;|Jpeg | *.jpeg;|Png | *.png;|Gif | *.gif;|Tif | *.tif;|Wmf | "
-                 "*.wmf;|Txt | *.txt;|Htm | *.htm;*html;|All Files | *.*";
+                 "*.wmf;|Txt | *.txt;|Htm | *.htm;*html;|" +
+                 tr("All Files") + " | *.*";
     orvane::FileDialogRequest request;
-    request.title = QStringLiteral("Save File from DropBox");
+    request.title = tr("Save File from DropBox");
     request.filter = W.WKFILTER;
     request.filterIndex = 2;
     request.defaultExt = "jpg";
@@ -209,13 +211,13 @@ void DropboxFiles::DBDownloadBtnClick()
     ProgressBar1->setValue(0);
     ProgressBar1->show();
     m_area.run(
-        QStringLiteral("Downloading %1").arg(item.name),
+        tr("Downloading %1").arg(item.name),
         [this, item, target](JobControl &c, CloudJobResult &) { m_client.download(item.path, target, c.progress(), &c.cancel); },
         [this, target](CloudJobResult &) {
             ProgressBar1->hide();
             ProgressLabel->clear();
-            orvane::services().dialogs->warning(QStringLiteral("DropBox"),
-                                                "File " + QFileInfo(target).fileName() + " downloaded");
+            orvane::services().dialogs->warning(tr("DropBox", "the name of a cloud service"),
+                                                tr("File %1 downloaded").arg(QFileInfo(target).fileName()));
         },
         [this](const CloudError &e) {
             ProgressBar1->hide();
@@ -227,7 +229,7 @@ void DropboxFiles::DBDownloadBtnClick()
 void DropboxFiles::DBCrtFolderBtnClick()
 {
     const std::optional<QString> answer =
-        orvane::services().dialogs->inputBox("Name", "Name for new folder", m_area.Edit14->text());
+        orvane::services().dialogs->inputBox(tr("Name"), tr("Name for new folder"), m_area.Edit14->text());
     if (!answer || answer->trimmed().isEmpty())
         return;
     QString parent;
@@ -235,7 +237,7 @@ void DropboxFiles::DBCrtFolderBtnClick()
         parent = m_items[i].path;
     const QString name = orvane::SafeFileName(answer->trimmed(), QStringLiteral("New Folder"));
     m_area.run(
-        QStringLiteral("Making the folder %1").arg(name),
+        tr("Making the folder %1").arg(name),
         [this, parent, name](JobControl &c, CloudJobResult &) { m_client.createFolder(parent + "/" + name, &c.cancel); },
         [this](CloudJobResult &) { FillTreeView(); });
 }

@@ -75,11 +75,11 @@ void MailArea::setConnectionOptions(const ConnectionOptions &options)
 
 void MailArea::buildToolBar()
 {
-    ToolBar3 = new QToolBar("Mail toolbar", PanelEM);
+    ToolBar3 = new QToolBar(tr("Mail toolbar"), PanelEM);
     ToolBar3->setObjectName("ToolBar3");
-    ToolBar3->setAccessibleName("Mail tools");
-    CMBEMACCNT = makeControl<QComboBox>(ToolBar3, "CMBEMACCNT", "EMail account",
-                                        "Select EMail Account to send and receive EMail");
+    ToolBar3->setAccessibleName(tr("Mail tools"));
+    CMBEMACCNT = makeControl<QComboBox>(ToolBar3, "CMBEMACCNT", tr("EMail account"),
+                                        tr("Select EMail Account to send and receive EMail"));
     CMBEMACCNT->setMinimumContentsLength(14);
     CMBEMACCNT->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     ToolBar3->addWidget(CMBEMACCNT);
@@ -88,18 +88,18 @@ void MailArea::buildToolBar()
         slot->setText(caption);
         ToolBar3->addWidget(slot);
     };
-    tool(MSetUpBtn, "MSetUpBtn", "SetUp", "Setup New EMail Account");
-    tool(MRecvBtn, "MRecvBtn", "Receive", "Receive EMail for Selected EMail Account");
-    tool(MSendBtn, "MSendBtn", "New", "Create New EMail");
-    MSendBtn->setAccessibleName("New or Send");
-    tool(MReplyBtn, "MReplyBtn", "Reply", "Reply to the EMail shown");
-    tool(MFrwdBtn, "MFrwdBtn", "Forward", "Forward the EMail shown");
-    tool(MDeleteBtn, "MDeleteBtn", "Delete", "Delete New EMail Message");
-    MDeleteBtn->setAccessibleName("Delete message");
-    tool(ViewBtn, "ViewBtn", "View", "View EMail");
-    tool(DownLoadBtn, "DownLoadBtn", "Download", "Download Orvane");
-    tool(MCancelBtn, "MCancelBtn", "Cancel", "Stop receiving, sending or reading EMail");
-    MCancelBtn->setAccessibleName("Cancel mail work");
+    tool(MSetUpBtn, "MSetUpBtn", tr("SetUp"), tr("Setup New EMail Account"));
+    tool(MRecvBtn, "MRecvBtn", tr("Receive"), tr("Receive EMail for Selected EMail Account"));
+    tool(MSendBtn, "MSendBtn", tr("New", "a new EMail"), tr("Create New EMail"));
+    MSendBtn->setAccessibleName(tr("New or Send"));
+    tool(MReplyBtn, "MReplyBtn", tr("Reply"), tr("Reply to the EMail shown"));
+    tool(MFrwdBtn, "MFrwdBtn", tr("Forward"), tr("Forward the EMail shown"));
+    tool(MDeleteBtn, "MDeleteBtn", tr("Delete"), tr("Delete New EMail Message"));
+    MDeleteBtn->setAccessibleName(tr("Delete message"));
+    tool(ViewBtn, "ViewBtn", tr("View"), tr("View EMail"));
+    tool(DownLoadBtn, "DownLoadBtn", tr("Download"), tr("Download Orvane"));
+    tool(MCancelBtn, "MCancelBtn", tr("Cancel"), tr("Stop receiving, sending or reading EMail"));
+    MCancelBtn->setAccessibleName(tr("Cancel mail work"));
     MCancelBtn->setEnabled(false);
 
     connect(CMBEMACCNT, &QComboBox::activated, this, [this](int) { CMBEMACCNTChange(); });
@@ -117,7 +117,7 @@ void MailArea::buildToolBar()
 
 void MailArea::buildMessagePanel(QWidget *parent)
 {
-    Panel3 = makeControl<QWidget>(parent, "Panel3", "Message", QString());
+    Panel3 = makeControl<QWidget>(parent, "Panel3", tr("Message"), QString());
     auto *grid = new QGridLayout(Panel3);
     grid->setContentsMargins(4, 4, 4, 4);
     int row = 0;
@@ -131,22 +131,22 @@ void MailArea::buildMessagePanel(QWidget *parent)
         grid->addWidget(slot, row, 1);
         ++row;
     };
-    addEdit(Edit15, "Edit15", "From EMail Address:");
-    addEdit(Edit18, "Edit18", "To EMail Address:");
-    addEdit(Edit16, "Edit16", "Cc:");
-    addEdit(Edit17, "Edit17", "Subject:");
-    auto *memoLabel = new QLabel("Messages:", Panel3);
-    Memo4 = makeControl<QPlainTextEdit>(Panel3, "Memo4", "Message text", QString());
+    addEdit(Edit15, "Edit15", tr("From EMail Address:"));
+    addEdit(Edit18, "Edit18", tr("To EMail Address:"));
+    addEdit(Edit16, "Edit16", tr("Cc:"));
+    addEdit(Edit17, "Edit17", tr("Subject:"));
+    auto *memoLabel = new QLabel(tr("Messages:"), Panel3);
+    Memo4 = makeControl<QPlainTextEdit>(Panel3, "Memo4", tr("Message text"), QString());
     memoLabel->setBuddy(Memo4);
     grid->addWidget(memoLabel, row, 0, Qt::AlignTop);
     grid->addWidget(Memo4, row, 1);
     grid->setRowStretch(row, 3);
     ++row;
 
-    Label19 = new QLabel("Attachments:", Panel3);
+    Label19 = new QLabel(tr("Attachments:"), Panel3);
     Label19->setObjectName("Label19");
-    ListBox6 = makeControl<QListWidget>(Panel3, "ListBox6", "Attachments",
-                                        "Double-click to open an attachment in the editor");
+    ListBox6 = makeControl<QListWidget>(Panel3, "ListBox6", tr("Attachments"),
+                                        tr("Double-click to open an attachment in the editor"));
     Label19->setBuddy(ListBox6);
     // A few lines are enough for the files of a message; the text gets the room.
     ListBox6->setMaximumHeight(ListBox6->fontMetrics().height() * 6 + 8);
@@ -160,9 +160,9 @@ void MailArea::buildMessagePanel(QWidget *parent)
         slot->setToolButtonStyle(Qt::ToolButtonTextOnly);
         slot->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     };
-    button(AttachBtn, "AttachBtn", "Add", "Add attachment", "Add File as Attachment to EMail");
-    button(SaveAttBtn, "SaveAttBtn", "Save", "Save attachment", "Save File received as attachment to folder");
-    button(DellAttBtn, "DellAttBtn", "Delete", "Delete attachment", "Delete File Attachnent from List");
+    button(AttachBtn, "AttachBtn", tr("Add"), tr("Add attachment"), tr("Add File as Attachment to EMail"));
+    button(SaveAttBtn, "SaveAttBtn", tr("Save"), tr("Save attachment"), tr("Save File received as attachment to folder"));
+    button(DellAttBtn, "DellAttBtn", tr("Delete"), tr("Delete attachment"), tr("Delete File Attachnent from List"));
     for (QToolButton *b : {AttachBtn, SaveAttBtn, DellAttBtn})
         attachColumn->addWidget(b);
     attachColumn->addStretch(1);
@@ -172,13 +172,13 @@ void MailArea::buildMessagePanel(QWidget *parent)
     ++row;
 
     auto *bottom = new QHBoxLayout;
-    Label24 = makeControl<QLabel>(Panel3, "Label24", "Message date", QString());
+    Label24 = makeControl<QLabel>(Panel3, "Label24", tr("Message date"), QString());
     Label24->hide();
-    DellMsgBtn = makeControl<QToolButton>(Panel3, "DellMsgBtn", "Delete message on the server",
-                                          "Delete Selected EMail Message");
-    DellMsgBtn->setText("Delete");
+    DellMsgBtn = makeControl<QToolButton>(Panel3, "DellMsgBtn", tr("Delete message on the server"),
+                                          tr("Delete Selected EMail Message"));
+    DellMsgBtn->setText(tr("Delete"));
     LabelLeftOut = makeControl<QLabel>(Panel3, "LabelLeftOut", QString(),
-                                       "Parts of the shown EMail that are not listed");
+                                       tr("Parts of the shown EMail that are not listed"));
     LabelLeftOut->setWordWrap(true);
     LabelLeftOut->hide();
     grid->addWidget(LabelLeftOut, row, 1);
@@ -200,21 +200,21 @@ void MailArea::build()
     // The mail toolbar runs over the whole tab, in place of the main toolbar.
     auto *outer = new QVBoxLayout(page());
     auto *layout = new QHBoxLayout;
-    PanelEM = makeControl<QWidget>(page(), "PanelEM", "Mail", QString());
+    PanelEM = makeControl<QWidget>(page(), "PanelEM", tr("Mail"), QString());
     auto *mail = new QVBoxLayout(PanelEM);
     buildToolBar();
     ToolBar3->hide();
     outer->addWidget(ToolBar3);
     outer->addLayout(layout, 1);
     Label36 = makeControl<QLabel>(PanelEM, "Label36", QString(), QString());
-    Label36->setText("Download 32bit Orvane to Resolve 64 bit SSL Library Problem & MediaPlayer Plays more MP4s etc. ");
+    Label36->setText(tr("Download 32bit Orvane to Resolve 64 bit SSL Library Problem & MediaPlayer Plays more MP4s etc. "));
     Label36->hide();
     mail->addWidget(Label36);
 
     auto *state = new QHBoxLayout;
-    Label25 = makeControl<QLabel>(PanelEM, "Label25", "Mail mode", QString());
-    Label25->setText(" - Receive Mode - ");
-    AniIndicator1 = makeControl<QProgressBar>(PanelEM, "AniIndicator1", "Mail progress", QString());
+    Label25 = makeControl<QLabel>(PanelEM, "Label25", tr("Mail mode"), QString());
+    Label25->setText(tr(" - Receive Mode - "));
+    AniIndicator1 = makeControl<QProgressBar>(PanelEM, "AniIndicator1", tr("Mail progress"), QString());
     AniIndicator1->setRange(0, 0);
     AniIndicator1->setTextVisible(false);
     AniIndicator1->setMaximumWidth(160);
@@ -223,9 +223,9 @@ void MailArea::build()
     state->addWidget(AniIndicator1);
     mail->addLayout(state);
 
-    StringGrid4 = makeControl<QTableWidget>(PanelEM, "StringGrid4", "Messages", QString());
+    StringGrid4 = makeControl<QTableWidget>(PanelEM, "StringGrid4", tr("Messages"), QString());
     StringGrid4->setColumnCount(3);
-    StringGrid4->setHorizontalHeaderLabels({"Date", "From", "Subject"});
+    StringGrid4->setHorizontalHeaderLabels({tr("Date"), tr("From", "the sender of a mail"), tr("Subject")});
     StringGrid4->setSelectionBehavior(QAbstractItemView::SelectRows);
     StringGrid4->setSelectionMode(QAbstractItemView::SingleSelection);
     StringGrid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -439,7 +439,7 @@ void MailArea::MCancelBtnClick()
         m_sending = false; // still composing: the message can be sent again
         MSendBtn->setEnabled(true);
     }
-    W.setStatus(QStringLiteral("Cancelled"));
+    W.setStatus(tr("Cancelled"));
 }
 
 void MailArea::tablesReplacing(const QStringList &files)

@@ -55,10 +55,10 @@ void MailArea::MSendBtnClick()
 {
     if (EMAIL_MODE == QLatin1String("R")) {
         REPLYFORWRD_FLG.clear();
-        MSendBtn->setText("Send");
+        MSendBtn->setText(tr("Send"));
         AttachBtn->setEnabled(true);
         DellAttBtn->setEnabled(true);
-        Label25->setText(" - Compose New - ");
+        Label25->setText(tr(" - Compose New - "));
         Edit15->setText(FROM_EMAIL);
         Edit18->clear();
         Edit16->clear();
@@ -77,14 +77,14 @@ void MailArea::MSendBtnClick()
     if (EMAIL_MODE == QLatin1String("N")) {
         if (m_sending)
             return;
-        MSendBtn->setText("Send");
+        MSendBtn->setText(tr("Send"));
         SendMail();
         return;
     }
     // "S": back to receiving.
     REPLYFORWRD_FLG.clear();
-    MSendBtn->setText("New");
-    Label25->setText(" - Receive Mode - ");
+    MSendBtn->setText(tr("New", "a new EMail"));
+    Label25->setText(tr(" - Receive Mode - "));
     Label24->setText(QLocale().toString(clockNow().date(), QLocale::ShortFormat));
     Label25->repaint();
     EMAIL_MODE = "R";
@@ -93,7 +93,7 @@ void MailArea::MSendBtnClick()
 void MailArea::SendMail()
 {
     if (FROM_EMAIL.trimmed().isEmpty()) {
-        mailFailed(QStringLiteral("There is no sender address: choose an EMail account, or set one up with SetUp."));
+        mailFailed(tr("There is no sender address: choose an EMail account, or set one up with SetUp."));
         return;
     }
     Msg.body = SplitLines(Memo4->toPlainText());
@@ -108,9 +108,9 @@ void MailArea::SendMail()
         attached += p.sourcePath.isEmpty() ? p.data.size() : QFileInfo(p.sourcePath).size();
     if (attached > kLargeAttachments &&
         !orvane::services().dialogs->yesNo(
-            QStringLiteral("EMail"), QStringLiteral("The attachments come to %1 MB. Many mail servers refuse messages over "
-                                                    "25 MB. Send the message anyway?")
-                                         .arg((attached + (1 << 20) - 1) >> 20)))
+            tr("EMail"), tr("The attachments come to %1 MB. Many mail servers refuse messages over "
+                            "25 MB. Send the message anyway?")
+                             .arg(QLocale().toString((attached + (1 << 20) - 1) >> 20))))
         return;
 
     SmtpAccount account;
@@ -145,13 +145,13 @@ void MailArea::SendMail()
             }
             EMAIL_MODE = "S";
             if (REPLYFORWRD_FLG == QLatin1String("R")) {
-                Label25->setText(" - Reply Message Sent - ");
+                Label25->setText(tr(" - Reply Message Sent - "));
                 EMAIL_MODE = "R";
             } else if (REPLYFORWRD_FLG == QLatin1String("F")) {
-                Label25->setText(" - Forward Message Sent - ");
+                Label25->setText(tr(" - Forward Message Sent - "));
                 EMAIL_MODE = "R";
             } else {
-                Label25->setText(" - New Message Sent - ");
+                Label25->setText(tr(" - New Message Sent - "));
             }
         });
 }
@@ -162,9 +162,9 @@ void MailArea::MReplyBtnClick()
     Edit18->setText(Msg.from);
     if (EMAIL_MODE != QLatin1String("R"))
         return;
-    MSendBtn->setText("Send");
+    MSendBtn->setText(tr("Send"));
     EMAIL_MODE = "N";
-    Label25->setText(" - Compose Reply - ");
+    Label25->setText(tr(" - Compose Reply - "));
     REPLYFORWRD_FLG = "R";
     Msg.clearBody();
     Memo4->setFocus();
@@ -175,9 +175,9 @@ void MailArea::MFrwdBtnClick()
     if (EMAIL_MODE != QLatin1String("R"))
         return;
     Edit18->setText(Msg.from);
-    MSendBtn->setText("Send");
+    MSendBtn->setText(tr("Send"));
     EMAIL_MODE = "N";
-    Label25->setText(" - Forward Message - ");
+    Label25->setText(tr(" - Forward Message - "));
     REPLYFORWRD_FLG = "F";
     Edit18->setFocus();
     Msg.body.clear();
@@ -195,8 +195,8 @@ void MailArea::AttachFile(const QString &path)
 void MailArea::AttachBtnClick()
 {
     orvane::FileDialogRequest request;
-    request.title = QStringLiteral("Add Attachment");
-    request.filter = QStringLiteral("All Files|*.*");
+    request.title = tr("Add Attachment");
+    request.filter = tr("All Files") + QStringLiteral("|*.*");
     const orvane::FileDialogResult chosen = orvane::services().dialogs->openFile(request);
     if (chosen.accepted && !chosen.files.isEmpty())
         AttachFile(chosen.files.first());
@@ -234,7 +234,7 @@ void MailArea::SaveAttBtnClick()
         try {
             SaveAttachment(FAttachPath, p.fileName, p.data);
         } catch (const MailError &e) {
-            orvane::services().dialogs->warning(QStringLiteral("EMail"), e.message());
+            orvane::services().dialogs->warning(tr("EMail"), e.message());
             return;
         }
     }
@@ -257,6 +257,8 @@ void MailArea::OrgEMBtnClick()
             return;
         MSendBtnClick();
         const QString name = album ? W.CURR_PHOTOALBUM : W.CURRENT_SLIDESHOW;
+        // The subject and text go to the mail server and the receiver as
+        // they are: not in this user's language.
         Edit17->setText((album ? QStringLiteral("Send Photo Album - ") : QStringLiteral("Send Slide Show - ")) + name);
         Memo4->appendPlainText((album ? QStringLiteral("Send Photo Album - ") : QStringLiteral("end Slide Show - ")) + name);
         QString path = W.ROOTPATH + W.FILE_DELIM + QStringLiteral("Transfer.Zip");
@@ -269,8 +271,7 @@ void MailArea::OrgEMBtnClick()
             path = folder + W.FILE_DELIM + QStringLiteral("Transfer.Zip");
             QFile::remove(path);
             if (!QFile::copy(W.ROOTPATH + W.FILE_DELIM + QStringLiteral("Transfer2.Zip"), path)) {
-                orvane::services().dialogs->warning(QStringLiteral("EMail"),
-                                                    QStringLiteral("The Slide Show package could not be attached."));
+                orvane::services().dialogs->warning(tr("EMail"), tr("The Slide Show package could not be attached."));
                 return;
             }
         }
@@ -321,8 +322,7 @@ void MailArea::SendBtnClick()
     // another tab chose last.
     const QString file = M.picture.path();
     if (file.trimmed().isEmpty() || !QFileInfo(file).isFile()) {
-        orvane::services().dialogs->warning(QStringLiteral("EMail"),
-                                            QStringLiteral("Open or save a picture before sending it."));
+        orvane::services().dialogs->warning(tr("EMail"), tr("Open or save a picture before sending it."));
         return;
     }
     AttachFile(file);

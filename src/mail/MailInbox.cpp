@@ -142,7 +142,7 @@ bool MailArea::rowGone(int row)
 {
     if (row < 0 || row >= int(m_rowNumbers.size()) || m_rowNumbers[size_t(row)] != 0)
         return false;
-    W.setStatus(QStringLiteral("This message is no longer on the server: press Receive to list the messages again."));
+    W.setStatus(tr("This message is no longer on the server: press Receive to list the messages again."));
     return true;
 }
 
@@ -176,10 +176,10 @@ QString rowLabel(const QTableWidget *grid, int row)
         return t;
     };
     if (const QString subject = text(2); !subject.isEmpty())
-        return QStringLiteral("The message \"%1\"").arg(subject);
+        return QCoreApplication::translate("MailArea", "The message \"%1\"").arg(subject);
     if (const QString from = text(1); !from.isEmpty())
-        return QStringLiteral("The message from %1").arg(from);
-    return QStringLiteral("The message in row %1").arg(row + 1);
+        return QCoreApplication::translate("MailArea", "The message from %1").arg(from);
+    return QCoreApplication::translate("MailArea", "The message in row %1").arg(row + 1);
 }
 
 } // namespace
@@ -207,9 +207,9 @@ void MailArea::runOnRow(int row, std::function<R(Pop3Client &, int, MailJobConte
                     // was read: the numbers may have moved.
                     if (rowIds.value(row).isEmpty())
                         throw MailError(MailErrorKind::Closed,
-                                        QStringLiteral("The message list is out of date (the connection to the mail "
-                                                       "server was renewed): press Receive, then choose the message "
-                                                       "again."));
+                                        tr("The message list is out of date (the connection to the mail "
+                                           "server was renewed): press Receive, then choose the message "
+                                           "again."));
                     const std::vector<int> numbers = renumbered(pop, rowIds);
                     ctx.deliver([this, numbers, session = pop.session()] {
                         if (numbers.size() != m_rowNumbers.size())
@@ -220,8 +220,8 @@ void MailArea::runOnRow(int row, std::function<R(Pop3Client &, int, MailJobConte
                     n = numbers[size_t(row)];
                     if (n == 0)
                         throw MailError(MailErrorKind::Refused,
-                                        QStringLiteral("This message is no longer on the server: press Receive to list "
-                                                       "the messages again."));
+                                        tr("This message is no longer on the server: press Receive to list "
+                                           "the messages again."));
                 }
                 return work(pop, n, ctx);
             } catch (const MailError &e) {
@@ -261,7 +261,7 @@ void MailArea::StringGrid4SelChanged()
             }
             if (!r.ok()) {
                 // The list stays; the reason goes to the status line.
-                W.setStatus(QStringLiteral("%1 could not be read: %2").arg(label, r.error));
+                W.setStatus(tr("%1 could not be read: %2").arg(label, r.error));
                 return;
             }
             if (request != m_showRequest)
@@ -296,8 +296,8 @@ void MailArea::showMessage(const MailMessage &message)
         for (const QString &line : Msg.body)
             Memo4->appendPlainText(line);
     if (ListBox6->count() == 1 && ListBox6->item(0)->text() == QLatin1String("Transfer.Zip") &&
-        orvane::services().dialogs->yesNo(QStringLiteral("EMail"),
-                                          QStringLiteral("Do You want to Add this Photo Album just Sent to your Favorites?"))) {
+        orvane::services().dialogs->yesNo(tr("EMail"),
+                                          tr("Do You want to Add this Photo Album just Sent to your Favorites?"))) {
         ListBox6->setCurrentRow(0);
         SaveAttBtnClick();
     }
@@ -329,6 +329,6 @@ void MailArea::DeleteMailMessage()
                 mailFailed(r.error);
                 return;
             }
-            W.setStatus(QStringLiteral("%1 is deleted on the server at the next Receive or Send.").arg(label));
+            W.setStatus(tr("%1 is deleted on the server at the next Receive or Send.").arg(label));
         });
 }

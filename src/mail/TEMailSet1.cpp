@@ -29,7 +29,10 @@ using orvane::table::TableError;
 
 namespace {
 
-const QString kTitle = QStringLiteral("EMail Setup");
+const char *const kTitle = QT_TRANSLATE_NOOP("TEMailSet1", "EMail Setup");
+
+// The messages of the window start indented.
+const QString kIndent(8, QLatin1Char(' '));
 
 QDateTime clockNow()
 {
@@ -71,37 +74,37 @@ TEMailSet1::TEMailSet1(TOrvane1 &window, MailArea &mail, QWidget *parent)
     : QDialog(parent), ClientDataSet4(mail.M.accounts.table()), W(window), Mail(mail), Accounts(mail.M.accounts)
 {
     setObjectName("EMailSet1");
-    setWindowTitle(kTitle);
-    setAccessibleName(kTitle);
-    setAccessibleDescription("The mail accounts: the server that receives and the server that sends each account's mail");
+    setWindowTitle(tr(kTitle));
+    setAccessibleName(tr(kTitle));
+    setAccessibleDescription(tr("The mail accounts: the server that receives and the server that sends each account's mail"));
     setMinimumSize(376, 348);
 
     auto *layout = new QVBoxLayout(this);
-    TabControl1 = makeControl<QTabWidget>(this, "TabControl1", "Mail server settings", QString());
+    TabControl1 = makeControl<QTabWidget>(this, "TabControl1", tr("Mail server settings"), QString());
     layout->addWidget(TabControl1, 1);
     buildPopTab();
     buildSmtpTab();
 
     auto *records = new QHBoxLayout;
-    AddBtn = addButton(this, "AddBtn", "Add", "Add EMail Account ");
-    EditBtn = addButton(this, "EditBtn", "Edit", "Edit EMail Account ");
-    SaveBtn = addButton(this, "SaveBtn", "Save", "Save EMail Account ");
-    DeleteBtn = addButton(this, "DeleteBtn", "Delete", "Delete EMail Account ");
-    NextBtn = addButton(this, "NextBtn", "Next", "Next EMail Account ");
-    PriorBtn = addButton(this, "PriorBtn", "Prior", "Previous EMail Account ");
+    AddBtn = addButton(this, "AddBtn", tr("Add"), tr("Add EMail Account "));
+    EditBtn = addButton(this, "EditBtn", tr("Edit"), tr("Edit EMail Account "));
+    SaveBtn = addButton(this, "SaveBtn", tr("Save"), tr("Save EMail Account "));
+    DeleteBtn = addButton(this, "DeleteBtn", tr("Delete"), tr("Delete EMail Account "));
+    NextBtn = addButton(this, "NextBtn", tr("Next"), tr("Next EMail Account "));
+    PriorBtn = addButton(this, "PriorBtn", tr("Prior"), tr("Previous EMail Account "));
     for (QPushButton *b : {AddBtn, EditBtn, SaveBtn, DeleteBtn, NextBtn, PriorBtn})
         records->addWidget(b);
     layout->addLayout(records);
     auto *bottom = new QHBoxLayout;
-    OKBtn = addButton(this, "OKBtn", "OK", "Select EMail Address to Receive EMail");
-    CancelBtn = addButton(this, "CancelBtn", "Cancel", "Close EMail Setup Window");
-    HelpBtn = addButton(this, "HelpBtn", "Help", "Help with EMail Setup");
+    OKBtn = addButton(this, "OKBtn", tr("OK"), tr("Select EMail Address to Receive EMail"));
+    CancelBtn = addButton(this, "CancelBtn", tr("Cancel"), tr("Close EMail Setup Window"));
+    HelpBtn = addButton(this, "HelpBtn", tr("Help"), tr("Help with EMail Setup"));
     bottom->addStretch(1);
     for (QPushButton *b : {OKBtn, CancelBtn, HelpBtn})
         bottom->addWidget(b);
-    LabelPasswordStore = makeControl<QLabel>(this, "LabelPasswordStore", "Where passwords are kept",
-                                             "Passwords go into the system keyring when one runs and the Options "
-                                             "window keeps them there");
+    LabelPasswordStore = makeControl<QLabel>(this, "LabelPasswordStore", tr("Where passwords are kept"),
+                                             tr("Passwords go into the system keyring when one runs and the Options "
+                                                "window keeps them there"));
     LabelPasswordStore->setWordWrap(true);
     LabelPasswordStore->hide();
     layout->insertWidget(1, LabelPasswordStore);
@@ -120,8 +123,10 @@ TEMailSet1::TEMailSet1(TOrvane1 &window, MailArea &mail, QWidget *parent)
     ClientDataSet4.OnNewRecord = [this](ClientDataSet &) { ClientDataSet4NewRecord(); };
     ClientDataSet4.BeforePost = [this](ClientDataSet &) { ClientDataSet4BeforePost(); };
 
-    // FormCreate: the two login kinds, the second chosen.
-    cboAuthType->addItems({kSmtpTypeNone, kSmtpTypeSimple});
+    // FormCreate: the two login kinds, the second chosen. The table keeps
+    // the kind's English name (the item's data), whatever the language shown.
+    cboAuthType->addItem(tr("None", "no login at the SMTP server"), kSmtpTypeNone);
+    cboAuthType->addItem(tr("Simple Login"), kSmtpTypeSimple);
     cboAuthType->setCurrentIndex(1);
     Mail.EMSETUP_FLG = true;
     Mail.SetupWindow = this;
@@ -142,39 +147,39 @@ TEMailSet1::~TEMailSet1()
 
 void TEMailSet1::buildPopTab()
 {
-    TabItem1 = addTabPage(TabControl1, "TabItem1", "POP 3 Settings");
+    TabItem1 = addTabPage(TabControl1, "TabItem1", tr("POP 3 Settings"));
     auto *grid = new QGridLayout(TabItem1);
-    Email = addEdit(TabItem1, grid, 0, "Email", "Your Email Address:", "Enter EMail Address", 50);
-    EMailBtn = addButton(TabItem1, "EMailBtn", "EMail", "Add EMail Address to User Account");
+    Email = addEdit(TabItem1, grid, 0, "Email", tr("Your Email Address:"), tr("Enter EMail Address"), 50);
+    EMailBtn = addButton(TabItem1, "EMailBtn", tr("EMail"), tr("Add EMail Address to User Account"));
     grid->addWidget(EMailBtn, 0, 2);
-    AccountName = addEdit(TabItem1, grid, 1, "AccountName", "EMail Account Name:", "Enter Name of EMail Account", 20);
-    POPServer = addEdit(TabItem1, grid, 2, "POPServer", "Incoming Mail Server (POP):",
-                        "Enter EMail Account POP (Receive) Server Address - Click Go to select from list by Carrier", 50);
-    GoBtn = addButton(TabItem1, "GoBtn", "Go", "Click Go to select from list by Carrier");
+    AccountName = addEdit(TabItem1, grid, 1, "AccountName", tr("EMail Account Name:"), tr("Enter Name of EMail Account"), 20);
+    POPServer = addEdit(TabItem1, grid, 2, "POPServer", tr("Incoming Mail Server (POP):"),
+                        tr("Enter EMail Account POP (Receive) Server Address - Click Go to select from list by Carrier"), 50);
+    GoBtn = addButton(TabItem1, "GoBtn", tr("Go"), tr("Click Go to select from list by Carrier"));
     grid->addWidget(GoBtn, 2, 2);
-    POPPort = addEdit(TabItem1, grid, 3, "POPPort", "Port:", "Logical Port used to receive EMail", 5);
-    POPPort->setAccessibleName("POP port");
+    POPPort = addEdit(TabItem1, grid, 3, "POPPort", tr("Port:"), tr("Logical Port used to receive EMail"), 5);
+    POPPort->setAccessibleName(tr("POP port"));
     POPPort->setText("110");
-    CHKSECURE = makeControl<QCheckBox>(TabItem1, "CHKSECURE", QString(), "Use most of the time");
-    CHKSECURE->setText("Use SSL Connection");
+    CHKSECURE = makeControl<QCheckBox>(TabItem1, "CHKSECURE", QString(), tr("Use most of the time"));
+    CHKSECURE->setText(tr("Use SSL Connection"));
     grid->addWidget(CHKSECURE, 4, 1);
     CHKPLAIN = makeControl<QCheckBox>(TabItem1, "CHKPLAIN", QString(),
-                                      "Send the user name and password also to POP3 and SMTP servers that offer no "
-                                      "secure connection (anyone on the network can read them). Off: such logins "
-                                      "are refused");
-    CHKPLAIN->setText("Allow unencrypted login");
-    CHKPLAIN->setAccessibleName("Allow unencrypted login");
+                                      tr("Send the user name and password also to POP3 and SMTP servers that offer no "
+                                         "secure connection (anyone on the network can read them). Off: such logins "
+                                         "are refused"));
+    CHKPLAIN->setText(tr("Allow unencrypted login"));
+    CHKPLAIN->setAccessibleName(tr("Allow unencrypted login"));
     grid->addWidget(CHKPLAIN, 4, 2);
-    POPAccount = addEdit(TabItem1, grid, 5, "POPAccount", "User Account:",
-                         "Name or EMail Address - must match Carrier User ID", 50);
-    POPPassword = addEdit(TabItem1, grid, 6, "POPPassword", "Password:",
-                          "Enter Password - Click Edit button if only changing password", 20);
-    POPPassword->setAccessibleName("POP password");
+    POPAccount = addEdit(TabItem1, grid, 5, "POPAccount", tr("User Account:"),
+                         tr("Name or EMail Address - must match Carrier User ID"), 50);
+    POPPassword = addEdit(TabItem1, grid, 6, "POPPassword", tr("Password:"),
+                          tr("Enter Password - Click Edit button if only changing password"), 20);
+    POPPassword->setAccessibleName(tr("POP password"));
     POPPassword->setEchoMode(QLineEdit::Password);
-    PasswordBtn = addButton(TabItem1, "PasswordBtn", "Password", "Show or Hide Password");
-    PasswordBtn->setAccessibleName("Show POP password");
+    PasswordBtn = addButton(TabItem1, "PasswordBtn", tr("Password"), tr("Show or Hide Password"));
+    PasswordBtn->setAccessibleName(tr("Show POP password"));
     grid->addWidget(PasswordBtn, 6, 2);
-    Label8 = makeControl<QLabel>(TabItem1, "Label8", "Mail server list", QString());
+    Label8 = makeControl<QLabel>(TabItem1, "Label8", tr("Mail server list"), QString());
     Label8->setText(ServerListAddress());
     Label8->setWordWrap(true);
     Label8->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -210,28 +215,28 @@ void TEMailSet1::buildPopTab()
 
 void TEMailSet1::buildSmtpTab()
 {
-    TabItem2 = addTabPage(TabControl1, "TabItem2", "SMTP 3 Settings");
+    TabItem2 = addTabPage(TabControl1, "TabItem2", tr("SMTP 3 Settings"));
     auto *grid = new QGridLayout(TabItem2);
-    SMTPServer = addEdit(TabItem2, grid, 0, "SMTPServer", "Outgoing Mail Server (SMTP):",
-                         "Enter EMail Account SMTP (Send) Server Address - Click Go to select from list by Carrier", 50);
-    SMTPPort = addEdit(TabItem2, grid, 1, "SMTPPort", "Port:", "Logical Port used to send EMail", 5);
-    SMTPPort->setAccessibleName("SMTP port");
+    SMTPServer = addEdit(TabItem2, grid, 0, "SMTPServer", tr("Outgoing Mail Server (SMTP):"),
+                         tr("Enter EMail Account SMTP (Send) Server Address - Click Go to select from list by Carrier"), 50);
+    SMTPPort = addEdit(TabItem2, grid, 1, "SMTPPort", tr("Port:"), tr("Logical Port used to send EMail"), 5);
+    SMTPPort->setAccessibleName(tr("SMTP port"));
     SMTPPort->setText("25");
-    auto *typeLabel = new QLabel("Type:", TabItem2);
-    cboAuthType = makeControl<QComboBox>(TabItem2, "cboAuthType", "Type", "Simple Login used most of the time");
+    auto *typeLabel = new QLabel(tr("Type:"), TabItem2);
+    cboAuthType = makeControl<QComboBox>(TabItem2, "cboAuthType", tr("Type"), tr("Simple Login used most of the time"));
     typeLabel->setBuddy(cboAuthType);
     grid->addWidget(typeLabel, 2, 0);
     grid->addWidget(cboAuthType, 2, 1);
-    SMTPAccount = addEdit(TabItem2, grid, 3, "SMTPAccount", "Account:",
-                          "EMail Address or User ID that matches carrier email or user id", 50);
-    SMTPAccount->setAccessibleName("SMTP account");
-    SMTPPassword = addEdit(TabItem2, grid, 4, "SMTPPassword", "Password:", "Enter Password", 20);
-    SMTPPassword->setAccessibleName("SMTP password");
+    SMTPAccount = addEdit(TabItem2, grid, 3, "SMTPAccount", tr("Account:"),
+                          tr("EMail Address or User ID that matches carrier email or user id"), 50);
+    SMTPAccount->setAccessibleName(tr("SMTP account"));
+    SMTPPassword = addEdit(TabItem2, grid, 4, "SMTPPassword", tr("Password:"), tr("Enter Password"), 20);
+    SMTPPassword->setAccessibleName(tr("SMTP password"));
     SMTPPassword->setEchoMode(QLineEdit::Password);
-    PasswordBtn2 = addButton(TabItem2, "PasswordBtn2", "Password", "Show or Hide Password");
-    PasswordBtn2->setAccessibleName("Show SMTP password");
+    PasswordBtn2 = addButton(TabItem2, "PasswordBtn2", tr("Password"), tr("Show or Hide Password"));
+    PasswordBtn2->setAccessibleName(tr("Show SMTP password"));
     grid->addWidget(PasswordBtn2, 4, 2);
-    Label9 = makeControl<QLabel>(TabItem2, "Label9", "Mail server list", QString());
+    Label9 = makeControl<QLabel>(TabItem2, "Label9", tr("Mail server list"), QString());
     Label9->setText(ServerListAddress());
     Label9->setWordWrap(true);
     Label9->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -244,7 +249,7 @@ void TEMailSet1::buildSmtpTab()
     for (const auto &[edit, field] : bound)
         connect(edit, &QLineEdit::textEdited, this, [this, field = field](const QString &text) { BoundEdited(field, text); });
     connect(cboAuthType, &QComboBox::activated, this,
-            [this](int) { BoundEdited(macSMTPType, cboAuthType->currentText()); });
+            [this](int) { BoundEdited(macSMTPType, cboAuthType->currentData().toString()); });
 }
 
 // ---- the record and the edits ----
@@ -269,7 +274,7 @@ void TEMailSet1::ShowRecord()
     POPPort->setText(text(macPOPPort));
     SMTPServer->setText(text(macSMTPServer));
     SMTPPort->setText(text(macSMTPPort));
-    cboAuthType->setCurrentIndex(cboAuthType->findText(text(macSMTPType)));
+    cboAuthType->setCurrentIndex(cboAuthType->findData(text(macSMTPType)));
     CHKPLAIN->setChecked(any && ClientDataSet4.FieldCount() > macAllowPlainLogin &&
                          ClientDataSet4.Value(macAllowPlainLogin).toBool());
     // Last: its change handler runs as when the user types.
@@ -352,18 +357,18 @@ void TEMailSet1::FormShow()
             ClientDataSet4.Cancel();
         ClientDataSet4.setIndexFieldNames(QString());
     } catch (const TableError &e) {
-        reportTableError(QStringLiteral("The mail accounts cannot be kept in %1: %2").arg(path, e.message()));
+        reportTableError(tr("The mail accounts cannot be kept in %1: %2").arg(path, e.message()));
         return;
     }
     if (!opened.error.isEmpty())
         orvane::services().dialogs->warning(
-            kTitle, opened.setAsideAs.isEmpty()
-                        ? QStringLiteral("The mail account file %1 could not be read (%2). The accounts start empty and "
-                                         "are not written over it.")
-                              .arg(path, opened.error)
-                        : QStringLiteral("The mail account file %1 could not be read (%2). It was kept as %3; the "
-                                         "accounts start empty.")
-                              .arg(path, opened.error, opened.setAsideAs));
+            tr(kTitle), opened.setAsideAs.isEmpty()
+                            ? tr("The mail account file %1 could not be read (%2). The accounts start empty and "
+                                 "are not written over it.")
+                                  .arg(path, opened.error)
+                            : tr("The mail account file %1 could not be read (%2). It was kept as %3; the "
+                                 "accounts start empty.")
+                                  .arg(path, opened.error, opened.setAsideAs));
     if (ClientDataSet4.RecordCount() > 0) {
         // The first record in stored order stays current when the records
         // are put in name order.
@@ -413,10 +418,9 @@ void TEMailSet1::ShowPasswordStore()
     const bool keptOut = orvane::services().secrets && !MailArea::PasswordKeyring(W);
     const bool wanted = !keptOut;
     LabelPasswordStore->setText(
-        (wanted ? QStringLiteral("No system keyring is available. ")
-                : QStringLiteral("The Options keep EMail passwords out of the system keyring. ")) +
-        QStringLiteral("The passwords are kept only scrambled, not encrypted, in %1, a file only you can read.")
-            .arg(kMailAccountFile));
+        (wanted ? tr("No system keyring is available.") : tr("The Options keep EMail passwords out of the system keyring.")) +
+        QLatin1Char(' ') +
+        tr("The passwords are kept only scrambled, not encrypted, in %1, a file only you can read.").arg(kMailAccountFile));
     LabelPasswordStore->show();
 }
 
@@ -592,10 +596,9 @@ void TEMailSet1::SaveBtnClick()
                                     : UnstorablePasswordCharacters(edit->text());
         if (refused.isEmpty())
             continue;
-        W.MESSAGEWIN_MSG =
-            QStringLiteral("        The password cannot be stored with these characters: %1 (without a system "
-                           "keyring, blanks, ` and \\ and letters outside plain ASCII cannot be kept).")
-                .arg(refused);
+        W.MESSAGEWIN_MSG = kIndent + tr("The password cannot be stored with these characters: %1 (without a system "
+                                        "keyring, blanks, ` and \\ and letters outside plain ASCII cannot be kept).")
+                                         .arg(refused);
         W.ShowMessageWin();
         W.CANCEL_FLG = false;
         TabControl1->setCurrentWidget(edit == POPPassword ? TabItem1 : TabItem2);
@@ -622,8 +625,8 @@ void TEMailSet1::DeleteBtnClick()
     if (!tableReady())
         return;
     const QString name = AccountName->text().trimmed();
-    W.MESSAGEWIN_MSG = name.isEmpty() ? QStringLiteral("        Delete this EMail Account?")
-                                             : QStringLiteral("        Delete the EMail Account \"%1\"?").arg(name);
+    W.MESSAGEWIN_MSG = kIndent + (name.isEmpty() ? tr("Delete this EMail Account?")
+                                                 : tr("Delete the EMail Account \"%1\"?").arg(name));
     W.ShowMessageWin();
     if (W.CANCEL_FLG) {
         W.CANCEL_FLG = false;
@@ -732,19 +735,19 @@ bool TEMailSet1::ValidateAccount()
     };
     const bool popTab = TabControl1->currentWidget() == TabItem1;
     const std::vector<Check> checks =
-        popTab ? std::vector<Check>{{AccountName, "        You must Enter a Name for the EMail Account."},
-                                    {POPServer, "        You must Enter Enter POP3 Server Address for the EMail Account."},
-                                    {POPAccount, "        You must Enter User Account Name - usually EMail Address for "
-                                                 "the EMail Account."},
-                                    {POPPassword, "        You must Enter a Password for the POP User Account."},
-                                    {Email, "        You must Enter a EMail Address for the EMail Account."}}
-               : std::vector<Check>{{SMTPServer, "        You must Enter SMTP Server Address for the EMail Account."},
-                                    {SMTPAccount, "        You must Enter User Account for the EMail Account."},
-                                    {SMTPPassword, "        You must Enter a Password for the EMail Account."}};
+        popTab ? std::vector<Check>{{AccountName, QT_TR_NOOP("You must Enter a Name for the EMail Account.")},
+                                    {POPServer, QT_TR_NOOP("You must Enter Enter POP3 Server Address for the EMail Account.")},
+                                    {POPAccount, QT_TR_NOOP("You must Enter User Account Name - usually EMail Address for "
+                                                            "the EMail Account.")},
+                                    {POPPassword, QT_TR_NOOP("You must Enter a Password for the POP User Account.")},
+                                    {Email, QT_TR_NOOP("You must Enter a EMail Address for the EMail Account.")}}
+               : std::vector<Check>{{SMTPServer, QT_TR_NOOP("You must Enter SMTP Server Address for the EMail Account.")},
+                                    {SMTPAccount, QT_TR_NOOP("You must Enter User Account for the EMail Account.")},
+                                    {SMTPPassword, QT_TR_NOOP("You must Enter a Password for the EMail Account.")}};
     for (const Check &c : checks) {
         if (!c.edit->text().trimmed().isEmpty())
             continue;
-        W.MESSAGEWIN_MSG = QString::fromUtf8(c.message);
+        W.MESSAGEWIN_MSG = kIndent + tr(c.message);
         W.ShowMessageWin();
         c.edit->setFocus();
         return false;

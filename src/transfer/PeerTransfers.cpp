@@ -27,8 +27,9 @@ using namespace orvane::lan;
 
 namespace {
 
-const QString kSendTitle = QStringLiteral("Send to another Computer");
-const QString kNoPeerChosen = QStringLiteral("No other Computer is chosen: choose one in the Options window first.");
+const char *const kSendTitle = QT_TRANSLATE_NOOP("PeerTransfers", "Send to another Computer");
+const char *const kNoPeerChosen =
+    QT_TRANSLATE_NOOP("PeerTransfers", "No other Computer is chosen: choose one in the Options window first.");
 
 // Runs the archive step of a package off the GUI thread, with progress and
 // Cancel. A cancelled archive is never sent: done(false) follows, and the
@@ -42,7 +43,8 @@ bool RefuseWhilePacking(TOrvane1 &w)
 {
     if (!g_packing)
         return false;
-    w.setStatus("A package is being packed; send the next one when it is done.");
+    w.setStatus(
+        QCoreApplication::translate("PeerTransfers", "A package is being packed; send the next one when it is done."));
     return true;
 }
 
@@ -66,7 +68,7 @@ void PeerTransfers::writeArchive(const packages::BuildResult &table, const std::
     const bool sendWasEnabled = w.toolEnabled(TOrvane1::Tool::SendPicture);
     w.setToolEnabled(TOrvane1::Tool::SendPicture, false);
     auto stop = std::make_shared<std::atomic_bool>(false);
-    const QString what = "Packing " + QFileInfo(table.zipPath).fileName();
+    const QString what = tr("Packing %1").arg(QFileInfo(table.zipPath).fileName());
     const int job = win->beginProgress(what, [stop] { *stop = true; });
     QPointer<TTetherWin1> self(win);
     auto progress = [self, stop, job](double fraction) {
@@ -90,12 +92,12 @@ void PeerTransfers::writeArchive(const packages::BuildResult &table, const std::
         // not send it.
         const bool cancelled = written.cancelled() || *stop;
         if (cancelled) {
-            w.setStatus(what + " was cancelled; nothing was sent.");
+            w.setStatus(tr("%1 was cancelled; nothing was sent.").arg(what));
         } else if (!written.ok()) {
-            services().dialogs->error("The package could not be written: " + written.error);
+            services().dialogs->error(tr("The package could not be written: %1").arg(written.error));
         } else if (!written.missingFiles.isEmpty()) {
-            w.setStatus(QString("%1 file(s) of the list were not found and are not in the package.")
-                            .arg(written.missingFiles.size()));
+            w.setStatus(tr("%n file(s) of the list were not found and are not in the package.", nullptr,
+                           int(written.missingFiles.size())));
         }
         if (done)
             done(written.ok() && !cancelled);
@@ -197,7 +199,7 @@ bool PeerTransfers::RefuseWithoutPeer()
     TetherLink *link = m_tether ? m_tether->link() : nullptr;
     if (link && selectedPeer(&entry, &profile))
         return false;
-    services().dialogs->error(kNoPeerChosen);
+    services().dialogs->error(tr(kNoPeerChosen));
     return true;
 }
 
@@ -229,7 +231,7 @@ void PeerTransfers::SendPictureToPeer(const orvane::doors::PictureToSend &toSend
     if (!users() || users()->count() == 0)
         return;
     if (picture.isNull()) {
-        services().dialogs->warning(kSendTitle, "Please, Select a Photo before Sending");
+        services().dialogs->warning(tr(kSendTitle), tr("Please, Select a Photo before Sending"));
         return;
     }
     TetherLink *link = m_tether ? m_tether->link() : nullptr;
@@ -240,9 +242,10 @@ void PeerTransfers::SendPictureToPeer(const orvane::doors::PictureToSend &toSend
     const QString description = "Picture" + entry + "|" + toSend.name;
     const auto sent = [this, profile](bool ok) {
         if (!ok)
-            services().dialogs->warning(kSendTitle, "The Photo could not be sent: the other Computer is not connected.");
+            services().dialogs->warning(tr(kSendTitle),
+                                        tr("The Photo could not be sent: the other Computer is not connected."));
         else
-            W.setStatus("Sending the Photo to " + profile.text);
+            W.setStatus(tr("Sending the Photo to %1").arg(profile.text));
     };
     // A picture that is its file as opened or saved travels as that file,
     // with everything the file holds (date taken, camera, place, keywords).
@@ -266,7 +269,8 @@ void PeerTransfers::SendPictureToPeer(const orvane::doors::PictureToSend &toSend
         if (!l)
             return;
         if (encoded.png.isEmpty()) {
-            services().dialogs->warning(kSendTitle, "The Photo could not be prepared for sending: " + encoded.error);
+            services().dialogs->warning(tr(kSendTitle),
+                                        tr("The Photo could not be prepared for sending: %1").arg(encoded.error));
             return;
         }
         sent(l->sendBytes(profile, description, encoded.png) != 0);
@@ -285,12 +289,12 @@ void PeerTransfers::SendPackageToPeer(const QString &fileName)
     RemoteProfile profile;
     TetherLink *link = m_tether ? m_tether->link() : nullptr;
     if (!link || !selectedPeer(&entry, &profile)) {
-        services().dialogs->error(kNoPeerChosen);
+        services().dialogs->error(tr(kNoPeerChosen));
         return;
     }
     const QString path = W.ROOTPATH + W.FILE_DELIM + fileName;
     if (!QFileInfo(path).isFile()) {
-        services().dialogs->error("Cannot open file \"" + path + "\". No such file or directory.");
+        services().dialogs->error(tr("Cannot open file \"%1\". No such file or directory.").arg(path));
         return;
     }
     const QString name = fileName == packages::kShowZip ? W.CURRENT_SLIDESHOW : W.CURR_PHOTOALBUM;
@@ -299,7 +303,7 @@ void PeerTransfers::SendPackageToPeer(const QString &fileName)
         W.Connected = link->connectProfile(profile);
     const int transfer = link->sendFile(profile, description, path);
     if (!transfer) {
-        services().dialogs->error("The package could not be sent: the other Computer is not connected.");
+        services().dialogs->error(tr("The package could not be sent: the other Computer is not connected."));
         return;
     }
     QApplication::setOverrideCursor(Qt::BusyCursor);
@@ -309,7 +313,7 @@ void PeerTransfers::SendPackageToPeer(const QString &fileName)
     // Cancel stops the stream; the other copy drops what it has received.
     auto cancelled = std::make_shared<bool>(false);
     QPointer<TetherLink> sender(link);
-    const int job = win->beginProgress("Sending " + name, [sender, transfer, cancelled] {
+    const int job = win->beginProgress(tr("Sending %1").arg(name), [sender, transfer, cancelled] {
         *cancelled = true;
         if (sender)
             sender->cancelSend(transfer);
@@ -335,11 +339,13 @@ void PeerTransfers::SendPackageToPeer(const QString &fileName)
         QApplication::restoreOverrideCursor();
         W.setToolEnabled(TOrvane1::Tool::SendPicture, true);
         if (ok)
-            W.setStatus(name + " was sent.");
+            W.setStatus(tr("%1 was sent.").arg(name));
         else if (*cancelled)
-            W.setStatus("Sending " + name + " was cancelled.");
+            W.setStatus(tr("Sending %1 was cancelled.").arg(name));
         else
-            services().dialogs->warning(kSendTitle, name + " could not be sent: " + orvane::transfer::TransferMessage(outcome));
+            services().dialogs->warning(tr(kSendTitle),
+                                        tr("%1 could not be sent: %2")
+                                            .arg(name, orvane::transfer::TransferMessage(outcome)));
     });
 }
 
@@ -347,17 +353,17 @@ bool PeerTransfers::BuildAlbumPackage(const std::function<void(bool ok)> &done)
 {
     if (RefuseWhilePacking(W))
         return false;
-    if (!services().dialogs->yesNo(kSendTitle, packages::AlbumSendQuestion(W.CURR_PHOTOALBUM)))
+    if (!services().dialogs->yesNo(tr(kSendTitle), packages::AlbumSendQuestion(W.CURR_PHOTOALBUM)))
         return false;
     const int kind = M.doors.albums ? M.doors.albums->chosenKind() : organizer::kAlbum;
     packages::BuildResult table;
     table.outcome = packages::BuildOutcome::StoreNotOpen;
-    table.error = QStringLiteral("the photo albums are not open");
+    table.error = tr("the photo albums are not open");
     M.albums.read([&](organizer::OrganizerStore &store) {
         table = packages::WriteAlbumTable(store, W.ROOTPATH, kind, W.CURR_PHOTOALBUM, peerEntry());
     });
     if (!table.ok()) {
-        services().dialogs->error("The package could not be written: " + table.error);
+        services().dialogs->error(tr("The package could not be written: %1").arg(table.error));
         if (done)
             done(false);
         return true;
@@ -370,16 +376,16 @@ bool PeerTransfers::BuildSlideShowPackage(const std::function<void(bool ok)> &do
 {
     if (RefuseWhilePacking(W))
         return false;
-    if (!services().dialogs->yesNo(kSendTitle, packages::SlideShowSendQuestion(W.CURRENT_SLIDESHOW)))
+    if (!services().dialogs->yesNo(tr(kSendTitle), packages::SlideShowSendQuestion(W.CURRENT_SLIDESHOW)))
         return false;
     packages::BuildResult table;
     table.outcome = packages::BuildOutcome::StoreNotOpen;
-    table.error = QStringLiteral("the slide shows are not open");
+    table.error = tr("the slide shows are not open");
     M.shows.read([&](slideshow::SlideShowStore &store) {
         table = packages::WriteSlideShowTable(store, W.ROOTPATH, W.CURRENT_SLIDESHOW, peerEntry());
     });
     if (!table.ok()) {
-        services().dialogs->error("The package could not be written: " + table.error);
+        services().dialogs->error(tr("The package could not be written: %1").arg(table.error));
         if (done)
             done(false);
         return true;
@@ -392,12 +398,13 @@ void PeerTransfers::ImportAlbumPackage(const QHash<QString, QString> &storedAs)
 {
     // The albums model announces the received lists to every tab.
     packages::ImportResult imported;
-    imported.error = QStringLiteral("the photo albums are not open");
+    imported.error = tr("the photo albums are not open");
     M.albums.change([&](organizer::OrganizerStore &store) {
         imported = packages::ImportAlbumPackage(store, W.ROOTPATH, storedAs);
     });
     if (!imported.ok) {
-        services().dialogs->warning("Add Photo Album", "The Photo Album sent could not be added: " + imported.error);
+        services().dialogs->warning(tr("Add Photo Album"),
+                                    tr("The Photo Album sent could not be added: %1").arg(imported.error));
         return;
     }
 }
@@ -413,5 +420,6 @@ void PeerTransfers::ImportSlideShowPackage(const QHash<QString, QString> &stored
             W.CURRENT_SLIDESHOW = imported.firstName;
     });
     if (!imported.ok)
-        services().dialogs->warning("Add Slide Show", "The Slide Show sent could not be added: " + imported.error);
+        services().dialogs->warning(tr("Add Slide Show"),
+                                    tr("The Slide Show sent could not be added: %1").arg(imported.error));
 }

@@ -99,7 +99,7 @@ void TTetherWin1::showValue(const ProgressJob &job)
         return;
     const int permille = job.total > 0 ? int(std::min(job.done, job.total) * 1000 / job.total) : 0;
     m_progress->setValue(permille);
-    m_percent->setText(QString::number(permille / 10) + "%");
+    m_percent->setText(tr("%1%", "a percentage").arg(QLocale().toString(permille / 10)));
 }
 
 void TTetherWin1::showNewestJob()
@@ -107,7 +107,7 @@ void TTetherWin1::showNewestJob()
     if (!m_progress) {
         m_progress = new QProgressBar;
         m_progress->setObjectName("TransferProgress");
-        m_progress->setAccessibleName("Transfer progress");
+        m_progress->setAccessibleName(tr("Transfer progress"));
         m_progress->setRange(0, 1000);
         m_progress->setMaximumWidth(220);
         // The percentage goes beside the bar, not on it: text drawn over the
@@ -116,15 +116,15 @@ void TTetherWin1::showNewestJob()
         W.addStatusWidget(m_progress);
         m_percent = new QLabel;
         m_percent->setObjectName("TransferPercent");
-        m_percent->setAccessibleName("Transfer progress in percent");
+        m_percent->setAccessibleName(tr("Transfer progress in percent"));
         m_percent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         W.addStatusWidget(m_percent); // measured in the status bar's font
         m_percent->setMinimumWidth(m_percent->fontMetrics().horizontalAdvance("100%") + 4);
         // A text button of the style in use, so it reads like the other
         // buttons in every style.
-        m_cancel = new QPushButton("Cancel");
+        m_cancel = new QPushButton(tr("Cancel"));
         m_cancel->setObjectName("TransferCancelBtn");
-        m_cancel->setAccessibleName("Cancel transfer");
+        m_cancel->setAccessibleName(tr("Cancel transfer"));
         m_cancel->setAutoDefault(false);
         m_cancel->setFocusPolicy(Qt::TabFocus);
         W.addStatusWidget(m_cancel);
@@ -146,8 +146,8 @@ void TTetherWin1::showNewestJob()
     // button for work that cannot be stopped (any more).
     m_cancel->setVisible(job.cancellable || job.stopping);
     m_cancel->setEnabled(job.cancellable);
-    m_cancel->setText(job.stopping ? QStringLiteral("Stopping\u2026") : QStringLiteral("Cancel"));
-    const QString stops = job.stopping ? "Stopping " + job.what : "Stops " + job.what;
+    m_cancel->setText(job.stopping ? tr("Stopping…") : tr("Cancel"));
+    const QString stops = job.stopping ? tr("Stopping %1").arg(job.what) : tr("Stops %1").arg(job.what);
     m_cancel->setToolTip(stops);
     m_cancel->setAccessibleDescription(stops);
 }
@@ -160,7 +160,7 @@ void TTetherWin1::cancelShownJob()
     job.cancellable = false;
     job.stopping = true;
     const std::function<void()> cancel = job.cancel;
-    W.setStatus("Stopping: " + job.what);
+    W.setStatus(tr("Stopping: %1").arg(job.what));
     showNewestJob();
     // The job may end while it is told to stop; a copy of the call is used.
     cancel();

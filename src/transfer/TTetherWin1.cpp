@@ -17,6 +17,7 @@
 #include "engines/packages/Packages.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -46,8 +47,8 @@ using namespace orvane::lan;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Photos Sent from another Computer or Device");
-const QString kPairingTitle = QStringLiteral("Pair with another Computer");
+const char *const kTitle = QT_TRANSLATE_NOOP("TTetherWin1", "Photos Sent from another Computer or Device");
+const char *const kPairingTitle = QT_TRANSLATE_NOOP("TTetherWin1", "Pair with another Computer");
 
 QToolButton *ToolButton(QToolBar *bar, const char *name, const QString &caption, const QString &hint)
 {
@@ -83,7 +84,7 @@ bool SavePicture(const QImage &picture, const QString &path, QString *error)
     if (!writer.canWrite()) {
         writer.setFormat("png");
         if (QFileInfo(path).suffix().isEmpty() || !writer.canWrite()) {
-            *error = QStringLiteral("no picture format for this file name");
+            *error = QCoreApplication::translate("TTetherWin1", "no picture format for this file name");
             file.cancelWriting();
             return false;
         }
@@ -151,29 +152,29 @@ TTetherWin1::TTetherWin1(TOrvane1 &window, orvane::models::Models &models, TSetO
     : QDialog(parent), W(window), M(models)
 {
     setObjectName("TetherWin1");
-    setWindowTitle(kTitle);
-    setAccessibleName(kTitle);
+    setWindowTitle(tr(kTitle));
+    setAccessibleName(tr(kTitle));
     resize(760, 520);
 
     auto *layout = new QVBoxLayout(this);
     ToolBar1 = new QToolBar(this);
     ToolBar1->setObjectName("ToolBar1");
-    ToolBar1->setAccessibleName("Received photos tools");
-    SaveBtn = ToolButton(ToolBar1, "SaveBtn", "Save", "Save the selected Photo to a Folder");
-    SaveAllBtn = ToolButton(ToolBar1, "SaveAllBtn", "Save All", "Save All Photos to a Folder");
-    SelctBtn = ToolButton(ToolBar1, "SelctBtn", "Select", "Select Photo here to Edit");
-    HelpBtn = ToolButton(ToolBar1, "HelpBtn", "Help", "Help on Photos sent from another Computer");
-    AddThmbBtn = ToolButton(ToolBar1, "AddThmbBtn", "ThumbNail", "Add the Photo to the ThumbNails");
+    ToolBar1->setAccessibleName(tr("Received photos tools"));
+    SaveBtn = ToolButton(ToolBar1, "SaveBtn", tr("Save"), tr("Save the selected Photo to a Folder"));
+    SaveAllBtn = ToolButton(ToolBar1, "SaveAllBtn", tr("Save All"), tr("Save All Photos to a Folder"));
+    SelctBtn = ToolButton(ToolBar1, "SelctBtn", tr("Select"), tr("Select Photo here to Edit"));
+    HelpBtn = ToolButton(ToolBar1, "HelpBtn", tr("Help"), tr("Help on Photos sent from another Computer"));
+    AddThmbBtn = ToolButton(ToolBar1, "AddThmbBtn", tr("ThumbNail"), tr("Add the Photo to the ThumbNails"));
     ToolBar1->actions().last()->setVisible(false);
     SaveBtn->setEnabled(false);
     layout->addWidget(ToolBar1);
 
     auto *body = new QHBoxLayout;
-    Image1 = makeControl<TImage>(this, "Image1", "Received photo", "The photo selected in the list");
+    Image1 = makeControl<TImage>(this, "Image1", tr("Received photo"), tr("The photo selected in the list"));
     Image1->setWrapMode(TImage::WrapMode::Fit);
     Image1->setMinimumSize(360, 300);
     body->addWidget(Image1, 1);
-    ListBox1 = makeControl<QListWidget>(this, "ListBox1", "Received photos", "Photos received, newest last");
+    ListBox1 = makeControl<QListWidget>(this, "ListBox1", tr("Received photos"), tr("Photos received, newest last"));
     ListBox1->setViewMode(QListView::IconMode);
     ListBox1->setIconSize(QSize(120, 90));
     ListBox1->setGridSize(QSize(140, 124));
@@ -183,7 +184,7 @@ TTetherWin1::TTetherWin1(TOrvane1 &window, orvane::models::Models &models, TSetO
     ListBox1->setFixedWidth(2 * 140 + 2 * ListBox1->frameWidth() + 20); // two columns
     body->addWidget(ListBox1);
     layout->addLayout(body, 1);
-    Label1 = makeControl<QLabel>(this, "Label1", "Status", QString());
+    Label1 = makeControl<QLabel>(this, "Label1", tr("Status"), QString());
     Label1->setText(" ");
     layout->addWidget(Label1);
 
@@ -260,7 +261,8 @@ TetherLink *TTetherWin1::link()
     auto link = std::make_unique<TetherLink>();
     if (!link->start(config)) {
         m_linkFailed = true;
-        W.setStatus("Transfers between Computers are not available: " + orvane::transfer::TransferMessage(link->startFailure()));
+        W.setStatus(tr("Transfers between Computers are not available: %1")
+                        .arg(orvane::transfer::TransferMessage(link->startFailure())));
         return nullptr;
     }
     m_link = std::move(link);
@@ -306,12 +308,12 @@ void TTetherWin1::connectLink()
         if (!description.startsWith("File"))
             return;
         endReceive(managerId);
-        const QString what = "Receiving " + PackageShownName(description, senderOf(managerId));
+        const QString what = tr("Receiving %1").arg(PackageShownName(description, senderOf(managerId)));
         const int job = beginProgress(what, [this, managerId, what] {
             if (m_link)
                 m_link->cancelReceive(managerId);
             endReceive(managerId);
-            W.setStatus(what + " was cancelled.");
+            W.setStatus(tr("%1 was cancelled.").arg(what));
         });
         setProgress(job, 0, size);
         m_receiveJobs.insert(managerId, job);
@@ -323,8 +325,8 @@ void TTetherWin1::connectLink()
     connect(l, &TetherLink::receiveCancelled, this, [this](const QString &managerId, const QString &description) {
         endReceive(managerId);
         if (description.startsWith("File"))
-            W.setStatus("Receiving " + PackageShownName(description, senderOf(managerId)) +
-                        " was cancelled by the other Computer.");
+            W.setStatus(tr("Receiving %1 was cancelled by the other Computer.")
+                            .arg(PackageShownName(description, senderOf(managerId))));
     });
     connect(l, &TetherLink::remoteManagerShutdown, this, [this](const QString &managerId) {
         endReceive(managerId);
@@ -377,19 +379,21 @@ void TTetherWin1::askPairingCode(const QString &managerId, const QString &code)
     }
     QDialog question(&W);
     question.setObjectName("PairingQuestion");
-    question.setWindowTitle(kPairingTitle);
-    question.setAccessibleName(kPairingTitle);
+    question.setWindowTitle(tr(kPairingTitle));
+    question.setAccessibleName(tr(kPairingTitle));
     auto *layout = new QVBoxLayout(&question);
-    auto *label = makeControl<QLabel>(&question, "Label1", "Pairing code", QString());
-    label->setText("Another Computer wants to exchange Photos with this one.\n\nDoes it show the code " + code +
-                   " ?\n\nAnswer Yes only if both Computers show the same code.");
+    auto *label = makeControl<QLabel>(&question, "Label1", tr("Pairing code"), QString());
+    label->setText(tr("Another Computer wants to exchange Photos with this one.\n\nDoes it show the code %1"
+                      " ?\n\nAnswer Yes only if both Computers show the same code.")
+                       .arg(code));
     label->setWordWrap(true);
     layout->addWidget(label);
     auto *buttons = new QHBoxLayout;
-    auto *yes = makeControl<QPushButton>(&question, "YesBtn", "Yes", "Both Computers show the same code");
-    auto *no = makeControl<QPushButton>(&question, "NoBtn", "No", "The codes differ, or you did not ask for this");
-    yes->setText("Yes");
-    no->setText("No");
+    auto *yes = makeControl<QPushButton>(&question, "YesBtn", tr("Yes"), tr("Both Computers show the same code"));
+    auto *no =
+        makeControl<QPushButton>(&question, "NoBtn", tr("No"), tr("The codes differ, or you did not ask for this"));
+    yes->setText(tr("Yes"));
+    no->setText(tr("No"));
     no->setDefault(true);
     buttons->addStretch();
     buttons->addWidget(yes);
@@ -412,7 +416,7 @@ void TTetherWin1::askPairingCode(const QString &managerId, const QString &code)
     const bool accepted = question.result() == QDialog::Accepted;
     if (m_questionWithdrawn) {
         // The other computer went away or gave up meanwhile: a late Yes pairs nothing.
-        W.setStatus("The other Computer stopped the pairing before the code was confirmed; nothing was paired.");
+        W.setStatus(tr("The other Computer stopped the pairing before the code was confirmed; nothing was paired."));
         return;
     }
     if (m_link)
@@ -428,7 +432,7 @@ void TTetherWin1::showTransferWarning(const QString &message)
     }
     m_warningOpen = true;
     QPointer<TTetherWin1> self(this);
-    services().dialogs->warning("Transfers between Computers", message);
+    services().dialogs->warning(tr("Transfers between Computers"), message);
     if (self)
         m_warningOpen = false;
 }
@@ -488,10 +492,10 @@ void TTetherWin1::TetheringAppProfile1ResourceReceived(const QString &descriptio
             // Another disk: copy, then drop the received file.
             QFile::remove(target);
             if (!QFile::copy(filePath, target))
-                writeError = "The received package could not be stored as " + target + ".";
+                writeError = tr("The received package could not be stored as %1.").arg(target);
             QFile::remove(filePath);
         }
-        const bool add = services().dialogs->yesNo(kTitle, packages::ReceiveQuestion(name));
+        const bool add = services().dialogs->yesNo(tr(kTitle), packages::ReceiveQuestion(name));
         if (!writeError.isEmpty())
             services().dialogs->error(writeError);
         // The received archive is only a carrier: it goes once its files are
@@ -532,7 +536,7 @@ void TTetherWin1::ImportReceivedPackage(const QString &zipPath, bool removeArchi
     auto *watcher = new QFutureWatcher<packages::ExtractResult>(this);
     ++m_busy;
     auto stop = std::make_shared<std::atomic_bool>(false);
-    const QString what = QStringLiteral("Adding the received Photos");
+    const QString what = tr("Adding the received Photos");
     const int job = beginProgress(what, [stop] { *stop = true; });
     QPointer<TTetherWin1> self(this);
     auto progress = [self, stop, job](double fraction) {
@@ -563,18 +567,18 @@ void TTetherWin1::ImportReceivedPackage(const QString &zipPath, bool removeArchi
         // Cancelled: the files were left out of Pictures and nothing is added
         // to the tables; the received package stays where it was stored.
         if (got.cancelled()) {
-            W.setStatus(what + " was cancelled; nothing was added.");
+            W.setStatus(tr("%1 was cancelled; nothing was added.").arg(what));
             return;
         }
         if (!got.ok()) {
-            services().dialogs->warning(kTitle, "The Photos sent could not be added: " + got.error);
+            services().dialogs->warning(tr(kTitle), tr("The Photos sent could not be added: %1").arg(got.error));
             return;
         }
         if (got.hasAlbum && m_transfers)
             m_transfers->ImportAlbumPackage(got.storedAs);
         if (got.hasSlideShow && m_transfers)
             m_transfers->ImportSlideShowPackage(got.storedAs);
-        W.setStatus("The Photos sent were added.");
+        W.setStatus(tr("The Photos sent were added."));
     });
     watcher->setFuture(QtConcurrent::run([zipPath, root, progress] { return packages::ExtractPackage(zipPath, root, progress); }));
 }
@@ -708,7 +712,7 @@ void TTetherWin1::SaveBtnClick()
     if (row < 0)
         return;
     FileDialogRequest request;
-    request.title = "Save Photo in ThumbNail to a Folder";
+    request.title = tr("Save Photo in ThumbNail to a Folder");
     request.filter = WKFILTER;
     request.filterIndex = 3;
     request.fileName = ListBox1->item(row)->data(Qt::UserRole).toString();
@@ -718,10 +722,10 @@ void TTetherWin1::SaveBtnClick()
     const QString path = chosen.files.first();
     QString error;
     if (!saveItem(row, path, &error)) {
-        services().dialogs->warning(kTitle, "The Photo could not be saved as " + path + ": " + error);
+        services().dialogs->warning(tr(kTitle), tr("The Photo could not be saved as %1: %2").arg(path, error));
         return;
     }
-    Label1->setText(path + " Successfully Saved.");
+    Label1->setText(tr("%1 Successfully Saved.").arg(path));
 }
 
 void TTetherWin1::SaveAllBtnClick()
@@ -729,10 +733,10 @@ void TTetherWin1::SaveAllBtnClick()
     if (ListBox1->count() == 0)
         return;
     FileDialogRequest request;
-    request.title = "Save All Photos in ThumbNails to Selected Folder";
+    request.title = tr("Save All Photos in ThumbNails to Selected Folder");
     request.filter = WKFILTER;
     request.filterIndex = 3;
-    request.fileName = ReceivedFolder(W) + "any name";
+    request.fileName = ReceivedFolder(W) + tr("any name", "a file name: only the folder chosen is used");
     const FileDialogResult chosen = services().dialogs->saveFile(request);
     if (!chosen.accepted || chosen.files.isEmpty())
         return;
@@ -746,9 +750,9 @@ void TTetherWin1::SaveAllBtnClick()
             failed << path + ": " + error;
     }
     if (!failed.isEmpty())
-        services().dialogs->warning(kTitle, "These Photos could not be saved:\n" + failed.join('\n'));
+        services().dialogs->warning(tr(kTitle), tr("These Photos could not be saved:\n%1").arg(failed.join('\n')));
     else
-        Label1->setText(folder + " Successfully Saved.");
+        Label1->setText(tr("%1 Successfully Saved.").arg(folder));
 }
 
 void TTetherWin1::HelpBtnClick()

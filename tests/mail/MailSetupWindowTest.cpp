@@ -8,6 +8,7 @@
 #include "core/TOrvane1.h"
 #include "core/TSetOptn1.h"
 #include "engines/core/ProgramSettings.h"
+#include "engines/core/Translations.h"
 #include "mail/MailArea.h"
 #include "mail/TEMailSet1.h"
 #include "engines/mail/MailAccounts.h"
@@ -21,6 +22,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -668,6 +670,33 @@ TEST_F(MailSetupTest, LoginKindNoneAndMissingPasswordsWhenAnAccountIsChosen)
     // No stored POP password: the one in use stays.
     EXPECT_EQ(Orvane1->Mail->POP_PASSWORD, "home-pw");
     EXPECT_EQ(Orvane1->Mail->SMTP_PASSWORD, "work-smtp");
+}
+
+// The login kind shows in the user's language; the table keeps its English
+// name, which the mail panel and other copies of the program read.
+TEST_F(MailSetupTest, TheLoginKindIsStoredByItsNameInAnyLanguage)
+{
+    PseudoTranslator pseudo;
+    QCoreApplication::installTranslator(&pseudo);
+    const auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&pseudo); });
+    writeAccounts(table(), {kWork});
+    createWindows();
+    showSetup();
+    QComboBox *kind = setup().cboAuthType;
+    ASSERT_EQ(kind->count(), 2);
+    EXPECT_EQ(kind->itemText(0), PseudoTranslate("None"));
+    // The stored "None" is found although the list shows another text.
+    EXPECT_EQ(kind->currentIndex(), 0);
+
+    kind->setCurrentIndex(1);
+    emit kind->activated(1);
+    setup().SaveBtnClick();
+    ClientDataSet t;
+    t.setFileName(table());
+    t.Open();
+    t.First();
+    EXPECT_EQ(t.Value(macSMTPType).toString(), "Simple Login");
+    EXPECT_EQ(ReadMailAccount(t).smtpAuthType, 1);
 }
 
 TEST_F(MailSetupTest, AnUnreadableAccountFileIsKeptAside)

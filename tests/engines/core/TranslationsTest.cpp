@@ -279,7 +279,7 @@ TEST(TranslationFilesTest, TheFilesAreInStepWithTheCode)
     ASSERT_FALSE(copies.isEmpty());
     QProcess run;
     run.setWorkingDirectory(QStringLiteral(ORVANE_SOURCE_DIR));
-    run.start(tool, QStringList{"-silent", "-no-obsolete", "-locations", "none", "-extensions", "cpp,h",
+    run.start(tool, QStringList{"-silent", "-I", "src", "-no-obsolete", "-locations", "none", "-extensions", "cpp,h",
                                 "-source-language", "en", "src", "tools", "-ts"} + copies);
     ASSERT_TRUE(run.waitForFinished(180000));
     ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
