@@ -707,6 +707,539 @@
     </message>
 </context>
 <context>
+    <name>CloudArea</name>
+    <message>
+        <source>Please provide a valid application ID for the Storage component</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please provide a valid application ID for the client component</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cloud services</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Photo to Send</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Photo to Send name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Description of the Photo to Send</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open Photo to Send</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open a Photo to Send</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open</source>
+        <comment>open a picture file</comment>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Received Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Received Photo name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name of the Received Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Download Photo Only</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Download Selected Album</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cloud transfer progress</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel cloud transfer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop the transfer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Help with Cloud Services</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Photo album</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add to album</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add the Received Photo to the Photo Album</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add to slide show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add the Received Photo to the Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please wait: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancelled: %1</source>
+        <translation>キャンセルしました: %1</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>"%1" cannot be opened as a picture: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Downloading the album %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>"%1" is not a picture.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>"%1" cannot be written.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 of %2 photos of "%3" downloaded into %4; %5 could not be downloaded (%6)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 of %2 photos of "%3" downloaded into %4</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CloudServicePanel</name>
+    <message>
+        <source>DisConnect</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Connecting to %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Listing the %1 albums</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a cloud service: the account signed in</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Listing the photos of %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Loading the picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Loading %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Loading the %1 feed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Albums</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Opening %1 to choose photos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Waiting for the photos chosen in %1 (choose them in your browser)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Chosen in %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Uploading to %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Uploading the album %1 to %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 photos of "%2" uploaded to %3; %4 failed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 photos of "%2" uploaded to %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Google</source>
+        <comment>the name of a cloud service</comment>
+        <translation>Google</translation>
+    </message>
+    <message>
+        <source>Connect to Google Photos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Upload to Google Photos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Upload the Photo to Send to Google Photos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Download from Google Photos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Download Photo or Album from Google Photos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose photos in Google Photos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose photos of your Google Photos library in the web browser</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Google Photos albums</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Google Photos photos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Album</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 successfully uploaded to Google Plus Photos.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Photo from Google Photos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do you want to Upload this Photo Album - %1 to Google Photos ?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>flickr</source>
+        <comment>the name of a cloud service</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Connect to flickr</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Upload to flickr</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Upload the Photo to Send to the selected set</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Download from flickr</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Download Photo or Set from flickr</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Flickr albums</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Flickr photos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Set</source>
+        <comment>a flickr photo set</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>タグ</translation>
+    </message>
+    <message>
+        <source>%1 successfully uploaded to flickr.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Photo from Social Network</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do you want to Upload this Photo Album - %1 to flickr Photos ?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Facebook</source>
+        <comment>the name of a cloud service</comment>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>Connect to Facebook</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Upload to Facebook</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Upload the Photo to Send to Facebook</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Download from Facebook</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Download Photo or Album from Facebook</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Load Feed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Facebook feed or albums</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show the Feed or the Albums</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Facebook albums</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Facebook photos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Facebook feed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Created</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Likes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>From</source>
+        <comment>who wrote a feed entry</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 successfully uploaded to facebook.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do you want to Upload this Photo Album - %1 to FaceBook Photo Album ?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DropBox</source>
+        <comment>the name of a cloud service</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Connect to Dropbox</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Connect to DropBox</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Upload to Dropbox</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Upload Files to the selected folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Download from Dropbox</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Download the selected File</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New Dropbox folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Create a new Folder</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CloudSignIn</name>
+    <message>
+        <source>Authorize</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Stop waiting for the sign-in</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Another program may be using it; close it and connect again.</source>
+        <comment>%1: why the port cannot be opened</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Starting the %1 sign-in</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sign in to %1 in your web browser and allow Orvane to use your photos. This window closes when %1 answers.
+
+If no browser page opened, open this address:
+%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The sign-in to %1 was declined; Orvane was not allowed to use the account.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The sign-in to %1 was not completed; please connect again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Signing in to %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>ColorSwatches</name>
     <message>
         <source>More...</source>
@@ -897,6 +1430,90 @@
     <message>
         <source>Pen width %1</source>
         <translation>ペンの幅 %1</translation>
+    </message>
+</context>
+<context>
+    <name>DropboxFiles</name>
+    <message>
+        <source>Dropbox files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dropbox item details</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dropbox transfer progress</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dropbox preview</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Listing the Dropbox files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dropbox of %1: %2 MB of %3 MB used</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Loading %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Upload to DropBox</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Uploading to Dropbox</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Uploading File - %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 of %2 uploaded</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save File from DropBox</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DropBox</source>
+        <comment>the name of a cloud service</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File %1 downloaded</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name for new folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Making the folder %1</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -2042,6 +2659,327 @@
     </message>
 </context>
 <context>
+    <name>MailArea</name>
+    <message>
+        <source>Mail toolbar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mail tools</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EMail account</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select EMail Account to send and receive EMail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SetUp</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Setup New EMail Account</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Receive EMail for Selected EMail Account</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New</source>
+        <comment>a new EMail</comment>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>Create New EMail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New or Send</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reply</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reply to the EMail shown</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Forward the EMail shown</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Delete New EMail Message</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete message</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>View</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>View EMail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Download Orvane</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Stop receiving, sending or reading EMail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel mail work</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>From EMail Address:</source>
+        <translation>送信元メールアドレス:</translation>
+    </message>
+    <message>
+        <source>To EMail Address:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cc:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Messages:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Message text</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Attachments:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Double-click to open an attachment in the editor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add attachment</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add File as Attachment to EMail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save attachment</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save File received as attachment to folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete attachment</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete File Attachnent from List</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Message date</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete message on the server</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete Selected EMail Message</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Parts of the shown EMail that are not listed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Download 32bit Orvane to Resolve 64 bit SSL Library Problem &amp; MediaPlayer Plays more MP4s etc. </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mail mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> - Receive Mode - </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mail progress</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>From</source>
+        <comment>the sender of a mail</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <source> - Compose New - </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There is no sender address: choose an EMail account, or set one up with SetUp.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EMail</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>The attachments come to %1 MB. Many mail servers refuse messages over 25 MB. Send the message anyway?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> - Reply Message Sent - </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> - Forward Message Sent - </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> - New Message Sent - </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> - Compose Reply - </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> - Forward Message - </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add Attachment</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The Slide Show package could not be attached.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open or save a picture before sending it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This message is no longer on the server: press Receive to list the messages again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The message "%1"</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The message from %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The message in row %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The message list is out of date (the connection to the mail server was renewed): press Receive, then choose the message again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do You want to Add this Photo Album just Sent to your Favorites?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 is deleted on the server at the next Receive or Send.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>MergeSubTab</name>
     <message>
         <source>Open</source>
@@ -2172,6 +3110,103 @@
     <message>
         <source>Shows the toolbar's buttons that do not fit in the window</source>
         <translation>ウィンドウに収まらないツールバーのボタンを表示します</translation>
+    </message>
+</context>
+<context>
+    <name>PeerTransfers</name>
+    <message>
+        <source>Send to another Computer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No other Computer is chosen: choose one in the Options window first.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A package is being packed; send the next one when it is done.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Packing %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 was cancelled; nothing was sent.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The package could not be written: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) of the list were not found and are not in the package.</source>
+        <translation type="unfinished">
+            <numerusform />
+        </translation>
+    </message>
+    <message>
+        <source>Please, Select a Photo before Sending</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The Photo could not be sent: the other Computer is not connected.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sending the Photo to %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The Photo could not be prepared for sending: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot open file "%1". No such file or directory.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The package could not be sent: the other Computer is not connected.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sending %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 was sent.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sending %1 was cancelled.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 could not be sent: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the photo albums are not open</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the slide shows are not open</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add Photo Album</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The Photo Album sent could not be added: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The Slide Show sent could not be added: %1</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -3064,6 +4099,342 @@ No: save it re-encoded, keeping every pixel.</source>
     <message>
         <source>Then Select puts the camera's picture into the editor.</source>
         <translation>その後「選択」でカメラの画像をエディターに読み込みます。</translation>
+    </message>
+</context>
+<context>
+    <name>TEMailSet1</name>
+    <message>
+        <source>EMail Setup</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The mail accounts: the server that receives and the server that sends each account's mail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mail server settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add EMail Account </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Edit EMail Account </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save EMail Account </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Delete EMail Account </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>Next EMail Account </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Prior</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Previous EMail Account </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Select EMail Address to Receive EMail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Close EMail Setup Window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Help with EMail Setup</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Where passwords are kept</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Passwords go into the system keyring when one runs and the Options window keeps them there</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>None</source>
+        <comment>no login at the SMTP server</comment>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Simple Login</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>POP 3 Settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Your Email Address:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter EMail Address</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EMail</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>Add EMail Address to User Account</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EMail Account Name:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter Name of EMail Account</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Incoming Mail Server (POP):</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter EMail Account POP (Receive) Server Address - Click Go to select from list by Carrier</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Go</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Click Go to select from list by Carrier</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Logical Port used to receive EMail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>POP port</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use most of the time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use SSL Connection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Send the user name and password also to POP3 and SMTP servers that offer no secure connection (anyone on the network can read them). Off: such logins are refused</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Allow unencrypted login</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>User Account:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name or EMail Address - must match Carrier User ID</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter Password - Click Edit button if only changing password</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>POP password</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show or Hide Password</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show POP password</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mail server list</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SMTP 3 Settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Outgoing Mail Server (SMTP):</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter EMail Account SMTP (Send) Server Address - Click Go to select from list by Carrier</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Logical Port used to send EMail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SMTP port</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Simple Login used most of the time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Account:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EMail Address or User ID that matches carrier email or user id</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SMTP account</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter Password</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SMTP password</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show SMTP password</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The mail accounts cannot be kept in %1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The mail account file %1 could not be read (%2). The accounts start empty and are not written over it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The mail account file %1 could not be read (%2). It was kept as %3; the accounts start empty.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No system keyring is available.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The Options keep EMail passwords out of the system keyring.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The passwords are kept only scrambled, not encrypted, in %1, a file only you can read.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The password cannot be stored with these characters: %1 (without a system keyring, blanks, ` and \ and letters outside plain ASCII cannot be kept).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete this EMail Account?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete the EMail Account "%1"?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>You must Enter a Name for the EMail Account.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>You must Enter Enter POP3 Server Address for the EMail Account.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>You must Enter User Account Name - usually EMail Address for the EMail Account.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>You must Enter a Password for the POP User Account.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>You must Enter a EMail Address for the EMail Account.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>You must Enter SMTP Server Address for the EMail Account.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>You must Enter User Account for the EMail Account.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>You must Enter a Password for the EMail Account.</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -4230,6 +5601,220 @@ The pictures stay where they are, with their marks and tags.</source>
     </message>
 </context>
 <context>
+    <name>TTetherWin1</name>
+    <message>
+        <source>%1%</source>
+        <comment>a percentage</comment>
+        <translation type="unfinished">%1: {1%?}</translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Transfer progress in percent</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Cancel transfer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stopping…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stopping %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stops %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stopping: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Photos Sent from another Computer or Device</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pair with another Computer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>no picture format for this file name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Received photos tools</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save the selected Photo to a Folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>すべて保存</translation>
+    </message>
+    <message>
+        <source>Save All Photos to a Folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>Select Photo here to Edit</source>
+        <translation>ここで選んだ写真を編集します</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Help on Photos sent from another Computer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ThumbNail</source>
+        <translation>サムネイル</translation>
+    </message>
+    <message>
+        <source>Add the Photo to the ThumbNails</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Received photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The photo selected in the list</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Received photos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Photos received, newest last</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Transfers between Computers are not available: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Receiving %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 was cancelled.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Receiving %1 was cancelled by the other Computer.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pairing code</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Another Computer wants to exchange Photos with this one.
+
+Does it show the code %1 ?
+
+Answer Yes only if both Computers show the same code.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Both Computers show the same code</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The codes differ, or you did not ask for this</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The other Computer stopped the pairing before the code was confirmed; nothing was paired.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Transfers between Computers</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The received package could not be stored as %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Adding the received Photos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 was cancelled; nothing was added.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The Photos sent could not be added: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The Photos sent were added.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Photo in ThumbNail to a Folder</source>
+        <translation>サムネイルの写真をフォルダーに保存</translation>
+    </message>
+    <message>
+        <source>The Photo could not be saved as %1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Successfully Saved.</source>
+        <translation>%1を保存しました。</translation>
+    </message>
+    <message>
+        <source>Save All Photos in ThumbNails to Selected Folder</source>
+        <translation>サムネイルのすべての写真を選んだフォルダーに保存</translation>
+    </message>
+    <message>
+        <source>any name</source>
+        <comment>a file name: only the folder chosen is used</comment>
+        <translation>任意の名前</translation>
+    </message>
+    <message>
+        <source>These Photos could not be saved:
+%1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>TabArea</name>
     <message>
         <source>Orvane</source>
@@ -4763,6 +6348,129 @@ The pictures stay where they are, with their marks and tags.</source>
     <message>
         <source>%1; chosen %2, %3 pictures; arrow keys choose, Return shows it</source>
         <translation>%1。選択中: %2、%3枚。矢印キーで選択し、Enterキーで表示します</translation>
+    </message>
+</context>
+<context>
+    <name>TransferMessages</name>
+    <message>
+        <source>Cannot open the transfer port: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot open a discovery port (%1 to %2): %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copies on other computers are not looked for.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The other computer closed the connection.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The connection was closed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The other computer did not answer in time.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The pairing with the other computer was not confirmed in time; nothing was paired.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The pairing was not confirmed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The other user did not confirm the pairing code.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Another pairing is waiting for an answer; try again in a moment.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The other computer answered with a wrong password.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The other computer runs a version of the program this one cannot talk to.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The other computer is not a copy of this program.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The other computer did not say who it is.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Warning: the other computer (%1) presents a different certificate than the one you trusted before. The connection was refused; if that computer's program was reinstalled, pair it again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Connections from other computers are not accepted.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The other computer presented no certificate.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The other computer sent something this program does not understand (%1); the connection was closed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The other computer refused the connection.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The transfer stalled and was stopped.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>キャンセルしました。</translation>
+    </message>
+    <message>
+        <source>Something was sent that this program does not accept; it was refused.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A transfer of %1 MB was refused: it is larger than this program accepts.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Too many transfers at once.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The received file cannot be written in %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The transfer cannot be received: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A transfer arrived incomplete and was dropped: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The other computer refused the transfer: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The other computer ignored the transfer.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The other computer cancelled the transfer.</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
