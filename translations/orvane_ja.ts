@@ -710,39 +710,39 @@
     <name>CloudArea</name>
     <message>
         <source>Please provide a valid application ID for the Storage component</source>
-        <translation type="unfinished" />
+        <translation>Storageコンポーネントの有効なアプリケーションIDを指定してください</translation>
     </message>
     <message>
         <source>Please provide a valid application ID for the client component</source>
-        <translation type="unfinished" />
+        <translation>クライアントコンポーネントの有効なアプリケーションIDを指定してください</translation>
     </message>
     <message>
         <source>Cloud services</source>
-        <translation type="unfinished" />
+        <translation>クラウドサービス</translation>
     </message>
     <message>
         <source>Photos</source>
-        <translation type="unfinished" />
+        <translation>写真</translation>
     </message>
     <message>
         <source>Photo to Send</source>
-        <translation type="unfinished" />
+        <translation>送信する写真</translation>
     </message>
     <message>
         <source>Photo to Send name</source>
-        <translation type="unfinished" />
+        <translation>送信する写真の名前</translation>
     </message>
     <message>
         <source>Description of the Photo to Send</source>
-        <translation type="unfinished" />
+        <translation>送信する写真の説明</translation>
     </message>
     <message>
         <source>Open Photo to Send</source>
-        <translation type="unfinished" />
+        <translation>送信する写真を開く</translation>
     </message>
     <message>
         <source>Open a Photo to Send</source>
-        <translation type="unfinished" />
+        <translation>送信する写真を開きます</translation>
     </message>
     <message>
         <source>Open</source>
@@ -751,39 +751,39 @@
     </message>
     <message>
         <source>Received Photo</source>
-        <translation type="unfinished" />
+        <translation>受信した写真</translation>
     </message>
     <message>
         <source>Received Photo name</source>
-        <translation type="unfinished" />
+        <translation>受信した写真の名前</translation>
     </message>
     <message>
         <source>Name of the Received Photo</source>
-        <translation type="unfinished" />
+        <translation>受信した写真の名前</translation>
     </message>
     <message>
         <source>Download Photo Only</source>
-        <translation type="unfinished" />
+        <translation>写真のみダウンロード</translation>
     </message>
     <message>
         <source>Download Selected Album</source>
-        <translation type="unfinished" />
+        <translation>選んだアルバムをダウンロード</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>追加</translation>
     </message>
     <message>
         <source>Cloud transfer progress</source>
-        <translation type="unfinished" />
+        <translation>クラウド転送の進行状況</translation>
     </message>
     <message>
         <source>Cancel cloud transfer</source>
-        <translation type="unfinished" />
+        <translation>クラウド転送をキャンセル</translation>
     </message>
     <message>
         <source>Stop the transfer</source>
-        <translation type="unfinished" />
+        <translation>転送を中止します</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -795,35 +795,35 @@
     </message>
     <message>
         <source>Help with Cloud Services</source>
-        <translation type="unfinished" />
+        <translation>クラウドサービスのヘルプ</translation>
     </message>
     <message>
         <source>Photo album</source>
-        <translation type="unfinished" />
+        <translation>フォトアルバム</translation>
     </message>
     <message>
         <source>Add to album</source>
-        <translation type="unfinished" />
+        <translation>アルバムに追加</translation>
     </message>
     <message>
         <source>Add the Received Photo to the Photo Album</source>
-        <translation type="unfinished" />
+        <translation>受信した写真をフォトアルバムに追加します</translation>
     </message>
     <message>
         <source>Slide show</source>
-        <translation type="unfinished" />
+        <translation>スライドショー</translation>
     </message>
     <message>
         <source>Add to slide show</source>
-        <translation type="unfinished" />
+        <translation>スライドショーに追加</translation>
     </message>
     <message>
         <source>Add the Received Photo to the Slide Show</source>
-        <translation type="unfinished" />
+        <translation>受信した写真をスライドショーに追加します</translation>
     </message>
     <message>
         <source>Please wait: %1</source>
-        <translation type="unfinished" />
+        <translation>お待ちください: %1</translation>
     </message>
     <message>
         <source>Cancelled: %1</source>
@@ -831,46 +831,46 @@
     </message>
     <message>
         <source>Cloud</source>
-        <translation type="unfinished" />
+        <translation>クラウド</translation>
     </message>
     <message>
         <source>"%1" cannot be opened as a picture: %2</source>
-        <translation type="unfinished" />
+        <translation>「%1」を画像として開けません: %2</translation>
     </message>
     <message>
         <source>Downloading the album %1</source>
-        <translation type="unfinished" />
+        <translation>アルバム%1をダウンロード中</translation>
     </message>
     <message>
         <source>"%1" is not a picture.</source>
-        <translation type="unfinished" />
+        <translation>「%1」は画像ではありません。</translation>
     </message>
     <message>
         <source>"%1" cannot be written.</source>
-        <translation type="unfinished" />
+        <translation>「%1」に書き込めません。</translation>
     </message>
     <message>
         <source>%1 of %2 photos of "%3" downloaded into %4; %5 could not be downloaded (%6)</source>
-        <translation type="unfinished" />
+        <translation>「%3」の写真%2枚中%1枚を%4にダウンロードしました。%5枚はダウンロードできませんでした（%6）</translation>
     </message>
     <message>
         <source>%1 of %2 photos of "%3" downloaded into %4</source>
-        <translation type="unfinished" />
+        <translation>「%3」の写真%2枚中%1枚を%4にダウンロードしました</translation>
     </message>
 </context>
 <context>
     <name>CloudServicePanel</name>
     <message>
         <source>DisConnect</source>
-        <translation type="unfinished" />
+        <translation>切断</translation>
     </message>
     <message>
         <source>Connecting to %1</source>
-        <translation type="unfinished" />
+        <translation>%1に接続中</translation>
     </message>
     <message>
         <source>Listing the %1 albums</source>
-        <translation type="unfinished" />
+        <translation>%1のアルバムを一覧表示中</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -879,51 +879,51 @@
     </message>
     <message>
         <source>Listing the photos of %1</source>
-        <translation type="unfinished" />
+        <translation>%1の写真を一覧表示中</translation>
     </message>
     <message>
         <source>Loading the picture</source>
-        <translation type="unfinished" />
+        <translation>画像を読み込み中</translation>
     </message>
     <message>
         <source>Loading %1</source>
-        <translation type="unfinished" />
+        <translation>%1を読み込み中</translation>
     </message>
     <message>
         <source>Loading the %1 feed</source>
-        <translation type="unfinished" />
+        <translation>%1のフィードを読み込み中</translation>
     </message>
     <message>
         <source>Albums</source>
-        <translation type="unfinished" />
+        <translation>アルバム</translation>
     </message>
     <message>
         <source>Opening %1 to choose photos</source>
-        <translation type="unfinished" />
+        <translation>写真を選ぶために%1を開いています</translation>
     </message>
     <message>
         <source>Waiting for the photos chosen in %1 (choose them in your browser)</source>
-        <translation type="unfinished" />
+        <translation>%1で選んだ写真を待っています（ブラウザーで選んでください）</translation>
     </message>
     <message>
         <source>Chosen in %1</source>
-        <translation type="unfinished" />
+        <translation>%1で選択</translation>
     </message>
     <message>
         <source>Uploading to %1</source>
-        <translation type="unfinished" />
+        <translation>%1にアップロード中</translation>
     </message>
     <message>
         <source>Uploading the album %1 to %2</source>
-        <translation type="unfinished" />
+        <translation>アルバム%1を%2にアップロード中</translation>
     </message>
     <message>
         <source>%1 photos of "%2" uploaded to %3; %4 failed</source>
-        <translation type="unfinished" />
+        <translation>「%2」の写真%1枚を%3にアップロードしました。%4枚は失敗しました</translation>
     </message>
     <message>
         <source>%1 photos of "%2" uploaded to %3</source>
-        <translation type="unfinished" />
+        <translation>「%2」の写真%1枚を%3にアップロードしました</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -931,11 +931,11 @@
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished" />
+        <translation>アップロード</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished" />
+        <translation>ダウンロード</translation>
     </message>
     <message>
         <source>Google</source>
@@ -944,113 +944,113 @@
     </message>
     <message>
         <source>Connect to Google Photos</source>
-        <translation type="unfinished" />
+        <translation>Google Photosに接続</translation>
     </message>
     <message>
         <source>Upload to Google Photos</source>
-        <translation type="unfinished" />
+        <translation>Google Photosにアップロード</translation>
     </message>
     <message>
         <source>Upload the Photo to Send to Google Photos</source>
-        <translation type="unfinished" />
+        <translation>送信する写真をGoogle Photosにアップロードします</translation>
     </message>
     <message>
         <source>Download from Google Photos</source>
-        <translation type="unfinished" />
+        <translation>Google Photosからダウンロード</translation>
     </message>
     <message>
         <source>Download Photo or Album from Google Photos</source>
-        <translation type="unfinished" />
+        <translation>Google Photosから写真またはアルバムをダウンロードします</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished" />
+        <translation>選択</translation>
     </message>
     <message>
         <source>Choose photos in Google Photos</source>
-        <translation type="unfinished" />
+        <translation>Google Photosで写真を選択</translation>
     </message>
     <message>
         <source>Choose photos of your Google Photos library in the web browser</source>
-        <translation type="unfinished" />
+        <translation>Google Photosライブラリの写真をWebブラウザーで選びます</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished" />
+        <translation>切断</translation>
     </message>
     <message>
         <source>Google Photos albums</source>
-        <translation type="unfinished" />
+        <translation>Google Photosのアルバム</translation>
     </message>
     <message>
         <source>Google Photos photos</source>
-        <translation type="unfinished" />
+        <translation>Google Photosの写真</translation>
     </message>
     <message>
         <source>Album</source>
-        <translation type="unfinished" />
+        <translation>アルバム</translation>
     </message>
     <message>
         <source>Cover</source>
-        <translation type="unfinished" />
+        <translation>カバー</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished" />
+        <translation>写真</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished" />
+        <translation>説明</translation>
     </message>
     <message>
         <source>%1 successfully uploaded to Google Plus Photos.</source>
-        <translation type="unfinished" />
+        <translation>%1をGoogle Plus Photosにアップロードしました。</translation>
     </message>
     <message>
         <source>Save Photo from Google Photos</source>
-        <translation type="unfinished" />
+        <translation>Google Photosの写真を保存</translation>
     </message>
     <message>
         <source>Do you want to Upload this Photo Album - %1 to Google Photos ?</source>
-        <translation type="unfinished" />
+        <translation>このフォトアルバム（%1）をGoogle Photosにアップロードしますか？</translation>
     </message>
     <message>
         <source>flickr</source>
         <comment>the name of a cloud service</comment>
-        <translation type="unfinished" />
+        <translation>flickr</translation>
     </message>
     <message>
         <source>Connect to flickr</source>
-        <translation type="unfinished" />
+        <translation>flickrに接続</translation>
     </message>
     <message>
         <source>Upload to flickr</source>
-        <translation type="unfinished" />
+        <translation>flickrにアップロード</translation>
     </message>
     <message>
         <source>Upload the Photo to Send to the selected set</source>
-        <translation type="unfinished" />
+        <translation>送信する写真を選んだセットにアップロードします</translation>
     </message>
     <message>
         <source>Download from flickr</source>
-        <translation type="unfinished" />
+        <translation>flickrからダウンロード</translation>
     </message>
     <message>
         <source>Download Photo or Set from flickr</source>
-        <translation type="unfinished" />
+        <translation>flickrから写真またはセットをダウンロードします</translation>
     </message>
     <message>
         <source>Flickr albums</source>
-        <translation type="unfinished" />
+        <translation>Flickrのアルバム</translation>
     </message>
     <message>
         <source>Flickr photos</source>
-        <translation type="unfinished" />
+        <translation>Flickrの写真</translation>
     </message>
     <message>
         <source>Set</source>
         <comment>a flickr photo set</comment>
-        <translation type="unfinished" />
+        <translation>セット</translation>
     </message>
     <message>
         <source>Place</source>
@@ -1062,15 +1062,15 @@
     </message>
     <message>
         <source>%1 successfully uploaded to flickr.</source>
-        <translation type="unfinished" />
+        <translation>%1をflickrにアップロードしました。</translation>
     </message>
     <message>
         <source>Save Photo from Social Network</source>
-        <translation type="unfinished" />
+        <translation>ソーシャルネットワークの写真を保存</translation>
     </message>
     <message>
         <source>Do you want to Upload this Photo Album - %1 to flickr Photos ?</source>
-        <translation type="unfinished" />
+        <translation>このフォトアルバム（%1）をflickrにアップロードしますか？</translation>
     </message>
     <message>
         <source>Facebook</source>
@@ -1079,64 +1079,64 @@
     </message>
     <message>
         <source>Connect to Facebook</source>
-        <translation type="unfinished" />
+        <translation>Facebookに接続</translation>
     </message>
     <message>
         <source>Upload to Facebook</source>
-        <translation type="unfinished" />
+        <translation>Facebookにアップロード</translation>
     </message>
     <message>
         <source>Upload the Photo to Send to Facebook</source>
-        <translation type="unfinished" />
+        <translation>送信する写真をFacebookにアップロードします</translation>
     </message>
     <message>
         <source>Download from Facebook</source>
-        <translation type="unfinished" />
+        <translation>Facebookからダウンロード</translation>
     </message>
     <message>
         <source>Download Photo or Album from Facebook</source>
-        <translation type="unfinished" />
+        <translation>Facebookから写真またはアルバムをダウンロードします</translation>
     </message>
     <message>
         <source>Load Feed</source>
-        <translation type="unfinished" />
+        <translation>フィードを読み込む</translation>
     </message>
     <message>
         <source>Facebook feed or albums</source>
-        <translation type="unfinished" />
+        <translation>Facebookのフィードまたはアルバム</translation>
     </message>
     <message>
         <source>Show the Feed or the Albums</source>
-        <translation type="unfinished" />
+        <translation>フィードまたはアルバムを表示します</translation>
     </message>
     <message>
         <source>Facebook albums</source>
-        <translation type="unfinished" />
+        <translation>Facebookのアルバム</translation>
     </message>
     <message>
         <source>Facebook photos</source>
-        <translation type="unfinished" />
+        <translation>Facebookの写真</translation>
     </message>
     <message>
         <source>Facebook feed</source>
-        <translation type="unfinished" />
+        <translation>Facebookのフィード</translation>
     </message>
     <message>
         <source>Updated</source>
-        <translation type="unfinished" />
+        <translation>更新日時</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation type="unfinished" />
+        <translation>作成日時</translation>
     </message>
     <message>
         <source>Likes</source>
-        <translation type="unfinished" />
+        <translation>いいね！</translation>
     </message>
     <message>
         <source>From</source>
         <comment>who wrote a feed entry</comment>
-        <translation type="unfinished" />
+        <translation>投稿者</translation>
     </message>
     <message>
         <source>Text</source>
@@ -1144,63 +1144,63 @@
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished" />
+        <translation>時刻</translation>
     </message>
     <message>
         <source>%1 successfully uploaded to facebook.</source>
-        <translation type="unfinished" />
+        <translation>%1をFacebookにアップロードしました。</translation>
     </message>
     <message>
         <source>Do you want to Upload this Photo Album - %1 to FaceBook Photo Album ?</source>
-        <translation type="unfinished" />
+        <translation>このフォトアルバム（%1）をFacebookのフォトアルバムにアップロードしますか？</translation>
     </message>
     <message>
         <source>DropBox</source>
         <comment>the name of a cloud service</comment>
-        <translation type="unfinished" />
+        <translation>Dropbox</translation>
     </message>
     <message>
         <source>Connect to Dropbox</source>
-        <translation type="unfinished" />
+        <translation>Dropboxに接続</translation>
     </message>
     <message>
         <source>Connect to DropBox</source>
-        <translation type="unfinished" />
+        <translation>Dropboxに接続</translation>
     </message>
     <message>
         <source>Upload to Dropbox</source>
-        <translation type="unfinished" />
+        <translation>Dropboxにアップロード</translation>
     </message>
     <message>
         <source>Upload Files to the selected folder</source>
-        <translation type="unfinished" />
+        <translation>選んだフォルダーにファイルをアップロードします</translation>
     </message>
     <message>
         <source>Download from Dropbox</source>
-        <translation type="unfinished" />
+        <translation>Dropboxからダウンロード</translation>
     </message>
     <message>
         <source>Download the selected File</source>
-        <translation type="unfinished" />
+        <translation>選んだファイルをダウンロードします</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished" />
+        <translation>フォルダー</translation>
     </message>
     <message>
         <source>New Dropbox folder</source>
-        <translation type="unfinished" />
+        <translation>新しいDropboxフォルダー</translation>
     </message>
     <message>
         <source>Create a new Folder</source>
-        <translation type="unfinished" />
+        <translation>新しいフォルダーを作成します</translation>
     </message>
 </context>
 <context>
     <name>CloudSignIn</name>
     <message>
         <source>Authorize</source>
-        <translation type="unfinished" />
+        <translation>認証</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1208,35 +1208,38 @@
     </message>
     <message>
         <source>Stop waiting for the sign-in</source>
-        <translation type="unfinished" />
+        <translation>サインインの待機を中止します</translation>
     </message>
     <message>
         <source>%1 Another program may be using it; close it and connect again.</source>
         <comment>%1: why the port cannot be opened</comment>
-        <translation type="unfinished" />
+        <translation>%1 別のプログラムが使用している可能性があります。そのプログラムを閉じてから、もう一度接続してください。</translation>
     </message>
     <message>
         <source>Starting the %1 sign-in</source>
-        <translation type="unfinished" />
+        <translation>%1のサインインを開始しています</translation>
     </message>
     <message>
         <source>Sign in to %1 in your web browser and allow Orvane to use your photos. This window closes when %1 answers.
 
 If no browser page opened, open this address:
 %2</source>
-        <translation type="unfinished" />
+        <translation>Webブラウザーで%1にサインインし、Orvaneに写真の使用を許可してください。%1から応答があると、このウィンドウは閉じます。
+
+ブラウザーのページが開かない場合は、次のアドレスを開いてください:
+%2</translation>
     </message>
     <message>
         <source>The sign-in to %1 was declined; Orvane was not allowed to use the account.</source>
-        <translation type="unfinished" />
+        <translation>%1へのサインインは拒否されました。Orvaneはアカウントの使用を許可されていません。</translation>
     </message>
     <message>
         <source>The sign-in to %1 was not completed; please connect again.</source>
-        <translation type="unfinished" />
+        <translation>%1へのサインインは完了していません。もう一度接続してください。</translation>
     </message>
     <message>
         <source>Signing in to %1</source>
-        <translation type="unfinished" />
+        <translation>%1にサインイン中</translation>
     </message>
 </context>
 <context>
@@ -1436,84 +1439,84 @@ If no browser page opened, open this address:
     <name>DropboxFiles</name>
     <message>
         <source>Dropbox files</source>
-        <translation type="unfinished" />
+        <translation>Dropboxのファイル</translation>
     </message>
     <message>
         <source>Dropbox item details</source>
-        <translation type="unfinished" />
+        <translation>Dropboxの項目の詳細</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished" />
+        <translation>詳細</translation>
     </message>
     <message>
         <source>Dropbox transfer progress</source>
-        <translation type="unfinished" />
+        <translation>Dropbox転送の進行状況</translation>
     </message>
     <message>
         <source>Dropbox preview</source>
-        <translation type="unfinished" />
+        <translation>Dropboxのプレビュー</translation>
     </message>
     <message>
         <source>Listing the Dropbox files</source>
-        <translation type="unfinished" />
+        <translation>Dropboxのファイルを一覧表示中</translation>
     </message>
     <message>
         <source>Dropbox of %1: %2 MB of %3 MB used</source>
-        <translation type="unfinished" />
+        <translation>%1のDropbox: %3 MB中%2 MBを使用</translation>
     </message>
     <message>
         <source>Loading %1</source>
-        <translation type="unfinished" />
+        <translation>%1を読み込み中</translation>
     </message>
     <message>
         <source>Upload to DropBox</source>
-        <translation type="unfinished" />
+        <translation>Dropboxにアップロード</translation>
     </message>
     <message>
         <source>Uploading to Dropbox</source>
-        <translation type="unfinished" />
+        <translation>Dropboxにアップロード中</translation>
     </message>
     <message>
         <source>Uploading File - %1</source>
-        <translation type="unfinished" />
+        <translation>ファイルをアップロード中 - %1</translation>
     </message>
     <message>
         <source>%1 of %2 uploaded</source>
-        <translation type="unfinished" />
+        <translation>%2中%1をアップロードしました</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished" />
+        <translation>すべてのファイル</translation>
     </message>
     <message>
         <source>Save File from DropBox</source>
-        <translation type="unfinished" />
+        <translation>Dropboxのファイルを保存</translation>
     </message>
     <message>
         <source>Downloading %1</source>
-        <translation type="unfinished" />
+        <translation>%1をダウンロード中</translation>
     </message>
     <message>
         <source>DropBox</source>
         <comment>the name of a cloud service</comment>
-        <translation type="unfinished" />
+        <translation>Dropbox</translation>
     </message>
     <message>
         <source>File %1 downloaded</source>
-        <translation type="unfinished" />
+        <translation>ファイル%1をダウンロードしました</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished" />
+        <translation>名前</translation>
     </message>
     <message>
         <source>Name for new folder</source>
-        <translation type="unfinished" />
+        <translation>新しいフォルダーの名前</translation>
     </message>
     <message>
         <source>Making the folder %1</source>
-        <translation type="unfinished" />
+        <translation>フォルダー%1を作成中</translation>
     </message>
 </context>
 <context>
@@ -2662,35 +2665,35 @@ If no browser page opened, open this address:
     <name>MailArea</name>
     <message>
         <source>Mail toolbar</source>
-        <translation type="unfinished" />
+        <translation>メールのツールバー</translation>
     </message>
     <message>
         <source>Mail tools</source>
-        <translation type="unfinished" />
+        <translation>メールのツール</translation>
     </message>
     <message>
         <source>EMail account</source>
-        <translation type="unfinished" />
+        <translation>メールアカウント</translation>
     </message>
     <message>
         <source>Select EMail Account to send and receive EMail</source>
-        <translation type="unfinished" />
+        <translation>メールの送受信に使うアカウントを選択します</translation>
     </message>
     <message>
         <source>SetUp</source>
-        <translation type="unfinished" />
+        <translation>設定</translation>
     </message>
     <message>
         <source>Setup New EMail Account</source>
-        <translation type="unfinished" />
+        <translation>新しいメールアカウントを設定します</translation>
     </message>
     <message>
         <source>Receive</source>
-        <translation type="unfinished" />
+        <translation>受信</translation>
     </message>
     <message>
         <source>Receive EMail for Selected EMail Account</source>
-        <translation type="unfinished" />
+        <translation>選んだアカウントのメールを受信します</translation>
     </message>
     <message>
         <source>New</source>
@@ -2699,27 +2702,27 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Create New EMail</source>
-        <translation type="unfinished" />
+        <translation>新しいメールを作成します</translation>
     </message>
     <message>
         <source>New or Send</source>
-        <translation type="unfinished" />
+        <translation>新規または送信</translation>
     </message>
     <message>
         <source>Reply</source>
-        <translation type="unfinished" />
+        <translation>返信</translation>
     </message>
     <message>
         <source>Reply to the EMail shown</source>
-        <translation type="unfinished" />
+        <translation>表示中のメールに返信します</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished" />
+        <translation>転送</translation>
     </message>
     <message>
         <source>Forward the EMail shown</source>
-        <translation type="unfinished" />
+        <translation>表示中のメールを転送します</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -2727,27 +2730,27 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Delete New EMail Message</source>
-        <translation type="unfinished" />
+        <translation>新しいメールのメッセージを削除します</translation>
     </message>
     <message>
         <source>Delete message</source>
-        <translation type="unfinished" />
+        <translation>メッセージを削除</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished" />
+        <translation>表示</translation>
     </message>
     <message>
         <source>View EMail</source>
-        <translation type="unfinished" />
+        <translation>メールを表示します</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished" />
+        <translation>ダウンロード</translation>
     </message>
     <message>
         <source>Download Orvane</source>
-        <translation type="unfinished" />
+        <translation>Orvaneをダウンロード</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2755,15 +2758,15 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Stop receiving, sending or reading EMail</source>
-        <translation type="unfinished" />
+        <translation>メールの受信、送信、読み込みを中止します</translation>
     </message>
     <message>
         <source>Cancel mail work</source>
-        <translation type="unfinished" />
+        <translation>メールの処理をキャンセル</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished" />
+        <translation>メッセージ</translation>
     </message>
     <message>
         <source>From EMail Address:</source>
@@ -2771,47 +2774,47 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>To EMail Address:</source>
-        <translation type="unfinished" />
+        <translation>宛先メールアドレス:</translation>
     </message>
     <message>
         <source>Cc:</source>
-        <translation type="unfinished" />
+        <translation>Cc:</translation>
     </message>
     <message>
         <source>Subject:</source>
-        <translation type="unfinished" />
+        <translation>件名:</translation>
     </message>
     <message>
         <source>Messages:</source>
-        <translation type="unfinished" />
+        <translation>メッセージ:</translation>
     </message>
     <message>
         <source>Message text</source>
-        <translation type="unfinished" />
+        <translation>メッセージの本文</translation>
     </message>
     <message>
         <source>Attachments:</source>
-        <translation type="unfinished" />
+        <translation>添付ファイル:</translation>
     </message>
     <message>
         <source>Attachments</source>
-        <translation type="unfinished" />
+        <translation>添付ファイル</translation>
     </message>
     <message>
         <source>Double-click to open an attachment in the editor</source>
-        <translation type="unfinished" />
+        <translation>ダブルクリックすると添付ファイルをエディターで開きます</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>追加</translation>
     </message>
     <message>
         <source>Add attachment</source>
-        <translation type="unfinished" />
+        <translation>添付ファイルを追加</translation>
     </message>
     <message>
         <source>Add File as Attachment to EMail</source>
-        <translation type="unfinished" />
+        <translation>ファイルをメールに添付します</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2819,76 +2822,76 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Save attachment</source>
-        <translation type="unfinished" />
+        <translation>添付ファイルを保存</translation>
     </message>
     <message>
         <source>Save File received as attachment to folder</source>
-        <translation type="unfinished" />
+        <translation>添付で受け取ったファイルをフォルダーに保存します</translation>
     </message>
     <message>
         <source>Delete attachment</source>
-        <translation type="unfinished" />
+        <translation>添付ファイルを削除</translation>
     </message>
     <message>
         <source>Delete File Attachnent from List</source>
-        <translation type="unfinished" />
+        <translation>添付ファイルを一覧から削除します</translation>
     </message>
     <message>
         <source>Message date</source>
-        <translation type="unfinished" />
+        <translation>メッセージの日付</translation>
     </message>
     <message>
         <source>Delete message on the server</source>
-        <translation type="unfinished" />
+        <translation>サーバー上のメッセージを削除</translation>
     </message>
     <message>
         <source>Delete Selected EMail Message</source>
-        <translation type="unfinished" />
+        <translation>選んだメールのメッセージを削除します</translation>
     </message>
     <message>
         <source>Parts of the shown EMail that are not listed</source>
-        <translation type="unfinished" />
+        <translation>表示中のメールのうち一覧にない部分</translation>
     </message>
     <message>
         <source>Mail</source>
-        <translation type="unfinished" />
+        <translation>メール</translation>
     </message>
     <message>
         <source>Download 32bit Orvane to Resolve 64 bit SSL Library Problem &amp; MediaPlayer Plays more MP4s etc. </source>
-        <translation type="unfinished" />
+        <translation>64ビットSSLライブラリの問題を解決するには32ビット版Orvaneをダウンロードしてください &amp; メディアプレーヤーでより多くのMP4などを再生できます </translation>
     </message>
     <message>
         <source>Mail mode</source>
-        <translation type="unfinished" />
+        <translation>メールのモード</translation>
     </message>
     <message>
         <source> - Receive Mode - </source>
-        <translation type="unfinished" />
+        <translation> - 受信モード - </translation>
     </message>
     <message>
         <source>Mail progress</source>
-        <translation type="unfinished" />
+        <translation>メールの進行状況</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished" />
+        <translation>メッセージ</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished" />
+        <translation>日付</translation>
     </message>
     <message>
         <source>From</source>
         <comment>the sender of a mail</comment>
-        <translation type="unfinished" />
+        <translation>差出人</translation>
     </message>
     <message>
         <source>Subject</source>
-        <translation type="unfinished" />
+        <translation>件名</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished" />
+        <translation>キャンセルしました</translation>
     </message>
     <message>
         <source>Send</source>
@@ -2896,11 +2899,11 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source> - Compose New - </source>
-        <translation type="unfinished" />
+        <translation> - 新規作成 - </translation>
     </message>
     <message>
         <source>There is no sender address: choose an EMail account, or set one up with SetUp.</source>
-        <translation type="unfinished" />
+        <translation>送信元アドレスがありません。メールアカウントを選ぶか、「設定」で設定してください。</translation>
     </message>
     <message>
         <source>EMail</source>
@@ -2908,75 +2911,75 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>The attachments come to %1 MB. Many mail servers refuse messages over 25 MB. Send the message anyway?</source>
-        <translation type="unfinished" />
+        <translation>添付ファイルの合計は%1 MBです。多くのメールサーバーは25 MBを超えるメッセージを受け付けません。それでも送信しますか？</translation>
     </message>
     <message>
         <source> - Reply Message Sent - </source>
-        <translation type="unfinished" />
+        <translation> - 返信メッセージを送信しました - </translation>
     </message>
     <message>
         <source> - Forward Message Sent - </source>
-        <translation type="unfinished" />
+        <translation> - 転送メッセージを送信しました - </translation>
     </message>
     <message>
         <source> - New Message Sent - </source>
-        <translation type="unfinished" />
+        <translation> - 新しいメッセージを送信しました - </translation>
     </message>
     <message>
         <source> - Compose Reply - </source>
-        <translation type="unfinished" />
+        <translation> - 返信を作成 - </translation>
     </message>
     <message>
         <source> - Forward Message - </source>
-        <translation type="unfinished" />
+        <translation> - メッセージを転送 - </translation>
     </message>
     <message>
         <source>Add Attachment</source>
-        <translation type="unfinished" />
+        <translation>添付ファイルを追加</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished" />
+        <translation>すべてのファイル</translation>
     </message>
     <message>
         <source>The Slide Show package could not be attached.</source>
-        <translation type="unfinished" />
+        <translation>スライドショーのパッケージを添付できませんでした。</translation>
     </message>
     <message>
         <source>Open or save a picture before sending it.</source>
-        <translation type="unfinished" />
+        <translation>送信する前に、画像を開くか保存してください。</translation>
     </message>
     <message>
         <source>This message is no longer on the server: press Receive to list the messages again.</source>
-        <translation type="unfinished" />
+        <translation>このメッセージはサーバー上にもうありません。「受信」を押してメッセージを一覧表示し直してください。</translation>
     </message>
     <message>
         <source>The message "%1"</source>
-        <translation type="unfinished" />
+        <translation>メッセージ「%1」</translation>
     </message>
     <message>
         <source>The message from %1</source>
-        <translation type="unfinished" />
+        <translation>%1からのメッセージ</translation>
     </message>
     <message>
         <source>The message in row %1</source>
-        <translation type="unfinished" />
+        <translation>%1行目のメッセージ</translation>
     </message>
     <message>
         <source>The message list is out of date (the connection to the mail server was renewed): press Receive, then choose the message again.</source>
-        <translation type="unfinished" />
+        <translation>メッセージの一覧が古くなっています（メールサーバーへの接続が更新されました）。「受信」を押してから、もう一度メッセージを選んでください。</translation>
     </message>
     <message>
         <source>%1 could not be read: %2</source>
-        <translation type="unfinished" />
+        <translation>%1を読み込めませんでした: %2</translation>
     </message>
     <message>
         <source>Do You want to Add this Photo Album just Sent to your Favorites?</source>
-        <translation type="unfinished" />
+        <translation>送信したこのフォトアルバムをお気に入りに追加しますか？</translation>
     </message>
     <message>
         <source>%1 is deleted on the server at the next Receive or Send.</source>
-        <translation type="unfinished" />
+        <translation>%1は、次回の受信または送信のときにサーバー上で削除されます。</translation>
     </message>
 </context>
 <context>
@@ -3116,97 +3119,97 @@ If no browser page opened, open this address:
     <name>PeerTransfers</name>
     <message>
         <source>Send to another Computer</source>
-        <translation type="unfinished" />
+        <translation>他のコンピューターに送信</translation>
     </message>
     <message>
         <source>No other Computer is chosen: choose one in the Options window first.</source>
-        <translation type="unfinished" />
+        <translation>他のコンピューターが選ばれていません。先にオプションウィンドウで選んでください。</translation>
     </message>
     <message>
         <source>A package is being packed; send the next one when it is done.</source>
-        <translation type="unfinished" />
+        <translation>パッケージを作成中です。完了してから次のパッケージを送信してください。</translation>
     </message>
     <message>
         <source>Packing %1</source>
-        <translation type="unfinished" />
+        <translation>%1をパッケージ化中</translation>
     </message>
     <message>
         <source>%1 was cancelled; nothing was sent.</source>
-        <translation type="unfinished" />
+        <translation>%1はキャンセルされました。何も送信されていません。</translation>
     </message>
     <message>
         <source>The package could not be written: %1</source>
-        <translation type="unfinished" />
+        <translation>パッケージを書き込めませんでした: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) of the list were not found and are not in the package.</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>一覧の%n個のファイルが見つからなかったため、パッケージに含まれていません。</numerusform>
         </translation>
     </message>
     <message>
         <source>Please, Select a Photo before Sending</source>
-        <translation type="unfinished" />
+        <translation>送信する前に写真を選んでください</translation>
     </message>
     <message>
         <source>The Photo could not be sent: the other Computer is not connected.</source>
-        <translation type="unfinished" />
+        <translation>写真を送信できませんでした: 相手のコンピューターが接続されていません。</translation>
     </message>
     <message>
         <source>Sending the Photo to %1</source>
-        <translation type="unfinished" />
+        <translation>%1に写真を送信中</translation>
     </message>
     <message>
         <source>The Photo could not be prepared for sending: %1</source>
-        <translation type="unfinished" />
+        <translation>写真の送信を準備できませんでした: %1</translation>
     </message>
     <message>
         <source>Cannot open file "%1". No such file or directory.</source>
-        <translation type="unfinished" />
+        <translation>ファイル「%1」を開けません。ファイルまたはディレクトリが存在しません。</translation>
     </message>
     <message>
         <source>The package could not be sent: the other Computer is not connected.</source>
-        <translation type="unfinished" />
+        <translation>パッケージを送信できませんでした: 相手のコンピューターが接続されていません。</translation>
     </message>
     <message>
         <source>Sending %1</source>
-        <translation type="unfinished" />
+        <translation>%1を送信中</translation>
     </message>
     <message>
         <source>%1 was sent.</source>
-        <translation type="unfinished" />
+        <translation>%1を送信しました。</translation>
     </message>
     <message>
         <source>Sending %1 was cancelled.</source>
-        <translation type="unfinished" />
+        <translation>%1の送信はキャンセルされました。</translation>
     </message>
     <message>
         <source>%1 could not be sent: %2</source>
-        <translation type="unfinished" />
+        <translation>%1を送信できませんでした: %2</translation>
     </message>
     <message>
         <source>the photo albums are not open</source>
-        <translation type="unfinished" />
+        <translation>フォトアルバムが開かれていません</translation>
     </message>
     <message>
         <source>the slide shows are not open</source>
-        <translation type="unfinished" />
+        <translation>スライドショーが開かれていません</translation>
     </message>
     <message>
         <source>Add Photo Album</source>
-        <translation type="unfinished" />
+        <translation>フォトアルバムを追加</translation>
     </message>
     <message>
         <source>The Photo Album sent could not be added: %1</source>
-        <translation type="unfinished" />
+        <translation>送られてきたフォトアルバムを追加できませんでした: %1</translation>
     </message>
     <message>
         <source>Add Slide Show</source>
-        <translation type="unfinished" />
+        <translation>スライドショーを追加</translation>
     </message>
     <message>
         <source>The Slide Show sent could not be added: %1</source>
-        <translation type="unfinished" />
+        <translation>送られてきたスライドショーを追加できませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -4105,23 +4108,23 @@ No: save it re-encoded, keeping every pixel.</source>
     <name>TEMailSet1</name>
     <message>
         <source>EMail Setup</source>
-        <translation type="unfinished" />
+        <translation>メールの設定</translation>
     </message>
     <message>
         <source>The mail accounts: the server that receives and the server that sends each account's mail</source>
-        <translation type="unfinished" />
+        <translation>メールアカウントです。アカウントごとに、メールを受信するサーバーと送信するサーバーがあります</translation>
     </message>
     <message>
         <source>Mail server settings</source>
-        <translation type="unfinished" />
+        <translation>メールサーバーの設定</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>追加</translation>
     </message>
     <message>
         <source>Add EMail Account </source>
-        <translation type="unfinished" />
+        <translation>メールアカウントを追加 </translation>
     </message>
     <message>
         <source>Edit</source>
@@ -4129,7 +4132,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Edit EMail Account </source>
-        <translation type="unfinished" />
+        <translation>メールアカウントを編集 </translation>
     </message>
     <message>
         <source>Save</source>
@@ -4137,7 +4140,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Save EMail Account </source>
-        <translation type="unfinished" />
+        <translation>メールアカウントを保存 </translation>
     </message>
     <message>
         <source>Delete</source>
@@ -4145,7 +4148,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Delete EMail Account </source>
-        <translation type="unfinished" />
+        <translation>メールアカウントを削除 </translation>
     </message>
     <message>
         <source>Next</source>
@@ -4153,15 +4156,15 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Next EMail Account </source>
-        <translation type="unfinished" />
+        <translation>次のメールアカウント </translation>
     </message>
     <message>
         <source>Prior</source>
-        <translation type="unfinished" />
+        <translation>前へ</translation>
     </message>
     <message>
         <source>Previous EMail Account </source>
-        <translation type="unfinished" />
+        <translation>前のメールアカウント </translation>
     </message>
     <message>
         <source>OK</source>
@@ -4169,7 +4172,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Select EMail Address to Receive EMail</source>
-        <translation type="unfinished" />
+        <translation>メールを受信するアドレスを選択します</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4177,7 +4180,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Close EMail Setup Window</source>
-        <translation type="unfinished" />
+        <translation>メールの設定ウィンドウを閉じます</translation>
     </message>
     <message>
         <source>Help</source>
@@ -4185,15 +4188,15 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Help with EMail Setup</source>
-        <translation type="unfinished" />
+        <translation>メールの設定のヘルプ</translation>
     </message>
     <message>
         <source>Where passwords are kept</source>
-        <translation type="unfinished" />
+        <translation>パスワードの保存場所</translation>
     </message>
     <message>
         <source>Passwords go into the system keyring when one runs and the Options window keeps them there</source>
-        <translation type="unfinished" />
+        <translation>システムのキーリングが動作していて、オプションウィンドウでキーリングに保存する設定になっている場合、パスワードはキーリングに保存されます</translation>
     </message>
     <message>
         <source>None</source>
@@ -4202,19 +4205,19 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Simple Login</source>
-        <translation type="unfinished" />
+        <translation>標準ログイン</translation>
     </message>
     <message>
         <source>POP 3 Settings</source>
-        <translation type="unfinished" />
+        <translation>POP3の設定</translation>
     </message>
     <message>
         <source>Your Email Address:</source>
-        <translation type="unfinished" />
+        <translation>メールアドレス:</translation>
     </message>
     <message>
         <source>Enter EMail Address</source>
-        <translation type="unfinished" />
+        <translation>メールアドレスを入力します</translation>
     </message>
     <message>
         <source>EMail</source>
@@ -4222,219 +4225,219 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Add EMail Address to User Account</source>
-        <translation type="unfinished" />
+        <translation>ユーザーアカウントにメールアドレスを追加します</translation>
     </message>
     <message>
         <source>EMail Account Name:</source>
-        <translation type="unfinished" />
+        <translation>メールアカウント名:</translation>
     </message>
     <message>
         <source>Enter Name of EMail Account</source>
-        <translation type="unfinished" />
+        <translation>メールアカウントの名前を入力します</translation>
     </message>
     <message>
         <source>Incoming Mail Server (POP):</source>
-        <translation type="unfinished" />
+        <translation>受信メールサーバー (POP):</translation>
     </message>
     <message>
         <source>Enter EMail Account POP (Receive) Server Address - Click Go to select from list by Carrier</source>
-        <translation type="unfinished" />
+        <translation>メールアカウントのPOP（受信）サーバーのアドレスを入力します。「一覧」をクリックすると、プロバイダーの一覧から選べます</translation>
     </message>
     <message>
         <source>Go</source>
-        <translation type="unfinished" />
+        <translation>一覧</translation>
     </message>
     <message>
         <source>Click Go to select from list by Carrier</source>
-        <translation type="unfinished" />
+        <translation>「一覧」をクリックすると、プロバイダーの一覧から選べます</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished" />
+        <translation>ポート:</translation>
     </message>
     <message>
         <source>Logical Port used to receive EMail</source>
-        <translation type="unfinished" />
+        <translation>メールの受信に使うポート</translation>
     </message>
     <message>
         <source>POP port</source>
-        <translation type="unfinished" />
+        <translation>POPポート</translation>
     </message>
     <message>
         <source>Use most of the time</source>
-        <translation type="unfinished" />
+        <translation>通常はこれを使用します</translation>
     </message>
     <message>
         <source>Use SSL Connection</source>
-        <translation type="unfinished" />
+        <translation>SSL接続を使用</translation>
     </message>
     <message>
         <source>Send the user name and password also to POP3 and SMTP servers that offer no secure connection (anyone on the network can read them). Off: such logins are refused</source>
-        <translation type="unfinished" />
+        <translation>安全な接続を提供しないPOP3サーバーやSMTPサーバーにも、ユーザー名とパスワードを送信します（ネットワーク上の誰でも読み取れます）。オフ: そのようなログインは拒否されます</translation>
     </message>
     <message>
         <source>Allow unencrypted login</source>
-        <translation type="unfinished" />
+        <translation>暗号化されていないログインを許可</translation>
     </message>
     <message>
         <source>User Account:</source>
-        <translation type="unfinished" />
+        <translation>ユーザーアカウント:</translation>
     </message>
     <message>
         <source>Name or EMail Address - must match Carrier User ID</source>
-        <translation type="unfinished" />
+        <translation>名前またはメールアドレス（プロバイダーのユーザーIDと一致する必要があります）</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished" />
+        <translation>パスワード:</translation>
     </message>
     <message>
         <source>Enter Password - Click Edit button if only changing password</source>
-        <translation type="unfinished" />
+        <translation>パスワードを入力します。パスワードだけを変更する場合は「編集」ボタンをクリックしてください</translation>
     </message>
     <message>
         <source>POP password</source>
-        <translation type="unfinished" />
+        <translation>POPのパスワード</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished" />
+        <translation>パスワード</translation>
     </message>
     <message>
         <source>Show or Hide Password</source>
-        <translation type="unfinished" />
+        <translation>パスワードを表示または非表示にします</translation>
     </message>
     <message>
         <source>Show POP password</source>
-        <translation type="unfinished" />
+        <translation>POPのパスワードを表示</translation>
     </message>
     <message>
         <source>Mail server list</source>
-        <translation type="unfinished" />
+        <translation>メールサーバーの一覧</translation>
     </message>
     <message>
         <source>SMTP 3 Settings</source>
-        <translation type="unfinished" />
+        <translation>SMTPの設定</translation>
     </message>
     <message>
         <source>Outgoing Mail Server (SMTP):</source>
-        <translation type="unfinished" />
+        <translation>送信メールサーバー (SMTP):</translation>
     </message>
     <message>
         <source>Enter EMail Account SMTP (Send) Server Address - Click Go to select from list by Carrier</source>
-        <translation type="unfinished" />
+        <translation>メールアカウントのSMTP（送信）サーバーのアドレスを入力します。「一覧」をクリックすると、プロバイダーの一覧から選べます</translation>
     </message>
     <message>
         <source>Logical Port used to send EMail</source>
-        <translation type="unfinished" />
+        <translation>メールの送信に使うポート</translation>
     </message>
     <message>
         <source>SMTP port</source>
-        <translation type="unfinished" />
+        <translation>SMTPポート</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished" />
+        <translation>種類:</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished" />
+        <translation>種類</translation>
     </message>
     <message>
         <source>Simple Login used most of the time</source>
-        <translation type="unfinished" />
+        <translation>通常は標準ログインを使用します</translation>
     </message>
     <message>
         <source>Account:</source>
-        <translation type="unfinished" />
+        <translation>アカウント:</translation>
     </message>
     <message>
         <source>EMail Address or User ID that matches carrier email or user id</source>
-        <translation type="unfinished" />
+        <translation>プロバイダーのメールアドレスまたはユーザーIDと一致するメールアドレスまたはユーザーID</translation>
     </message>
     <message>
         <source>SMTP account</source>
-        <translation type="unfinished" />
+        <translation>SMTPアカウント</translation>
     </message>
     <message>
         <source>Enter Password</source>
-        <translation type="unfinished" />
+        <translation>パスワードを入力します</translation>
     </message>
     <message>
         <source>SMTP password</source>
-        <translation type="unfinished" />
+        <translation>SMTPのパスワード</translation>
     </message>
     <message>
         <source>Show SMTP password</source>
-        <translation type="unfinished" />
+        <translation>SMTPのパスワードを表示</translation>
     </message>
     <message>
         <source>The mail accounts cannot be kept in %1: %2</source>
-        <translation type="unfinished" />
+        <translation>メールアカウントを%1に保存できません: %2</translation>
     </message>
     <message>
         <source>The mail account file %1 could not be read (%2). The accounts start empty and are not written over it.</source>
-        <translation type="unfinished" />
+        <translation>メールアカウントのファイル%1を読み込めませんでした（%2）。アカウントは空の状態で開始し、このファイルには上書きしません。</translation>
     </message>
     <message>
         <source>The mail account file %1 could not be read (%2). It was kept as %3; the accounts start empty.</source>
-        <translation type="unfinished" />
+        <translation>メールアカウントのファイル%1を読み込めませんでした（%2）。ファイルは%3として残し、アカウントは空の状態で開始します。</translation>
     </message>
     <message>
         <source>No system keyring is available.</source>
-        <translation type="unfinished" />
+        <translation>システムのキーリングを使用できません。</translation>
     </message>
     <message>
         <source>The Options keep EMail passwords out of the system keyring.</source>
-        <translation type="unfinished" />
+        <translation>オプションで、メールのパスワードをシステムのキーリングに保存しない設定になっています。</translation>
     </message>
     <message>
         <source>The passwords are kept only scrambled, not encrypted, in %1, a file only you can read.</source>
-        <translation type="unfinished" />
+        <translation>パスワードは暗号化されず、難読化されただけの状態で、本人だけが読めるファイル%1に保存されます。</translation>
     </message>
     <message>
         <source>The password cannot be stored with these characters: %1 (without a system keyring, blanks, ` and \ and letters outside plain ASCII cannot be kept).</source>
-        <translation type="unfinished" />
+        <translation>次の文字を含むパスワードは保存できません: %1（システムのキーリングがない場合、空白、`、\、ASCII以外の文字は保存できません）。</translation>
     </message>
     <message>
         <source>Delete this EMail Account?</source>
-        <translation type="unfinished" />
+        <translation>このメールアカウントを削除しますか？</translation>
     </message>
     <message>
         <source>Delete the EMail Account "%1"?</source>
-        <translation type="unfinished" />
+        <translation>メールアカウント「%1」を削除しますか？</translation>
     </message>
     <message>
         <source>You must Enter a Name for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>メールアカウントの名前を入力してください。</translation>
     </message>
     <message>
         <source>You must Enter Enter POP3 Server Address for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>メールアカウントのPOP3サーバーのアドレスを入力してください。</translation>
     </message>
     <message>
         <source>You must Enter User Account Name - usually EMail Address for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>メールアカウントのユーザーアカウント名（通常はメールアドレス）を入力してください。</translation>
     </message>
     <message>
         <source>You must Enter a Password for the POP User Account.</source>
-        <translation type="unfinished" />
+        <translation>POPユーザーアカウントのパスワードを入力してください。</translation>
     </message>
     <message>
         <source>You must Enter a EMail Address for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>メールアカウントのメールアドレスを入力してください。</translation>
     </message>
     <message>
         <source>You must Enter SMTP Server Address for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>メールアカウントのSMTPサーバーのアドレスを入力してください。</translation>
     </message>
     <message>
         <source>You must Enter User Account for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>メールアカウントのユーザーアカウントを入力してください。</translation>
     </message>
     <message>
         <source>You must Enter a Password for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>メールアカウントのパスワードを入力してください。</translation>
     </message>
 </context>
 <context>
@@ -5605,15 +5608,15 @@ The pictures stay where they are, with their marks and tags.</source>
     <message>
         <source>%1%</source>
         <comment>a percentage</comment>
-        <translation type="unfinished">%1: {1%?}</translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Transfer progress</source>
-        <translation type="unfinished" />
+        <translation>転送の進行状況</translation>
     </message>
     <message>
         <source>Transfer progress in percent</source>
-        <translation type="unfinished" />
+        <translation>転送の進行状況（パーセント）</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -5621,39 +5624,39 @@ The pictures stay where they are, with their marks and tags.</source>
     </message>
     <message>
         <source>Cancel transfer</source>
-        <translation type="unfinished" />
+        <translation>転送をキャンセル</translation>
     </message>
     <message>
         <source>Stopping…</source>
-        <translation type="unfinished" />
+        <translation>停止中…</translation>
     </message>
     <message>
         <source>Stopping %1</source>
-        <translation type="unfinished" />
+        <translation>%1を停止中</translation>
     </message>
     <message>
         <source>Stops %1</source>
-        <translation type="unfinished" />
+        <translation>%1を停止します</translation>
     </message>
     <message>
         <source>Stopping: %1</source>
-        <translation type="unfinished" />
+        <translation>停止中: %1</translation>
     </message>
     <message>
         <source>Photos Sent from another Computer or Device</source>
-        <translation type="unfinished" />
+        <translation>他のコンピューターやデバイスから送られた写真</translation>
     </message>
     <message>
         <source>Pair with another Computer</source>
-        <translation type="unfinished" />
+        <translation>他のコンピューターとペアリング</translation>
     </message>
     <message>
         <source>no picture format for this file name</source>
-        <translation type="unfinished" />
+        <translation>このファイル名に対応する画像形式がありません</translation>
     </message>
     <message>
         <source>Received photos tools</source>
-        <translation type="unfinished" />
+        <translation>受信した写真のツール</translation>
     </message>
     <message>
         <source>Save</source>
@@ -5661,7 +5664,7 @@ The pictures stay where they are, with their marks and tags.</source>
     </message>
     <message>
         <source>Save the selected Photo to a Folder</source>
-        <translation type="unfinished" />
+        <translation>選んだ写真をフォルダーに保存します</translation>
     </message>
     <message>
         <source>Save All</source>
@@ -5669,7 +5672,7 @@ The pictures stay where they are, with their marks and tags.</source>
     </message>
     <message>
         <source>Save All Photos to a Folder</source>
-        <translation type="unfinished" />
+        <translation>すべての写真をフォルダーに保存します</translation>
     </message>
     <message>
         <source>Select</source>
@@ -5685,7 +5688,7 @@ The pictures stay where they are, with their marks and tags.</source>
     </message>
     <message>
         <source>Help on Photos sent from another Computer</source>
-        <translation type="unfinished" />
+        <translation>他のコンピューターから送られた写真のヘルプ</translation>
     </message>
     <message>
         <source>ThumbNail</source>
@@ -5693,23 +5696,23 @@ The pictures stay where they are, with their marks and tags.</source>
     </message>
     <message>
         <source>Add the Photo to the ThumbNails</source>
-        <translation type="unfinished" />
+        <translation>写真をサムネイルに追加します</translation>
     </message>
     <message>
         <source>Received photo</source>
-        <translation type="unfinished" />
+        <translation>受信した写真</translation>
     </message>
     <message>
         <source>The photo selected in the list</source>
-        <translation type="unfinished" />
+        <translation>一覧で選んだ写真</translation>
     </message>
     <message>
         <source>Received photos</source>
-        <translation type="unfinished" />
+        <translation>受信した写真</translation>
     </message>
     <message>
         <source>Photos received, newest last</source>
-        <translation type="unfinished" />
+        <translation>受信した写真（新しいものが最後）</translation>
     </message>
     <message>
         <source>Status</source>
@@ -5717,23 +5720,23 @@ The pictures stay where they are, with their marks and tags.</source>
     </message>
     <message>
         <source>Transfers between Computers are not available: %1</source>
-        <translation type="unfinished" />
+        <translation>コンピューター間の転送は使用できません: %1</translation>
     </message>
     <message>
         <source>Receiving %1</source>
-        <translation type="unfinished" />
+        <translation>%1を受信中</translation>
     </message>
     <message>
         <source>%1 was cancelled.</source>
-        <translation type="unfinished" />
+        <translation>%1はキャンセルされました。</translation>
     </message>
     <message>
         <source>Receiving %1 was cancelled by the other Computer.</source>
-        <translation type="unfinished" />
+        <translation>%1の受信は相手のコンピューターによってキャンセルされました。</translation>
     </message>
     <message>
         <source>Pairing code</source>
-        <translation type="unfinished" />
+        <translation>ペアリングコード</translation>
     </message>
     <message>
         <source>Another Computer wants to exchange Photos with this one.
@@ -5741,51 +5744,55 @@ The pictures stay where they are, with their marks and tags.</source>
 Does it show the code %1 ?
 
 Answer Yes only if both Computers show the same code.</source>
-        <translation type="unfinished" />
+        <translation>別のコンピューターがこのコンピューターと写真を交換しようとしています。
+
+相手のコンピューターにコード%1が表示されていますか？
+
+両方のコンピューターに同じコードが表示されている場合だけ「はい」と答えてください。</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished" />
+        <translation>はい</translation>
     </message>
     <message>
         <source>Both Computers show the same code</source>
-        <translation type="unfinished" />
+        <translation>両方のコンピューターに同じコードが表示されています</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished" />
+        <translation>いいえ</translation>
     </message>
     <message>
         <source>The codes differ, or you did not ask for this</source>
-        <translation type="unfinished" />
+        <translation>コードが異なるか、この操作を要求していません</translation>
     </message>
     <message>
         <source>The other Computer stopped the pairing before the code was confirmed; nothing was paired.</source>
-        <translation type="unfinished" />
+        <translation>コードが確認される前に相手のコンピューターがペアリングを中止しました。ペアリングは行われていません。</translation>
     </message>
     <message>
         <source>Transfers between Computers</source>
-        <translation type="unfinished" />
+        <translation>コンピューター間の転送</translation>
     </message>
     <message>
         <source>The received package could not be stored as %1.</source>
-        <translation type="unfinished" />
+        <translation>受信したパッケージを%1として保存できませんでした。</translation>
     </message>
     <message>
         <source>Adding the received Photos</source>
-        <translation type="unfinished" />
+        <translation>受信した写真を追加中</translation>
     </message>
     <message>
         <source>%1 was cancelled; nothing was added.</source>
-        <translation type="unfinished" />
+        <translation>%1はキャンセルされました。何も追加されていません。</translation>
     </message>
     <message>
         <source>The Photos sent could not be added: %1</source>
-        <translation type="unfinished" />
+        <translation>送られてきた写真を追加できませんでした: %1</translation>
     </message>
     <message>
         <source>The Photos sent were added.</source>
-        <translation type="unfinished" />
+        <translation>送られてきた写真を追加しました。</translation>
     </message>
     <message>
         <source>Save Photo in ThumbNail to a Folder</source>
@@ -5793,7 +5800,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>The Photo could not be saved as %1: %2</source>
-        <translation type="unfinished" />
+        <translation>写真を%1として保存できませんでした: %2</translation>
     </message>
     <message>
         <source>%1 Successfully Saved.</source>
@@ -5811,7 +5818,8 @@ Answer Yes only if both Computers show the same code.</source>
     <message>
         <source>These Photos could not be saved:
 %1</source>
-        <translation type="unfinished" />
+        <translation>次の写真を保存できませんでした:
+%1</translation>
     </message>
 </context>
 <context>
@@ -6354,83 +6362,83 @@ Answer Yes only if both Computers show the same code.</source>
     <name>TransferMessages</name>
     <message>
         <source>Cannot open the transfer port: %1</source>
-        <translation type="unfinished" />
+        <translation>転送ポートを開けません: %1</translation>
     </message>
     <message>
         <source>Cannot open a discovery port (%1 to %2): %3</source>
-        <translation type="unfinished" />
+        <translation>検出用のポート（%1～%2）を開けません: %3</translation>
     </message>
     <message>
         <source>Copies on other computers are not looked for.</source>
-        <translation type="unfinished" />
+        <translation>他のコンピューター上のOrvaneは検索しません。</translation>
     </message>
     <message>
         <source>The other computer closed the connection.</source>
-        <translation type="unfinished" />
+        <translation>相手のコンピューターが接続を閉じました。</translation>
     </message>
     <message>
         <source>The connection was closed.</source>
-        <translation type="unfinished" />
+        <translation>接続が閉じられました。</translation>
     </message>
     <message>
         <source>The other computer did not answer in time.</source>
-        <translation type="unfinished" />
+        <translation>相手のコンピューターが時間内に応答しませんでした。</translation>
     </message>
     <message>
         <source>The pairing with the other computer was not confirmed in time; nothing was paired.</source>
-        <translation type="unfinished" />
+        <translation>相手のコンピューターとのペアリングが時間内に確認されませんでした。ペアリングは行われていません。</translation>
     </message>
     <message>
         <source>The pairing was not confirmed.</source>
-        <translation type="unfinished" />
+        <translation>ペアリングは確認されませんでした。</translation>
     </message>
     <message>
         <source>The other user did not confirm the pairing code.</source>
-        <translation type="unfinished" />
+        <translation>相手のユーザーがペアリングコードを確認しませんでした。</translation>
     </message>
     <message>
         <source>Another pairing is waiting for an answer; try again in a moment.</source>
-        <translation type="unfinished" />
+        <translation>別のペアリングが応答を待っています。しばらくしてからもう一度お試しください。</translation>
     </message>
     <message>
         <source>The other computer answered with a wrong password.</source>
-        <translation type="unfinished" />
+        <translation>相手のコンピューターが誤ったパスワードで応答しました。</translation>
     </message>
     <message>
         <source>The other computer runs a version of the program this one cannot talk to.</source>
-        <translation type="unfinished" />
+        <translation>相手のコンピューターでは、このプログラムと通信できないバージョンが動作しています。</translation>
     </message>
     <message>
         <source>The other computer is not a copy of this program.</source>
-        <translation type="unfinished" />
+        <translation>相手のコンピューターはこのプログラムではありません。</translation>
     </message>
     <message>
         <source>The other computer did not say who it is.</source>
-        <translation type="unfinished" />
+        <translation>相手のコンピューターが身元を示しませんでした。</translation>
     </message>
     <message>
         <source>Warning: the other computer (%1) presents a different certificate than the one you trusted before. The connection was refused; if that computer's program was reinstalled, pair it again.</source>
-        <translation type="unfinished" />
+        <translation>警告: 相手のコンピューター（%1）が、以前に信頼したものとは異なる証明書を提示しました。接続は拒否されました。そのコンピューターのプログラムを再インストールした場合は、もう一度ペアリングしてください。</translation>
     </message>
     <message>
         <source>Connections from other computers are not accepted.</source>
-        <translation type="unfinished" />
+        <translation>他のコンピューターからの接続は受け付けていません。</translation>
     </message>
     <message>
         <source>The other computer presented no certificate.</source>
-        <translation type="unfinished" />
+        <translation>相手のコンピューターが証明書を提示しませんでした。</translation>
     </message>
     <message>
         <source>The other computer sent something this program does not understand (%1); the connection was closed.</source>
-        <translation type="unfinished" />
+        <translation>相手のコンピューターが、このプログラムで解釈できないデータ（%1）を送信しました。接続は閉じられました。</translation>
     </message>
     <message>
         <source>The other computer refused the connection.</source>
-        <translation type="unfinished" />
+        <translation>相手のコンピューターが接続を拒否しました。</translation>
     </message>
     <message>
         <source>The transfer stalled and was stopped.</source>
-        <translation type="unfinished" />
+        <translation>転送が停滞したため中止しました。</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -6438,39 +6446,39 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Something was sent that this program does not accept; it was refused.</source>
-        <translation type="unfinished" />
+        <translation>このプログラムが受け付けないデータが送られてきたため、拒否しました。</translation>
     </message>
     <message>
         <source>A transfer of %1 MB was refused: it is larger than this program accepts.</source>
-        <translation type="unfinished" />
+        <translation>%1 MBの転送を拒否しました: このプログラムが受け付ける上限を超えています。</translation>
     </message>
     <message>
         <source>Too many transfers at once.</source>
-        <translation type="unfinished" />
+        <translation>同時に行われている転送が多すぎます。</translation>
     </message>
     <message>
         <source>The received file cannot be written in %1.</source>
-        <translation type="unfinished" />
+        <translation>受信したファイルを%1に書き込めません。</translation>
     </message>
     <message>
         <source>The transfer cannot be received: %1</source>
-        <translation type="unfinished" />
+        <translation>転送を受信できません: %1</translation>
     </message>
     <message>
         <source>A transfer arrived incomplete and was dropped: %1</source>
-        <translation type="unfinished" />
+        <translation>不完全な転送が届いたため破棄しました: %1</translation>
     </message>
     <message>
         <source>The other computer refused the transfer: %1</source>
-        <translation type="unfinished" />
+        <translation>相手のコンピューターが転送を拒否しました: %1</translation>
     </message>
     <message>
         <source>The other computer ignored the transfer.</source>
-        <translation type="unfinished" />
+        <translation>相手のコンピューターが転送を無視しました。</translation>
     </message>
     <message>
         <source>The other computer cancelled the transfer.</source>
-        <translation type="unfinished" />
+        <translation>相手のコンピューターが転送をキャンセルしました。</translation>
     </message>
 </context>
 <context>
