@@ -1054,7 +1054,7 @@
     </message>
     <message>
         <source>Place</source>
-        <translation>位置</translation>
+        <translation>場所</translation>
     </message>
     <message>
         <source>Tags</source>
