@@ -767,7 +767,7 @@
     </message>
     <message>
         <source>Download Selected Album</source>
-        <translation>選んだアルバムをダウンロード</translation>
+        <translation>アルバムをダウンロード</translation>
     </message>
     <message>
         <source>Add</source>
