@@ -5168,7 +5168,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>File: %1 AlreadyExists. Do you want to Replace the File ?</source>
-        <translation>ファイル %1 は既に存在します。ファイルを置き換えますか？</translation>
+        <translation>ファイル%1は既に存在します。ファイルを置き換えますか？</translation>
     </message>
     <message>
         <source>Select the Folder for the Backup Copies</source>
