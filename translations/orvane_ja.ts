@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>The photo albums to choose from</source>
-        <translation type="unfinished" />
+        <translation>選べるフォトアルバム</translation>
     </message>
     <message>
         <source>OK</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Use the chosen album</source>
-        <translation type="unfinished" />
+        <translation>選んだアルバムを使用します</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -25,20 +25,20 @@
     </message>
     <message>
         <source>Choose no album</source>
-        <translation type="unfinished" />
+        <translation>アルバムを選びません</translation>
     </message>
     <message>
         <source>There is no photo album yet: make one on the Organize tab first</source>
-        <translation type="unfinished" />
+        <translation>フォトアルバムがまだありません。先に「整理」タブで作成してください</translation>
     </message>
     <message>
         <source>; 1 file of the album is not on disk and was skipped</source>
-        <translation type="unfinished" />
+        <translation>。アルバムのファイル1個がディスク上にないため、スキップしました</translation>
     </message>
     <message numerus="yes">
         <source>; %n files of the album are not on disk and were skipped</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>。アルバムのファイル%n個がディスク上にないため、スキップしました</numerusform>
         </translation>
     </message>
 </context>
@@ -46,41 +46,41 @@
     <name>AlbumZip</name>
     <message>
         <source>%1: the file is missing</source>
-        <translation type="unfinished" />
+        <translation>%1: ファイルがありません</translation>
     </message>
 </context>
 <context>
     <name>AtomicFile</name>
     <message>
         <source>cannot write the file: it is a folder</source>
-        <translation type="unfinished" />
+        <translation>ファイルに書き込めません: フォルダーです</translation>
     </message>
     <message>
         <source>cannot create the file: %1</source>
-        <translation type="unfinished" />
+        <translation>ファイルを作成できません: %1</translation>
     </message>
     <message>
         <source>cannot write the file</source>
-        <translation type="unfinished" />
+        <translation>ファイルに書き込めません</translation>
     </message>
     <message>
         <source>cannot write the file: %1</source>
-        <translation type="unfinished" />
+        <translation>ファイルに書き込めません: %1</translation>
     </message>
     <message>
         <source>cannot replace the file: %1</source>
-        <translation type="unfinished" />
+        <translation>ファイルを置き換えられません: %1</translation>
     </message>
 </context>
 <context>
     <name>Attachments</name>
     <message>
         <source>The folder %1 cannot be made.</source>
-        <translation type="unfinished" />
+        <translation>フォルダー%1を作成できません。</translation>
     </message>
     <message>
         <source>The attachment could not be saved as %1: %2.</source>
-        <translation type="unfinished" />
+        <translation>添付ファイルを%1として保存できませんでした: %2。</translation>
     </message>
 </context>
 <context>
@@ -808,15 +808,15 @@
     </message>
     <message>
         <source>Two files of the batch would be written to the same file: %1 (from %2 and %3).</source>
-        <translation type="unfinished" />
+        <translation>一括処理の2つのファイルが同じファイルに書き込まれることになります: %1（%2と%3から）。</translation>
     </message>
     <message>
         <source>cannot be written</source>
-        <translation type="unfinished" />
+        <translation>書き込めません</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>
-        <translation type="unfinished" />
+        <translation>フォルダー%1を作成できません</translation>
     </message>
 </context>
 <context>
@@ -827,41 +827,41 @@
     </message>
     <message>
         <source>it is not a file</source>
-        <translation type="unfinished" />
+        <translation>ファイルではありません</translation>
     </message>
     <message>
         <source>it is larger than %1 (%2)</source>
-        <translation type="unfinished" />
+        <translation>%1より大きいファイルです（%2）</translation>
     </message>
     <message>
         <source>it cannot be read: %1</source>
-        <translation type="unfinished" />
+        <translation>読み込めません: %1</translation>
     </message>
     <message>
         <source>it is not a settings file</source>
-        <translation type="unfinished" />
+        <translation>設定ファイルではありません</translation>
     </message>
     <message>
         <source>it is not a style sheet (it holds binary data)</source>
-        <translation type="unfinished" />
+        <translation>スタイルシートではありません（バイナリデータを含んでいます）</translation>
     </message>
     <message>
         <source>it is not a style sheet (it holds no style rules)</source>
-        <translation type="unfinished" />
+        <translation>スタイルシートではありません（スタイルの規則がありません）</translation>
     </message>
 </context>
 <context>
     <name>CameraModuleLoader</name>
     <message>
         <source>The camera cannot be used: the module %1</source>
-        <translation type="unfinished" />
+        <translation>カメラを使用できません: モジュール%1</translation>
     </message>
 </context>
 <context>
     <name>CatalogModel</name>
     <message>
         <source>%1: the photo catalogue is not open</source>
-        <translation type="unfinished" />
+        <translation>%1: 写真カタログが開かれていません</translation>
     </message>
 </context>
 <context>
@@ -1020,23 +1020,23 @@
     <name>CloudCommon</name>
     <message>
         <source>%1 could not be reached. %2</source>
-        <translation type="unfinished" />
+        <translation>%1に接続できませんでした。%2</translation>
     </message>
     <message>
         <source>%1 refused the request: %2</source>
-        <translation type="unfinished" />
+        <translation>%1が要求を拒否しました: %2</translation>
     </message>
     <message>
         <source>%1 no longer accepts the stored sign-in; please connect again.</source>
-        <translation type="unfinished" />
+        <translation>%1は保存されたサインイン情報を受け付けなくなりました。もう一度接続してください。</translation>
     </message>
     <message>
         <source>The sign-in cannot listen on 127.0.0.1 port %1: %2</source>
-        <translation type="unfinished" />
+        <translation>サインイン用に127.0.0.1のポート%1で待ち受けできません: %2</translation>
     </message>
     <message>
         <source>You can close this page and return to Orvane.</source>
-        <translation type="unfinished" />
+        <translation>このページを閉じてOrvaneに戻ってかまいません。</translation>
     </message>
 </context>
 <context>
@@ -1427,23 +1427,23 @@ If no browser page opened, open this address:
     <name>Codec</name>
     <message>
         <source>cannot start the AVIF decoder</source>
-        <translation type="unfinished" />
+        <translation>AVIFデコーダーを起動できません</translation>
     </message>
     <message>
         <source>the picture is too large (%1)</source>
-        <translation type="unfinished" />
+        <translation>画像が大きすぎます（%1）</translation>
     </message>
     <message>
         <source>not a readable AVIF picture</source>
-        <translation type="unfinished" />
+        <translation>読み込めるAVIF画像ではありません</translation>
     </message>
     <message>
         <source>not a readable AVIF picture (%1%2)</source>
-        <translation type="unfinished" />
+        <translation>読み込めるAVIF画像ではありません（%1%2）</translation>
     </message>
     <message>
         <source>the AVIF picture is damaged (%1)</source>
-        <translation type="unfinished" />
+        <translation>AVIF画像が破損しています（%1）</translation>
     </message>
     <message>
         <source>not enough memory for the picture</source>
@@ -1451,35 +1451,35 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>the AVIF picture cannot be converted (%1)</source>
-        <translation type="unfinished" />
+        <translation>AVIF画像を変換できません（%1）</translation>
     </message>
     <message>
         <source>cannot start the AVIF encoder</source>
-        <translation type="unfinished" />
+        <translation>AVIFエンコーダーを起動できません</translation>
     </message>
     <message>
         <source>the AVIF encoder failed (%1)</source>
-        <translation type="unfinished" />
+        <translation>AVIFエンコーダーでエラーが発生しました（%1）</translation>
     </message>
     <message>
         <source>camera RAW pictures cannot be written: save the picture as JPEG, PNG, TIFF or another picture format</source>
-        <translation type="unfinished" />
+        <translation>カメラのRAW画像は書き出せません。JPEG、PNG、TIFFなどの画像形式で保存してください</translation>
     </message>
     <message>
         <source>cannot open the file: %1</source>
-        <translation type="unfinished" />
+        <translation>ファイルを開けません: %1</translation>
     </message>
     <message>
         <source>the file is too large</source>
-        <translation type="unfinished" />
+        <translation>ファイルが大きすぎます</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished" />
+        <translation>ファイルが空です</translation>
     </message>
     <message>
         <source>no decoder for this format</source>
-        <translation type="unfinished" />
+        <translation>この形式のデコーダーがありません</translation>
     </message>
     <message>
         <source>the file does not exist</source>
@@ -1487,267 +1487,267 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>not a file</source>
-        <translation type="unfinished" />
+        <translation>ファイルではありません</translation>
     </message>
     <message>
         <source>not a known picture format</source>
-        <translation type="unfinished" />
+        <translation>既知の画像形式ではありません</translation>
     </message>
     <message>
         <source>empty thumbnail box</source>
-        <translation type="unfinished" />
+        <translation>サムネイルの枠が空です</translation>
     </message>
     <message>
         <source>not a readable picture</source>
-        <translation type="unfinished" />
+        <translation>読み込める画像ではありません</translation>
     </message>
     <message>
         <source>there is no picture to write</source>
-        <translation type="unfinished" />
+        <translation>書き込む画像がありません</translation>
     </message>
     <message>
         <source>no codec writes this format</source>
-        <translation type="unfinished" />
+        <translation>この形式を書き出せるコーデックがありません</translation>
     </message>
     <message>
         <source>the file name has no extension</source>
-        <translation type="unfinished" />
+        <translation>ファイル名に拡張子がありません</translation>
     </message>
     <message>
         <source>no codec writes the extension %1</source>
-        <translation type="unfinished" />
+        <translation>拡張子%1で書き出せるコーデックがありません</translation>
     </message>
     <message>
         <source>cannot write %1</source>
-        <translation type="unfinished" />
+        <translation>%1を書き込めません</translation>
     </message>
     <message>
         <source>damaged: only part could be read</source>
-        <translation type="unfinished" />
+        <translation>破損: 一部しか読み込めませんでした</translation>
     </message>
     <message>
         <source>the reading was cancelled</source>
-        <translation type="unfinished" />
+        <translation>読み込みはキャンセルされました</translation>
     </message>
     <message>
         <source>the picture could not be decoded</source>
-        <translation type="unfinished" />
+        <translation>画像をデコードできませんでした</translation>
     </message>
     <message>
         <source>the picture is damaged: nothing of it could be read</source>
-        <translation type="unfinished" />
+        <translation>画像が破損しています: まったく読み込めませんでした</translation>
     </message>
     <message>
         <source>cannot start the HEIF decoder</source>
-        <translation type="unfinished" />
+        <translation>HEIFデコーダーを起動できません</translation>
     </message>
     <message>
         <source>not a readable HEIF picture (%1)</source>
-        <translation type="unfinished" />
+        <translation>読み込めるHEIF画像ではありません（%1）</translation>
     </message>
     <message>
         <source>the HEIF picture is damaged (%1)</source>
-        <translation type="unfinished" />
+        <translation>HEIF画像が破損しています（%1）</translation>
     </message>
     <message>
         <source>the HEIF picture is damaged</source>
-        <translation type="unfinished" />
+        <translation>HEIF画像が破損しています</translation>
     </message>
     <message>
         <source>the HEIF picture is damaged (a tile of its grid cannot be read)</source>
-        <translation type="unfinished" />
+        <translation>HEIF画像が破損しています（グリッドのタイルを読み込めません）</translation>
     </message>
     <message>
         <source>no HEIC encoder is installed (%1)</source>
-        <translation type="unfinished" />
+        <translation>HEICエンコーダーがインストールされていません（%1）</translation>
     </message>
     <message>
         <source>the HEIC encoder failed (%1)</source>
-        <translation type="unfinished" />
+        <translation>HEICエンコーダーでエラーが発生しました（%1）</translation>
     </message>
     <message>
         <source>the HEIC encoder cannot hold a picture of %1 x %2 pixels: choose another format</source>
-        <translation type="unfinished" />
+        <translation>HEICエンコーダーは%1 x %2ピクセルの画像を扱えません。別の形式を選んでください</translation>
     </message>
     <message>
         <source>not a readable JPEG 2000 picture</source>
-        <translation type="unfinished" />
+        <translation>読み込めるJPEG 2000画像ではありません</translation>
     </message>
     <message>
         <source>not a JPEG 2000 picture</source>
-        <translation type="unfinished" />
+        <translation>JPEG 2000画像ではありません</translation>
     </message>
     <message>
         <source>cannot start the JPEG 2000 decoder</source>
-        <translation type="unfinished" />
+        <translation>JPEG 2000デコーダーを起動できません</translation>
     </message>
     <message>
         <source>the picture is too large (%1 x %2 in %3 components)</source>
-        <translation type="unfinished" />
+        <translation>画像が大きすぎます（%1 x %2、%3コンポーネント）</translation>
     </message>
     <message>
         <source>unsupported JPEG 2000 component layout</source>
-        <translation type="unfinished" />
+        <translation>サポートされていないJPEG 2000のコンポーネント構成です</translation>
     </message>
     <message>
         <source>the JPEG 2000 data is damaged</source>
-        <translation type="unfinished" />
+        <translation>JPEG 2000のデータが破損しています</translation>
     </message>
     <message>
         <source>not enough memory for the JPEG 2000 picture</source>
-        <translation type="unfinished" />
+        <translation>JPEG 2000画像に必要なメモリが足りません</translation>
     </message>
     <message>
         <source>cannot write JPEG 2000</source>
-        <translation type="unfinished" />
+        <translation>JPEG 2000を書き込めません</translation>
     </message>
     <message>
         <source>cannot write JPEG 2000: %1</source>
-        <translation type="unfinished" />
+        <translation>JPEG 2000を書き込めません: %1</translation>
     </message>
     <message>
         <source>not a readable JPEG picture: %1</source>
-        <translation type="unfinished" />
+        <translation>読み込めるJPEG画像ではありません: %1</translation>
     </message>
     <message>
         <source>cannot read the file again</source>
-        <translation type="unfinished" />
+        <translation>ファイルを再度読み込めません</translation>
     </message>
     <message>
         <source>not a readable JPEG XL picture</source>
-        <translation type="unfinished" />
+        <translation>読み込めるJPEG XL画像ではありません</translation>
     </message>
     <message>
         <source>cannot start the JPEG XL decoder</source>
-        <translation type="unfinished" />
+        <translation>JPEG XLデコーダーを起動できません</translation>
     </message>
     <message>
         <source>the JPEG XL picture is damaged</source>
-        <translation type="unfinished" />
+        <translation>JPEG XL画像が破損しています</translation>
     </message>
     <message>
         <source>the JPEG XL encoder failed (%1)</source>
-        <translation type="unfinished" />
+        <translation>JPEG XLエンコーダーでエラーが発生しました（%1）</translation>
     </message>
     <message>
         <source>not a JPEG XR picture</source>
-        <translation type="unfinished" />
+        <translation>JPEG XR画像ではありません</translation>
     </message>
     <message>
         <source>cannot start the JPEG XR decoder</source>
-        <translation type="unfinished" />
+        <translation>JPEG XRデコーダーを起動できません</translation>
     </message>
     <message>
         <source>not a readable JPEG XR picture</source>
-        <translation type="unfinished" />
+        <translation>読み込めるJPEG XR画像ではありません</translation>
     </message>
     <message>
         <source>unsupported JPEG XR pixel format</source>
-        <translation type="unfinished" />
+        <translation>サポートされていないJPEG XRのピクセル形式です</translation>
     </message>
     <message>
         <source>the JPEG XR data is damaged or uses an unsupported pixel format</source>
-        <translation type="unfinished" />
+        <translation>JPEG XRのデータが破損しているか、サポートされていないピクセル形式です</translation>
     </message>
     <message>
         <source>not enough memory for the JPEG XR picture</source>
-        <translation type="unfinished" />
+        <translation>JPEG XR画像に必要なメモリが足りません</translation>
     </message>
     <message>
         <source>cannot write JPEG XR</source>
-        <translation type="unfinished" />
+        <translation>JPEG XRを書き込めません</translation>
     </message>
     <message>
         <source>no ImageMagick decoder for this format</source>
-        <translation type="unfinished" />
+        <translation>この形式のImageMagickデコーダーがありません</translation>
     </message>
     <message>
         <source>not a readable %1 picture: %2</source>
-        <translation type="unfinished" />
+        <translation>読み込める%1画像ではありません: %2</translation>
     </message>
     <message>
         <source>the picture is too large for ImageMagick on this system (%1 x %2; its policy allows at most %3 x %4 and %5 megapixels)</source>
-        <translation type="unfinished" />
+        <translation>このシステムのImageMagickには画像が大きすぎます（%1 x %2。ポリシーで許可されているのは最大%3 x %4、%5メガピクセルです）</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished" />
+        <translation>%1を書き込めません: %2</translation>
     </message>
     <message>
         <source>this build cannot read or write %1 pictures</source>
-        <translation type="unfinished" />
+        <translation>このビルドでは%1画像を読み書きできません</translation>
     </message>
     <message>
         <source>cannot read or write %1 pictures: the module %2</source>
-        <translation type="unfinished" />
+        <translation>%1画像を読み書きできません: モジュール%2</translation>
     </message>
     <message>
         <source>the picture has no size</source>
-        <translation type="unfinished" />
+        <translation>画像にサイズがありません</translation>
     </message>
     <message>
         <source>the picture is too large (%1 x %2; at most %3 x %4 and %5 megapixels)</source>
-        <translation type="unfinished" />
+        <translation>画像が大きすぎます（%1 x %2。最大%3 x %4、%5メガピクセルまで）</translation>
     </message>
     <message>
         <source>not a readable PNG picture</source>
-        <translation type="unfinished" />
+        <translation>読み込めるPNG画像ではありません</translation>
     </message>
     <message>
         <source>no Qt decoder for this format</source>
-        <translation type="unfinished" />
+        <translation>この形式のQtデコーダーがありません</translation>
     </message>
     <message>
         <source>not a %1 picture</source>
-        <translation type="unfinished" />
+        <translation>%1画像ではありません</translation>
     </message>
     <message>
         <source>not a readable camera RAW picture</source>
-        <translation type="unfinished" />
+        <translation>読み込めるカメラのRAW画像ではありません</translation>
     </message>
     <message>
         <source>not a readable camera RAW picture (%1)</source>
-        <translation type="unfinished" />
+        <translation>読み込めるカメラのRAW画像ではありません（%1）</translation>
     </message>
     <message>
         <source>the camera RAW picture is damaged (%1)</source>
-        <translation type="unfinished" />
+        <translation>カメラのRAW画像が破損しています（%1）</translation>
     </message>
     <message>
         <source>the camera RAW picture cannot be developed (%1)</source>
-        <translation type="unfinished" />
+        <translation>カメラのRAW画像を現像できません（%1）</translation>
     </message>
     <message>
         <source>not a readable WebP picture</source>
-        <translation type="unfinished" />
+        <translation>読み込めるWebP画像ではありません</translation>
     </message>
     <message>
         <source>cannot start the WebP decoder</source>
-        <translation type="unfinished" />
+        <translation>WebPデコーダーを起動できません</translation>
     </message>
     <message>
         <source>the WebP animation is damaged: its first frame cannot be read</source>
-        <translation type="unfinished" />
+        <translation>WebPアニメーションが破損しています: 最初のフレームを読み込めません</translation>
     </message>
     <message>
         <source>the WebP picture is damaged (libwebp error %1)</source>
-        <translation type="unfinished" />
+        <translation>WebP画像が破損しています（libwebpエラー%1）</translation>
     </message>
     <message>
         <source>WebP holds at most %1 x %1 pixels: choose another format</source>
-        <translation type="unfinished" />
+        <translation>WebPで扱えるのは最大%1 x %1ピクセルです。別の形式を選んでください</translation>
     </message>
     <message>
         <source>cannot start the WebP encoder</source>
-        <translation type="unfinished" />
+        <translation>WebPエンコーダーを起動できません</translation>
     </message>
     <message>
         <source>the WebP encoder failed (libwebp error %1)</source>
-        <translation type="unfinished" />
+        <translation>WebPエンコーダーでエラーが発生しました（libwebpエラー%1）</translation>
     </message>
     <message>
         <source>WMF holds pictures up to 32767 pixels a side</source>
-        <translation type="unfinished" />
+        <translation>WMFで扱える画像は1辺32767ピクセルまでです</translation>
     </message>
 </context>
 <context>
@@ -1947,7 +1947,7 @@ If no browser page opened, open this address:
     <name>DropboxClient</name>
     <message>
         <source>Dropbox opened no upload session.</source>
-        <translation type="unfinished" />
+        <translation>Dropboxがアップロードセッションを開始しませんでした。</translation>
     </message>
 </context>
 <context>
@@ -2568,109 +2568,109 @@ If no browser page opened, open this address:
     <name>FacebookClient</name>
     <message>
         <source>Facebook no longer lets programs upload photos or create albums on your profile. Please upload the photo on facebook.com or in the Facebook app.</source>
-        <translation type="unfinished" />
+        <translation>Facebookでは、プログラムからプロフィールに写真をアップロードしたりアルバムを作成したりできなくなりました。facebook.comまたはFacebookアプリで写真をアップロードしてください。</translation>
     </message>
 </context>
 <context>
     <name>FfmpegVideoWriter</name>
     <message>
         <source>The encoder refused a frame</source>
-        <translation type="unfinished" />
+        <translation>エンコーダーがフレームを受け付けませんでした</translation>
     </message>
     <message>
         <source>The encoder failed</source>
-        <translation type="unfinished" />
+        <translation>エンコーダーでエラーが発生しました</translation>
     </message>
     <message>
         <source>The video file cannot be written</source>
-        <translation type="unfinished" />
+        <translation>ビデオファイルを書き込めません</translation>
     </message>
     <message>
         <source>This FFmpeg has no %1 encoder</source>
-        <translation type="unfinished" />
+        <translation>このFFmpegには%1エンコーダーがありません</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished" />
+        <translation>メモリが足りません</translation>
     </message>
     <message>
         <source>The %1 encoder cannot start</source>
-        <translation type="unfinished" />
+        <translation>%1エンコーダーを起動できません</translation>
     </message>
     <message>
         <source>No colour conversion to the video's format</source>
-        <translation type="unfinished" />
+        <translation>ビデオの形式への色変換がありません</translation>
     </message>
     <message>
         <source>The sound encoder takes no sample format we can give</source>
-        <translation type="unfinished" />
+        <translation>サウンドエンコーダーが、こちらで用意できるサンプル形式を受け付けません</translation>
     </message>
     <message>
         <source>The video's width and height must be even and at least 16</source>
-        <translation type="unfinished" />
+        <translation>ビデオの幅と高さは16以上の偶数にしてください</translation>
     </message>
     <message>
         <source>The frame rate must be 1 to 120</source>
-        <translation type="unfinished" />
+        <translation>フレームレートは1～120にしてください</translation>
     </message>
     <message>
         <source>No %1 writer in this FFmpeg</source>
-        <translation type="unfinished" />
+        <translation>このFFmpegには%1の書き出し機能がありません</translation>
     </message>
     <message>
         <source>The video file cannot be made</source>
-        <translation type="unfinished" />
+        <translation>ビデオファイルを作成できません</translation>
     </message>
     <message>
         <source>The video file cannot be started</source>
-        <translation type="unfinished" />
+        <translation>ビデオファイルの書き込みを開始できません</translation>
     </message>
     <message>
         <source>The video is not open</source>
-        <translation type="unfinished" />
+        <translation>ビデオが開かれていません</translation>
     </message>
     <message>
         <source>The video has no sound stream</source>
-        <translation type="unfinished" />
+        <translation>ビデオにサウンドストリームがありません</translation>
     </message>
     <message>
         <source>The video file cannot be finished</source>
-        <translation type="unfinished" />
+        <translation>ビデオファイルを完成できません</translation>
     </message>
 </context>
 <context>
     <name>FileTypes</name>
     <message>
         <source>JPEG and JPEG2000 (JPG, JP2 and J2K)</source>
-        <translation type="unfinished" />
+        <translation>JPEGとJPEG2000（JPG、JP2、J2K）</translation>
     </message>
     <message>
         <source>TIFF Formats</source>
-        <translation type="unfinished" />
+        <translation>TIFF形式</translation>
     </message>
     <message>
         <source>BMP Formats</source>
-        <translation type="unfinished" />
+        <translation>BMP形式</translation>
     </message>
     <message>
         <source>Icons and Cursors</source>
-        <translation type="unfinished" />
+        <translation>アイコンとカーソル</translation>
     </message>
     <message>
         <source>Portable Network Graphics Format</source>
-        <translation type="unfinished" />
+        <translation>PNG形式</translation>
     </message>
     <message>
         <source>PhotoShop Format (PSD) and TGA</source>
-        <translation type="unfinished" />
+        <translation>PhotoShop形式（PSD）とTGA</translation>
     </message>
     <message>
         <source>Microsoft Media Format (WMF)</source>
-        <translation type="unfinished" />
+        <translation>Microsoftメタファイル形式（WMF）</translation>
     </message>
     <message>
         <source>Graphic Interchange Format (GIF)</source>
-        <translation type="unfinished" />
+        <translation>GIF形式</translation>
     </message>
     <message>
         <source>All Picture Files</source>
@@ -2678,15 +2678,15 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>WebP Format</source>
-        <translation type="unfinished" />
+        <translation>WebP形式</translation>
     </message>
     <message>
         <source>AVIF, HEIC and JPEG XL</source>
-        <translation type="unfinished" />
+        <translation>AVIF、HEIC、JPEG XL</translation>
     </message>
     <message>
         <source>Camera RAW (DNG, CR2, CR3, NEF, ARW, ORF, RAF, RW2, PEF, SRW)</source>
-        <translation type="unfinished" />
+        <translation>カメラのRAW（DNG、CR2、CR3、NEF、ARW、ORF、RAF、RW2、PEF、SRW）</translation>
     </message>
 </context>
 <context>
@@ -2909,681 +2909,681 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished" />
+        <translation>色</translation>
     </message>
     <message>
         <source>ColorAdjust</source>
-        <translation type="unfinished" />
+        <translation>色調補正</translation>
     </message>
     <message>
         <source>Composite</source>
-        <translation type="unfinished" />
+        <translation>合成</translation>
     </message>
     <message>
         <source>Distortion</source>
-        <translation type="unfinished" />
+        <translation>変形</translation>
     </message>
     <message>
         <source>Generator</source>
-        <translation type="unfinished" />
+        <translation>生成</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished" />
+        <translation>幾何変換</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished" />
+        <translation>スタイル</translation>
     </message>
     <message>
         <source>Tiles</source>
-        <translation type="unfinished" />
+        <translation>タイル</translation>
     </message>
 </context>
 <context>
     <name>FilterDescription</name>
     <message>
         <source>The picture to filter</source>
-        <translation type="unfinished" />
+        <translation>フィルターをかける画像</translation>
     </message>
     <message>
         <source>The second picture</source>
-        <translation type="unfinished" />
+        <translation>2枚目の画像</translation>
     </message>
     <message>
         <source>How far the transition has gone, in per cent</source>
-        <translation type="unfinished" />
+        <translation>切り替えの進み具合（パーセント）</translation>
     </message>
     <message>
         <source>Centre of the effect</source>
-        <translation type="unfinished" />
+        <translation>効果の中心</translation>
     </message>
     <message>
         <source>Width to height ratio of the effect's circle</source>
-        <translation type="unfinished" />
+        <translation>効果の円の幅と高さの比</translation>
     </message>
     <message>
         <source>Seed of the random pattern</source>
-        <translation type="unfinished" />
+        <translation>ランダムな模様のシード</translation>
     </message>
     <message>
         <source>Averages every pixel with its square neighbourhood</source>
-        <translation type="unfinished" />
+        <translation>各ピクセルを周囲の正方形の範囲で平均化します</translation>
     </message>
     <message>
         <source>Size of the box (2 pixels per unit)</source>
-        <translation type="unfinished" />
+        <translation>ボックスのサイズ（1単位で2ピクセル）</translation>
     </message>
     <message>
         <source>Smears the picture along a direction, as in a moving camera</source>
-        <translation type="unfinished" />
+        <translation>カメラを動かしたように、画像を一方向にぼかします</translation>
     </message>
     <message>
         <source>Direction of the blur in degrees</source>
-        <translation type="unfinished" />
+        <translation>ぼかしの方向（度）</translation>
     </message>
     <message>
         <source>Length of the blur in pixels</source>
-        <translation type="unfinished" />
+        <translation>ぼかしの長さ（ピクセル）</translation>
     </message>
     <message>
         <source>Soft blur with a bell-shaped falloff</source>
-        <translation type="unfinished" />
+        <translation>釣鐘型に減衰するやわらかいぼかし</translation>
     </message>
     <message>
         <source>Radius (standard deviation) in pixels</source>
-        <translation type="unfinished" />
+        <translation>半径（標準偏差、ピクセル）</translation>
     </message>
     <message>
         <source>Zoom blur towards a centre</source>
-        <translation type="unfinished" />
+        <translation>中心に向かうズームぼかし</translation>
     </message>
     <message>
         <source>Strength of the zoom</source>
-        <translation type="unfinished" />
+        <translation>ズームの強さ</translation>
     </message>
     <message>
         <source>Makes one colour transparent</source>
-        <translation type="unfinished" />
+        <translation>1つの色を透明にします</translation>
     </message>
     <message>
         <source>The colour that becomes transparent</source>
-        <translation type="unfinished" />
+        <translation>透明にする色</translation>
     </message>
     <message>
         <source>How far a colour may be from the key</source>
-        <translation type="unfinished" />
+        <translation>キー色からどこまで離れた色を含めるか</translation>
     </message>
     <message>
         <source>Negative of the picture</source>
-        <translation type="unfinished" />
+        <translation>画像のネガ</translation>
     </message>
     <message>
         <source>Turns brightness into opacity (of Second when given)</source>
-        <translation type="unfinished" />
+        <translation>明るさを不透明度に変えます（「2枚目」があればその画像の明るさ）</translation>
     </message>
     <message>
         <source>Optional mask picture</source>
-        <translation type="unfinished" />
+        <translation>マスク画像（省略可）</translation>
     </message>
     <message>
         <source>Grey tones only</source>
-        <translation type="unfinished" />
+        <translation>グレーの階調のみ</translation>
     </message>
     <message>
         <source>Makes the bright parts glow</source>
-        <translation type="unfinished" />
+        <translation>明るい部分を光らせます</translation>
     </message>
     <message>
         <source>Strength of the glow</source>
-        <translation type="unfinished" />
+        <translation>光の強さ</translation>
     </message>
     <message>
         <source>Strength of the picture</source>
-        <translation type="unfinished" />
+        <translation>画像の強さ</translation>
     </message>
     <message>
         <source>Colour saturation of the glow</source>
-        <translation type="unfinished" />
+        <translation>光の彩度</translation>
     </message>
     <message>
         <source>Colour saturation of the picture</source>
-        <translation type="unfinished" />
+        <translation>画像の彩度</translation>
     </message>
     <message>
         <source>Brightness and contrast</source>
-        <translation type="unfinished" />
+        <translation>明るさとコントラスト</translation>
     </message>
     <message>
         <source>Added brightness</source>
-        <translation type="unfinished" />
+        <translation>加える明るさ</translation>
     </message>
     <message>
         <source>Contrast factor (1 = unchanged)</source>
-        <translation type="unfinished" />
+        <translation>コントラストの係数（1 = 変更なし）</translation>
     </message>
     <message>
         <source>Deepens the dark parts</source>
-        <translation type="unfinished" />
+        <translation>暗い部分をさらに暗くします</translation>
     </message>
     <message>
         <source>Strength of the gloom</source>
-        <translation type="unfinished" />
+        <translation>暗さの強さ</translation>
     </message>
     <message>
         <source>Colour saturation of the gloom</source>
-        <translation type="unfinished" />
+        <translation>暗い部分の彩度</translation>
     </message>
     <message>
         <source>Turns all hues around the colour wheel</source>
-        <translation type="unfinished" />
+        <translation>すべての色相を色相環上で回転させます</translation>
     </message>
     <message>
         <source>Hue shift (1 = half a turn)</source>
-        <translation type="unfinished" />
+        <translation>色相のずれ（1 = 半回転）</translation>
     </message>
     <message>
         <source>Draws Target over the picture</source>
-        <translation type="unfinished" />
+        <translation>画像の上に「ターゲット」を重ねて描きます</translation>
     </message>
     <message>
         <source>Swirl in rings turning in alternate directions</source>
-        <translation type="unfinished" />
+        <translation>交互に逆方向へ回るリング状の渦巻き</translation>
     </message>
     <message>
         <source>Number of rings</source>
-        <translation type="unfinished" />
+        <translation>リングの数</translation>
     </message>
     <message>
         <source>Turn of each ring (radians)</source>
-        <translation type="unfinished" />
+        <translation>各リングの回転（ラジアン）</translation>
     </message>
     <message>
         <source>Horizontal light bands</source>
-        <translation type="unfinished" />
+        <translation>横方向の光の帯</translation>
     </message>
     <message>
         <source>Number of bands over the picture height</source>
-        <translation type="unfinished" />
+        <translation>画像の高さあたりの帯の数</translation>
     </message>
     <message>
         <source>Contrast of the bands</source>
-        <translation type="unfinished" />
+        <translation>帯のコントラスト</translation>
     </message>
     <message>
         <source>Magnifying glass</source>
-        <translation type="unfinished" />
+        <translation>虫眼鏡</translation>
     </message>
     <message>
         <source>Radius of the lens in pixels</source>
-        <translation type="unfinished" />
+        <translation>レンズの半径（ピクセル）</translation>
     </message>
     <message>
         <source>Enlargement inside the lens</source>
-        <translation type="unfinished" />
+        <translation>レンズ内の拡大率</translation>
     </message>
     <message>
         <source>Pulls the picture towards the centre</source>
-        <translation type="unfinished" />
+        <translation>画像を中心に向かって引き寄せます</translation>
     </message>
     <message>
         <source>Radius of the pinch in pixels</source>
-        <translation type="unfinished" />
+        <translation>つまむ範囲の半径（ピクセル）</translation>
     </message>
     <message>
         <source>Strength of the pinch</source>
-        <translation type="unfinished" />
+        <translation>つまむ強さ</translation>
     </message>
     <message>
         <source>Rings as on water</source>
-        <translation type="unfinished" />
+        <translation>水面のような波紋</translation>
     </message>
     <message>
         <source>Height of the ripples in pixels</source>
-        <translation type="unfinished" />
+        <translation>波紋の高さ（ピクセル）</translation>
     </message>
     <message>
         <source>Ripples per 100 pixels</source>
-        <translation type="unfinished" />
+        <translation>100ピクセルあたりの波紋の数</translation>
     </message>
     <message>
         <source>Shift of the ripples</source>
-        <translation type="unfinished" />
+        <translation>波紋のずれ</translation>
     </message>
     <message>
         <source>Magnifying glass with a soft rim</source>
-        <translation type="unfinished" />
+        <translation>縁がやわらかい虫眼鏡</translation>
     </message>
     <message>
         <source>Radius of the full enlargement in pixels</source>
-        <translation type="unfinished" />
+        <translation>完全に拡大される範囲の半径（ピクセル）</translation>
     </message>
     <message>
         <source>Radius where the lens ends in pixels</source>
-        <translation type="unfinished" />
+        <translation>レンズが終わる位置の半径（ピクセル）</translation>
     </message>
     <message>
         <source>Whirls the picture around a centre</source>
-        <translation type="unfinished" />
+        <translation>画像を中心の周りで渦巻かせます</translation>
     </message>
     <message>
         <source>Turn at the centre (radians)</source>
-        <translation type="unfinished" />
+        <translation>中心での回転（ラジアン）</translation>
     </message>
     <message>
         <source>Waves across the picture</source>
-        <translation type="unfinished" />
+        <translation>画像全体に波を立てます</translation>
     </message>
     <message>
         <source>Phase of the waves</source>
-        <translation type="unfinished" />
+        <translation>波の位相</translation>
     </message>
     <message>
         <source>Length of a wave in pixels</source>
-        <translation type="unfinished" />
+        <translation>波長（ピクセル）</translation>
     </message>
     <message>
         <source>Bends the left and right sides along two curves</source>
-        <translation type="unfinished" />
+        <translation>左右の辺を2本の曲線に沿って曲げます</translation>
     </message>
     <message>
         <source>Top end of the left curve</source>
-        <translation type="unfinished" />
+        <translation>左の曲線の上端</translation>
     </message>
     <message>
         <source>First control of the left curve</source>
-        <translation type="unfinished" />
+        <translation>左の曲線の1つ目の制御点</translation>
     </message>
     <message>
         <source>Second control of the left curve</source>
-        <translation type="unfinished" />
+        <translation>左の曲線の2つ目の制御点</translation>
     </message>
     <message>
         <source>Bottom end of the left curve</source>
-        <translation type="unfinished" />
+        <translation>左の曲線の下端</translation>
     </message>
     <message>
         <source>Top end of the right curve</source>
-        <translation type="unfinished" />
+        <translation>右の曲線の上端</translation>
     </message>
     <message>
         <source>First control of the right curve</source>
-        <translation type="unfinished" />
+        <translation>右の曲線の1つ目の制御点</translation>
     </message>
     <message>
         <source>Second control of the right curve</source>
-        <translation type="unfinished" />
+        <translation>右の曲線の2つ目の制御点</translation>
     </message>
     <message>
         <source>Bottom end of the right curve</source>
-        <translation type="unfinished" />
+        <translation>右の曲線の下端</translation>
     </message>
     <message>
         <source>Fills the picture with a colour</source>
-        <translation type="unfinished" />
+        <translation>画像を1色で塗りつぶします</translation>
     </message>
     <message>
         <source>Fill colour</source>
-        <translation type="unfinished" />
+        <translation>塗りつぶしの色</translation>
     </message>
     <message>
         <source>Paints the picture's shape in one colour, keeping its transparency</source>
-        <translation type="unfinished" />
+        <translation>透明度を保ったまま、画像の形を1色で塗ります</translation>
     </message>
     <message>
         <source>Turns and scales the picture about a centre</source>
-        <translation type="unfinished" />
+        <translation>中心を基準に画像を回転、拡大縮小します</translation>
     </message>
     <message>
         <source>Turn in degrees (clockwise)</source>
-        <translation type="unfinished" />
+        <translation>回転（度、時計回り）</translation>
     </message>
     <message>
         <source>Scale factor</source>
-        <translation type="unfinished" />
+        <translation>拡大率</translation>
     </message>
     <message>
         <source>Cuts out a rectangle</source>
-        <translation type="unfinished" />
+        <translation>四角形を切り抜きます</translation>
     </message>
     <message>
         <source>Top left corner of the cut-out</source>
-        <translation type="unfinished" />
+        <translation>切り抜く範囲の左上隅</translation>
     </message>
     <message>
         <source>Bottom right corner</source>
-        <translation type="unfinished" />
+        <translation>右下隅</translation>
     </message>
     <message>
         <source>Moves the picture's corners</source>
-        <translation type="unfinished" />
+        <translation>画像の四隅を移動します</translation>
     </message>
     <message>
         <source>Where the top left corner goes</source>
-        <translation type="unfinished" />
+        <translation>左上隅の移動先</translation>
     </message>
     <message>
         <source>Where the top right corner goes</source>
-        <translation type="unfinished" />
+        <translation>右上隅の移動先</translation>
     </message>
     <message>
         <source>Where the bottom right corner goes</source>
-        <translation type="unfinished" />
+        <translation>右下隅の移動先</translation>
     </message>
     <message>
         <source>Where the bottom left corner goes</source>
-        <translation type="unfinished" />
+        <translation>左下隅の移動先</translation>
     </message>
     <message>
         <source>Relief in grey</source>
-        <translation type="unfinished" />
+        <translation>グレーの浮き彫り</translation>
     </message>
     <message>
         <source>Depth of the relief</source>
-        <translation type="unfinished" />
+        <translation>浮き彫りの深さ</translation>
     </message>
     <message>
         <source>Distance of the relief in pixels</source>
-        <translation type="unfinished" />
+        <translation>浮き彫りの距離（ピクセル）</translation>
     </message>
     <message>
         <source>Coloured glow around the picture's shape</source>
-        <translation type="unfinished" />
+        <translation>画像の形の周りに色付きの光彩を付けます</translation>
     </message>
     <message>
         <source>Size of the glow in pixels</source>
-        <translation type="unfinished" />
+        <translation>光彩のサイズ（ピクセル）</translation>
     </message>
     <message>
         <source>Colour of the glow</source>
-        <translation type="unfinished" />
+        <translation>光彩の色</translation>
     </message>
     <message>
         <source>Coloured glow inside the picture's edges</source>
-        <translation type="unfinished" />
+        <translation>画像の縁の内側に色付きの光彩を付けます</translation>
     </message>
     <message>
         <source>Pencil drawing on white paper</source>
-        <translation type="unfinished" />
+        <translation>白い紙に描いた鉛筆画</translation>
     </message>
     <message>
         <source>Width of the strokes in pixels</source>
-        <translation type="unfinished" />
+        <translation>線の幅（ピクセル）</translation>
     </message>
     <message>
         <source>Coloured pencil drawing</source>
-        <translation type="unfinished" />
+        <translation>色鉛筆画</translation>
     </message>
     <message>
         <source>Large square pixels</source>
-        <translation type="unfinished" />
+        <translation>大きな正方形のピクセル</translation>
     </message>
     <message>
         <source>Number of blocks across the picture</source>
-        <translation type="unfinished" />
+        <translation>画像の横方向のブロック数</translation>
     </message>
     <message>
         <source>Mirror image below the picture</source>
-        <translation type="unfinished" />
+        <translation>画像の下に鏡像を付けます</translation>
     </message>
     <message>
         <source>Opacity of the reflection</source>
-        <translation type="unfinished" />
+        <translation>反射の不透明度</translation>
     </message>
     <message>
         <source>Height of the reflection</source>
-        <translation type="unfinished" />
+        <translation>反射の高さ</translation>
     </message>
     <message>
         <source>Old brown photograph</source>
-        <translation type="unfinished" />
+        <translation>古い茶色の写真</translation>
     </message>
     <message>
         <source>Strength of the tint</source>
-        <translation type="unfinished" />
+        <translation>色味の強さ</translation>
     </message>
     <message>
         <source>Crisper edges</source>
-        <translation type="unfinished" />
+        <translation>輪郭をくっきりさせます</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished" />
+        <translation>強さ</translation>
     </message>
     <message>
         <source>Cartoon with flat colours and outlines</source>
-        <translation type="unfinished" />
+        <translation>平らな色と輪郭線のアニメ調</translation>
     </message>
     <message>
         <source>Number of tones per colour</source>
-        <translation type="unfinished" />
+        <translation>色ごとの階調数</translation>
     </message>
     <message>
         <source>Repeats the picture in tiles</source>
-        <translation type="unfinished" />
+        <translation>画像をタイル状に繰り返します</translation>
     </message>
     <message>
         <source>Tiles from top to bottom</source>
-        <translation type="unfinished" />
+        <translation>縦方向のタイル数</translation>
     </message>
     <message>
         <source>Tiles from left to right</source>
-        <translation type="unfinished" />
+        <translation>横方向のタイル数</translation>
     </message>
     <message>
         <source>Shift of every other row of tiles</source>
-        <translation type="unfinished" />
+        <translation>1行おきのタイルのずれ</translation>
     </message>
     <message>
         <source>Shift of every other column of tiles</source>
-        <translation type="unfinished" />
+        <translation>1列おきのタイルのずれ</translation>
     </message>
     <message>
         <source>Rings of swirl carry one picture into the other</source>
-        <translation type="unfinished" />
+        <translation>リング状の渦巻きで一方の画像から他方へ切り替えます</translation>
     </message>
     <message>
         <source>Turn of the rings</source>
-        <translation type="unfinished" />
+        <translation>リングの回転</translation>
     </message>
     <message>
         <source>Venetian blinds close over the first picture</source>
-        <translation type="unfinished" />
+        <translation>ブラインドが閉じて最初の画像を覆います</translation>
     </message>
     <message>
         <source>Number of blinds</source>
-        <translation type="unfinished" />
+        <translation>ブラインドの枚数</translation>
     </message>
     <message>
         <source>The new picture runs down from the top</source>
-        <translation type="unfinished" />
+        <translation>新しい画像が上から流れ落ちます</translation>
     </message>
     <message>
         <source>Blurs out and back in</source>
-        <translation type="unfinished" />
+        <translation>ぼかしてから元に戻します</translation>
     </message>
     <message>
         <source>Blur at the middle of the way</source>
-        <translation type="unfinished" />
+        <translation>途中でのぼかしの量</translation>
     </message>
     <message>
         <source>Over-exposes to white and back</source>
-        <translation type="unfinished" />
+        <translation>白く露出オーバーにしてから元に戻します</translation>
     </message>
     <message>
         <source>A growing circle reveals the new picture</source>
-        <translation type="unfinished" />
+        <translation>広がる円から新しい画像が現れます</translation>
     </message>
     <message>
         <source>Softness of the circle's rim</source>
-        <translation type="unfinished" />
+        <translation>円の縁のやわらかさ</translation>
     </message>
     <message>
         <source>How fast the circle grows (1 = covers at the end)</source>
-        <translation type="unfinished" />
+        <translation>円の広がる速さ（1 = 最後に画像全体を覆う）</translation>
     </message>
     <message>
         <source>Crumples the picture like paper</source>
-        <translation type="unfinished" />
+        <translation>画像を紙のようにくしゃくしゃにします</translation>
     </message>
     <message>
         <source>Depth of the creases</source>
-        <translation type="unfinished" />
+        <translation>しわの深さ</translation>
     </message>
     <message>
         <source>Pixel by pixel</source>
-        <translation type="unfinished" />
+        <translation>1ピクセルずつ</translation>
     </message>
     <message>
         <source>The picture falls away in strips</source>
-        <translation type="unfinished" />
+        <translation>画像が短冊状に落ちていきます</translation>
     </message>
     <message>
         <source>Cross-fade</source>
-        <translation type="unfinished" />
+        <translation>クロスフェード</translation>
     </message>
     <message>
         <source>A soft line sweeps across</source>
-        <translation type="unfinished" />
+        <translation>やわらかい線が画面を横切ります</translation>
     </message>
     <message>
         <source>Where the line starts</source>
-        <translation type="unfinished" />
+        <translation>線の始まる位置</translation>
     </message>
     <message>
         <source>Where the line moves to</source>
-        <translation type="unfinished" />
+        <translation>線の移動先</translation>
     </message>
     <message>
         <source>Tilt of the line (1 = 45 degrees)</source>
-        <translation type="unfinished" />
+        <translation>線の傾き（1 = 45度）</translation>
     </message>
     <message>
         <source>Softness of the line</source>
-        <translation type="unfinished" />
+        <translation>線のやわらかさ</translation>
     </message>
     <message>
         <source>Zooms into the centre</source>
-        <translation type="unfinished" />
+        <translation>中心に向かってズームします</translation>
     </message>
     <message>
         <source>Blocks grow and shrink again</source>
-        <translation type="unfinished" />
+        <translation>ブロックが大きくなってから再び小さくなります</translation>
     </message>
     <message>
         <source>Ripples spread from the centre</source>
-        <translation type="unfinished" />
+        <translation>中心から波紋が広がります</translation>
     </message>
     <message>
         <source>Height of the ripples</source>
-        <translation type="unfinished" />
+        <translation>波紋の高さ</translation>
     </message>
     <message>
         <source>Crumples and turns</source>
-        <translation type="unfinished" />
+        <translation>くしゃくしゃにして回転します</translation>
     </message>
     <message>
         <source>Colours flare up and settle</source>
-        <translation type="unfinished" />
+        <translation>色が燃え上がってから落ち着きます</translation>
     </message>
     <message>
         <source>A growing diamond reveals the new picture</source>
-        <translation type="unfinished" />
+        <translation>広がるひし形から新しい画像が現れます</translation>
     </message>
     <message>
         <source>Softness of the rim</source>
-        <translation type="unfinished" />
+        <translation>縁のやわらかさ</translation>
     </message>
     <message>
         <source>The new picture pushes the old one out</source>
-        <translation type="unfinished" />
+        <translation>新しい画像が古い画像を押し出します</translation>
     </message>
     <message>
         <source>Direction of the slide as a vector (x, y)</source>
-        <translation type="unfinished" />
+        <translation>スライドの方向を示すベクトル（x, y）</translation>
     </message>
     <message>
         <source>Turns the page from a corner</source>
-        <translation type="unfinished" />
+        <translation>隅からページをめくります</translation>
     </message>
     <message>
         <source>Where the corner is pulled to</source>
-        <translation type="unfinished" />
+        <translation>隅を引っ張る位置</translation>
     </message>
     <message>
         <source>The corner that turns</source>
-        <translation type="unfinished" />
+        <translation>めくる隅</translation>
     </message>
     <message>
         <source>Depth of the page's shadow</source>
-        <translation type="unfinished" />
+        <translation>ページの影の濃さ</translation>
     </message>
     <message>
         <source>Whirls from one picture into the other</source>
-        <translation type="unfinished" />
+        <translation>渦巻きで一方の画像から他方へ切り替えます</translation>
     </message>
     <message>
         <source>Turn at the middle of the way</source>
-        <translation type="unfinished" />
+        <translation>途中での回転</translation>
     </message>
     <message>
         <source>Melts through a water surface</source>
-        <translation type="unfinished" />
+        <translation>水面を通して溶けるように切り替えます</translation>
     </message>
     <message>
         <source>Height of the waves</source>
-        <translation type="unfinished" />
+        <translation>波の高さ</translation>
     </message>
     <message>
         <source>Waves carry the new picture in</source>
-        <translation type="unfinished" />
+        <translation>波が新しい画像を運んできます</translation>
     </message>
     <message>
         <source>The picture wobbles into the next</source>
-        <translation type="unfinished" />
+        <translation>画像が揺れながら次の画像に変わります</translation>
     </message>
     <message>
         <source>Optional picture on the back of the page</source>
-        <translation type="unfinished" />
+        <translation>ページの裏に表示する画像（省略可）</translation>
     </message>
 </context>
 <context>
     <name>FilterName</name>
     <message>
         <source>BoxBlur</source>
-        <translation type="unfinished" />
+        <translation>ボックスぼかし</translation>
     </message>
     <message>
         <source>DirectionalBlur</source>
-        <translation type="unfinished" />
+        <translation>方向ぼかし</translation>
     </message>
     <message>
         <source>GaussianBlur</source>
-        <translation type="unfinished" />
+        <translation>ガウスぼかし</translation>
     </message>
     <message>
         <source>RadialBlur</source>
-        <translation type="unfinished" />
+        <translation>放射状ぼかし</translation>
     </message>
     <message>
         <source>ColorKeyAlpha</source>
-        <translation type="unfinished" />
+        <translation>カラーキー透過</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished" />
+        <translation>階調の反転</translation>
     </message>
     <message>
         <source>MaskToAlpha</source>
-        <translation type="unfinished" />
+        <translation>マスクを透明度に</translation>
     </message>
     <message>
         <source>Monochrome</source>
-        <translation type="unfinished" />
+        <translation>モノクロ</translation>
     </message>
     <message>
         <source>Bloom</source>
-        <translation type="unfinished" />
+        <translation>ブルーム</translation>
     </message>
     <message>
         <source>Contrast</source>
@@ -3591,51 +3591,51 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Gloom</source>
-        <translation type="unfinished" />
+        <translation>グルーム</translation>
     </message>
     <message>
         <source>HueAdjust</source>
-        <translation type="unfinished" />
+        <translation>色相の調整</translation>
     </message>
     <message>
         <source>NormalBlend</source>
-        <translation type="unfinished" />
+        <translation>通常の合成</translation>
     </message>
     <message>
         <source>BandedSwirl</source>
-        <translation type="unfinished" />
+        <translation>帯状の渦巻き</translation>
     </message>
     <message>
         <source>Bands</source>
-        <translation type="unfinished" />
+        <translation>帯</translation>
     </message>
     <message>
         <source>Magnify</source>
-        <translation type="unfinished" />
+        <translation>虫眼鏡</translation>
     </message>
     <message>
         <source>Pinch</source>
-        <translation type="unfinished" />
+        <translation>つまむ</translation>
     </message>
     <message>
         <source>Ripple</source>
-        <translation type="unfinished" />
+        <translation>波紋</translation>
     </message>
     <message>
         <source>SmoothMagnify</source>
-        <translation type="unfinished" />
+        <translation>なめらかな虫眼鏡</translation>
     </message>
     <message>
         <source>Swirl</source>
-        <translation type="unfinished" />
+        <translation>渦巻き</translation>
     </message>
     <message>
         <source>Wave</source>
-        <translation type="unfinished" />
+        <translation>波形</translation>
     </message>
     <message>
         <source>Wrap</source>
-        <translation type="unfinished" />
+        <translation>湾曲</translation>
     </message>
     <message>
         <source>Fill</source>
@@ -3643,51 +3643,51 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>FillRGB</source>
-        <translation type="unfinished" />
+        <translation>RGB塗りつぶし</translation>
     </message>
     <message>
         <source>AffineTransform</source>
-        <translation type="unfinished" />
+        <translation>アフィン変換</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished" />
+        <translation>切り抜き</translation>
     </message>
     <message>
         <source>PerspectiveTransform</source>
-        <translation type="unfinished" />
+        <translation>遠近変換</translation>
     </message>
     <message>
         <source>Emboss</source>
-        <translation type="unfinished" />
+        <translation>エンボス</translation>
     </message>
     <message>
         <source>GlowFilter</source>
-        <translation type="unfinished" />
+        <translation>光彩（外側）</translation>
     </message>
     <message>
         <source>InnerGlowFilter</source>
-        <translation type="unfinished" />
+        <translation>光彩（内側）</translation>
     </message>
     <message>
         <source>PaperSketch</source>
-        <translation type="unfinished" />
+        <translation>鉛筆スケッチ</translation>
     </message>
     <message>
         <source>PencilStroke</source>
-        <translation type="unfinished" />
+        <translation>色鉛筆</translation>
     </message>
     <message>
         <source>Pixelate</source>
-        <translation type="unfinished" />
+        <translation>モザイク</translation>
     </message>
     <message>
         <source>ReflectionFilter</source>
-        <translation type="unfinished" />
+        <translation>反射</translation>
     </message>
     <message>
         <source>Sepia</source>
-        <translation type="unfinished" />
+        <translation>セピア</translation>
     </message>
     <message>
         <source>Sharpen</source>
