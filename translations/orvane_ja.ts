@@ -3691,107 +3691,107 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Sharpen</source>
-        <translation type="unfinished" />
+        <translation>シャープ</translation>
     </message>
     <message>
         <source>Toon</source>
-        <translation type="unfinished" />
+        <translation>アニメ調</translation>
     </message>
     <message>
         <source>Tiler</source>
-        <translation type="unfinished" />
+        <translation>タイル</translation>
     </message>
     <message>
         <source>BandedSwirlTransition</source>
-        <translation type="unfinished" />
+        <translation>帯状の渦巻き</translation>
     </message>
     <message>
         <source>BlindTransition</source>
-        <translation type="unfinished" />
+        <translation>ブラインド</translation>
     </message>
     <message>
         <source>BloodTransition</source>
-        <translation type="unfinished" />
+        <translation>流れ落ち</translation>
     </message>
     <message>
         <source>BlurTransition</source>
-        <translation type="unfinished" />
+        <translation>ぼかし</translation>
     </message>
     <message>
         <source>BrightTransition</source>
-        <translation type="unfinished" />
+        <translation>露出オーバー</translation>
     </message>
     <message>
         <source>CircleTransition</source>
-        <translation type="unfinished" />
+        <translation>円形</translation>
     </message>
     <message>
         <source>CrumpleTransition</source>
-        <translation type="unfinished" />
+        <translation>くしゃくしゃ</translation>
     </message>
     <message>
         <source>DissolveTransition</source>
-        <translation type="unfinished" />
+        <translation>ディゾルブ</translation>
     </message>
     <message>
         <source>DropTransition</source>
-        <translation type="unfinished" />
+        <translation>短冊落下</translation>
     </message>
     <message>
         <source>FadeTransition</source>
-        <translation type="unfinished" />
+        <translation>フェード</translation>
     </message>
     <message>
         <source>LineTransition</source>
-        <translation type="unfinished" />
+        <translation>ライン</translation>
     </message>
     <message>
         <source>MagnifyTransition</source>
-        <translation type="unfinished" />
+        <translation>ズーム</translation>
     </message>
     <message>
         <source>PixelateTransition</source>
-        <translation type="unfinished" />
+        <translation>モザイク</translation>
     </message>
     <message>
         <source>RippleTransition</source>
-        <translation type="unfinished" />
+        <translation>波紋</translation>
     </message>
     <message>
         <source>RotateCrumpleTransition</source>
-        <translation type="unfinished" />
+        <translation>回転くしゃくしゃ</translation>
     </message>
     <message>
         <source>SaturateTransition</source>
-        <translation type="unfinished" />
+        <translation>彩度</translation>
     </message>
     <message>
         <source>ShapeTransition</source>
-        <translation type="unfinished" />
+        <translation>ひし形</translation>
     </message>
     <message>
         <source>SlideTransition</source>
-        <translation type="unfinished" />
+        <translation>スライド</translation>
     </message>
     <message>
         <source>SwipeTransition</source>
-        <translation type="unfinished" />
+        <translation>ページめくり</translation>
     </message>
     <message>
         <source>SwirlTransition</source>
-        <translation type="unfinished" />
+        <translation>渦巻き</translation>
     </message>
     <message>
         <source>WaterTransition</source>
-        <translation type="unfinished" />
+        <translation>水面</translation>
     </message>
     <message>
         <source>WaveTransition</source>
-        <translation type="unfinished" />
+        <translation>波</translation>
     </message>
     <message>
         <source>WiggleTransition</source>
-        <translation type="unfinished" />
+        <translation>揺らぎ</translation>
     </message>
 </context>
 <context>
@@ -3826,11 +3826,11 @@ If no browser page opened, open this address:
     <name>FilterParameter</name>
     <message>
         <source>Input</source>
-        <translation type="unfinished" />
+        <translation>入力</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished" />
+        <translation>ターゲット</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -3838,51 +3838,51 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished" />
+        <translation>中心</translation>
     </message>
     <message>
         <source>AspectRatio</source>
-        <translation type="unfinished" />
+        <translation>縦横比</translation>
     </message>
     <message>
         <source>RandomSeed</source>
-        <translation type="unfinished" />
+        <translation>乱数シード</translation>
     </message>
     <message>
         <source>BlurAmount</source>
-        <translation type="unfinished" />
+        <translation>ぼかし量</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished" />
+        <translation>角度</translation>
     </message>
     <message>
         <source>ColorKey</source>
-        <translation type="unfinished" />
+        <translation>キー色</translation>
     </message>
     <message>
         <source>Tolerance</source>
-        <translation type="unfinished" />
+        <translation>許容範囲</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished" />
+        <translation>2枚目</translation>
     </message>
     <message>
         <source>BloomIntensity</source>
-        <translation type="unfinished" />
+        <translation>ブルームの強さ</translation>
     </message>
     <message>
         <source>BaseIntensity</source>
-        <translation type="unfinished" />
+        <translation>元画像の強さ</translation>
     </message>
     <message>
         <source>BloomSaturation</source>
-        <translation type="unfinished" />
+        <translation>ブルームの彩度</translation>
     </message>
     <message>
         <source>BaseSaturation</source>
-        <translation type="unfinished" />
+        <translation>元画像の彩度</translation>
     </message>
     <message>
         <source>Brightness</source>
@@ -3894,11 +3894,11 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>GloomIntensity</source>
-        <translation type="unfinished" />
+        <translation>グルームの強さ</translation>
     </message>
     <message>
         <source>GloomSaturation</source>
-        <translation type="unfinished" />
+        <translation>グルームの彩度</translation>
     </message>
     <message>
         <source>Hue</source>
@@ -3906,51 +3906,51 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Bands</source>
-        <translation type="unfinished" />
+        <translation>帯の数</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished" />
+        <translation>強さ</translation>
     </message>
     <message>
         <source>BandDensity</source>
-        <translation type="unfinished" />
+        <translation>帯の密度</translation>
     </message>
     <message>
         <source>BandIntensity</source>
-        <translation type="unfinished" />
+        <translation>帯の強さ</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished" />
+        <translation>半径</translation>
     </message>
     <message>
         <source>Magnification</source>
-        <translation type="unfinished" />
+        <translation>拡大率</translation>
     </message>
     <message>
         <source>Amplitude</source>
-        <translation type="unfinished" />
+        <translation>振幅</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>周波数</translation>
     </message>
     <message>
         <source>Phase</source>
-        <translation type="unfinished" />
+        <translation>位相</translation>
     </message>
     <message>
         <source>InnerRadius</source>
-        <translation type="unfinished" />
+        <translation>内側の半径</translation>
     </message>
     <message>
         <source>OuterRadius</source>
-        <translation type="unfinished" />
+        <translation>外側の半径</translation>
     </message>
     <message>
         <source>SpiralStrength</source>
-        <translation type="unfinished" />
+        <translation>渦の強さ</translation>
     </message>
     <message>
         <source>Time</source>
@@ -3958,79 +3958,79 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>WaveSize</source>
-        <translation type="unfinished" />
+        <translation>波の大きさ</translation>
     </message>
     <message>
         <source>LeftStart</source>
-        <translation type="unfinished" />
+        <translation>左の始点</translation>
     </message>
     <message>
         <source>LeftControl1</source>
-        <translation type="unfinished" />
+        <translation>左の制御点1</translation>
     </message>
     <message>
         <source>LeftControl2</source>
-        <translation type="unfinished" />
+        <translation>左の制御点2</translation>
     </message>
     <message>
         <source>LeftEnd</source>
-        <translation type="unfinished" />
+        <translation>左の終点</translation>
     </message>
     <message>
         <source>RightStart</source>
-        <translation type="unfinished" />
+        <translation>右の始点</translation>
     </message>
     <message>
         <source>RightControl1</source>
-        <translation type="unfinished" />
+        <translation>右の制御点1</translation>
     </message>
     <message>
         <source>RightControl2</source>
-        <translation type="unfinished" />
+        <translation>右の制御点2</translation>
     </message>
     <message>
         <source>RightEnd</source>
-        <translation type="unfinished" />
+        <translation>右の終点</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished" />
+        <translation>色</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished" />
+        <translation>回転</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished" />
+        <translation>スケール</translation>
     </message>
     <message>
         <source>LeftTop</source>
-        <translation type="unfinished" />
+        <translation>左上</translation>
     </message>
     <message>
         <source>RightBottom</source>
-        <translation type="unfinished" />
+        <translation>右下</translation>
     </message>
     <message>
         <source>TopLeft</source>
-        <translation type="unfinished" />
+        <translation>左上</translation>
     </message>
     <message>
         <source>TopRight</source>
-        <translation type="unfinished" />
+        <translation>右上</translation>
     </message>
     <message>
         <source>BottomRight</source>
-        <translation type="unfinished" />
+        <translation>右下</translation>
     </message>
     <message>
         <source>BottomLeft</source>
-        <translation type="unfinished" />
+        <translation>左下</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished" />
+        <translation>量</translation>
     </message>
     <message>
         <source>Width</source>
@@ -4038,55 +4038,55 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>brushSize</source>
-        <translation type="unfinished" />
+        <translation>ブラシのサイズ</translation>
     </message>
     <message>
         <source>BlockCount</source>
-        <translation type="unfinished" />
+        <translation>ブロック数</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished" />
+        <translation>不透明度</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished" />
+        <translation>長さ</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished" />
+        <translation>階調数</translation>
     </message>
     <message>
         <source>VerticalTileCount</source>
-        <translation type="unfinished" />
+        <translation>縦のタイル数</translation>
     </message>
     <message>
         <source>HorizontalTileCount</source>
-        <translation type="unfinished" />
+        <translation>横のタイル数</translation>
     </message>
     <message>
         <source>HorizontalOffset</source>
-        <translation type="unfinished" />
+        <translation>横のずれ</translation>
     </message>
     <message>
         <source>VerticalOffset</source>
-        <translation type="unfinished" />
+        <translation>縦のずれ</translation>
     </message>
     <message>
         <source>NumberOfBlinds</source>
-        <translation type="unfinished" />
+        <translation>ブラインドの枚数</translation>
     </message>
     <message>
         <source>FuzzyAmount</source>
-        <translation type="unfinished" />
+        <translation>ぼけ量</translation>
     </message>
     <message>
         <source>CircleSize</source>
-        <translation type="unfinished" />
+        <translation>円のサイズ</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished" />
+        <translation>始点</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -4094,23 +4094,23 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished" />
+        <translation>オフセット</translation>
     </message>
     <message>
         <source>SlideAmount</source>
-        <translation type="unfinished" />
+        <translation>スライド量</translation>
     </message>
     <message>
         <source>MousePoint</source>
-        <translation type="unfinished" />
+        <translation>引っ張る位置</translation>
     </message>
     <message>
         <source>CornerPoint</source>
-        <translation type="unfinished" />
+        <translation>隅の位置</translation>
     </message>
     <message>
         <source>Deep</source>
-        <translation type="unfinished" />
+        <translation>深さ</translation>
     </message>
     <message>
         <source>Back</source>
@@ -4121,61 +4121,61 @@ If no browser page opened, open this address:
     <name>FlickrClient</name>
     <message>
         <source>flickr did not start the sign-in.</source>
-        <translation type="unfinished" />
+        <translation>flickrがサインインを開始しませんでした。</translation>
     </message>
     <message>
         <source>flickr did not accept the sign-in.</source>
-        <translation type="unfinished" />
+        <translation>flickrがサインインを受け付けませんでした。</translation>
     </message>
     <message>
         <source>flickr gave no access token.</source>
-        <translation type="unfinished" />
+        <translation>flickrからアクセストークンが返されませんでした。</translation>
     </message>
     <message>
         <source>Not signed in to flickr.</source>
-        <translation type="unfinished" />
+        <translation>flickrにサインインしていません。</translation>
     </message>
     <message>
         <source>flickr refused the request: %1</source>
-        <translation type="unfinished" />
+        <translation>flickrが要求を拒否しました: %1</translation>
     </message>
     <message>
         <source>no reason given</source>
-        <translation type="unfinished" />
+        <translation>理由は示されていません</translation>
     </message>
     <message>
         <source>flickr has no picture for photo %1.</source>
-        <translation type="unfinished" />
+        <translation>flickrに写真%1の画像がありません。</translation>
     </message>
     <message>
         <source>flickr refused the upload: %1</source>
-        <translation type="unfinished" />
+        <translation>flickrがアップロードを拒否しました: %1</translation>
     </message>
 </context>
 <context>
     <name>FrameSource</name>
     <message>
         <source>No camera was found on this computer. Connect a camera (or allow this program to use it) and open the Camera window again.</source>
-        <translation type="unfinished" />
+        <translation>このコンピューターにカメラが見つかりません。カメラを接続して（またはこのプログラムにカメラの使用を許可して）から、カメラウィンドウを開き直してください。</translation>
     </message>
 </context>
 <context>
     <name>GooglePhotosClient</name>
     <message>
         <source>Google Photos gave no upload token.</source>
-        <translation type="unfinished" />
+        <translation>Google Photosからアップロードトークンが返されませんでした。</translation>
     </message>
     <message>
         <source>Google Photos did not add "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>Google Photosは「%1」を追加しませんでした: %2</translation>
     </message>
     <message>
         <source>no reason given</source>
-        <translation type="unfinished" />
+        <translation>理由は示されていません</translation>
     </message>
     <message>
         <source>Google Photos opened no picker session.</source>
-        <translation type="unfinished" />
+        <translation>Google Photosが選択セッションを開始しませんでした。</translation>
     </message>
 </context>
 <context>
@@ -4221,125 +4221,125 @@ If no browser page opened, open this address:
     <name>HtmlAlbum</name>
     <message>
         <source>cannot replace the folder %1</source>
-        <translation type="unfinished" />
+        <translation>フォルダー%1を置き換えられません</translation>
     </message>
     <message>
         <source>cannot create the folder %1</source>
-        <translation type="unfinished" />
+        <translation>フォルダー%1を作成できません</translation>
     </message>
     <message>
         <source>the thumbnail width must be 50 to 600 and the height 50 to 750</source>
-        <translation type="unfinished" />
+        <translation>サムネイルの幅は50～600、高さは50～750にしてください</translation>
     </message>
     <message>
         <source>the thumbnail width and height must be numbers</source>
-        <translation type="unfinished" />
+        <translation>サムネイルの幅と高さは数値で指定してください</translation>
     </message>
     <message>
         <source>the page needs a name</source>
-        <translation type="unfinished" />
+        <translation>ページには名前が必要です</translation>
     </message>
     <message>
         <source>cannot create a folder in %1: %2</source>
-        <translation type="unfinished" />
+        <translation>%1にフォルダーを作成できません: %2</translation>
     </message>
     <message>
         <source>ReSizing File - %1 To %2</source>
-        <translation type="unfinished" />
+        <translation>ファイルのサイズを変更中 - %1 → %2</translation>
     </message>
 </context>
 <context>
     <name>HttpClient</name>
     <message>
         <source>the part to send lies outside the file</source>
-        <translation type="unfinished" />
+        <translation>送信する部分がファイルの範囲外にあります</translation>
     </message>
     <message>
         <source>The address %1 redirects more than %2 times.</source>
-        <translation type="unfinished" />
+        <translation>アドレス%1のリダイレクトが%2回を超えています。</translation>
     </message>
     <message>
         <source>The address %1 redirects to something that is not a web address; it was not followed.</source>
-        <translation type="unfinished" />
+        <translation>アドレス%1のリダイレクト先がWebアドレスではないため、たどりませんでした。</translation>
     </message>
     <message>
         <source>The address %1 redirects from a secure to an insecure address; it was not followed.</source>
-        <translation type="unfinished" />
+        <translation>アドレス%1は安全なアドレスから安全でないアドレスへリダイレクトしているため、たどりませんでした。</translation>
     </message>
     <message>
         <source>The transfer was cancelled.</source>
-        <translation type="unfinished" />
+        <translation>転送はキャンセルされました。</translation>
     </message>
     <message>
         <source>The connection to %1 was cut before the answer was complete.</source>
-        <translation type="unfinished" />
+        <translation>応答が完了する前に%1への接続が切れました。</translation>
     </message>
     <message>
         <source>The answer from %1 is larger than the limit of %2 MB.</source>
-        <translation type="unfinished" />
+        <translation>%1からの応答が上限の%2 MBを超えています。</translation>
     </message>
     <message>
         <source>The server at %1 sent an answer whose header is larger than %2 KB; the transfer was ended.</source>
-        <translation type="unfinished" />
+        <translation>%1のサーバーが%2 KBを超えるヘッダーの応答を送ってきたため、転送を終了しました。</translation>
     </message>
     <message>
         <source>The server at %1 did not complete the header of its answer within %2 seconds.</source>
-        <translation type="unfinished" />
+        <translation>%1のサーバーが%2秒以内に応答のヘッダーを送り終えませんでした。</translation>
     </message>
     <message>
         <source>The server at %1 did not answer within %2 seconds.</source>
-        <translation type="unfinished" />
+        <translation>%1のサーバーが%2秒以内に応答しませんでした。</translation>
     </message>
     <message>
         <source>The answer from %1 could not be unpacked: its compressed data is damaged.</source>
-        <translation type="unfinished" />
+        <translation>%1からの応答を展開できませんでした: 圧縮データが破損しています。</translation>
     </message>
     <message>
         <source>The answer from %1 could not be unpacked: it expands to more than the limit of %2 MB.</source>
-        <translation type="unfinished" />
+        <translation>%1からの応答を展開できませんでした: 展開後のサイズが上限の%2 MBを超えます。</translation>
     </message>
     <message>
         <source>The answer from %1 could not be unpacked: it expands to more than %2 times its size, which no real answer does.</source>
-        <translation type="unfinished" />
+        <translation>%1からの応答を展開できませんでした: 展開すると%2倍を超える大きさになり、正常な応答ではありえません。</translation>
     </message>
     <message>
         <source>The server at %1 refused the connection (nothing answers at that address and port).</source>
-        <translation type="unfinished" />
+        <translation>%1のサーバーが接続を拒否しました（そのアドレスとポートで応答するものがありません）。</translation>
     </message>
     <message>
         <source>The server %1 was not found.</source>
-        <translation type="unfinished" />
+        <translation>サーバー%1が見つかりませんでした。</translation>
     </message>
     <message>
         <source>The server at %1 did not answer in time.</source>
-        <translation type="unfinished" />
+        <translation>%1のサーバーが時間内に応答しませんでした。</translation>
     </message>
     <message>
         <source>The connection to %1 failed.</source>
-        <translation type="unfinished" />
+        <translation>%1への接続に失敗しました。</translation>
     </message>
     <message>
         <source>The secure connection to %1 failed: %2</source>
-        <translation type="unfinished" />
+        <translation>%1への安全な接続に失敗しました: %2</translation>
     </message>
     <message>
         <source>The transfer from %1 failed: %2</source>
-        <translation type="unfinished" />
+        <translation>%1からの転送に失敗しました: %2</translation>
     </message>
     <message>
         <source>The server %1 answered "%2%3" for %4.</source>
-        <translation type="unfinished" />
+        <translation>サーバー%1は%4に対して「%2%3」と応答しました。</translation>
     </message>
     <message>
         <source>The answer from %1 could not be unpacked: its compressed data is damaged or cut short.</source>
-        <translation type="unfinished" />
+        <translation>%1からの応答を展開できませんでした: 圧縮データが破損しているか途中で切れています。</translation>
     </message>
 </context>
 <context>
     <name>ImportSource</name>
     <message>
         <source>The folder %1 is gone.</source>
-        <translation type="unfinished" />
+        <translation>フォルダー%1がなくなりました。</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -4347,145 +4347,145 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>libgphoto2 does not know the camera "%1".</source>
-        <translation type="unfinished" />
+        <translation>libgphoto2はカメラ「%1」に対応していません。</translation>
     </message>
     <message>
         <source>No port %1.</source>
-        <translation type="unfinished" />
+        <translation>ポート%1がありません。</translation>
     </message>
     <message>
         <source>Cannot open %1 at %2: %3</source>
-        <translation type="unfinished" />
+        <translation>%2の%1を開けません: %3</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished" />
+        <translation>%1を読み込めません: %2</translation>
     </message>
     <message>
         <source>Out of memory.</source>
-        <translation type="unfinished" />
+        <translation>メモリが足りません。</translation>
     </message>
     <message>
         <source>%1 is not a folder.</source>
-        <translation type="unfinished" />
+        <translation>%1はフォルダーではありません。</translation>
     </message>
     <message>
         <source>Another camera is open; close it first.</source>
-        <translation type="unfinished" />
+        <translation>別のカメラが開かれています。先にそちらを閉じてください。</translation>
     </message>
     <message>
         <source>usb:</source>
-        <translation type="unfinished" />
+        <translation>usb:</translation>
     </message>
     <message>
         <source>No camera or phone found on USB.</source>
-        <translation type="unfinished" />
+        <translation>USBにカメラやスマートフォンが見つかりません。</translation>
     </message>
     <message>
         <source>No camera or phone found at %1.</source>
-        <translation type="unfinished" />
+        <translation>%1にカメラやスマートフォンが見つかりません。</translation>
     </message>
 </context>
 <context>
     <name>ImportStore</name>
     <message>
         <source>Cannot make the folder %1.</source>
-        <translation type="unfinished" />
+        <translation>フォルダー%1を作成できません。</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished" />
+        <translation>%1を開けません: %2</translation>
     </message>
     <message>
         <source>%1 is damaged and cannot be set aside.</source>
-        <translation type="unfinished" />
+        <translation>%1は破損していて、別の場所に移すこともできません。</translation>
     </message>
     <message>
         <source>The list of imported files is not open.</source>
-        <translation type="unfinished" />
+        <translation>取り込み済みファイルの一覧が開かれていません。</translation>
     </message>
 </context>
 <context>
     <name>Importer</name>
     <message>
         <source>unknown field {%1}</source>
-        <translation type="unfinished" />
+        <translation>不明なフィールド {%1}</translation>
     </message>
     <message>
         <source>a { without its } or the other way round</source>
-        <translation type="unfinished" />
+        <translation>{ に対応する } がない（またはその逆）</translation>
     </message>
     <message>
         <source>a name cannot hold a /</source>
-        <translation type="unfinished" />
+        <translation>名前に / は使えません</translation>
     </message>
     <message>
         <source>the folders are made under the destination: no / at the start</source>
-        <translation type="unfinished" />
+        <translation>フォルダーは取り込み先の下に作成されます: 先頭に / は付けないでください</translation>
     </message>
     <message>
         <source>no . or .. in the folders</source>
-        <translation type="unfinished" />
+        <translation>フォルダーに . や .. は使えません</translation>
     </message>
     <message>
         <source>the name is empty</source>
-        <translation type="unfinished" />
+        <translation>名前が空です</translation>
     </message>
     <message>
         <source>the template is empty</source>
-        <translation type="unfinished" />
+        <translation>テンプレートが空です</translation>
     </message>
     <message>
         <source>Cannot make the folder %1: %2</source>
-        <translation type="unfinished" />
+        <translation>フォルダー%1を作成できません: %2</translation>
     </message>
     <message>
         <source>Cannot write into %1: %2</source>
-        <translation type="unfinished" />
+        <translation>%1に書き込めません: %2</translation>
     </message>
     <message>
         <source>The templates do not work: %1</source>
-        <translation type="unfinished" />
+        <translation>テンプレートが正しくありません: %1</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished" />
+        <translation>%1を書き込めません: %2</translation>
     </message>
     <message>
         <source>%1 is not remembered as imported: %2</source>
-        <translation type="unfinished" />
+        <translation>%1を取り込み済みとして記録できません: %2</translation>
     </message>
     <message>
         <source>%1 file imported (%2)</source>
-        <translation type="unfinished" />
+        <translation>%1個のファイルを取り込みました（%2）</translation>
     </message>
     <message>
         <source>%1 files imported (%2)</source>
-        <translation type="unfinished" />
+        <translation>%1個のファイルを取り込みました（%2）</translation>
     </message>
     <message>
         <source>%1 already at their place</source>
-        <translation type="unfinished" />
+        <translation>%1個は既に保存先にあります</translation>
     </message>
     <message>
         <source>%1 imported before</source>
-        <translation type="unfinished" />
+        <translation>%1個は取り込み済みです</translation>
     </message>
     <message>
         <source>%1 failed</source>
-        <translation type="unfinished" />
+        <translation>%1個は失敗しました</translation>
     </message>
     <message>
         <source>%1 deleted from the device</source>
-        <translation type="unfinished" />
+        <translation>%1個をデバイスから削除しました</translation>
     </message>
     <message>
         <source>%1 could not be deleted from the device</source>
-        <translation type="unfinished" />
+        <translation>%1個をデバイスから削除できませんでした</translation>
     </message>
     <message>
         <source>; cancelled</source>
-        <translation type="unfinished" />
+        <translation>、キャンセルしました</translation>
     </message>
 </context>
 <context>
@@ -4691,11 +4691,11 @@ If no browser page opened, open this address:
     <name>KeepOne</name>
     <message>
         <source>%1 is gone; nothing was moved to the trash</source>
-        <translation type="unfinished" />
+        <translation>%1がなくなったため、何もゴミ箱に移動していません</translation>
     </message>
     <message>
         <source>%1: the file is gone</source>
-        <translation type="unfinished" />
+        <translation>%1: ファイルがなくなりました</translation>
     </message>
 </context>
 <context>
@@ -4721,38 +4721,38 @@ If no browser page opened, open this address:
     <name>KeyringSecrets</name>
     <message>
         <source>The keyring did not answer in time.</source>
-        <translation type="unfinished" />
+        <translation>キーリングが時間内に応答しませんでした。</translation>
     </message>
 </context>
 <context>
     <name>LanIdentity</name>
     <message>
         <source>Cannot write %1</source>
-        <translation type="unfinished" />
+        <translation>%1を書き込めません</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished" />
+        <translation>%1を書き込めません: %2</translation>
     </message>
     <message>
         <source>Cannot make a key pair.</source>
-        <translation type="unfinished" />
+        <translation>鍵ペアを作成できません。</translation>
     </message>
     <message>
         <source>Cannot sign the certificate.</source>
-        <translation type="unfinished" />
+        <translation>証明書に署名できません。</translation>
     </message>
     <message>
         <source>Cannot write the certificate.</source>
-        <translation type="unfinished" />
+        <translation>証明書を書き込めません。</translation>
     </message>
     <message>
         <source>Cannot move the unreadable %1 aside.</source>
-        <translation type="unfinished" />
+        <translation>読み込めない%1を別の場所に移せません。</translation>
     </message>
     <message>
         <source>The network certificate cannot be read.</source>
-        <translation type="unfinished" />
+        <translation>ネットワーク証明書を読み込めません。</translation>
     </message>
 </context>
 <context>
@@ -4897,83 +4897,83 @@ If no browser page opened, open this address:
     <name>LosslessJpeg</name>
     <message>
         <source>no turn</source>
-        <translation type="unfinished" />
+        <translation>回転なし</translation>
     </message>
     <message>
         <source>a flip from left to right</source>
-        <translation type="unfinished" />
+        <translation>左右反転</translation>
     </message>
     <message>
         <source>a flip from top to bottom</source>
-        <translation type="unfinished" />
+        <translation>上下反転</translation>
     </message>
     <message>
         <source>a flip across the diagonal</source>
-        <translation type="unfinished" />
+        <translation>対角線での反転</translation>
     </message>
     <message>
         <source>a flip across the other diagonal</source>
-        <translation type="unfinished" />
+        <translation>もう一方の対角線での反転</translation>
     </message>
     <message>
         <source>a quarter turn clockwise</source>
-        <translation type="unfinished" />
+        <translation>時計回りに90度回転</translation>
     </message>
     <message>
         <source>a half turn</source>
-        <translation type="unfinished" />
+        <translation>180度回転</translation>
     </message>
     <message>
         <source>a quarter turn anticlockwise</source>
-        <translation type="unfinished" />
+        <translation>反時計回りに90度回転</translation>
     </message>
     <message>
         <source>%1 pixel column at the right edge</source>
-        <translation type="unfinished" />
+        <translation>右端の%1ピクセル列</translation>
     </message>
     <message>
         <source>%1 pixel columns at the right edge</source>
-        <translation type="unfinished" />
+        <translation>右端の%1ピクセル列</translation>
     </message>
     <message>
         <source>%1 pixel row at the bottom edge</source>
-        <translation type="unfinished" />
+        <translation>下端の%1ピクセル行</translation>
     </message>
     <message>
         <source>%1 pixel rows at the bottom edge</source>
-        <translation type="unfinished" />
+        <translation>下端の%1ピクセル行</translation>
     </message>
     <message>
         <source>The picture is %1 x %2 pixels, which is not a multiple of the JPEG block size (%3 x %4), so it cannot be turned without re-encoding. Trimming the %5 lets it be turned without any loss.</source>
-        <translation type="unfinished" />
+        <translation>画像は%1 x %2ピクセルで、JPEGのブロックサイズ（%3 x %4）の倍数ではないため、再エンコードせずに回転することはできません。%5を切り落とせば、劣化なしで回転できます。</translation>
     </message>
     <message>
         <source> and the </source>
-        <translation type="unfinished" />
+        <translation>と</translation>
     </message>
     <message>
         <source>The JPEG transformer could not be started.</source>
-        <translation type="unfinished" />
+        <translation>JPEG変換処理を起動できませんでした。</translation>
     </message>
     <message>
         <source>Not a JPEG picture.</source>
-        <translation type="unfinished" />
+        <translation>JPEG画像ではありません。</translation>
     </message>
     <message>
         <source>Not a JPEG picture: %1</source>
-        <translation type="unfinished" />
+        <translation>JPEG画像ではありません: %1</translation>
     </message>
     <message>
         <source>The picture is too large to turn.</source>
-        <translation type="unfinished" />
+        <translation>画像が大きすぎて回転できません。</translation>
     </message>
     <message>
         <source>The picture could not be turned: %1</source>
-        <translation type="unfinished" />
+        <translation>画像を回転できませんでした: %1</translation>
     </message>
     <message>
         <source>The turned picture could not be read back.</source>
-        <translation type="unfinished" />
+        <translation>回転した画像を読み戻せませんでした。</translation>
     </message>
 </context>
 <context>
@@ -5301,31 +5301,31 @@ If no browser page opened, open this address:
     <name>MailConnection</name>
     <message>
         <source>No mail server is set for this account.</source>
-        <translation type="unfinished" />
+        <translation>このアカウントにはメールサーバーが設定されていません。</translation>
     </message>
     <message>
         <source>No port is set for the mail server %1.</source>
-        <translation type="unfinished" />
+        <translation>メールサーバー%1のポートが設定されていません。</translation>
     </message>
     <message>
         <source>TLS is not available on this computer, so %1 cannot be reached securely.</source>
-        <translation type="unfinished" />
+        <translation>このコンピューターではTLSを使用できないため、%1に安全に接続できません。</translation>
     </message>
     <message>
         <source>The mail server %1 did not answer within %2 seconds.</source>
-        <translation type="unfinished" />
+        <translation>メールサーバー%1が%2秒以内に応答しませんでした。</translation>
     </message>
     <message>
         <source>Could not connect to the mail server %1: %2.</source>
-        <translation type="unfinished" />
+        <translation>メールサーバー%1に接続できませんでした: %2。</translation>
     </message>
     <message>
         <source>The connection to the mail server is closed.</source>
-        <translation type="unfinished" />
+        <translation>メールサーバーへの接続は閉じられています。</translation>
     </message>
     <message>
         <source>The mail server %1 sent data before the secure connection began; the connection was closed.</source>
-        <translation type="unfinished" />
+        <translation>メールサーバー%1が安全な接続の開始前にデータを送ってきたため、接続を閉じました。</translation>
     </message>
     <message>
         <source>Cancelled</source>
@@ -5333,93 +5333,93 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>The mail server %1 could not prove its identity: %2. Nothing was sent. Check the server name, or ask the mail provider about its certificate.</source>
-        <translation type="unfinished" />
+        <translation>メールサーバー%1が身元を証明できませんでした: %2。何も送信していません。サーバー名を確認するか、メールプロバイダーに証明書について問い合わせてください。</translation>
     </message>
     <message>
         <source>The mail server %1 did not complete a secure connection within %2 seconds.</source>
-        <translation type="unfinished" />
+        <translation>メールサーバー%1が%2秒以内に安全な接続を確立しませんでした。</translation>
     </message>
     <message>
         <source>A secure connection to the mail server %1 failed: %2.</source>
-        <translation type="unfinished" />
+        <translation>メールサーバー%1への安全な接続に失敗しました: %2。</translation>
     </message>
     <message>
         <source>The mail server %1 closed the connection.</source>
-        <translation type="unfinished" />
+        <translation>メールサーバー%1が接続を閉じました。</translation>
     </message>
     <message>
         <source>The connection to the mail server %1 was lost: %2.</source>
-        <translation type="unfinished" />
+        <translation>メールサーバー%1への接続が切れました: %2。</translation>
     </message>
     <message>
         <source>The mail server %1 sent a line longer than %2 bytes; the connection was closed.</source>
-        <translation type="unfinished" />
+        <translation>メールサーバー%1が%2バイトを超える行を送ってきたため、接続を閉じました。</translation>
     </message>
 </context>
 <context>
     <name>MailMessage</name>
     <message>
         <source>%1 part(s) nested more than %2 levels deep</source>
-        <translation type="unfinished" />
+        <translation>%2階層より深く入れ子になった%1個のパート</translation>
     </message>
     <message>
         <source>%1 part(s) beyond the first %2</source>
-        <translation type="unfinished" />
+        <translation>最初の%2個より後の%1個のパート</translation>
     </message>
     <message>
         <source>Not shown: %1 of this message.</source>
-        <translation type="unfinished" />
+        <translation>表示されていない部分: このメッセージの%1。</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished" />
+        <translation>、</translation>
     </message>
     <message>
         <source>The attachment %1 cannot be read: %2.</source>
-        <translation type="unfinished" />
+        <translation>添付ファイル%1を読み込めません: %2。</translation>
     </message>
     <message>
         <source>The attachment %1 is larger than %2 MB.</source>
-        <translation type="unfinished" />
+        <translation>添付ファイル%1は%2 MBを超えています。</translation>
     </message>
 </context>
 <context>
     <name>MailWorker</name>
     <message>
         <source>The mail work failed.</source>
-        <translation type="unfinished" />
+        <translation>メールの処理に失敗しました。</translation>
     </message>
 </context>
 <context>
     <name>MediaArea</name>
     <message>
         <source>Video</source>
-        <translation type="unfinished" />
+        <translation>ビデオ</translation>
     </message>
     <message>
         <source>The playing video. Space plays or pauses, the arrow keys seek and change the volume, a double click fills the window</source>
-        <translation type="unfinished" />
+        <translation>再生中のビデオです。Spaceキーで再生/一時停止、矢印キーで移動と音量の変更、ダブルクリックでウィンドウいっぱいに表示します</translation>
     </message>
     <message>
         <source>Photo show</source>
-        <translation type="unfinished" />
+        <translation>フォトショー</translation>
     </message>
     <message>
         <source>The album's photo show or the captured picture</source>
-        <translation type="unfinished" />
+        <translation>アルバムのフォトショー、またはキャプチャした画像</translation>
     </message>
     <message>
         <source>Vol</source>
         <comment>volume</comment>
-        <translation type="unfinished" />
+        <translation>音量</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished" />
+        <translation>音量</translation>
     </message>
     <message>
         <source>Volume: the top is loudest</source>
-        <translation type="unfinished" />
+        <translation>音量: 上ほど大きくなります</translation>
     </message>
     <message>
         <source>Position</source>
@@ -5427,15 +5427,15 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Position in the playing file; drag to seek</source>
-        <translation type="unfinished" />
+        <translation>再生中のファイルの位置です。ドラッグして移動します</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished" />
+        <translation>再生</translation>
     </message>
     <message>
         <source>Play or resume the media file</source>
-        <translation type="unfinished" />
+        <translation>メディアファイルを再生または再開します</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -5443,55 +5443,55 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Pause the media file</source>
-        <translation type="unfinished" />
+        <translation>メディアファイルを一時停止します</translation>
     </message>
     <message>
         <source>Step Next</source>
-        <translation type="unfinished" />
+        <translation>コマ送り</translation>
     </message>
     <message>
         <source>Show the next frame</source>
-        <translation type="unfinished" />
+        <translation>次のコマを表示します</translation>
     </message>
     <message>
         <source>Slower</source>
-        <translation type="unfinished" />
+        <translation>遅く</translation>
     </message>
     <message>
         <source>Play at half speed</source>
-        <translation type="unfinished" />
+        <translation>半分の速度で再生します</translation>
     </message>
     <message>
         <source>Faster</source>
-        <translation type="unfinished" />
+        <translation>速く</translation>
     </message>
     <message>
         <source>Play at double speed</source>
-        <translation type="unfinished" />
+        <translation>2倍の速度で再生します</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished" />
+        <translation>キャプチャ</translation>
     </message>
     <message>
         <source>Capture the picture on screen</source>
-        <translation type="unfinished" />
+        <translation>画面の画像をキャプチャします</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished" />
+        <translation>ループ</translation>
     </message>
     <message>
         <source>Show Video Again</source>
-        <translation type="unfinished" />
+        <translation>ビデオを繰り返し再生します</translation>
     </message>
     <message>
         <source>Video and music play lists</source>
-        <translation type="unfinished" />
+        <translation>ビデオと音楽のプレイリスト</translation>
     </message>
     <message>
         <source>Select Video, Muisc or List to Play</source>
-        <translation type="unfinished" />
+        <translation>再生するビデオ、音楽、またはリストを選択します</translation>
     </message>
     <message>
         <source>Photo album</source>
@@ -5499,15 +5499,15 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Select Photo Album to Display with MP3 or instead of Video</source>
-        <translation type="unfinished" />
+        <translation>MP3と一緒に、またはビデオの代わりに表示するフォトアルバムを選択します</translation>
     </message>
     <message>
         <source>Time per photo</source>
-        <translation type="unfinished" />
+        <translation>写真ごとの表示時間</translation>
     </message>
     <message>
         <source>Select Time for Photo to Show</source>
-        <translation type="unfinished" />
+        <translation>写真を表示する時間を選択します</translation>
     </message>
     <message>
         <source>%1 Seconds</source>
@@ -5515,19 +5515,19 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Transition between photos</source>
-        <translation type="unfinished" />
+        <translation>写真間の切り替え効果</translation>
     </message>
     <message>
         <source>Select Transition between Photos</source>
-        <translation type="unfinished" />
+        <translation>写真間の切り替え効果を選択します</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished" />
+        <translation>表示</translation>
     </message>
     <message>
         <source>Start Show over with new Options</source>
-        <translation type="unfinished" />
+        <translation>新しいオプションでショーを最初から始めます</translation>
     </message>
     <message>
         <source>Transition progress</source>
@@ -5535,57 +5535,57 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Progress of the transition between photos</source>
-        <translation type="unfinished" />
+        <translation>写真間の切り替えの進み具合</translation>
     </message>
     <message>
         <source>Save current Multimedia File to Media Organizer</source>
-        <translation type="unfinished" />
+        <translation>現在のマルチメディアファイルをメディアの整理に保存します</translation>
     </message>
     <message>
         <source>(passed over: %1)</source>
-        <translation type="unfinished" />
+        <translation>（飛ばしたファイル: %1）</translation>
     </message>
     <message numerus="yes">
         <source>(passed over %n files, the last: %1)</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>（%n個のファイルを飛ばしました。最後のファイル: %1）</numerusform>
         </translation>
     </message>
     <message>
         <source>Cannot play %1 - going on with the next entry</source>
-        <translation type="unfinished" />
+        <translation>%1を再生できません - 次の項目に進みます</translation>
     </message>
     <message>
         <source>Cannot play %1</source>
-        <translation type="unfinished" />
+        <translation>%1を再生できません</translation>
     </message>
     <message>
         <source>The list %1 has no files to play.</source>
-        <translation type="unfinished" />
+        <translation>リスト%1には再生するファイルがありません。</translation>
     </message>
     <message>
         <source>No file of the list %1 could be played; the last: %2</source>
-        <translation type="unfinished" />
+        <translation>リスト%1のファイルはどれも再生できませんでした。最後のファイル: %2</translation>
     </message>
     <message>
         <source>Cannot play %1: the file is not there.</source>
-        <translation type="unfinished" />
+        <translation>%1を再生できません: ファイルがありません。</translation>
     </message>
     <message>
         <source>Play a media file first, then add it to a play list.</source>
-        <translation type="unfinished" />
+        <translation>先にメディアファイルを再生してから、プレイリストに追加してください。</translation>
     </message>
     <message>
         <source>Add Media</source>
-        <translation type="unfinished" />
+        <translation>メディアを追加</translation>
     </message>
     <message>
         <source>Please Select a Music or Video Play List to View</source>
-        <translation type="unfinished" />
+        <translation>表示する音楽またはビデオのプレイリストを選んでください</translation>
     </message>
     <message>
         <source>Do you want to Add this Media File - %1 to - %2 ?</source>
-        <translation type="unfinished" />
+        <translation>このメディアファイル（%1）を%2に追加しますか？</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5593,105 +5593,105 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Do you want to Delete this Video - %1 from Video List - %2 ?</source>
-        <translation type="unfinished" />
+        <translation>このビデオ（%1）をビデオリスト%2から削除しますか？</translation>
     </message>
     <message>
         <source>There is no picture on screen to capture.</source>
-        <translation type="unfinished" />
+        <translation>画面にキャプチャする画像がありません。</translation>
     </message>
     <message>
         <source>Captured to %1</source>
-        <translation type="unfinished" />
+        <translation>%1にキャプチャしました</translation>
     </message>
     <message>
         <source>Please Select a Photo Album to View</source>
-        <translation type="unfinished" />
+        <translation>表示するフォトアルバムを選んでください</translation>
     </message>
     <message>
         <source>Please Stop Video Player before starting Slide Show.</source>
-        <translation type="unfinished" />
+        <translation>スライドショーを始める前にビデオプレーヤーを停止してください。</translation>
     </message>
     <message>
         <source>The album %1 has no pictures to show; the music plays on its own.</source>
-        <translation type="unfinished" />
+        <translation>アルバム%1には表示する画像がありません。音楽だけが再生されます。</translation>
     </message>
     <message>
         <source>Cannot show %1</source>
-        <translation type="unfinished" />
+        <translation>%1を表示できません</translation>
     </message>
     <message>
         <source>Cannot show %1: %2</source>
-        <translation type="unfinished" />
+        <translation>%1を表示できません: %2</translation>
     </message>
 </context>
 <context>
     <name>MediaInput</name>
     <message>
         <source>The secure address %1 redirects to an insecure (http) address; it was not followed.</source>
-        <translation type="unfinished" />
+        <translation>安全なアドレス%1が安全でない（http）アドレスへリダイレクトしているため、たどりませんでした。</translation>
     </message>
     <message>
         <source>The address %1 leads to the protocol "%2", which the player does not open.</source>
-        <translation type="unfinished" />
+        <translation>アドレス%1はプロトコル「%2」につながっていますが、プレーヤーはこのプロトコルを開きません。</translation>
     </message>
     <message>
         <source>The secure connection to %1 failed: its certificate is not trusted.</source>
-        <translation type="unfinished" />
+        <translation>%1への安全な接続に失敗しました: 証明書が信頼されていません。</translation>
     </message>
     <message>
         <source>No file name given</source>
-        <translation type="unfinished" />
+        <translation>ファイル名が指定されていません</translation>
     </message>
     <message>
         <source>The address %1 uses the protocol "%2", which the player does not open (only http and https).</source>
-        <translation type="unfinished" />
+        <translation>アドレス%1はプロトコル「%2」を使っていますが、プレーヤーが開くのはhttpとhttpsだけです。</translation>
     </message>
     <message>
         <source>File not found: %1</source>
-        <translation type="unfinished" />
+        <translation>ファイルが見つかりません: %1</translation>
     </message>
     <message>
         <source>Cannot read file: %1</source>
-        <translation type="unfinished" />
+        <translation>ファイルを読み込めません: %1</translation>
     </message>
     <message>
         <source>The file is empty: %1</source>
-        <translation type="unfinished" />
+        <translation>ファイルが空です: %1</translation>
     </message>
     <message>
         <source>Option is not key=value: %1</source>
-        <translation type="unfinished" />
+        <translation>オプションが キー=値 の形式ではありません: %1</translation>
     </message>
     <message>
         <source>Opening was cancelled or timed out: %1</source>
-        <translation type="unfinished" />
+        <translation>開く操作がキャンセルされたか、タイムアウトしました: %1</translation>
     </message>
     <message>
         <source>Not a media file: %1 (%2)</source>
-        <translation type="unfinished" />
+        <translation>メディアファイルではありません: %1（%2）</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished" />
+        <translation>%1を開けません: %2</translation>
     </message>
     <message>
         <source>Not a media file: %1</source>
-        <translation type="unfinished" />
+        <translation>メディアファイルではありません: %1</translation>
     </message>
     <message>
         <source>Not a media file (no stream information): %1</source>
-        <translation type="unfinished" />
+        <translation>メディアファイルではありません（ストリーム情報がありません）: %1</translation>
     </message>
     <message>
         <source>Not a media file (no sound or picture): %1</source>
-        <translation type="unfinished" />
+        <translation>メディアファイルではありません（音声も映像もありません）: %1</translation>
     </message>
 </context>
 <context>
     <name>MediaModuleLoader</name>
     <message>
         <source>Video and sound files cannot be played or written: the module %1</source>
-        <translation type="unfinished" />
+        <translation>ビデオやサウンドのファイルを再生、書き出しできません: モジュール%1</translation>
     </message>
 </context>
 <context>
@@ -5755,44 +5755,44 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>the colour profile</source>
-        <translation type="unfinished" />
+        <translation>カラープロファイル</translation>
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished" />
+        <translation>%1または%2</translation>
     </message>
     <message>
         <source>The file's format</source>
-        <translation type="unfinished" />
+        <translation>このファイル形式</translation>
     </message>
     <message>
         <source>An %1 file</source>
         <comment>before a vowel</comment>
-        <translation type="unfinished" />
+        <translation>%1ファイル</translation>
     </message>
     <message>
         <source>A %1 file</source>
-        <translation type="unfinished" />
+        <translation>%1ファイル</translation>
     </message>
     <message>
         <source>%1 cannot hold %2; they were left out.</source>
-        <translation type="unfinished" />
+        <translation>%1には%2を保存できないため、省きました。</translation>
     </message>
     <message>
         <source>%1 cannot hold %2; it was left out.</source>
-        <translation type="unfinished" />
+        <translation>%1には%2を保存できないため、省きました。</translation>
     </message>
     <message>
         <source>The picture's %1 were too large to carry over.</source>
-        <translation type="unfinished" />
+        <translation>画像の%1は大きすぎるため、引き継げませんでした。</translation>
     </message>
     <message>
         <source>The picture's %1 was too large to carry over.</source>
-        <translation type="unfinished" />
+        <translation>画像の%1は大きすぎるため、引き継げませんでした。</translation>
     </message>
     <message>
         <source>Cannot read "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>「%1」を読み込めません: %2</translation>
     </message>
     <message>
         <source>Cannot write "%1": %2</source>
@@ -5800,31 +5800,31 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>The file does not exist.</source>
-        <translation type="unfinished" />
+        <translation>ファイルが存在しません。</translation>
     </message>
     <message>
         <source>The file is too large to change its caption.</source>
-        <translation type="unfinished" />
+        <translation>ファイルが大きすぎるため、キャプションを変更できません。</translation>
     </message>
     <message>
         <source>The file is not a picture that can hold a caption.</source>
-        <translation type="unfinished" />
+        <translation>このファイルはキャプションを保存できる画像ではありません。</translation>
     </message>
     <message>
         <source>Pictures of this type cannot hold a caption or keywords.</source>
-        <translation type="unfinished" />
+        <translation>この種類の画像にはキャプションやキーワードを保存できません。</translation>
     </message>
     <message>
         <source>The caption could not be written.</source>
-        <translation type="unfinished" />
+        <translation>キャプションを書き込めませんでした。</translation>
     </message>
     <message>
         <source>The caption could not be written: %1</source>
-        <translation type="unfinished" />
+        <translation>キャプションを書き込めませんでした: %1</translation>
     </message>
     <message>
         <source>The caption could not be written: out of memory.</source>
-        <translation type="unfinished" />
+        <translation>キャプションを書き込めませんでした: メモリが足りません。</translation>
     </message>
 </context>
 <context>
@@ -5870,15 +5870,15 @@ If no browser page opened, open this address:
     <name>OAuth2Session</name>
     <message>
         <source>%1 gave no access token.</source>
-        <translation type="unfinished" />
+        <translation>%1からアクセストークンが返されませんでした。</translation>
     </message>
     <message>
         <source>%1 did not accept the sign-in: %2</source>
-        <translation type="unfinished" />
+        <translation>%1がサインインを受け付けませんでした: %2</translation>
     </message>
     <message>
         <source>Not signed in to %1.</source>
-        <translation type="unfinished" />
+        <translation>%1にサインインしていません。</translation>
     </message>
 </context>
 <context>
@@ -5908,71 +5908,71 @@ If no browser page opened, open this address:
     <name>OrganizeArea</name>
     <message>
         <source>Albums and play lists</source>
-        <translation type="unfinished" />
+        <translation>アルバムとプレイリスト</translation>
     </message>
     <message>
         <source>Photo albums, video play lists and music play lists; double click to open, Delete to remove, drop files on a list to add them</source>
-        <translation type="unfinished" />
+        <translation>フォトアルバム、ビデオのプレイリスト、音楽のプレイリストです。ダブルクリックで開き、Deleteキーで削除し、リストにファイルをドロップすると追加されます</translation>
     </message>
     <message>
         <source>Pictures of the album</source>
-        <translation type="unfinished" />
+        <translation>アルバムの画像</translation>
     </message>
     <message>
         <source>The pictures of the current photo album; double click to edit one</source>
-        <translation type="unfinished" />
+        <translation>現在のフォトアルバムの画像です。ダブルクリックすると編集できます</translation>
     </message>
     <message>
         <source>Details of the album or entry</source>
-        <translation type="unfinished" />
+        <translation>アルバムまたは項目の詳細</translation>
     </message>
     <message>
         <source>Enter Photo Album or Photo Name</source>
-        <translation type="unfinished" />
+        <translation>フォトアルバム名または写真名を入力</translation>
     </message>
     <message>
         <source>Enter Name of Photo Album</source>
-        <translation type="unfinished" />
+        <translation>フォトアルバムの名前を入力します</translation>
     </message>
     <message>
         <source>Photo Album Description or Photo Description</source>
-        <translation type="unfinished" />
+        <translation>フォトアルバムまたは写真の説明</translation>
     </message>
     <message>
         <source>Enter Description of Photo Album</source>
-        <translation type="unfinished" />
+        <translation>フォトアルバムの説明を入力します</translation>
     </message>
     <message>
         <source>Photo Album Icon Location or Photo File Location</source>
-        <translation type="unfinished" />
+        <translation>フォトアルバムのアイコンの場所または写真ファイルの場所</translation>
     </message>
     <message>
         <source>Select location of Icon to show for Photo Album, Video Play List or Music Play List - Double Click to Locate</source>
-        <translation type="unfinished" />
+        <translation>フォトアルバム、ビデオのプレイリスト、音楽のプレイリストに表示するアイコンの場所を選択します。ダブルクリックで選択します</translation>
     </message>
     <message>
         <source>Photo Album or Photo Search Word</source>
-        <translation type="unfinished" />
+        <translation>フォトアルバムまたは写真の検索語</translation>
     </message>
     <message>
         <source>Enter Search word for Photo or Album</source>
-        <translation type="unfinished" />
+        <translation>写真またはアルバムの検索語を入力します</translation>
     </message>
     <message>
         <source>Photo Album or Photo File Comments</source>
-        <translation type="unfinished" />
+        <translation>フォトアルバムまたは写真ファイルのコメント</translation>
     </message>
     <message>
         <source>Enter Comments for Photo or Album</source>
-        <translation type="unfinished" />
+        <translation>写真またはアルバムのコメントを入力します</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished" />
+        <translation>優先度</translation>
     </message>
     <message>
         <source>Set Priority</source>
-        <translation type="unfinished" />
+        <translation>優先度を設定します</translation>
     </message>
     <message>
         <source>Group</source>
@@ -5980,11 +5980,11 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Select Group</source>
-        <translation type="unfinished" />
+        <translation>グループを選択します</translation>
     </message>
     <message>
         <source>Select Photo Album or Play Lists for Files</source>
-        <translation type="unfinished" />
+        <translation>ファイルを入れるフォトアルバムまたはプレイリストを選択</translation>
     </message>
     <message>
         <source>Photos</source>
@@ -5992,11 +5992,11 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Videos</source>
-        <translation type="unfinished" />
+        <translation>ビデオ</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished" />
+        <translation>音楽</translation>
     </message>
     <message>
         <source>New</source>
@@ -6004,7 +6004,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Add New Photo Album or Play List</source>
-        <translation type="unfinished" />
+        <translation>新しいフォトアルバムまたはプレイリストを追加します</translation>
     </message>
     <message>
         <source>Save</source>
@@ -6012,7 +6012,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Save Photo Album or Play List</source>
-        <translation type="unfinished" />
+        <translation>フォトアルバムまたはプレイリストを保存します</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -6020,39 +6020,39 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Delete Photo or File from Album or Play List</source>
-        <translation type="unfinished" />
+        <translation>アルバムまたはプレイリストから写真やファイルを削除します</translation>
     </message>
     <message>
         <source>Add Media</source>
-        <translation type="unfinished" />
+        <translation>メディアを追加</translation>
     </message>
     <message>
         <source>Add Files to Photo Album or Play List</source>
-        <translation type="unfinished" />
+        <translation>フォトアルバムまたはプレイリストにファイルを追加します</translation>
     </message>
     <message>
         <source>View Photo</source>
-        <translation type="unfinished" />
+        <translation>写真を表示</translation>
     </message>
     <message>
         <source>Edit Description</source>
-        <translation type="unfinished" />
+        <translation>説明を編集</translation>
     </message>
     <message>
         <source>Move to Album...</source>
-        <translation type="unfinished" />
+        <translation>アルバムに移動...</translation>
     </message>
     <message>
         <source>Copy to Album...</source>
-        <translation type="unfinished" />
+        <translation>アルバムにコピー...</translation>
     </message>
     <message>
         <source>Move the selected picture into another photo album</source>
-        <translation type="unfinished" />
+        <translation>選んだ画像を別のフォトアルバムに移動します</translation>
     </message>
     <message>
         <source>Put the selected picture into another photo album as well</source>
-        <translation type="unfinished" />
+        <translation>選んだ画像を別のフォトアルバムにも入れます</translation>
     </message>
     <message>
         <source>Delete All</source>
@@ -6080,19 +6080,19 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Save current Media Organizer Information</source>
-        <translation type="unfinished" />
+        <translation>現在のメディアの整理情報を保存します</translation>
     </message>
     <message>
         <source>Enter %1 Comments Here</source>
-        <translation type="unfinished" />
+        <translation>%1のコメントをここに入力</translation>
     </message>
     <message>
         <source>Enter Comments Here</source>
-        <translation type="unfinished" />
+        <translation>コメントをここに入力</translation>
     </message>
     <message>
         <source>Cannot play %1: the file is not there.</source>
-        <translation type="unfinished" />
+        <translation>%1を再生できません: ファイルがありません。</translation>
     </message>
     <message>
         <source>Open Picture</source>
@@ -6100,11 +6100,11 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Add to Album</source>
-        <translation type="unfinished" />
+        <translation>アルバムに追加</translation>
     </message>
     <message>
         <source>You must Enter a Photo Album Name and Description before saving.</source>
-        <translation type="unfinished" />
+        <translation>保存する前にフォトアルバムの名前と説明を入力してください。</translation>
     </message>
     <message>
         <source>Organizer</source>
@@ -6112,7 +6112,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Nmae already used.</source>
-        <translation type="unfinished" />
+        <translation>この名前は既に使われています。</translation>
     </message>
     <message>
         <source>Open</source>
@@ -6121,124 +6121,126 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Do you want to Delete this Photo Album - %1 ?</source>
-        <translation type="unfinished" />
+        <translation>このフォトアルバム（%1）を削除しますか？</translation>
     </message>
     <message>
         <source>Do you want to Delete this Photo - %1 from Photo Album %2 ?</source>
-        <translation type="unfinished" />
+        <translation>この写真（%1）をフォトアルバム%2から削除しますか？</translation>
     </message>
     <message>
         <source>Do You Want to Delete All Favorite Records ?</source>
-        <translation type="unfinished" />
+        <translation>お気に入りのすべての記録を削除しますか？</translation>
     </message>
     <message>
         <source>You must Select Video Play List, Music to Music Play List or Photo Albums.</source>
-        <translation type="unfinished" />
+        <translation>ビデオのプレイリスト、音楽のプレイリスト、またはフォトアルバムを選んでください。</translation>
     </message>
     <message>
         <source>You must can only Add Videos to Video Play Lists, Music to Music Play Lists and Photos to Photo Albums.
 
 %1 was not added.</source>
-        <translation type="unfinished" />
+        <translation>ビデオはビデオのプレイリストに、音楽は音楽のプレイリストに、写真はフォトアルバムにのみ追加できます。
+
+%1は追加されませんでした。</translation>
     </message>
     <message>
         <source>%1 was not added: there is no such file (%2).</source>
-        <translation type="unfinished" />
+        <translation>%1は追加されませんでした: そのようなファイルはありません（%2）。</translation>
     </message>
     <message>
         <source>Select a picture of a photo album first</source>
-        <translation type="unfinished" />
+        <translation>先にフォトアルバムの画像を選んでください</translation>
     </message>
     <message>
         <source>There is no other photo album to copy %1 to</source>
-        <translation type="unfinished" />
+        <translation>%1をコピーできる別のフォトアルバムがありません</translation>
     </message>
     <message>
         <source>There is no other photo album to move %1 to</source>
-        <translation type="unfinished" />
+        <translation>%1を移動できる別のフォトアルバムがありません</translation>
     </message>
     <message>
         <source>Copy to Album</source>
-        <translation type="unfinished" />
+        <translation>アルバムにコピー</translation>
     </message>
     <message>
         <source>Move to Album</source>
-        <translation type="unfinished" />
+        <translation>アルバムに移動</translation>
     </message>
     <message>
         <source>Copy %1 from %2 to the album:</source>
-        <translation type="unfinished" />
+        <translation>%1を%2から次のアルバムにコピーします:</translation>
     </message>
     <message>
         <source>Move %1 from %2 to the album:</source>
-        <translation type="unfinished" />
+        <translation>%1を%2から次のアルバムに移動します:</translation>
     </message>
     <message>
         <source>Copied %1 to %2</source>
-        <translation type="unfinished" />
+        <translation>%1を%2にコピーしました</translation>
     </message>
     <message>
         <source>Moved %1 to %2</source>
-        <translation type="unfinished" />
+        <translation>%1を%2に移動しました</translation>
     </message>
     <message numerus="yes">
         <source>Copied %n pictures to %1</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>%n枚の画像を%1にコピーしました</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Moved %n pictures to %1</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>%n枚の画像を%1に移動しました</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 is already in %2: not added twice</source>
-        <translation type="unfinished" />
+        <translation>%1は既に%2にあるため、重複して追加していません</translation>
     </message>
     <message numerus="yes">
         <source>%n pictures are already in %1: not added twice</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>%n枚の画像は既に%1にあるため、重複して追加していません</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 is of another kind than %2 holds: left where it was</source>
-        <translation type="unfinished" />
+        <translation>%1は%2に入れられる種類ではないため、元の場所に残しました</translation>
     </message>
     <message numerus="yes">
         <source>%n files are of another kind than %1 holds: left where they were</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>%n個のファイルは%1に入れられる種類ではないため、元の場所に残しました</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 is in %2 already</source>
-        <translation type="unfinished" />
+        <translation>%1は既に%2にあります</translation>
     </message>
 </context>
 <context>
     <name>OrganizerStore</name>
     <message>
         <source>01 - Marked Delete</source>
-        <translation type="unfinished" />
+        <translation>01 - 削除候補</translation>
     </message>
     <message>
         <source>02 - Lowest Priority</source>
-        <translation type="unfinished" />
+        <translation>02 - 最低優先度</translation>
     </message>
     <message>
         <source>03 - Low Priority</source>
-        <translation type="unfinished" />
+        <translation>03 - 低優先度</translation>
     </message>
     <message>
         <source>04 - Will Keep</source>
-        <translation type="unfinished" />
+        <translation>04 - 保存</translation>
     </message>
     <message>
         <source>05 - Medium Priority</source>
-        <translation type="unfinished" />
+        <translation>05 - 中優先度</translation>
     </message>
     <message>
         <source>06-  Better than Average</source>
