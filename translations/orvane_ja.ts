@@ -6244,31 +6244,31 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>06-  Better than Average</source>
-        <translation type="unfinished" />
+        <translation>06 - 平均以上</translation>
     </message>
     <message>
         <source>07 - Valuable</source>
-        <translation type="unfinished" />
+        <translation>07 - 価値あり</translation>
     </message>
     <message>
         <source>08 - Very Valuable</source>
-        <translation type="unfinished" />
+        <translation>08 - 非常に価値あり</translation>
     </message>
     <message>
         <source>09 - Important</source>
-        <translation type="unfinished" />
+        <translation>09 - 重要</translation>
     </message>
     <message>
         <source>10 - Very Important</source>
-        <translation type="unfinished" />
+        <translation>10 - 非常に重要</translation>
     </message>
     <message>
         <source>The album table is full: %1 can hold at most %2 MB, and this change would pass that. Nothing was added or changed; everything already stored is kept. Delete albums or entries that are no longer needed to make room.</source>
-        <translation type="unfinished" />
+        <translation>アルバムの表がいっぱいです: %1に保存できるのは最大%2 MBで、この変更でそれを超えてしまいます。何も追加、変更しておらず、保存済みの内容はすべて残っています。不要になったアルバムや項目を削除して空きを作ってください。</translation>
     </message>
     <message>
         <source>the album table</source>
-        <translation type="unfinished" />
+        <translation>アルバムの表</translation>
     </message>
 </context>
 <context>
@@ -6294,47 +6294,48 @@ If no browser page opened, open this address:
     <message>
         <source>usage: orvane-tool album html FOLDER OUTDIR [--style classic|modern] [--per-page N] [--title T]
        [--description D] [--web] [--zip FILE]</source>
-        <translation type="unfinished" />
+        <translation>使い方: orvane-tool album html FOLDER OUTDIR [--style classic|modern] [--per-page N] [--title T]
+       [--description D] [--web] [--zip FILE]</translation>
     </message>
     <message>
         <source>orvane-tool album html: --style is classic or modern</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html: --style には classic か modern を指定します</translation>
     </message>
     <message>
         <source>orvane-tool album html: --per-page needs a number above 0</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html: --per-page には0より大きい数値が必要です</translation>
     </message>
     <message>
         <source>orvane-tool album html: unknown option %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html: 不明なオプション %1</translation>
     </message>
     <message>
         <source>orvane-tool album html: no folder %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html: フォルダー %1 がありません</translation>
     </message>
     <message>
         <source>orvane-tool album html: no pictures in %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html: %1 に画像がありません</translation>
     </message>
     <message>
         <source>pictures</source>
-        <translation type="unfinished" />
+        <translation>画像</translation>
     </message>
     <message>
         <source>thumbnails</source>
-        <translation type="unfinished" />
+        <translation>サムネイル</translation>
     </message>
     <message>
         <source>orvane-tool album html: %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html: %1</translation>
     </message>
     <message>
         <source>%1 pictures, %2 in the album: %3</source>
-        <translation type="unfinished" />
+        <translation>画像%1枚、アルバム内の%2: %3</translation>
     </message>
     <message>
         <source>%1 pictures, %2 thumbnails, %3 pages (%4 x %5 a page): %6</source>
-        <translation type="unfinished" />
+        <translation>画像%1枚、サムネイル%2枚、%3ページ（1ページ%4 x %5）: %6</translation>
     </message>
     <message>
         <source>cannot be read: %1</source>
@@ -6342,39 +6343,39 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>zip: %1</source>
-        <translation type="unfinished" />
+        <translation>zip: %1</translation>
     </message>
     <message>
         <source>usage: orvane-tool album add [--root DIR] ALBUM FILE...</source>
-        <translation type="unfinished" />
+        <translation>使い方: orvane-tool album add [--root DIR] ALBUM FILE...</translation>
     </message>
     <message>
         <source>usage: orvane-tool album list [--root DIR] [ALBUM]</source>
-        <translation type="unfinished" />
+        <translation>使い方: orvane-tool album list [--root DIR] [ALBUM]</translation>
     </message>
     <message>
         <source>orvane-tool album %1: unknown option %2</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album %1: 不明なオプション %2</translation>
     </message>
     <message>
         <source>orvane-tool album list: no albums in %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album list: %1 にアルバムがありません</translation>
     </message>
     <message>
         <source>orvane-tool album add: cannot make the folder %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album add: フォルダー %1 を作成できません</translation>
     </message>
     <message>
         <source>orvane-tool album %1: %2 cannot be read: %3</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album %1: %2 を読み込めません: %3</translation>
     </message>
     <message>
         <source>not a file, not added: %1</source>
-        <translation type="unfinished" />
+        <translation>ファイルではないため追加しません: %1</translation>
     </message>
     <message>
         <source>already in %1: %2</source>
-        <translation type="unfinished" />
+        <translation>既に %1 にあります: %2</translation>
     </message>
     <message>
         <source>%1 added to %2</source>
@@ -6382,11 +6383,11 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>orvane-tool album %1: %2</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album %1: %2</translation>
     </message>
     <message>
         <source>       orvane-tool album list [--root DIR] [ALBUM] | album add [--root DIR] ALBUM FILE...</source>
-        <translation type="unfinished" />
+        <translation>       orvane-tool album list [--root DIR] [ALBUM] | album add [--root DIR] ALBUM FILE...</translation>
     </message>
     <message>
         <source>album html FOLDER OUTDIR [--style classic|modern] [--per-page N] [--title T] [--description D]
@@ -6402,123 +6403,139 @@ If no browser page opened, open this address:
   album add [--root DIR] ALBUM FILE...
     the files join the photo album ALBUM (made when there is none); a running Orvane on
     that root folder shows them at once</source>
-        <translation type="unfinished" />
+        <translation>album html FOLDER OUTDIR [--style classic|modern] [--per-page N] [--title T] [--description D]
+           [--web] [--zip FILE]
+    FOLDERの画像のHTMLアルバム: OUTDIR/index.htmと続きのページ、サムネイルは
+    OUTDIR/QLRZ_ThumbNailsに作成。1ページの画像は最大N枚（既定は30）。--webを付けると
+    画像をこのコンピューター上の場所ではなく名前でリンク。--style modern: どの画面にも合う
+    グリッドと全画面ビューアーを備えた1ページのOUTDIR/index.htm。サムネイル、
+    画面サイズのコピー（--webでは画像も）はOUTDIR/index_albumに作成
+  album list [--root DIR] [ALBUM]
+    ルートフォルダーDIR（既定は現在のフォルダー）のフォトアルバム、またはアルバムの
+    画像を1行に1つずつ表示
+  album add [--root DIR] ALBUM FILE...
+    ファイルをフォトアルバムALBUMに追加（なければ作成）。そのルートフォルダーで
+    実行中のOrvaneにはすぐに表示されます</translation>
     </message>
     <message>
         <source>filter apply: --target needs a file</source>
-        <translation type="unfinished" />
+        <translation>filter apply: --target にはファイルが必要です</translation>
     </message>
     <message>
         <source>filter apply: --repeat needs a count from 1 to 100000</source>
-        <translation type="unfinished" />
+        <translation>filter apply: --repeat には1～100000の回数が必要です</translation>
     </message>
     <message>
         <source>filter apply: unknown option %1</source>
-        <translation type="unfinished" />
+        <translation>filter apply: 不明なオプション %1</translation>
     </message>
     <message>
         <source>usage: orvane-tool filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]</source>
-        <translation type="unfinished" />
+        <translation>使い方: orvane-tool filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]</translation>
     </message>
     <message>
         <source>filter apply: unknown filter '%1' (see 'orvane-tool filter list')</source>
-        <translation type="unfinished" />
+        <translation>filter apply: 不明なフィルター '%1'（'orvane-tool filter list' を参照）</translation>
     </message>
     <message>
         <source>filter apply: cannot read picture '%1'</source>
-        <translation type="unfinished" />
+        <translation>filter apply: 画像 '%1' を読み込めません</translation>
     </message>
     <message>
         <source>filter apply: %1 has no parameter '%2'</source>
-        <translation type="unfinished" />
+        <translation>filter apply: %1 にはパラメーター '%2' がありません</translation>
     </message>
     <message>
         <source>filter apply: bad value '%1' for %2 parameter %3</source>
-        <translation type="unfinished" />
+        <translation>filter apply: %2 のパラメーター %3 の値 '%1' が正しくありません</translation>
     </message>
     <message>
         <source>filter apply: the filter gave no picture</source>
-        <translation type="unfinished" />
+        <translation>filter apply: フィルターが画像を返しませんでした</translation>
     </message>
     <message>
         <source>filter apply: cannot write '%1': %2</source>
-        <translation type="unfinished" />
+        <translation>filter apply: '%1' を書き込めません: %2</translation>
     </message>
     <message>
         <source>usage: orvane-tool filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]
   PARAM=VALUE: a number, "x,y" for a point, "#AARRGGBB" for a colour, a file for a picture
   --repeat N: runs the filter N times and prints the time of those runs alone
               (reading and writing the pictures left out): filter: median X ms, max Y ms</source>
-        <translation type="unfinished" />
+        <translation>使い方: orvane-tool filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]
+  PARAM=VALUE: 数値、点は "x,y"、色は "#AARRGGBB"、画像はファイル
+  --repeat N: フィルターをN回実行し、その実行時間だけを表示します
+              （画像の読み書きは含みません）: filter: median X ms, max Y ms</translation>
     </message>
     <message>
         <source>filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]   filter catalogue (JSON)
   and runs; --repeat times N runs of the filter alone</source>
-        <translation type="unfinished" />
+        <translation>filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]   フィルターの一覧（JSON）
+  と実行。--repeat はフィルター単体のN回の実行時間を計測</translation>
     </message>
     <message>
         <source>orvane-tool image info: %1: %2</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool image info: %1: %2</translation>
     </message>
     <message>
         <source>file: %1</source>
-        <translation type="unfinished" />
+        <translation>ファイル: %1</translation>
     </message>
     <message>
         <source>format: %1</source>
-        <translation type="unfinished" />
+        <translation>形式: %1</translation>
     </message>
     <message>
         <source>size: %1 x %2</source>
-        <translation type="unfinished" />
+        <translation>サイズ: %1 x %2</translation>
     </message>
     <message>
         <source>decoded: %1 x %2%3%4</source>
-        <translation type="unfinished" />
+        <translation>デコード: %1 x %2%3%4</translation>
     </message>
     <message>
         <source>, with alpha</source>
-        <translation type="unfinished" />
+        <translation>、アルファあり</translation>
     </message>
     <message>
         <source>decoded: no (%1)</source>
-        <translation type="unfinished" />
+        <translation>デコード: 不可（%1）</translation>
     </message>
     <message>
         <source>orvane-tool image convert: %1: %2</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool image convert: %1: %2</translation>
     </message>
     <message>
         <source>the file name has no extension</source>
-        <translation type="unfinished" />
+        <translation>ファイル名に拡張子がありません</translation>
     </message>
     <message>
         <source>no codec writes the extension %1</source>
-        <translation type="unfinished" />
+        <translation>拡張子 %1 で書き出せるコーデックがありません</translation>
     </message>
     <message>
         <source>orvane-tool image convert: %1: %2; %3 holds the part that was read</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool image convert: %1: %2。%3 には読み込めた部分が入っています</translation>
     </message>
     <message>
         <source>orvane-tool image convert: the quality is a number from 1 to 100</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool image convert: 品質は1～100の数値です</translation>
     </message>
     <message>
         <source>reads: %1</source>
-        <translation type="unfinished" />
+        <translation>読み込み: %1</translation>
     </message>
     <message>
         <source>writes: %1</source>
-        <translation type="unfinished" />
+        <translation>書き出し: %1</translation>
     </message>
     <message>
         <source>default quality: %1</source>
-        <translation type="unfinished" />
+        <translation>既定の品質: %1</translation>
     </message>
     <message>
         <source>usage: orvane-tool image info FILE | convert [--quality 1..100] IN OUT | formats</source>
-        <translation type="unfinished" />
+        <translation>使い方: orvane-tool image info FILE | convert [--quality 1..100] IN OUT | formats</translation>
     </message>
     <message>
         <source>image info FILE        format and size of a picture
@@ -6527,7 +6544,12 @@ If no browser page opened, open this address:
                          WebP, AVIF, HEIC, JPEG XL; their default otherwise)
   image formats          extensions read and written
                          exit status 3: the picture is damaged and only a part of it was read</source>
-        <translation type="unfinished" />
+        <translation>image info FILE        画像の形式とサイズ
+  image convert [--quality Q] IN OUT
+                         INをOUTの拡張子の形式で書き出します（QはWebP、AVIF、HEIC、
+                         JPEG XLでの1～100。それ以外は各形式の既定値）
+  image formats          読み込み、書き出しできる拡張子
+                         終了ステータス3: 画像が破損していて一部しか読み込めませんでした</translation>
     </message>
     <message>
         <source>usage: orvane-tool import --from SOURCE --to DIR [--folders TEMPLATE] [--names TEMPLATE]
@@ -6540,40 +6562,49 @@ If no browser page opened, open this address:
   --all      also files imported before
   --delete-after  delete each file from the device once its copy is verified
   --list     only list the files, newest first (* imported before)</source>
-        <translation type="unfinished" />
+        <translation>使い方: orvane-tool import --from SOURCE --to DIR [--folders TEMPLATE] [--names TEMPLATE]
+                          [--all] [--delete-after] [--root DIR] [--list]
+  SOURCE     フォルダー（メモリーカード、スマートフォン）、usb:（最初に見つかったカメラ）、
+             または usb:001,004 や disk:FOLDER のようなlibgphoto2のポート
+  --folders  DIRの下のフォルダー。既定は {yyyy}/{yyyy-MM-dd}
+  --names    ファイル名。既定は {name}。フィールド {date} {time} {name} {camera} {folder}
+             と、{yyyy} {MM} {dd} {HH} {mm} {ss} などの日付の部分
+  --all      取り込み済みのファイルも対象にします
+  --delete-after  コピーを検証できたファイルをデバイスから削除します
+  --list     ファイルを新しい順に一覧表示するだけです（* は取り込み済み）</translation>
     </message>
     <message>
         <source>orvane-tool import: %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool import: %1</translation>
     </message>
     <message>
         <source>%1 files on %2, %3 new</source>
-        <translation type="unfinished" />
+        <translation>%2 に%1個のファイル、うち新規%3個</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished" />
+        <translation>%1 には値が必要です</translation>
     </message>
     <message>
         <source>unknown argument %1</source>
-        <translation type="unfinished" />
+        <translation>不明な引数 %1</translation>
     </message>
     <message>
         <source>--from is missing</source>
-        <translation type="unfinished" />
+        <translation>--from がありません</translation>
     </message>
     <message>
         <source>--to is missing</source>
-        <translation type="unfinished" />
+        <translation>--to がありません</translation>
     </message>
     <message>
         <source>the template "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>テンプレート "%1": %2</translation>
     </message>
     <message>
         <source> (pair)</source>
         <comment>a raw file and its JPEG</comment>
-        <translation type="unfinished" />
+        <translation>（ペア）</translation>
     </message>
     <message>
         <source>%1 of %2 files, %3 of %4</source>
@@ -6581,15 +6612,15 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>, %1 s left</source>
-        <translation type="unfinished" />
+        <translation>、残り%1秒</translation>
     </message>
     <message>
         <source>failed: %1</source>
-        <translation type="unfinished" />
+        <translation>失敗: %1</translation>
     </message>
     <message>
         <source>not deleted: %1</source>
-        <translation type="unfinished" />
+        <translation>削除していません: %1</translation>
     </message>
     <message>
         <source>usage: orvane-tool library index [--root DIR] FOLDER...
@@ -6603,15 +6634,25 @@ If no browser page opened, open this address:
        orvane-tool library tags [--root DIR]
        orvane-tool library rebuild [--root DIR]
        orvane-tool library duplicates [--root DIR] [--similar N] [FOLDER...]</source>
-        <translation type="unfinished" />
+        <translation>使い方: orvane-tool library index [--root DIR] FOLDER...
+       orvane-tool library rescan [--root DIR]
+       orvane-tool library search [--root DIR] [WORDS...] [--rating N] [--label L] [--pick|--reject]
+                                  [--from DATE] [--to DATE] [--camera TEXT] [--format F] [--tag T]
+                                  [--folder DIR] [--with-position|--without-position]
+       orvane-tool library set [--root DIR] [--rating N] [--label L] [--pick|--reject|--unpick]
+                               [--keywords a,b,Places/France/Paris] [--add-keywords LIST]
+                               [--remove-keywords LIST] [--caption TEXT] FILE...
+       orvane-tool library tags [--root DIR]
+       orvane-tool library rebuild [--root DIR]
+       orvane-tool library duplicates [--root DIR] [--similar N] [FOLDER...]</translation>
     </message>
     <message>
         <source>orvane-tool library: %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool library: %1</translation>
     </message>
     <message>
         <source>%1 files: %2 added, %3 updated, %4 unchanged, %5 moved, %6 removed, %7 unreadable</source>
-        <translation type="unfinished" />
+        <translation>%1個のファイル: 追加%2、更新%3、変更なし%4、移動%5、削除%6、読み込み不可%7</translation>
     </message>
     <message>
         <source>... and %1 more</source>
@@ -6619,91 +6660,91 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>looking: %1 files</source>
-        <translation type="unfinished" />
+        <translation>検索中: %1個のファイル</translation>
     </message>
     <message>
         <source>reading: %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>読み込み中: %1/%2</translation>
     </message>
     <message>
         <source>--rating takes %1 to 5</source>
-        <translation type="unfinished" />
+        <translation>--rating には%1～5を指定します</translation>
     </message>
     <message>
         <source>unknown colour label "%1" (%2, none)</source>
-        <translation type="unfinished" />
+        <translation>不明なカラーラベル "%1"（%2、none）</translation>
     </message>
     <message>
         <source>%1 takes a date such as 2023-05-01, 2023-05 or 2023, not "%2"</source>
-        <translation type="unfinished" />
+        <translation>%1 には 2023-05-01、2023-05、2023 のような日付を指定します。"%2" は使えません</translation>
     </message>
     <message>
         <source>--similar takes a distance from 0 (identical) to %1 (similar), not "%2"</source>
-        <translation type="unfinished" />
+        <translation>--similar には0（同一）～%1（類似）の距離を指定します。"%2" は使えません</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished" />
+        <translation>不明なオプション %1</translation>
     </message>
     <message>
         <source>%1 belongs to search</source>
-        <translation type="unfinished" />
+        <translation>%1 は search のオプションです</translation>
     </message>
     <message>
         <source>%1 belongs to set</source>
-        <translation type="unfinished" />
+        <translation>%1 は set のオプションです</translation>
     </message>
     <message>
         <source>%1 belongs to duplicates</source>
-        <translation type="unfinished" />
+        <translation>%1 は duplicates のオプションです</translation>
     </message>
     <message>
         <source>%1 belongs to search and set</source>
-        <translation type="unfinished" />
+        <translation>%1 は search と set のオプションです</translation>
     </message>
     <message>
         <source>index needs a folder</source>
-        <translation type="unfinished" />
+        <translation>index にはフォルダーが必要です</translation>
     </message>
     <message>
         <source>not a folder: %1</source>
-        <translation type="unfinished" />
+        <translation>フォルダーではありません: %1</translation>
     </message>
     <message>
         <source>%1 takes no arguments</source>
-        <translation type="unfinished" />
+        <translation>%1 は引数を取りません</translation>
     </message>
     <message>
         <source>tags takes no arguments</source>
-        <translation type="unfinished" />
+        <translation>tags は引数を取りません</translation>
     </message>
     <message>
         <source>set needs a file</source>
-        <translation type="unfinished" />
+        <translation>set にはファイルが必要です</translation>
     </message>
     <message>
         <source>set needs a mark to set</source>
-        <translation type="unfinished" />
+        <translation>set には設定するマークが必要です</translation>
     </message>
     <message>
         <source>not a file: %1</source>
-        <translation type="unfinished" />
+        <translation>ファイルではありません: %1</translation>
     </message>
     <message>
         <source>into the sidecar: %1</source>
-        <translation type="unfinished" />
+        <translation>サイドカーに保存: %1</translation>
     </message>
     <message>
         <source>not written: %1</source>
-        <translation type="unfinished" />
+        <translation>書き込んでいません: %1</translation>
     </message>
     <message>
         <source>comparing: %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>比較中: %1/%2</translation>
     </message>
     <message>
         <source>unknown command %1</source>
-        <translation type="unfinished" />
+        <translation>不明なコマンド %1</translation>
     </message>
     <message>
         <source>library index [--root DIR] FOLDER...
@@ -6728,7 +6769,28 @@ If no browser page opened, open this address:
     also groups pictures whose fingerprints differ in at most N of 64 bits (0 to 20; 4: the
     same picture in another size or format, 10: also recompressed, cropped a little or
     brightened, 16: similar)</source>
-        <translation type="unfinished" />
+        <translation>library index [--root DIR] FOLDER...
+    フォルダーをルートフォルダーDIR（既定は現在のフォルダー）の写真カタログに登録し、
+    新しい画像やビデオ、変更された画像やビデオを読み込みます。合計を表示します
+  library rescan [--root DIR] | library rebuild [--root DIR]
+    登録済みのフォルダーを読み直します。rebuild は先にカタログを破棄します（マークは
+    ファイルに保存されています）
+  library search [--root DIR] [WORDS...] [--rating N] [--label L] [--pick|--reject] [--from DATE]
+                 [--to DATE] [--camera TEXT] [--format F] [--tag T] [--folder DIR]
+    条件に合うカタログ内のファイルを1行に1つずつ表示します。各語は名前、キャプション、
+    キーワード、カメラ、アルバム名の語の先頭に一致します。--rating N: 星N個以上
+  library set [--root DIR] [--rating N] [--label L] [--pick|--reject|--unpick]
+              [--keywords a,b,Places/France/Paris] [--caption TEXT] FILE...
+    マークをファイルのXMPに書き込みます（保存できないファイルはサイドカー FILE.xmp に）
+  library tags [--root DIR]
+    タグと、それぞれのタグが付いた画像の数
+  library duplicates [--root DIR] [--similar N] [FOLDER...]
+    フォルダーの画像の中のコピーのグループ（先に登録して読み込みます。指定がなければ
+    登録済みのすべてのフォルダー）: 1行に1つのパス、残す候補が先頭、グループの間は
+    空行。--similar なしではバイト単位で同一のファイルのみ（全体を比較）。--similar N
+    では、フィンガープリントの64ビット中の違いがNビット以下の画像もまとめます（0～20。
+    4: サイズや形式の違う同じ画像、10: 再圧縮、少しのトリミング、明るさの調整も含む、
+    16: 類似）</translation>
     </message>
     <message>
         <source>mail send --server HOST --port N --from ADDRESS --to ADDRESSES [--cc ADDRESSES]
@@ -6746,278 +6808,296 @@ If no browser page opened, open this address:
                       treats port N as the TLS port instead of 465 or 995.
                       A server that offers no TLS gets no password unless
                       --allow-plain-login is given.</source>
-        <translation type="unfinished" />
+        <translation>mail send --server HOST --port N --from ADDRESS --to ADDRESSES [--cc ADDRESSES]
+            [--subject TEXT] [--body TEXT | --body-file FILE] [--attach FILE]...
+            [--user NAME | --no-login] [--ca FILE] [--tls-port N] [--timeout SECONDS]
+            [--allow-plain-login]
+                      SMTPサーバーからメッセージを送信します（465: 最初からTLS、
+                      その他のポート: サーバーが対応していればSTARTTLS）
+  mail list --server HOST --port N --user NAME [--last N] [--ca FILE] [--tls-port N]
+            [--timeout SECONDS] [--allow-plain-login]
+                      POP3メールボックスの最新のメッセージ: 番号、日付、差出人、
+                      件名（995: 最初からTLS、その他のポート: 対応していればSTLS）
+                      パスワードは標準入力の1行目から読み込みます。
+                      --ca FILE はシステムのCAに加えてそのCAを信頼します。--tls-port N
+                      は465や995の代わりにポートNをTLSのポートとして扱います。
+                      TLSに対応していないサーバーには、--allow-plain-login を
+                      指定しない限りパスワードを送りません。</translation>
     </message>
     <message>
         <source>%1 needs a number, not '%2'</source>
-        <translation type="unfinished" />
+        <translation>%1 には数値が必要です。'%2' は使えません</translation>
     </message>
     <message>
         <source>--server and --port (1 to 65535) are needed</source>
-        <translation type="unfinished" />
+        <translation>--server と --port（1～65535）が必要です</translation>
     </message>
     <message>
         <source>--timeout must be positive and --last not negative</source>
-        <translation type="unfinished" />
+        <translation>--timeout は正の数、--last は負でない数にしてください</translation>
     </message>
     <message>
         <source>No certificate could be read from %1.</source>
-        <translation type="unfinished" />
+        <translation>%1 から証明書を読み込めませんでした。</translation>
     </message>
     <message>
         <source>mail send: --from and --to are needed</source>
-        <translation type="unfinished" />
+        <translation>mail send: --from と --to が必要です</translation>
     </message>
     <message>
         <source>mail send: cannot read %1: %2</source>
-        <translation type="unfinished" />
+        <translation>mail send: %1 を読み込めません: %2</translation>
     </message>
     <message>
         <source>Sent %1 bytes to %2 recipient(s) %3%4: %5</source>
-        <translation type="unfinished" />
+        <translation>%1バイトを%2人の受信者に送信しました %3%4: %5</translation>
     </message>
     <message>
         <source>over TLS</source>
-        <translation type="unfinished" />
+        <translation>TLS経由</translation>
     </message>
     <message>
         <source>without TLS</source>
-        <translation type="unfinished" />
+        <translation>TLSなし</translation>
     </message>
     <message>
         <source>, login %1</source>
-        <translation type="unfinished" />
+        <translation>、ログイン %1</translation>
     </message>
     <message>
         <source>mail list: --user is needed</source>
-        <translation type="unfinished" />
+        <translation>mail list: --user が必要です</translation>
     </message>
     <message>
         <source>%1 message(s)%2</source>
-        <translation type="unfinished" />
+        <translation>%1件のメッセージ%2</translation>
     </message>
     <message>
         <source> (TLS)</source>
-        <translation type="unfinished" />
+        <translation>（TLS）</translation>
     </message>
     <message>
         <source> (no TLS)</source>
-        <translation type="unfinished" />
+        <translation>（TLSなし）</translation>
     </message>
     <message>
         <source>usage: orvane-tool %1</source>
-        <translation type="unfinished" />
+        <translation>使い方: orvane-tool %1</translation>
     </message>
     <message>
         <source>mail %1: %2</source>
-        <translation type="unfinished" />
+        <translation>mail %1: %2</translation>
     </message>
     <message>
         <source>usage: orvane-tool media info FILE</source>
-        <translation type="unfinished" />
+        <translation>使い方: orvane-tool media info FILE</translation>
     </message>
     <message>
         <source>duration: %1 s</source>
-        <translation type="unfinished" />
+        <translation>長さ: %1秒</translation>
     </message>
     <message>
         <source>bit rate: %1 kbit/s</source>
-        <translation type="unfinished" />
+        <translation>ビットレート: %1 kbit/s</translation>
     </message>
     <message>
         <source>stream %1: %2 %3</source>
-        <translation type="unfinished" />
+        <translation>ストリーム %1: %2 %3</translation>
     </message>
     <message>
         <source>(no decoder)</source>
-        <translation type="unfinished" />
+        <translation>（デコーダーなし）</translation>
     </message>
     <message>
         <source> %1 Hz %2 channels</source>
-        <translation type="unfinished" />
+        <translation> %1 Hz %2チャンネル</translation>
     </message>
     <message>
         <source>media play: --seconds needs a number of seconds</source>
-        <translation type="unfinished" />
+        <translation>media play: --seconds には秒数が必要です</translation>
     </message>
     <message>
         <source>media play: unknown option %1</source>
-        <translation type="unfinished" />
+        <translation>media play: 不明なオプション %1</translation>
     </message>
     <message>
         <source>media play: unexpected argument %1</source>
-        <translation type="unfinished" />
+        <translation>media play: 予期しない引数 %1</translation>
     </message>
     <message>
         <source>usage: orvane-tool media play FILE --seconds N [--speed half|double] [--grab OUT.png]</source>
-        <translation type="unfinished" />
+        <translation>使い方: orvane-tool media play FILE --seconds N [--speed half|double] [--grab OUT.png]</translation>
     </message>
     <message>
         <source>media play: --speed is half, double or normal</source>
-        <translation type="unfinished" />
+        <translation>media play: --speed は half、double、normal のいずれかです</translation>
     </message>
     <message>
         <source>playing %1 (%2 s) at %3 speed</source>
-        <translation type="unfinished" />
+        <translation>%1（%2秒）を%3の速度で再生中</translation>
     </message>
     <message>
         <source>position %1 s</source>
-        <translation type="unfinished" />
+        <translation>位置 %1秒</translation>
     </message>
     <message>
         <source>position %1 s, %2 pictures shown, %3 dropped, largest audio/video drift %4 ms%5</source>
-        <translation type="unfinished" />
+        <translation>位置 %1秒、表示した画像%2枚、破棄%3枚、音声と映像の最大のずれ%4 ms%5</translation>
     </message>
     <message>
         <source>, sound to %1</source>
-        <translation type="unfinished" />
+        <translation>、音声の出力先 %1</translation>
     </message>
     <message>
         <source>media play: no picture to grab</source>
-        <translation type="unfinished" />
+        <translation>media play: 取得する画像がありません</translation>
     </message>
     <message>
         <source>media play: cannot write %1</source>
-        <translation type="unfinished" />
+        <translation>media play: %1 を書き込めません</translation>
     </message>
     <message>
         <source>picture %1x%2 written to %3</source>
-        <translation type="unfinished" />
+        <translation>%1x%2の画像を %3 に書き込みました</translation>
     </message>
     <message>
         <source>usage: orvane-tool media info FILE | media play FILE --seconds N [--speed half|double] [--grab OUT.png]</source>
-        <translation type="unfinished" />
+        <translation>使い方: orvane-tool media info FILE | media play FILE --seconds N [--speed half|double] [--grab OUT.png]</translation>
     </message>
     <message>
         <source>media: unknown sub-command %1</source>
-        <translation type="unfinished" />
+        <translation>media: 不明なサブコマンド %1</translation>
     </message>
     <message>
         <source>media info FILE | media play FILE --seconds N [--speed half|double] [--grab OUT.png]</source>
-        <translation type="unfinished" />
+        <translation>media info FILE | media play FILE --seconds N [--speed half|double] [--grab OUT.png]</translation>
     </message>
     <message>
         <source>Usage: orvane-tool COMMAND [ARGUMENTS...]
 </source>
-        <translation type="unfinished" />
+        <translation>使い方: orvane-tool COMMAND [ARGUMENTS...]
+</translation>
     </message>
     <message>
         <source>Commands:</source>
-        <translation type="unfinished" />
+        <translation>コマンド:</translation>
     </message>
     <message>
         <source>
   --help    this text</source>
-        <translation type="unfinished" />
+        <translation>
+  --help    このヘルプ</translation>
     </message>
     <message>
         <source>orvane-tool: the commands for video, sound, mail and slide shows are in %1, which is missing (looked in %2)</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool: ビデオ、サウンド、メール、スライドショーのコマンドは %1 にありますが、見つかりません（%2 を検索しました）</translation>
     </message>
     <message>
         <source>orvane-tool: cannot start %1: %2</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool: %1 を起動できません: %2</translation>
     </message>
     <message>
         <source>orvane-tool: cannot start %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool: %1 を起動できません</translation>
     </message>
     <message>
         <source>orvane-tool: unknown command '%1' (see --help)</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool: 不明なコマンド '%1'（--help を参照）</translation>
     </message>
     <message>
         <source>usage: orvane-tool show export SHOW OUT.mp4|OUT.webm|OUT.mkv [--size 1280x720|1920x1080|3840x2160] [--fps 24|25|30|50|60] [--quality 0-100] [--vp9] [--cpu] [--root FOLDER]</source>
-        <translation type="unfinished" />
+        <translation>使い方: orvane-tool show export SHOW OUT.mp4|OUT.webm|OUT.mkv [--size 1280x720|1920x1080|3840x2160] [--fps 24|25|30|50|60] [--quality 0-100] [--vp9] [--cpu] [--root FOLDER]</translation>
     </message>
     <message>
         <source>orvane-tool show export: --size needs an even WIDTHxHEIGHT such as 1920x1080</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: --size には 1920x1080 のような偶数の WIDTHxHEIGHT が必要です</translation>
     </message>
     <message>
         <source>orvane-tool show export: --fps takes 24, 25, 30, 50 or 60</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: --fps には 24、25、30、50、60 のいずれかを指定します</translation>
     </message>
     <message>
         <source>orvane-tool show export: --quality takes 0 to 100</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: --quality には0～100を指定します</translation>
     </message>
     <message>
         <source>orvane-tool show export: the file must end in .mp4, .webm or .mkv</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: ファイル名は .mp4、.webm、.mkv のいずれかで終わる必要があります</translation>
     </message>
     <message>
         <source>orvane-tool show export: this FFmpeg lacks the encoders %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: このFFmpegにはエンコーダー %1 がありません</translation>
     </message>
     <message>
         <source>orvane-tool show export: no slide shows in %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: %1 にスライドショーがありません</translation>
     </message>
     <message>
         <source>orvane-tool show export: %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: %1</translation>
     </message>
     <message>
         <source>orvane-tool show export: no slide show named "%1"</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: "%1" という名前のスライドショーはありません</translation>
     </message>
     <message>
         <source>frame %1 of %2 (%3 %)</source>
-        <translation type="unfinished" />
+        <translation>フレーム %1/%2（%3 %）</translation>
     </message>
     <message>
         <source>, %1 left</source>
-        <translation type="unfinished" />
+        <translation>、残り%1</translation>
     </message>
     <message>
         <source>passed over (cannot be read): %1</source>
-        <translation type="unfinished" />
+        <translation>飛ばしました（読み込めません）: %1</translation>
     </message>
     <message>
         <source>orvane-tool show export: interrupted; no file written</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: 中断しました。ファイルは書き込まれていません</translation>
     </message>
     <message>
         <source>%1: %2 frames, %3, %4x%5 at %6 fps, transitions on %7</source>
-        <translation type="unfinished" />
+        <translation>%1: %2フレーム、%3、%4x%5、%6 fps、切り替え効果の処理: %7</translation>
     </message>
     <message>
         <source>show export SHOW OUT.mp4|OUT.webm|OUT.mkv [--size WxH] [--fps N] [--quality 0-100] [--vp9] [--cpu] [--root FOLDER]
             a slide show as a video file</source>
-        <translation type="unfinished" />
+        <translation>show export SHOW OUT.mp4|OUT.webm|OUT.mkv [--size WxH] [--fps N] [--quality 0-100] [--vp9] [--cpu] [--root FOLDER]
+            スライドショーをビデオファイルとして書き出します</translation>
     </message>
     <message>
         <source>%1: duplicate %2 %3 in rows %4 and %5</source>
-        <translation type="unfinished" />
+        <translation>%1: 行%4と行%5で%2 %3が重複しています</translation>
     </message>
     <message>
         <source>%1: %2 fields, %3 rows</source>
-        <translation type="unfinished" />
+        <translation>%1: フィールド%2個、行%3個</translation>
     </message>
     <message>
         <source>usage: orvane-tool table dump FILE | table check FILE</source>
-        <translation type="unfinished" />
+        <translation>使い方: orvane-tool table dump FILE | table check FILE</translation>
     </message>
     <message>
         <source>table dump FILE     fields and rows of a table file as JSON
   table check FILE    whether a table file is sound (exit status 0) or not (1)</source>
-        <translation type="unfinished" />
+        <translation>table dump FILE     表ファイルのフィールドと行をJSONで表示
+  table check FILE    表ファイルが正常か（終了ステータス0）、そうでないか（1）</translation>
     </message>
 </context>
 <context>
     <name>Packages</name>
     <message>
         <source>Do you want to Send this Photo Album - %1 to selected PC or Device ?</source>
-        <translation type="unfinished" />
+        <translation>このフォトアルバム（%1）を選んだPCまたはデバイスに送信しますか？</translation>
     </message>
     <message>
         <source>Do you want to Send this Slide Show - %1 to selected PC or Device ?</source>
-        <translation type="unfinished" />
+        <translation>このスライドショー（%1）を選んだPCまたはデバイスに送信しますか？</translation>
     </message>
     <message>
         <source>Do You want to Add this Photo Album or Slide Show %1 just Sent ?</source>
-        <translation type="unfinished" />
+        <translation>送られてきたこのフォトアルバムまたはスライドショー（%1）を追加しますか？</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -7025,43 +7105,43 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>The organizer table is not open.</source>
-        <translation type="unfinished" />
+        <translation>整理の表が開かれていません。</translation>
     </message>
     <message>
         <source>The slide show tables are not open.</source>
-        <translation type="unfinished" />
+        <translation>スライドショーの表が開かれていません。</translation>
     </message>
     <message>
         <source>The package table %1 is too large.</source>
-        <translation type="unfinished" />
+        <translation>パッケージの表%1が大きすぎます。</translation>
     </message>
     <message>
         <source>There is not enough room on the disk for the package (%1 MB needed).</source>
-        <translation type="unfinished" />
+        <translation>ディスクにパッケージ用の空き容量が足りません（%1 MB必要）。</translation>
     </message>
     <message>
         <source>Cannot write into %1: %2</source>
-        <translation type="unfinished" />
+        <translation>%1に書き込めません: %2</translation>
     </message>
     <message>
         <source>Cannot write %1: a folder of that name exists.</source>
-        <translation type="unfinished" />
+        <translation>%1を書き込めません: 同じ名前のフォルダーがあります。</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished" />
+        <translation>%1を書き込めませんでした: %2</translation>
     </message>
     <message>
         <source>The package table is too large.</source>
-        <translation type="unfinished" />
+        <translation>パッケージの表が大きすぎます。</translation>
     </message>
     <message>
         <source>The package table %1 does not have the expected fields (%2).</source>
-        <translation type="unfinished" />
+        <translation>パッケージの表%1に必要なフィールドがありません（%2）。</translation>
     </message>
     <message>
         <source>The package table %1 cannot be read: %2</source>
-        <translation type="unfinished" />
+        <translation>パッケージの表%1を読み込めません: %2</translation>
     </message>
 </context>
 <context>
@@ -7165,11 +7245,11 @@ If no browser page opened, open this address:
     <name>PhotoService</name>
     <message>
         <source>This service has no way to choose photos in the browser.</source>
-        <translation type="unfinished" />
+        <translation>このサービスではブラウザーで写真を選ぶことができません。</translation>
     </message>
     <message>
         <source>No photos were chosen in Google Photos in time.</source>
-        <translation type="unfinished" />
+        <translation>時間内にGoogle Photosで写真が選ばれませんでした。</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -7177,7 +7257,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>No Description</source>
-        <translation type="unfinished" />
+        <translation>説明なし</translation>
     </message>
 </context>
 <context>
@@ -7215,77 +7295,77 @@ If no browser page opened, open this address:
     <name>PlaybackSession</name>
     <message>
         <source>No decoder for codec %1</source>
-        <translation type="unfinished" />
+        <translation>コーデック%1のデコーダーがありません</translation>
     </message>
     <message>
         <source>Cannot open decoder %1: %2</source>
-        <translation type="unfinished" />
+        <translation>デコーダー%1を開けません: %2</translation>
     </message>
     <message>
         <source>Nothing to play in %1</source>
-        <translation type="unfinished" />
+        <translation>%1には再生するものがありません</translation>
     </message>
 </context>
 <context>
     <name>Pop3Client</name>
     <message>
         <source>The mail server %1 does not offer a secure connection (%2), so the user name and password were not sent. Use the server's TLS port (995 for POP3, 465 for SMTP) or, only on a network you trust, turn on "Allow unencrypted login" for the account.</source>
-        <translation type="unfinished" />
+        <translation>メールサーバー%1は安全な接続に対応していないため（%2）、ユーザー名とパスワードを送信しませんでした。サーバーのTLSポート（POP3は995、SMTPは465）を使うか、信頼できるネットワークでのみ、アカウントの「暗号化されていないログインを許可」をオンにしてください。</translation>
     </message>
     <message>
         <source>The mail server %1 answered: %2</source>
-        <translation type="unfinished" />
+        <translation>メールサーバー%1の応答: %2</translation>
     </message>
     <message>
         <source>The mail server %1 does not answer as a POP3 server: %2</source>
-        <translation type="unfinished" />
+        <translation>メールサーバー%1がPOP3サーバーとして応答しません: %2</translation>
     </message>
     <message>
         <source>The password holds a line break.</source>
-        <translation type="unfinished" />
+        <translation>パスワードに改行が含まれています。</translation>
     </message>
     <message>
         <source>The user name holds a line break.</source>
-        <translation type="unfinished" />
+        <translation>ユーザー名に改行が含まれています。</translation>
     </message>
     <message>
         <source>The mail server %1 refused the user name or password (%2).</source>
-        <translation type="unfinished" />
+        <translation>メールサーバー%1がユーザー名またはパスワードを拒否しました（%2）。</translation>
     </message>
     <message>
         <source>There is no message number %1.</source>
-        <translation type="unfinished" />
+        <translation>メッセージ番号%1はありません。</translation>
     </message>
     <message>
         <source>The mail server %1 reported an unusable message count: %2</source>
-        <translation type="unfinished" />
+        <translation>メールサーバー%1が使用できないメッセージ数を返しました: %2</translation>
     </message>
     <message>
         <source>The mail server %1 reported an unusable message size: %2</source>
-        <translation type="unfinished" />
+        <translation>メールサーバー%1が使用できないメッセージサイズを返しました: %2</translation>
     </message>
     <message>
         <source>The mail server %1 sent more than %2 bytes in one answer; the connection was closed.</source>
-        <translation type="unfinished" />
+        <translation>メールサーバー%1が1回の応答で%2バイトを超えるデータを送ってきたため、接続を閉じました。</translation>
     </message>
     <message>
         <source>Message %1 is %2 MB, more than the %3 MB this program reads; it was left on the server.</source>
-        <translation type="unfinished" />
+        <translation>メッセージ%1は%2 MBで、このプログラムが読み込む上限の%3 MBを超えているため、サーバーに残しました。</translation>
     </message>
 </context>
 <context>
     <name>PrintJobs</name>
     <message>
         <source>The printer could not be started. Check that a printer is chosen and ready, or print to a PDF file.</source>
-        <translation type="unfinished" />
+        <translation>プリンターを開始できませんでした。プリンターが選ばれていて使用できる状態か確認するか、PDFファイルに印刷してください。</translation>
     </message>
     <message>
         <source>The printer did not take a new page.</source>
-        <translation type="unfinished" />
+        <translation>プリンターが新しいページを受け付けませんでした。</translation>
     </message>
     <message>
         <source>The printer reported an error; the printout may be incomplete.</source>
-        <translation type="unfinished" />
+        <translation>プリンターがエラーを報告しました。印刷が不完全な可能性があります。</translation>
     </message>
     <message>
         <source>There is no picture to print.</source>
@@ -7293,15 +7373,15 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>The album has no pictures to print.</source>
-        <translation type="unfinished" />
+        <translation>アルバムには印刷する画像がありません。</translation>
     </message>
     <message>
         <source>Picture not found</source>
-        <translation type="unfinished" />
+        <translation>画像が見つかりません</translation>
     </message>
     <message>
         <source>The slide show has no pictures or music to print.</source>
-        <translation type="unfinished" />
+        <translation>スライドショーには印刷する画像や音楽がありません。</translation>
     </message>
 </context>
 <context>
@@ -7316,7 +7396,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Page No</source>
-        <translation type="unfinished" />
+        <translation>ページ</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -7324,26 +7404,26 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Picture Description</source>
-        <translation type="unfinished" />
+        <translation>画像の説明</translation>
     </message>
     <message>
         <source>Date Added/Updated</source>
-        <translation type="unfinished" />
+        <translation>追加日/更新日</translation>
     </message>
     <message>
         <source>Picture Path</source>
-        <translation type="unfinished" />
+        <translation>画像のパス</translation>
     </message>
     <message>
         <source>Effect</source>
-        <translation type="unfinished" />
+        <translation>効果</translation>
     </message>
 </context>
 <context>
     <name>QtCameraBackend</name>
     <message>
         <source>The camera stopped with an error.</source>
-        <translation type="unfinished" />
+        <translation>エラーが発生したため、カメラが停止しました。</translation>
     </message>
 </context>
 <context>
@@ -7406,15 +7486,15 @@ No: save it re-encoded, keeping every pixel.</source>
     <name>ShapePath</name>
     <message>
         <source>unexpected character</source>
-        <translation type="unfinished" />
+        <translation>予期しない文字</translation>
     </message>
     <message>
         <source>missing or bad number</source>
-        <translation type="unfinished" />
+        <translation>数値がないか正しくありません</translation>
     </message>
     <message>
         <source>coordinate out of range</source>
-        <translation type="unfinished" />
+        <translation>座標が範囲外です</translation>
     </message>
 </context>
 <context>
@@ -7514,66 +7594,66 @@ No: save it re-encoded, keeping every pixel.</source>
     <name>ShowExport</name>
     <message>
         <source>None of the pictures of the slide show "%1" can be read (they are missing or damaged), so it has no pictures to show.</source>
-        <translation type="unfinished" />
+        <translation>スライドショー「%1」の画像はどれも読み込めない（見つからないか破損している）ため、表示する画像がありません。</translation>
     </message>
     <message>
         <source>The video cannot be put in place: %1</source>
-        <translation type="unfinished" />
+        <translation>ビデオを所定の場所に置けません: %1</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures.</source>
-        <translation type="unfinished" />
+        <translation>スライドショー「%1」には画像がありません。</translation>
     </message>
     <message>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished" />
+        <translation>フォルダー%1は存在しません。</translation>
     </message>
     <message>
         <source>%1 is a folder.</source>
-        <translation type="unfinished" />
+        <translation>%1はフォルダーです。</translation>
     </message>
     <message>
         <source>The video could not be written.</source>
-        <translation type="unfinished" />
+        <translation>ビデオを書き込めませんでした。</translation>
     </message>
     <message>
         <source>no OpenGL context could be made</source>
-        <translation type="unfinished" />
+        <translation>OpenGLコンテキストを作成できませんでした</translation>
     </message>
     <message>
         <source>no offscreen surface could be made</source>
-        <translation type="unfinished" />
+        <translation>オフスクリーンサーフェスを作成できませんでした</translation>
     </message>
     <message>
         <source>the OpenGL context cannot be used</source>
-        <translation type="unfinished" />
+        <translation>OpenGLコンテキストを使用できません</translation>
     </message>
     <message>
         <source>offscreen OpenGL is made on the application's thread</source>
-        <translation type="unfinished" />
+        <translation>オフスクリーンのOpenGLはアプリケーションのスレッドで作成されます</translation>
     </message>
     <message>
         <source>no graphical application</source>
-        <translation type="unfinished" />
+        <translation>グラフィカルなアプリケーションではありません</translation>
     </message>
 </context>
 <context>
     <name>ShowTimeline</name>
     <message>
         <source>Pictures %1, no audio</source>
-        <translation type="unfinished" />
+        <translation>画像 %1、音声なし</translation>
     </message>
     <message>
         <source>Pictures %1, audio %2, they end together</source>
-        <translation type="unfinished" />
+        <translation>画像 %1、音声 %2、同時に終了</translation>
     </message>
     <message>
         <source>Pictures %1, audio %2, pictures %3 s shorter</source>
-        <translation type="unfinished" />
+        <translation>画像 %1、音声 %2、画像が%3秒短い</translation>
     </message>
     <message>
         <source>Pictures %1, audio %2, pictures %3 s longer</source>
-        <translation type="unfinished" />
+        <translation>画像 %1、音声 %2、画像が%3秒長い</translation>
     </message>
 </context>
 <context>
@@ -8071,26 +8151,26 @@ No: save it re-encoded, keeping every pixel.</source>
     <name>SlideShowStore</name>
     <message>
         <source>The slide table cannot take the %1.</source>
-        <translation type="unfinished" />
+        <translation>スライドの表に%1を保存できません。</translation>
     </message>
     <message>
         <source>Ken Burns fields</source>
-        <translation type="unfinished" />
+        <translation>Ken Burnsのフィールド</translation>
     </message>
     <message>
         <source>exact display times</source>
-        <translation type="unfinished" />
+        <translation>正確な表示時間</translation>
     </message>
 </context>
 <context>
     <name>SmartAlbumBranch</name>
     <message>
         <source>Smart albums</source>
-        <translation type="unfinished" />
+        <translation>スマートアルバム</translation>
     </message>
     <message>
         <source>Saved searches; double click to list the pictures that match now</source>
-        <translation type="unfinished" />
+        <translation>保存した検索です。ダブルクリックすると、現在一致する画像を一覧表示します</translation>
     </message>
     <message>
         <source>Open</source>
@@ -8099,7 +8179,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Rename…</source>
-        <translation type="unfinished" />
+        <translation>名前の変更…</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -8107,170 +8187,170 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Saved searches</source>
-        <translation type="unfinished" />
+        <translation>保存した検索</translation>
     </message>
     <message>
         <source>Smart album %1</source>
-        <translation type="unfinished" />
+        <translation>スマートアルバム %1</translation>
     </message>
     <message numerus="yes">
         <source>Smart album %1: %n pictures</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>スマートアルバム %1: %n枚の画像</numerusform>
         </translation>
     </message>
     <message>
         <source>Rename Smart Album</source>
-        <translation type="unfinished" />
+        <translation>スマートアルバムの名前の変更</translation>
     </message>
     <message>
         <source>New name of the smart album:</source>
-        <translation type="unfinished" />
+        <translation>スマートアルバムの新しい名前:</translation>
     </message>
     <message>
         <source>Delete Smart Album</source>
-        <translation type="unfinished" />
+        <translation>スマートアルバムの削除</translation>
     </message>
     <message>
         <source>Delete the smart album "%1"? Its pictures stay where they are.</source>
-        <translation type="unfinished" />
+        <translation>スマートアルバム「%1」を削除しますか？ 画像はそのままの場所に残ります。</translation>
     </message>
 </context>
 <context>
     <name>SmartAlbumsModel</name>
     <message>
         <source>%1 is not a list of smart albums</source>
-        <translation type="unfinished" />
+        <translation>%1はスマートアルバムの一覧ではありません</translation>
     </message>
     <message>
         <source>A smart album needs a name</source>
-        <translation type="unfinished" />
+        <translation>スマートアルバムには名前が必要です</translation>
     </message>
     <message>
         <source>There is no smart album "%1"</source>
-        <translation type="unfinished" />
+        <translation>スマートアルバム「%1」はありません</translation>
     </message>
     <message>
         <source>There is a smart album "%1" already</source>
-        <translation type="unfinished" />
+        <translation>スマートアルバム「%1」は既にあります</translation>
     </message>
     <message>
         <source>The smart albums' file is not open</source>
-        <translation type="unfinished" />
+        <translation>スマートアルバムのファイルが開かれていません</translation>
     </message>
     <message>
         <source>%1 cannot be read and cannot be set aside</source>
-        <translation type="unfinished" />
+        <translation>%1を読み込めず、別の場所に移すこともできません</translation>
     </message>
 </context>
 <context>
     <name>SmtpClient</name>
     <message>
         <source>The mail server %1 does not answer as an SMTP server: %2</source>
-        <translation type="unfinished" />
+        <translation>メールサーバー%1がSMTPサーバーとして応答しません: %2</translation>
     </message>
     <message>
         <source>The mail server %1 sent an answer of too many lines.</source>
-        <translation type="unfinished" />
+        <translation>メールサーバー%1の応答の行数が多すぎます。</translation>
     </message>
     <message>
         <source>The mail server %1 refused %2: %3 %4</source>
-        <translation type="unfinished" />
+        <translation>メールサーバー%1が%2を拒否しました: %3 %4</translation>
     </message>
     <message>
         <source>the greeting</source>
-        <translation type="unfinished" />
+        <translation>接続のあいさつ</translation>
     </message>
     <message>
         <source>The %1 holds a line break.</source>
-        <translation type="unfinished" />
+        <translation>%1に改行が含まれています。</translation>
     </message>
     <message>
         <source>user name</source>
-        <translation type="unfinished" />
+        <translation>ユーザー名</translation>
     </message>
     <message>
         <source>the login</source>
-        <translation type="unfinished" />
+        <translation>ログイン</translation>
     </message>
     <message>
         <source>The mail server %1 refused the user name or password (%2).</source>
-        <translation type="unfinished" />
+        <translation>メールサーバー%1がユーザー名またはパスワードを拒否しました（%2）。</translation>
     </message>
     <message>
         <source>The mail server %1 offers no login this program knows (it offers %2).</source>
-        <translation type="unfinished" />
+        <translation>メールサーバー%1は、このプログラムが対応しているログイン方式を提供していません（提供しているのは%2）。</translation>
     </message>
     <message>
         <source>the message</source>
-        <translation type="unfinished" />
+        <translation>メッセージ</translation>
     </message>
     <message>
         <source>sender address</source>
-        <translation type="unfinished" />
+        <translation>送信者のアドレス</translation>
     </message>
     <message>
         <source>recipient address</source>
-        <translation type="unfinished" />
+        <translation>受信者のアドレス</translation>
     </message>
     <message>
         <source>The message has no recipient: enter an address in To.</source>
-        <translation type="unfinished" />
+        <translation>メッセージに受信者がありません。宛先にアドレスを入力してください。</translation>
     </message>
     <message>
         <source>The mail server %1 does not take mail now: %2 %3</source>
-        <translation type="unfinished" />
+        <translation>メールサーバー%1は現在メールを受け付けていません: %2 %3</translation>
     </message>
     <message>
         <source>a secure connection</source>
-        <translation type="unfinished" />
+        <translation>安全な接続</translation>
     </message>
     <message>
         <source>The mail server %1 takes messages up to %2 KB; this one is %3 KB.</source>
-        <translation type="unfinished" />
+        <translation>メールサーバー%1が受け付けるメッセージは%2 KBまでですが、このメッセージは%3 KBです。</translation>
     </message>
     <message>
         <source>the sender %1</source>
-        <translation type="unfinished" />
+        <translation>送信者%1</translation>
     </message>
     <message>
         <source>the recipient %1</source>
-        <translation type="unfinished" />
+        <translation>受信者%1</translation>
     </message>
     <message>
         <source>The mail server %1 refused the message: %2 %3</source>
-        <translation type="unfinished" />
+        <translation>メールサーバー%1がメッセージを拒否しました: %2 %3</translation>
     </message>
 </context>
 <context>
     <name>SnapshotWriter</name>
     <message>
         <source>no codec writes the extension %1</source>
-        <translation type="unfinished" />
+        <translation>拡張子%1で書き出せるコーデックがありません</translation>
     </message>
     <message>
         <source>cannot encode the picture: %1</source>
-        <translation type="unfinished" />
+        <translation>画像をエンコードできません: %1</translation>
     </message>
     <message>
         <source>there is no picture to write</source>
-        <translation type="unfinished" />
+        <translation>書き込む画像がありません</translation>
     </message>
     <message>
         <source>the step before it was not kept</source>
-        <translation type="unfinished" />
+        <translation>前の手順が保存されていません</translation>
     </message>
     <message>
         <source>the changed area does not fit the step before it</source>
-        <translation type="unfinished" />
+        <translation>変更された領域が前の手順と一致しません</translation>
     </message>
     <message>
         <source>unknown failure</source>
-        <translation type="unfinished" />
+        <translation>不明なエラー</translation>
     </message>
     <message>
         <source>the snapshot could not be written</source>
-        <translation type="unfinished" />
+        <translation>スナップショットを書き込めませんでした</translation>
     </message>
 </context>
 <context>
@@ -8835,30 +8915,30 @@ No: save it re-encoded, keeping every pixel.</source>
     <message>
         <source>a web page</source>
         <comment>the server sent ...</comment>
-        <translation type="unfinished" />
+        <translation>Webページ</translation>
     </message>
     <message>
         <source>text</source>
         <comment>the server sent ...</comment>
-        <translation type="unfinished" />
+        <translation>テキスト</translation>
     </message>
     <message>
         <source>a media file</source>
         <comment>the server sent ...</comment>
-        <translation type="unfinished" />
+        <translation>メディアファイル</translation>
     </message>
     <message>
         <source>data of no stated kind</source>
         <comment>the server sent ...</comment>
-        <translation type="unfinished" />
+        <translation>種類の示されていないデータ</translation>
     </message>
     <message>
         <source>Get Photos and Multimedia Files over the Internet</source>
-        <translation type="unfinished" />
+        <translation>インターネット経由で写真やマルチメディアファイルを取得</translation>
     </message>
     <message>
         <source>Internet tools</source>
-        <translation type="unfinished" />
+        <translation>インターネットのツール</translation>
     </message>
     <message>
         <source>Select</source>
@@ -8866,15 +8946,15 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Select Photo to View or Edit</source>
-        <translation type="unfinished" />
+        <translation>表示または編集する写真を選択します</translation>
     </message>
     <message>
         <source>Web address</source>
-        <translation type="unfinished" />
+        <translation>Webアドレス</translation>
     </message>
     <message>
         <source>List of Photos on line select or enter new correct URL and press Enter</source>
-        <translation type="unfinished" />
+        <translation>オンラインの写真の一覧です。選ぶか、正しいURLを入力してEnterキーを押してください</translation>
     </message>
     <message>
         <source>Background colour</source>
@@ -8882,11 +8962,11 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Background colour of the view</source>
-        <translation type="unfinished" />
+        <translation>表示の背景色</translation>
     </message>
     <message>
         <source>Dim Gray</source>
-        <translation type="unfinished" />
+        <translation>ディムグレー</translation>
     </message>
     <message>
         <source>Black</source>
@@ -8906,7 +8986,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Dark Green</source>
-        <translation type="unfinished" />
+        <translation>ダークグリーン</translation>
     </message>
     <message>
         <source>Maroon</source>
@@ -8914,7 +8994,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Sky Blue</source>
-        <translation type="unfinished" />
+        <translation>スカイブルー</translation>
     </message>
     <message>
         <source>Close</source>
@@ -8922,7 +9002,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Close Window</source>
-        <translation type="unfinished" />
+        <translation>ウィンドウを閉じます</translation>
     </message>
     <message>
         <source>Help</source>
@@ -8930,35 +9010,35 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Help with View Photo on the Internet</source>
-        <translation type="unfinished" />
+        <translation>インターネット上の写真の表示のヘルプ</translation>
     </message>
     <message>
         <source>Saved addresses</source>
-        <translation type="unfinished" />
+        <translation>保存したアドレス</translation>
     </message>
     <message>
         <source>Click an address to show it; Delete removes it from the list</source>
-        <translation type="unfinished" />
+        <translation>アドレスをクリックすると表示します。Deleteキーで一覧から削除します</translation>
     </message>
     <message>
         <source>Downloaded picture</source>
-        <translation type="unfinished" />
+        <translation>ダウンロードした画像</translation>
     </message>
     <message>
         <source>Downloaded picture on a turning cube</source>
-        <translation type="unfinished" />
+        <translation>回転する立方体に表示したダウンロード画像</translation>
     </message>
     <message>
         <source>Download progress</source>
-        <translation type="unfinished" />
+        <translation>ダウンロードの進行状況</translation>
     </message>
     <message>
         <source>Cancel download</source>
-        <translation type="unfinished" />
+        <translation>ダウンロードをキャンセル</translation>
     </message>
     <message>
         <source>Stop the download</source>
-        <translation type="unfinished" />
+        <translation>ダウンロードを中止します</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -8966,23 +9046,23 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>The list of addresses could not be saved: %1</source>
-        <translation type="unfinished" />
+        <translation>アドレスの一覧を保存できませんでした: %1</translation>
     </message>
     <message>
         <source>The download cannot be stored in "%1".</source>
-        <translation type="unfinished" />
+        <translation>ダウンロードしたデータを「%1」に保存できません。</translation>
     </message>
     <message>
         <source>The picture at %1 could not be downloaded. %2</source>
-        <translation type="unfinished" />
+        <translation>%1の画像をダウンロードできませんでした。%2</translation>
     </message>
     <message>
         <source>The address %1 did not give a picture: the server sent %2.</source>
-        <translation type="unfinished" />
+        <translation>アドレス%1から画像を取得できませんでした: サーバーが送ってきたのは%2です。</translation>
     </message>
     <message>
         <source>The address %1 did not give a picture: the server sent %2 (%3).</source>
-        <translation type="unfinished" />
+        <translation>アドレス%1から画像を取得できませんでした: サーバーが送ってきたのは%2です（%3）。</translation>
     </message>
     <message>
         <source>Downloading %1</source>
@@ -8990,18 +9070,18 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Download cancelled: %1</source>
-        <translation type="unfinished" />
+        <translation>ダウンロードをキャンセルしました: %1</translation>
     </message>
 </context>
 <context>
     <name>TGroup1</name>
     <message>
         <source>Group Maintenance</source>
-        <translation type="unfinished" />
+        <translation>グループの管理</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished" />
+        <translation>ID</translation>
     </message>
     <message>
         <source>Name</source>
@@ -9013,15 +9093,15 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>DateCreated</source>
-        <translation type="unfinished" />
+        <translation>作成日</translation>
     </message>
     <message>
         <source>The groups that classify the records of the organizer</source>
-        <translation type="unfinished" />
+        <translation>整理の記録を分類するグループ</translation>
     </message>
     <message>
         <source>Group tools</source>
-        <translation type="unfinished" />
+        <translation>グループのツール</translation>
     </message>
     <message>
         <source>Add</source>
@@ -9029,7 +9109,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Add New Group</source>
-        <translation type="unfinished" />
+        <translation>新しいグループを追加します</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -9037,7 +9117,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Edit Group Information</source>
-        <translation type="unfinished" />
+        <translation>グループの情報を編集します</translation>
     </message>
     <message>
         <source>Save</source>
@@ -9045,7 +9125,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Save Group Information</source>
-        <translation type="unfinished" />
+        <translation>グループの情報を保存します</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -9053,7 +9133,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Delete Group Information</source>
-        <translation type="unfinished" />
+        <translation>グループの情報を削除します</translation>
     </message>
     <message>
         <source>Groups</source>
@@ -9061,51 +9141,51 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Every group with its name, description and creation date; double-click a cell to edit it</source>
-        <translation type="unfinished" />
+        <translation>すべてのグループの名前、説明、作成日です。セルをダブルクリックすると編集できます</translation>
     </message>
     <message>
         <source>Enter Name of Group</source>
-        <translation type="unfinished" />
+        <translation>グループの名前を入力します</translation>
     </message>
     <message>
         <source>Enter Description of Group</source>
-        <translation type="unfinished" />
+        <translation>グループの説明を入力します</translation>
     </message>
     <message>
         <source>Date Created</source>
-        <translation type="unfinished" />
+        <translation>作成日</translation>
     </message>
     <message>
         <source>When the group was created (year, month, day, time)</source>
-        <translation type="unfinished" />
+        <translation>グループが作成された日時（年、月、日、時刻）</translation>
     </message>
     <message>
         <source>The group file "%1" cannot be read (%2) and cannot be moved aside. Orvane uses the default groups for now and does not change the file.</source>
-        <translation type="unfinished" />
+        <translation>グループファイル「%1」を読み込めず（%2）、別の場所に移すこともできません。Orvaneは当面既定のグループを使い、ファイルは変更しません。</translation>
     </message>
     <message>
         <source>The group file "%1" cannot be read (%2). It was kept as "%3" and Orvane starts a new group table with the default groups.</source>
-        <translation type="unfinished" />
+        <translation>グループファイル「%1」を読み込めません（%2）。ファイルは「%3」として残し、Orvaneは既定のグループで新しいグループの表を開始します。</translation>
     </message>
     <message>
         <source>The groups cannot be opened: %1</source>
-        <translation type="unfinished" />
+        <translation>グループを開けません: %1</translation>
     </message>
     <message>
         <source>The groups cannot be saved to "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>グループを「%1」に保存できません: %2</translation>
     </message>
     <message>
         <source>The albums and lists of the group "%1" could not be moved to "%2": %3</source>
-        <translation type="unfinished" />
+        <translation>グループ「%1」のアルバムとリストを「%2」に移せませんでした: %3</translation>
     </message>
     <message>
         <source>This Group is being used in Organizer. Cannot Delete this Group.</source>
-        <translation type="unfinished" />
+        <translation>このグループは整理タブで使用されているため、削除できません。</translation>
     </message>
     <message>
         <source>Delete the group "%1"?</source>
-        <translation type="unfinished" />
+        <translation>グループ「%1」を削除しますか？</translation>
     </message>
 </context>
 <context>
@@ -9784,7 +9864,7 @@ No: save it re-encoded, keeping every pixel.</source>
     <name>TSelectFile1</name>
     <message>
         <source>Select Favorite or Slide Show</source>
-        <translation type="unfinished" />
+        <translation>お気に入りまたはスライドショーを選択</translation>
     </message>
     <message>
         <source>Photo albums</source>
@@ -9792,15 +9872,15 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Choose a photo album, then Select</source>
-        <translation type="unfinished" />
+        <translation>フォトアルバムを選び、「選択」を押します</translation>
     </message>
     <message>
         <source>The photo albums of the organizer, three to a row; double-click one to select it</source>
-        <translation type="unfinished" />
+        <translation>整理タブのフォトアルバムです（1行に3つ）。ダブルクリックで選択します</translation>
     </message>
     <message>
         <source>Enter File Name for Favorites:</source>
-        <translation type="unfinished" />
+        <translation>お気に入りのファイル名を入力:</translation>
     </message>
     <message>
         <source>File name</source>
@@ -9808,7 +9888,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Enter File Name for Favorites</source>
-        <translation type="unfinished" />
+        <translation>お気に入りのファイル名を入力します</translation>
     </message>
     <message>
         <source>Select</source>
@@ -9816,7 +9896,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Make the chosen album the current photo album</source>
-        <translation type="unfinished" />
+        <translation>選んだアルバムを現在のフォトアルバムにします</translation>
     </message>
     <message>
         <source>OK</source>
@@ -9828,11 +9908,11 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Close without choosing</source>
-        <translation type="unfinished" />
+        <translation>選ばずに閉じます</translation>
     </message>
     <message>
         <source>Select Favorite File</source>
-        <translation type="unfinished" />
+        <translation>お気に入りのファイルを選択します</translation>
     </message>
 </context>
 <context>
@@ -10615,83 +10695,83 @@ Answer Yes only if both Computers show the same code.</source>
     <name>Table</name>
     <message>
         <source>Cannot open table file '%1': the file does not exist</source>
-        <translation type="unfinished" />
+        <translation>表ファイル「%1」を開けません: ファイルが存在しません</translation>
     </message>
     <message>
         <source>Cannot open table file '%1': %2</source>
-        <translation type="unfinished" />
+        <translation>表ファイル「%1」を開けません: %2</translation>
     </message>
     <message>
         <source>the file is too large (%1 bytes; a table file holds at most %2 MB)</source>
-        <translation type="unfinished" />
+        <translation>ファイルが大きすぎます（%1バイト。表ファイルは最大%2 MBです）</translation>
     </message>
     <message>
         <source>Cannot write table file '%1': the unreadable file there cannot be moved aside</source>
-        <translation type="unfinished" />
+        <translation>表ファイル「%1」を書き込めません: そこにある読み込めないファイルを別の場所に移せません</translation>
     </message>
     <message>
         <source>the packet is too large (%1 bytes; a table holds at most %2 MB)</source>
-        <translation type="unfinished" />
+        <translation>パケットが大きすぎます（%1バイト。表は最大%2 MBです）</translation>
     </message>
     <message>
         <source>a field definition has no name</source>
-        <translation type="unfinished" />
+        <translation>フィールド定義に名前がありません</translation>
     </message>
     <message>
         <source>field '%1' has the unsupported type '%2'</source>
-        <translation type="unfinished" />
+        <translation>フィールド「%1」の型「%2」はサポートされていません</translation>
     </message>
     <message>
         <source>field '%1' has the invalid width '%2'</source>
-        <translation type="unfinished" />
+        <translation>フィールド「%1」の幅「%2」が正しくありません</translation>
     </message>
     <message>
         <source>not a table file (no DATAPACKET element)</source>
-        <translation type="unfinished" />
+        <translation>表ファイルではありません（DATAPACKET要素がありません）</translation>
     </message>
     <message>
         <source>the field definitions are missing</source>
-        <translation type="unfinished" />
+        <translation>フィールド定義がありません</translation>
     </message>
     <message>
         <source>the table has no fields</source>
-        <translation type="unfinished" />
+        <translation>表にフィールドがありません</translation>
     </message>
     <message>
         <source>row %1: '%2' is not a valid value for field '%3'</source>
-        <translation type="unfinished" />
+        <translation>行%1: 「%2」はフィールド「%3」の有効な値ではありません</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished" />
+        <translation>ファイルが空です</translation>
     </message>
     <message>
         <source>Cannot read table file '%1': %2</source>
-        <translation type="unfinished" />
+        <translation>表ファイル「%1」を読み込めません: %2</translation>
     </message>
     <message>
         <source>The table is too large to be written: a table file holds at most %1 MB, and %2 of its %3 rows fit within that</source>
-        <translation type="unfinished" />
+        <translation>表が大きすぎて書き込めません: 表ファイルは最大%1 MBで、そこに収まるのは%3行中%2行です</translation>
     </message>
     <message>
         <source>Table file '%1' was changed by another program since it was read; it was not written over, and the changes made here could not be kept beside it</source>
-        <translation type="unfinished" />
+        <translation>表ファイル「%1」は読み込んだ後に別のプログラムによって変更されました。上書きしておらず、ここで行った変更を別に保存することもできませんでした</translation>
     </message>
     <message>
         <source>Table file '%1' was changed by another program since it was read; it was not written over, and the changes made here were kept in '%2'</source>
-        <translation type="unfinished" />
+        <translation>表ファイル「%1」は読み込んだ後に別のプログラムによって変更されました。上書きしておらず、ここで行った変更は「%2」に保存しました</translation>
     </message>
     <message>
         <source>The text for field '%1' is too long (%2 characters)</source>
-        <translation type="unfinished" />
+        <translation>フィールド「%1」のテキストが長すぎます（%2文字）</translation>
     </message>
     <message>
         <source>Cannot write table file '%1': %2</source>
-        <translation type="unfinished" />
+        <translation>表ファイル「%1」を書き込めません: %2</translation>
     </message>
     <message>
         <source>the folder does not exist</source>
-        <translation type="unfinished" />
+        <translation>フォルダーが存在しません</translation>
     </message>
     <message>
         <source>it is a folder</source>
@@ -10699,11 +10779,11 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>it has %1 fields instead of %2</source>
-        <translation type="unfinished" />
+        <translation>フィールドが%2個ではなく%1個あります</translation>
     </message>
     <message>
         <source>field %1 is '%2' instead of '%3'</source>
-        <translation type="unfinished" />
+        <translation>フィールド%1が「%3」ではなく「%2」です</translation>
     </message>
 </context>
 <context>
@@ -10714,11 +10794,11 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>its fields are not those of the table it would replace</source>
-        <translation type="unfinished" />
+        <translation>フィールドが置き換える表のものと一致しません</translation>
     </message>
     <message>
         <source>%1: there is no %2 here to replace</source>
-        <translation type="unfinished" />
+        <translation>%1: ここには置き換える%2がありません</translation>
     </message>
 </context>
 <context>
@@ -11061,7 +11141,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>not a decodable picture</source>
-        <translation type="unfinished" />
+        <translation>デコードできる画像ではありません</translation>
     </message>
 </context>
 <context>
@@ -11329,57 +11409,57 @@ Answer Yes only if both Computers show the same code.</source>
     <name>TransitionRenderer</name>
     <message>
         <source>offscreen OpenGL needs the application's thread</source>
-        <translation type="unfinished" />
+        <translation>オフスクリーンのOpenGLにはアプリケーションのスレッドが必要です</translation>
     </message>
     <message>
         <source>no OpenGL context could be created</source>
-        <translation type="unfinished" />
+        <translation>OpenGLコンテキストを作成できませんでした</translation>
     </message>
     <message>
         <source>no offscreen OpenGL surface could be made current</source>
-        <translation type="unfinished" />
+        <translation>オフスクリーンのOpenGLサーフェスを有効にできませんでした</translation>
     </message>
     <message>
         <source>the shader of %1 does not compile: %2</source>
-        <translation type="unfinished" />
+        <translation>%1のシェーダーをコンパイルできません: %2</translation>
     </message>
     <message>
         <source>no current OpenGL context</source>
-        <translation type="unfinished" />
+        <translation>有効なOpenGLコンテキストがありません</translation>
     </message>
     <message>
         <source>OpenGL ES %1.%2 is too old (3.0 is needed)</source>
-        <translation type="unfinished" />
+        <translation>OpenGL ES %1.%2は古すぎます（3.0が必要です）</translation>
     </message>
     <message>
         <source>OpenGL ES cannot draw into float textures here</source>
-        <translation type="unfinished" />
+        <translation>ここではOpenGL ESで浮動小数点テクスチャに描画できません</translation>
     </message>
     <message>
         <source>OpenGL %1.%2 is too old (3.0 is needed)</source>
-        <translation type="unfinished" />
+        <translation>OpenGL %1.%2は古すぎます（3.0が必要です）</translation>
     </message>
     <message>
         <source>the shaders do not compile: %1</source>
-        <translation type="unfinished" />
+        <translation>シェーダーをコンパイルできません: %1</translation>
     </message>
 </context>
 <context>
     <name>TurningObjectRenderer</name>
     <message>
         <source>the object shaders do not compile: %1</source>
-        <translation type="unfinished" />
+        <translation>オブジェクトのシェーダーをコンパイルできません: %1</translation>
     </message>
     <message>
         <source>the object shaders do not link: %1</source>
-        <translation type="unfinished" />
+        <translation>オブジェクトのシェーダーをリンクできません: %1</translation>
     </message>
 </context>
 <context>
     <name>UndoHistory</name>
     <message>
         <source>cannot delete %1: %2</source>
-        <translation type="unfinished" />
+        <translation>%1を削除できません: %2</translation>
     </message>
 </context>
 <context>
@@ -11401,73 +11481,73 @@ Answer Yes only if both Computers show the same code.</source>
     <name>VideoWriter</name>
     <message>
         <source>The video is not open</source>
-        <translation type="unfinished" />
+        <translation>ビデオが開かれていません</translation>
     </message>
     <message>
         <source>The video has no sound stream</source>
-        <translation type="unfinished" />
+        <translation>ビデオにサウンドストリームがありません</translation>
     </message>
 </context>
 <context>
     <name>WebAlbum</name>
     <message>
         <source>cannot replace the folder %1</source>
-        <translation type="unfinished" />
+        <translation>フォルダー%1を置き換えられません</translation>
     </message>
     <message>
         <source>cannot create the folder %1</source>
-        <translation type="unfinished" />
+        <translation>フォルダー%1を作成できません</translation>
     </message>
     <message>
         <source>the page needs a name</source>
-        <translation type="unfinished" />
+        <translation>ページには名前が必要です</translation>
     </message>
     <message>
         <source>cannot create a folder in %1: %2</source>
-        <translation type="unfinished" />
+        <translation>%1にフォルダーを作成できません: %2</translation>
     </message>
     <message>
         <source>cannot create a folder in %1</source>
-        <translation type="unfinished" />
+        <translation>%1にフォルダーを作成できません</translation>
     </message>
     <message>
         <source>Making web copies - %1</source>
-        <translation type="unfinished" />
+        <translation>Web用のコピーを作成中 - %1</translation>
     </message>
 </context>
 <context>
     <name>ZipArchive</name>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished" />
+        <translation>%1を書き込めませんでした: %2</translation>
     </message>
     <message>
         <source>Could not create %1: %2</source>
-        <translation type="unfinished" />
+        <translation>%1を作成できませんでした: %2</translation>
     </message>
     <message>
         <source>Could not add %1: %2</source>
-        <translation type="unfinished" />
+        <translation>%1を追加できませんでした: %2</translation>
     </message>
     <message>
         <source>No archive is open.</source>
-        <translation type="unfinished" />
+        <translation>アーカイブが開かれていません。</translation>
     </message>
     <message>
         <source>Unsafe entry name: %1</source>
-        <translation type="unfinished" />
+        <translation>安全でない項目名: %1</translation>
     </message>
     <message>
         <source>Cannot read %1</source>
-        <translation type="unfinished" />
+        <translation>%1を読み込めません</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished" />
+        <translation>%1を読み込めません: %2</translation>
     </message>
     <message>
         <source>Could not write %1</source>
-        <translation type="unfinished" />
+        <translation>%1を書き込めませんでした</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -11475,91 +11555,91 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>%1 is not a readable zip archive: %2</source>
-        <translation type="unfinished" />
+        <translation>%1は読み込めるZIPアーカイブではありません: %2</translation>
     </message>
     <message>
         <source>%1 is not a readable zip archive.</source>
-        <translation type="unfinished" />
+        <translation>%1は読み込めるZIPアーカイブではありません。</translation>
     </message>
     <message>
         <source>The archive holds too many entries (%1; at most %2).</source>
-        <translation type="unfinished" />
+        <translation>アーカイブの項目が多すぎます（%1個。最大%2個）。</translation>
     </message>
     <message>
         <source>The archive holds a link (%1); links are not extracted.</source>
-        <translation type="unfinished" />
+        <translation>アーカイブにリンク（%1）が含まれています。リンクは展開しません。</translation>
     </message>
     <message>
         <source>The archive holds a folder (%1); only files are accepted.</source>
-        <translation type="unfinished" />
+        <translation>アーカイブにフォルダー（%1）が含まれています。受け付けるのはファイルだけです。</translation>
     </message>
     <message>
         <source>The archive holds an unsafe entry name (%1).</source>
-        <translation type="unfinished" />
+        <translation>アーカイブに安全でない項目名（%1）が含まれています。</translation>
     </message>
     <message>
         <source>The archive holds an encrypted entry (%1).</source>
-        <translation type="unfinished" />
+        <translation>アーカイブに暗号化された項目（%1）が含まれています。</translation>
     </message>
     <message>
         <source>The entry %1 is too large (%2 bytes; at most %3).</source>
-        <translation type="unfinished" />
+        <translation>項目%1が大きすぎます（%2バイト。最大%3）。</translation>
     </message>
     <message>
         <source>The archive's entries are too large together (more than %1 bytes).</source>
-        <translation type="unfinished" />
+        <translation>アーカイブの項目の合計が大きすぎます（%1バイト超）。</translation>
     </message>
     <message>
         <source>The archive of %1 KB would expand to %2 MB, far more than photos and media ever shrink (at most %3 times); it was refused as damaged or harmful.</source>
-        <translation type="unfinished" />
+        <translation>%1 KBのアーカイブが展開すると%2 MBになり、写真やメディアの圧縮率（最大%3倍）をはるかに超えるため、破損しているか有害なものとして拒否しました。</translation>
     </message>
     <message>
         <source>Cannot read %1 from the archive: %2</source>
-        <translation type="unfinished" />
+        <translation>アーカイブから%1を読み込めません: %2</translation>
     </message>
     <message>
         <source>Cannot write into %1</source>
-        <translation type="unfinished" />
+        <translation>%1に書き込めません</translation>
     </message>
     <message>
         <source>The archive is damaged (%1): %2</source>
-        <translation type="unfinished" />
+        <translation>アーカイブが破損しています（%1）: %2</translation>
     </message>
     <message>
         <source>The entry %1 holds more than it declares.</source>
-        <translation type="unfinished" />
+        <translation>項目%1の中身が宣言されたサイズより大きくなっています。</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished" />
+        <translation>%1を書き込めません: %2</translation>
     </message>
     <message>
         <source>The archive is damaged (%1 is shorter than it declares).</source>
-        <translation type="unfinished" />
+        <translation>アーカイブが破損しています（%1が宣言より短くなっています）。</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>
-        <translation type="unfinished" />
+        <translation>フォルダー%1を作成できません</translation>
     </message>
     <message>
         <source>The entry %1 would be written outside %2.</source>
-        <translation type="unfinished" />
+        <translation>項目%1が%2の外に書き込まれることになります。</translation>
     </message>
     <message>
         <source>Cannot write %1: a folder of that name exists.</source>
-        <translation type="unfinished" />
+        <translation>%1を書き込めません: 同じ名前のフォルダーがあります。</translation>
     </message>
     <message>
         <source>The archive holds no %1.</source>
-        <translation type="unfinished" />
+        <translation>アーカイブに%1が含まれていません。</translation>
     </message>
     <message>
         <source>The entry %1 is too large.</source>
-        <translation type="unfinished" />
+        <translation>項目%1が大きすぎます。</translation>
     </message>
     <message>
         <source>The archive is damaged (%1).</source>
-        <translation type="unfinished" />
+        <translation>アーカイブが破損しています（%1）。</translation>
     </message>
 </context>
 <context>
