@@ -3834,7 +3834,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Progress</source>
-        <translation>進行状況</translation>
+        <translation>進み具合</translation>
     </message>
     <message>
         <source>Center</source>
@@ -3954,7 +3954,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Time</source>
-        <translation>時刻</translation>
+        <translation>時間</translation>
     </message>
     <message>
         <source>WaveSize</source>
@@ -4090,7 +4090,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Normal</source>
-        <translation>標準</translation>
+        <translation>移動先</translation>
     </message>
     <message>
         <source>Offset</source>
@@ -4114,7 +4114,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Back</source>
-        <translation>背面</translation>
+        <translation>裏面</translation>
     </message>
 </context>
 <context>
@@ -5423,7 +5423,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Position</source>
-        <translation>位置情報</translation>
+        <translation>再生位置</translation>
     </message>
     <message>
         <source>Position in the playing file; drag to seek</source>
