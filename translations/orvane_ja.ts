@@ -717,7 +717,7 @@
     </message>
     <message>
         <source>Do you want to Replace HTML File - %1</source>
-        <translation>HTMLファイルを置き換えますか？ - %1</translation>
+        <translation>HTMLファイルを置き換えますか？　- %1</translation>
     </message>
     <message>
         <source>Cancelled: %1 made, no HTML page written</source>
@@ -5660,7 +5660,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Option is not key=value: %1</source>
-        <translation>オプションが キー=値 の形式ではありません: %1</translation>
+        <translation>オプションが「キー=値」の形式ではありません: %1</translation>
     </message>
     <message>
         <source>Opening was cancelled or timed out: %1</source>
@@ -7927,7 +7927,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Do you want to Delete this Slide Show - %1 ?</source>
-        <translation>このスライドショーを削除しますか？ - %1</translation>
+        <translation>このスライドショーを削除しますか？　- %1</translation>
     </message>
     <message>
         <source>Do you want to Delete this Photo or Music - %1 from Slide Show %2 ?</source>
@@ -7939,7 +7939,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Do You Want to Delete All Pictures from Slide Show - %1? If Creating a New Slide Show, Save with New Name before Deleting.</source>
-        <translation>スライドショー「%1」のすべての画像を削除しますか？ 新しいスライドショーを作成中の場合は、削除する前に新しい名前で保存してください。</translation>
+        <translation>スライドショー「%1」のすべての画像を削除しますか？　新しいスライドショーを作成中の場合は、削除する前に新しい名前で保存してください。</translation>
     </message>
     <message>
         <source>Run Show</source>
@@ -8213,7 +8213,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Delete the smart album "%1"? Its pictures stay where they are.</source>
-        <translation>スマートアルバム「%1」を削除しますか？ 画像はそのままの場所に残ります。</translation>
+        <translation>スマートアルバム「%1」を削除しますか？　画像はそのままの場所に残ります。</translation>
     </message>
 </context>
 <context>
@@ -10884,7 +10884,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Remove the tag %1 and the tags under it from %2 pictures? It is removed from the files themselves.</source>
-        <translation>タグ%1とその下のタグを%2枚の画像から削除しますか？ ファイル自体から削除されます。</translation>
+        <translation>タグ%1とその下のタグを%2枚の画像から削除しますか？　ファイル自体から削除されます。</translation>
     </message>
 </context>
 <context>
