@@ -2896,6 +2896,10 @@ If no browser page opened, open this address:
         <source>Tag %1</source>
         <translation>タグ %1</translation>
     </message>
+    <message>
+        <source>Search problem</source>
+        <translation>検索の問題</translation>
+    </message>
 </context>
 <context>
     <name>FilterCategory</name>
@@ -4849,10 +4853,6 @@ If no browser page opened, open this address:
         <translation>書き込まれていません: %1</translation>
     </message>
     <message>
-        <source>The picture library is still being opened</source>
-        <translation>画像ライブラリを開いているところです</translation>
-    </message>
-    <message>
         <source>%1 is not in the picture library: search "All pictures", or add the folder to the library in Options</source>
         <translation>%1は画像ライブラリにありません。「すべての画像」を検索するか、オプションでフォルダーをライブラリに追加してください</translation>
     </message>
@@ -4891,6 +4891,14 @@ If no browser page opened, open this address:
     <message>
         <source>Smart album "%1" saved</source>
         <translation>スマートアルバム「%1」を保存しました</translation>
+    </message>
+    <message>
+        <source>The picture library is still being opened; the search runs once it is.</source>
+        <translation>画像ライブラリを開いているところです。開き終わると検索を実行します。</translation>
+    </message>
+    <message>
+        <source>The search could not be run: %1</source>
+        <translation>検索を実行できませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -10689,6 +10697,10 @@ Answer Yes only if both Computers show the same code.</source>
     <message>
         <source>The picture library cannot be opened: %1. Marks and tags are still read from and written into the pictures.</source>
         <translation>画像ライブラリを開けません: %1。マークとタグは引き続き画像から読み込まれ、画像に書き込まれます。</translation>
+    </message>
+    <message>
+        <source>The library's folders cannot be saved: %1</source>
+        <translation>ライブラリのフォルダーを保存できません: %1</translation>
     </message>
 </context>
 <context>
