@@ -2,25 +2,6959 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>BatchArea</name>
+    <message>
+        <source>Batch files</source>
+        <translation>File batch</translation>
+    </message>
+    <message>
+        <source>Files to work through; open them with the Open button</source>
+        <translation>File da elaborare; aprirli con il pulsante Apri</translation>
+    </message>
+    <message>
+        <source>Batch</source>
+        <translation>Batch</translation>
+    </message>
+    <message>
+        <source>Save Files to Location:</source>
+        <translation>Salva i file in:</translation>
+    </message>
+    <message>
+        <source>Save files to location</source>
+        <translation>Salva i file in</translation>
+    </message>
+    <message>
+        <source>Double Click to locate Folder or File Location</source>
+        <translation>Doppio clic per cercare la cartella o il percorso del file</translation>
+    </message>
+    <message>
+        <source>Locate folder or file</source>
+        <translation>Cerca cartella o file</translation>
+    </message>
+    <message>
+        <source>Choose the folder or file name in a dialog</source>
+        <translation>Scegli la cartella o il nome del file in una finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Use Album...</source>
+        <translation>Usa album...</translation>
+    </message>
+    <message>
+        <source>List the pictures of a photo album to work through</source>
+        <translation>Elenca le immagini di un album di foto da elaborare</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modalità</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Copy the files into the folder</source>
+        <translation>Copia i file nella cartella</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Sposta</translation>
+    </message>
+    <message>
+        <source>Move the files into the folder</source>
+        <translation>Sposta i file nella cartella</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>Copy the files under the name with a running number, then delete them</source>
+        <translation>Copia i file con il nome e un numero progressivo, poi li elimina</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <source>Attach the files to a new e-mail</source>
+        <translation>Allega i file a un nuovo messaggio e-mail</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Write the files again with the quick adjustments</source>
+        <translation>Riscrive i file con le regolazioni rapide</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Make linked HTML pages of thumbnails</source>
+        <translation>Crea pagine HTML collegate di miniature</translation>
+    </message>
+    <message>
+        <source>Merge 12</source>
+        <translation>Unisci 12</translation>
+    </message>
+    <message>
+        <source>Lay up to twelve pictures out on one sheet</source>
+        <translation>Dispone fino a dodici immagini su un unico foglio</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Converti</translation>
+    </message>
+    <message>
+        <source>Write the files again in the format chosen beside, into the folder</source>
+        <translation>Riscrive i file nel formato scelto accanto, nella cartella</translation>
+    </message>
+    <message>
+        <source>HTML album</source>
+        <translation>Album HTML</translation>
+    </message>
+    <message>
+        <source>Convert to format</source>
+        <translation>Converti nel formato</translation>
+    </message>
+    <message>
+        <source>The format Convert writes the files in</source>
+        <translation>Il formato in cui Converti scrive i file</translation>
+    </message>
+    <message>
+        <source>%1 file</source>
+        <comment>a file format: JPG file</comment>
+        <translation>File %1</translation>
+    </message>
+    <message>
+        <source>Run the process</source>
+        <translation>Esegui l'operazione</translation>
+    </message>
+    <message>
+        <source>Run the Process</source>
+        <translation>Esegui operazione</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Elimina tutto</translation>
+    </message>
+    <message>
+        <source>Batch progress</source>
+        <translation>Avanzamento batch</translation>
+    </message>
+    <message>
+        <source>Files done of the batch run</source>
+        <translation>File completati dell'elaborazione batch</translation>
+    </message>
+    <message>
+        <source>Cancel the batch run</source>
+        <translation>Annulla l'elaborazione batch</translation>
+    </message>
+    <message>
+        <source>Stop after the files being written</source>
+        <translation>Si ferma dopo i file in scrittura</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>A batch run is going on: add the files when it has ended</source>
+        <translation>È in corso un'elaborazione batch: aggiungere i file quando è terminata</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file was already in the list and listed once</source>
+        <translation>
+            <numerusform>%n file era già nell'elenco ed è elencato una sola volta</numerusform>
+            <numerusform>%n file erano già nell'elenco e sono elencati una sola volta</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were already in the list and listed once</source>
+        <translation>
+            <numerusform>%n file era già nell'elenco ed è elencato una sola volta</numerusform>
+            <numerusform>%n file erano già nell'elenco e sono elencati una sola volta</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select Folder to Move or Copy Files To, Enter Name for Rename</source>
+        <translation>Seleziona la cartella in cui spostare o copiare i file, o inserisci il nome per rinominarli</translation>
+    </message>
+    <message>
+        <source>Html Page</source>
+        <translation>Pagina HTML</translation>
+    </message>
+    <message>
+        <source>You have not Selected any Files, Click the Open button and use the Shift or Ctrl Keys to select Multiple Files.</source>
+        <translation>Non è stato selezionato alcun file. Fare clic sul pulsante Apri e usare i tasti Maiusc o Ctrl per selezionare più file.</translation>
+    </message>
+    <message>
+        <source>Double Click the field below to locate the folder to copy, move or rename the files.</source>
+        <translation>Fare doppio clic sul campo sottostante per cercare la cartella in cui copiare, spostare o rinominare i file.</translation>
+    </message>
+    <message>
+        <source>You must Enter a Name with path to copy to give the files to be renamed.</source>
+        <translation>Inserire un nome con percorso da assegnare ai file da rinominare.</translation>
+    </message>
+    <message>
+        <source>Cancelled: the merge sheet was not made</source>
+        <translation>Annullato: il foglio di unione non è stato creato</translation>
+    </message>
+    <message>
+        <source>Merge sheet of %1</source>
+        <translation>Foglio di unione di %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture</source>
+        <translation>
+            <numerusform>%n immagine</numerusform>
+            <numerusform>%n immagini</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pictures</source>
+        <translation>
+            <numerusform>%n immagine</numerusform>
+            <numerusform>%n immagini</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>left out (cannot be read): %1</source>
+        <translation>omessa (illeggibile): %1</translation>
+    </message>
+    <message>
+        <source>not wholly on the sheet (too large for the room left): %1</source>
+        <translation>non interamente sul foglio (troppo grande per lo spazio rimasto): %1</translation>
+    </message>
+    <message>
+        <source>shown only (%1 is not a sheet format)</source>
+        <translation>solo visualizzato (%1 non è un formato per il foglio)</translation>
+    </message>
+    <message>
+        <source>not saved</source>
+        <translation>non salvato</translation>
+    </message>
+    <message>
+        <source>%1 saved as %2</source>
+        <translation>%1 salvato come %2</translation>
+    </message>
+    <message>
+        <source>%1 is a folder. Enter a file name for the merge sheet.</source>
+        <translation>%1 è una cartella. Inserire un nome di file per il foglio di unione.</translation>
+    </message>
+    <message>
+        <source>The merge sheet was not made: %1 is a folder</source>
+        <translation>Il foglio di unione non è stato creato: %1 è una cartella</translation>
+    </message>
+    <message>
+        <source>%1 is one of the listed pictures. Enter another name for the merge sheet.</source>
+        <translation>%1 è una delle immagini elencate. Inserire un altro nome per il foglio di unione.</translation>
+    </message>
+    <message>
+        <source>The merge sheet was not made: %1 is a listed picture</source>
+        <translation>Il foglio di unione non è stato creato: %1 è un'immagine elencata</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 esiste già. Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>The merge sheet was not made: %1 was kept</source>
+        <translation>Il foglio di unione non è stato creato: %1 è stato mantenuto</translation>
+    </message>
+    <message>
+        <source>Cancelling: the files being written are finished first</source>
+        <translation>Annullamento in corso: prima vengono completati i file in scrittura</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>Non è stato scritto nulla: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was written: files of the same name are in %1</source>
+        <translation>Non è stato scritto nulla: in %1 ci sono file con lo stesso nome</translation>
+    </message>
+    <message>
+        <source>%1 of %2 moved to %3</source>
+        <translation>%1 di %2 spostati in %3</translation>
+    </message>
+    <message>
+        <source>%1 of %2 renamed to %3</source>
+        <translation>%1 di %2 rinominati in %3</translation>
+    </message>
+    <message>
+        <source>%1 of %2 written to %3</source>
+        <translation>%1 di %2 scritti in %3</translation>
+    </message>
+    <message>
+        <source>%1 of %2 converted to %4 to %3</source>
+        <translation>%1 di %2 convertiti in %4 in %3</translation>
+    </message>
+    <message>
+        <source>%1 of %2 copied to %3</source>
+        <translation>%1 di %2 copiati in %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file</source>
+        <translation>
+            <numerusform>%n file</numerusform>
+            <numerusform>%n file</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n file</numerusform>
+            <numerusform>%n file</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>with %1</source>
+        <translation>con %1</translation>
+    </message>
+    <message>
+        <source>%1 of the same name kept, the new ones as %2</source>
+        <translation>%1 con lo stesso nome mantenuti, i nuovi come %2</translation>
+    </message>
+    <message>
+        <source>skipped (already there): %1</source>
+        <translation>saltati (già presenti): %1</translation>
+    </message>
+    <message>
+        <source>Cancelled: %1</source>
+        <translation>Annullato: %1</translation>
+    </message>
+    <message>
+        <source>no source file was deleted</source>
+        <translation>nessun file di origine è stato eliminato</translation>
+    </message>
+    <message>
+        <source>stopped at %1</source>
+        <translation>interrotto a %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a count of files kept, then their names</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n source kept</source>
+        <translation>
+            <numerusform>%n file di origine mantenuto</numerusform>
+            <numerusform>%n file di origine mantenuti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sources kept</source>
+        <translation>
+            <numerusform>%n file di origine mantenuto</numerusform>
+            <numerusform>%n file di origine mantenuti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... e altri %1</translation>
+    </message>
+    <message>
+        <source>Files Already There</source>
+        <translation>File già presenti</translation>
+    </message>
+    <message>
+        <source>Files already there</source>
+        <translation>File già presenti</translation>
+    </message>
+    <message>
+        <source>A file of the same name is already in %1:</source>
+        <translation>Un file con lo stesso nome è già presente in %1:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files of the same name are already in %1:</source>
+        <translation>
+            <numerusform>%n file con lo stesso nome è già presente in %1:</numerusform>
+            <numerusform>%n file con lo stesso nome sono già presenti in %1:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace them, keep both (the new files get a number added to their name), or skip these files?</source>
+        <translation>Sostituirli, mantenerli entrambi (ai nuovi file viene aggiunto un numero al nome) o saltare questi file?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Sostituisci</translation>
+    </message>
+    <message>
+        <source>Write the new files over those already there</source>
+        <translation>Scrive i nuovi file al posto di quelli già presenti</translation>
+    </message>
+    <message>
+        <source>Keep Both</source>
+        <translation>Mantieni entrambi</translation>
+    </message>
+    <message>
+        <source>Keep the files already there and write the new ones under a free name</source>
+        <translation>Mantiene i file già presenti e scrive i nuovi con un nome libero</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Salta</translation>
+    </message>
+    <message>
+        <source>Leave these files out of the run</source>
+        <translation>Esclude questi file dall'elaborazione</translation>
+    </message>
+    <message>
+        <source>Write nothing</source>
+        <translation>Non scrivere nulla</translation>
+    </message>
+    <message>
+        <source>A batch run is going on: choose the album when it has ended</source>
+        <translation>È in corso un'elaborazione batch: scegliere l'album quando è terminata</translation>
+    </message>
+    <message>
+        <source>Use Album</source>
+        <translation>Usa album</translation>
+    </message>
+    <message>
+        <source>List the pictures of this photo album in the batch list:</source>
+        <translation>Elenca le immagini di questo album nell'elenco batch:</translation>
+    </message>
+    <message>
+        <source>The album "%1" has no picture to list%2</source>
+        <translation>L'album "%1" non contiene immagini da elencare%2</translation>
+    </message>
+    <message>
+        <source>The batch list holds the picture of the album "%1"%2</source>
+        <translation>L'elenco batch contiene l'immagine dell'album "%1"%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The batch list holds the %n pictures of the album "%1"%2</source>
+        <translation>
+            <numerusform>L'elenco batch contiene %n immagine dell'album "%1"%2</numerusform>
+            <numerusform>L'elenco batch contiene le %n immagini dell'album "%1"%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Nero</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Marrone</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Oliva</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Blu marino</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Viola</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Verde acqua</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Grigio</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Argento</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Verde lime</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Giallo</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fucsia</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Azzurro</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Bianco</translation>
+    </message>
+    <message>
+        <source>HTML options</source>
+        <translation>Opzioni HTML</translation>
+    </message>
+    <message>
+        <source>Album title</source>
+        <translation>Titolo album</translation>
+    </message>
+    <message>
+        <source>The title of the pages (and the zip file's name)</source>
+        <translation>Il titolo delle pagine (e il nome del file zip)</translation>
+    </message>
+    <message>
+        <source>Thumbnail height</source>
+        <translation>Altezza miniature</translation>
+    </message>
+    <message>
+        <source>Height of the thumbnails in pixels (50 to 750)</source>
+        <translation>Altezza delle miniature in pixel (da 50 a 750)</translation>
+    </message>
+    <message>
+        <source>Thumbnail width</source>
+        <translation>Larghezza miniature</translation>
+    </message>
+    <message>
+        <source>Width of the thumbnails in pixels (50 to 600)</source>
+        <translation>Larghezza delle miniature in pixel (da 50 a 600)</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titolo:</translation>
+    </message>
+    <message>
+        <source>Album style</source>
+        <translation>Stile album</translation>
+    </message>
+    <message>
+        <source>Classic pages of thumbnail tables, or one page with a grid that fits any screen and a full-screen viewer</source>
+        <translation>Pagine classiche con tabelle di miniature, oppure una pagina con una griglia adatta a ogni schermo e un visualizzatore a schermo intero</translation>
+    </message>
+    <message>
+        <source>Classic pages</source>
+        <translation>Pagine classiche</translation>
+    </message>
+    <message>
+        <source>Modern web page</source>
+        <translation>Pagina web moderna</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Stile:</translation>
+    </message>
+    <message>
+        <source>Album description</source>
+        <translation>Descrizione album</translation>
+    </message>
+    <message>
+        <source>Text under the title of the modern page</source>
+        <translation>Testo sotto il titolo della pagina moderna</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Descrizione:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Altezza:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Larghezza:</translation>
+    </message>
+    <message>
+        <source>Thumbnails keep the picture's proportions</source>
+        <translation>Le miniature mantengono le proporzioni dell'immagine</translation>
+    </message>
+    <message>
+        <source>Maintain Picture Aspect Ratio (Height/Width)</source>
+        <translation>Mantieni proporzioni immagine (altezza/larghezza)</translation>
+    </message>
+    <message>
+        <source>Create HTML Pages for Local or Web Use</source>
+        <translation>Crea pagine HTML per uso locale o web</translation>
+    </message>
+    <message>
+        <source>Create HTML pages for local or web use</source>
+        <translation>Crea pagine HTML per uso locale o web</translation>
+    </message>
+    <message>
+        <source>Pictures linked where they are on this computer</source>
+        <translation>Immagini collegate nella loro posizione su questo computer</translation>
+    </message>
+    <message>
+        <source>Use HTML Pages on Local Computer</source>
+        <translation>Usa pagine HTML sul computer locale</translation>
+    </message>
+    <message>
+        <source>Pictures linked by name, beside the pages</source>
+        <translation>Immagini collegate per nome, accanto alle pagine</translation>
+    </message>
+    <message>
+        <source>Use HTML Pages on the Web</source>
+        <translation>Usa pagine HTML sul web</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>Colore di sfondo</translation>
+    </message>
+    <message>
+        <source>Background colour of the pages</source>
+        <translation>Colore di sfondo delle pagine</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Colore del testo</translation>
+    </message>
+    <message>
+        <source>Text colour of the pages</source>
+        <translation>Colore del testo delle pagine</translation>
+    </message>
+    <message>
+        <source>BackGround</source>
+        <translation>Sfondo</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Colore testo</translation>
+    </message>
+    <message>
+        <source>Pack the pages, thumbnails and pictures into a zip file</source>
+        <translation>Raccoglie pagine, miniature e immagini in un file zip</translation>
+    </message>
+    <message>
+        <source>Create Zip File using Title as Name</source>
+        <translation>Crea file zip con il titolo come nome</translation>
+    </message>
+    <message>
+        <source>Do you want to Replace HTML File - %1</source>
+        <translation>Sostituire il file HTML - %1</translation>
+    </message>
+    <message>
+        <source>Cancelled: %1 made, no HTML page written</source>
+        <translation>Annullato: %1 create, nessuna pagina HTML scritta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n thumbnail</source>
+        <translation>
+            <numerusform>%n miniatura</numerusform>
+            <numerusform>%n miniature</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n thumbnails</source>
+        <translation>
+            <numerusform>%n miniatura</numerusform>
+            <numerusform>%n miniature</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Error Creating HTML Page - %1</source>
+        <translation>Errore nella creazione della pagina HTML - %1</translation>
+    </message>
+    <message>
+        <source>%1 Pictures Added - %2   %3   of   %4 Total Files to %5 HTML Pages</source>
+        <translation>%1 immagini aggiunte - %2   %3   di   %4 file totali in %5 pagine HTML</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>illeggibile: %1</translation>
+    </message>
+    <message>
+        <source>Batch preview</source>
+        <translation>Anteprima batch</translation>
+    </message>
+    <message>
+        <source>Batch base picture</source>
+        <translation>Immagine di base del batch</translation>
+    </message>
+    <message>
+        <source>Quick adjustments</source>
+        <translation>Regolazioni rapide</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosità</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrasto</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Tonalità</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Sfocatura</translation>
+    </message>
+    <message>
+        <source>Apply %1</source>
+        <translation>Applica %1</translation>
+    </message>
+    <message>
+        <source>Keep the %1 adjustment for the next one</source>
+        <translation>Mantieni la regolazione %1 per la prossima</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+</context>
+<context>
+    <name>CloudArea</name>
+    <message>
+        <source>Please provide a valid application ID for the Storage component</source>
+        <translation>Fornire un ID applicazione valido per il componente di archiviazione</translation>
+    </message>
+    <message>
+        <source>Please provide a valid application ID for the client component</source>
+        <translation>Fornire un ID applicazione valido per il componente client</translation>
+    </message>
+    <message>
+        <source>Cloud services</source>
+        <translation>Servizi cloud</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Photo to Send</source>
+        <translation>Foto da inviare</translation>
+    </message>
+    <message>
+        <source>Photo to Send name</source>
+        <translation>Nome della foto da inviare</translation>
+    </message>
+    <message>
+        <source>Description of the Photo to Send</source>
+        <translation>Descrizione della foto da inviare</translation>
+    </message>
+    <message>
+        <source>Open Photo to Send</source>
+        <translation>Apri foto da inviare</translation>
+    </message>
+    <message>
+        <source>Open a Photo to Send</source>
+        <translation>Apri una foto da inviare</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <comment>open a picture file</comment>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Received Photo</source>
+        <translation>Foto ricevuta</translation>
+    </message>
+    <message>
+        <source>Received Photo name</source>
+        <translation>Nome della foto ricevuta</translation>
+    </message>
+    <message>
+        <source>Name of the Received Photo</source>
+        <translation>Nome della foto ricevuta</translation>
+    </message>
+    <message>
+        <source>Download Photo Only</source>
+        <translation>Scarica solo la foto</translation>
+    </message>
+    <message>
+        <source>Download Selected Album</source>
+        <translation>Scarica album selezionato</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Cloud transfer progress</source>
+        <translation>Avanzamento trasferimento cloud</translation>
+    </message>
+    <message>
+        <source>Cancel cloud transfer</source>
+        <translation>Annulla trasferimento cloud</translation>
+    </message>
+    <message>
+        <source>Stop the transfer</source>
+        <translation>Interrompe il trasferimento</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Help with Cloud Services</source>
+        <translation>Aiuto sui servizi cloud</translation>
+    </message>
+    <message>
+        <source>Photo album</source>
+        <translation>Album di foto</translation>
+    </message>
+    <message>
+        <source>Add to album</source>
+        <translation>Aggiungi all'album</translation>
+    </message>
+    <message>
+        <source>Add the Received Photo to the Photo Album</source>
+        <translation>Aggiunge la foto ricevuta all'album di foto</translation>
+    </message>
+    <message>
+        <source>Slide show</source>
+        <translation>Presentazione</translation>
+    </message>
+    <message>
+        <source>Add to slide show</source>
+        <translation>Aggiungi alla presentazione</translation>
+    </message>
+    <message>
+        <source>Add the Received Photo to the Slide Show</source>
+        <translation>Aggiunge la foto ricevuta alla presentazione</translation>
+    </message>
+    <message>
+        <source>Please wait: %1</source>
+        <translation>Attendere: %1</translation>
+    </message>
+    <message>
+        <source>Cancelled: %1</source>
+        <translation>Annullato: %1</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>"%1" cannot be opened as a picture: %2</source>
+        <translation>Impossibile aprire "%1" come immagine: %2</translation>
+    </message>
+    <message>
+        <source>Downloading the album %1</source>
+        <translation>Scaricamento dell'album %1</translation>
+    </message>
+    <message>
+        <source>"%1" is not a picture.</source>
+        <translation>"%1" non è un'immagine.</translation>
+    </message>
+    <message>
+        <source>"%1" cannot be written.</source>
+        <translation>Impossibile scrivere "%1".</translation>
+    </message>
+    <message>
+        <source>%1 of %2 photos of "%3" downloaded into %4; %5 could not be downloaded (%6)</source>
+        <translation>%1 di %2 foto di "%3" scaricate in %4; %5 non è stato possibile scaricarle (%6)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 photos of "%3" downloaded into %4</source>
+        <translation>%1 di %2 foto di "%3" scaricate in %4</translation>
+    </message>
+</context>
+<context>
+    <name>CloudServicePanel</name>
+    <message>
+        <source>DisConnect</source>
+        <translation>Disconnetti</translation>
+    </message>
+    <message>
+        <source>Connecting to %1</source>
+        <translation>Connessione a %1</translation>
+    </message>
+    <message>
+        <source>Listing the %1 albums</source>
+        <translation>Elenco degli album di %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a cloud service: the account signed in</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Listing the photos of %1</source>
+        <translation>Elenco delle foto di %1</translation>
+    </message>
+    <message>
+        <source>Loading the picture</source>
+        <translation>Caricamento dell'immagine</translation>
+    </message>
+    <message>
+        <source>Loading %1</source>
+        <translation>Caricamento di %1</translation>
+    </message>
+    <message>
+        <source>Loading the %1 feed</source>
+        <translation>Caricamento del feed di %1</translation>
+    </message>
+    <message>
+        <source>Albums</source>
+        <translation>Album</translation>
+    </message>
+    <message>
+        <source>Opening %1 to choose photos</source>
+        <translation>Apertura di %1 per scegliere le foto</translation>
+    </message>
+    <message>
+        <source>Waiting for the photos chosen in %1 (choose them in your browser)</source>
+        <translation>In attesa delle foto scelte in %1 (sceglierle nel browser)</translation>
+    </message>
+    <message>
+        <source>Chosen in %1</source>
+        <translation>Scelte in %1</translation>
+    </message>
+    <message>
+        <source>Uploading to %1</source>
+        <translation>Caricamento su %1</translation>
+    </message>
+    <message>
+        <source>Uploading the album %1 to %2</source>
+        <translation>Caricamento dell'album %1 su %2</translation>
+    </message>
+    <message>
+        <source>%1 photos of "%2" uploaded to %3; %4 failed</source>
+        <translation>%1 foto di "%2" caricate su %3; %4 non riuscite</translation>
+    </message>
+    <message>
+        <source>%1 photos of "%2" uploaded to %3</source>
+        <translation>%1 foto di "%2" caricate su %3</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connetti</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Carica</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Scarica</translation>
+    </message>
+    <message>
+        <source>Google</source>
+        <comment>the name of a cloud service</comment>
+        <translation>Google</translation>
+    </message>
+    <message>
+        <source>Connect to Google Photos</source>
+        <translation>Connetti a Google Photos</translation>
+    </message>
+    <message>
+        <source>Upload to Google Photos</source>
+        <translation>Carica su Google Photos</translation>
+    </message>
+    <message>
+        <source>Upload the Photo to Send to Google Photos</source>
+        <translation>Carica la foto da inviare su Google Photos</translation>
+    </message>
+    <message>
+        <source>Download from Google Photos</source>
+        <translation>Scarica da Google Photos</translation>
+    </message>
+    <message>
+        <source>Download Photo or Album from Google Photos</source>
+        <translation>Scarica foto o album da Google Photos</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Scegli</translation>
+    </message>
+    <message>
+        <source>Choose photos in Google Photos</source>
+        <translation>Scegli foto in Google Photos</translation>
+    </message>
+    <message>
+        <source>Choose photos of your Google Photos library in the web browser</source>
+        <translation>Sceglie le foto della libreria di Google Photos nel browser web</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Disconnetti</translation>
+    </message>
+    <message>
+        <source>Google Photos albums</source>
+        <translation>Album di Google Photos</translation>
+    </message>
+    <message>
+        <source>Google Photos photos</source>
+        <translation>Foto di Google Photos</translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation>Album</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>Copertina</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>%1 successfully uploaded to Google Plus Photos.</source>
+        <translation>%1 caricato correttamente su Google Plus Photos.</translation>
+    </message>
+    <message>
+        <source>Save Photo from Google Photos</source>
+        <translation>Salva foto da Google Photos</translation>
+    </message>
+    <message>
+        <source>Do you want to Upload this Photo Album - %1 to Google Photos ?</source>
+        <translation>Caricare questo album di foto - %1 su Google Photos?</translation>
+    </message>
+    <message>
+        <source>flickr</source>
+        <comment>the name of a cloud service</comment>
+        <translation>flickr</translation>
+    </message>
+    <message>
+        <source>Connect to flickr</source>
+        <translation>Connetti a flickr</translation>
+    </message>
+    <message>
+        <source>Upload to flickr</source>
+        <translation>Carica su flickr</translation>
+    </message>
+    <message>
+        <source>Upload the Photo to Send to the selected set</source>
+        <translation>Carica la foto da inviare nel set selezionato</translation>
+    </message>
+    <message>
+        <source>Download from flickr</source>
+        <translation>Scarica da flickr</translation>
+    </message>
+    <message>
+        <source>Download Photo or Set from flickr</source>
+        <translation>Scarica foto o set da flickr</translation>
+    </message>
+    <message>
+        <source>Flickr albums</source>
+        <translation>Album di Flickr</translation>
+    </message>
+    <message>
+        <source>Flickr photos</source>
+        <translation>Foto di Flickr</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <comment>a flickr photo set</comment>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Luogo</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>%1 successfully uploaded to flickr.</source>
+        <translation>%1 caricato correttamente su flickr.</translation>
+    </message>
+    <message>
+        <source>Save Photo from Social Network</source>
+        <translation>Salva foto dal social network</translation>
+    </message>
+    <message>
+        <source>Do you want to Upload this Photo Album - %1 to flickr Photos ?</source>
+        <translation>Caricare questo album di foto - %1 su flickr?</translation>
+    </message>
+    <message>
+        <source>Facebook</source>
+        <comment>the name of a cloud service</comment>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>Connect to Facebook</source>
+        <translation>Connetti a Facebook</translation>
+    </message>
+    <message>
+        <source>Upload to Facebook</source>
+        <translation>Carica su Facebook</translation>
+    </message>
+    <message>
+        <source>Upload the Photo to Send to Facebook</source>
+        <translation>Carica la foto da inviare su Facebook</translation>
+    </message>
+    <message>
+        <source>Download from Facebook</source>
+        <translation>Scarica da Facebook</translation>
+    </message>
+    <message>
+        <source>Download Photo or Album from Facebook</source>
+        <translation>Scarica foto o album da Facebook</translation>
+    </message>
+    <message>
+        <source>Load Feed</source>
+        <translation>Carica feed</translation>
+    </message>
+    <message>
+        <source>Facebook feed or albums</source>
+        <translation>Feed o album di Facebook</translation>
+    </message>
+    <message>
+        <source>Show the Feed or the Albums</source>
+        <translation>Mostra il feed o gli album</translation>
+    </message>
+    <message>
+        <source>Facebook albums</source>
+        <translation>Album di Facebook</translation>
+    </message>
+    <message>
+        <source>Facebook photos</source>
+        <translation>Foto di Facebook</translation>
+    </message>
+    <message>
+        <source>Facebook feed</source>
+        <translation>Feed di Facebook</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>Aggiornato</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Creato</translation>
+    </message>
+    <message>
+        <source>Likes</source>
+        <translation>Mi piace</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <comment>who wrote a feed entry</comment>
+        <translation>Da</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>%1 successfully uploaded to facebook.</source>
+        <translation>%1 caricato correttamente su Facebook.</translation>
+    </message>
+    <message>
+        <source>Do you want to Upload this Photo Album - %1 to FaceBook Photo Album ?</source>
+        <translation>Caricare questo album di foto - %1 in un album di Facebook?</translation>
+    </message>
+    <message>
+        <source>DropBox</source>
+        <comment>the name of a cloud service</comment>
+        <translation>Dropbox</translation>
+    </message>
+    <message>
+        <source>Connect to Dropbox</source>
+        <translation>Connetti a Dropbox</translation>
+    </message>
+    <message>
+        <source>Connect to DropBox</source>
+        <translation>Connetti a Dropbox</translation>
+    </message>
+    <message>
+        <source>Upload to Dropbox</source>
+        <translation>Carica su Dropbox</translation>
+    </message>
+    <message>
+        <source>Upload Files to the selected folder</source>
+        <translation>Carica file nella cartella selezionata</translation>
+    </message>
+    <message>
+        <source>Download from Dropbox</source>
+        <translation>Scarica da Dropbox</translation>
+    </message>
+    <message>
+        <source>Download the selected File</source>
+        <translation>Scarica il file selezionato</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>New Dropbox folder</source>
+        <translation>Nuova cartella Dropbox</translation>
+    </message>
+    <message>
+        <source>Create a new Folder</source>
+        <translation>Crea una nuova cartella</translation>
+    </message>
+</context>
+<context>
+    <name>CloudSignIn</name>
+    <message>
+        <source>Authorize</source>
+        <translation>Autorizza</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Stop waiting for the sign-in</source>
+        <translation>Smetti di attendere l'accesso</translation>
+    </message>
+    <message>
+        <source>%1 Another program may be using it; close it and connect again.</source>
+        <comment>%1: why the port cannot be opened</comment>
+        <translation>%1 Un altro programma potrebbe usarla; chiuderlo e connettersi di nuovo.</translation>
+    </message>
+    <message>
+        <source>Starting the %1 sign-in</source>
+        <translation>Avvio dell'accesso a %1</translation>
+    </message>
+    <message>
+        <source>Sign in to %1 in your web browser and allow Orvane to use your photos. This window closes when %1 answers.
+
+If no browser page opened, open this address:
+%2</source>
+        <translation>Accedere a %1 nel browser web e consentire a Orvane di usare le foto. Questa finestra si chiude quando %1 risponde.
+
+Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
+%2</translation>
+    </message>
+    <message>
+        <source>The sign-in to %1 was declined; Orvane was not allowed to use the account.</source>
+        <translation>L'accesso a %1 è stato rifiutato; Orvane non è stato autorizzato a usare l'account.</translation>
+    </message>
+    <message>
+        <source>The sign-in to %1 was not completed; please connect again.</source>
+        <translation>L'accesso a %1 non è stato completato; connettersi di nuovo.</translation>
+    </message>
+    <message>
+        <source>Signing in to %1</source>
+        <translation>Accesso a %1</translation>
+    </message>
+</context>
+<context>
+    <name>ColorSwatches</name>
+    <message>
+        <source>More...</source>
+        <translation>Altri...</translation>
+    </message>
+    <message>
+        <source>More colours</source>
+        <translation>Altri colori</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Colore</translation>
+    </message>
+</context>
+<context>
+    <name>ColourLabel</name>
+    <message>
+        <source>Red</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Giallo</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Viola</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Arancione</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Grigio</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Grigio</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Nero</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Bianco</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingTools</name>
+    <message>
+        <source>Line</source>
+        <translation>Linea</translation>
+    </message>
+    <message>
+        <source>Line to Draw</source>
+        <translation>Linea da disegnare</translation>
+    </message>
+    <message>
+        <source>Line to Draw: drag from start to end</source>
+        <translation>Linea da disegnare: trascinare dall'inizio alla fine</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rettangolo</translation>
+    </message>
+    <message>
+        <source>Rectangle to Draw</source>
+        <translation>Rettangolo da disegnare</translation>
+    </message>
+    <message>
+        <source>Rectangle to Draw: drag from corner to corner</source>
+        <translation>Rettangolo da disegnare: trascinare da un angolo all'altro</translation>
+    </message>
+    <message>
+        <source>Rounded Rectangle</source>
+        <translation>Rettangolo arrotondato</translation>
+    </message>
+    <message>
+        <source>Ellipse to Draw</source>
+        <translation>Ellisse da disegnare</translation>
+    </message>
+    <message>
+        <source>Rectangle with rounded corners to Draw: drag from corner to corner</source>
+        <translation>Rettangolo con angoli arrotondati da disegnare: trascinare da un angolo all'altro</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellisse</translation>
+    </message>
+    <message>
+        <source>Circle to Draw</source>
+        <translation>Cerchio da disegnare</translation>
+    </message>
+    <message>
+        <source>Circle or Ellipse to Draw: drag across it from corner to corner</source>
+        <translation>Cerchio o ellisse da disegnare: trascinare da un angolo all'altro</translation>
+    </message>
+    <message>
+        <source>Arc</source>
+        <translation>Arco</translation>
+    </message>
+    <message>
+        <source>Arc to Draw</source>
+        <translation>Arco da disegnare</translation>
+    </message>
+    <message>
+        <source>Arc to Draw: press at its centre, release where its radii end</source>
+        <translation>Arco da disegnare: premere al centro, rilasciare dove finiscono i raggi</translation>
+    </message>
+    <message>
+        <source>Dots</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Add Dot to Photo</source>
+        <translation>Aggiungi punto alla foto</translation>
+    </message>
+    <message>
+        <source>Add Dot to Photo: click or drag</source>
+        <translation>Aggiungi punto alla foto: fare clic o trascinare</translation>
+    </message>
+    <message>
+        <source>Draw on Photo</source>
+        <translation>Disegna sulla foto</translation>
+    </message>
+    <message>
+        <source>Activate Draw on Photo</source>
+        <translation>Attiva il disegno sulla foto</translation>
+    </message>
+    <message>
+        <source>Adjust Pen or Brush Size</source>
+        <translation>Regola dimensione penna o pennello</translation>
+    </message>
+    <message>
+        <source>Pen or Brush Size</source>
+        <translation>Dimensione penna o pennello</translation>
+    </message>
+    <message>
+        <source>Adjust Pen Size</source>
+        <translation>Regola dimensione penna</translation>
+    </message>
+    <message>
+        <source>Select Pen Color:</source>
+        <translation>Colore penna:</translation>
+    </message>
+    <message>
+        <source>Arc start angle</source>
+        <translation>Angolo iniziale dell'arco</translation>
+    </message>
+    <message>
+        <source>Where the arc starts, in degrees</source>
+        <translation>Dove inizia l'arco, in gradi</translation>
+    </message>
+    <message>
+        <source>Arc sweep angle</source>
+        <translation>Ampiezza dell'arco</translation>
+    </message>
+    <message>
+        <source>How far the arc turns, in degrees</source>
+        <translation>Quanto gira l'arco, in gradi</translation>
+    </message>
+    <message>
+        <source>Fill Rectangle or Circle</source>
+        <translation>Riempi rettangolo o cerchio</translation>
+    </message>
+    <message>
+        <source>Fill Circle or Box with Pen Color</source>
+        <translation>Riempi cerchio o rettangolo con il colore della penna</translation>
+    </message>
+    <message>
+        <source>Edit Image or Photo - Double Click or Right Click</source>
+        <translation>Modifica immagine o foto - doppio clic o clic destro</translation>
+    </message>
+    <message>
+        <source>Pen width %1</source>
+        <translation>Spessore penna %1</translation>
+    </message>
+</context>
+<context>
+    <name>DropboxFiles</name>
+    <message>
+        <source>Dropbox files</source>
+        <translation>File Dropbox</translation>
+    </message>
+    <message>
+        <source>Dropbox item details</source>
+        <translation>Dettagli elemento Dropbox</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Dettagli</translation>
+    </message>
+    <message>
+        <source>Dropbox transfer progress</source>
+        <translation>Avanzamento trasferimento Dropbox</translation>
+    </message>
+    <message>
+        <source>Dropbox preview</source>
+        <translation>Anteprima Dropbox</translation>
+    </message>
+    <message>
+        <source>Listing the Dropbox files</source>
+        <translation>Elenco dei file Dropbox</translation>
+    </message>
+    <message>
+        <source>Dropbox of %1: %2 MB of %3 MB used</source>
+        <translation>Dropbox di %1: %2 MB usati su %3 MB</translation>
+    </message>
+    <message>
+        <source>Loading %1</source>
+        <translation>Caricamento di %1</translation>
+    </message>
+    <message>
+        <source>Upload to DropBox</source>
+        <translation>Carica su Dropbox</translation>
+    </message>
+    <message>
+        <source>Uploading to Dropbox</source>
+        <translation>Caricamento su Dropbox</translation>
+    </message>
+    <message>
+        <source>Uploading File - %1</source>
+        <translation>Caricamento del file - %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 uploaded</source>
+        <translation>%1 di %2 caricati</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Tutti i file</translation>
+    </message>
+    <message>
+        <source>Save File from DropBox</source>
+        <translation>Salva file da Dropbox</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Scaricamento di %1</translation>
+    </message>
+    <message>
+        <source>DropBox</source>
+        <comment>the name of a cloud service</comment>
+        <translation>Dropbox</translation>
+    </message>
+    <message>
+        <source>File %1 downloaded</source>
+        <translation>File %1 scaricato</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Name for new folder</source>
+        <translation>Nome della nuova cartella</translation>
+    </message>
+    <message>
+        <source>Making the folder %1</source>
+        <translation>Creazione della cartella %1</translation>
+    </message>
+</context>
+<context>
+    <name>EditArea</name>
+    <message>
+        <source>Picture</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>Working picture</source>
+        <translation>Immagine di lavoro</translation>
+    </message>
+    <message>
+        <source>Picture the adjustment starts from</source>
+        <translation>Immagine da cui parte la regolazione</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>Immagine precedente</translation>
+    </message>
+    <message>
+        <source>Stroke snapshot</source>
+        <translation>Istantanea del tratto</translation>
+    </message>
+    <message>
+        <source>Divider between the picture and the tools</source>
+        <translation>Divisore tra l'immagine e gli strumenti</translation>
+    </message>
+    <message>
+        <source>Edit tools</source>
+        <translation>Strumenti di modifica</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <comment>sub-tab: changes to the whole picture</comment>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <comment>sub-tab</comment>
+        <translation>Disegno</translation>
+    </message>
+    <message>
+        <source>Shapes</source>
+        <comment>sub-tab</comment>
+        <translation>Forme</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <comment>sub-tab</comment>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <comment>sub-tab</comment>
+        <translation>Unisci</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>the tools move to the right</comment>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>the tools move to the left</comment>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Increase Picture Size</source>
+        <translation>Ingrandisci immagine</translation>
+    </message>
+    <message>
+        <source>Decrease Picture Size</source>
+        <translation>Riduci immagine</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Aumenta zoom</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Riduci zoom</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <comment>picture shown at its own size</comment>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Stretch</source>
+        <translation>Estendi</translation>
+    </message>
+    <message>
+        <source>Actual Size (100 %)</source>
+        <translation>Dimensioni reali (100 %)</translation>
+    </message>
+    <message>
+        <source>Fit to the Picture Area</source>
+        <translation>Adatta all'area dell'immagine</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Ctrl+1: show the picture at 100 %; Ctrl+0: fit it to the picture area</source>
+        <translation>Ctrl+1: mostra l'immagine al 100 %; Ctrl+0: la adatta all'area dell'immagine</translation>
+    </message>
+    <message>
+        <source>Cannot open file "%1". The file does not exist.</source>
+        <translation>Impossibile aprire il file "%1". Il file non esiste.</translation>
+    </message>
+    <message>
+        <source>Permanently Save Edits to Photo</source>
+        <translation>Salva definitivamente le modifiche nella foto</translation>
+    </message>
+    <message>
+        <source>%1 (not saved yet)</source>
+        <translation>%1 (non ancora salvato)</translation>
+    </message>
+    <message>
+        <source>Captured Picture</source>
+        <translation>Immagine catturata</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation>Preferiti</translation>
+    </message>
+    <message>
+        <source>Open or save a picture before adding it to a photo album.</source>
+        <translation>Aprire o salvare un'immagine prima di aggiungerla a un album di foto.</translation>
+    </message>
+    <message>
+        <source>Make a photo album on the Organize tab first.</source>
+        <translation>Creare prima un album di foto nella scheda Organizza.</translation>
+    </message>
+    <message>
+        <source>%1 added to %2</source>
+        <translation>%1 aggiunto a %2</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a zoom in per cent</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Zoom %1 (fitted)</source>
+        <translation>Zoom %1 (adattato)</translation>
+    </message>
+    <message>
+        <source>Zoom %1</source>
+        <translation>Zoom %1</translation>
+    </message>
+    <message>
+        <source>Cannot load "%1".</source>
+        <translation>Impossibile caricare "%1".</translation>
+    </message>
+    <message>
+        <source>Cannot load "%1": not a picture</source>
+        <translation>Impossibile caricare "%1": non è un'immagine</translation>
+    </message>
+    <message>
+        <source>Opening "%1" was cancelled</source>
+        <translation>L'apertura di "%1" è stata annullata</translation>
+    </message>
+    <message>
+        <source>not enough memory for the picture</source>
+        <translation>memoria insufficiente per l'immagine</translation>
+    </message>
+    <message>
+        <source>Cannot load "%1": %2</source>
+        <translation>Impossibile caricare "%1": %2</translation>
+    </message>
+    <message>
+        <source>not a picture</source>
+        <translation>non è un'immagine</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Cancel opening the picture</source>
+        <translation>Annulla l'apertura dell'immagine</translation>
+    </message>
+    <message>
+        <source>Stop reading the picture (Esc)</source>
+        <translation>Interrompe la lettura dell'immagine (Esc)</translation>
+    </message>
+    <message>
+        <source>Do you want to Save Changes to the %1 ?</source>
+        <translation>Salvare le modifiche a %1?</translation>
+    </message>
+    <message>
+        <source>Do you want to Save Changes to the File - %1 ?</source>
+        <translation>Salvare le modifiche al file - %1?</translation>
+    </message>
+    <message>
+        <source>Save Picture or Create New Picture</source>
+        <translation>Salva l'immagine o crea una nuova immagine</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>"%1" was saved. %2</source>
+        <translation>"%1" è stato salvato. %2</translation>
+    </message>
+</context>
+<context>
+    <name>EditPanel</name>
+    <message>
+        <source>%1: on</source>
+        <comment>a lamp switched on</comment>
+        <translation>%1: attivo</translation>
+    </message>
+    <message>
+        <source>%1: off</source>
+        <comment>a lamp switched off</comment>
+        <translation>%1: disattivo</translation>
+    </message>
+</context>
+<context>
+    <name>EditSubTab</name>
+    <message>
+        <source>Filters</source>
+        <translation>Filtri</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Ruota</translation>
+    </message>
+    <message>
+        <source>Rotate Photo</source>
+        <translation>Ruota foto</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Ridimensiona</translation>
+    </message>
+    <message>
+        <source>Resize Photo</source>
+        <translation>Ridimensiona foto</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Capovolgi</translation>
+    </message>
+    <message>
+        <source>FlipPhoto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Send</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Send Photo to an EMail Address</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>the tools move to the right</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move Edit Tools to the other Side</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rotation angle</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New width in pixels</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Height</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New height in pixels</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aspect</source>
+        <comment>keep the proportions</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keep the proportions of the picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Flip vertically</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Off: flip left to right; on: flip top to bottom</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ExportVideoDialog</name>
+    <message>
+        <source>MP4 (H.264 + AAC), plays everywhere</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>WebM (VP9 + Opus), for the web</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MKV (H.264 + AAC)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MKV (VP9 + Opus)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export Video - %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export Video</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Saves the slide show %1 as a video file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Video size</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Width and height of the video in pixels</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <comment>width x height in pixels</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Frame rate</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Frames per second of the video</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 frames per second</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Frame rate:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The video's file format and codecs</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>F&amp;ormat:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>0 to 100: higher gives a sharper picture and a larger file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Quality:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Where the video is saved</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose where the video is saved</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export progress</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 pictures, %2 long.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Write the video file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop the export; no file is left behind</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Video files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter the name of the video file to write.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Choose another place with Browse.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 is a folder. Enter a file name.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This computer's FFmpeg cannot write this format (it lacks %1). Choose another format.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time left: being worked out</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Writing %1 ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Frame %1 of %2 (%3%)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time left: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Saved %1 (%2).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Passed over because they cannot be read: %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancelled. No video file was written.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The video could not be written: %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>FilterBar</name>
+    <message>
+        <source>Any date</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Words of the caption, tags, file name, camera or album names; the start of a word is enough</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Search pictures…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Search in</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Narrow the folder shown, or search every picture of the library</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>All pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Minimum rating</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pictures with at least this many stars</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Any rating</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 or more</source>
+        <comment>a number of stars</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Colour label</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pictures with this colour label</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Any label</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pick state</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Picked, rejected or unmarked pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Picked or not</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Picked</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unmarked</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The tag chosen in the tag tree; click to stop filtering by it</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Clear the filter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show the whole folder again</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save as smart album…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save as smart album</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keep this search under a name in the Organize tab; it lists what matches each time it is opened</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Taken from</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Taken on or after this day</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Taken until</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Taken on or before this day</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A part of the camera's make or model</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File format</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pictures of this file format</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Any format</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pictures with or without a GPS position</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>With or without position</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>With position</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Without position</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tag tree</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show or hide the tag tree</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show or hide the timeline</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tag: %1 ✕</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tag %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>FilterPanel</name>
+    <message>
+        <source>Filter categories</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Filter Category</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Filters</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Filter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Filter settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1(%2-%3)</source>
+        <comment>a filter setting and its range</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>HelpTopics</name>
+    <message>
+        <source>Photo Edit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Organize</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Distribute</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MultiMedia</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>InfoPanel</name>
+    <message>
+        <source>%1 x %2 pixels</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 (%2 MP)</source>
+        <comment>dimensions and megapixels</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1, %2 m</source>
+        <comment>position and altitude in metres</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Picture information</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Details of the chosen picture, with its caption and keywords</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>a field's caption: File:</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The picture's file name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The size of the file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Width and height, as shown</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Date taken</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>When the picture was taken</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The camera's make and model</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lens</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The lens the picture was taken with</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shutter time, aperture, ISO speed and focal length</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Where the picture was taken: latitude and longitude in degrees</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show the position in the web browser</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show on a Map</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A caption kept in the picture's file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Caption:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keywords kept in the picture's file, separated by commas</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>holiday, family</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keywords:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Write the caption and keywords into the picture's file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Caption and Keywords</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Taken %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keywords: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save the caption and keywords you typed for "%1"?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a field and its value</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose a picture to see its details.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pictures of this type cannot keep a caption or keywords.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The file is read-only: its caption and keywords cannot be changed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The caption and keywords were not saved.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The caption and keywords of "%1" could not be saved: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Caption and keywords saved.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>LibraryStatus</name>
+    <message>
+        <source>Picture library</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The picture library reads the pictures of its folders</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel indexing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop reading the pictures (what was read is kept)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Writing marks: %1 of %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Looking for pictures: %1 found</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Indexing pictures: %1 of %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>LibraryView</name>
+    <message>
+        <source>"%1"</source>
+        <comment>the words searched for, quoted</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1+ stars</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>picked</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>rejected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>unmarked</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>from one day to another</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>with position</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>without position</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tag %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>All pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: %2 (%3 picture)</source>
+        <comment>where: what (how many found)</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: %2 (%3 pictures)</source>
+        <comment>where: what (how many found)</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Not written: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The picture library is still being opened</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 is not in the picture library: search "All pictures", or add the folder to the library in Options</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tagging %1 picture with %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tagging %1 pictures with %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Smart Album</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose what the smart album should find first: words, marks, dates, a camera or a tag.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save as Smart Album</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name of the smart album:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There is a smart album "%1" already. Replace its search?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The smart album was not saved: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Smart album "%1" saved</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MailArea</name>
+    <message>
+        <source>Mail toolbar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mail tools</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EMail account</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select EMail Account to send and receive EMail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SetUp</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Setup New EMail Account</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Receive EMail for Selected EMail Account</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New</source>
+        <comment>a new EMail</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Create New EMail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New or Send</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reply</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reply to the EMail shown</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Forward the EMail shown</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete New EMail Message</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete message</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>View</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>View EMail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Download Orvane</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop receiving, sending or reading EMail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel mail work</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>From EMail Address:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>To EMail Address:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cc:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Messages:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Message text</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Attachments:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Double-click to open an attachment in the editor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add attachment</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add File as Attachment to EMail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save attachment</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save File received as attachment to folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete attachment</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete File Attachnent from List</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Message date</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete message on the server</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete Selected EMail Message</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Parts of the shown EMail that are not listed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Download 32bit Orvane to Resolve 64 bit SSL Library Problem &amp; MediaPlayer Plays more MP4s etc. </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mail mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> - Receive Mode - </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mail progress</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>From</source>
+        <comment>the sender of a mail</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Send</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> - Compose New - </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There is no sender address: choose an EMail account, or set one up with SetUp.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EMail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The attachments come to %1 MB. Many mail servers refuse messages over 25 MB. Send the message anyway?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> - Reply Message Sent - </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> - Forward Message Sent - </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> - New Message Sent - </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> - Compose Reply - </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> - Forward Message - </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add Attachment</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The Slide Show package could not be attached.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open or save a picture before sending it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This message is no longer on the server: press Receive to list the messages again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The message "%1"</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The message from %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The message in row %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The message list is out of date (the connection to the mail server was renewed): press Receive, then choose the message again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do You want to Add this Photo Album just Sent to your Favorites?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 is deleted on the server at the next Receive or Send.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MergeSubTab</name>
+    <message>
+        <source>Open</source>
+        <comment>verb: open a picture</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open Photo to Merge with current Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Merge area</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Area to Merge</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Activate Area on Photo to Select for Merge</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Merge with Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Activate Merge with Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Merge source</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open Pictures To Merge with Picture Above</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitmap Format Files | *.bmp;|Icon Files| *.ico;|Jpg Files| *.jpg;|Jpeg Files| *.jpeg;|Portable Network Graphics Format Files| *.png;|Graphic Interchange Format Files| *.gif;|TIFF Format Files| *.tif;|Windows Media Format Files| *.wmf;|All Files | *.bmp;*.ico;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.wmf</source>
+        <comment>file dialog rows: translate the names only, keep every | and pattern</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MotionEditor</name>
+    <message>
+        <source>Ken Burns rectangles</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 % wide at %2 %, %3 %</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Where the view starts (solid, %1) and ends (dashed, %2) on the picture. Drag a rectangle to move it, its lower right corner to resize it; Space picks the other one, the arrow keys move the picked one, Shift with the arrow keys resizes it. Now picked: %3.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>end</source>
+        <comment>the rectangle where the view ends</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>start</source>
+        <comment>the rectangle where the view starts</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select a picture of the show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start</source>
+        <comment>the rectangle where the view starts</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>End</source>
+        <comment>the rectangle where the view ends</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>OptionsStore</name>
+    <message>
+        <source>its fields are not those of the options table</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Orvane Options</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The options file "%1" cannot be read (%2) and cannot be moved aside. Orvane uses the default options and does not change the file.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The options file "%1" cannot be read (%2). It was kept as "%3" and Orvane starts with the default options.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The options cannot be saved: the file "%1" cannot be read and cannot be moved aside.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>OrvaneApplication</name>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>OrvaneStyle</name>
+    <message>
+        <source>More tools</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shows the toolbar's buttons that do not fit in the window</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>PeerTransfers</name>
+    <message>
+        <source>Send to another Computer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No other Computer is chosen: choose one in the Options window first.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A package is being packed; send the next one when it is done.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Packing %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 was cancelled; nothing was sent.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The package could not be written: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) of the list were not found and are not in the package.</source>
+        <translation type="unfinished">
+            <numerusform />
+            <numerusform />
+        </translation>
+    </message>
+    <message>
+        <source>Please, Select a Photo before Sending</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The Photo could not be sent: the other Computer is not connected.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sending the Photo to %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The Photo could not be prepared for sending: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot open file "%1". No such file or directory.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The package could not be sent: the other Computer is not connected.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sending %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 was sent.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sending %1 was cancelled.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 could not be sent: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the photo albums are not open</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the slide shows are not open</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add Photo Album</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The Photo Album sent could not be added: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The Slide Show sent could not be added: %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>PictureFiles</name>
+    <message>
+        <source>Warning: the file is damaged; only part of the picture could be read (the rest is grey)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot open file "%1". The file does not exist.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot load "%1": %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>not a picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot write "%1": there is no picture to save.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot write the picture: no file name was given.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot write "%1": %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Resources</name>
+    <message>
+        <source>it is not a style sheet Qt can read</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The style file "%1" does not exist.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The style file "%1" was not used: %2. %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Orvane shows its built-in %1 style.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Orvane shows its plain look.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SaveWithMetadata</name>
+    <message>
+        <source>Cannot write "%1": %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot write "%1": there is no picture to save.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot write the picture: no file name was given.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Turn without loss</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>
+
+Yes: trim the edge and turn the picture without any loss.
+No: save it re-encoded, keeping every pixel.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the format cannot be written</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ShapesSubTab</name>
+    <message>
+        <source>Shapes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Shape to Add to Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shape preview</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> INN </source>
+        <comment>short title of the inner frame</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Inner frame</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Inner frame: add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Inner frame: multiply</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Inner frame amount</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> OUT </source>
+        <comment>short title of the outer frame</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Outer frame</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Outer frame: add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Outer frame: multiply</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Outer frame amount</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Color </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add Fill to structure</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Inner</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Outer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shape colour</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pen:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add shape to Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Activate add shape to Photo</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ShowVideoPanel</name>
+    <message>
+        <source>None</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gentle zoom in</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Random</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show length</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fit to Music</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Give the pictures times that make the show end with its music</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export Video...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save the slide show as a video file (MP4, WebM or MKV)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ken Burns Motion</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The selected picture's motion while it is shown</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ken Burns motion of the picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>How the view moves over the selected picture while it is shown</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>For Every Picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Give every picture of the show this motion (Random: each its own)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show length: select a slide show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show length: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The slide show "%1" has no pictures to fit to its music.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The slide show "%1" has no music that can be read. Add a sound file to it with the Open button first.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The music of "%1" lasts %2, but its %3 pictures need at least %4: 3 seconds each, the shortest time a picture can have, and the %5 seconds of the transitions. %6 No times were changed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>At most %1 pictures fit this music; remove pictures or add music.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The music is too short for even one picture; add music.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>To end with the music (%1), each of the %2 pictures of "%3" would be shown for %4 seconds, longer than the 30 seconds the time list offers. Give the pictures these times anyway?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The pictures' times could not all be set.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export Video</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose the slide show to export first.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The slide show "%1" has no pictures to export.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>None of the pictures of the slide show "%1" can be read (they are missing or damaged), so it has no pictures to show. Add pictures that can be opened, then export it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The motion could not be given to every picture.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SlideShowArea</name>
+    <message>
+        <source>Add the pictures of this photo album to the new slide show:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add the pictures of this photo album to "%1":</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use Album</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The album "%1" has no picture to add%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1 picture of the album "%1" added to the slide show "%2"%3</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>%n pictures of the album "%1" added to the slide show "%2"%3</source>
+        <translation type="unfinished">
+            <numerusform />
+            <numerusform />
+        </translation>
+    </message>
+    <message>
+        <source>%1 Seconds</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide shows</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide shows with their pictures and music; double click a picture to edit it</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New Slide Show</source>
+        <comment>command: make a new slide show</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete File from Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sort by Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sort by Location</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sort by Date Added</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sort by File Type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save current Slide Show Information</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Old Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New Slide Show</source>
+        <comment>the name a new slide show gets unless the user types another</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New Slide Show Description</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>All Picture Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>a slide show shows pictures (such as JPG, PNG, GIF, TIF or BMP) and plays music (WAV, MP3, WMA, MID or RMI); this file is neither</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>it cannot be read as a picture (%1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add to Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter a name for the new slide show under "Create New Slide Show:" before adding pictures or music to it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose a slide show under "Select Slide Show:" or click "New Show" to make one, then add pictures or music to it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This file was not added to the slide show "%1":
+%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>These files were not added to the slide show "%1":
+%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>You must Enter a Slide Show Name and Description before saving.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do you want to Delete this Slide Show - %1 ?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do you want to Delete this Photo or Music - %1 from Slide Show %2 ?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do You Want to Delete - %1 from Slide Show - %2?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do You Want to Delete All Pictures from Slide Show - %1? If Creating a New Slide Show, Save with New Name before Deleting.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Run Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose the slide show to run: select it under "Select Slide Show:" or click it in the list of slide shows, then click "Run Show".</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The slide show "%1" has no pictures yet. Add pictures to it with the Open button, then click "Run Show".</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>All</source>
+        <comment>button: show all slide shows</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide show settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Slide Show:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Slide Show or Enter Name for New Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Create New Slide Show:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Create New Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter Name for New Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide Show Description:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide Show Description</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter Slide Show Description</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save New Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Play the Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show All Slide Shows, Stop the Music</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use Album...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add the pictures of a photo album to this slide show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Seconds to Show Picture:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Seconds to Show Picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Time to Show Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Transition:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Transition Effect between Photos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Size of Slide Show Window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>25 Percent of Screen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>50 Percent of Screen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>75 Percent of Screen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>100 Percent of Screen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>2 or 3D</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select object to display Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>2D</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cube</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sphere</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cone</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cylinder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Set Background Color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Set Background or Frame Color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Background</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Inner Frame</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Outer Frame</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select BackGround, Inner or Outer Frame, set Color and Size.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Inner frame size</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Frame Size</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Outer frame size</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stretch Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stretch the pictures to the window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Preview of the selected picture</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TCameraWin1</name>
+    <message>
+        <source>Camera Capture Window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Camera tools</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start Camera</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start or stop the camera</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ThumbNail</source>
+        <comment>button: take a snap shot</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Take Snap Shot</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Resolutions</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Front or Back Camera</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Front or Back Camera </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Front</source>
+        <comment>camera</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use the front camera</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Back</source>
+        <comment>camera</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use the back camera</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save the chosen snap shot as a picture file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save every snap shot into a folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Photo here to Edit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help with the camera window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Live picture and snap shots</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Live picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Live camera picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>What the camera sees</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Snap shots</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The pictures taken; choose one to save</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Saving snap shots</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pictures written</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Photo in ThumbNail to Folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>any name</source>
+        <comment>file name offered in the save dialog</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop Camera</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Snap shot %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There is no picture to take: start the camera first.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 taken.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There are no snap shots to save: no camera was found to take one.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There are no snap shots yet: no camera was found to take one.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There are no snap shots to save: click Start Camera, then ThumbNail to take one.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There are no snap shots yet: click Start Camera, then ThumbNail to take one.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There are no snap shots to save: click ThumbNail to take one.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There are no snap shots yet: click ThumbNail to take one.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose a snap shot in the list, then click Save.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Photo in ThumbNail to a Folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save All Photos in ThumbNails to Selected Folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1 snap shot of the Camera Capture Window is not saved. Do you want to save them in a folder?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 snap shots of the Camera Capture Window are not saved. Do you want to save them in a folder?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save the Snap Shots not Saved to Selected Folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Successfully Saved.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 pictures saved in %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 of %2 pictures could not be saved.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>These pictures could not be saved:
+%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Then Select puts the camera's picture into the editor.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TEMailSet1</name>
+    <message>
+        <source>EMail Setup</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The mail accounts: the server that receives and the server that sends each account's mail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mail server settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add EMail Account </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Edit EMail Account </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save EMail Account </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete EMail Account </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Next EMail Account </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Prior</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Previous EMail Account </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select EMail Address to Receive EMail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close EMail Setup Window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help with EMail Setup</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Where passwords are kept</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Passwords go into the system keyring when one runs and the Options window keeps them there</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>None</source>
+        <comment>no login at the SMTP server</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Simple Login</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>POP 3 Settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Your Email Address:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter EMail Address</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EMail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add EMail Address to User Account</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EMail Account Name:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter Name of EMail Account</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Incoming Mail Server (POP):</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter EMail Account POP (Receive) Server Address - Click Go to select from list by Carrier</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Go</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Click Go to select from list by Carrier</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Logical Port used to receive EMail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>POP port</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use most of the time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use SSL Connection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Send the user name and password also to POP3 and SMTP servers that offer no secure connection (anyone on the network can read them). Off: such logins are refused</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Allow unencrypted login</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>User Account:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name or EMail Address - must match Carrier User ID</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter Password - Click Edit button if only changing password</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>POP password</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show or Hide Password</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show POP password</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mail server list</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SMTP 3 Settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Outgoing Mail Server (SMTP):</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter EMail Account SMTP (Send) Server Address - Click Go to select from list by Carrier</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Logical Port used to send EMail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SMTP port</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Simple Login used most of the time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Account:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EMail Address or User ID that matches carrier email or user id</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SMTP account</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter Password</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SMTP password</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show SMTP password</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The mail accounts cannot be kept in %1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The mail account file %1 could not be read (%2). The accounts start empty and are not written over it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The mail account file %1 could not be read (%2). It was kept as %3; the accounts start empty.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No system keyring is available.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The Options keep EMail passwords out of the system keyring.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The passwords are kept only scrambled, not encrypted, in %1, a file only you can read.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The password cannot be stored with these characters: %1 (without a system keyring, blanks, ` and \ and letters outside plain ASCII cannot be kept).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete this EMail Account?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete the EMail Account "%1"?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>You must Enter a Name for the EMail Account.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>You must Enter Enter POP3 Server Address for the EMail Account.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>You must Enter User Account Name - usually EMail Address for the EMail Account.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>You must Enter a Password for the POP User Account.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>You must Enter a EMail Address for the EMail Account.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>You must Enter SMTP Server Address for the EMail Account.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>You must Enter User Account for the EMail Account.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>You must Enter a Password for the EMail Account.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>THelpWin1</name>
+    <message>
+        <source>Orvane Help</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help tools</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Previous Help Text</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Next Help Text</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help Table of Contents</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Double Click to Enlarge Text</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help contents</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select a Help Topic</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Contents Off</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TMessageWin1</name>
+    <message>
+        <source>Message Window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TOrvane1</name>
+    <message>
+        <source>ThumbNails</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Organize</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Batch</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MultiMedia</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cloud / EMail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Orvane 8 for Windows</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Orvane 8 for Linux</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Status: the current folder, picture, album or slide show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The settings file "%1" was not read: %2. Orvane uses the default settings.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The options could not be saved: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <comment>window title: program - place</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open Pictures To View or Add To Favorites or Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open Photo or Multimedia File for Tab Function</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>View Previous Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>View Next Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Undo Last Edit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save current Photo to Favorites</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Permanently Save Edits to Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Print Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Set Orvane Options</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete Photo, Photo in Organizer or Photo in Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Send</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Send Photo to another User on the LAN</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Create Groups for Photo Organizer or Favorites</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EMail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EMail Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Load Photo on the Internet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Take Photo on Device Camera</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Google</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Upload Album to Google Photos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Facebook</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Upload Photo to Facebook</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Flickr</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Upload Photo to Flickr</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help with Orvane</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import from Camera, Phone or Card...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import Photos from a Camera, Phone or Memory Card</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The menu of the tab in use</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Opening picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reading the picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tabs</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TPrntPrmpt1</name>
+    <message>
+        <source>Print Pictures, Favorites, and Slide Show Selections</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>What to print</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The printed page</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The whole printable page; the picture on it shows where it prints</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Picture on the paper</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Photo Postion on Paper</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Horizontal size or place</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Photo Size or Position on Paper to Move or Enlarge</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vertical size or place</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select</source>
+        <comment>what the sliders change</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Select </source>
+        <comment>what the sliders change</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Size</source>
+        <comment>of the printed picture</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The sliders change the picture's size</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Place</source>
+        <comment>of the printed picture</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The sliders move the picture on the paper</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter Picture Title</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Printed above the picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter Picture Description</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Printed below the picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter Picture Title:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter Picture Description:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The photo album whose pictures are listed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Photo Album:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Click OK to Print a List of Favorite Pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide Show Selections</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The slide show whose pictures and music are listed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Slide Show of List to Print:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Click OK to Print a List of Pictures and Music for Slide Shows</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Double Click Field above to locate Slide Show to Print.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>How much of the job is printed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Print Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close Photo Print Window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help with Printing Photos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show the pages as they will print</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There is no picture to print: open a picture in the editor first.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Picture of %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Description</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Print Preview - %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Printing %1 of %2...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There is no picture to print.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There is no photo album to print. Make an album on the Organize tab first.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The album "%1" has no pictures to print.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There is no slide show to print. Make a slide show on the Slide Show tab first.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The slide show "%1" has no pictures or music to print.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop printing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Printing was cancelled.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Printed 1 page to %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Printed %1 pages to %2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Printed 1 page.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Printed %1 pages.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>These pictures could not be read and were printed as empty frames:
+%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TQuikStart1</name>
+    <message>
+        <source>Getting Started</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do Not Dipslay Start Up Tips Next Start Up.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TSLSRun2</name>
+    <message>
+        <source>Slide Show 3D</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide Show 3D %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>sphere</source>
+        <comment>the turning object</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cone</source>
+        <comment>the turning object</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cylinder</source>
+        <comment>the turning object</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cube</source>
+        <comment>the turning object</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Plays the slide show on a turning %1. Escape ends it at any time; once the last picture has been shown, any key ends it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide Show 3D picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The show's picture on a turning %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Transition progress</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TSSRun1</name>
+    <message>
+        <source>Slide Show - %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide Show %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Plays the slide show. Escape ends it at any time; once the last picture has been shown, any key or a click ends it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide Show picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The picture being shown; double-click to switch between its own size and stretched over the window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Transition progress</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>End the Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TSetOptn1</name>
+    <message>
+        <source>Orvane Options</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Option pages</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The settings file "%1" cannot be read (%2). Orvane uses the default settings and leaves the file as it is until you confirm the options.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The settings cannot be saved: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Orvane speaks the chosen language from its next start.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select ThumbNail Startup Folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Folder for Mobile Photo Transfers</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Favorites.cds to Public Folder for Photo Album Transfer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There are no Photo Albums to copy yet: "%1" does not exist.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The Photo Albums cannot be copied: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Other Computers cannot be looked for: transfers between Computers are not available in this Copy of Orvane.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Other Computers on your Local Network will see your User Name and can offer you Photos and Files. Find Computers on the Local Network?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The Folder "%1" for received Files does not exist and cannot be created. Please, choose another Folder.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File: %1 AlreadyExists. Do you want to Replace the File ?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select the Folder for the Backup Copies</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copying Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Files not Copied.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The Backup stopped: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Files Copied.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>These Tables cannot be read and were not copied:
+%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select a Backup Copy in the Folder to Restore from</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CDS Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Nothing Restored.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nothing was restored, your Tables are unchanged. These Backup Copies cannot be read:
+%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>These Backup Copies were not restored:
+%1
+Open the window that makes the Table once (EMail Setup for EMailCfg.cds), then Restore again to bring them back.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> No Backup Copies found in %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Some Files Restored.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The Restore stopped: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Files Restored.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose %1 in a Dialog Box</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Styles</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Style for Window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Startup ThumbNail Folder:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Folder shown as ThumbNails at Start Up: Double Click to Locate</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ThumbNail Folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Startup Slide Show:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide Show selected at Start Up</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Startup Photo Album:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Photo Album selected at Start Up</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Phone Photos To Folder:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Folder for Photos and Files received from other Computers: Double Click to Locate</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Folder for Received Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Automatically Save Transfered Files to above Location</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Other Computers</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Other Computers running Orvane found on the Network</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Look again for other Computers running Orvane</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Other Computers:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter User Name Visible to other Users</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Album List Counter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Video List Counter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Music List Counter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Album / Video / Music List Counter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copy Favorites to Folder for Upload Sharing:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Double Click to Save a Copy of the Photo Albums in a Folder you Share</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Folder for the Copy of Favorites</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do Not Display Quick Start Window on Start Up.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Font Size for Printout:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select JPG Save Quality:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The language of Orvane's windows, from its next start</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>System</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Double Click Folder Fields for Dialog Box to Locate.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EMail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>From EMail Address:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>To EMail Address %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>To EMail Addresses:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Automatically Fill To EMail Address with above Addresses</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Number of EMails to Read on Receive</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use Horizontal Grid Lines</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use Vertical Grid Lines</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Backup or Restore All Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Backup or Restore All Files </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Backup All Orvane Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copy every Orvane Table to a Folder you choose</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Restore All Orvane Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Replace the Orvane Tables by their Copies in a Folder you choose</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose Backup or Restore, then press OK and select the Folder of the Copies.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sharing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Local Network</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Local Network </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Find Computers on the Local Network</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Off: only other copies of Orvane on this Computer are found</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Confirm the Code of each new Computer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Transfers with a Computer of the Local Network start after you confirmed the same Code on both Computers</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cloud Application Keys</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Cloud Application Keys </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Key:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The Application Key (Client ID) you received from %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Secret:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The Application Secret you received from %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EMail Passwords</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> EMail Passwords </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keep EMail Passwords in the System Keyring</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>When the Desktop runs a Keyring, Passwords are kept there and not in EMailCfg.cds</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Options for Tab or run Backup/Restore</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close Options Window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help with Options</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Library</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Library folders</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The folders whose pictures the library keeps: their stars, labels and tags are shown and searched</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Library folders:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add a folder to the library (its pictures are read at once)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove the chosen folder from the library (the pictures and the marks in them stay)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Marks and tags are kept in the picture files; the library finds them again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select a Folder to Add to the Library</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The folder %1 cannot be found.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove %1 from the library?
+
+The pictures stay where they are, with their marks and tags.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TTetherWin1</name>
+    <message>
+        <source>%1%</source>
+        <comment>a percentage</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Transfer progress in percent</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel transfer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stopping…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stopping %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stops %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stopping: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Photos Sent from another Computer or Device</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pair with another Computer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>no picture format for this file name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Received photos tools</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save the selected Photo to a Folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save All Photos to a Folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Photo here to Edit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help on Photos sent from another Computer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ThumbNail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add the Photo to the ThumbNails</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Received photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The photo selected in the list</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Received photos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Photos received, newest last</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Transfers between Computers are not available: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Receiving %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 was cancelled.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Receiving %1 was cancelled by the other Computer.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pairing code</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Another Computer wants to exchange Photos with this one.
+
+Does it show the code %1 ?
+
+Answer Yes only if both Computers show the same code.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Both Computers show the same code</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The codes differ, or you did not ask for this</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The other Computer stopped the pairing before the code was confirmed; nothing was paired.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Transfers between Computers</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The received package could not be stored as %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Adding the received Photos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 was cancelled; nothing was added.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The Photos sent could not be added: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The Photos sent were added.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Photo in ThumbNail to a Folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The Photo could not be saved as %1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Successfully Saved.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save All Photos in ThumbNails to Selected Folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>any name</source>
+        <comment>a file name: only the folder chosen is used</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>These Photos could not be saved:
+%1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TabArea</name>
+    <message>
+        <source>Orvane</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TabAreas</name>
+    <message>
+        <source>It could not be moved aside and is left as it is; changes made now are not saved.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>It was kept as "%1".</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Organizer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The organizer file "%1" could not be read (%2). %3 A new, empty organizer was started.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide Shows</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>These slide show files could not be read: %1. %2 New, empty tables were started.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>They are left as they are and not written over.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>They were kept as %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>It could not be moved aside and is left as it is.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EMail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The mail account file "%1" could not be read (%2). %3 The accounts start empty.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The mail accounts cannot be read: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Library</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The picture library cannot be opened: %1. Marks and tags are still read from and written into the pictures.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TagTree</name>
+    <message>
+        <source>Tags</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New</source>
+        <comment>make a new tag</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Make a tag under the one chosen; the pictures chosen in the thumbnails get it</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rename</source>
+        <comment>rename a tag</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rename the chosen tag in every picture that has it</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>delete a tag</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove the chosen tag from every picture that has it</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tag tree</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Click a tag to show its pictures; drag a tag onto another to move it, onto the thumbnails to tag the chosen pictures; drop pictures on a tag to tag them</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tags being written</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pictures written with the changed tag</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1, %2 picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1, %2 pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New Tag</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name of the new tag:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name of the new tag under %1:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rename Tag</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New name of the tag %1 (in every picture that has it):</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete Tag</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove the tag %1 and the tags under it from %2 pictures? It is removed from the files themselves.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TextSubTab</name>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter Text to Add to Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Font</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Font to Add to Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Size</source>
+        <comment>of the font</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Set Size of Font</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>UnderLine</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Strike</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Font Color:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add Text to Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Activate Add Text to Photo</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ThumbListModel</name>
+    <message>
+        <source>%1 picture</source>
+        <comment>a file format: JPG picture</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 x %2 pixels</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ThumbMark</name>
+    <message>
+        <source>Unreadable picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Damaged picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The file is damaged: only part of the picture could be read.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The file cannot be read (%1).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unreadable</source>
+        <comment>drawn on a picture that cannot be read</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ThumbMarking</name>
+    <message>
+        <source>No stars</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1 star</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 stars</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Picked</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pick removed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unmarked</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Label removed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 label</source>
+        <comment>a colour label: Red label</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Marks changed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1 picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Marks restored</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The marks could not be written into %1, nor into a sidecar file beside it:
+
+%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>… and %1 more.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>what was done: on how many pictures</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 (%2 in sidecar files: the pictures cannot be written)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>all</source>
+        <comment>all of the pictures</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 on the chosen pictures</source>
+        <comment>a mark: 4 stars on the chosen pictures</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Label</source>
+        <comment>a colour label</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No label</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pick</source>
+        <comment>verb: mark as picked</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reject</source>
+        <comment>verb: mark as rejected</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unmark</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Undo marks</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Give the pictures of the last change the marks they had before</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ThumbMarksOverlay</name>
+    <message>
+        <source>rejected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1 star</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 stars</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>picked</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 label</source>
+        <comment>a colour label: Red label</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ThumbsArea</name>
+    <message>
+        <source>Picture types</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Picture Types to Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Photo albums</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Photo Album to Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide shows</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Slide Show to Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Thumbnails</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Loading Thumbnails</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Photo in ThumbNail to Folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Saved %1. %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Photo in ThumbNail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Saved %1.
+
+%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Find similar pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The pictures of the library that look like the chosen one, nearest first</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Find duplicates...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Groups of copies among the library's pictures, to keep one of each</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Timeline</name>
+    <message>
+        <source>Timeline of the dates taken</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Back to the months or years around this period</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pictures per year taken: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pictures per month taken: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pictures per day taken: %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TimelineChart</name>
+    <message>
+        <source>Pictures by date taken</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No dated pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: %2 pictures</source>
+        <comment>a month or year: how many pictures</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 years from %2 to %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 months from %2 to %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 days from %2 to %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1; chosen %2, %3 pictures; arrow keys choose, Return shows it</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TransferMessages</name>
+    <message>
+        <source>Cannot open the transfer port: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot open a discovery port (%1 to %2): %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copies on other computers are not looked for.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The other computer closed the connection.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The connection was closed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The other computer did not answer in time.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The pairing with the other computer was not confirmed in time; nothing was paired.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The pairing was not confirmed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The other user did not confirm the pairing code.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Another pairing is waiting for an answer; try again in a moment.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The other computer answered with a wrong password.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The other computer runs a version of the program this one cannot talk to.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The other computer is not a copy of this program.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The other computer did not say who it is.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Warning: the other computer (%1) presents a different certificate than the one you trusted before. The connection was refused; if that computer's program was reinstalled, pair it again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Connections from other computers are not accepted.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The other computer presented no certificate.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The other computer sent something this program does not understand (%1); the connection was closed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The other computer refused the connection.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The transfer stalled and was stopped.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Something was sent that this program does not accept; it was refused.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A transfer of %1 MB was refused: it is larger than this program accepts.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Too many transfers at once.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The received file cannot be written in %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The transfer cannot be received: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A transfer arrived incomplete and was dropped: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The other computer refused the transfer: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The other computer ignored the transfer.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The other computer cancelled the transfer.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>UndoSteps</name>
+    <message>
+        <source>The undo step "%1" could not be saved: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The undo step "%1" was not saved: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The undo step "%1" could not be deleted: %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>orvane::duplicates::DuplicatesWindow</name>
+    <message>
+        <source>Byte-identical files only</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Identical: other size or format</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copies: also recompressed, cropped, brightened</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Similar pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 stars</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>rejected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>pick</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 keywords</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>caption</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>camera</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>position</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>no metadata</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Find Duplicates</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Find duplicates</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Identical</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>How alike the pictures must be</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Similar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Find the groups</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Grouping progress</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel the grouping</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No groups yet.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Previous group</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Next group</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Keep this one</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keep the chosen picture and move the others to the trash</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Looking for copies...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Looking for pictures like %1...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(cannot be shown)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Picture %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keep (suggested)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keep %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>date unknown</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 (differs)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 · %2 bits apart</source>
+        <comment>a file name · how far its picture is from the suggested one</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Group %1 of %2: %3 pictures, byte-identical</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Group %1 of %2: %3 pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No copies found.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nothing was moved: the marks of the copies could not be given to %1 (%2).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 file moved to the trash, %2 freed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 files moved to the trash, %2 freed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Not moved: %2</source>
+        <comment>the summary, then the files not moved</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>orvane::importer::ImportListModel</name>
+    <message>
+        <source>No date</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 (RAW)</source>
+        <comment>a file name: the RAW file of a pair</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1, imported before</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Imported before: %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>orvane::importer::ImportWindow</name>
+    <message>
+        <source>Import from Camera, Phone or Card</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>From:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The camera, phone or folder to import from</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No camera or phone found</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Folder...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import from a folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A memory card, a phone mounted as a disk or any folder with pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New only</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Leave out the pictures imported before (greyed out)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pictures on the device</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Newest first, by day; tick the pictures to import</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>To:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Destination folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The folder the pictures go into</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose the destination folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Folders:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Folder template</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Folders under the destination: {yyyy} {MM} {dd}, {yyyy-MM-dd}, {camera}</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Names:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name template</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File names: {name} as on the camera, {date} {time}, {camera}</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Where the first picture will go</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete from the device after import</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Only pictures whose copy was checked are deleted; you are asked first</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Album "%1"</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Make an album of the import</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>List the imported pictures in an album named after today</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import progress</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bytes copied of all</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Files, bytes and time left</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copy the ticked pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop the import; the pictures copied so far stay</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close the import window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>What the device holds and what the last import did</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import from a Folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import into</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Folder %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reading the device...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: %2 files, %3 new</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>no destination folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>e.g. %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import %1</source>
+        <comment>a button: import this many pictures</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete the %1 pictures from %2 once each copy is checked?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Importing...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 of %2 files, %3 of %4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1, about %2 s left</source>
+        <comment>files and bytes copied, then the time left</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <comment>a file that was not imported</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>orvane::slideshow::TransitionView</name>
     <message>
         <source>Slide show picture</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The picture being shown and the transition to the next one</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>orvane::slideshow::TurningObjectView</name>
     <message>
         <source>Turning picture</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The picture shown on a turning 3D object</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 </TS>
