@@ -4215,1361 +4215,1366 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     <message>
         <source>None</source>
         <comment>no login at the SMTP server</comment>
-        <translation type="unfinished" />
+        <translation>Nessuno</translation>
     </message>
     <message>
         <source>Simple Login</source>
-        <translation type="unfinished" />
+        <translation>Accesso semplice</translation>
     </message>
     <message>
         <source>POP 3 Settings</source>
-        <translation type="unfinished" />
+        <translation>Impostazioni POP3</translation>
     </message>
     <message>
         <source>Your Email Address:</source>
-        <translation type="unfinished" />
+        <translation>Indirizzo e-mail:</translation>
     </message>
     <message>
         <source>Enter EMail Address</source>
-        <translation type="unfinished" />
+        <translation>Inserisci l'indirizzo e-mail</translation>
     </message>
     <message>
         <source>EMail</source>
-        <translation type="unfinished" />
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Add EMail Address to User Account</source>
-        <translation type="unfinished" />
+        <translation>Aggiunge l'indirizzo e-mail all'account utente</translation>
     </message>
     <message>
         <source>EMail Account Name:</source>
-        <translation type="unfinished" />
+        <translation>Nome account e-mail:</translation>
     </message>
     <message>
         <source>Enter Name of EMail Account</source>
-        <translation type="unfinished" />
+        <translation>Inserisci il nome dell'account e-mail</translation>
     </message>
     <message>
         <source>Incoming Mail Server (POP):</source>
-        <translation type="unfinished" />
+        <translation>Server posta in arrivo (POP):</translation>
     </message>
     <message>
         <source>Enter EMail Account POP (Receive) Server Address - Click Go to select from list by Carrier</source>
-        <translation type="unfinished" />
+        <translation>Inserisci l'indirizzo del server POP (ricezione) dell'account - fare clic su Vai per sceglierlo da un elenco per fornitore</translation>
     </message>
     <message>
         <source>Go</source>
-        <translation type="unfinished" />
+        <translation>Vai</translation>
     </message>
     <message>
         <source>Click Go to select from list by Carrier</source>
-        <translation type="unfinished" />
+        <translation>Fare clic su Vai per scegliere da un elenco per fornitore</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished" />
+        <translation>Porta:</translation>
     </message>
     <message>
         <source>Logical Port used to receive EMail</source>
-        <translation type="unfinished" />
+        <translation>Porta logica usata per ricevere la posta</translation>
     </message>
     <message>
         <source>POP port</source>
-        <translation type="unfinished" />
+        <translation>Porta POP</translation>
     </message>
     <message>
         <source>Use most of the time</source>
-        <translation type="unfinished" />
+        <translation>Da usare quasi sempre</translation>
     </message>
     <message>
         <source>Use SSL Connection</source>
-        <translation type="unfinished" />
+        <translation>Usa connessione SSL</translation>
     </message>
     <message>
         <source>Send the user name and password also to POP3 and SMTP servers that offer no secure connection (anyone on the network can read them). Off: such logins are refused</source>
-        <translation type="unfinished" />
+        <translation>Invia nome utente e password anche ai server POP3 e SMTP che non offrono una connessione sicura (chiunque sulla rete può leggerli). Disattivato: tali accessi vengono rifiutati</translation>
     </message>
     <message>
         <source>Allow unencrypted login</source>
-        <translation type="unfinished" />
+        <translation>Consenti accesso non cifrato</translation>
     </message>
     <message>
         <source>User Account:</source>
-        <translation type="unfinished" />
+        <translation>Account utente:</translation>
     </message>
     <message>
         <source>Name or EMail Address - must match Carrier User ID</source>
-        <translation type="unfinished" />
+        <translation>Nome o indirizzo e-mail - deve corrispondere all'ID utente del fornitore</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished" />
+        <translation>Password:</translation>
     </message>
     <message>
         <source>Enter Password - Click Edit button if only changing password</source>
-        <translation type="unfinished" />
+        <translation>Inserisci la password - fare clic su Modifica se si cambia solo la password</translation>
     </message>
     <message>
         <source>POP password</source>
-        <translation type="unfinished" />
+        <translation>Password POP</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished" />
+        <translation>Password</translation>
     </message>
     <message>
         <source>Show or Hide Password</source>
-        <translation type="unfinished" />
+        <translation>Mostra o nascondi password</translation>
     </message>
     <message>
         <source>Show POP password</source>
-        <translation type="unfinished" />
+        <translation>Mostra password POP</translation>
     </message>
     <message>
         <source>Mail server list</source>
-        <translation type="unfinished" />
+        <translation>Elenco server di posta</translation>
     </message>
     <message>
         <source>SMTP 3 Settings</source>
-        <translation type="unfinished" />
+        <translation>Impostazioni SMTP</translation>
     </message>
     <message>
         <source>Outgoing Mail Server (SMTP):</source>
-        <translation type="unfinished" />
+        <translation>Server posta in uscita (SMTP):</translation>
     </message>
     <message>
         <source>Enter EMail Account SMTP (Send) Server Address - Click Go to select from list by Carrier</source>
-        <translation type="unfinished" />
+        <translation>Inserisci l'indirizzo del server SMTP (invio) dell'account - fare clic su Vai per sceglierlo da un elenco per fornitore</translation>
     </message>
     <message>
         <source>Logical Port used to send EMail</source>
-        <translation type="unfinished" />
+        <translation>Porta logica usata per inviare la posta</translation>
     </message>
     <message>
         <source>SMTP port</source>
-        <translation type="unfinished" />
+        <translation>Porta SMTP</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished" />
+        <translation>Tipo:</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished" />
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Simple Login used most of the time</source>
-        <translation type="unfinished" />
+        <translation>Accesso semplice, usato quasi sempre</translation>
     </message>
     <message>
         <source>Account:</source>
-        <translation type="unfinished" />
+        <translation>Account:</translation>
     </message>
     <message>
         <source>EMail Address or User ID that matches carrier email or user id</source>
-        <translation type="unfinished" />
+        <translation>Indirizzo e-mail o ID utente corrispondente all'e-mail o all'ID utente del fornitore</translation>
     </message>
     <message>
         <source>SMTP account</source>
-        <translation type="unfinished" />
+        <translation>Account SMTP</translation>
     </message>
     <message>
         <source>Enter Password</source>
-        <translation type="unfinished" />
+        <translation>Inserisci la password</translation>
     </message>
     <message>
         <source>SMTP password</source>
-        <translation type="unfinished" />
+        <translation>Password SMTP</translation>
     </message>
     <message>
         <source>Show SMTP password</source>
-        <translation type="unfinished" />
+        <translation>Mostra password SMTP</translation>
     </message>
     <message>
         <source>The mail accounts cannot be kept in %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Impossibile conservare gli account di posta in %1: %2</translation>
     </message>
     <message>
         <source>The mail account file %1 could not be read (%2). The accounts start empty and are not written over it.</source>
-        <translation type="unfinished" />
+        <translation>Impossibile leggere il file degli account di posta %1 (%2). Gli account partono vuoti e il file non viene sovrascritto.</translation>
     </message>
     <message>
         <source>The mail account file %1 could not be read (%2). It was kept as %3; the accounts start empty.</source>
-        <translation type="unfinished" />
+        <translation>Impossibile leggere il file degli account di posta %1 (%2). È stato conservato come %3; gli account partono vuoti.</translation>
     </message>
     <message>
         <source>No system keyring is available.</source>
-        <translation type="unfinished" />
+        <translation>Nessun portachiavi di sistema disponibile.</translation>
     </message>
     <message>
         <source>The Options keep EMail passwords out of the system keyring.</source>
-        <translation type="unfinished" />
+        <translation>Le opzioni tengono le password e-mail fuori dal portachiavi di sistema.</translation>
     </message>
     <message>
         <source>The passwords are kept only scrambled, not encrypted, in %1, a file only you can read.</source>
-        <translation type="unfinished" />
+        <translation>Le password sono conservate solo offuscate, non cifrate, in %1, un file leggibile solo dall'utente.</translation>
     </message>
     <message>
         <source>The password cannot be stored with these characters: %1 (without a system keyring, blanks, ` and \ and letters outside plain ASCII cannot be kept).</source>
-        <translation type="unfinished" />
+        <translation>Impossibile memorizzare la password con questi caratteri: %1 (senza un portachiavi di sistema non si possono conservare spazi, ` e \ e lettere al di fuori dell'ASCII semplice).</translation>
     </message>
     <message>
         <source>Delete this EMail Account?</source>
-        <translation type="unfinished" />
+        <translation>Eliminare questo account e-mail?</translation>
     </message>
     <message>
         <source>Delete the EMail Account "%1"?</source>
-        <translation type="unfinished" />
+        <translation>Eliminare l'account e-mail "%1"?</translation>
     </message>
     <message>
         <source>You must Enter a Name for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>Inserire un nome per l'account e-mail.</translation>
     </message>
     <message>
         <source>You must Enter Enter POP3 Server Address for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>Inserire l'indirizzo del server POP3 per l'account e-mail.</translation>
     </message>
     <message>
         <source>You must Enter User Account Name - usually EMail Address for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>Inserire il nome dell'account utente - di solito l'indirizzo e-mail dell'account.</translation>
     </message>
     <message>
         <source>You must Enter a Password for the POP User Account.</source>
-        <translation type="unfinished" />
+        <translation>Inserire una password per l'account utente POP.</translation>
     </message>
     <message>
         <source>You must Enter a EMail Address for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>Inserire un indirizzo e-mail per l'account e-mail.</translation>
     </message>
     <message>
         <source>You must Enter SMTP Server Address for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>Inserire l'indirizzo del server SMTP per l'account e-mail.</translation>
     </message>
     <message>
         <source>You must Enter User Account for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>Inserire l'account utente per l'account e-mail.</translation>
     </message>
     <message>
         <source>You must Enter a Password for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>Inserire una password per l'account e-mail.</translation>
     </message>
 </context>
 <context>
     <name>THelpWin1</name>
     <message>
         <source>Orvane Help</source>
-        <translation type="unfinished" />
+        <translation>Aiuto di Orvane</translation>
     </message>
     <message>
         <source>Help tools</source>
-        <translation type="unfinished" />
+        <translation>Strumenti dell'aiuto</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished" />
+        <translation>Precedente</translation>
     </message>
     <message>
         <source>Previous Help Text</source>
-        <translation type="unfinished" />
+        <translation>Testo di aiuto precedente</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Successivo</translation>
     </message>
     <message>
         <source>Next Help Text</source>
-        <translation type="unfinished" />
+        <translation>Testo di aiuto successivo</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished" />
+        <translation>Sommario</translation>
     </message>
     <message>
         <source>Help Table of Contents</source>
-        <translation type="unfinished" />
+        <translation>Sommario dell'aiuto</translation>
     </message>
     <message>
         <source>Help text</source>
-        <translation type="unfinished" />
+        <translation>Testo di aiuto</translation>
     </message>
     <message>
         <source>Double Click to Enlarge Text</source>
-        <translation type="unfinished" />
+        <translation>Doppio clic per ingrandire il testo</translation>
     </message>
     <message>
         <source>Help contents</source>
-        <translation type="unfinished" />
+        <translation>Sommario dell'aiuto</translation>
     </message>
     <message>
         <source>Select a Help Topic</source>
-        <translation type="unfinished" />
+        <translation>Seleziona un argomento della guida</translation>
     </message>
     <message>
         <source>Help: %1</source>
-        <translation type="unfinished" />
+        <translation>Aiuto: %1</translation>
     </message>
     <message>
         <source>Contents Off</source>
-        <translation type="unfinished" />
+        <translation>Nascondi sommario</translation>
     </message>
 </context>
 <context>
     <name>TMessageWin1</name>
     <message>
         <source>Message Window</source>
-        <translation type="unfinished" />
+        <translation>Finestra dei messaggi</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>TOrvane1</name>
     <message>
         <source>ThumbNails</source>
-        <translation type="unfinished" />
+        <translation>Miniature</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished" />
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>Organize</source>
-        <translation type="unfinished" />
+        <translation>Organizza</translation>
     </message>
     <message>
         <source>Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Presentazione</translation>
     </message>
     <message>
         <source>Batch</source>
-        <translation type="unfinished" />
+        <translation>Batch</translation>
     </message>
     <message>
         <source>MultiMedia</source>
-        <translation type="unfinished" />
+        <translation>Multimedia</translation>
     </message>
     <message>
         <source>Cloud / EMail</source>
-        <translation type="unfinished" />
+        <translation>Cloud / E-mail</translation>
     </message>
     <message>
         <source>Orvane 8 for Windows</source>
-        <translation type="unfinished" />
+        <translation>Orvane 8 per Windows</translation>
     </message>
     <message>
         <source>Orvane 8 for Linux</source>
-        <translation type="unfinished" />
+        <translation>Orvane 8 per Linux</translation>
     </message>
     <message>
         <source>Status: the current folder, picture, album or slide show</source>
-        <translation type="unfinished" />
+        <translation>Stato: la cartella, l'immagine, l'album o la presentazione corrente</translation>
     </message>
     <message>
         <source>The settings file "%1" was not read: %2. Orvane uses the default settings.</source>
-        <translation type="unfinished" />
+        <translation>Il file delle impostazioni "%1" non è stato letto: %2. Orvane usa le impostazioni predefinite.</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished" />
+        <translation>Opzioni</translation>
     </message>
     <message>
         <source>The options could not be saved: %1</source>
-        <translation type="unfinished" />
+        <translation>Impossibile salvare le opzioni: %1</translation>
     </message>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished" />
+        <translation>Preferiti</translation>
     </message>
     <message>
         <source>%1 - %2</source>
         <comment>window title: program - place</comment>
-        <translation type="unfinished" />
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>Open Pictures To View or Add To Favorites or Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Apri immagini da visualizzare o aggiungere ai preferiti o a una presentazione</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished" />
+        <translation>Barra degli strumenti</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished" />
+        <translation>Apri</translation>
     </message>
     <message>
         <source>Open Photo or Multimedia File for Tab Function</source>
-        <translation type="unfinished" />
+        <translation>Apri una foto o un file multimediale per la scheda corrente</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished" />
+        <translation>Precedente</translation>
     </message>
     <message>
         <source>View Previous Photo</source>
-        <translation type="unfinished" />
+        <translation>Visualizza la foto precedente</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Successiva</translation>
     </message>
     <message>
         <source>View Next Photo</source>
-        <translation type="unfinished" />
+        <translation>Visualizza la foto successiva</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished" />
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Undo Last Edit</source>
-        <translation type="unfinished" />
+        <translation>Annulla l'ultima modifica</translation>
     </message>
     <message>
         <source>Save current Photo to Favorites</source>
-        <translation type="unfinished" />
+        <translation>Salva la foto corrente nei preferiti</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Permanently Save Edits to Photo</source>
-        <translation type="unfinished" />
+        <translation>Salva definitivamente le modifiche nella foto</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished" />
+        <translation>Stampa</translation>
     </message>
     <message>
         <source>Print Photo</source>
-        <translation type="unfinished" />
+        <translation>Stampa foto</translation>
     </message>
     <message>
         <source>Set Orvane Options</source>
-        <translation type="unfinished" />
+        <translation>Imposta le opzioni di Orvane</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Delete Photo, Photo in Organizer or Photo in Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Elimina la foto, la foto nell'organizzatore o la foto nella presentazione</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished" />
+        <translation>Invia</translation>
     </message>
     <message>
         <source>Send Photo to another User on the LAN</source>
-        <translation type="unfinished" />
+        <translation>Invia la foto a un altro utente della LAN</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished" />
+        <translation>Gruppi</translation>
     </message>
     <message>
         <source>Create Groups for Photo Organizer or Favorites</source>
-        <translation type="unfinished" />
+        <translation>Crea gruppi per l'organizzatore di foto o i preferiti</translation>
     </message>
     <message>
         <source>EMail</source>
-        <translation type="unfinished" />
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>EMail Photo</source>
-        <translation type="unfinished" />
+        <translation>Invia foto per e-mail</translation>
     </message>
     <message>
         <source>Internet</source>
-        <translation type="unfinished" />
+        <translation>Internet</translation>
     </message>
     <message>
         <source>Load Photo on the Internet</source>
-        <translation type="unfinished" />
+        <translation>Carica una foto da Internet</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished" />
+        <translation>Fotocamera</translation>
     </message>
     <message>
         <source>Take Photo on Device Camera</source>
-        <translation type="unfinished" />
+        <translation>Scatta una foto con la fotocamera del dispositivo</translation>
     </message>
     <message>
         <source>Google</source>
-        <translation type="unfinished" />
+        <translation>Google</translation>
     </message>
     <message>
         <source>Upload Album to Google Photos</source>
-        <translation type="unfinished" />
+        <translation>Carica l'album su Google Photos</translation>
     </message>
     <message>
         <source>Facebook</source>
-        <translation type="unfinished" />
+        <translation>Facebook</translation>
     </message>
     <message>
         <source>Upload Photo to Facebook</source>
-        <translation type="unfinished" />
+        <translation>Carica la foto su Facebook</translation>
     </message>
     <message>
         <source>Flickr</source>
-        <translation type="unfinished" />
+        <translation>Flickr</translation>
     </message>
     <message>
         <source>Upload Photo to Flickr</source>
-        <translation type="unfinished" />
+        <translation>Carica la foto su Flickr</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished" />
+        <translation>Aiuto</translation>
     </message>
     <message>
         <source>Help with Orvane</source>
-        <translation type="unfinished" />
+        <translation>Aiuto su Orvane</translation>
     </message>
     <message>
         <source>Import from Camera, Phone or Card...</source>
-        <translation type="unfinished" />
+        <translation>Importa da fotocamera, telefono o scheda...</translation>
     </message>
     <message>
         <source>Import Photos from a Camera, Phone or Memory Card</source>
-        <translation type="unfinished" />
+        <translation>Importa foto da una fotocamera, un telefono o una scheda di memoria</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished" />
+        <translation>Menu</translation>
     </message>
     <message>
         <source>The menu of the tab in use</source>
-        <translation type="unfinished" />
+        <translation>Il menu della scheda in uso</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished" />
+        <translation>Data e ora</translation>
     </message>
     <message>
         <source>Opening picture</source>
-        <translation type="unfinished" />
+        <translation>Apertura immagine</translation>
     </message>
     <message>
         <source>Reading the picture</source>
-        <translation type="unfinished" />
+        <translation>Lettura dell'immagine</translation>
     </message>
     <message>
         <source>Tabs</source>
-        <translation type="unfinished" />
+        <translation>Schede</translation>
     </message>
 </context>
 <context>
     <name>TPrntPrmpt1</name>
     <message>
         <source>Print Pictures, Favorites, and Slide Show Selections</source>
-        <translation type="unfinished" />
+        <translation>Stampa immagini, preferiti e contenuto delle presentazioni</translation>
     </message>
     <message>
         <source>What to print</source>
-        <translation type="unfinished" />
+        <translation>Cosa stampare</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished" />
+        <translation>Immagini</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished" />
+        <translation>Foglio</translation>
     </message>
     <message>
         <source>The printed page</source>
-        <translation type="unfinished" />
+        <translation>La pagina stampata</translation>
     </message>
     <message>
         <source>The whole printable page; the picture on it shows where it prints</source>
-        <translation type="unfinished" />
+        <translation>L'intera pagina stampabile; l'immagine su di essa mostra dove verrà stampata</translation>
     </message>
     <message>
         <source>Picture on the paper</source>
-        <translation type="unfinished" />
+        <translation>Immagine sul foglio</translation>
     </message>
     <message>
         <source>Photo Postion on Paper</source>
-        <translation type="unfinished" />
+        <translation>Posizione della foto sul foglio</translation>
     </message>
     <message>
         <source>Horizontal size or place</source>
-        <translation type="unfinished" />
+        <translation>Dimensione o posizione orizzontale</translation>
     </message>
     <message>
         <source>Select Photo Size or Position on Paper to Move or Enlarge</source>
-        <translation type="unfinished" />
+        <translation>Seleziona dimensione o posizione della foto sul foglio per spostarla o ingrandirla</translation>
     </message>
     <message>
         <source>Vertical size or place</source>
-        <translation type="unfinished" />
+        <translation>Dimensione o posizione verticale</translation>
     </message>
     <message>
         <source>Select</source>
         <comment>what the sliders change</comment>
-        <translation type="unfinished" />
+        <translation>Seleziona</translation>
     </message>
     <message>
         <source> Select </source>
         <comment>what the sliders change</comment>
-        <translation type="unfinished" />
+        <translation> Seleziona </translation>
     </message>
     <message>
         <source>Size</source>
         <comment>of the printed picture</comment>
-        <translation type="unfinished" />
+        <translation>Dimensione</translation>
     </message>
     <message>
         <source>The sliders change the picture's size</source>
-        <translation type="unfinished" />
+        <translation>I cursori cambiano la dimensione dell'immagine</translation>
     </message>
     <message>
         <source>Place</source>
         <comment>of the printed picture</comment>
-        <translation type="unfinished" />
+        <translation>Posizione</translation>
     </message>
     <message>
         <source>The sliders move the picture on the paper</source>
-        <translation type="unfinished" />
+        <translation>I cursori spostano l'immagine sul foglio</translation>
     </message>
     <message>
         <source>Enter Picture Title</source>
-        <translation type="unfinished" />
+        <translation>Titolo immagine</translation>
     </message>
     <message>
         <source>Printed above the picture</source>
-        <translation type="unfinished" />
+        <translation>Stampato sopra l'immagine</translation>
     </message>
     <message>
         <source>Enter Picture Description</source>
-        <translation type="unfinished" />
+        <translation>Descrizione immagine</translation>
     </message>
     <message>
         <source>Printed below the picture</source>
-        <translation type="unfinished" />
+        <translation>Stampata sotto l'immagine</translation>
     </message>
     <message>
         <source>Enter Picture Title:</source>
-        <translation type="unfinished" />
+        <translation>Titolo immagine:</translation>
     </message>
     <message>
         <source>Enter Picture Description:</source>
-        <translation type="unfinished" />
+        <translation>Descrizione immagine:</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished" />
+        <translation>Preferiti</translation>
     </message>
     <message>
         <source>The photo album whose pictures are listed</source>
-        <translation type="unfinished" />
+        <translation>L'album di foto di cui elencare le immagini</translation>
     </message>
     <message>
         <source>Select Photo Album:</source>
-        <translation type="unfinished" />
+        <translation>Seleziona album:</translation>
     </message>
     <message>
         <source>Click OK to Print a List of Favorite Pictures</source>
-        <translation type="unfinished" />
+        <translation>Fare clic su OK per stampare un elenco delle immagini preferite</translation>
     </message>
     <message>
         <source>Slide Show Selections</source>
-        <translation type="unfinished" />
+        <translation>Contenuto presentazione</translation>
     </message>
     <message>
         <source>The slide show whose pictures and music are listed</source>
-        <translation type="unfinished" />
+        <translation>La presentazione di cui elencare immagini e musica</translation>
     </message>
     <message>
         <source>Select Slide Show of List to Print:</source>
-        <translation type="unfinished" />
+        <translation>Presentazione da stampare:</translation>
     </message>
     <message>
         <source>Click OK to Print a List of Pictures and Music for Slide Shows</source>
-        <translation type="unfinished" />
+        <translation>Fare clic su OK per stampare un elenco di immagini e musica delle presentazioni</translation>
     </message>
     <message>
         <source>Double Click Field above to locate Slide Show to Print.</source>
-        <translation type="unfinished" />
+        <translation>Fare doppio clic sul campo sopra per cercare la presentazione da stampare.</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished" />
+        <translation>Stampa</translation>
     </message>
     <message>
         <source>How much of the job is printed</source>
-        <translation type="unfinished" />
+        <translation>Quanta parte del lavoro è stata stampata</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Print Photo</source>
-        <translation type="unfinished" />
+        <translation>Stampa foto</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Close Photo Print Window</source>
-        <translation type="unfinished" />
+        <translation>Chiudi la finestra di stampa foto</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished" />
+        <translation>Aiuto</translation>
     </message>
     <message>
         <source>Help with Printing Photos</source>
-        <translation type="unfinished" />
+        <translation>Aiuto sulla stampa delle foto</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished" />
+        <translation>Anteprima</translation>
     </message>
     <message>
         <source>Show the pages as they will print</source>
-        <translation type="unfinished" />
+        <translation>Mostra le pagine come verranno stampate</translation>
     </message>
     <message>
         <source>There is no picture to print: open a picture in the editor first.</source>
-        <translation type="unfinished" />
+        <translation>Non c'è nessuna immagine da stampare: aprire prima un'immagine nell'editor.</translation>
     </message>
     <message>
         <source>Picture of %1</source>
-        <translation type="unfinished" />
+        <translation>Immagine di %1</translation>
     </message>
     <message>
         <source>%1 Description</source>
-        <translation type="unfinished" />
+        <translation>Descrizione di %1</translation>
     </message>
     <message>
         <source>Print Preview - %1</source>
-        <translation type="unfinished" />
+        <translation>Anteprima di stampa - %1</translation>
     </message>
     <message>
         <source>Printing %1 of %2...</source>
-        <translation type="unfinished" />
+        <translation>Stampa di %1 di %2...</translation>
     </message>
     <message>
         <source>There is no picture to print.</source>
-        <translation type="unfinished" />
+        <translation>Non c'è nessuna immagine da stampare.</translation>
     </message>
     <message>
         <source>There is no photo album to print. Make an album on the Organize tab first.</source>
-        <translation type="unfinished" />
+        <translation>Non c'è nessun album di foto da stampare. Creare prima un album nella scheda Organizza.</translation>
     </message>
     <message>
         <source>The album "%1" has no pictures to print.</source>
-        <translation type="unfinished" />
+        <translation>L'album "%1" non ha immagini da stampare.</translation>
     </message>
     <message>
         <source>There is no slide show to print. Make a slide show on the Slide Show tab first.</source>
-        <translation type="unfinished" />
+        <translation>Non c'è nessuna presentazione da stampare. Creare prima una presentazione nella scheda Presentazione.</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures or music to print.</source>
-        <translation type="unfinished" />
+        <translation>La presentazione "%1" non ha immagini o musica da stampare.</translation>
     </message>
     <message>
         <source>Printing...</source>
-        <translation type="unfinished" />
+        <translation>Stampa in corso...</translation>
     </message>
     <message>
         <source>Stop printing</source>
-        <translation type="unfinished" />
+        <translation>Interrompi la stampa</translation>
     </message>
     <message>
         <source>Printing was cancelled.</source>
-        <translation type="unfinished" />
+        <translation>La stampa è stata annullata.</translation>
     </message>
     <message>
         <source>Printed 1 page to %1.</source>
-        <translation type="unfinished" />
+        <translation>Stampata 1 pagina su %1.</translation>
     </message>
     <message>
         <source>Printed %1 pages to %2.</source>
-        <translation type="unfinished" />
+        <translation>Stampate %1 pagine su %2.</translation>
     </message>
     <message>
         <source>Printed 1 page.</source>
-        <translation type="unfinished" />
+        <translation>Stampata 1 pagina.</translation>
     </message>
     <message>
         <source>Printed %1 pages.</source>
-        <translation type="unfinished" />
+        <translation>Stampate %1 pagine.</translation>
     </message>
     <message>
         <source>These pictures could not be read and were printed as empty frames:
 %1</source>
-        <translation type="unfinished" />
+        <translation>Queste immagini non sono leggibili e sono state stampate come riquadri vuoti:
+%1</translation>
     </message>
     <message>
         <source>Cancelling...</source>
-        <translation type="unfinished" />
+        <translation>Annullamento...</translation>
     </message>
 </context>
 <context>
     <name>TQuikStart1</name>
     <message>
         <source>Getting Started</source>
-        <translation type="unfinished" />
+        <translation>Guida introduttiva</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished" />
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Avanti</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Do Not Dipslay Start Up Tips Next Start Up.</source>
-        <translation type="unfinished" />
+        <translation>Non mostrare i suggerimenti di avvio al prossimo avvio.</translation>
     </message>
 </context>
 <context>
     <name>TSLSRun2</name>
     <message>
         <source>Slide Show 3D</source>
-        <translation type="unfinished" />
+        <translation>Presentazione 3D</translation>
     </message>
     <message>
         <source>Slide Show 3D %1</source>
-        <translation type="unfinished" />
+        <translation>Presentazione 3D %1</translation>
     </message>
     <message>
         <source>sphere</source>
         <comment>the turning object</comment>
-        <translation type="unfinished" />
+        <translation>sfera</translation>
     </message>
     <message>
         <source>cone</source>
         <comment>the turning object</comment>
-        <translation type="unfinished" />
+        <translation>cono</translation>
     </message>
     <message>
         <source>cylinder</source>
         <comment>the turning object</comment>
-        <translation type="unfinished" />
+        <translation>cilindro</translation>
     </message>
     <message>
         <source>cube</source>
         <comment>the turning object</comment>
-        <translation type="unfinished" />
+        <translation>cubo</translation>
     </message>
     <message>
         <source>Plays the slide show on a turning %1. Escape ends it at any time; once the last picture has been shown, any key ends it.</source>
-        <translation type="unfinished" />
+        <translation>Riproduce la presentazione su un %1 rotante. Esc la termina in qualsiasi momento; dopo l'ultima immagine, un tasto qualsiasi la termina.</translation>
     </message>
     <message>
         <source>Slide Show 3D picture</source>
-        <translation type="unfinished" />
+        <translation>Immagine della presentazione 3D</translation>
     </message>
     <message>
         <source>The show's picture on a turning %1</source>
-        <translation type="unfinished" />
+        <translation>L'immagine della presentazione su un %1 rotante</translation>
     </message>
     <message>
         <source>Transition progress</source>
-        <translation type="unfinished" />
+        <translation>Avanzamento transizione</translation>
     </message>
 </context>
 <context>
     <name>TSSRun1</name>
     <message>
         <source>Slide Show - %1</source>
-        <translation type="unfinished" />
+        <translation>Presentazione - %1</translation>
     </message>
     <message>
         <source>Slide Show %1</source>
-        <translation type="unfinished" />
+        <translation>Presentazione %1</translation>
     </message>
     <message>
         <source>Plays the slide show. Escape ends it at any time; once the last picture has been shown, any key or a click ends it.</source>
-        <translation type="unfinished" />
+        <translation>Riproduce la presentazione. Esc la termina in qualsiasi momento; dopo l'ultima immagine, un tasto qualsiasi o un clic la termina.</translation>
     </message>
     <message>
         <source>Slide Show picture</source>
-        <translation type="unfinished" />
+        <translation>Immagine della presentazione</translation>
     </message>
     <message>
         <source>The picture being shown; double-click to switch between its own size and stretched over the window</source>
-        <translation type="unfinished" />
+        <translation>L'immagine mostrata; doppio clic per passare dalle dimensioni reali all'adattamento alla finestra</translation>
     </message>
     <message>
         <source>Transition progress</source>
-        <translation type="unfinished" />
+        <translation>Avanzamento transizione</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished" />
+        <translation>Esci</translation>
     </message>
     <message>
         <source>End the Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Termina la presentazione</translation>
     </message>
 </context>
 <context>
     <name>TSetOptn1</name>
     <message>
         <source>Orvane Options</source>
-        <translation type="unfinished" />
+        <translation>Opzioni di Orvane</translation>
     </message>
     <message>
         <source>Option pages</source>
-        <translation type="unfinished" />
+        <translation>Pagine delle opzioni</translation>
     </message>
     <message>
         <source>The settings file "%1" cannot be read (%2). Orvane uses the default settings and leaves the file as it is until you confirm the options.</source>
-        <translation type="unfinished" />
+        <translation>Impossibile leggere il file delle impostazioni "%1" (%2). Orvane usa le impostazioni predefinite e lascia il file invariato finché non si confermano le opzioni.</translation>
     </message>
     <message>
         <source>The settings cannot be saved: %1</source>
-        <translation type="unfinished" />
+        <translation>Impossibile salvare le impostazioni: %1</translation>
     </message>
     <message>
         <source>Orvane speaks the chosen language from its next start.</source>
-        <translation type="unfinished" />
+        <translation>Orvane userà la lingua scelta dal prossimo avvio.</translation>
     </message>
     <message>
         <source>Select ThumbNail Startup Folder</source>
-        <translation type="unfinished" />
+        <translation>Seleziona la cartella miniature all'avvio</translation>
     </message>
     <message>
         <source>Select Folder for Mobile Photo Transfers</source>
-        <translation type="unfinished" />
+        <translation>Seleziona la cartella per i trasferimenti di foto dal telefono</translation>
     </message>
     <message>
         <source>Save Favorites.cds to Public Folder for Photo Album Transfer</source>
-        <translation type="unfinished" />
+        <translation>Salva Favorites.cds in una cartella pubblica per il trasferimento degli album</translation>
     </message>
     <message>
         <source>There are no Photo Albums to copy yet: "%1" does not exist.</source>
-        <translation type="unfinished" />
+        <translation>Non ci sono ancora album di foto da copiare: "%1" non esiste.</translation>
     </message>
     <message>
         <source>The Photo Albums cannot be copied: %1</source>
-        <translation type="unfinished" />
+        <translation>Impossibile copiare gli album di foto: %1</translation>
     </message>
     <message>
         <source>Other Computers cannot be looked for: transfers between Computers are not available in this Copy of Orvane.</source>
-        <translation type="unfinished" />
+        <translation>Impossibile cercare altri computer: i trasferimenti tra computer non sono disponibili in questa copia di Orvane.</translation>
     </message>
     <message>
         <source>Other Computers on your Local Network will see your User Name and can offer you Photos and Files. Find Computers on the Local Network?</source>
-        <translation type="unfinished" />
+        <translation>Gli altri computer della rete locale vedranno il nome utente e potranno offrire foto e file. Cercare computer nella rete locale?</translation>
     </message>
     <message>
         <source>The Folder "%1" for received Files does not exist and cannot be created. Please, choose another Folder.</source>
-        <translation type="unfinished" />
+        <translation>La cartella "%1" per i file ricevuti non esiste e non può essere creata. Scegliere un'altra cartella.</translation>
     </message>
     <message>
         <source>File: %1 AlreadyExists. Do you want to Replace the File ?</source>
-        <translation type="unfinished" />
+        <translation>Il file %1 esiste già. Sostituirlo?</translation>
     </message>
     <message>
         <source>Select the Folder for the Backup Copies</source>
-        <translation type="unfinished" />
+        <translation>Seleziona la cartella per le copie di backup</translation>
     </message>
     <message>
         <source>Copying Files</source>
-        <translation type="unfinished" />
+        <translation>Copia dei file</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished" />
+        <translation>Backup</translation>
     </message>
     <message>
         <source> Files not Copied.</source>
-        <translation type="unfinished" />
+        <translation> File non copiati.</translation>
     </message>
     <message>
         <source>The Backup stopped: %1</source>
-        <translation type="unfinished" />
+        <translation>Il backup si è interrotto: %1</translation>
     </message>
     <message>
         <source> Files Copied.</source>
-        <translation type="unfinished" />
+        <translation> File copiati.</translation>
     </message>
     <message>
         <source>These Tables cannot be read and were not copied:
 %1</source>
-        <translation type="unfinished" />
+        <translation>Queste tabelle non sono leggibili e non sono state copiate:
+%1</translation>
     </message>
     <message>
         <source>Select a Backup Copy in the Folder to Restore from</source>
-        <translation type="unfinished" />
+        <translation>Seleziona una copia di backup nella cartella da cui ripristinare</translation>
     </message>
     <message>
         <source>CDS Files</source>
-        <translation type="unfinished" />
+        <translation>File CDS</translation>
     </message>
     <message>
         <source> Nothing Restored.</source>
-        <translation type="unfinished" />
+        <translation> Nulla è stato ripristinato.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished" />
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>Nothing was restored, your Tables are unchanged. These Backup Copies cannot be read:
 %1</source>
-        <translation type="unfinished" />
+        <translation>Non è stato ripristinato nulla, le tabelle sono invariate. Queste copie di backup non sono leggibili:
+%1</translation>
     </message>
     <message>
         <source>These Backup Copies were not restored:
 %1
 Open the window that makes the Table once (EMail Setup for EMailCfg.cds), then Restore again to bring them back.</source>
-        <translation type="unfinished" />
+        <translation>Queste copie di backup non sono state ripristinate:
+%1
+Aprire una volta la finestra che crea la tabella (Configurazione e-mail per EMailCfg.cds), poi ripristinare di nuovo per recuperarle.</translation>
     </message>
     <message>
         <source> No Backup Copies found in %1.</source>
-        <translation type="unfinished" />
+        <translation> Nessuna copia di backup trovata in %1.</translation>
     </message>
     <message>
         <source> Some Files Restored.</source>
-        <translation type="unfinished" />
+        <translation> Alcuni file ripristinati.</translation>
     </message>
     <message>
         <source>The Restore stopped: %1</source>
-        <translation type="unfinished" />
+        <translation>Il ripristino si è interrotto: %1</translation>
     </message>
     <message>
         <source> Files Restored.</source>
-        <translation type="unfinished" />
+        <translation> File ripristinati.</translation>
     </message>
     <message>
         <source>Choose %1</source>
-        <translation type="unfinished" />
+        <translation>Scegli %1</translation>
     </message>
     <message>
         <source>Choose %1 in a Dialog Box</source>
-        <translation type="unfinished" />
+        <translation>Scegli %1 in una finestra di dialogo</translation>
     </message>
     <message>
         <source>Styles</source>
-        <translation type="unfinished" />
+        <translation>Stili</translation>
     </message>
     <message>
         <source>Select Style for Window</source>
-        <translation type="unfinished" />
+        <translation>Seleziona lo stile delle finestre</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished" />
+        <translation>Opzioni</translation>
     </message>
     <message>
         <source>Startup ThumbNail Folder:</source>
-        <translation type="unfinished" />
+        <translation>Cartella miniature all'avvio:</translation>
     </message>
     <message>
         <source>Folder shown as ThumbNails at Start Up: Double Click to Locate</source>
-        <translation type="unfinished" />
+        <translation>Cartella mostrata come miniature all'avvio: doppio clic per cercarla</translation>
     </message>
     <message>
         <source>ThumbNail Folder</source>
-        <translation type="unfinished" />
+        <translation>Cartella miniature</translation>
     </message>
     <message>
         <source>Startup Slide Show:</source>
-        <translation type="unfinished" />
+        <translation>Presentazione all'avvio:</translation>
     </message>
     <message>
         <source>Slide Show selected at Start Up</source>
-        <translation type="unfinished" />
+        <translation>Presentazione selezionata all'avvio</translation>
     </message>
     <message>
         <source>Startup Photo Album:</source>
-        <translation type="unfinished" />
+        <translation>Album all'avvio:</translation>
     </message>
     <message>
         <source>Photo Album selected at Start Up</source>
-        <translation type="unfinished" />
+        <translation>Album di foto selezionato all'avvio</translation>
     </message>
     <message>
         <source>Save Phone Photos To Folder:</source>
-        <translation type="unfinished" />
+        <translation>Salva foto del telefono nella cartella:</translation>
     </message>
     <message>
         <source>Folder for Photos and Files received from other Computers: Double Click to Locate</source>
-        <translation type="unfinished" />
+        <translation>Cartella per foto e file ricevuti da altri computer: doppio clic per cercarla</translation>
     </message>
     <message>
         <source>Folder for Received Files</source>
-        <translation type="unfinished" />
+        <translation>Cartella per i file ricevuti</translation>
     </message>
     <message>
         <source>Automatically Save Transfered Files to above Location</source>
-        <translation type="unfinished" />
+        <translation>Salva automaticamente i file trasferiti nella cartella indicata</translation>
     </message>
     <message>
         <source>Other Computers</source>
-        <translation type="unfinished" />
+        <translation>Altri computer</translation>
     </message>
     <message>
         <source>Other Computers running Orvane found on the Network</source>
-        <translation type="unfinished" />
+        <translation>Altri computer della rete su cui è in esecuzione Orvane</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished" />
+        <translation>Connetti</translation>
     </message>
     <message>
         <source>Look again for other Computers running Orvane</source>
-        <translation type="unfinished" />
+        <translation>Cerca di nuovo altri computer su cui è in esecuzione Orvane</translation>
     </message>
     <message>
         <source>Other Computers:</source>
-        <translation type="unfinished" />
+        <translation>Altri computer:</translation>
     </message>
     <message>
         <source>Enter User Name Visible to other Users</source>
-        <translation type="unfinished" />
+        <translation>Nome utente visibile agli altri utenti</translation>
     </message>
     <message>
         <source>Album List Counter</source>
-        <translation type="unfinished" />
+        <translation>Contatore album</translation>
     </message>
     <message>
         <source>Video List Counter</source>
-        <translation type="unfinished" />
+        <translation>Contatore elenchi video</translation>
     </message>
     <message>
         <source>Music List Counter</source>
-        <translation type="unfinished" />
+        <translation>Contatore elenchi musica</translation>
     </message>
     <message>
         <source>Album / Video / Music List Counter</source>
-        <translation type="unfinished" />
+        <translation>Contatore album / video / musica</translation>
     </message>
     <message>
         <source>Copy Favorites to Folder for Upload Sharing:</source>
-        <translation type="unfinished" />
+        <translation>Copia preferiti nella cartella di condivisione:</translation>
     </message>
     <message>
         <source>Double Click to Save a Copy of the Photo Albums in a Folder you Share</source>
-        <translation type="unfinished" />
+        <translation>Doppio clic per salvare una copia degli album di foto in una cartella condivisa</translation>
     </message>
     <message>
         <source>Folder for the Copy of Favorites</source>
-        <translation type="unfinished" />
+        <translation>Cartella per la copia dei preferiti</translation>
     </message>
     <message>
         <source>Do Not Display Quick Start Window on Start Up.</source>
-        <translation type="unfinished" />
+        <translation>Non mostrare la finestra di benvenuto all'avvio.</translation>
     </message>
     <message>
         <source>Select Font Size for Printout:</source>
-        <translation type="unfinished" />
+        <translation>Dimensione carattere per la stampa:</translation>
     </message>
     <message>
         <source>Select JPG Save Quality:</source>
-        <translation type="unfinished" />
+        <translation>Qualità di salvataggio JPG:</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished" />
+        <translation>Lingua:</translation>
     </message>
     <message>
         <source>The language of Orvane's windows, from its next start</source>
-        <translation type="unfinished" />
+        <translation>La lingua delle finestre di Orvane, dal prossimo avvio</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished" />
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>Double Click Folder Fields for Dialog Box to Locate.</source>
-        <translation type="unfinished" />
+        <translation>Doppio clic sui campi cartella per cercarla in una finestra di dialogo.</translation>
     </message>
     <message>
         <source>EMail</source>
-        <translation type="unfinished" />
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>From EMail Address:</source>
-        <translation type="unfinished" />
+        <translation>Da (indirizzo e-mail):</translation>
     </message>
     <message>
         <source>To EMail Address %1</source>
-        <translation type="unfinished" />
+        <translation>A (indirizzo e-mail) %1</translation>
     </message>
     <message>
         <source>To EMail Addresses:</source>
-        <translation type="unfinished" />
+        <translation>A (indirizzi e-mail):</translation>
     </message>
     <message>
         <source>Automatically Fill To EMail Address with above Addresses</source>
-        <translation type="unfinished" />
+        <translation>Compila automaticamente il destinatario con gli indirizzi sopra</translation>
     </message>
     <message>
         <source>Select Number of EMails to Read on Receive</source>
-        <translation type="unfinished" />
+        <translation>Seleziona il numero di messaggi da leggere alla ricezione</translation>
     </message>
     <message>
         <source>Use Horizontal Grid Lines</source>
-        <translation type="unfinished" />
+        <translation>Usa linee di griglia orizzontali</translation>
     </message>
     <message>
         <source>Use Vertical Grid Lines</source>
-        <translation type="unfinished" />
+        <translation>Usa linee di griglia verticali</translation>
     </message>
     <message>
         <source>Backup or Restore All Files</source>
-        <translation type="unfinished" />
+        <translation>Backup o ripristino di tutti i file</translation>
     </message>
     <message>
         <source> Backup or Restore All Files </source>
-        <translation type="unfinished" />
+        <translation> Backup o ripristino di tutti i file </translation>
     </message>
     <message>
         <source>Backup All Orvane Files</source>
-        <translation type="unfinished" />
+        <translation>Backup di tutti i file di Orvane</translation>
     </message>
     <message>
         <source>Copy every Orvane Table to a Folder you choose</source>
-        <translation type="unfinished" />
+        <translation>Copia tutte le tabelle di Orvane in una cartella a scelta</translation>
     </message>
     <message>
         <source>Restore All Orvane Files</source>
-        <translation type="unfinished" />
+        <translation>Ripristina tutti i file di Orvane</translation>
     </message>
     <message>
         <source>Replace the Orvane Tables by their Copies in a Folder you choose</source>
-        <translation type="unfinished" />
+        <translation>Sostituisce le tabelle di Orvane con le loro copie in una cartella a scelta</translation>
     </message>
     <message>
         <source>Choose Backup or Restore, then press OK and select the Folder of the Copies.</source>
-        <translation type="unfinished" />
+        <translation>Scegliere Backup o Ripristina, poi premere OK e selezionare la cartella delle copie.</translation>
     </message>
     <message>
         <source>Sharing</source>
-        <translation type="unfinished" />
+        <translation>Condivisione</translation>
     </message>
     <message>
         <source>Local Network</source>
-        <translation type="unfinished" />
+        <translation>Rete locale</translation>
     </message>
     <message>
         <source> Local Network </source>
-        <translation type="unfinished" />
+        <translation> Rete locale </translation>
     </message>
     <message>
         <source>Find Computers on the Local Network</source>
-        <translation type="unfinished" />
+        <translation>Cerca computer nella rete locale</translation>
     </message>
     <message>
         <source>Off: only other copies of Orvane on this Computer are found</source>
-        <translation type="unfinished" />
+        <translation>Disattivato: vengono trovate solo altre copie di Orvane su questo computer</translation>
     </message>
     <message>
         <source>Confirm the Code of each new Computer</source>
-        <translation type="unfinished" />
+        <translation>Conferma il codice di ogni nuovo computer</translation>
     </message>
     <message>
         <source>Transfers with a Computer of the Local Network start after you confirmed the same Code on both Computers</source>
-        <translation type="unfinished" />
+        <translation>I trasferimenti con un computer della rete locale iniziano dopo aver confermato lo stesso codice su entrambi i computer</translation>
     </message>
     <message>
         <source>Cloud Application Keys</source>
-        <translation type="unfinished" />
+        <translation>Chiavi applicazione cloud</translation>
     </message>
     <message>
         <source> Cloud Application Keys </source>
-        <translation type="unfinished" />
+        <translation> Chiavi applicazione cloud </translation>
     </message>
     <message>
         <source>%1 Key:</source>
-        <translation type="unfinished" />
+        <translation>Chiave %1:</translation>
     </message>
     <message>
         <source>The Application Key (Client ID) you received from %1</source>
-        <translation type="unfinished" />
+        <translation>La chiave applicazione (ID client) ricevuta da %1</translation>
     </message>
     <message>
         <source>%1 Secret:</source>
-        <translation type="unfinished" />
+        <translation>Segreto %1:</translation>
     </message>
     <message>
         <source>The Application Secret you received from %1</source>
-        <translation type="unfinished" />
+        <translation>Il segreto applicazione ricevuto da %1</translation>
     </message>
     <message>
         <source>EMail Passwords</source>
-        <translation type="unfinished" />
+        <translation>Password e-mail</translation>
     </message>
     <message>
         <source> EMail Passwords </source>
-        <translation type="unfinished" />
+        <translation> Password e-mail </translation>
     </message>
     <message>
         <source>Keep EMail Passwords in the System Keyring</source>
-        <translation type="unfinished" />
+        <translation>Conserva le password e-mail nel portachiavi di sistema</translation>
     </message>
     <message>
         <source>When the Desktop runs a Keyring, Passwords are kept there and not in EMailCfg.cds</source>
-        <translation type="unfinished" />
+        <translation>Se il desktop ha un portachiavi attivo, le password vengono conservate lì e non in EMailCfg.cds</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Save Options for Tab or run Backup/Restore</source>
-        <translation type="unfinished" />
+        <translation>Salva le opzioni della scheda o esegui backup/ripristino</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Close Options Window</source>
-        <translation type="unfinished" />
+        <translation>Chiudi la finestra delle opzioni</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished" />
+        <translation>Aiuto</translation>
     </message>
     <message>
         <source>Help with Options</source>
-        <translation type="unfinished" />
+        <translation>Aiuto sulle opzioni</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished" />
+        <translation>Libreria</translation>
     </message>
     <message>
         <source>Library folders</source>
-        <translation type="unfinished" />
+        <translation>Cartelle della libreria</translation>
     </message>
     <message>
         <source>The folders whose pictures the library keeps: their stars, labels and tags are shown and searched</source>
-        <translation type="unfinished" />
+        <translation>Le cartelle le cui immagini sono gestite dalla libreria: le loro stelle, etichette e tag vengono mostrati e cercati</translation>
     </message>
     <message>
         <source>Library folders:</source>
-        <translation type="unfinished" />
+        <translation>Cartelle della libreria:</translation>
     </message>
     <message>
         <source>Add folder</source>
-        <translation type="unfinished" />
+        <translation>Aggiungi cartella</translation>
     </message>
     <message>
         <source>Add a folder to the library (its pictures are read at once)</source>
