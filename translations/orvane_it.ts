@@ -298,7 +298,7 @@
     </message>
     <message>
         <source>%1 of %2 converted to %4 to %3</source>
-        <translation>%1 di %2 convertiti in %4 in %3</translation>
+        <translation>%1 di %2 convertiti in %4 e scritti in %3</translation>
     </message>
     <message>
         <source>%1 of %2 copied to %3</source>
