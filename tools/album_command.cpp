@@ -18,8 +18,9 @@ using namespace orvane;
 
 namespace {
 
-const char kUsage[] = "usage: orvane-tool album html FOLDER OUTDIR [--style classic|modern] [--per-page N] [--title T]\n"
-                      "       [--description D] [--web] [--zip FILE]";
+const char kUsage[] = QT_TRANSLATE_NOOP("OrvaneTool",
+                                        "usage: orvane-tool album html FOLDER OUTDIR [--style classic|modern] [--per-page N] [--title T]\n"
+                                        "       [--description D] [--web] [--zip FILE]");
 
 int html(const QStringList &args)
 {
@@ -34,8 +35,8 @@ int html(const QStringList &args)
             const QString v = rest[k + 1];
             if (a == "--style") {
                 if (v != "classic" && v != "modern") {
-                    tool::err("orvane-tool album html: --style is classic or modern");
-                    tool::err(kUsage);
+                    tool::err(tool::Text::tr("orvane-tool album html: --style is classic or modern"));
+                    tool::err(tool::Text::tr(kUsage));
                     return 2;
                 }
                 modern = v == "modern";
@@ -45,7 +46,7 @@ int html(const QStringList &args)
                 bool ok = false;
                 perPage = v.toInt(&ok);
                 if (!ok || perPage <= 0) {
-                    tool::err("orvane-tool album html: --per-page needs a number above 0");
+                    tool::err(tool::Text::tr("orvane-tool album html: --per-page needs a number above 0"));
                     return 2;
                 }
             } else if (a == "--title") {
@@ -58,20 +59,20 @@ int html(const QStringList &args)
             web = true;
             rest.remove(k);
         } else if (a.startsWith("--") || (a.startsWith('-') && a.size() > 1)) {
-            tool::err("orvane-tool album html: unknown option " + a);
-            tool::err(kUsage);
+            tool::err(tool::Text::tr("orvane-tool album html: unknown option %1").arg(a));
+            tool::err(tool::Text::tr(kUsage));
             return 2;
         } else {
             ++k;
         }
     }
     if (rest.size() != 2) {
-        tool::err(kUsage);
+        tool::err(tool::Text::tr(kUsage));
         return 2;
     }
     const QDir folder(rest[0]);
     if (!folder.exists()) {
-        tool::err("orvane-tool album html: no folder " + rest[0]);
+        tool::err(tool::Text::tr("orvane-tool album html: no folder %1").arg(rest[0]));
         return 1;
     }
     const QStringList readable = codec::readableExtensions();
@@ -80,7 +81,7 @@ int html(const QStringList &args)
         if (readable.contains(f.suffix().toUpper()))
             pictures << f.absoluteFilePath();
     if (pictures.isEmpty()) {
-        tool::err("orvane-tool album html: no pictures in " + rest[0]);
+        tool::err(tool::Text::tr("orvane-tool album html: no pictures in %1").arg(rest[0]));
         return 1;
     }
     batch::AlbumOptions o;
@@ -110,20 +111,20 @@ int html(const QStringList &args)
     {
         tool::ProgressLine progress;
         r = batch::buildAlbum(o, [&progress, modern](int done, int total, const QString &) {
-            progress.show(QStringLiteral("%1 %2 / %3").arg(modern ? "pictures" : "thumbnails").arg(done).arg(total));
+            progress.show(QStringLiteral("%1 %2 / %3").arg(modern ? tool::Text::tr("pictures") : tool::Text::tr("thumbnails")).arg(done).arg(total));
         });
     }
     if (!r.ok()) {
-        tool::err("orvane-tool album html: " + r.error);
+        tool::err(tool::Text::tr("orvane-tool album html: %1").arg(r.error));
         return 1;
     }
     if (modern)
-        tool::out(QStringLiteral("%1 pictures, %2 in the album: %3")
+        tool::out(tool::Text::tr("%1 pictures, %2 in the album: %3")
                       .arg(pictures.size())
                       .arg(r.added)
                       .arg(QDir::toNativeSeparators(o.pagePath)));
     else
-        tool::out(QStringLiteral("%1 pictures, %2 thumbnails, %3 pages (%4 x %5 a page): %6")
+        tool::out(tool::Text::tr("%1 pictures, %2 thumbnails, %3 pages (%4 x %5 a page): %6")
                   .arg(pictures.size())
                   .arg(r.added)
                   .arg(r.pages)
@@ -131,9 +132,9 @@ int html(const QStringList &args)
                   .arg(r.perColumn)
                   .arg(QDir::toNativeSeparators(o.pagePath)));
     for (const QString &bad : r.unreadable)
-        tool::err("cannot be read: " + QDir::toNativeSeparators(bad));
+        tool::err(tool::Text::tr("cannot be read: %1").arg(QDir::toNativeSeparators(bad)));
     if (!zip.isEmpty())
-        tool::out("zip: " + QDir::toNativeSeparators(zip));
+        tool::out(tool::Text::tr("zip: %1").arg(QDir::toNativeSeparators(zip)));
     return 0;
 }
 
@@ -148,8 +149,8 @@ int html(const QStringList &args)
 int albums(const QStringList &args)
 {
     const QString command = args[0];
-    const QString usage = command == "add" ? "usage: orvane-tool album add [--root DIR] ALBUM FILE..."
-                                           : "usage: orvane-tool album list [--root DIR] [ALBUM]";
+    const QString usage = command == "add" ? tool::Text::tr("usage: orvane-tool album add [--root DIR] ALBUM FILE...")
+                                           : tool::Text::tr("usage: orvane-tool album list [--root DIR] [ALBUM]");
     QStringList rest = args.mid(1);
     QString root = QDir::currentPath();
     for (int k = 0; k < rest.size();) {
@@ -157,7 +158,7 @@ int albums(const QStringList &args)
             root = rest[k + 1];
             rest.remove(k, 2);
         } else if (rest[k].startsWith("--")) {
-            tool::err("orvane-tool album " + command + ": unknown option " + rest[k]);
+            tool::err(tool::Text::tr("orvane-tool album %1: unknown option %2").arg(command, rest[k]));
             tool::err(usage);
             return 2;
         } else {
@@ -170,11 +171,11 @@ int albums(const QStringList &args)
     }
     const QString path = QDir(root).filePath(QStringLiteral("Favorites/Favorites.cds"));
     if (command == "list" && !QFileInfo::exists(path)) {
-        tool::err("orvane-tool album list: no albums in " + QDir::toNativeSeparators(root));
+        tool::err(tool::Text::tr("orvane-tool album list: no albums in %1").arg(QDir::toNativeSeparators(root)));
         return 1;
     }
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        tool::err("orvane-tool album add: cannot make the folder " + QFileInfo(path).absolutePath());
+        tool::err(tool::Text::tr("orvane-tool album add: cannot make the folder %1").arg(QFileInfo(path).absolutePath()));
         return 1;
     }
     organizer::OrganizerStore store;
@@ -182,8 +183,8 @@ int albums(const QStringList &args)
     if (!opened.error.isEmpty()) {
         // The program sets an unreadable file aside itself; the tool does not
         // touch what it cannot read.
-        tool::err("orvane-tool album " + command + ": " + QDir::toNativeSeparators(path) + " cannot be read: " +
-                  opened.error);
+        tool::err(tool::Text::tr("orvane-tool album %1: %2 cannot be read: %3")
+                      .arg(command, QDir::toNativeSeparators(path), opened.error));
         return 1;
     }
     try {
@@ -210,20 +211,20 @@ int albums(const QStringList &args)
         for (const QString &file : rest.mid(1)) {
             const QFileInfo info(file);
             if (!info.isFile()) {
-                tool::err("not a file, not added: " + QDir::toNativeSeparators(file));
+                tool::err(tool::Text::tr("not a file, not added: %1").arg(QDir::toNativeSeparators(file)));
                 continue;
             }
             const QString full = QDir::toNativeSeparators(info.absoluteFilePath());
             if (store.addEntry("DA", full, album, info.fileName(), QString(), QString(), stamp))
                 ++added;
             else
-                tool::out("already in " + album + ": " + full);
+                tool::out(tool::Text::tr("already in %1: %2").arg(album, full));
         }
         store.close();
-        tool::out(QStringLiteral("%1 added to %2").arg(added).arg(album));
+        tool::out(tool::Text::tr("%1 added to %2").arg(added).arg(album));
         return 0;
     } catch (const std::exception &e) {
-        tool::err("orvane-tool album " + command + ": " + QString::fromUtf8(e.what()));
+        tool::err(tool::Text::tr("orvane-tool album %1: %2").arg(command, QString::fromUtf8(e.what())));
         return 1;
     }
 }
@@ -234,13 +235,14 @@ int run(const QStringList &args)
         return html(args.mid(1));
     if (!args.isEmpty() && (args[0] == "add" || args[0] == "list"))
         return albums(args);
-    tool::err(kUsage);
-    tool::err("       orvane-tool album list [--root DIR] [ALBUM] | album add [--root DIR] ALBUM FILE...");
+    tool::err(tool::Text::tr(kUsage));
+    tool::err(tool::Text::tr("       orvane-tool album list [--root DIR] [ALBUM] | album add [--root DIR] ALBUM FILE..."));
     return 2;
 }
 
 const bool registered = tool::registerCommand(
     {"album",
+     QT_TRANSLATE_NOOP("OrvaneTool",
      "album html FOLDER OUTDIR [--style classic|modern] [--per-page N] [--title T] [--description D]\n"
      "           [--web] [--zip FILE]\n"
      "    HTML album of the pictures of FOLDER: OUTDIR/index.htm and further pages, thumbnails in\n"
@@ -253,7 +255,7 @@ const bool registered = tool::registerCommand(
      "    pictures, one a line\n"
      "  album add [--root DIR] ALBUM FILE...\n"
      "    the files join the photo album ALBUM (made when there is none); a running Orvane on\n"
-     "    that root folder shows them at once",
+     "    that root folder shows them at once"),
      &run});
 
 } // namespace

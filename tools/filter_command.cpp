@@ -18,6 +18,7 @@
 using namespace orvane::filters;
 using orvane::tool::err;
 using orvane::tool::out;
+using orvane::tool::Text;
 
 namespace {
 
@@ -128,6 +129,7 @@ bool writePicture(const QImage &image, const QString &path, QString *error)
 }
 
 // "filter: median X ms, max Y ms" (the upper median for an even count).
+// Not translated: scripts and benchmarks read the figures from this line.
 QString filterTimes(std::vector<double> times)
 {
     std::sort(times.begin(), times.end());
@@ -144,7 +146,7 @@ int applyFilter(const QStringList &args)
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == "--target") {
             if (i + 1 >= args.size()) {
-                err("filter apply: --target needs a file");
+                err(Text::tr("filter apply: --target needs a file"));
                 return 2;
             }
             targetPath = args[++i];
@@ -152,13 +154,13 @@ int applyFilter(const QStringList &args)
             bool ok = false;
             repeat = i + 1 < args.size() ? args[i + 1].toInt(&ok) : 0;
             if (!ok || repeat < 1 || repeat > 100000) {
-                err("filter apply: --repeat needs a count from 1 to 100000");
+                err(Text::tr("filter apply: --repeat needs a count from 1 to 100000"));
                 return 2;
             }
             ++i;
         } else if (args[i].startsWith("--")) {
-            err("filter apply: unknown option " + args[i]);
-            err("usage: orvane-tool filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]");
+            err(Text::tr("filter apply: unknown option %1").arg(args[i]));
+            err(Text::tr("usage: orvane-tool filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]"));
             return 2;
         } else if (positional.size() < 3) {
             positional << args[i];
@@ -167,25 +169,25 @@ int applyFilter(const QStringList &args)
         }
     }
     if (positional.size() < 3) {
-        err("usage: orvane-tool filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]");
+        err(Text::tr("usage: orvane-tool filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]"));
         return 2;
     }
     const QString name = positional[0];
     std::unique_ptr<Filter> filter = createFilter(name);
     if (!filter) {
-        err("filter apply: unknown filter '" + name + "' (see 'orvane-tool filter list')");
+        err(Text::tr("filter apply: unknown filter '%1' (see 'orvane-tool filter list')").arg(name));
         return 2;
     }
     const QImage input = readPicture(positional[1]);
     if (input.isNull()) {
-        err("filter apply: cannot read picture '" + positional[1] + "'");
+        err(Text::tr("filter apply: cannot read picture '%1'").arg(positional[1]));
         return 1;
     }
     filter->setBitmap("Input", input);
     if (!targetPath.isEmpty()) {
         const QImage target = readPicture(targetPath);
         if (target.isNull()) {
-            err("filter apply: cannot read picture '" + targetPath + "'");
+            err(Text::tr("filter apply: cannot read picture '%1'").arg(targetPath));
             return 1;
         }
         filter->setBitmap("Target", target);
@@ -195,7 +197,7 @@ int applyFilter(const QStringList &args)
         const QString key = s.left(eq), value = s.mid(eq + 1);
         const int index = eq > 0 ? filter->rec().indexOf(key) : -1;
         if (index < 0) {
-            err("filter apply: " + name + " has no parameter '" + (eq > 0 ? key : s) + "'");
+            err(Text::tr("filter apply: %1 has no parameter '%2'").arg(name, eq > 0 ? key : s));
             return 2;
         }
         const TFilterValueType type = filter->rec().Values[index].ValueType;
@@ -221,7 +223,7 @@ int applyFilter(const QStringList &args)
                 filter->setBitmap(key, img);
         }
         if (!ok) {
-            err("filter apply: bad value '" + value + "' for " + typeName(type) + " parameter " + key);
+            err(Text::tr("filter apply: bad value '%1' for %2 parameter %3").arg(value, typeName(type), key));
             return 2;
         }
     }
@@ -235,12 +237,12 @@ int applyFilter(const QStringList &args)
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     if (result.isNull()) {
-        err("filter apply: the filter gave no picture");
+        err(Text::tr("filter apply: the filter gave no picture"));
         return 1;
     }
     QString error;
     if (!writePicture(result, positional[2], &error)) {
-        err("filter apply: cannot write '" + positional[2] + "': " + error);
+        err(Text::tr("filter apply: cannot write '%1': %2").arg(positional[2], error));
         return 1;
     }
     if (repeat > 0)
@@ -254,17 +256,19 @@ int run(const QStringList &args)
         return listCatalogue();
     if (args.value(0) == "apply")
         return applyFilter(args.mid(1));
-    err("usage: orvane-tool filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]\n"
-        "  PARAM=VALUE: a number, \"x,y\" for a point, \"#AARRGGBB\" for a colour, a file for a picture\n"
-        "  --repeat N: runs the filter N times and prints the time of those runs alone\n"
-        "              (reading and writing the pictures left out): filter: median X ms, max Y ms");
+    err(Text::tr("usage: orvane-tool filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]\n"
+                 "  PARAM=VALUE: a number, \"x,y\" for a point, \"#AARRGGBB\" for a colour, a file for a picture\n"
+                 "  --repeat N: runs the filter N times and prints the time of those runs alone\n"
+                 "              (reading and writing the pictures left out): filter: median X ms, max Y ms"));
     return 2;
 }
 
 const bool registered = orvane::tool::registerCommand(
     {"filter",
-     "filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]   filter catalogue (JSON)\n"
-     "  and runs; --repeat times N runs of the filter alone",
+     QT_TRANSLATE_NOOP("OrvaneTool",
+                       "filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]   filter "
+                       "catalogue (JSON)\n"
+                       "  and runs; --repeat times N runs of the filter alone"),
      &run});
 
 } // namespace

@@ -18,23 +18,22 @@ int info(const QString &path)
 {
     const codec::PictureInfo header = codec::readInfo(path);
     if (!header.ok()) {
-        tool::err("orvane-tool image info: " + path + ": " + header.error);
+        tool::err(tool::Text::tr("orvane-tool image info: %1: %2").arg(path, header.error));
         return 1;
     }
     const codec::DecodeResult decoded = codec::decodeFile(path);
-    tool::out("file: " + path);
-    tool::out("format: " + codec::formatName(header.format));
-    tool::out(QStringLiteral("size: %1 x %2").arg(header.size.width()).arg(header.size.height()));
+    tool::out(tool::Text::tr("file: %1").arg(path));
+    tool::out(tool::Text::tr("format: %1").arg(codec::formatName(header.format)));
+    tool::out(tool::Text::tr("size: %1 x %2").arg(header.size.width()).arg(header.size.height()));
     if (decoded.ok()) {
         // The decoded size differs from the header when an orientation tag turns the picture.
-        tool::out(QStringLiteral("decoded: %1 x %2%3%4")
-                      .arg(decoded.image.width())
-                      .arg(decoded.image.height())
-                      .arg(decoded.image.hasAlphaChannel() ? ", with alpha" : "")
-                      .arg(decoded.damaged ? ", " + decoded.warning : QString()));
+        tool::out(tool::Text::tr("decoded: %1 x %2%3%4")
+                      .arg(QString::number(decoded.image.width()), QString::number(decoded.image.height()),
+                           decoded.image.hasAlphaChannel() ? tool::Text::tr(", with alpha") : QString(),
+                           decoded.damaged ? ", " + decoded.warning : QString()));
         return decoded.damaged ? kDamagedExit : 0;
     }
-    tool::out("decoded: no (" + decoded.error + ")");
+    tool::out(tool::Text::tr("decoded: no (%1)").arg(decoded.error));
     return 1;
 }
 
@@ -42,7 +41,7 @@ int convert(const QString &in, const QString &out, const codec::EncodeOptions &o
 {
     const codec::DecodeResult decoded = codec::decodeFile(in);
     if (!decoded.ok()) {
-        tool::err("orvane-tool image convert: " + in + ": " + decoded.error);
+        tool::err(tool::Text::tr("orvane-tool image convert: %1: %2").arg(in, decoded.error));
         return 1;
     }
     // The source's EXIF, IPTC, XMP and colour profile go along (AVIF and
@@ -53,18 +52,18 @@ int convert(const QString &in, const QString &out, const codec::EncodeOptions &o
     keep.newSize = decoded.image.size();
     const QString ext = codec::upperExtension(out);
     const codec::Format format = codec::formatForExtension(ext);
-    QString error = ext.isEmpty() ? QStringLiteral("the file name has no extension")
-                                  : "no codec writes the extension " + ext;
+    QString error = ext.isEmpty() ? tool::Text::tr("the file name has no extension")
+                                  : tool::Text::tr("no codec writes the extension %1").arg(ext);
     metadata::CopyResult carried;
     const QByteArray bytes = format == codec::Format::Unknown
         ? QByteArray()
         : metadata::encodeWithMetadata(in, decoded.image, format, options, keep, &carried, &error);
     if (bytes.isEmpty() || !WriteFileAtomically(out, bytes, FileAccess::Shared, &error)) {
-        tool::err("orvane-tool image convert: " + out + ": " + error);
+        tool::err(tool::Text::tr("orvane-tool image convert: %1: %2").arg(out, error));
         return 1;
     }
     if (!carried.note().isEmpty())
-        tool::err("orvane-tool image convert: " + out + ": " + carried.note());
+        tool::err(tool::Text::tr("orvane-tool image convert: %1: %2").arg(out, carried.note()));
     tool::out(QStringLiteral("%1 (%2 x %3) -> %4")
                   .arg(in)
                   .arg(decoded.image.width())
@@ -73,8 +72,8 @@ int convert(const QString &in, const QString &out, const codec::EncodeOptions &o
     if (decoded.damaged) {
         // The part that could be read is written (the rest grey, as the
         // windows show it); the status tells scripts it is not the whole picture.
-        tool::err("orvane-tool image convert: " + in + ": " + decoded.warning + "; " + out +
-                  " holds the part that was read");
+        tool::err(tool::Text::tr("orvane-tool image convert: %1: %2; %3 holds the part that was read")
+                      .arg(in, decoded.warning, out));
         return kDamagedExit;
     }
     return 0;
@@ -90,35 +89,36 @@ int run(const QStringList &args)
         bool number = false;
         const int quality = args[2].toInt(&number);
         if (!number || quality < 1 || quality > 100) {
-            tool::err("orvane-tool image convert: the quality is a number from 1 to 100");
+            tool::err(tool::Text::tr("orvane-tool image convert: the quality is a number from 1 to 100"));
             return 2;
         }
         return convert(args[3], args[4], codec::EncodeOptions{quality});
     }
     if (args.size() == 1 && args[0] == "formats") {
-        tool::out("reads: " + codec::readableExtensions().join(' '));
-        tool::out("writes: " + codec::writableExtensions().join(' '));
+        tool::out(tool::Text::tr("reads: %1").arg(codec::readableExtensions().join(' ')));
+        tool::out(tool::Text::tr("writes: %1").arg(codec::writableExtensions().join(' ')));
         QStringList qualities;
         for (const QString &ext : codec::writableExtensions()) {
             const codec::Format f = codec::formatForExtension(ext);
             if (codec::hasQuality(f))
                 qualities << QStringLiteral("%1 %2").arg(ext).arg(codec::defaultQuality(f));
         }
-        tool::out("default quality: " + qualities.join(", "));
+        tool::out(tool::Text::tr("default quality: %1").arg(qualities.join(", ")));
         return 0;
     }
-    tool::err("usage: orvane-tool image info FILE | convert [--quality 1..100] IN OUT | formats");
+    tool::err(tool::Text::tr("usage: orvane-tool image info FILE | convert [--quality 1..100] IN OUT | formats"));
     return 2;
 }
 
 const bool registered = tool::registerCommand(
     {"image",
+     QT_TRANSLATE_NOOP("OrvaneTool",
      "image info FILE        format and size of a picture\n"
      "  image convert [--quality Q] IN OUT\n"
      "                         write IN in the format of OUT's extension (Q 1..100 for\n"
      "                         WebP, AVIF, HEIC, JPEG XL; their default otherwise)\n"
      "  image formats          extensions read and written\n"
-     "                         exit status 3: the picture is damaged and only a part of it was read",
+     "                         exit status 3: the picture is damaged and only a part of it was read"),
      &run, false});
 
 } // namespace

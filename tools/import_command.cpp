@@ -24,7 +24,8 @@ using namespace orvane::import;
 
 namespace {
 
-const char *const kUsage =
+const char *const kUsage = QT_TRANSLATE_NOOP(
+    "OrvaneTool",
     "usage: orvane-tool import --from SOURCE --to DIR [--folders TEMPLATE] [--names TEMPLATE]\n"
     "                          [--all] [--delete-after] [--root DIR] [--list]\n"
     "  SOURCE     a folder (memory card, phone), usb: (the first camera found),\n"
@@ -34,7 +35,7 @@ const char *const kUsage =
     "             and date parts such as {yyyy} {MM} {dd} {HH} {mm} {ss}\n"
     "  --all      also files imported before\n"
     "  --delete-after  delete each file from the device once its copy is verified\n"
-    "  --list     only list the files, newest first (* imported before)";
+    "  --list     only list the files, newest first (* imported before)");
 
 std::atomic<bool> g_cancel{false};
 
@@ -46,9 +47,14 @@ void onSignal(int)
 int usage(const QString &problem)
 {
     if (!problem.isEmpty())
-        tool::err("orvane-tool import: " + problem);
-    tool::err(QString::fromLatin1(kUsage));
+        tool::err(tool::Text::tr("orvane-tool import: %1").arg(problem));
+    tool::err(tool::Text::tr(kUsage));
     return 2;
+}
+
+QString filesOn(qsizetype files, const QString &source, int fresh)
+{
+    return tool::Text::tr("%1 files on %2, %3 new").arg(QString::number(files), source, QString::number(fresh));
 }
 
 QString sizeText(qint64 bytes)
@@ -66,7 +72,7 @@ int run(const QStringList &args)
         static const QStringList valued = {"--from", "--to", "--folders", "--names", "--root"};
         if (valued.contains(a)) {
             if (k + 1 >= args.size())
-                return usage(a + " needs a value");
+                return usage(tool::Text::tr("%1 needs a value").arg(a));
             const QString v = args[++k];
             if (a == "--from")
                 from = v;
@@ -85,17 +91,17 @@ int run(const QStringList &args)
         } else if (a == "--list") {
             listOnly = true;
         } else {
-            return usage("unknown argument " + a);
+            return usage(tool::Text::tr("unknown argument %1").arg(a));
         }
     }
     if (from.isEmpty())
-        return usage("--from is missing");
+        return usage(tool::Text::tr("--from is missing"));
     if (to.isEmpty() && !listOnly)
-        return usage("--to is missing");
+        return usage(tool::Text::tr("--to is missing"));
     for (const auto &[templ, folder] : {std::pair{destination.folderTemplate, true}, std::pair{destination.nameTemplate, false}}) {
         const QString problem = checkTemplate(templ, folder);
         if (!problem.isEmpty())
-            return usage(QStringLiteral("the template \"%1\": %2").arg(templ, problem));
+            return usage(tool::Text::tr("the template \"%1\": %2").arg(templ, problem));
     }
     destination.folder = QFileInfo(to).absoluteFilePath();
 
@@ -105,12 +111,12 @@ int run(const QStringList &args)
     QString error;
     const std::unique_ptr<Source> source = openSource(from, &error);
     if (!source) {
-        tool::err("orvane-tool import: " + error);
+        tool::err(tool::Text::tr("orvane-tool import: %1").arg(error));
         return 1;
     }
     ImportStore store;
     if (!store.open(ImportStore::pathFor(root), &error)) {
-        tool::err("orvane-tool import: " + error);
+        tool::err(tool::Text::tr("orvane-tool import: %1").arg(error));
         return 1;
     }
     // The photo library of the root, when there is one: what it holds is
@@ -127,7 +133,7 @@ int run(const QStringList &args)
 
     const Listing listing = listSource(*source, &store, known, &g_cancel);
     if (!listing.error.isEmpty()) {
-        tool::err("orvane-tool import: " + listing.error);
+        tool::err(tool::Text::tr("orvane-tool import: %1").arg(listing.error));
         return 1;
     }
     int fresh = 0;
@@ -139,11 +145,11 @@ int run(const QStringList &args)
                           .arg(it.alreadyImported ? u'*' : u' ')
                           .arg(it.time.toString(Qt::ISODate), it.key())
                           .arg(it.size)
-                          .arg(it.pair >= 0 ? QStringLiteral(" (pair)") : QString()));
-        tool::out(QStringLiteral("%1 files on %2, %3 new").arg(listing.items.size()).arg(source->displayName()).arg(fresh));
+                          .arg(it.pair >= 0 ? tool::Text::tr(" (pair)", "a raw file and its JPEG") : QString()));
+        tool::out(filesOn(listing.items.size(), source->displayName(), fresh));
         return 0;
     }
-    tool::out(QStringLiteral("%1 files on %2, %3 new").arg(listing.items.size()).arg(source->displayName()).arg(fresh));
+    tool::out(filesOn(listing.items.size(), source->displayName(), fresh));
 
     tool::ProgressLine line;
     ImportOptions options;
@@ -152,12 +158,11 @@ int run(const QStringList &args)
     options.deleteAfter = deleteAfter;
     options.cancel = &g_cancel;
     options.progress = [&line](const ImportProgress &p) {
-        QString text = QStringLiteral("%1 of %2 files, %3 of %4")
-                           .arg(p.filesDone)
-                           .arg(p.filesTotal)
-                           .arg(sizeText(p.bytesDone), sizeText(p.bytesTotal));
+        QString text = tool::Text::tr("%1 of %2 files, %3 of %4")
+                           .arg(QString::number(p.filesDone), QString::number(p.filesTotal), sizeText(p.bytesDone),
+                                sizeText(p.bytesTotal));
         if (p.secondsLeft >= 0)
-            text += QStringLiteral(", %1 s left").arg(qRound(p.secondsLeft));
+            text += tool::Text::tr(", %1 s left").arg(qRound(p.secondsLeft));
         if (!p.current.isEmpty() && p.filesDone < p.filesTotal)
             text += QStringLiteral(": ") + p.current;
         line.show(text);
@@ -170,14 +175,14 @@ int run(const QStringList &args)
         library.indexFiles(arrived);
 
     for (const QString &f : result.failed)
-        tool::err("failed: " + f);
+        tool::err(tool::Text::tr("failed: %1").arg(f));
     for (const QString &f : result.notDeleted)
-        tool::err("not deleted: " + f);
+        tool::err(tool::Text::tr("not deleted: %1").arg(f));
     for (const QString &w : result.warnings)
         tool::err(w);
     tool::out(summaryText(result));
     if (!result.fatal.isEmpty()) {
-        tool::err("orvane-tool import: " + result.fatal);
+        tool::err(tool::Text::tr("orvane-tool import: %1").arg(result.fatal));
         return 1;
     }
     return result.ok() && result.notDeleted.isEmpty() ? 0 : 1;

@@ -21,7 +21,8 @@ using namespace orvane::catalog;
 
 namespace {
 
-const char *const kUsage =
+const char *const kUsage = QT_TRANSLATE_NOOP(
+    "OrvaneTool",
     "usage: orvane-tool library index [--root DIR] FOLDER...\n"
     "       orvane-tool library rescan [--root DIR]\n"
     "       orvane-tool library search [--root DIR] [WORDS...] [--rating N] [--label L] [--pick|--reject]\n"
@@ -32,13 +33,13 @@ const char *const kUsage =
     "                               [--remove-keywords LIST] [--caption TEXT] FILE...\n"
     "       orvane-tool library tags [--root DIR]\n"
     "       orvane-tool library rebuild [--root DIR]\n"
-    "       orvane-tool library duplicates [--root DIR] [--similar N] [FOLDER...]";
+    "       orvane-tool library duplicates [--root DIR] [--similar N] [FOLDER...]");
 
 int usage(const QString &problem)
 {
     if (!problem.isEmpty())
-        tool::err("orvane-tool library: " + problem);
-    tool::err(QString::fromLatin1(kUsage));
+        tool::err(tool::Text::tr("orvane-tool library: %1").arg(problem));
+    tool::err(tool::Text::tr(kUsage));
     return 2;
 }
 
@@ -79,7 +80,7 @@ bool openCatalog(Catalog &catalog, const QString &root)
     if (!opened.message.isEmpty())
         tool::err(opened.message);
     if (!opened.ok) {
-        tool::err("orvane-tool library: " + opened.error);
+        tool::err(tool::Text::tr("orvane-tool library: %1").arg(opened.error));
         return false;
     }
     return true;
@@ -87,7 +88,7 @@ bool openCatalog(Catalog &catalog, const QString &root)
 
 int printTotals(const IndexResult &r)
 {
-    tool::out(QStringLiteral("%1 files: %2 added, %3 updated, %4 unchanged, %5 moved, %6 removed, %7 unreadable")
+    tool::out(tool::Text::tr("%1 files: %2 added, %3 updated, %4 unchanged, %5 moved, %6 removed, %7 unreadable")
                   .arg(r.found)
                   .arg(r.added)
                   .arg(r.updated)
@@ -98,7 +99,7 @@ int printTotals(const IndexResult &r)
     for (const QString &e : r.errors)
         tool::err(e);
     if (!r.errors.isEmpty() && r.errors.size() < r.failed)
-        tool::err(QStringLiteral("... and %1 more").arg(r.failed - r.errors.size()));
+        tool::err(tool::Text::tr("... and %1 more").arg(r.failed - r.errors.size()));
     return r.cancelled ? 1 : 0;
 }
 
@@ -107,9 +108,9 @@ IndexOptions withProgress(tool::ProgressLine &line)
     IndexOptions o;
     o.progress = [&line](const IndexProgress &p) {
         if (p.total == 0)
-            line.show(QStringLiteral("looking: %1 files").arg(p.walked));
+            line.show(tool::Text::tr("looking: %1 files").arg(p.walked));
         else
-            line.show(QStringLiteral("reading: %1 of %2").arg(p.done).arg(p.total));
+            line.show(tool::Text::tr("reading: %1 of %2").arg(p.done).arg(p.total));
     };
     return o;
 }
@@ -134,7 +135,7 @@ int run(const QStringList &all)
                                            "--folder", "--keywords", "--add-keywords", "--remove-keywords",
                                            "--caption", "--similar"};
         if (valued.contains(a) && !hasValue)
-            return usage(a + " needs a value");
+            return usage(tool::Text::tr("%1 needs a value").arg(a));
         if (a == "--root") {
             root = value();
         } else if (a == "--rating") {
@@ -142,14 +143,14 @@ int run(const QStringList &all)
             const int n = value().toInt(&ok);
             const int lowest = command == "set" ? -1 : 0;
             if (!ok || n < lowest || n > 5)
-                return usage(QStringLiteral("--rating takes %1 to 5").arg(lowest));
+                return usage(tool::Text::tr("--rating takes %1 to 5").arg(lowest));
             query.minRating = n;
             change.rating = n;
         } else if (a == "--label") {
             const QString v = value();
             const auto label = canonicalLabel(v);
             if (!label)
-                return usage("unknown colour label \"" + v + "\" (" + colourLabels().join(", ") + ", none)");
+                return usage(tool::Text::tr("unknown colour label \"%1\" (%2, none)").arg(v, colourLabels().join(", ")));
             query.label = *label;
             change.label = *label;
         } else if (a == "--pick") {
@@ -164,7 +165,7 @@ int run(const QStringList &all)
             const QString v = value();
             const auto d = parseDate(v);
             if (!d)
-                return usage(a + " takes a date such as 2023-05-01, 2023-05 or 2023, not \"" + v + "\"");
+                return usage(tool::Text::tr("%1 takes a date such as 2023-05-01, 2023-05 or 2023, not \"%2\"").arg(a, v));
             if (a == "--from")
                 query.from = *d;
             else
@@ -194,11 +195,10 @@ int run(const QStringList &all)
             bool ok = false;
             similar = v.toInt(&ok);
             if (!ok || similar < 0 || similar > Similarity::kMaximum)
-                return usage(QStringLiteral("--similar takes a distance from 0 (identical) to %1 (similar), not \"%2\"")
-                                 .arg(Similarity::kMaximum)
-                                 .arg(v));
+                return usage(tool::Text::tr("--similar takes a distance from 0 (identical) to %1 (similar), not \"%2\"")
+                                 .arg(QString::number(Similarity::kMaximum), v));
         } else if (a.startsWith("--")) {
-            return usage("unknown option " + a);
+            return usage(tool::Text::tr("unknown option %1").arg(a));
         } else {
             rest << a;
         }
@@ -208,23 +208,23 @@ int run(const QStringList &all)
     const QStringList setOnly = {"--keywords", "--add-keywords", "--remove-keywords", "--caption", "--unpick"};
     for (const QString &a : all.mid(1)) {
         if (command != "search" && searchOnly.contains(a))
-            return usage(a + " belongs to search");
+            return usage(tool::Text::tr("%1 belongs to search").arg(a));
         if (command != "set" && setOnly.contains(a))
-            return usage(a + " belongs to set");
+            return usage(tool::Text::tr("%1 belongs to set").arg(a));
         if (command != "duplicates" && a == "--similar")
-            return usage(a + " belongs to duplicates");
+            return usage(tool::Text::tr("%1 belongs to duplicates").arg(a));
         if (command != "search" && command != "set" &&
             (a == "--rating" || a == "--label" || a == "--pick" || a == "--reject"))
-            return usage(a + " belongs to search and set");
+            return usage(tool::Text::tr("%1 belongs to search and set").arg(a));
     }
 
     Catalog catalog;
     if (command == "index") {
         if (rest.isEmpty())
-            return usage("index needs a folder");
+            return usage(tool::Text::tr("index needs a folder"));
         for (const QString &f : rest)
             if (!QFileInfo(f).isDir())
-                return usage("not a folder: " + QDir::toNativeSeparators(f));
+                return usage(tool::Text::tr("not a folder: %1").arg(QDir::toNativeSeparators(f)));
         if (!openCatalog(catalog, root))
             return 1;
         tool::ProgressLine line;
@@ -234,7 +234,7 @@ int run(const QStringList &all)
     }
     if (command == "rescan" || command == "rebuild") {
         if (!rest.isEmpty())
-            return usage(command + " takes no arguments");
+            return usage(tool::Text::tr("%1 takes no arguments").arg(command));
         if (!openCatalog(catalog, root))
             return 1;
         tool::ProgressLine line;
@@ -252,7 +252,7 @@ int run(const QStringList &all)
     }
     if (command == "tags") {
         if (!rest.isEmpty())
-            return usage("tags takes no arguments");
+            return usage(tool::Text::tr("tags takes no arguments"));
         if (!openCatalog(catalog, root))
             return 1;
         for (const TagCount &t : catalog.tags())
@@ -261,25 +261,25 @@ int run(const QStringList &all)
     }
     if (command == "set") {
         if (rest.isEmpty())
-            return usage("set needs a file");
+            return usage(tool::Text::tr("set needs a file"));
         if (change.empty())
-            return usage("set needs a mark to set");
+            return usage(tool::Text::tr("set needs a mark to set"));
         for (const QString &f : rest)
             if (!QFileInfo(f).isFile())
-                return usage("not a file: " + QDir::toNativeSeparators(f));
+                return usage(tool::Text::tr("not a file: %1").arg(QDir::toNativeSeparators(f)));
         if (!openCatalog(catalog, root))
             return 1;
         const MarkResult r = catalog.setMarks(rest, change);
         for (const QString &s : r.sidecars)
-            tool::out("into the sidecar: " + QDir::toNativeSeparators(sidecarPath(s)));
+            tool::out(tool::Text::tr("into the sidecar: %1").arg(QDir::toNativeSeparators(sidecarPath(s))));
         for (const QString &f : r.failed)
-            tool::err("not written: " + f);
+            tool::err(tool::Text::tr("not written: %1").arg(f));
         return r.failed.isEmpty() ? 0 : 1;
     }
     if (command == "duplicates") {
         for (const QString &f : rest)
             if (!QFileInfo(f).isDir())
-                return usage("not a folder: " + QDir::toNativeSeparators(f));
+                return usage(tool::Text::tr("not a folder: %1").arg(QDir::toNativeSeparators(f)));
         if (!openCatalog(catalog, root))
             return 1;
         // The groups are the output: progress goes to the error stream.
@@ -318,7 +318,7 @@ int run(const QStringList &all)
         GroupOptions options;
         options.maxDistance = similar;
         options.progress = [&line](qint64 done, qint64 total) {
-            line.show(QStringLiteral("comparing: %1 of %2").arg(done).arg(total));
+            line.show(tool::Text::tr("comparing: %1 of %2").arg(done).arg(total));
         };
         const GroupResult result = findDuplicates(candidates, options);
         line.finish();
@@ -334,11 +334,12 @@ int run(const QStringList &all)
             tool::err(e);
         return 0;
     }
-    return usage("unknown command " + command);
+    return usage(tool::Text::tr("unknown command %1").arg(command));
 }
 
 const bool registered = tool::registerCommand(
     {"library",
+     QT_TRANSLATE_NOOP("OrvaneTool",
      "library index [--root DIR] FOLDER...\n"
      "    keeps the folders in the photo catalogue of the root folder DIR (the current folder by\n"
      "    default) and reads the pictures and videos that are new or changed; prints the totals\n"
@@ -360,7 +361,7 @@ const bool registered = tool::registerCommand(
      "    between groups. Without --similar, byte-identical files only (compared whole); --similar N\n"
      "    also groups pictures whose fingerprints differ in at most N of 64 bits (0 to 20; 4: the\n"
      "    same picture in another size or format, 10: also recompressed, cropped a little or\n"
-     "    brightened, 16: similar)",
+     "    brightened, 16: similar)"),
      &run, false});
 
 } // namespace

@@ -19,6 +19,7 @@
 using namespace orvane::mail;
 using orvane::tool::err;
 using orvane::tool::out;
+using orvane::tool::Text;
 
 namespace {
 
@@ -30,7 +31,8 @@ struct Options {
     bool allowPlainLogin = false;
 };
 
-const char kUsage[] =
+const char kUsage[] = QT_TRANSLATE_NOOP(
+    "OrvaneTool",
     "mail send --server HOST --port N --from ADDRESS --to ADDRESSES [--cc ADDRESSES]\n"
     "            [--subject TEXT] [--body TEXT | --body-file FILE] [--attach FILE]...\n"
     "            [--user NAME | --no-login] [--ca FILE] [--tls-port N] [--timeout SECONDS]\n"
@@ -45,7 +47,7 @@ const char kUsage[] =
     "                      --ca FILE trusts that CA beside the system's; --tls-port N\n"
     "                      treats port N as the TLS port instead of 465 or 995.\n"
     "                      A server that offers no TLS gets no password unless\n"
-    "                      --allow-plain-login is given.";
+    "                      --allow-plain-login is given.");
 
 std::optional<Options> parse(const QStringList &args, QString &error)
 {
@@ -64,11 +66,11 @@ std::optional<Options> parse(const QStringList &args, QString &error)
                                               "--cc",     "--subject", "--body", "--body-file", "--attach",
                                               "--ca",     "--last",  "--timeout", "--tls-port"};
         if (!withValue.contains(a)) {
-            error = QStringLiteral("unknown option %1").arg(a);
+            error = Text::tr("unknown option %1").arg(a);
             return std::nullopt;
         }
         if (i + 1 >= args.size()) {
-            error = QStringLiteral("%1 needs a value").arg(a);
+            error = Text::tr("%1 needs a value").arg(a);
             return std::nullopt;
         }
         const QString v = args[++i];
@@ -102,20 +104,20 @@ std::optional<Options> parse(const QStringList &args, QString &error)
         else if (a == "--tls-port")
             o.tlsPort = v.toInt(&ok);
         else {
-            error = QStringLiteral("unknown option %1").arg(a);
+            error = Text::tr("unknown option %1").arg(a);
             return std::nullopt;
         }
         if (!ok) {
-            error = QStringLiteral("%1 needs a number, not '%2'").arg(a, v);
+            error = Text::tr("%1 needs a number, not '%2'").arg(a, v);
             return std::nullopt;
         }
     }
     if (o.server.isEmpty() || o.port <= 0 || o.port > 65535) {
-        error = QStringLiteral("--server and --port (1 to 65535) are needed");
+        error = Text::tr("--server and --port (1 to 65535) are needed");
         return std::nullopt;
     }
     if (o.timeout <= 0 || o.last < 0) {
-        error = QStringLiteral("--timeout must be positive and --last not negative");
+        error = Text::tr("--timeout must be positive and --last not negative");
         return std::nullopt;
     }
     return o;
@@ -129,7 +131,7 @@ ConnectionOptions connectionOptions(const Options &o)
     if (!o.ca.isEmpty()) {
         c.extraCaCertificates = certificatesFromPem(o.ca);
         if (c.extraCaCertificates.isEmpty())
-            throw MailError(MailErrorKind::Certificate, QStringLiteral("No certificate could be read from %1.").arg(o.ca));
+            throw MailError(MailErrorKind::Certificate, Text::tr("No certificate could be read from %1.").arg(o.ca));
     }
     if (o.tlsPort > 0) {
         c.pop3TlsPort = quint16(o.tlsPort);
@@ -147,7 +149,7 @@ QString passwordFromStdin()
 int send(const Options &o)
 {
     if (o.from.isEmpty() || o.to.isEmpty()) {
-        err(QStringLiteral("mail send: --from and --to are needed"));
+        err(Text::tr("mail send: --from and --to are needed"));
         return 2;
     }
     MailMessage m;
@@ -160,7 +162,7 @@ int send(const Options &o)
     if (!o.bodyFile.isEmpty()) {
         QFile f(o.bodyFile);
         if (!f.open(QIODevice::ReadOnly)) {
-            err(QStringLiteral("mail send: cannot read %1: %2").arg(o.bodyFile, f.errorString()));
+            err(Text::tr("mail send: cannot read %1: %2").arg(o.bodyFile, f.errorString()));
             return 1;
         }
         body = QString::fromUtf8(f.readAll());
@@ -181,25 +183,24 @@ int send(const Options &o)
     const QByteArray raw = BuildMessage(m);
     SmtpClient smtp(connectionOptions(o));
     const SmtpReport report = smtp.send(account, recipientAddresses(o.from).value(0, o.from), recipients, raw);
-    out(QStringLiteral("Sent %1 bytes to %2 recipient(s) %3%4: %5")
-            .arg(raw.size())
-            .arg(recipients.size())
-            .arg(report.encrypted ? QStringLiteral("over TLS") : QStringLiteral("without TLS"))
-            .arg(report.authMechanism.isEmpty() ? QString() : QStringLiteral(", login ") + report.authMechanism)
-            .arg(report.finalAnswer));
+    out(Text::tr("Sent %1 bytes to %2 recipient(s) %3%4: %5")
+            .arg(QString::number(raw.size()), QString::number(recipients.size()),
+                 report.encrypted ? Text::tr("over TLS") : Text::tr("without TLS"),
+                 report.authMechanism.isEmpty() ? QString() : Text::tr(", login %1").arg(report.authMechanism),
+                 report.finalAnswer));
     return 0;
 }
 
 int list(const Options &o)
 {
     if (o.user.isEmpty()) {
-        err(QStringLiteral("mail list: --user is needed"));
+        err(Text::tr("mail list: --user is needed"));
         return 2;
     }
     Pop3Client pop(connectionOptions(o));
     pop.connect({o.server, quint16(o.port), o.user, passwordFromStdin(), o.allowPlainLogin});
     const int count = pop.CheckMessages();
-    out(QStringLiteral("%1 message(s)%2").arg(count).arg(pop.encrypted() ? " (TLS)" : " (no TLS)"));
+    out(Text::tr("%1 message(s)%2").arg(count).arg(pop.encrypted() ? Text::tr(" (TLS)") : Text::tr(" (no TLS)")));
     for (int n = qMax(1, count - o.last + 1); n <= count; ++n) {
         const MailMessage h = ParseMessage(pop.RetrieveHeader(n));
         out(QStringLiteral("%1\t%2\t%3\t%4").arg(n).arg(MailDateText(h.date), h.from, h.subject));
@@ -211,20 +212,20 @@ int list(const Options &o)
 int run(const QStringList &args)
 {
     if (args.isEmpty() || (args[0] != "send" && args[0] != "list")) {
-        err(QStringLiteral("usage: orvane-tool ") + QString::fromLatin1(kUsage));
+        err(Text::tr("usage: orvane-tool %1").arg(Text::tr(kUsage)));
         return 2;
     }
     QString error;
     const std::optional<Options> o = parse(args.mid(1), error);
     if (!o) {
-        err(QStringLiteral("mail %1: %2").arg(args[0], error));
-        err(QStringLiteral("usage: orvane-tool ") + QString::fromLatin1(kUsage));
+        err(Text::tr("mail %1: %2").arg(args[0], error));
+        err(Text::tr("usage: orvane-tool %1").arg(Text::tr(kUsage)));
         return 2;
     }
     try {
         return args[0] == "send" ? send(*o) : list(*o);
     } catch (const MailError &e) {
-        err(QStringLiteral("mail %1: %2").arg(args[0], e.message()));
+        err(Text::tr("mail %1: %2").arg(args[0], e.message()));
         return 1;
     }
 }

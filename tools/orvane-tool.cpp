@@ -34,13 +34,13 @@ namespace {
 
 void printHelp()
 {
-    out("Usage: orvane-tool COMMAND [ARGUMENTS...]\n");
-    out("Commands:");
+    out(Text::tr("Usage: orvane-tool COMMAND [ARGUMENTS...]\n"));
+    out(Text::tr("Commands:"));
     std::vector<Command> sorted = commands();
     std::sort(sorted.begin(), sorted.end(), [](const Command &a, const Command &b) { return a.name < b.name; });
     for (const Command &c : sorted)
-        out("  " + c.usage);
-    out("\n  --help    this text");
+        out("  " + Text::tr(c.usage.toUtf8().constData()));
+    out(Text::tr("\n  --help    this text"));
 }
 
 const Command *findCommand(const QString &name)
@@ -71,9 +71,16 @@ int runFullTool(int argc, char **argv)
             break;
         }
     }
+    // The translations only when there is something to say: the usual way
+    // through here is straight into the full tool.
+    const auto speakTheUsersLanguage = [&app] {
+        orvane::InstallTranslations(app, orvane::ResolveLanguage(QString()));
+    };
     if (path.isEmpty()) {
-        err("orvane-tool: the commands for video, sound, mail and slide shows are in " + file +
-            ", which is missing (looked in " + QDir::toNativeSeparators(candidates.join(", ")) + ")");
+        speakTheUsersLanguage();
+        err(Text::tr("orvane-tool: the commands for video, sound, mail and slide shows are in %1, which is missing "
+                     "(looked in %2)")
+                .arg(file, QDir::toNativeSeparators(candidates.join(", "))));
         return 2;
     }
 #ifdef Q_OS_UNIX
@@ -83,12 +90,16 @@ int runFullTool(int argc, char **argv)
     arguments.push_back(nullptr);
     std::fflush(stdout);
     execv(program.constData(), arguments.data());
-    err("orvane-tool: cannot start " + path + ": " + QString::fromLocal8Bit(std::strerror(errno)));
+    const int failure = errno;
+    speakTheUsersLanguage();
+    err(Text::tr("orvane-tool: cannot start %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(failure))));
     return 2;
 #else
     const int status = QProcess::execute(path, app.arguments().mid(1));
-    if (status == -2)
-        err("orvane-tool: cannot start " + QDir::toNativeSeparators(path));
+    if (status == -2) {
+        speakTheUsersLanguage();
+        err(Text::tr("orvane-tool: cannot start %1").arg(QDir::toNativeSeparators(path)));
+    }
     return status < 0 ? 2 : status;
 #endif
 }
@@ -129,6 +140,6 @@ int main(int argc, char **argv)
     const QString commandName = args.takeFirst();
     if (const Command *c = findCommand(commandName))
         return c->run(args);
-    err("orvane-tool: unknown command '" + commandName + "' (see --help)");
+    err(Text::tr("orvane-tool: unknown command '%1' (see --help)").arg(commandName));
     return 2;
 }

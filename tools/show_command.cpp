@@ -20,8 +20,9 @@ std::atomic_bool interrupted{false};
 
 extern "C" void onInterrupt(int) { interrupted = true; }
 
-const char *kUsage = "usage: orvane-tool show export SHOW OUT.mp4|OUT.webm|OUT.mkv [--size 1280x720|1920x1080|3840x2160] "
-                     "[--fps 24|25|30|50|60] [--quality 0-100] [--vp9] [--cpu] [--root FOLDER]";
+const char *kUsage = QT_TRANSLATE_NOOP("OrvaneTool",
+                                        "usage: orvane-tool show export SHOW OUT.mp4|OUT.webm|OUT.mkv [--size 1280x720|1920x1080|3840x2160] "
+                                        "[--fps 24|25|30|50|60] [--quality 0-100] [--vp9] [--cpu] [--root FOLDER]");
 
 int exportCommand(const QStringList &args)
 {
@@ -34,21 +35,21 @@ int exportCommand(const QStringList &args)
         const bool hasValue = k + 1 < args.size();
         if (a == "--size" && hasValue) {
             if (!video::parseVideoSize(args[++k], &settings.size)) {
-                tool::err("orvane-tool show export: --size needs an even WIDTHxHEIGHT such as 1920x1080");
+                tool::err(tool::Text::tr("orvane-tool show export: --size needs an even WIDTHxHEIGHT such as 1920x1080"));
                 return 2;
             }
         } else if (a == "--fps" && hasValue) {
             bool ok = false;
             settings.fps = args[++k].toInt(&ok);
             if (!ok || !video::offeredFrameRates().contains(settings.fps)) {
-                tool::err("orvane-tool show export: --fps takes 24, 25, 30, 50 or 60");
+                tool::err(tool::Text::tr("orvane-tool show export: --fps takes 24, 25, 30, 50 or 60"));
                 return 2;
             }
         } else if (a == "--quality" && hasValue) {
             bool ok = false;
             settings.quality = args[++k].toInt(&ok);
             if (!ok || settings.quality < 0 || settings.quality > 100) {
-                tool::err("orvane-tool show export: --quality takes 0 to 100");
+                tool::err(tool::Text::tr("orvane-tool show export: --quality takes 0 to 100"));
                 return 2;
             }
         } else if (a == "--root" && hasValue) {
@@ -58,30 +59,30 @@ int exportCommand(const QStringList &args)
         } else if (a == "--cpu") {
             cpu = true;
         } else if (a.startsWith("--")) {
-            tool::err(QString::fromUtf8(kUsage));
+            tool::err(tool::Text::tr(kUsage));
             return 2;
         } else {
             rest << a;
         }
     }
     if (rest.size() != 2) {
-        tool::err(QString::fromUtf8(kUsage));
+        tool::err(tool::Text::tr(kUsage));
         return 2;
     }
     const QString show = rest[0], outPath = rest[1];
     if (!video::formatForPath(outPath, &settings.container, &settings.codec, vp9)) {
-        tool::err("orvane-tool show export: the file must end in .mp4, .webm or .mkv");
+        tool::err(tool::Text::tr("orvane-tool show export: the file must end in .mp4, .webm or .mkv"));
         return 2;
     }
     const QString missing = video::missingEncoders(settings.codec, true);
     if (!missing.isEmpty()) {
-        tool::err("orvane-tool show export: this FFmpeg lacks the encoders " + missing);
+        tool::err(tool::Text::tr("orvane-tool show export: this FFmpeg lacks the encoders %1").arg(missing));
         return 1;
     }
     const QDir folder(QDir(root).filePath("SlideShow"));
     if (!QFileInfo::exists(folder.filePath("SlideShowsHDR.cds")) &&
         !QFileInfo::exists(folder.filePath("SlideShows.cds"))) {
-        tool::err("orvane-tool show export: no slide shows in " + QDir::toNativeSeparators(folder.path()));
+        tool::err(tool::Text::tr("orvane-tool show export: no slide shows in %1").arg(QDir::toNativeSeparators(folder.path())));
         return 1;
     }
     video::ExportShow exported;
@@ -90,9 +91,9 @@ int exportCommand(const QStringList &args)
         const slideshow::SlideShowStore::OpenResult opened =
             store.open(folder.path(), "SlideShows.cds", "SlideShowsAUD.cds", "SlideShowsHDR.cds");
         for (const QString &e : opened.errors)
-            tool::err("orvane-tool show export: " + e);
+            tool::err(tool::Text::tr("orvane-tool show export: %1").arg(e));
         if (!video::loadExportShow(store, show, &exported)) {
-            tool::err("orvane-tool show export: no slide show named \"" + show + "\"");
+            tool::err(tool::Text::tr("orvane-tool show export: no slide show named \"%1\"").arg(show));
             store.close();
             return 1;
         }
@@ -110,12 +111,12 @@ int exportCommand(const QStringList &args)
         [&](const video::ExportProgress &p) {
             if (p.frame % 10 && p.frame != p.frames)
                 return;
-            QString text = QStringLiteral("frame %1 of %2 (%3 %)")
+            QString text = tool::Text::tr("frame %1 of %2 (%3 %)")
                                .arg(p.frame)
                                .arg(p.frames)
                                .arg(p.frames ? 100 * p.frame / p.frames : 100);
             if (p.remainingMs >= 0)
-                text += QStringLiteral(", %1 left").arg(video::lengthText(p.remainingMs));
+                text += tool::Text::tr(", %1 left").arg(video::lengthText(p.remainingMs));
             line.show(text);
         },
         &interrupted);
@@ -123,23 +124,19 @@ int exportCommand(const QStringList &args)
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
     for (const QString &u : r.unreadable)
-        tool::err("passed over (cannot be read): " + u);
+        tool::err(tool::Text::tr("passed over (cannot be read): %1").arg(u));
     if (r.cancelled()) {
-        tool::err("orvane-tool show export: interrupted; no file written");
+        tool::err(tool::Text::tr("orvane-tool show export: interrupted; no file written"));
         return 130;
     }
     if (!r.ok()) {
-        tool::err("orvane-tool show export: " + r.error);
+        tool::err(tool::Text::tr("orvane-tool show export: %1").arg(r.error));
         return 1;
     }
-    tool::out(QStringLiteral("%1: %2 frames, %3, %4x%5 at %6 fps, transitions on %7")
-                  .arg(QDir::toNativeSeparators(outPath))
-                  .arg(r.frames)
-                  .arg(video::lengthText(r.lengthMs))
-                  .arg(settings.size.width())
-                  .arg(settings.size.height())
-                  .arg(settings.fps)
-                  .arg(r.renderer));
+    tool::out(tool::Text::tr("%1: %2 frames, %3, %4x%5 at %6 fps, transitions on %7")
+                  .arg(QDir::toNativeSeparators(outPath), QString::number(r.frames), video::lengthText(r.lengthMs),
+                       QString::number(settings.size.width()), QString::number(settings.size.height()),
+                       QString::number(settings.fps), r.renderer));
     return 0;
 }
 
@@ -147,14 +144,15 @@ int run(const QStringList &args)
 {
     if (!args.isEmpty() && args.first() == "export")
         return exportCommand(args.mid(1));
-    tool::err(QString::fromUtf8(kUsage));
+    tool::err(tool::Text::tr(kUsage));
     return 2;
 }
 
 const bool registered = tool::registerCommand(
     {QStringLiteral("show"),
-     QStringLiteral("show export SHOW OUT.mp4|OUT.webm|OUT.mkv [--size WxH] [--fps N] [--quality 0-100] [--vp9] "
-                    "[--cpu] [--root FOLDER]\n            a slide show as a video file"),
+     QT_TRANSLATE_NOOP("OrvaneTool",
+                       "show export SHOW OUT.mp4|OUT.webm|OUT.mkv [--size WxH] [--fps N] [--quality 0-100] [--vp9] "
+                       "[--cpu] [--root FOLDER]\n            a slide show as a video file"),
      &run});
 
 } // namespace

@@ -10,6 +10,7 @@
 using namespace orvane::table;
 using orvane::tool::err;
 using orvane::tool::out;
+using orvane::tool::Text;
 
 namespace {
 
@@ -105,38 +106,38 @@ int check(const QString &file)
                 continue;
             const auto it = seen.constFind(id.toLongLong());
             if (it != seen.constEnd()) {
-                err(QStringLiteral("BAD %1: duplicate %2 %3 in rows %4 and %5")
-                        .arg(file, ds.FieldDefs()[f].name)
-                        .arg(id.toLongLong())
-                        .arg(*it + 1)
-                        .arg(r + 1));
+                // OK and BAD stay as they are: scripts read the verdict.
+                err(QStringLiteral("BAD ") + Text::tr("%1: duplicate %2 %3 in rows %4 and %5")
+                        .arg(file, ds.FieldDefs()[f].name, QString::number(id.toLongLong()), QString::number(*it + 1),
+                             QString::number(r + 1)));
                 return 1;
             }
             seen.insert(id.toLongLong(), r);
         }
     }
-    out(QStringLiteral("OK %1: %2 fields, %3 rows").arg(file).arg(ds.FieldCount()).arg(rows));
+    out(QStringLiteral("OK ") + Text::tr("%1: %2 fields, %3 rows")
+            .arg(file, QString::number(ds.FieldCount()), QString::number(rows)));
     return 0;
 }
 
 int run(const QStringList &args)
 {
     if (args.size() != 2 || (args[0] != "dump" && args[0] != "check")) {
-        err(QStringLiteral("usage: orvane-tool table dump FILE | table check FILE"));
+        err(Text::tr("usage: orvane-tool table dump FILE | table check FILE"));
         return 2;
     }
     try {
         return args[0] == "dump" ? dump(args[1]) : check(args[1]);
     } catch (const TableError &e) {
-        err(QStringLiteral("BAD %1").arg(e.message()));
+        err(QStringLiteral("BAD ") + e.message());
         return 1;
     }
 }
 
 const bool registered = orvane::tool::registerCommand(
     {QStringLiteral("table"),
-     QStringLiteral("table dump FILE     fields and rows of a table file as JSON\n"
-                    "  table check FILE    whether a table file is sound (exit status 0) or not (1)"),
+     QT_TRANSLATE_NOOP("OrvaneTool", "table dump FILE     fields and rows of a table file as JSON\n"
+                                     "  table check FILE    whether a table file is sound (exit status 0) or not (1)"),
      &run, false});
 
 } // namespace

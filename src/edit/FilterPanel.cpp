@@ -17,6 +17,7 @@
 #include "edit/EditSubTab.h"
 #include "edit/UndoSteps.h"
 #include "engines/core/MainWindowRules.h"
+#include "engines/filters/FilterEngine.h"
 #include "widgets/EventHook.h"
 #include "widgets/Controls.h"
 #include "widgets/ImageControl.h"
@@ -91,18 +92,11 @@ void fadeIn(QWidget *row, int index)
 
 // Fixed-point text with two decimals and the user's decimal separator, as
 // the parameter rows show a range ("0.01", "-1.00", "10.00").
-// A filter's, category's or parameter's name or description as shown: the
-// filters know them by their English names, which stay the keys.
-QString shownFilterText(const QString &text)
+// A list row of a category or filter: shown indented in the user's language,
+// its English name (the catalogue's key) kept in the row for finding the filters.
+void addNameRow(QListWidget *list, const QString &name, const QString &shown)
 {
-    return QCoreApplication::translate("Filters", text.toUtf8().constData());
-}
-
-// A list row of a category or filter: shown indented and translated, its
-// English name kept in the row for finding the filters.
-void addNameRow(QListWidget *list, const QString &name)
-{
-    auto *item = new QListWidgetItem(QStringLiteral("  ") + shownFilterText(name), list);
+    auto *item = new QListWidgetItem(QStringLiteral("  ") + shown, list);
     item->setData(Qt::UserRole + 1, name);
 }
 
@@ -160,7 +154,7 @@ void FilterPanel::FillFilterLists()
 {
     ListBox1->clear();
     for (const QString &category : orvane::filters::categories())
-        addNameRow(ListBox1, category);
+        addNameRow(ListBox1, category, orvane::filters::shownCategory(category));
 }
 
 void FilterPanel::ListBox1Click()
@@ -171,7 +165,7 @@ void FilterPanel::ListBox1Click()
     ListBox2->clearSelection();
     ListBox2->clear();
     for (const QString &filter : orvane::filters::filtersInCategory(category->data(Qt::UserRole + 1).toString()))
-        addNameRow(ListBox2, filter);
+        addNameRow(ListBox2, filter, orvane::filters::shownFilterName(filter));
 }
 
 void FilterPanel::ListBox2Click()
@@ -200,7 +194,7 @@ void FilterPanel::ListBox2Click()
         switch (v.ValueType) {
         case TFilterValueType::Float: {
             const QString text = tr("%1(%2-%3)", "a filter setting and its range")
-                                     .arg(shownFilterText(v.Name), rangeNumber(v.Min.Float), rangeNumber(v.Max.Float));
+                                     .arg(orvane::filters::shownParameterName(v.Name), rangeNumber(v.Min.Float), rangeNumber(v.Max.Float));
             auto *row = new QWidget;
             row->setObjectName("trackitem");
             auto *rowLayout = new QVBoxLayout(row);
@@ -213,8 +207,8 @@ void FilterPanel::ListBox2Click()
             label->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
             auto *track = new TTrackBar(row);
             track->setObjectName("track");
-            track->setAccessibleName(shownFilterText(v.Name));
-            track->setToolTip(shownFilterText(v.Desc));
+            track->setAccessibleName(orvane::filters::shownParameterName(v.Name));
+            track->setToolTip(v.Desc);
             track->setFixedWidth(123);
             track->SetRange(v.Min.Float, v.Max.Float);
             track->SetValue(v.Default.Float);
@@ -223,7 +217,7 @@ void FilterPanel::ListBox2Click()
             top->addWidget(label, 1);
             top->addWidget(track);
             rowLayout->addLayout(top);
-            rowLayout->addWidget(descriptionLabel(shownFilterText(v.Desc), row));
+            rowLayout->addWidget(descriptionLabel(v.Desc, row));
             auto *item = new QListWidgetItem(ListBox3);
             item->setSizeHint(QSize(0, 45));
             item->setData(Qt::AccessibleTextRole, text);
@@ -237,8 +231,8 @@ void FilterPanel::ListBox2Click()
         case TFilterValueType::Point: {
             auto *point = new TSelectionPoint(A.Image1, v.Default.Point);
             point->setObjectName("point:" + v.Name);
-            point->setAccessibleName(shownFilterText(v.Name));
-            point->setToolTip(shownFilterText(v.Desc));
+            point->setAccessibleName(orvane::filters::shownParameterName(v.Name));
+            point->setToolTip(v.Desc);
             point->Tag = i;
             connect(point, &TSelectionPoint::Track, this, [this, point] { FilterPointChange(point); });
             connect(point, &TSelectionPoint::Released, &A, &EditArea::waitForFilter);
@@ -251,23 +245,23 @@ void FilterPanel::ListBox2Click()
             rowLayout->setContentsMargins(6, 2, 6, 2);
             rowLayout->setSpacing(2);
             auto *top = new QHBoxLayout;
-            auto *label = new QLabel(shownFilterText(v.Name), row);
+            auto *label = new QLabel(orvane::filters::shownParameterName(v.Name), row);
             label->setObjectName("text");
             label->setWordWrap(false);
             auto *box = new TColorComboBox(row);
             box->setObjectName("color");
-            box->setAccessibleName(shownFilterText(v.Name));
-            box->setToolTip(shownFilterText(v.Desc));
+            box->setAccessibleName(orvane::filters::shownParameterName(v.Name));
+            box->setToolTip(v.Desc);
             box->SetColor(v.Default.Color);
             box->Tag = i;
             label->setBuddy(box);
             top->addWidget(label, 1);
             top->addWidget(box);
             rowLayout->addLayout(top);
-            rowLayout->addWidget(descriptionLabel(shownFilterText(v.Desc), row));
+            rowLayout->addWidget(descriptionLabel(v.Desc, row));
             auto *item = new QListWidgetItem(ListBox3);
             item->setSizeHint(QSize(0, 64));
-            item->setData(Qt::AccessibleTextRole, shownFilterText(v.Name));
+            item->setData(Qt::AccessibleTextRole, orvane::filters::shownParameterName(v.Name));
             item->setData(Qt::UserRole, v.Name);
             ListBox3->setItemWidget(item, row);
             fadeIn(row, i);

@@ -31,10 +31,10 @@ void SlideShowArea::FillTransitionList()
 QString SlideShowArea::transitionCaption(const QString &name)
 {
     // The filter catalogue's names are identifiers (the show's table stores
-    // them); their names in other languages come from the "Filters" context.
+    // them); the catalogue gives their names in the user's language.
     if (name.trimmed().isEmpty())
         return name;
-    return QCoreApplication::translate("Filters", name.toUtf8().constData());
+    return orvane::filters::shownFilterName(name);
 }
 
 QString SlideShowArea::chosenTransition() const

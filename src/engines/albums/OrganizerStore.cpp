@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QCoreApplication>
 
 namespace orvane::organizer {
 
@@ -28,11 +29,18 @@ QList<FieldDef> organizerFieldDefs()
 
 const QStringList &priorityItems()
 {
+    // Stored in records as they are; shown translated (context "OrganizerStore").
     static const QStringList items = {
-        "01 - Marked Delete", "02 - Lowest Priority", "03 - Low Priority",
-        "04 - Will Keep", "05 - Medium Priority", "06-  Better than Average",
-        "07 - Valuable", "08 - Very Valuable", "09 - Important",
-        "10 - Very Important",
+        QT_TRANSLATE_NOOP("OrganizerStore", "01 - Marked Delete"),
+        QT_TRANSLATE_NOOP("OrganizerStore", "02 - Lowest Priority"),
+        QT_TRANSLATE_NOOP("OrganizerStore", "03 - Low Priority"),
+        QT_TRANSLATE_NOOP("OrganizerStore", "04 - Will Keep"),
+        QT_TRANSLATE_NOOP("OrganizerStore", "05 - Medium Priority"),
+        QT_TRANSLATE_NOOP("OrganizerStore", "06-  Better than Average"),
+        QT_TRANSLATE_NOOP("OrganizerStore", "07 - Valuable"),
+        QT_TRANSLATE_NOOP("OrganizerStore", "08 - Very Valuable"),
+        QT_TRANSLATE_NOOP("OrganizerStore", "09 - Important"),
+        QT_TRANSLATE_NOOP("OrganizerStore", "10 - Very Important"),
     };
     return items;
 }
@@ -397,11 +405,11 @@ void OrganizerStore::writeOrUndo(const std::function<void()> &undo)
 
 QString OrganizerStore::fullMessage(const QString &fileName, std::size_t limitBytes)
 {
-    return QStringLiteral("The album table is full: %1 can hold at most %2 MB, and this change would pass that. "
+    return QCoreApplication::translate("OrganizerStore", "The album table is full: %1 can hold at most %2 MB, and this change would pass that. "
                           "Nothing was added or changed; everything already stored is kept. Delete albums or "
                           "entries that are no longer needed to make room.")
-        .arg(fileName.isEmpty() ? QStringLiteral("the album table") : fileName)
-        .arg(limitBytes >> 20);
+        .arg(fileName.isEmpty() ? QCoreApplication::translate("OrganizerStore", "the album table") : fileName,
+             QString::number(limitBytes >> 20));
 }
 
 void OrganizerStore::dropRecord(int id)

@@ -3,6 +3,7 @@
 
 #include "engines/zip/ZipArchive.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -29,7 +30,7 @@ bool writeAlbumZip(const QString &zipPath, const QString &albumFolder, const std
             continue;
         if (!QFileInfo(path).isFile()) {
             writer.discard();
-            *error = QDir::toNativeSeparators(path) + ": the file is missing";
+            *error = QCoreApplication::translate("AlbumZip", "%1: the file is missing").arg(QDir::toNativeSeparators(path));
             return false;
         }
         names.insert(name);

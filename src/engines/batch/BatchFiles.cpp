@@ -13,6 +13,7 @@
 
 #include <mutex>
 #include <unordered_map>
+#include <QCoreApplication>
 
 namespace orvane::batch {
 
@@ -107,13 +108,13 @@ QStringList Adjustments::names() const
 {
     QStringList n;
     if (brightness)
-        n << QStringLiteral("Brightness");
+        n << QCoreApplication::translate("BatchFiles", "Brightness");
     if (contrast)
-        n << QStringLiteral("Contrast");
+        n << QCoreApplication::translate("BatchFiles", "Contrast");
     if (hue)
-        n << QStringLiteral("Hue");
+        n << QCoreApplication::translate("BatchFiles", "Hue");
     if (blur)
-        n << QStringLiteral("Blur");
+        n << QCoreApplication::translate("BatchFiles", "Blur");
     return n;
 }
 
@@ -182,10 +183,10 @@ QString checkPlan(const std::vector<FileJob> &jobs)
         sources.emplace(key(jobs[k].source), k);
         const auto [at, fresh] = destinations.emplace(key(jobs[k].destination), k);
         if (!fresh)
-            return "Two files of the batch would be written to the same file: " +
-                   QDir::toNativeSeparators(jobs[k].destination) + " (from " +
-                   QDir::toNativeSeparators(jobs[at->second].source) + " and " +
-                   QDir::toNativeSeparators(jobs[k].source) + ").";
+            return QCoreApplication::translate("BatchFiles",
+                                               "Two files of the batch would be written to the same file: %1 (from %2 and %3).")
+                .arg(QDir::toNativeSeparators(jobs[k].destination), QDir::toNativeSeparators(jobs[at->second].source),
+                     QDir::toNativeSeparators(jobs[k].source));
     }
     for (size_t k = 0; k < jobs.size(); ++k) {
         const auto s = sources.find(key(jobs[k].destination));
@@ -292,7 +293,8 @@ bool writeBatchFile(const FileJob &job, const Adjustments &adjust, QString *erro
     QString why;
     const QByteArray bytes = encodeWithMetadata(job.source, picture, format, turned, &why);
     if (bytes.isEmpty()) {
-        *error = QDir::toNativeSeparators(job.destination) + ": " + (why.isEmpty() ? QStringLiteral("cannot be written") : why);
+        *error = QDir::toNativeSeparators(job.destination) + ": " +
+                 (why.isEmpty() ? QCoreApplication::translate("BatchFiles", "cannot be written") : why);
         return false;
     }
     QSaveFile out(job.destination);
@@ -314,7 +316,7 @@ FileRunResult runBatchFiles(FileMode mode, const std::vector<FileJob> &jobs, con
     for (const FileJob &job : jobs) {
         const QString folder = QFileInfo(job.destination).absolutePath();
         if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
-            r.error = "Cannot create the folder " + QDir::toNativeSeparators(folder);
+            r.error = QCoreApplication::translate("BatchFiles", "Cannot create the folder %1").arg(QDir::toNativeSeparators(folder));
             return r;
         }
     }

@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <mutex>
+#include <QCoreApplication>
 
 namespace orvane::batch {
 
@@ -301,13 +302,13 @@ bool replaceFolder(const QString &fresh, const QString &target, QString *error)
     const QString aside =
         target + QStringLiteral(".old-%1").arg(QRandomGenerator::global()->generate64(), 0, 16);
     if (earlier && !QDir().rename(target, aside)) {
-        *error = "cannot replace the folder " + QDir::toNativeSeparators(target);
+        *error = QCoreApplication::translate("HtmlAlbum", "cannot replace the folder %1").arg(QDir::toNativeSeparators(target));
         return false;
     }
     if (!QDir().rename(fresh, target)) {
         if (earlier)
             QDir().rename(aside, target);
-        *error = "cannot create the folder " + QDir::toNativeSeparators(target);
+        *error = QCoreApplication::translate("HtmlAlbum", "cannot create the folder %1").arg(QDir::toNativeSeparators(target));
         return false;
     }
     if (earlier) {
@@ -363,9 +364,9 @@ AlbumResult buildAlbum(const AlbumOptions &o, const Progress &progress, const st
         r.perColumn = *v;
     const int perPage = r.perRow * r.perColumn;
     if (perPage <= 0)
-        return failed(AlbumOutcome::BadSettings, QStringLiteral("the thumbnail width must be 50 to 600 and the height 50 to 750"));
+        return failed(AlbumOutcome::BadSettings, QCoreApplication::translate("HtmlAlbum", "the thumbnail width must be 50 to 600 and the height 50 to 750"));
     if (w <= 0 || h <= 0)
-        return failed(AlbumOutcome::BadSettings, QStringLiteral("the thumbnail width and height must be numbers"));
+        return failed(AlbumOutcome::BadSettings, QCoreApplication::translate("HtmlAlbum", "the thumbnail width and height must be numbers"));
 
     const QFileInfo first(o.pagePath.trimmed());
     const QString folder = first.absolutePath();
@@ -374,10 +375,10 @@ AlbumResult buildAlbum(const AlbumOptions &o, const Progress &progress, const st
     const QString stem = dot >= 0 ? name.left(dot) : name;
     const QString ext = dot >= 0 ? name.mid(dot) : QString();
     if (stem.isEmpty())
-        return failed(AlbumOutcome::BadSettings, QStringLiteral("the page needs a name"));
+        return failed(AlbumOutcome::BadSettings, QCoreApplication::translate("HtmlAlbum", "the page needs a name"));
     QDir dir(folder);
     if (!dir.exists() && !QDir().mkpath(folder))
-        return failed(AlbumOutcome::FolderUnusable, "cannot create the folder " + QDir::toNativeSeparators(folder));
+        return failed(AlbumOutcome::FolderUnusable, QCoreApplication::translate("HtmlAlbum", "cannot create the folder %1").arg(QDir::toNativeSeparators(folder)));
     const QString thumbs = dir.filePath(QString::fromLatin1(kThumbnailFolder));
     if (QFileInfo(thumbs).exists() && !QFileInfo(thumbs).isDir())
         return failed(AlbumOutcome::FolderUnusable, QDir::toNativeSeparators(thumbs) + " is a file, not a folder");
@@ -387,7 +388,7 @@ AlbumResult buildAlbum(const AlbumOptions &o, const Progress &progress, const st
     QTemporaryDir fresh(dir.filePath("." + QString::fromLatin1(kThumbnailFolder) + "-XXXXXX"));
     if (!fresh.isValid())
         return failed(AlbumOutcome::FolderUnusable,
-                      "cannot create a folder in " + QDir::toNativeSeparators(folder) + ": " + fresh.errorString());
+                      QCoreApplication::translate("HtmlAlbum", "cannot create a folder in %1: %2").arg(QDir::toNativeSeparators(folder), fresh.errorString()));
     QFile::setPermissions(fresh.path(), QFileInfo(thumbs).isDir() ? QFileInfo(thumbs).permissions()
                                                                   : kFolderPermissions);
 
@@ -469,8 +470,9 @@ AlbumResult buildAlbum(const AlbumOptions &o, const Progress &progress, const st
         ++done;
         if (progress)
             progress(done, total,
-                     "ReSizing File - " + QDir::toNativeSeparators(path) + " To " +
-                         QDir::toNativeSeparators(thumbs + "/" + (thumbnailName.isEmpty() ? "_" + fileName : thumbnailName)));
+                     QCoreApplication::translate("HtmlAlbum", "ReSizing File - %1 To %2")
+                         .arg(QDir::toNativeSeparators(path),
+                              QDir::toNativeSeparators(thumbs + "/" + (thumbnailName.isEmpty() ? "_" + fileName : thumbnailName))));
         return true;
     });
     for (int i = 0; i < total; ++i) {

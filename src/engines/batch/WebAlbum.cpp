@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <mutex>
+#include <QCoreApplication>
 
 namespace orvane::batch {
 
@@ -230,13 +231,13 @@ bool swapFolder(const QString &fresh, const QString &target, QString *error)
     const bool earlier = QFileInfo(target).isDir();
     const QString aside = target + QStringLiteral(".old-%1").arg(QRandomGenerator::global()->generate64(), 0, 16);
     if (earlier && !QDir().rename(target, aside)) {
-        *error = "cannot replace the folder " + QDir::toNativeSeparators(target);
+        *error = QCoreApplication::translate("WebAlbum", "cannot replace the folder %1").arg(QDir::toNativeSeparators(target));
         return false;
     }
     if (!QDir().rename(fresh, target)) {
         if (earlier)
             QDir().rename(aside, target);
-        *error = "cannot create the folder " + QDir::toNativeSeparators(target);
+        *error = QCoreApplication::translate("WebAlbum", "cannot create the folder %1").arg(QDir::toNativeSeparators(target));
         return false;
     }
     if (earlier)
@@ -280,10 +281,10 @@ AlbumResult buildWebAlbum(const AlbumOptions &o, const Progress &progress, const
     const int dot = name.lastIndexOf(QLatin1Char('.'));
     const QString stem = dot >= 0 ? name.left(dot) : name;
     if (stem.isEmpty())
-        return failed(AlbumOutcome::BadSettings, QStringLiteral("the page needs a name"));
+        return failed(AlbumOutcome::BadSettings, QCoreApplication::translate("WebAlbum", "the page needs a name"));
     QDir dir(folder);
     if (!dir.exists() && !QDir().mkpath(folder))
-        return failed(AlbumOutcome::FolderUnusable, "cannot create the folder " + QDir::toNativeSeparators(folder));
+        return failed(AlbumOutcome::FolderUnusable, QCoreApplication::translate("WebAlbum", "cannot create the folder %1").arg(QDir::toNativeSeparators(folder)));
     const QString albumName = webAlbumFolderName(storedName(stem));
     const QString albumFolder = dir.filePath(albumName);
     if (QFileInfo(albumFolder).exists() && !QFileInfo(albumFolder).isDir())
@@ -293,13 +294,13 @@ AlbumResult buildWebAlbum(const AlbumOptions &o, const Progress &progress, const
     QTemporaryDir fresh(dir.filePath("." + albumName + "-XXXXXX"));
     if (!fresh.isValid())
         return failed(AlbumOutcome::FolderUnusable,
-                      "cannot create a folder in " + QDir::toNativeSeparators(folder) + ": " + fresh.errorString());
+                      QCoreApplication::translate("WebAlbum", "cannot create a folder in %1: %2").arg(QDir::toNativeSeparators(folder), fresh.errorString()));
     QFile::setPermissions(fresh.path(), kFolderPermissions);
     const QDir work(fresh.path());
     const QStringList parts = o.localUse ? QStringList{"thumbs", "screen"} : QStringList{"thumbs", "screen", "originals"};
     for (const QString &part : parts) {
         if (!work.mkdir(part))
-            return failed(AlbumOutcome::FolderUnusable, "cannot create a folder in " + QDir::toNativeSeparators(fresh.path()));
+            return failed(AlbumOutcome::FolderUnusable, QCoreApplication::translate("WebAlbum", "cannot create a folder in %1").arg(QDir::toNativeSeparators(fresh.path())));
         QFile::setPermissions(work.filePath(part), kFolderPermissions);
     }
     QString error;
@@ -371,7 +372,7 @@ AlbumResult buildWebAlbum(const AlbumOptions &o, const Progress &progress, const
         const std::lock_guard<std::mutex> lock(reportLock);
         ++done;
         if (progress)
-            progress(done, total, "Making web copies - " + QDir::toNativeSeparators(path));
+            progress(done, total, QCoreApplication::translate("WebAlbum", "Making web copies - %1").arg(QDir::toNativeSeparators(path)));
         return m.failure.isEmpty();
     });
     for (int i = 0; i < total; ++i) {

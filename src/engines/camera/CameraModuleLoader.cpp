@@ -1,6 +1,8 @@
 // Opens the camera module on first use.
 #include "engines/camera/CameraModule.h"
 
+#include <QCoreApplication>
+
 #include <mutex>
 
 #ifdef ORVANE_CAMERA_LOADABLE
@@ -27,7 +29,7 @@ const CameraModuleEntry *load(QString *error)
                                      QStringLiteral(ORVANE_CAMERA_MODULES_BUILD_DIR)};
     // Loaded for good: Qt Multimedia's threads may outlive any one camera.
     return files::openModule<CameraModuleEntry>(
-        file, places, "orvane_camera_module", QStringLiteral("The camera cannot be used: the module ") + file,
+        file, places, "orvane_camera_module", QCoreApplication::translate("CameraModuleLoader", "The camera cannot be used: the module %1").arg(file),
         [](const CameraModuleEntry &entry) {
             return entry.abi == kCameraModuleAbi && qstrcmp(entry.name, "camera") == 0 && entry.create;
         },

@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <QCoreApplication>
 
 namespace orvane::camera {
 
@@ -140,7 +141,7 @@ QImage GeneratedFrameSource::frameAt(int n, QSize size, Position position)
 
 QString noCameraMessage()
 {
-    return QStringLiteral("No camera was found on this computer. Connect a camera (or allow this program to use "
+    return QCoreApplication::translate("FrameSource", "No camera was found on this computer. Connect a camera (or allow this program to use "
                           "it) and open the Camera window again.");
 }
 

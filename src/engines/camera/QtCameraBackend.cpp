@@ -10,6 +10,7 @@
 #include <QVideoSink>
 
 #include <memory>
+#include <QCoreApplication>
 
 namespace orvane::camera::detail {
 namespace {
@@ -98,7 +99,7 @@ private:
         QObject::connect(m_camera.get(), &QCamera::errorOccurred, m_camera.get(),
                          [this](QCamera::Error, const QString &text) {
                              if (m_callbacks.error)
-                                 m_callbacks.error(text.isEmpty() ? QStringLiteral("The camera stopped with an error.")
+                                 m_callbacks.error(text.isEmpty() ? QCoreApplication::translate("QtCameraBackend", "The camera stopped with an error.")
                                                                   : text);
                          });
         m_session.setCamera(m_camera.get());

@@ -1,5 +1,6 @@
 #include "engines/cloud/CloudCommon.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -240,7 +241,7 @@ void ThrowFor(const net::Response &answer, const QString &serviceName)
     if (answer.error == net::ErrorKind::Cancelled)
         throw CloudError(CloudErrorKind::Cancelled, answer.errorText);
     if (answer.error != net::ErrorKind::Http)
-        throw CloudError(CloudErrorKind::Network, QStringLiteral("%1 could not be reached. %2").arg(serviceName, answer.errorText));
+        throw CloudError(CloudErrorKind::Network, QCoreApplication::translate("CloudCommon", "%1 could not be reached. %2").arg(serviceName, answer.errorText));
     // The services put their reason in different places.
     const QJsonObject o = JsonObject(answer);
     QString reason;
@@ -256,12 +257,12 @@ void ThrowFor(const net::Response &answer, const QString &serviceName)
     if (reason.isEmpty())
         reason = o.value(QStringLiteral("message")).toString();
     const QString text = reason.isEmpty() ? QStringLiteral("%1: %2").arg(serviceName, answer.errorText)
-                                          : QStringLiteral("%1 refused the request: %2").arg(serviceName, reason);
+                                          : QCoreApplication::translate("CloudCommon", "%1 refused the request: %2").arg(serviceName, reason);
     // Facebook answers an expired or withdrawn token with its error 190.
     const bool graphSignIn = error.isObject() && error.toObject().value(QStringLiteral("code")).toInt() == 190;
     if (answer.status == 401 || graphSignIn)
         throw CloudError(CloudErrorKind::SignIn,
-                         QStringLiteral("%1 no longer accepts the stored sign-in; please connect again.").arg(serviceName),
+                         QCoreApplication::translate("CloudCommon", "%1 no longer accepts the stored sign-in; please connect again.").arg(serviceName),
                          401);
     throw CloudError(CloudErrorKind::Service, text, answer.status);
 }
@@ -298,7 +299,8 @@ bool LoopbackReceiver::listen(quint16 port, QString *error)
     m_server = new QTcpServer(this);
     if (!m_server->listen(QHostAddress::LocalHost, port)) {
         if (error)
-            *error = QStringLiteral("The sign-in cannot listen on 127.0.0.1 port %1: %2").arg(port).arg(m_server->errorString());
+            *error = QCoreApplication::translate("CloudCommon", "The sign-in cannot listen on 127.0.0.1 port %1: %2")
+                         .arg(QString::number(port), m_server->errorString());
         delete m_server;
         m_server = nullptr;
         return false;
@@ -387,8 +389,13 @@ void LoopbackReceiver::readRequest(QTcpSocket *socket)
     // Only the answer of this sign-in counts; any other page that calls the
     // listener (with a code, an error or anything) is turned away unread.
     const bool ours = request.ours && SignInAnswerBelongs(request.query, m_keys, m_expected);
-    const QByteArray page = ours ? QByteArrayLiteral("<html><body><h2>Orvane</h2><p>You can close this page and "
-                                                     "return to Orvane.</p></body></html>")
+    // The browser shows the page to the person who signed in: in their language.
+    const QByteArray page = ours ? "<html><body><h2>Orvane</h2><p>" +
+                                       QCoreApplication::translate("CloudCommon",
+                                                                   "You can close this page and return to Orvane.")
+                                           .toHtmlEscaped()
+                                           .toUtf8() +
+                                       "</p></body></html>"
                                  : QByteArrayLiteral("<html><body>Not found</body></html>");
     socket->write((ours ? QByteArrayLiteral("HTTP/1.0 200 OK\r\n") : QByteArrayLiteral("HTTP/1.0 404 Not Found\r\n")) +
                   "Content-Type: text/html; charset=utf-8\r\nContent-Length: " + QByteArray::number(page.size()) +

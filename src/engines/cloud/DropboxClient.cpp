@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QUrlQuery>
+#include <QCoreApplication>
 
 namespace orvane::cloud {
 
@@ -164,7 +165,7 @@ DropboxItem DropboxClient::upload(const QString &localFile, const QString &remot
         chunkProgress(0), cancel));
     const QString session = started.value("session_id").toString();
     if (session.isEmpty())
-        throw CloudError(CloudErrorKind::Service, QStringLiteral("Dropbox opened no upload session."));
+        throw CloudError(CloudErrorKind::Service, QCoreApplication::translate("DropboxClient", "Dropbox opened no upload session."));
     offset = first;
     while (size - offset > chunk) {
         const QJsonObject arg{{"cursor", QJsonObject{{"session_id", session}, {"offset", double(offset)}}},

@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QUrlQuery>
+#include <QCoreApplication>
 
 namespace orvane::cloud {
 
@@ -31,7 +32,7 @@ CloudConfig FacebookClient::defaults()
 
 QString FacebookClient::UploadRefusal()
 {
-    return QStringLiteral("Facebook no longer lets programs upload photos or create albums on your profile. "
+    return QCoreApplication::translate("FacebookClient", "Facebook no longer lets programs upload photos or create albums on your profile. "
                           "Please upload the photo on facebook.com or in the Facebook app.");
 }
 

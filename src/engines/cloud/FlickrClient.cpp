@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QRandomGenerator>
 #include <QUrlQuery>
+#include <QCoreApplication>
 
 namespace orvane::cloud {
 
@@ -85,7 +86,7 @@ QUrl FlickrClient::beginSignIn(const net::CancelToken *cancel)
         ThrowFor(answer, kName);
     const auto fields = formFields(answer.body);
     if (fields.value("oauth_callback_confirmed") != QLatin1String("true") || fields.value("oauth_token").isEmpty())
-        throw CloudError(CloudErrorKind::SignIn, QStringLiteral("flickr did not start the sign-in."));
+        throw CloudError(CloudErrorKind::SignIn, QCoreApplication::translate("FlickrClient", "flickr did not start the sign-in."));
     m_requestSecret = fields.value("oauth_token_secret");
     QUrl authorize = oauthUrl(QStringLiteral("authorize"));
     QUrlQuery aq;
@@ -104,12 +105,12 @@ void FlickrClient::finishSignIn(const QString &oauthToken, const QString &verifi
     const net::Response answer = net::HttpClient(m_config.http).get(full, {}, cancel);
     if (!answer.ok()) {
         if (answer.error == net::ErrorKind::Http && answer.status < 500)
-            throw CloudError(CloudErrorKind::SignIn, QStringLiteral("flickr did not accept the sign-in."));
+            throw CloudError(CloudErrorKind::SignIn, QCoreApplication::translate("FlickrClient", "flickr did not accept the sign-in."));
         ThrowFor(answer, kName);
     }
     const auto fields = formFields(answer.body);
     if (fields.value("oauth_token").isEmpty())
-        throw CloudError(CloudErrorKind::SignIn, QStringLiteral("flickr gave no access token."));
+        throw CloudError(CloudErrorKind::SignIn, QCoreApplication::translate("FlickrClient", "flickr gave no access token."));
     m_tokens.clear();
     for (const char *key : {"oauth_token", "oauth_token_secret", "user_nsid", "username", "fullname"})
         m_tokens.insert(QString::fromLatin1(key), fields.value(QString::fromLatin1(key)));
@@ -119,7 +120,7 @@ void FlickrClient::finishSignIn(const QString &oauthToken, const QString &verifi
 QJsonObject FlickrClient::rest(const QString &method, Params params, bool post, const net::CancelToken *cancel)
 {
     if (!hasTokens())
-        throw CloudError(CloudErrorKind::SignIn, QStringLiteral("Not signed in to flickr."));
+        throw CloudError(CloudErrorKind::SignIn, QCoreApplication::translate("FlickrClient", "Not signed in to flickr."));
     params.emplaceBack(QStringLiteral("method"), method);
     params.emplaceBack(QStringLiteral("format"), QStringLiteral("json"));
     params.emplaceBack(QStringLiteral("nojsoncallback"), QStringLiteral("1"));
@@ -145,8 +146,8 @@ QJsonObject FlickrClient::rest(const QString &method, Params params, bool post, 
         // invalid auth token; 100: invalid key. 99 (no permission) is not fixed by signing in.
         const bool signIn = code == 96 || code == 97 || code == 98 || code == 100;
         const CloudErrorKind kind = signIn ? CloudErrorKind::SignIn : CloudErrorKind::Service;
-        throw CloudError(kind, QStringLiteral("flickr refused the request: %1")
-                                   .arg(o.value("message").toString(QStringLiteral("no reason given"))));
+        throw CloudError(kind, QCoreApplication::translate("FlickrClient", "flickr refused the request: %1")
+                                   .arg(o.value("message").toString(QCoreApplication::translate("FlickrClient", "no reason given"))));
     }
     return o;
 }
@@ -253,7 +254,7 @@ QUrl FlickrClient::largestUrl(const QString &photoId, const net::CancelToken *ca
 {
     const QList<FlickrSize> all = sizes(photoId, cancel);
     if (all.isEmpty())
-        throw CloudError(CloudErrorKind::Service, QStringLiteral("flickr has no picture for photo %1.").arg(photoId));
+        throw CloudError(CloudErrorKind::Service, QCoreApplication::translate("FlickrClient", "flickr has no picture for photo %1.").arg(photoId));
     return all.last().source; // the sizes come smallest first
 }
 
@@ -261,7 +262,7 @@ QString FlickrClient::uploadPhoto(const QString &file, const QString &title, con
                                   const QString &tags, const net::Progress &progress, const net::CancelToken *cancel)
 {
     if (!hasTokens())
-        throw CloudError(CloudErrorKind::SignIn, QStringLiteral("Not signed in to flickr."));
+        throw CloudError(CloudErrorKind::SignIn, QCoreApplication::translate("FlickrClient", "Not signed in to flickr."));
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly))
         throw CloudError(CloudErrorKind::Local, QStringLiteral("\"%1\" cannot be read.").arg(file));
@@ -295,9 +296,9 @@ QString FlickrClient::uploadPhoto(const QString &file, const QString &title, con
     const int end = answer.body.indexOf("</photoid>");
     if (!answer.body.contains("stat=\"ok\"") || start < 0 || end < start) {
         const int m = answer.body.indexOf("msg=\"");
-        const QString why = m < 0 ? QStringLiteral("no reason given")
+        const QString why = m < 0 ? QCoreApplication::translate("FlickrClient", "no reason given")
                                   : QString::fromUtf8(answer.body.mid(m + 5, answer.body.indexOf('"', m + 5) - m - 5));
-        throw CloudError(CloudErrorKind::Service, QStringLiteral("flickr refused the upload: %1").arg(why));
+        throw CloudError(CloudErrorKind::Service, QCoreApplication::translate("FlickrClient", "flickr refused the upload: %1").arg(why));
     }
     return QString::fromUtf8(answer.body.mid(start + 9, end - start - 9)).trimmed();
 }

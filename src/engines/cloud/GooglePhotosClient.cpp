@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QMimeDatabase>
 #include <QUrlQuery>
+#include <QCoreApplication>
 
 namespace orvane::cloud {
 
@@ -137,7 +138,7 @@ GooglePhoto GooglePhotosClient::uploadPhoto(const QString &albumId, const QStrin
     r.bodyFile = localFile;
     const QString uploadToken = QString::fromUtf8(callOk(r, progress, cancel).body).trimmed();
     if (uploadToken.isEmpty())
-        throw CloudError(CloudErrorKind::Service, QStringLiteral("Google Photos gave no upload token."));
+        throw CloudError(CloudErrorKind::Service, QCoreApplication::translate("GooglePhotosClient", "Google Photos gave no upload token."));
     const QJsonObject item{{"description", description},
                            {"simpleMediaItem", QJsonObject{{"fileName", QFileInfo(localFile).fileName()},
                                                            {"uploadToken", uploadToken}}}};
@@ -147,9 +148,9 @@ GooglePhoto GooglePhotosClient::uploadPhoto(const QString &albumId, const QStrin
     const QJsonObject media = result.value("mediaItem").toObject();
     if (media.isEmpty())
         throw CloudError(CloudErrorKind::Service,
-                         QStringLiteral("Google Photos did not add \"%1\": %2")
+                         QCoreApplication::translate("GooglePhotosClient", "Google Photos did not add \"%1\": %2")
                              .arg(QFileInfo(localFile).fileName(),
-                                  result.value("status").toObject().value("message").toString("no reason given")));
+                                  result.value("status").toObject().value("message").toString(QCoreApplication::translate("GooglePhotosClient", "no reason given"))));
     return photoFromLibrary(media);
 }
 
@@ -174,7 +175,7 @@ PickerSession GooglePhotosClient::createPickerSession(const net::CancelToken *ca
     session.timeoutMs = DurationMs(polling.value("timeoutIn").toString(), 30 * 60 * 1000);
     session.itemsSet = s.value("mediaItemsSet").toBool();
     if (session.id.isEmpty() || !session.pickerUri.isValid())
-        throw CloudError(CloudErrorKind::Service, QStringLiteral("Google Photos opened no picker session."));
+        throw CloudError(CloudErrorKind::Service, QCoreApplication::translate("GooglePhotosClient", "Google Photos opened no picker session."));
     return session;
 }
 

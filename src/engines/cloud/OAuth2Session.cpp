@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QUrlQuery>
+#include <QCoreApplication>
 
 namespace orvane::cloud {
 
@@ -59,7 +60,7 @@ void OAuth2Session::takeTokenAnswer(const QJsonObject &answer)
 {
     const QString access = answer.value(QStringLiteral("access_token")).toString();
     if (access.isEmpty())
-        throw CloudError(CloudErrorKind::SignIn, QStringLiteral("%1 gave no access token.").arg(m_name));
+        throw CloudError(CloudErrorKind::SignIn, QCoreApplication::translate("OAuth2Session", "%1 gave no access token.").arg(m_name));
     m_tokens.insert(QStringLiteral("access_token"), access);
     // A refresh answer may leave the refresh token out: the old one stays good.
     const QString refresh = answer.value(QStringLiteral("refresh_token")).toString();
@@ -90,7 +91,7 @@ void OAuth2Session::exchangeCode(const QString &code, const QString &verifier, c
     if (!answer.ok()) {
         if (answer.error == net::ErrorKind::Http && answer.status < 500)
             throw CloudError(CloudErrorKind::SignIn,
-                             QStringLiteral("%1 did not accept the sign-in: %2")
+                             QCoreApplication::translate("OAuth2Session", "%1 did not accept the sign-in: %2")
                                  .arg(m_name, JsonObject(answer).value(QStringLiteral("error_description")).toString(
                                                   answer.errorText)));
         ThrowFor(answer, m_name);
@@ -130,7 +131,7 @@ void OAuth2Session::authorize(net::Request &request) const
 net::Response OAuth2Session::call(net::Request request, const net::Progress &progress, const net::CancelToken *cancel)
 {
     if (!hasTokens())
-        throw CloudError(CloudErrorKind::SignIn, QStringLiteral("Not signed in to %1.").arg(m_name));
+        throw CloudError(CloudErrorKind::SignIn, QCoreApplication::translate("OAuth2Session", "Not signed in to %1.").arg(m_name));
     // A token known to be expired is refreshed before it is sent.
     const qint64 expiresAt = m_tokens.value(QStringLiteral("expires_at")).toLongLong();
     if (expiresAt > 0 && expiresAt <= QDateTime::currentSecsSinceEpoch() + 30 && canRefresh())

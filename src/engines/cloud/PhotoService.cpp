@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QThread>
+#include <QCoreApplication>
 
 namespace orvane::cloud {
 
@@ -38,12 +39,12 @@ QList<QStringList> PhotoService::feed(int, int, const net::CancelToken *) { retu
 
 PickSession PhotoService::startPicking(const net::CancelToken *)
 {
-    throw notSupported(QStringLiteral("This service has no way to choose photos in the browser."));
+    throw notSupported(QCoreApplication::translate("PhotoService", "This service has no way to choose photos in the browser."));
 }
 
 QList<CloudPhoto> PhotoService::waitForPicked(const PickSession &, const net::CancelToken *)
 {
-    throw notSupported(QStringLiteral("This service has no way to choose photos in the browser."));
+    throw notSupported(QCoreApplication::translate("PhotoService", "This service has no way to choose photos in the browser."));
 }
 
 // ---------------------------------------------------------------- Google Photos
@@ -131,10 +132,10 @@ QList<CloudPhoto> GooglePhotoService::waitForPicked(const PickSession &session, 
     waited.start();
     while (!m_client.pollPickerSession(session.id, cancel).itemsSet) {
         if (waited.elapsed() > session.timeoutMs)
-            throw CloudError(CloudErrorKind::Service, QStringLiteral("No photos were chosen in Google Photos in time."));
+            throw CloudError(CloudErrorKind::Service, QCoreApplication::translate("PhotoService", "No photos were chosen in Google Photos in time."));
         for (int slept = 0; slept < interval; slept += 50) {
             if (cancel && cancel->cancelled())
-                throw CloudError(CloudErrorKind::Cancelled, QStringLiteral("Cancelled."));
+                throw CloudError(CloudErrorKind::Cancelled, QCoreApplication::translate("PhotoService", "Cancelled."));
             QThread::msleep(50);
         }
     }
@@ -250,7 +251,7 @@ QList<CloudPhoto> FacebookPhotoService::photos(const CloudAlbum &album, const ne
         // do not end in one file.
         p.name = f.caption.isEmpty() ? QStringLiteral("Facebook ") + f.id : f.caption;
         p.description = f.caption;
-        p.columns = {f.caption.isEmpty() ? QStringLiteral("No Description") : f.caption,
+        p.columns = {f.caption.isEmpty() ? QCoreApplication::translate("PhotoService", "No Description") : f.caption,
                      QLocale().toString(f.created.date(), QLocale::ShortFormat)};
         p.source = f.imageUrl;
         out.append(p);

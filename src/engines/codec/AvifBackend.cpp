@@ -5,6 +5,7 @@
 
 #include <avif/avif.h>
 
+#include <QCoreApplication>
 #include <QThread>
 #include <QTransform>
 
@@ -41,7 +42,7 @@ Decoder parse(const QByteArray &data, const Limits &limits, DecodeResult *failed
 {
     Decoder decoder(avifDecoderCreate());
     if (!decoder) {
-        fail(*failed, DecodeOutcome::NoMemory, QStringLiteral("cannot start the AVIF decoder"));
+        fail(*failed, DecodeOutcome::NoMemory, QCoreApplication::translate("Codec", "cannot start the AVIF decoder"));
         return nullptr;
     }
     decoder->maxThreads = workerThreads();
@@ -59,12 +60,12 @@ Decoder parse(const QByteArray &data, const Limits &limits, DecodeResult *failed
         // libavif refuses an area over its limit while parsing ("dimensions
         // are too large"): a size refusal like the program's own.
         if (diagnosis.contains(QLatin1String("too large"), Qt::CaseInsensitive))
-            fail(*failed, DecodeOutcome::RefusedForSize, QStringLiteral("the picture is too large (%1)").arg(diagnosis));
+            fail(*failed, DecodeOutcome::RefusedForSize, QCoreApplication::translate("Codec", "the picture is too large (%1)").arg(diagnosis));
         else if (r == AVIF_RESULT_NOT_IMPLEMENTED || r == AVIF_RESULT_INVALID_FTYP)
-            fail(*failed, DecodeOutcome::Unreadable, QStringLiteral("not a readable AVIF picture"));
+            fail(*failed, DecodeOutcome::Unreadable, QCoreApplication::translate("Codec", "not a readable AVIF picture"));
         else
             fail(*failed, DecodeOutcome::Unreadable,
-                 QStringLiteral("not a readable AVIF picture (%1%2)")
+                 QCoreApplication::translate("Codec", "not a readable AVIF picture (%1%2)")
                      .arg(QString::fromUtf8(avifResultToString(r)), diagnosis.isEmpty() ? QString() : ": " + diagnosis));
         return nullptr;
     }
@@ -134,7 +135,7 @@ DecodeResult avifDecode(const QByteArray &data, const Limits &limits)
         if (r == AVIF_RESULT_TRUNCATED_DATA)
             return failNothingRead(result);
         return fail(result, DecodeOutcome::Unreadable,
-                    QStringLiteral("the AVIF picture is damaged (%1)").arg(QString::fromUtf8(avifResultToString(r))));
+                    QCoreApplication::translate("Codec", "the AVIF picture is damaged (%1)").arg(QString::fromUtf8(avifResultToString(r))));
     }
     avifImage *avif = decoder->image;
     const QSize stored(int(avif->width), int(avif->height));
@@ -145,7 +146,7 @@ DecodeResult avifDecode(const QByteArray &data, const Limits &limits)
     const bool alpha = avif->alphaPlane != nullptr;
     QImage image(stored, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (image.isNull())
-        return fail(result, DecodeOutcome::NoMemory, QStringLiteral("not enough memory for the picture"));
+        return fail(result, DecodeOutcome::NoMemory, QCoreApplication::translate("Codec", "not enough memory for the picture"));
     avifRGBImage rgb;
     avifRGBImageSetDefaults(&rgb, avif);
     rgb.format = kQtOrder;
@@ -154,7 +155,7 @@ DecodeResult avifDecode(const QByteArray &data, const Limits &limits)
     rgb.rowBytes = uint32_t(image.bytesPerLine());
     const avifResult converted = avifImageYUVToRGB(avif, &rgb);
     if (converted != AVIF_RESULT_OK) {
-        return fail(result, DecodeOutcome::Unreadable, QStringLiteral("the AVIF picture cannot be converted (%1)")
+        return fail(result, DecodeOutcome::Unreadable, QCoreApplication::translate("Codec", "the AVIF picture cannot be converted (%1)")
                                                            .arg(QString::fromUtf8(avifResultToString(converted))));
     }
     result.image = normalized(transformed(image, avif));
@@ -172,7 +173,7 @@ QByteArray avifEncode(const QImage &source, const EncodeOptions &options, QStrin
     std::unique_ptr<avifImage, ImageDeleter> avif(
         avifImageCreate(uint32_t(image.width()), uint32_t(image.height()), 8, yuv));
     if (!avif) {
-        *error = QStringLiteral("cannot start the AVIF encoder");
+        *error = QCoreApplication::translate("Codec", "cannot start the AVIF encoder");
         return {};
     }
     avif->colorPrimaries = AVIF_COLOR_PRIMARIES_BT709;
@@ -204,12 +205,12 @@ QByteArray avifEncode(const QImage &source, const EncodeOptions &options, QStrin
     rgb.rowBytes = uint32_t(image.bytesPerLine());
     avifResult r = avifImageRGBToYUV(avif.get(), &rgb);
     if (r != AVIF_RESULT_OK) {
-        *error = QStringLiteral("the AVIF encoder failed (%1)").arg(QString::fromUtf8(avifResultToString(r)));
+        *error = QCoreApplication::translate("Codec", "the AVIF encoder failed (%1)").arg(QString::fromUtf8(avifResultToString(r)));
         return {};
     }
     std::unique_ptr<avifEncoder, EncoderDeleter> encoder(avifEncoderCreate());
     if (!encoder) {
-        *error = QStringLiteral("cannot start the AVIF encoder");
+        *error = QCoreApplication::translate("Codec", "cannot start the AVIF encoder");
         return {};
     }
     encoder->maxThreads = workerThreads();
@@ -229,7 +230,7 @@ QByteArray avifEncode(const QImage &source, const EncodeOptions &options, QStrin
         return avifEncode(source, without, error);
     }
     if (bytes.isEmpty())
-        *error = QStringLiteral("the AVIF encoder failed (%1)").arg(QString::fromUtf8(avifResultToString(r)));
+        *error = QCoreApplication::translate("Codec", "the AVIF encoder failed (%1)").arg(QString::fromUtf8(avifResultToString(r)));
     return bytes;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engines/files/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
@@ -54,7 +55,7 @@ int qualityFor(Format format, const EncodeOptions &options)
 
 QString rawIsReadOnly()
 {
-    return QStringLiteral("camera RAW pictures cannot be written: save the picture as JPEG, PNG, TIFF or another "
+    return QCoreApplication::translate("Codec", "camera RAW pictures cannot be written: save the picture as JPEG, PNG, TIFF or another "
                           "picture format");
 }
 
@@ -123,16 +124,16 @@ bool readBounded(const QString &path, QByteArray *data, QString *error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = "cannot open the file: " + file.errorString();
+        *error = QCoreApplication::translate("Codec", "cannot open the file: %1").arg(file.errorString());
         return false;
     }
     if (file.size() > kMaxFileBytes) {
-        *error = QStringLiteral("the file is too large");
+        *error = QCoreApplication::translate("Codec", "the file is too large");
         return false;
     }
     *data = file.readAll();
     if (data->isEmpty()) {
-        *error = QStringLiteral("the file is empty");
+        *error = QCoreApplication::translate("Codec", "the file is empty");
         return false;
     }
     return true;
@@ -219,18 +220,18 @@ DecodeResult decodeAs(const QString &path, Format format, LazyBytes &bytes, cons
             return viaMagick;
         return result; // keep Qt's message, which names the first problem
     }
-    return detail::failure(DecodeOutcome::Unsupported, QStringLiteral("no decoder for this format"));
+    return detail::failure(DecodeOutcome::Unsupported, QCoreApplication::translate("Codec", "no decoder for this format"));
 }
 
 DecodeResult decodeWithLimits(const QString &path, const Limits &limits)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return detail::failure(DecodeOutcome::CannotOpen, QStringLiteral("the file does not exist"));
+        return detail::failure(DecodeOutcome::CannotOpen, QCoreApplication::translate("Codec", "the file does not exist"));
     if (!info.isFile())
-        return detail::failure(DecodeOutcome::CannotOpen, QStringLiteral("not a file"));
+        return detail::failure(DecodeOutcome::CannotOpen, QCoreApplication::translate("Codec", "not a file"));
     if (info.size() > kMaxFileBytes)
-        return detail::failure(DecodeOutcome::CannotOpen, QStringLiteral("the file is too large"));
+        return detail::failure(DecodeOutcome::CannotOpen, QCoreApplication::translate("Codec", "the file is too large"));
 
     if (detail::decodeCancelled(limits))
         return detail::cancelledResult(Format::Unknown);
@@ -251,7 +252,7 @@ DecodeResult decodeWithLimits(const QString &path, const Limits &limits)
             return second;
     }
     if (byExtension == Format::Unknown)
-        return detail::failure(DecodeOutcome::Unreadable, QStringLiteral("not a known picture format"));
+        return detail::failure(DecodeOutcome::Unreadable, QCoreApplication::translate("Codec", "not a known picture format"));
     return first;
 }
 
@@ -295,7 +296,7 @@ DecodeResult decodeFile(const QString &path, const PictureLimits &pictureLimits,
 DecodeResult decodeThumbnail(const QString &path, QSize box, const PictureLimits &pictureLimits)
 {
     if (box.isEmpty())
-        return detail::failure(DecodeOutcome::Unreadable, QStringLiteral("empty thumbnail box"));
+        return detail::failure(DecodeOutcome::Unreadable, QCoreApplication::translate("Codec", "empty thumbnail box"));
     Limits limits(PictureLimits::within({pictureLimits.maxWidth, pictureLimits.maxHeight}, pictureLimits.maxPixels));
     limits.thumbnailBox = box;
     DecodeResult result = decodeWithLimits(path, limits);
@@ -316,7 +317,7 @@ PictureInfo readInfo(const QString &path)
     PictureInfo info;
     const QFileInfo fi(path);
     if (!fi.isFile()) {
-        info.error = QStringLiteral("the file does not exist");
+        info.error = QCoreApplication::translate("Codec", "the file does not exist");
         return info;
     }
     const Format byExtension = formatForExtension(upperExtension(path));
@@ -346,7 +347,7 @@ PictureInfo readInfo(const QString &path)
         }
     }
     // A library that could not be loaded says so rather than calling the file unreadable.
-    info.error = libraryError.isEmpty() ? QStringLiteral("not a readable picture") : libraryError;
+    info.error = libraryError.isEmpty() ? QCoreApplication::translate("Codec", "not a readable picture") : libraryError;
     return info;
 }
 
@@ -364,7 +365,7 @@ QByteArray encode(const QImage &image, Format format, const EncodeOptions &optio
         return {};
     }
     if (image.isNull()) {
-        err = QStringLiteral("there is no picture to write");
+        err = QCoreApplication::translate("Codec", "there is no picture to write");
         return {};
     }
     // Nothing is written that the program could not open again.
@@ -409,7 +410,7 @@ QByteArray encode(const QImage &image, Format format, const EncodeOptions &optio
     case Format::Unknown:
         break;
     }
-    err = QStringLiteral("no codec writes this format");
+    err = QCoreApplication::translate("Codec", "no codec writes this format");
     return {};
 }
 
@@ -425,14 +426,14 @@ bool encodeFile(const QImage &image, const QString &path, const EncodeOptions &o
     const QString ext = upperExtension(path);
     const Format format = formatForExtension(ext);
     if (format == Format::Unknown) {
-        err = ext.isEmpty() ? QStringLiteral("the file name has no extension")
-                            : "no codec writes the extension " + ext;
+        err = ext.isEmpty() ? QCoreApplication::translate("Codec", "the file name has no extension")
+                            : QCoreApplication::translate("Codec", "no codec writes the extension %1").arg(ext);
         return false;
     }
     const QByteArray bytes = encode(image, format, options, &err);
     if (bytes.isEmpty()) {
         if (err.isEmpty())
-            err = "cannot write " + formatName(format);
+            err = QCoreApplication::translate("Codec", "cannot write %1").arg(formatName(format));
         return false;
     }
     // Whole or not at all, with the system's reason when the disk refuses.

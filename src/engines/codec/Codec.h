@@ -70,7 +70,7 @@ constexpr qsizetype kMaxEmbeddedBytes = 16 << 20;
 constexpr qint64 kMaxFileBytes = qint64(1) << 31;
 
 // Warning text of a damaged picture of which only a part could be read.
-constexpr char kDamagedWarning[] = "damaged: only part could be read";
+constexpr char kDamagedWarning[] = QT_TRANSLATE_NOOP("Codec", "damaged: only part could be read");
 
 // How a decode ended. Each decoder chooses it where it stops, so callers
 // never have to read the message to know what happened.

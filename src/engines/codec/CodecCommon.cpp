@@ -2,6 +2,7 @@
 // checks, result marks, pixel normalisation and the format signatures.
 #include "engines/codec/Backends.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 #include <cstring>
@@ -19,7 +20,7 @@ DecodeResult cancelledResult(Format format)
     DecodeResult result;
     result.format = format;
     result.cancelled = true;
-    result.error = QStringLiteral("the reading was cancelled");
+    result.error = QCoreApplication::translate("Codec", "the reading was cancelled");
     return result;
 }
 
@@ -46,7 +47,7 @@ DecodeResult &fail(DecodeResult &result, DecodeOutcome outcome, const QString &m
 {
     // A failure keeps no picture: callers test ok() alone.
     result.outcome = outcome == DecodeOutcome::Decoded ? DecodeOutcome::Unreadable : outcome;
-    result.error = message.isEmpty() ? QStringLiteral("the picture could not be decoded") : message;
+    result.error = message.isEmpty() ? QCoreApplication::translate("Codec", "the picture could not be decoded") : message;
     result.image = QImage();
     return result;
 }
@@ -54,7 +55,7 @@ DecodeResult &fail(DecodeResult &result, DecodeOutcome outcome, const QString &m
 DecodeResult &succeed(DecodeResult &result)
 {
     if (result.image.isNull())
-        return fail(result, DecodeOutcome::NoMemory, QStringLiteral("not enough memory for the picture"));
+        return fail(result, DecodeOutcome::NoMemory, QCoreApplication::translate("Codec", "not enough memory for the picture"));
     result.outcome = DecodeOutcome::Decoded;
     result.error.clear();
     return result;
@@ -69,7 +70,7 @@ DecodeResult failure(DecodeOutcome outcome, const QString &message)
 
 QString nothingReadError()
 {
-    return QStringLiteral("the picture is damaged: nothing of it could be read");
+    return QCoreApplication::translate("Codec", "the picture is damaged: nothing of it could be read");
 }
 
 DecodeResult &failNothingRead(DecodeResult &result)
@@ -80,7 +81,7 @@ DecodeResult &failNothingRead(DecodeResult &result)
 void markDamaged(DecodeResult &result)
 {
     result.damaged = true;
-    result.warning = QString::fromLatin1(kDamagedWarning);
+    result.warning = QCoreApplication::translate("Codec", kDamagedWarning);
 }
 
 QImage normalized(QImage image)

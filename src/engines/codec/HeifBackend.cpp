@@ -6,6 +6,7 @@
 
 #include <libheif/heif.h>
 
+#include <QCoreApplication>
 #include <QThread>
 
 #include <atomic>
@@ -57,7 +58,7 @@ Opened open(const QByteArray &data, int maxSide = kMaxPictureSide)
     o.context.reset(heif_context_alloc());
     if (!o.context) {
         o.outcome = DecodeOutcome::NoMemory;
-        o.error = QStringLiteral("cannot start the HEIF decoder");
+        o.error = QCoreApplication::translate("Codec", "cannot start the HEIF decoder");
         return o;
     }
     // libheif's own guard on the sides it accepts: the caller's largest
@@ -74,10 +75,10 @@ Opened open(const QByteArray &data, int maxSide = kMaxPictureSide)
     if (e.code != heif_error_Ok || !handle) {
         if (e.subcode == heif_suberror_Security_limit_exceeded) {
             o.outcome = DecodeOutcome::RefusedForSize;
-            o.error = QStringLiteral("the picture is too large (%1)").arg(message(e).trimmed());
+            o.error = QCoreApplication::translate("Codec", "the picture is too large (%1)").arg(message(e).trimmed());
         } else {
             o.outcome = DecodeOutcome::Unreadable;
-            o.error = QStringLiteral("not a readable HEIF picture (%1)").arg(message(e).trimmed());
+            o.error = QCoreApplication::translate("Codec", "not a readable HEIF picture (%1)").arg(message(e).trimmed());
         }
         o.context.reset();
         return o;
@@ -101,9 +102,9 @@ QImage decodeHandle(heif_image_handle *handle, DecodeResult *failed)
     if (e.code != heif_error_Ok || !raw) {
         // libheif refuses a coded picture over its size limit before decoding it.
         if (e.subcode == heif_suberror_Security_limit_exceeded)
-            fail(*failed, DecodeOutcome::RefusedForSize, QStringLiteral("the picture is too large (%1)").arg(message(e).trimmed()));
+            fail(*failed, DecodeOutcome::RefusedForSize, QCoreApplication::translate("Codec", "the picture is too large (%1)").arg(message(e).trimmed()));
         else
-            fail(*failed, DecodeOutcome::Unreadable, QStringLiteral("the HEIF picture is damaged (%1)").arg(message(e).trimmed()));
+            fail(*failed, DecodeOutcome::Unreadable, QCoreApplication::translate("Codec", "the HEIF picture is damaged (%1)").arg(message(e).trimmed()));
         return {};
     }
     int stride = 0;
@@ -111,12 +112,12 @@ QImage decodeHandle(heif_image_handle *handle, DecodeResult *failed)
     const QSize size(heif_image_get_width(raw, heif_channel_interleaved),
                      heif_image_get_height(raw, heif_channel_interleaved));
     if (!pixels || size.isEmpty() || stride < size.width() * (alpha ? 4 : 3)) {
-        fail(*failed, DecodeOutcome::Unreadable, QStringLiteral("the HEIF picture is damaged"));
+        fail(*failed, DecodeOutcome::Unreadable, QCoreApplication::translate("Codec", "the HEIF picture is damaged"));
         return {};
     }
     QImage out = alpha ? fromRgba8(pixels, size, stride, true) : fromRgb8(pixels, size, stride);
     if (out.isNull())
-        fail(*failed, DecodeOutcome::NoMemory, QStringLiteral("not enough memory for the picture"));
+        fail(*failed, DecodeOutcome::NoMemory, QCoreApplication::translate("Codec", "not enough memory for the picture"));
     return out;
 }
 
@@ -201,9 +202,9 @@ QImage thumbnailFromPlanes(heif_image_handle *handle, QSize box, DecodeResult *f
     const Image image(raw);
     if (e.code != heif_error_Ok || !raw) {
         if (e.subcode == heif_suberror_Security_limit_exceeded)
-            fail(*failed, DecodeOutcome::RefusedForSize, QStringLiteral("the picture is too large (%1)").arg(message(e).trimmed()));
+            fail(*failed, DecodeOutcome::RefusedForSize, QCoreApplication::translate("Codec", "the picture is too large (%1)").arg(message(e).trimmed()));
         else
-            fail(*failed, DecodeOutcome::Unreadable, QStringLiteral("the HEIF picture is damaged (%1)").arg(message(e).trimmed()));
+            fail(*failed, DecodeOutcome::Unreadable, QCoreApplication::translate("Codec", "the HEIF picture is damaged (%1)").arg(message(e).trimmed()));
         return {};
     }
     int yStride = 0, cbStride = 0, crStride = 0;
@@ -219,7 +220,7 @@ QImage thumbnailFromPlanes(heif_image_handle *handle, QSize box, DecodeResult *f
     const QSize out = fitInside(QSize(w, h), box);
     QImage thumb(out, QImage::Format_RGB32);
     if (thumb.isNull()) {
-        fail(*failed, DecodeOutcome::NoMemory, QStringLiteral("not enough memory for the picture"));
+        fail(*failed, DecodeOutcome::NoMemory, QCoreApplication::translate("Codec", "not enough memory for the picture"));
         return {};
     }
     const YcbcrMatrix m = matrixOf(raw, handle);
@@ -285,7 +286,7 @@ DecodeResult decodeGrid(const HeifGridLayout &grid, const Limits &limits, Decode
     const QSize out = thumbnail ? fitInside(size, limits.thumbnailBox) : size;
     QImage picture(out, QImage::Format_RGB32);
     if (picture.isNull())
-        return fail(result, DecodeOutcome::NoMemory, QStringLiteral("not enough memory for the picture"));
+        return fail(result, DecodeOutcome::NoMemory, QCoreApplication::translate("Codec", "not enough memory for the picture"));
     uchar *bits = picture.bits(); // detached here, written by the threads in places of their own
     const qsizetype stride = picture.bytesPerLine();
     // For a thumbnail: the thumbnail column of each picture column and the
@@ -335,16 +336,16 @@ DecodeResult decodeGrid(const HeifGridLayout &grid, const Limits &limits, Decode
                 const QByteArray file = grid.tileFile(index);
                 Opened o = file.isEmpty() ? Opened() : open(file);
                 if (!o.primary)
-                    tileError = QStringLiteral("the HEIF picture is damaged (a tile of its grid cannot be read)");
+                    tileError = QCoreApplication::translate("Codec", "the HEIF picture is damaged (a tile of its grid cannot be read)");
                 else {
                     DecodeResult tileFailed;
                     tile = decodeHandle(o.primary.get(), &tileFailed);
                     tileError = tileFailed.error;
                 }
                 if (tile.isNull() && tileError.isEmpty())
-                    tileError = QStringLiteral("the HEIF picture is damaged");
+                    tileError = QCoreApplication::translate("Codec", "the HEIF picture is damaged");
             } catch (const std::exception &) {
-                tileError = QStringLiteral("not enough memory for the picture");
+                tileError = QCoreApplication::translate("Codec", "not enough memory for the picture");
             }
             if (!tileError.isEmpty()) {
                 const std::lock_guard<std::mutex> lock(hooks);
@@ -554,7 +555,7 @@ QByteArray heifEncode(const QImage &source, const EncodeOptions &options, QStrin
                            : heif_error{heif_error_Memory_allocation_error, heif_suberror_Unspecified, "no memory"};
     const std::unique_ptr<heif_encoder, EncoderDeleter> encoder(rawEncoder);
     if (e.code != heif_error_Ok || !encoder) {
-        *error = QStringLiteral("no HEIC encoder is installed (%1)").arg(message(e));
+        *error = QCoreApplication::translate("Codec", "no HEIC encoder is installed (%1)").arg(message(e));
         return {};
     }
     heif_encoder_set_lossy_quality(encoder.get(), quality);
@@ -567,7 +568,7 @@ QByteArray heifEncode(const QImage &source, const EncodeOptions &options, QStrin
     if (e.code == heif_error_Ok)
         e = heif_image_add_plane(rawImage, heif_channel_interleaved, image.width(), image.height(), 8);
     if (e.code != heif_error_Ok) {
-        *error = QStringLiteral("the HEIC encoder failed (%1)").arg(message(e));
+        *error = QCoreApplication::translate("Codec", "the HEIC encoder failed (%1)").arg(message(e));
         return {};
     }
     int stride = 0;
@@ -593,11 +594,11 @@ QByteArray heifEncode(const QImage &source, const EncodeOptions &options, QStrin
     if (e.code != heif_error_Ok) {
         // x265 refuses some shapes (very long thin strips) outright.
         if (message(e).contains(QLatin1String("Invalid image size")))
-            *error = QStringLiteral("the HEIC encoder cannot hold a picture of %1 x %2 pixels: choose another format")
+            *error = QCoreApplication::translate("Codec", "the HEIC encoder cannot hold a picture of %1 x %2 pixels: choose another format")
                          .arg(image.width())
                          .arg(image.height());
         else
-            *error = QStringLiteral("the HEIC encoder failed (%1)").arg(message(e));
+            *error = QCoreApplication::translate("Codec", "the HEIC encoder failed (%1)").arg(message(e));
         return {};
     }
     // EXIF (libheif finds the TIFF header in the block and records its
@@ -613,7 +614,7 @@ QByteArray heifEncode(const QImage &source, const EncodeOptions &options, QStrin
     writer.write = writeBytes;
     e = heif_context_write(context.get(), &writer, &bytes);
     if (e.code != heif_error_Ok || bytes.isEmpty()) {
-        *error = QStringLiteral("the HEIC encoder failed (%1)").arg(message(e));
+        *error = QCoreApplication::translate("Codec", "the HEIC encoder failed (%1)").arg(message(e));
         return {};
     }
     return bytes;

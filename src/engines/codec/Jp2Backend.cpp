@@ -1,6 +1,7 @@
 // JPEG 2000 (JP2 file format and J2K code stream) through openjp2.
 #include "engines/codec/Backends.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 #include <openjpeg.h>
 
@@ -129,7 +130,7 @@ bool checkSizeMarker(const QByteArray &data, const Limits &limits, DecodeResult 
 {
     const qsizetype at = data.indexOf(QByteArray("\xFF\x4F\xFF\x51", 4));
     if (at < 0 || at + 4 + 38 > data.size()) {
-        fail(*failed, DecodeOutcome::Unreadable, QStringLiteral("not a readable JPEG 2000 picture"));
+        fail(*failed, DecodeOutcome::Unreadable, QCoreApplication::translate("Codec", "not a readable JPEG 2000 picture"));
         return false;
     }
     const auto *p = reinterpret_cast<const uchar *>(data.constData() + at + 4);
@@ -139,7 +140,7 @@ bool checkSizeMarker(const QByteArray &data, const Limits &limits, DecodeResult 
     const quint32 xt = be32(20), yt = be32(24), xto = be32(28), yto = be32(32);
     const quint32 comps = qFromBigEndian<quint16>(p + 36);
     if (xsiz <= xo || ysiz <= yo || xt == 0 || yt == 0 || xto > xo || yto > yo || comps == 0) {
-        fail(*failed, DecodeOutcome::Unreadable, QStringLiteral("not a readable JPEG 2000 picture"));
+        fail(*failed, DecodeOutcome::Unreadable, QCoreApplication::translate("Codec", "not a readable JPEG 2000 picture"));
         return false;
     }
     const QSize claimed(int(qMin<quint32>(xsiz - xo, INT_MAX)), int(qMin<quint32>(ysiz - yo, INT_MAX)));
@@ -170,7 +171,7 @@ bool openHeader(const QByteArray &data, Header &h, const Limits &limits)
 {
     OPJ_CODEC_FORMAT kind;
     if (!codecKind(data, &kind)) {
-        h.error = QStringLiteral("not a JPEG 2000 picture");
+        h.error = QCoreApplication::translate("Codec", "not a JPEG 2000 picture");
         return false;
     }
     DecodeResult marker;
@@ -185,7 +186,7 @@ bool openHeader(const QByteArray &data, Header &h, const Limits &limits)
     h.codec.reset(opj_create_decompress(kind));
     if (!h.stream || !h.codec) {
         h.outcome = DecodeOutcome::NoMemory;
-        h.error = QStringLiteral("cannot start the JPEG 2000 decoder");
+        h.error = QCoreApplication::translate("Codec", "cannot start the JPEG 2000 decoder");
         return false;
     }
     opj_set_info_handler(h.codec.get(), quiet, nullptr);
@@ -195,7 +196,7 @@ bool openHeader(const QByteArray &data, Header &h, const Limits &limits)
     opj_set_default_decoder_parameters(&params);
     if (!opj_setup_decoder(h.codec.get(), &params)) {
         h.outcome = DecodeOutcome::NoMemory;
-        h.error = QStringLiteral("cannot start the JPEG 2000 decoder");
+        h.error = QCoreApplication::translate("Codec", "cannot start the JPEG 2000 decoder");
         return false;
     }
     opj_image_t *raw = nullptr;
@@ -203,7 +204,7 @@ bool openHeader(const QByteArray &data, Header &h, const Limits &limits)
     h.image.reset(raw);
     if (!ok || !raw || raw->numcomps == 0 || raw->x1 <= raw->x0 || raw->y1 <= raw->y0) {
         if (h.error.isEmpty())
-            h.error = QStringLiteral("not a readable JPEG 2000 picture");
+            h.error = QCoreApplication::translate("Codec", "not a readable JPEG 2000 picture");
         return false;
     }
     h.size = QSize(int(qMin<OPJ_UINT32>(raw->x1 - raw->x0, INT_MAX)), int(qMin<OPJ_UINT32>(raw->y1 - raw->y0, INT_MAX)));
@@ -247,14 +248,14 @@ DecodeResult jp2Decode(const QByteArray &data, const Limits &limits)
     const OPJ_UINT32 comps = qMin<OPJ_UINT32>(img->numcomps, 4);
     if (qint64(h.size.width()) * h.size.height() * img->numcomps * 4 > kMaxSampleBytes) {
         return fail(result, DecodeOutcome::RefusedForSize,
-                    QStringLiteral("the picture is too large (%1 x %2 in %3 components)")
+                    QCoreApplication::translate("Codec", "the picture is too large (%1 x %2 in %3 components)")
                         .arg(h.size.width())
                         .arg(h.size.height())
                         .arg(img->numcomps));
     }
     for (OPJ_UINT32 c = 0; c < comps; ++c) {
         if (img->comps[c].prec < 1 || img->comps[c].prec > 31 || img->comps[c].dx == 0 || img->comps[c].dy == 0) {
-            return fail(result, DecodeOutcome::Unreadable, QStringLiteral("unsupported JPEG 2000 component layout"));
+            return fail(result, DecodeOutcome::Unreadable, QCoreApplication::translate("Codec", "unsupported JPEG 2000 component layout"));
         }
     }
 
@@ -276,22 +277,22 @@ DecodeResult jp2Decode(const QByteArray &data, const Limits &limits)
 
     if (!opj_decode(h.codec.get(), h.stream.get(), img) || !opj_end_decompress(h.codec.get(), h.stream.get())) {
         return fail(result, DecodeOutcome::Unreadable,
-                    h.error.isEmpty() ? QStringLiteral("the JPEG 2000 data is damaged") : h.error);
+                    h.error.isEmpty() ? QCoreApplication::translate("Codec", "the JPEG 2000 data is damaged") : h.error);
     }
     const opj_image_comp_t &base = img->comps[0];
     const int w = int(base.w), h2 = int(base.h);
     if (w <= 0 || h2 <= 0)
-        return fail(result, DecodeOutcome::Unreadable, QStringLiteral("the JPEG 2000 data is damaged"));
+        return fail(result, DecodeOutcome::Unreadable, QCoreApplication::translate("Codec", "the JPEG 2000 data is damaged"));
     for (OPJ_UINT32 c = 0; c < comps; ++c) {
         if (!img->comps[c].data || img->comps[c].w == 0 || img->comps[c].h == 0)
-            return fail(result, DecodeOutcome::Unreadable, QStringLiteral("the JPEG 2000 data is damaged"));
+            return fail(result, DecodeOutcome::Unreadable, QCoreApplication::translate("Codec", "the JPEG 2000 data is damaged"));
     }
     const bool hasAlpha = comps == 2 || comps == 4;
     const bool gray = comps <= 2;
     const bool ycc = img->color_space == OPJ_CLRSPC_SYCC && !gray;
     QImage out(w, h2, hasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (out.isNull())
-        return fail(result, DecodeOutcome::NoMemory, QStringLiteral("not enough memory for the picture"));
+        return fail(result, DecodeOutcome::NoMemory, QCoreApplication::translate("Codec", "not enough memory for the picture"));
     auto sample = [&](OPJ_UINT32 c, int x, int y) {
         const opj_image_comp_t &comp = img->comps[c];
         // Sub-sampled components (chroma of YCC pictures) cover the same area.
@@ -344,7 +345,7 @@ QByteArray jp2Encode(const QImage &image, Format format, QString *error)
     }
     Image img(opj_image_create(comps, parms, OPJ_CLRSPC_SRGB));
     if (!img) {
-        *error = QStringLiteral("not enough memory for the JPEG 2000 picture");
+        *error = QCoreApplication::translate("Codec", "not enough memory for the JPEG 2000 picture");
         return {};
     }
     img->x0 = img->y0 = 0;
@@ -391,7 +392,7 @@ QByteArray jp2Encode(const QImage &image, Format format, QString *error)
                     && opj_encode(codec.get(), stream.get()) && opj_end_compress(codec.get(), stream.get());
     stream.reset(); // flushes the last chunk into bytes
     if (!ok || bytes.isEmpty()) {
-        *error = "cannot write JPEG 2000" + (message.isEmpty() ? QString() : ": " + message);
+        *error = message.isEmpty() ? QCoreApplication::translate("Codec", "cannot write JPEG 2000") : QCoreApplication::translate("Codec", "cannot write JPEG 2000: %1").arg(message);
         return {};
     }
     bytes.resize(memory.size);

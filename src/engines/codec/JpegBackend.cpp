@@ -8,6 +8,7 @@
 #include "engines/codec/Backends.h"
 #include "engines/codec/JpegFile.h"
 
+#include <QCoreApplication>
 #include <QColorSpace>
 #include <QFile>
 #include <QTransform>
@@ -1030,7 +1031,7 @@ bool run(State &s, const QByteArray &data, const Limits &limits, DecodeResult *r
     s.image = turnsSideways(*orientation) && s.placeUpright ? QImage(h, w, QImage::Format_RGB32)
                                                             : QImage(w, h, QImage::Format_RGB32);
     if (s.image.isNull()) {
-        fail(*refused, DecodeOutcome::NoMemory, QStringLiteral("not enough memory for the picture"));
+        fail(*refused, DecodeOutcome::NoMemory, QCoreApplication::translate("Codec", "not enough memory for the picture"));
         return true;
     }
     if (usesStrip(s))
@@ -1096,7 +1097,7 @@ DecodeResult decodeOnce(State &stateRef, const QByteArray &data, const Limits &l
         return failNothingRead(result);
     }
     if (rowsRead == 0)
-        return fail(result, DecodeOutcome::Unreadable, "not a readable JPEG picture: " + QString::fromLocal8Bit(err.message));
+        return fail(result, DecodeOutcome::Unreadable, QCoreApplication::translate("Codec", "not a readable JPEG picture: %1").arg(QString::fromLocal8Bit(err.message)));
     const int storedRows = int(state->cinfo.output_height);
     if (rowsRead < storedRows) {
         // The rows that could not be read show grey, in their upright place.
@@ -1139,7 +1140,7 @@ DecodeResult decode(const QByteArray &data, QFile *file, const Limits &limits, b
         if (!retry)
             return result;
     }
-    return failure(DecodeOutcome::CannotOpen, QStringLiteral("cannot read the file again"));
+    return failure(DecodeOutcome::CannotOpen, QCoreApplication::translate("Codec", "cannot read the file again"));
 }
 
 } // namespace
@@ -1156,11 +1157,11 @@ DecodeResult jpegDecodeFile(const QString &path, const Limits &limits, bool *ioE
     QFile file(path);
     // Unbuffered: the pieces go straight into the decoder's buffer.
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return fail(result, DecodeOutcome::CannotOpen, "cannot open the file: " + file.errorString());
+        return fail(result, DecodeOutcome::CannotOpen, QCoreApplication::translate("Codec", "cannot open the file: %1").arg(file.errorString()));
     if (file.size() > kMaxFileBytes)
-        return fail(result, DecodeOutcome::CannotOpen, QStringLiteral("the file is too large"));
+        return fail(result, DecodeOutcome::CannotOpen, QCoreApplication::translate("Codec", "the file is too large"));
     if (file.size() == 0)
-        return fail(result, DecodeOutcome::CannotOpen, QStringLiteral("the file is empty"));
+        return fail(result, DecodeOutcome::CannotOpen, QCoreApplication::translate("Codec", "the file is empty"));
     *ioError = false;
     return decode(QByteArray(), &file, limits, allowScan);
 }

@@ -11,6 +11,7 @@
 #include <jxl/encode.h>
 #include <jxl/thread_parallel_runner.h>
 
+#include <QCoreApplication>
 #include <QThread>
 
 #include <cmath>
@@ -31,7 +32,7 @@ Runner makeRunner()
 
 QString notJxl()
 {
-    return QStringLiteral("not a readable JPEG XL picture");
+    return QCoreApplication::translate("Codec", "not a readable JPEG XL picture");
 }
 
 bool hasSignature(const QByteArray &data)
@@ -170,7 +171,7 @@ DecodeResult jxlDecode(const QByteArray &data, const Limits &limits)
     const Runner runner = makeRunner();
     if (!decoder || !runner
         || JxlDecoderSetParallelRunner(decoder.get(), JxlThreadParallelRunner, runner.get()) != JXL_DEC_SUCCESS) {
-        return fail(result, DecodeOutcome::NoMemory, QStringLiteral("cannot start the JPEG XL decoder"));
+        return fail(result, DecodeOutcome::NoMemory, QCoreApplication::translate("Codec", "cannot start the JPEG XL decoder"));
     }
     JxlDecoderSetUnpremultiplyAlpha(decoder.get(), JXL_TRUE);
     JxlBasicInfo info;
@@ -198,7 +199,7 @@ DecodeResult jxlDecode(const QByteArray &data, const Limits &limits)
             pixels.resize(qsizetype(bytes));
             if (pixels.size() != qsizetype(bytes)
                 || JxlDecoderSetImageOutBuffer(decoder.get(), &format, pixels.data(), bytes) != JXL_DEC_SUCCESS)
-                return fail(result, DecodeOutcome::NoMemory, QStringLiteral("not enough memory for the picture"));
+                return fail(result, DecodeOutcome::NoMemory, QCoreApplication::translate("Codec", "not enough memory for the picture"));
         } else if (status == JXL_DEC_FULL_IMAGE) {
             break; // the first frame is enough
         } else if (status == JXL_DEC_NEED_MORE_INPUT) {
@@ -206,7 +207,7 @@ DecodeResult jxlDecode(const QByteArray &data, const Limits &limits)
         } else if (status == JXL_DEC_SUCCESS) {
             return fail(result, DecodeOutcome::Unreadable, notJxl());
         } else if (status == JXL_DEC_ERROR) {
-            return fail(result, DecodeOutcome::Unreadable, QStringLiteral("the JPEG XL picture is damaged"));
+            return fail(result, DecodeOutcome::Unreadable, QCoreApplication::translate("Codec", "the JPEG XL picture is damaged"));
         }
     }
     const auto *p = reinterpret_cast<const uchar *>(pixels.constData());
@@ -234,7 +235,7 @@ QByteArray jxlEncode(const QImage &source, const EncodeOptions &options, QString
     std::unique_ptr<JxlEncoder, EncoderDeleter> encoder(JxlEncoderCreate(nullptr));
     const Runner runner = makeRunner();
     auto fail = [error](const char *what) {
-        *error = QStringLiteral("the JPEG XL encoder failed (%1)").arg(QLatin1String(what));
+        *error = QCoreApplication::translate("Codec", "the JPEG XL encoder failed (%1)").arg(QLatin1String(what));
         return QByteArray();
     };
     if (!encoder || !runner || JxlEncoderSetParallelRunner(encoder.get(), JxlThreadParallelRunner, runner.get())

@@ -1,6 +1,7 @@
 // JPEG XR (HD Photo: HDP, JXR, WDP) through jxrlib.
 #include "engines/codec/Backends.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 #include <cstdlib>
@@ -103,18 +104,18 @@ struct Decoder {
 bool open(const QByteArray &data, Decoder &d, QString *error)
 {
     if (sniffFormat(data.left(4)) != Format::Jxr) {
-        *error = QStringLiteral("not a JPEG XR picture");
+        *error = QCoreApplication::translate("Codec", "not a JPEG XR picture");
         return false;
     }
     const PKIID *iid = nullptr;
     if (Failed(GetImageDecodeIID(".jxr", &iid))
         || Failed(CreateWS_Memory(&d.stream, const_cast<char *>(data.constData()), size_t(data.size())))
         || Failed(PKCodecFactory_CreateCodec(iid, reinterpret_cast<void **>(&d.decoder)))) {
-        *error = QStringLiteral("cannot start the JPEG XR decoder");
+        *error = QCoreApplication::translate("Codec", "cannot start the JPEG XR decoder");
         return false;
     }
     if (Failed(d.decoder->Initialize(d.decoder, d.stream))) {
-        *error = QStringLiteral("not a readable JPEG XR picture");
+        *error = QCoreApplication::translate("Codec", "not a readable JPEG XR picture");
         return false;
     }
     d.decoder->fStreamOwner = 1;
@@ -280,25 +281,25 @@ DecodeResult jxrDecode(const QByteArray &data, const Limits &limits)
 {
     DecodeResult result;
     if (sniffFormat(data.left(4)) != Format::Jxr)
-        return fail(result, DecodeOutcome::Unreadable, QStringLiteral("not a JPEG XR picture"));
+        return fail(result, DecodeOutcome::Unreadable, QCoreApplication::translate("Codec", "not a JPEG XR picture"));
     std::lock_guard lock(jxrMutex());
     const HeaderInfo info = readHeader(data);
     if (!info.ok)
-        return fail(result, DecodeOutcome::Unreadable, QStringLiteral("not a readable JPEG XR picture"));
+        return fail(result, DecodeOutcome::Unreadable, QCoreApplication::translate("Codec", "not a readable JPEG XR picture"));
     const int w = info.width, h = info.height;
     result.originalSize = QSize(w, h);
     if (!checkSize(result, result.originalSize, limits))
         return result;
     Target target;
     if (!targetFor(info.format, &target))
-        return fail(result, DecodeOutcome::Unreadable, QStringLiteral("unsupported JPEG XR pixel format"));
+        return fail(result, DecodeOutcome::Unreadable, QCoreApplication::translate("Codec", "unsupported JPEG XR pixel format"));
     // Row layout of the result: QImage's for the direct formats, 3 x 16 bits
     // for RGB48 (narrowed to 8 bits below).
     const qsizetype stride = target.rgb48 ? qsizetype(w) * 6
                                           : ((qsizetype(w) * QImage::toPixelFormat(target.image).bitsPerPixel() + 31) / 32) * 4;
     SharedMemory pixels(size_t(stride) * size_t(h));
     if (!pixels.data())
-        return fail(result, DecodeOutcome::NoMemory, QStringLiteral("not enough memory for the picture"));
+        return fail(result, DecodeOutcome::NoMemory, QCoreApplication::translate("Codec", "not enough memory for the picture"));
     const bool ok = isolated([&] {
         Decoder d;
         QString unused;
@@ -319,12 +320,12 @@ DecodeResult jxrDecode(const QByteArray &data, const Limits &limits)
     });
     if (!ok)
         return fail(result, DecodeOutcome::Unreadable,
-                    QStringLiteral("the JPEG XR data is damaged or uses an unsupported pixel format"));
+                    QCoreApplication::translate("Codec", "the JPEG XR data is damaged or uses an unsupported pixel format"));
     QImage image;
     if (target.rgb48) {
         image = QImage(w, h, QImage::Format_RGB32);
         if (image.isNull())
-            return fail(result, DecodeOutcome::NoMemory, QStringLiteral("not enough memory for the picture"));
+            return fail(result, DecodeOutcome::NoMemory, QCoreApplication::translate("Codec", "not enough memory for the picture"));
         for (int y = 0; y < h; ++y) {
             const auto *src = reinterpret_cast<const quint16 *>(static_cast<const char *>(pixels.data()) + qsizetype(y) * stride);
             QRgb *dst = reinterpret_cast<QRgb *>(image.scanLine(y));
@@ -389,7 +390,7 @@ QByteArray jxrEncode(const QImage &image, QString *error)
     size_t capacity = size_t(pixels.sizeInBytes()) / 2 + 4096;
     U8 *buffer = static_cast<U8 *>(malloc(capacity));
     if (!buffer) {
-        *error = QStringLiteral("not enough memory for the JPEG XR picture");
+        *error = QCoreApplication::translate("Codec", "not enough memory for the JPEG XR picture");
         return {};
     }
     struct WMPStream *stream = nullptr;
@@ -432,7 +433,7 @@ QByteArray jxrEncode(const QImage &image, QString *error)
         stream->Close(&stream);
     free(buffer);
     if (!ok || bytes.isEmpty()) {
-        *error = QStringLiteral("cannot write JPEG XR");
+        *error = QCoreApplication::translate("Codec", "cannot write JPEG XR");
         return {};
     }
     return bytes;

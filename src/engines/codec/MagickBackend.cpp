@@ -1,6 +1,7 @@
 // ImageMagick (Magick++): PSD and WMF reading, GIF, TGA and PSD writing, and
 // the second try for the formats whose Qt plugin refuses a file.
 #include "engines/codec/Backends.h"
+#include <QCoreApplication>
 
 #include <Magick++.h>
 #include <mutex>
@@ -71,7 +72,7 @@ DecodeResult magickDecode(const QByteArray &data, Format format, const Limits &l
 {
     DecodeResult result;
     if (magickName(format).empty())
-        return fail(result, DecodeOutcome::Unsupported, QStringLiteral("no ImageMagick decoder for this format"));
+        return fail(result, DecodeOutcome::Unsupported, QCoreApplication::translate("Codec", "no ImageMagick decoder for this format"));
     initMagick();
     try {
         Magick::Blob blob(data.constData(), size_t(data.size()));
@@ -95,7 +96,7 @@ DecodeResult magickDecode(const QByteArray &data, Format format, const Limits &l
         const bool alpha = image.matte();
         QImage out(size, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
         if (out.isNull())
-            return fail(result, DecodeOutcome::NoMemory, QStringLiteral("not enough memory for the picture"));
+            return fail(result, DecodeOutcome::NoMemory, QCoreApplication::translate("Codec", "not enough memory for the picture"));
         // Rows of a 32-bit QImage are exactly width * 4 bytes, as Magick writes them.
         image.write(0, 0, size_t(size.width()), size_t(size.height()), "BGRA", Magick::CharPixel, out.bits());
         result.image = std::move(out);
@@ -103,7 +104,7 @@ DecodeResult magickDecode(const QByteArray &data, Format format, const Limits &l
         result.originalSize = size;
     } catch (const std::exception &e) {
         return fail(result, DecodeOutcome::Unreadable,
-                    "not a readable " + formatName(format) + " picture: " + QString::fromLocal8Bit(e.what()));
+                    QCoreApplication::translate("Codec", "not a readable %1 picture: %2").arg(formatName(format), QString::fromLocal8Bit(e.what())));
     }
     return succeed(result);
 }
@@ -120,7 +121,7 @@ QString magickSizeError(QSize size)
     const Size pixels = Size(size.width()) * Size(size.height());
     if (Size(size.width()) <= w && Size(size.height()) <= h && pixels <= area)
         return {};
-    return QStringLiteral("the picture is too large for ImageMagick on this system (%1 x %2; its policy allows "
+    return QCoreApplication::translate("Codec", "the picture is too large for ImageMagick on this system (%1 x %2; its policy allows "
                           "at most %3 x %4 and %5 megapixels)")
         .arg(size.width())
         .arg(size.height())
@@ -133,7 +134,7 @@ QByteArray magickEncode(const QImage &image, Format format, QString *error)
 {
     initMagick();
     if (const QString tooLarge = magickSizeError(image.size()); !tooLarge.isEmpty()) {
-        *error = "cannot write " + formatName(format) + ": " + tooLarge;
+        *error = QCoreApplication::translate("Codec", "cannot write %1: %2").arg(formatName(format), tooLarge);
         return {};
     }
     try {
@@ -146,12 +147,12 @@ QByteArray magickEncode(const QImage &image, Format format, QString *error)
         Magick::Blob blob;
         out.write(&blob);
         if (blob.length() == 0) {
-            *error = "cannot write " + formatName(format);
+            *error = QCoreApplication::translate("Codec", "cannot write %1").arg(formatName(format));
             return {};
         }
         return QByteArray(static_cast<const char *>(blob.data()), qsizetype(blob.length()));
     } catch (const std::exception &e) {
-        *error = "cannot write " + formatName(format) + ": " + QString::fromLocal8Bit(e.what());
+        *error = QCoreApplication::translate("Codec", "cannot write %1: %2").arg(formatName(format), QString::fromLocal8Bit(e.what()));
         return {};
     }
 }

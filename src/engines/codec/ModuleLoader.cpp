@@ -1,6 +1,8 @@
 // Opens the picture libraries' modules on first use.
 #include "engines/codec/CodecModule.h"
 
+#include <QCoreApplication>
+
 #include <mutex>
 
 #ifdef ORVANE_CODEC_LOADABLE
@@ -45,7 +47,7 @@ const ModuleEntry *backend(Backend which, QString *error)
 {
     const ModuleEntry *entry = builtInEntry(which);
     if (!entry && error)
-        *error = "this build cannot read or write " + backendFormats(which) + " pictures";
+        *error = QCoreApplication::translate("Codec", "this build cannot read or write %1 pictures").arg(backendFormats(which));
     return entry;
 }
 
@@ -68,7 +70,7 @@ const ModuleEntry *load(Backend which, QString *error)
     // Loaded for good: pictures and threads of the library may outlive any owner.
     return files::openModule<ModuleEntry>(
         file, places, "orvane_codec_module",
-        "cannot read or write " + backendFormats(which) + " pictures: the module " + file,
+        QCoreApplication::translate("Codec", "cannot read or write %1 pictures: the module %2").arg(backendFormats(which), file),
         [which](const ModuleEntry &entry) {
             return entry.abi == kModuleAbi && qstrcmp(entry.name, backendName(which)) == 0 && entry.decode
                 && entry.readSize;

@@ -11,6 +11,7 @@
 //
 // Header-only, so window code and other engines can use it without linking
 // the codec layer.
+#include <QCoreApplication>
 #include <QSize>
 #include <QString>
 #include <QtGlobal>
@@ -67,10 +68,10 @@ constexpr bool pictureSizeAllowed(QSize size)
 inline QString pictureSizeError(qint64 width, qint64 height, const PictureLimits &limits = {})
 {
     if (width <= 0 || height <= 0)
-        return QStringLiteral("the picture has no size");
+        return QCoreApplication::translate("Codec", "the picture has no size");
     if (limits.allows(width, height))
         return {};
-    return QStringLiteral("the picture is too large (%1 x %2; at most %3 x %4 and %5 megapixels)")
+    return QCoreApplication::translate("Codec", "the picture is too large (%1 x %2; at most %3 x %4 and %5 megapixels)")
         .arg(width)
         .arg(height)
         .arg(limits.maxWidth)

@@ -2,6 +2,7 @@
 // row: a file cut short or damaged in its picture data gives the rows before
 // the damage, marked as damaged, instead of nothing.
 #include "engines/codec/Backends.h"
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <csetjmp>
@@ -87,7 +88,7 @@ bool run(State &s, const Limits &limits, DecodeResult *refused)
         return false;
     s.image = QImage(s.size, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (s.image.isNull()) {
-        fail(*refused, DecodeOutcome::NoMemory, QStringLiteral("not enough memory for the picture"));
+        fail(*refused, DecodeOutcome::NoMemory, QCoreApplication::translate("Codec", "not enough memory for the picture"));
         return true;
     }
     for (int pass = 0; pass < passes; ++pass) {
@@ -114,7 +115,7 @@ DecodeResult pngSalvage(const QByteArray &data, const Limits &limits)
     if (!refused.error.isEmpty())
         return fail(result, refused.outcome, refused.error);
     if (state->image.isNull())
-        return fail(result, DecodeOutcome::Unreadable, QStringLiteral("not a readable PNG picture"));
+        return fail(result, DecodeOutcome::Unreadable, QCoreApplication::translate("Codec", "not a readable PNG picture"));
     // An interlaced picture is only whole after its last pass; its earlier
     // passes leave a scatter of pixels, which is not shown.
     if (state->rowsRead == 0)

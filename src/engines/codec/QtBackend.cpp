@@ -1,6 +1,7 @@
 // Qt image plugins: JPEG, TIFF, BMP, ICO, TGA, PNG, GIF (reading) and ICNS.
 #include "engines/codec/Backends.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
@@ -99,11 +100,11 @@ DecodeResult qtDecode(const QString &path, Format format, const Limits &limits)
     DecodeResult result;
     const QByteArray name = qtFormatName(format);
     if (name.isEmpty())
-        return fail(result, DecodeOutcome::Unsupported, QStringLiteral("no Qt decoder for this format"));
+        return fail(result, DecodeOutcome::Unsupported, QCoreApplication::translate("Codec", "no Qt decoder for this format"));
     QImageReader reader(path, name);
     configure(reader);
     if (!reader.canRead())
-        return fail(result, DecodeOutcome::Unreadable, "not a " + formatName(format) + " picture");
+        return fail(result, DecodeOutcome::Unreadable, QCoreApplication::translate("Codec", "not a %1 picture").arg(formatName(format)));
     if (format == Format::Ico || format == Format::Icns)
         jumpToLargest(reader);
 
@@ -184,7 +185,7 @@ QByteArray qtEncode(const QImage &source, Format format, QString *error)
     QImageWriter writer(&buffer, name);
     if (!writer.canWrite() || !writer.write(image)) {
         if (error)
-            *error = "cannot write " + formatName(format) + ": " + writer.errorString();
+            *error = QCoreApplication::translate("Codec", "cannot write %1: %2").arg(formatName(format), writer.errorString());
         return {};
     }
     return bytes;

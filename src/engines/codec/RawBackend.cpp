@@ -4,6 +4,7 @@
 // picture is developed with LibRaw's defaults and the camera's white
 // balance, into 8-bit sRGB, and turned upright by the file's orientation.
 #include "engines/codec/Backends.h"
+#include <QCoreApplication>
 
 #include <libraw/libraw.h>
 
@@ -48,8 +49,8 @@ Opened open(const QByteArray &data)
     o.raw->set_dataerror_handler(ignoreDataError, nullptr);
     const int rc = o.raw->open_buffer(const_cast<char *>(data.constData()), size_t(data.size()));
     if (rc != LIBRAW_SUCCESS) {
-        o.error = rc == LIBRAW_FILE_UNSUPPORTED ? QStringLiteral("not a readable camera RAW picture")
-                                                : "not a readable camera RAW picture (" + libRawError(rc) + ")";
+        o.error = rc == LIBRAW_FILE_UNSUPPORTED ? QCoreApplication::translate("Codec", "not a readable camera RAW picture")
+                                                : QCoreApplication::translate("Codec", "not a readable camera RAW picture (%1)").arg(libRawError(rc));
         o.raw.reset();
         return o;
     }
@@ -58,7 +59,7 @@ Opened open(const QByteArray &data)
     o.orientation = exifFromFlip(s.flip);
     o.upright = sideways(o.orientation) ? o.stored.transposed() : o.stored;
     if (o.stored.isEmpty()) {
-        o.error = QStringLiteral("not a readable camera RAW picture");
+        o.error = QCoreApplication::translate("Codec", "not a readable camera RAW picture");
         o.raw.reset();
     }
     return o;
@@ -155,7 +156,7 @@ DecodeResult rawDecode(const QByteArray &data, const Limits &limits)
     if (rc == LIBRAW_SUCCESS)
         rc = o.raw->dcraw_process();
     if (rc != LIBRAW_SUCCESS) {
-        return fail(result, DecodeOutcome::Unreadable, "the camera RAW picture is damaged (" + libRawError(rc) + ")");
+        return fail(result, DecodeOutcome::Unreadable, QCoreApplication::translate("Codec", "the camera RAW picture is damaged (%1)").arg(libRawError(rc)));
     }
     int error = LIBRAW_SUCCESS;
     libraw_processed_image_t *developed = o.raw->dcraw_make_mem_image(&error);
@@ -165,7 +166,7 @@ DecodeResult rawDecode(const QByteArray &data, const Limits &limits)
         || (developed->colors != 3 && developed->colors != 1)
         || qint64(developed->width) * developed->height * developed->colors > qint64(developed->data_size)) {
         return fail(result, DecodeOutcome::Unreadable,
-                    "the camera RAW picture cannot be developed (" + libRawError(error) + ")");
+                    QCoreApplication::translate("Codec", "the camera RAW picture cannot be developed (%1)").arg(libRawError(error)));
     }
     const QSize size(developed->width, developed->height);
     if (developed->colors == 3) {

@@ -3,6 +3,7 @@
 // demuxer's animation decoder, which gives the first frame composed on its
 // canvas.
 #include "engines/codec/Backends.h"
+#include <QCoreApplication>
 
 #include <webp/decode.h>
 #include <webp/demux.h>
@@ -19,7 +20,7 @@ constexpr int kMaxWebpSide = WEBP_MAX_DIMENSION;
 
 QString notWebp()
 {
-    return QStringLiteral("not a readable WebP picture");
+    return QCoreApplication::translate("Codec", "not a readable WebP picture");
 }
 
 // The order of bytes in memory that matches QImage's 32-bit pixels.
@@ -43,7 +44,7 @@ DecodeResult firstFrame(const QByteArray &data, const Limits &limits)
     DecodeResult result;
     WebPAnimDecoderOptions options;
     if (!WebPAnimDecoderOptionsInit(&options))
-        return fail(result, DecodeOutcome::NoMemory, QStringLiteral("cannot start the WebP decoder"));
+        return fail(result, DecodeOutcome::NoMemory, QCoreApplication::translate("Codec", "cannot start the WebP decoder"));
     options.color_mode = kQtOrder;
     options.use_threads = 0;
     const WebPData webp = {reinterpret_cast<const uint8_t *>(data.constData()), size_t(data.size())};
@@ -61,11 +62,11 @@ DecodeResult firstFrame(const QByteArray &data, const Limits &limits)
     int timestamp = 0;
     if (!WebPAnimDecoderGetNext(decoder.get(), &pixels, &timestamp) || !pixels) {
         return fail(result, DecodeOutcome::Unreadable,
-                    QStringLiteral("the WebP animation is damaged: its first frame cannot be read"));
+                    QCoreApplication::translate("Codec", "the WebP animation is damaged: its first frame cannot be read"));
     }
     QImage image(canvas, QImage::Format_ARGB32);
     if (image.isNull())
-        return fail(result, DecodeOutcome::NoMemory, QStringLiteral("not enough memory for the picture"));
+        return fail(result, DecodeOutcome::NoMemory, QCoreApplication::translate("Codec", "not enough memory for the picture"));
     for (int y = 0; y < canvas.height(); ++y)
         memcpy(image.scanLine(y), pixels + qsizetype(y) * canvas.width() * 4, size_t(canvas.width()) * 4);
     result.image = image;
@@ -89,7 +90,7 @@ DecodeResult webpDecode(const QByteArray &data, const Limits &limits)
     result.format = Format::Webp;
     WebPDecoderConfig config;
     if (!WebPInitDecoderConfig(&config))
-        return fail(result, DecodeOutcome::NoMemory, QStringLiteral("cannot start the WebP decoder"));
+        return fail(result, DecodeOutcome::NoMemory, QCoreApplication::translate("Codec", "cannot start the WebP decoder"));
     const auto *bytes = reinterpret_cast<const uint8_t *>(data.constData());
     // The header gives the size (the canvas of an animation) before any
     // pixel memory is taken.
@@ -127,7 +128,7 @@ DecodeResult webpDecode(const QByteArray &data, const Limits &limits)
     const bool alpha = config.input.has_alpha != 0;
     QImage image(out, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (image.isNull())
-        return fail(result, DecodeOutcome::NoMemory, QStringLiteral("not enough memory for the picture"));
+        return fail(result, DecodeOutcome::NoMemory, QCoreApplication::translate("Codec", "not enough memory for the picture"));
     config.output.colorspace = kQtOrder;
     // libwebp's second thread runs the loop filter beside the decoding of
     // the next rows (as dwebp -mt does).
@@ -142,7 +143,7 @@ DecodeResult webpDecode(const QByteArray &data, const Limits &limits)
         return failNothingRead(result);
     if (status != VP8_STATUS_OK)
         return fail(result, DecodeOutcome::Unreadable,
-                    QStringLiteral("the WebP picture is damaged (libwebp error %1)").arg(int(status)));
+                    QCoreApplication::translate("Codec", "the WebP picture is damaged (libwebp error %1)").arg(int(status)));
     result.image = image;
     return succeed(result);
 }
@@ -150,14 +151,14 @@ DecodeResult webpDecode(const QByteArray &data, const Limits &limits)
 QByteArray webpEncode(const QImage &image, int quality, QString *error)
 {
     if (image.width() > kMaxWebpSide || image.height() > kMaxWebpSide) {
-        *error = QStringLiteral("WebP holds at most %1 x %1 pixels: choose another format").arg(kMaxWebpSide);
+        *error = QCoreApplication::translate("Codec", "WebP holds at most %1 x %1 pixels: choose another format").arg(kMaxWebpSide);
         return {};
     }
     const QImage source = normalized(image);
     WebPConfig config;
     WebPPicture picture;
     if (!WebPConfigInit(&config) || !WebPPictureInit(&picture)) {
-        *error = QStringLiteral("cannot start the WebP encoder");
+        *error = QCoreApplication::translate("Codec", "cannot start the WebP encoder");
         return {};
     }
     config.quality = float(quality);
@@ -187,7 +188,7 @@ QByteArray webpEncode(const QImage &image, int quality, QString *error)
         bytes = QByteArray(reinterpret_cast<const char *>(writer.mem), qsizetype(writer.size));
     WebPMemoryWriterClear(&writer);
     if (!ok || bytes.isEmpty())
-        *error = QStringLiteral("the WebP encoder failed (libwebp error %1)").arg(code);
+        *error = QCoreApplication::translate("Codec", "the WebP encoder failed (libwebp error %1)").arg(code);
     return bytes;
 }
 

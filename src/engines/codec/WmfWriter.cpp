@@ -3,6 +3,7 @@
 // drawing record (StretchDIBits) holds the picture as a 24-bit bitmap.
 #include "engines/codec/Backends.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QtEndian>
 
@@ -37,7 +38,7 @@ QByteArray wmfEncode(const QImage &image, QString *error)
 {
     const int w = image.width(), h = image.height();
     if (w > 32767 || h > 32767) {
-        *error = QStringLiteral("WMF holds pictures up to 32767 pixels a side");
+        *error = QCoreApplication::translate("Codec", "WMF holds pictures up to 32767 pixels a side");
         return {};
     }
     // Metafiles have no transparency: transparent parts become white.

@@ -1,5 +1,7 @@
 #include "engines/core/FileTypes.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <iterator>
 
@@ -24,28 +26,28 @@ const char *const kNewerVideoExts[] = {"mkv", "webm", "3gp"};
 
 
 struct Group {
-    const char *label;
+    const char *label; // English, translated where the label is set
     const char *pattern;
     std::initializer_list<const char *> exts;
 };
 
 const Group kGroupTable[] = {
-    {"JPEG and JPEG2000 (JPG, JP2 and J2K)", "*.JPG;*.JPE;*.JPEG;*.J2K;*.JP2", {"JPG", "JPE", "JPEG", "JP2", "J2K"}},
-    {"TIFF Formats", "*.TIFF;*.TIF", {"TIFF", "TIF"}},
-    {"BMP Formats", "*.BMP", {"BMP"}},
-    {"Icons and Cursors", "*.ICO;*.ICNS", {"ICO", "ICNS"}},
-    {"Portable Network Graphics Format", "*.PNG", {"PNG"}},
-    {"PhotoShop Format (PSD) and TGA", "*.PSD;*.TGA", {"TGA", "PSD"}},
-    {"Microsoft Media Format (WMF)", "*.WMF", {"WMF"}},
-    {"Graphic Interchange Format (GIF)", "*.GIF", {"GIF"}},
-    {"All Picture Files",
+    {QT_TRANSLATE_NOOP("FileTypes", "JPEG and JPEG2000 (JPG, JP2 and J2K)"), "*.JPG;*.JPE;*.JPEG;*.J2K;*.JP2", {"JPG", "JPE", "JPEG", "JP2", "J2K"}},
+    {QT_TRANSLATE_NOOP("FileTypes", "TIFF Formats"), "*.TIFF;*.TIF", {"TIFF", "TIF"}},
+    {QT_TRANSLATE_NOOP("FileTypes", "BMP Formats"), "*.BMP", {"BMP"}},
+    {QT_TRANSLATE_NOOP("FileTypes", "Icons and Cursors"), "*.ICO;*.ICNS", {"ICO", "ICNS"}},
+    {QT_TRANSLATE_NOOP("FileTypes", "Portable Network Graphics Format"), "*.PNG", {"PNG"}},
+    {QT_TRANSLATE_NOOP("FileTypes", "PhotoShop Format (PSD) and TGA"), "*.PSD;*.TGA", {"TGA", "PSD"}},
+    {QT_TRANSLATE_NOOP("FileTypes", "Microsoft Media Format (WMF)"), "*.WMF", {"WMF"}},
+    {QT_TRANSLATE_NOOP("FileTypes", "Graphic Interchange Format (GIF)"), "*.GIF", {"GIF"}},
+    {QT_TRANSLATE_NOOP("FileTypes", "All Picture Files"),
      "*.JPG;*.JPE;*.JPEG;*.J2K;*.JP2;*.TIFF;*.TIF;*.BMP;*.ICO;*.ICNS;*.PNG;*.PSD;*.WMF;*.GIF;*.TGA"
      ";*.WEBP;*.AVIF;*.HEIC;*.HEIF;*.JXL;*.DNG;*.CR2;*.CR3;*.NEF;*.ARW;*.ORF;*.RAF;*.RW2;*.PEF;*.SRW",
      {}},
     // Today's formats, after the older groups.
-    {"WebP Format", "*.WEBP", {"WEBP"}},
-    {"AVIF, HEIC and JPEG XL", "*.AVIF;*.HEIC;*.HEIF;*.JXL", {"AVIF", "HEIC", "HEIF", "JXL"}},
-    {"Camera RAW (DNG, CR2, CR3, NEF, ARW, ORF, RAF, RW2, PEF, SRW)",
+    {QT_TRANSLATE_NOOP("FileTypes", "WebP Format"), "*.WEBP", {"WEBP"}},
+    {QT_TRANSLATE_NOOP("FileTypes", "AVIF, HEIC and JPEG XL"), "*.AVIF;*.HEIC;*.HEIF;*.JXL", {"AVIF", "HEIC", "HEIF", "JXL"}},
+    {QT_TRANSLATE_NOOP("FileTypes", "Camera RAW (DNG, CR2, CR3, NEF, ARW, ORF, RAF, RW2, PEF, SRW)"),
      "*.DNG;*.CR2;*.CR3;*.NEF;*.ARW;*.ORF;*.RAF;*.RW2;*.PEF;*.SRW",
      {"DNG", "CR2", "CR3", "NEF", "ARW", "ORF", "RAF", "RW2", "PEF", "SRW"}},
 };
@@ -68,7 +70,7 @@ void FileTypes::InitFileTypes()
         EXT_MULT_ARR[i++] = QString::fromLatin1(e);
     i = 0;
     for (const Group &g : kGroupTable) {
-        FILELABEL_ARR[i] = QString::fromLatin1(g.label);
+        FILELABEL_ARR[i] = QCoreApplication::translate("FileTypes", g.label);
         FILEFILTR_ARR[i] = QString::fromLatin1(g.pattern);
         ++i;
     }

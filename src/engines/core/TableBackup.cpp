@@ -2,6 +2,7 @@
 
 #include "engines/core/OptionsLayout.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -64,7 +65,7 @@ bool sameFields(const QList<FieldDef> &a, const QList<FieldDef> &b)
 QString loadTable(const QString &path, ClientDataSet &t)
 {
     if (!QFileInfo(path).isFile())
-        return QStringLiteral("the file does not exist");
+        return QCoreApplication::translate("TableBackup", "the file does not exist");
     try {
         t.LoadFromFile(path);
     } catch (const FileFormatError &e) {
@@ -98,7 +99,7 @@ QString CheckTableFile(const QString &path, const QList<FieldDef> &sameFieldsAs)
     if (!reason.isEmpty())
         return reason;
     if (!sameFieldsAs.isEmpty() && !sameFields(t.FieldDefs(), sameFieldsAs))
-        return QStringLiteral("its fields are not those of the table it would replace");
+        return QCoreApplication::translate("TableBackup", "its fields are not those of the table it would replace");
     return {};
 }
 
@@ -252,7 +253,7 @@ RestorePlan PlanRestore(const QString &folder, const QString &root, const QStrin
         if (!QFileInfo(item.copy).isFile())
             continue;
         if (entry.restoreNeedsTarget && !item.targetExists) {
-            plan.skipped << QStringLiteral("%1: there is no %2 here to replace")
+            plan.skipped << QCoreApplication::translate("TableBackup", "%1: there is no %2 here to replace")
                                 .arg(QFileInfo(item.copy).fileName(), entry.fileName);
             continue;
         }
@@ -266,7 +267,7 @@ RestorePlan PlanRestore(const QString &folder, const QString &root, const QStrin
             const QList<FieldDef> expected = item.targetExists ? TableFileFields(item.target) : QList<FieldDef>();
             if (options ? !HasOptionsLayout(copy.FieldDefs())
                         : !expected.isEmpty() && !compatibleFields(copy.FieldDefs(), expected, entry.baseFields))
-                reason = QStringLiteral("its fields are not those of the table it would replace");
+                reason = QCoreApplication::translate("TableBackup", "its fields are not those of the table it would replace");
         }
         if (!reason.isEmpty()) {
             plan.damaged << QStringLiteral("%1: %2").arg(QFileInfo(item.copy).fileName(), reason);

@@ -1,5 +1,6 @@
 #include "engines/files/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -87,13 +88,13 @@ bool WriteFileAtomically(const QString &path, const std::function<bool(const Byt
     QString &err = error ? *error : ignored;
     const QFileInfo target(path);
     if (target.isDir()) {
-        err = QStringLiteral("cannot write the file: it is a folder");
+        err = QCoreApplication::translate("AtomicFile", "cannot write the file: it is a folder");
         return false;
     }
     // QTemporaryFile creates the file with mode 0600.
     QTemporaryFile temp(path + QStringLiteral(".XXXXXX"));
     if (!temp.open()) {
-        err = QStringLiteral("cannot create the file: %1").arg(temp.errorString());
+        err = QCoreApplication::translate("AtomicFile", "cannot create the file: %1").arg(temp.errorString());
         return false;
     }
     QString why;
@@ -106,11 +107,11 @@ bool WriteFileAtomically(const QString &path, const std::function<bool(const Byt
     if (!produce(sink))
         gaveUp = why.isEmpty();
     if (gaveUp) {
-        err = QStringLiteral("cannot write the file");
+        err = QCoreApplication::translate("AtomicFile", "cannot write the file");
         return false;
     }
     if (!why.isEmpty() || !syncToDisk(temp, &why)) {
-        err = QStringLiteral("cannot write the file: %1").arg(why);
+        err = QCoreApplication::translate("AtomicFile", "cannot write the file: %1").arg(why);
         return false;
     }
     if (access == FileAccess::Shared) {
@@ -126,7 +127,7 @@ bool WriteFileAtomically(const QString &path, const std::function<bool(const Byt
     std::filesystem::rename(std::filesystem::path(QFile::encodeName(temp.fileName()).toStdString()),
                             std::filesystem::path(QFile::encodeName(path).toStdString()), ec);
     if (ec) {
-        err = QStringLiteral("cannot replace the file: %1").arg(SystemErrorText(ec.value()));
+        err = QCoreApplication::translate("AtomicFile", "cannot replace the file: %1").arg(SystemErrorText(ec.value()));
         return false;
     }
     temp.setAutoRemove(false); // it is the file now

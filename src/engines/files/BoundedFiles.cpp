@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QCoreApplication>
 
 namespace orvane {
 
@@ -22,23 +23,23 @@ SmallFileRead ReadSmallFile(const QString &path, qint64 maxBytes)
     SmallFileRead r;
     const QFileInfo info(path);
     if (!info.exists()) {
-        r.error = QStringLiteral("the file does not exist");
+        r.error = QCoreApplication::translate("BoundedFiles", "the file does not exist");
         return r;
     }
     r.found = true;
     // Only regular files: a pipe or a device would block or never end.
     if (!info.isFile()) {
-        r.error = QStringLiteral("it is not a file");
+        r.error = QCoreApplication::translate("BoundedFiles", "it is not a file");
         return r;
     }
-    const QString tooLarge = QStringLiteral("it is larger than %1 (%2)");
+    const QString tooLarge = QCoreApplication::translate("BoundedFiles", "it is larger than %1 (%2)");
     if (info.size() > maxBytes) {
         r.error = tooLarge.arg(SizeText(maxBytes), SizeText(info.size()));
         return r;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        r.error = QStringLiteral("it cannot be read: %1").arg(file.errorString());
+        r.error = QCoreApplication::translate("BoundedFiles", "it cannot be read: %1").arg(file.errorString());
         return r;
     }
     // One byte more than allowed tells a file that grew since its size was taken.
@@ -48,7 +49,7 @@ SmallFileRead ReadSmallFile(const QString &path, qint64 maxBytes)
         r.error = tooLarge.arg(SizeText(maxBytes), SizeText(qMax(info.size(), maxBytes + 1)));
     } else if (file.error() != QFileDevice::NoError) {
         r.bytes.clear();
-        r.error = QStringLiteral("it cannot be read: %1").arg(file.errorString());
+        r.error = QCoreApplication::translate("BoundedFiles", "it cannot be read: %1").arg(file.errorString());
     }
     return r;
 }
@@ -249,7 +250,7 @@ IniRead ReadIniFile(const QString &path, qint64 maxBytes)
     if (file.bytes.contains('\0')) {
         IniRead r;
         r.found = true;
-        r.error = QStringLiteral("it is not a settings file");
+        r.error = QCoreApplication::translate("BoundedFiles", "it is not a settings file");
         return r;
     }
     return ParseIni(file.bytes);
@@ -339,7 +340,7 @@ StyleSheetRead PrepareStyleSheet(QByteArrayView bytes)
 {
     StyleSheetRead r;
     if (bytes.contains('\0')) {
-        r.error = QStringLiteral("it is not a style sheet (it holds binary data)");
+        r.error = QCoreApplication::translate("BoundedFiles", "it is not a style sheet (it holds binary data)");
         return r;
     }
     QString sheet = QString::fromUtf8(bytes);
@@ -350,7 +351,7 @@ StyleSheetRead PrepareStyleSheet(QByteArrayView bytes)
     bare.remove(comment);
     const qsizetype open = bare.indexOf(u'{');
     if (open <= 0 || bare.left(open).trimmed().isEmpty() || bare.indexOf(u'}', open) < 0) {
-        r.error = QStringLiteral("it is not a style sheet (it holds no style rules)");
+        r.error = QCoreApplication::translate("BoundedFiles", "it is not a style sheet (it holds no style rules)");
         return r;
     }
     static const QRegularExpression treeWidget(

@@ -2,6 +2,8 @@
 // filter objects created from it.
 #include "engines/filters/Kernels.h"
 
+#include <QCoreApplication>
+
 #include <exception>
 #include <vector>
 
@@ -77,12 +79,12 @@ TFilterValueRec B(const char *name, const char *desc)
     return v;
 }
 
-TFilterValueRec input() { return B("Input", "The picture to filter"); }
-TFilterValueRec target() { return B("Target", "The second picture"); }
-TFilterValueRec progress() { return F("Progress", "How far the transition has gone, in per cent", 0, 100, 30); }
-TFilterValueRec center() { return P("Center", "Centre of the effect", 150, 150); }
-TFilterValueRec aspect() { return F("AspectRatio", "Width to height ratio of the effect's circle", 0.25, 4, 1); }
-TFilterValueRec seed() { return F("RandomSeed", "Seed of the random pattern", 0, 1, 0.3); }
+TFilterValueRec input() { return B(QT_TRANSLATE_NOOP("FilterParameter", "Input"), QT_TRANSLATE_NOOP("FilterDescription", "The picture to filter")); }
+TFilterValueRec target() { return B(QT_TRANSLATE_NOOP("FilterParameter", "Target"), QT_TRANSLATE_NOOP("FilterDescription", "The second picture")); }
+TFilterValueRec progress() { return F(QT_TRANSLATE_NOOP("FilterParameter", "Progress"), QT_TRANSLATE_NOOP("FilterDescription", "How far the transition has gone, in per cent"), 0, 100, 30); }
+TFilterValueRec center() { return P(QT_TRANSLATE_NOOP("FilterParameter", "Center"), QT_TRANSLATE_NOOP("FilterDescription", "Centre of the effect"), 150, 150); }
+TFilterValueRec aspect() { return F(QT_TRANSLATE_NOOP("FilterParameter", "AspectRatio"), QT_TRANSLATE_NOOP("FilterDescription", "Width to height ratio of the effect's circle"), 0.25, 4, 1); }
+TFilterValueRec seed() { return F(QT_TRANSLATE_NOOP("FilterParameter", "RandomSeed"), QT_TRANSLATE_NOOP("FilterDescription", "Seed of the random pattern"), 0, 1, 0.3); }
 
 std::vector<Entry> buildCatalogue()
 {
@@ -102,180 +104,180 @@ std::vector<Entry> buildCatalogue()
         v += extra;
         v += input();
         v += target();
-        add("Transition", name, desc, k, std::move(v));
+        add(QT_TRANSLATE_NOOP("FilterCategory", "Transition"), name, desc, k, std::move(v));
     };
 
     // Blur
-    add("Blur", "BoxBlur", "Averages every pixel with its square neighbourhood", kernelBoxBlur,
-        {F("BlurAmount", "Size of the box (2 pixels per unit)", 0.01, 10, 1), input()});
-    add("Blur", "DirectionalBlur", "Smears the picture along a direction, as in a moving camera", kernelDirectionalBlur,
-        {F("Angle", "Direction of the blur in degrees", 0, 360, 0),
-         F("BlurAmount", "Length of the blur in pixels", 0, 100, 10), input()});
-    add("Blur", "GaussianBlur", "Soft blur with a bell-shaped falloff", kernelGaussianBlur,
-        {F("BlurAmount", "Radius (standard deviation) in pixels", 0, 50, 3), input()});
-    add("Blur", "RadialBlur", "Zoom blur towards a centre", kernelRadialBlur,
-        {center(), F("BlurAmount", "Strength of the zoom", 0, 1, 0.1), input()});
+    add(QT_TRANSLATE_NOOP("FilterCategory", "Blur"), QT_TRANSLATE_NOOP("FilterName", "BoxBlur"), QT_TRANSLATE_NOOP("FilterDescription", "Averages every pixel with its square neighbourhood"), kernelBoxBlur,
+        {F(QT_TRANSLATE_NOOP("FilterParameter", "BlurAmount"), QT_TRANSLATE_NOOP("FilterDescription", "Size of the box (2 pixels per unit)"), 0.01, 10, 1), input()});
+    add(QT_TRANSLATE_NOOP("FilterCategory", "Blur"), QT_TRANSLATE_NOOP("FilterName", "DirectionalBlur"), QT_TRANSLATE_NOOP("FilterDescription", "Smears the picture along a direction, as in a moving camera"), kernelDirectionalBlur,
+        {F(QT_TRANSLATE_NOOP("FilterParameter", "Angle"), QT_TRANSLATE_NOOP("FilterDescription", "Direction of the blur in degrees"), 0, 360, 0),
+         F(QT_TRANSLATE_NOOP("FilterParameter", "BlurAmount"), QT_TRANSLATE_NOOP("FilterDescription", "Length of the blur in pixels"), 0, 100, 10), input()});
+    add(QT_TRANSLATE_NOOP("FilterCategory", "Blur"), QT_TRANSLATE_NOOP("FilterName", "GaussianBlur"), QT_TRANSLATE_NOOP("FilterDescription", "Soft blur with a bell-shaped falloff"), kernelGaussianBlur,
+        {F(QT_TRANSLATE_NOOP("FilterParameter", "BlurAmount"), QT_TRANSLATE_NOOP("FilterDescription", "Radius (standard deviation) in pixels"), 0, 50, 3), input()});
+    add(QT_TRANSLATE_NOOP("FilterCategory", "Blur"), QT_TRANSLATE_NOOP("FilterName", "RadialBlur"), QT_TRANSLATE_NOOP("FilterDescription", "Zoom blur towards a centre"), kernelRadialBlur,
+        {center(), F(QT_TRANSLATE_NOOP("FilterParameter", "BlurAmount"), QT_TRANSLATE_NOOP("FilterDescription", "Strength of the zoom"), 0, 1, 0.1), input()});
 
     // Color
-    add("Color", "ColorKeyAlpha", "Makes one colour transparent", kernelColorKeyAlpha,
-        {C("ColorKey", "The colour that becomes transparent", 0xff00ff00u),
-         F("Tolerance", "How far a colour may be from the key", 0, 1, 0.3), input()});
-    add("Color", "Invert", "Negative of the picture", kernelInvert, {input()});
-    add("Color", "MaskToAlpha", "Turns brightness into opacity (of Second when given)", kernelMaskToAlpha,
-        {input(), B("Second", "Optional mask picture")});
-    add("Color", "Monochrome", "Grey tones only", kernelMonochrome, {input()});
+    add(QT_TRANSLATE_NOOP("FilterCategory", "Color"), QT_TRANSLATE_NOOP("FilterName", "ColorKeyAlpha"), QT_TRANSLATE_NOOP("FilterDescription", "Makes one colour transparent"), kernelColorKeyAlpha,
+        {C(QT_TRANSLATE_NOOP("FilterParameter", "ColorKey"), QT_TRANSLATE_NOOP("FilterDescription", "The colour that becomes transparent"), 0xff00ff00u),
+         F(QT_TRANSLATE_NOOP("FilterParameter", "Tolerance"), QT_TRANSLATE_NOOP("FilterDescription", "How far a colour may be from the key"), 0, 1, 0.3), input()});
+    add(QT_TRANSLATE_NOOP("FilterCategory", "Color"), QT_TRANSLATE_NOOP("FilterName", "Invert"), QT_TRANSLATE_NOOP("FilterDescription", "Negative of the picture"), kernelInvert, {input()});
+    add(QT_TRANSLATE_NOOP("FilterCategory", "Color"), QT_TRANSLATE_NOOP("FilterName", "MaskToAlpha"), QT_TRANSLATE_NOOP("FilterDescription", "Turns brightness into opacity (of Second when given)"), kernelMaskToAlpha,
+        {input(), B(QT_TRANSLATE_NOOP("FilterParameter", "Second"), QT_TRANSLATE_NOOP("FilterDescription", "Optional mask picture"))});
+    add(QT_TRANSLATE_NOOP("FilterCategory", "Color"), QT_TRANSLATE_NOOP("FilterName", "Monochrome"), QT_TRANSLATE_NOOP("FilterDescription", "Grey tones only"), kernelMonochrome, {input()});
 
     // ColorAdjust
-    add("ColorAdjust", "Bloom", "Makes the bright parts glow", kernelBloom,
-        {F("BloomIntensity", "Strength of the glow", 0, 4, 1),
-         F("BaseIntensity", "Strength of the picture", 0, 4, 1),
-         F("BloomSaturation", "Colour saturation of the glow", 0, 4, 1),
-         F("BaseSaturation", "Colour saturation of the picture", 0, 4, 1), input()});
-    add("ColorAdjust", "Contrast", "Brightness and contrast", kernelContrast,
-        {F("Brightness", "Added brightness", -1, 1, 0), F("Contrast", "Contrast factor (1 = unchanged)", 0, 2, 1.5),
+    add(QT_TRANSLATE_NOOP("FilterCategory", "ColorAdjust"), QT_TRANSLATE_NOOP("FilterName", "Bloom"), QT_TRANSLATE_NOOP("FilterDescription", "Makes the bright parts glow"), kernelBloom,
+        {F(QT_TRANSLATE_NOOP("FilterParameter", "BloomIntensity"), QT_TRANSLATE_NOOP("FilterDescription", "Strength of the glow"), 0, 4, 1),
+         F(QT_TRANSLATE_NOOP("FilterParameter", "BaseIntensity"), QT_TRANSLATE_NOOP("FilterDescription", "Strength of the picture"), 0, 4, 1),
+         F(QT_TRANSLATE_NOOP("FilterParameter", "BloomSaturation"), QT_TRANSLATE_NOOP("FilterDescription", "Colour saturation of the glow"), 0, 4, 1),
+         F(QT_TRANSLATE_NOOP("FilterParameter", "BaseSaturation"), QT_TRANSLATE_NOOP("FilterDescription", "Colour saturation of the picture"), 0, 4, 1), input()});
+    add(QT_TRANSLATE_NOOP("FilterCategory", "ColorAdjust"), QT_TRANSLATE_NOOP("FilterName", "Contrast"), QT_TRANSLATE_NOOP("FilterDescription", "Brightness and contrast"), kernelContrast,
+        {F(QT_TRANSLATE_NOOP("FilterParameter", "Brightness"), QT_TRANSLATE_NOOP("FilterDescription", "Added brightness"), -1, 1, 0), F(QT_TRANSLATE_NOOP("FilterParameter", "Contrast"), QT_TRANSLATE_NOOP("FilterDescription", "Contrast factor (1 = unchanged)"), 0, 2, 1.5),
          input()});
-    add("ColorAdjust", "Gloom", "Deepens the dark parts", kernelGloom,
-        {F("GloomIntensity", "Strength of the gloom", 0, 4, 1),
-         F("BaseIntensity", "Strength of the picture", 0, 4, 1),
-         F("GloomSaturation", "Colour saturation of the gloom", 0, 4, 1),
-         F("BaseSaturation", "Colour saturation of the picture", 0, 4, 1), input()});
-    add("ColorAdjust", "HueAdjust", "Turns all hues around the colour wheel", kernelHueAdjust,
-        {F("Hue", "Hue shift (1 = half a turn)", -1, 1, 0), input()});
+    add(QT_TRANSLATE_NOOP("FilterCategory", "ColorAdjust"), QT_TRANSLATE_NOOP("FilterName", "Gloom"), QT_TRANSLATE_NOOP("FilterDescription", "Deepens the dark parts"), kernelGloom,
+        {F(QT_TRANSLATE_NOOP("FilterParameter", "GloomIntensity"), QT_TRANSLATE_NOOP("FilterDescription", "Strength of the gloom"), 0, 4, 1),
+         F(QT_TRANSLATE_NOOP("FilterParameter", "BaseIntensity"), QT_TRANSLATE_NOOP("FilterDescription", "Strength of the picture"), 0, 4, 1),
+         F(QT_TRANSLATE_NOOP("FilterParameter", "GloomSaturation"), QT_TRANSLATE_NOOP("FilterDescription", "Colour saturation of the gloom"), 0, 4, 1),
+         F(QT_TRANSLATE_NOOP("FilterParameter", "BaseSaturation"), QT_TRANSLATE_NOOP("FilterDescription", "Colour saturation of the picture"), 0, 4, 1), input()});
+    add(QT_TRANSLATE_NOOP("FilterCategory", "ColorAdjust"), QT_TRANSLATE_NOOP("FilterName", "HueAdjust"), QT_TRANSLATE_NOOP("FilterDescription", "Turns all hues around the colour wheel"), kernelHueAdjust,
+        {F(QT_TRANSLATE_NOOP("FilterParameter", "Hue"), QT_TRANSLATE_NOOP("FilterDescription", "Hue shift (1 = half a turn)"), -1, 1, 0), input()});
 
     // Composite
-    add("Composite", "NormalBlend", "Draws Target over the picture", kernelNormalBlend, {input(), target()});
+    add(QT_TRANSLATE_NOOP("FilterCategory", "Composite"), QT_TRANSLATE_NOOP("FilterName", "NormalBlend"), QT_TRANSLATE_NOOP("FilterDescription", "Draws Target over the picture"), kernelNormalBlend, {input(), target()});
 
     // Distortion
-    add("Distortion", "BandedSwirl", "Swirl in rings turning in alternate directions", kernelBandedSwirl,
-        {center(), F("Bands", "Number of rings", 1, 50, 6), F("Strength", "Turn of each ring (radians)", -10, 10, 0.3), aspect(),
+    add(QT_TRANSLATE_NOOP("FilterCategory", "Distortion"), QT_TRANSLATE_NOOP("FilterName", "BandedSwirl"), QT_TRANSLATE_NOOP("FilterDescription", "Swirl in rings turning in alternate directions"), kernelBandedSwirl,
+        {center(), F(QT_TRANSLATE_NOOP("FilterParameter", "Bands"), QT_TRANSLATE_NOOP("FilterDescription", "Number of rings"), 1, 50, 6), F(QT_TRANSLATE_NOOP("FilterParameter", "Strength"), QT_TRANSLATE_NOOP("FilterDescription", "Turn of each ring (radians)"), -10, 10, 0.3), aspect(),
          input()});
-    add("Distortion", "Bands", "Horizontal light bands", kernelBands,
-        {F("BandDensity", "Number of bands over the picture height", 1, 200, 65),
-         F("BandIntensity", "Contrast of the bands", 0, 1, 0.5), input()});
-    add("Distortion", "Magnify", "Magnifying glass", kernelMagnify,
-        {center(), F("Radius", "Radius of the lens in pixels", 0, 2000, 75),
-         F("Magnification", "Enlargement inside the lens", 1, 10, 2), aspect(), input()});
-    add("Distortion", "Pinch", "Pulls the picture towards the centre", kernelPinch,
-        {center(), F("Radius", "Radius of the pinch in pixels", 0, 2000, 100),
-         F("Strength", "Strength of the pinch", 0, 2, 0.5), aspect(), input()});
-    add("Distortion", "Ripple", "Rings as on water", kernelRipple,
-        {center(), F("Amplitude", "Height of the ripples in pixels", 0, 50, 5),
-         F("Frequency", "Ripples per 100 pixels", 0, 20, 4), F("Phase", "Shift of the ripples", -20, 20, 0), aspect(),
+    add(QT_TRANSLATE_NOOP("FilterCategory", "Distortion"), QT_TRANSLATE_NOOP("FilterName", "Bands"), QT_TRANSLATE_NOOP("FilterDescription", "Horizontal light bands"), kernelBands,
+        {F(QT_TRANSLATE_NOOP("FilterParameter", "BandDensity"), QT_TRANSLATE_NOOP("FilterDescription", "Number of bands over the picture height"), 1, 200, 65),
+         F(QT_TRANSLATE_NOOP("FilterParameter", "BandIntensity"), QT_TRANSLATE_NOOP("FilterDescription", "Contrast of the bands"), 0, 1, 0.5), input()});
+    add(QT_TRANSLATE_NOOP("FilterCategory", "Distortion"), QT_TRANSLATE_NOOP("FilterName", "Magnify"), QT_TRANSLATE_NOOP("FilterDescription", "Magnifying glass"), kernelMagnify,
+        {center(), F(QT_TRANSLATE_NOOP("FilterParameter", "Radius"), QT_TRANSLATE_NOOP("FilterDescription", "Radius of the lens in pixels"), 0, 2000, 75),
+         F(QT_TRANSLATE_NOOP("FilterParameter", "Magnification"), QT_TRANSLATE_NOOP("FilterDescription", "Enlargement inside the lens"), 1, 10, 2), aspect(), input()});
+    add(QT_TRANSLATE_NOOP("FilterCategory", "Distortion"), QT_TRANSLATE_NOOP("FilterName", "Pinch"), QT_TRANSLATE_NOOP("FilterDescription", "Pulls the picture towards the centre"), kernelPinch,
+        {center(), F(QT_TRANSLATE_NOOP("FilterParameter", "Radius"), QT_TRANSLATE_NOOP("FilterDescription", "Radius of the pinch in pixels"), 0, 2000, 100),
+         F(QT_TRANSLATE_NOOP("FilterParameter", "Strength"), QT_TRANSLATE_NOOP("FilterDescription", "Strength of the pinch"), 0, 2, 0.5), aspect(), input()});
+    add(QT_TRANSLATE_NOOP("FilterCategory", "Distortion"), QT_TRANSLATE_NOOP("FilterName", "Ripple"), QT_TRANSLATE_NOOP("FilterDescription", "Rings as on water"), kernelRipple,
+        {center(), F(QT_TRANSLATE_NOOP("FilterParameter", "Amplitude"), QT_TRANSLATE_NOOP("FilterDescription", "Height of the ripples in pixels"), 0, 50, 5),
+         F(QT_TRANSLATE_NOOP("FilterParameter", "Frequency"), QT_TRANSLATE_NOOP("FilterDescription", "Ripples per 100 pixels"), 0, 20, 4), F(QT_TRANSLATE_NOOP("FilterParameter", "Phase"), QT_TRANSLATE_NOOP("FilterDescription", "Shift of the ripples"), -20, 20, 0), aspect(),
          input()});
-    add("Distortion", "SmoothMagnify", "Magnifying glass with a soft rim", kernelSmoothMagnify,
-        {center(), F("InnerRadius", "Radius of the full enlargement in pixels", 0, 2000, 50),
-         F("OuterRadius", "Radius where the lens ends in pixels", 0, 2000, 100),
-         F("Magnification", "Enlargement inside the lens", 1, 10, 2), aspect(), input()});
-    add("Distortion", "Swirl", "Whirls the picture around a centre", kernelSwirl,
-        {center(), F("SpiralStrength", "Turn at the centre (radians)", -10, 10, 3), aspect(), input()});
-    add("Distortion", "Wave", "Waves across the picture", kernelWave,
-        {F("Time", "Phase of the waves", 0, 100, 0), F("WaveSize", "Length of a wave in pixels", 4, 500, 64),
+    add(QT_TRANSLATE_NOOP("FilterCategory", "Distortion"), QT_TRANSLATE_NOOP("FilterName", "SmoothMagnify"), QT_TRANSLATE_NOOP("FilterDescription", "Magnifying glass with a soft rim"), kernelSmoothMagnify,
+        {center(), F(QT_TRANSLATE_NOOP("FilterParameter", "InnerRadius"), QT_TRANSLATE_NOOP("FilterDescription", "Radius of the full enlargement in pixels"), 0, 2000, 50),
+         F(QT_TRANSLATE_NOOP("FilterParameter", "OuterRadius"), QT_TRANSLATE_NOOP("FilterDescription", "Radius where the lens ends in pixels"), 0, 2000, 100),
+         F(QT_TRANSLATE_NOOP("FilterParameter", "Magnification"), QT_TRANSLATE_NOOP("FilterDescription", "Enlargement inside the lens"), 1, 10, 2), aspect(), input()});
+    add(QT_TRANSLATE_NOOP("FilterCategory", "Distortion"), QT_TRANSLATE_NOOP("FilterName", "Swirl"), QT_TRANSLATE_NOOP("FilterDescription", "Whirls the picture around a centre"), kernelSwirl,
+        {center(), F(QT_TRANSLATE_NOOP("FilterParameter", "SpiralStrength"), QT_TRANSLATE_NOOP("FilterDescription", "Turn at the centre (radians)"), -10, 10, 3), aspect(), input()});
+    add(QT_TRANSLATE_NOOP("FilterCategory", "Distortion"), QT_TRANSLATE_NOOP("FilterName", "Wave"), QT_TRANSLATE_NOOP("FilterDescription", "Waves across the picture"), kernelWave,
+        {F(QT_TRANSLATE_NOOP("FilterParameter", "Time"), QT_TRANSLATE_NOOP("FilterDescription", "Phase of the waves"), 0, 100, 0), F(QT_TRANSLATE_NOOP("FilterParameter", "WaveSize"), QT_TRANSLATE_NOOP("FilterDescription", "Length of a wave in pixels"), 4, 500, 64),
          input()});
-    add("Distortion", "Wrap", "Bends the left and right sides along two curves", kernelWrap,
-        {P("LeftStart", "Top end of the left curve", 0, 0), P("LeftControl1", "First control of the left curve", 60, 100),
-         P("LeftControl2", "Second control of the left curve", 60, 200), P("LeftEnd", "Bottom end of the left curve", 0, 300),
-         P("RightStart", "Top end of the right curve", 300, 0),
-         P("RightControl1", "First control of the right curve", 240, 100),
-         P("RightControl2", "Second control of the right curve", 240, 200),
-         P("RightEnd", "Bottom end of the right curve", 300, 300), input()});
+    add(QT_TRANSLATE_NOOP("FilterCategory", "Distortion"), QT_TRANSLATE_NOOP("FilterName", "Wrap"), QT_TRANSLATE_NOOP("FilterDescription", "Bends the left and right sides along two curves"), kernelWrap,
+        {P(QT_TRANSLATE_NOOP("FilterParameter", "LeftStart"), QT_TRANSLATE_NOOP("FilterDescription", "Top end of the left curve"), 0, 0), P(QT_TRANSLATE_NOOP("FilterParameter", "LeftControl1"), QT_TRANSLATE_NOOP("FilterDescription", "First control of the left curve"), 60, 100),
+         P(QT_TRANSLATE_NOOP("FilterParameter", "LeftControl2"), QT_TRANSLATE_NOOP("FilterDescription", "Second control of the left curve"), 60, 200), P(QT_TRANSLATE_NOOP("FilterParameter", "LeftEnd"), QT_TRANSLATE_NOOP("FilterDescription", "Bottom end of the left curve"), 0, 300),
+         P(QT_TRANSLATE_NOOP("FilterParameter", "RightStart"), QT_TRANSLATE_NOOP("FilterDescription", "Top end of the right curve"), 300, 0),
+         P(QT_TRANSLATE_NOOP("FilterParameter", "RightControl1"), QT_TRANSLATE_NOOP("FilterDescription", "First control of the right curve"), 240, 100),
+         P(QT_TRANSLATE_NOOP("FilterParameter", "RightControl2"), QT_TRANSLATE_NOOP("FilterDescription", "Second control of the right curve"), 240, 200),
+         P(QT_TRANSLATE_NOOP("FilterParameter", "RightEnd"), QT_TRANSLATE_NOOP("FilterDescription", "Bottom end of the right curve"), 300, 300), input()});
 
     // Generator
-    add("Generator", "Fill", "Fills the picture with a colour", kernelFill,
-        {C("Color", "Fill colour", 0xff3a6ea5u), input()});
-    add("Generator", "FillRGB", "Paints the picture's shape in one colour, keeping its transparency", kernelFillRGB,
-        {C("Color", "Fill colour", 0xffc03030u), input()});
+    add(QT_TRANSLATE_NOOP("FilterCategory", "Generator"), QT_TRANSLATE_NOOP("FilterName", "Fill"), QT_TRANSLATE_NOOP("FilterDescription", "Fills the picture with a colour"), kernelFill,
+        {C(QT_TRANSLATE_NOOP("FilterParameter", "Color"), QT_TRANSLATE_NOOP("FilterDescription", "Fill colour"), 0xff3a6ea5u), input()});
+    add(QT_TRANSLATE_NOOP("FilterCategory", "Generator"), QT_TRANSLATE_NOOP("FilterName", "FillRGB"), QT_TRANSLATE_NOOP("FilterDescription", "Paints the picture's shape in one colour, keeping its transparency"), kernelFillRGB,
+        {C(QT_TRANSLATE_NOOP("FilterParameter", "Color"), QT_TRANSLATE_NOOP("FilterDescription", "Fill colour"), 0xffc03030u), input()});
 
     // Geometry
-    add("Geometry", "AffineTransform", "Turns and scales the picture about a centre", kernelAffineTransform,
-        {center(), F("Rotation", "Turn in degrees (clockwise)", -360, 360, 15),
-         F("Scale", "Scale factor", 0.05, 10, 0.8), input()});
-    add("Geometry", "Crop", "Cuts out a rectangle", kernelCrop,
-        {P("LeftTop", "Top left corner of the cut-out", 25, 25), P("RightBottom", "Bottom right corner", 275, 275),
+    add(QT_TRANSLATE_NOOP("FilterCategory", "Geometry"), QT_TRANSLATE_NOOP("FilterName", "AffineTransform"), QT_TRANSLATE_NOOP("FilterDescription", "Turns and scales the picture about a centre"), kernelAffineTransform,
+        {center(), F(QT_TRANSLATE_NOOP("FilterParameter", "Rotation"), QT_TRANSLATE_NOOP("FilterDescription", "Turn in degrees (clockwise)"), -360, 360, 15),
+         F(QT_TRANSLATE_NOOP("FilterParameter", "Scale"), QT_TRANSLATE_NOOP("FilterDescription", "Scale factor"), 0.05, 10, 0.8), input()});
+    add(QT_TRANSLATE_NOOP("FilterCategory", "Geometry"), QT_TRANSLATE_NOOP("FilterName", "Crop"), QT_TRANSLATE_NOOP("FilterDescription", "Cuts out a rectangle"), kernelCrop,
+        {P(QT_TRANSLATE_NOOP("FilterParameter", "LeftTop"), QT_TRANSLATE_NOOP("FilterDescription", "Top left corner of the cut-out"), 25, 25), P(QT_TRANSLATE_NOOP("FilterParameter", "RightBottom"), QT_TRANSLATE_NOOP("FilterDescription", "Bottom right corner"), 275, 275),
          input()});
-    add("Geometry", "PerspectiveTransform", "Moves the picture's corners", kernelPerspectiveTransform,
-        {P("TopLeft", "Where the top left corner goes", 30, 20), P("TopRight", "Where the top right corner goes", 270, 0),
-         P("BottomRight", "Where the bottom right corner goes", 300, 300),
-         P("BottomLeft", "Where the bottom left corner goes", 0, 280), input()});
+    add(QT_TRANSLATE_NOOP("FilterCategory", "Geometry"), QT_TRANSLATE_NOOP("FilterName", "PerspectiveTransform"), QT_TRANSLATE_NOOP("FilterDescription", "Moves the picture's corners"), kernelPerspectiveTransform,
+        {P(QT_TRANSLATE_NOOP("FilterParameter", "TopLeft"), QT_TRANSLATE_NOOP("FilterDescription", "Where the top left corner goes"), 30, 20), P(QT_TRANSLATE_NOOP("FilterParameter", "TopRight"), QT_TRANSLATE_NOOP("FilterDescription", "Where the top right corner goes"), 270, 0),
+         P(QT_TRANSLATE_NOOP("FilterParameter", "BottomRight"), QT_TRANSLATE_NOOP("FilterDescription", "Where the bottom right corner goes"), 300, 300),
+         P(QT_TRANSLATE_NOOP("FilterParameter", "BottomLeft"), QT_TRANSLATE_NOOP("FilterDescription", "Where the bottom left corner goes"), 0, 280), input()});
 
     // Style
-    add("Style", "Emboss", "Relief in grey", kernelEmboss,
-        {F("Amount", "Depth of the relief", 0, 10, 3), F("Width", "Distance of the relief in pixels", 0, 10, 1),
+    add(QT_TRANSLATE_NOOP("FilterCategory", "Style"), QT_TRANSLATE_NOOP("FilterName", "Emboss"), QT_TRANSLATE_NOOP("FilterDescription", "Relief in grey"), kernelEmboss,
+        {F(QT_TRANSLATE_NOOP("FilterParameter", "Amount"), QT_TRANSLATE_NOOP("FilterDescription", "Depth of the relief"), 0, 10, 3), F(QT_TRANSLATE_NOOP("FilterParameter", "Width"), QT_TRANSLATE_NOOP("FilterDescription", "Distance of the relief in pixels"), 0, 10, 1),
          input()});
-    add("Style", "GlowFilter", "Coloured glow around the picture's shape", kernelGlowFilter,
-        {F("BlurAmount", "Size of the glow in pixels", 0, 50, 5), C("Color", "Colour of the glow", 0xffffd700u),
+    add(QT_TRANSLATE_NOOP("FilterCategory", "Style"), QT_TRANSLATE_NOOP("FilterName", "GlowFilter"), QT_TRANSLATE_NOOP("FilterDescription", "Coloured glow around the picture's shape"), kernelGlowFilter,
+        {F(QT_TRANSLATE_NOOP("FilterParameter", "BlurAmount"), QT_TRANSLATE_NOOP("FilterDescription", "Size of the glow in pixels"), 0, 50, 5), C(QT_TRANSLATE_NOOP("FilterParameter", "Color"), QT_TRANSLATE_NOOP("FilterDescription", "Colour of the glow"), 0xffffd700u),
          input()});
-    add("Style", "InnerGlowFilter", "Coloured glow inside the picture's edges", kernelInnerGlowFilter,
-        {F("BlurAmount", "Size of the glow in pixels", 0, 50, 5), C("Color", "Colour of the glow", 0xffffffffu),
+    add(QT_TRANSLATE_NOOP("FilterCategory", "Style"), QT_TRANSLATE_NOOP("FilterName", "InnerGlowFilter"), QT_TRANSLATE_NOOP("FilterDescription", "Coloured glow inside the picture's edges"), kernelInnerGlowFilter,
+        {F(QT_TRANSLATE_NOOP("FilterParameter", "BlurAmount"), QT_TRANSLATE_NOOP("FilterDescription", "Size of the glow in pixels"), 0, 50, 5), C(QT_TRANSLATE_NOOP("FilterParameter", "Color"), QT_TRANSLATE_NOOP("FilterDescription", "Colour of the glow"), 0xffffffffu),
          input()});
-    add("Style", "PaperSketch", "Pencil drawing on white paper", kernelPaperSketch,
-        {F("brushSize", "Width of the strokes in pixels", 1, 50, 3), input()});
-    add("Style", "PencilStroke", "Coloured pencil drawing", kernelPencilStroke,
-        {F("brushSize", "Width of the strokes in pixels", 1, 50, 3), input()});
-    add("Style", "Pixelate", "Large square pixels", kernelPixelate,
-        {F("BlockCount", "Number of blocks across the picture", 1, 1000, 50), input()});
-    add("Style", "ReflectionFilter", "Mirror image below the picture", kernelReflectionFilter,
-        {F("Opacity", "Opacity of the reflection", 0, 1, 0.5), F("Length", "Height of the reflection", 0, 1, 0.3),
+    add(QT_TRANSLATE_NOOP("FilterCategory", "Style"), QT_TRANSLATE_NOOP("FilterName", "PaperSketch"), QT_TRANSLATE_NOOP("FilterDescription", "Pencil drawing on white paper"), kernelPaperSketch,
+        {F(QT_TRANSLATE_NOOP("FilterParameter", "brushSize"), QT_TRANSLATE_NOOP("FilterDescription", "Width of the strokes in pixels"), 1, 50, 3), input()});
+    add(QT_TRANSLATE_NOOP("FilterCategory", "Style"), QT_TRANSLATE_NOOP("FilterName", "PencilStroke"), QT_TRANSLATE_NOOP("FilterDescription", "Coloured pencil drawing"), kernelPencilStroke,
+        {F(QT_TRANSLATE_NOOP("FilterParameter", "brushSize"), QT_TRANSLATE_NOOP("FilterDescription", "Width of the strokes in pixels"), 1, 50, 3), input()});
+    add(QT_TRANSLATE_NOOP("FilterCategory", "Style"), QT_TRANSLATE_NOOP("FilterName", "Pixelate"), QT_TRANSLATE_NOOP("FilterDescription", "Large square pixels"), kernelPixelate,
+        {F(QT_TRANSLATE_NOOP("FilterParameter", "BlockCount"), QT_TRANSLATE_NOOP("FilterDescription", "Number of blocks across the picture"), 1, 1000, 50), input()});
+    add(QT_TRANSLATE_NOOP("FilterCategory", "Style"), QT_TRANSLATE_NOOP("FilterName", "ReflectionFilter"), QT_TRANSLATE_NOOP("FilterDescription", "Mirror image below the picture"), kernelReflectionFilter,
+        {F(QT_TRANSLATE_NOOP("FilterParameter", "Opacity"), QT_TRANSLATE_NOOP("FilterDescription", "Opacity of the reflection"), 0, 1, 0.5), F(QT_TRANSLATE_NOOP("FilterParameter", "Length"), QT_TRANSLATE_NOOP("FilterDescription", "Height of the reflection"), 0, 1, 0.3),
          input()});
-    add("Style", "Sepia", "Old brown photograph", kernelSepia,
-        {F("Amount", "Strength of the tint", 0, 1, 0.5), input()});
-    add("Style", "Sharpen", "Crisper edges", kernelSharpen, {F("Amount", "Strength", 0, 2, 0.5), input()});
-    add("Style", "Toon", "Cartoon with flat colours and outlines", kernelToon,
-        {F("Levels", "Number of tones per colour", 2, 32, 5), input()});
+    add(QT_TRANSLATE_NOOP("FilterCategory", "Style"), QT_TRANSLATE_NOOP("FilterName", "Sepia"), QT_TRANSLATE_NOOP("FilterDescription", "Old brown photograph"), kernelSepia,
+        {F(QT_TRANSLATE_NOOP("FilterParameter", "Amount"), QT_TRANSLATE_NOOP("FilterDescription", "Strength of the tint"), 0, 1, 0.5), input()});
+    add(QT_TRANSLATE_NOOP("FilterCategory", "Style"), QT_TRANSLATE_NOOP("FilterName", "Sharpen"), QT_TRANSLATE_NOOP("FilterDescription", "Crisper edges"), kernelSharpen, {F(QT_TRANSLATE_NOOP("FilterParameter", "Amount"), QT_TRANSLATE_NOOP("FilterDescription", "Strength"), 0, 2, 0.5), input()});
+    add(QT_TRANSLATE_NOOP("FilterCategory", "Style"), QT_TRANSLATE_NOOP("FilterName", "Toon"), QT_TRANSLATE_NOOP("FilterDescription", "Cartoon with flat colours and outlines"), kernelToon,
+        {F(QT_TRANSLATE_NOOP("FilterParameter", "Levels"), QT_TRANSLATE_NOOP("FilterDescription", "Number of tones per colour"), 2, 32, 5), input()});
 
     // Tiles
-    add("Tiles", "Tiler", "Repeats the picture in tiles", kernelTiler,
-        {F("VerticalTileCount", "Tiles from top to bottom", 1, 50, 3),
-         F("HorizontalTileCount", "Tiles from left to right", 1, 50, 3),
-         F("HorizontalOffset", "Shift of every other row of tiles", 0, 1, 0),
-         F("VerticalOffset", "Shift of every other column of tiles", 0, 1, 0), input()});
+    add(QT_TRANSLATE_NOOP("FilterCategory", "Tiles"), QT_TRANSLATE_NOOP("FilterName", "Tiler"), QT_TRANSLATE_NOOP("FilterDescription", "Repeats the picture in tiles"), kernelTiler,
+        {F(QT_TRANSLATE_NOOP("FilterParameter", "VerticalTileCount"), QT_TRANSLATE_NOOP("FilterDescription", "Tiles from top to bottom"), 1, 50, 3),
+         F(QT_TRANSLATE_NOOP("FilterParameter", "HorizontalTileCount"), QT_TRANSLATE_NOOP("FilterDescription", "Tiles from left to right"), 1, 50, 3),
+         F(QT_TRANSLATE_NOOP("FilterParameter", "HorizontalOffset"), QT_TRANSLATE_NOOP("FilterDescription", "Shift of every other row of tiles"), 0, 1, 0),
+         F(QT_TRANSLATE_NOOP("FilterParameter", "VerticalOffset"), QT_TRANSLATE_NOOP("FilterDescription", "Shift of every other column of tiles"), 0, 1, 0), input()});
 
     // Transition
-    transition("BandedSwirlTransition", "Rings of swirl carry one picture into the other", kernelBandedSwirlTransition,
-       {center(), F("Strength", "Turn of the rings", 0, 10, 1), F("Frequency", "Number of rings", 1, 100, 20)});
-    transition("BlindTransition", "Venetian blinds close over the first picture", kernelBlindTransition,
-       {F("NumberOfBlinds", "Number of blinds", 1, 100, 10)});
-    transition("BloodTransition", "The new picture runs down from the top", kernelBloodTransition, {seed()});
-    transition("BlurTransition", "Blurs out and back in", kernelBlurTransition,
-       {F("Strength", "Blur at the middle of the way", 0, 1, 0.5)});
-    transition("BrightTransition", "Over-exposes to white and back", kernelBrightTransition, {});
-    transition("CircleTransition", "A growing circle reveals the new picture", kernelCircleTransition,
-       {F("FuzzyAmount", "Softness of the circle's rim", 0, 1, 0.1),
-        F("CircleSize", "How fast the circle grows (1 = covers at the end)", 1, 5, 1), center()});
-    transition("CrumpleTransition", "Crumples the picture like paper", kernelCrumpleTransition,
-       {seed(), F("Strength", "Depth of the creases", 0, 1, 0.5)});
-    transition("DissolveTransition", "Pixel by pixel", kernelDissolveTransition, {seed()});
-    transition("DropTransition", "The picture falls away in strips", kernelDropTransition, {seed()});
-    transition("FadeTransition", "Cross-fade", kernelFadeTransition, {});
-    transition("LineTransition", "A soft line sweeps across", kernelLineTransition,
-       {P("Origin", "Where the line starts", 0, 0), P("Normal", "Where the line moves to", 300, 150),
-        F("Offset", "Tilt of the line (1 = 45 degrees)", -1, 1, 0),
-        F("FuzzyAmount", "Softness of the line", 0, 1, 0.1)});
-    transition("MagnifyTransition", "Zooms into the centre", kernelMagnifyTransition, {center()});
-    transition("PixelateTransition", "Blocks grow and shrink again", kernelPixelateTransition, {});
-    transition("RippleTransition", "Ripples spread from the centre", kernelRippleTransition,
-       {center(), F("Frequency", "Ripples per 100 pixels", 0.1, 20, 3), F("Strength", "Height of the ripples", 0, 1, 0.5)});
-    transition("RotateCrumpleTransition", "Crumples and turns", kernelRotateCrumpleTransition,
-       {seed(), F("Strength", "Depth of the creases", 0, 1, 0.5)});
-    transition("SaturateTransition", "Colours flare up and settle", kernelSaturateTransition, {});
-    transition("ShapeTransition", "A growing diamond reveals the new picture", kernelShapeTransition,
-       {center(), F("FuzzyAmount", "Softness of the rim", 0, 1, 0.05)});
-    transition("SlideTransition", "The new picture pushes the old one out", kernelSlideTransition,
-       {P("SlideAmount", "Direction of the slide as a vector (x, y)", 300, 0, -65535.0, 65535.0)});
-    transition("SwipeTransition", "Turns the page from a corner", kernelSwipeTransition,
-       {P("MousePoint", "Where the corner is pulled to", 150, 150), P("CornerPoint", "The corner that turns", 300, 300),
-        F("Deep", "Depth of the page's shadow", 0, 1, 0.5)});
-    transition("SwirlTransition", "Whirls from one picture into the other", kernelSwirlTransition,
-       {center(), F("Strength", "Turn at the middle of the way", 0, 20, 6)});
-    transition("WaterTransition", "Melts through a water surface", kernelWaterTransition,
-       {seed(), F("Strength", "Height of the waves", 0, 1, 0.4)});
-    transition("WaveTransition", "Waves carry the new picture in", kernelWaveTransition,
-       {F("Strength", "Height of the waves", 0, 1, 0.3), F("Offset", "Phase of the waves", 0, 1, 0)});
-    transition("WiggleTransition", "The picture wobbles into the next", kernelWiggleTransition, {seed()});
+    transition(QT_TRANSLATE_NOOP("FilterName", "BandedSwirlTransition"), QT_TRANSLATE_NOOP("FilterDescription", "Rings of swirl carry one picture into the other"), kernelBandedSwirlTransition,
+       {center(), F(QT_TRANSLATE_NOOP("FilterParameter", "Strength"), QT_TRANSLATE_NOOP("FilterDescription", "Turn of the rings"), 0, 10, 1), F(QT_TRANSLATE_NOOP("FilterParameter", "Frequency"), QT_TRANSLATE_NOOP("FilterDescription", "Number of rings"), 1, 100, 20)});
+    transition(QT_TRANSLATE_NOOP("FilterName", "BlindTransition"), QT_TRANSLATE_NOOP("FilterDescription", "Venetian blinds close over the first picture"), kernelBlindTransition,
+       {F(QT_TRANSLATE_NOOP("FilterParameter", "NumberOfBlinds"), QT_TRANSLATE_NOOP("FilterDescription", "Number of blinds"), 1, 100, 10)});
+    transition(QT_TRANSLATE_NOOP("FilterName", "BloodTransition"), QT_TRANSLATE_NOOP("FilterDescription", "The new picture runs down from the top"), kernelBloodTransition, {seed()});
+    transition(QT_TRANSLATE_NOOP("FilterName", "BlurTransition"), QT_TRANSLATE_NOOP("FilterDescription", "Blurs out and back in"), kernelBlurTransition,
+       {F(QT_TRANSLATE_NOOP("FilterParameter", "Strength"), QT_TRANSLATE_NOOP("FilterDescription", "Blur at the middle of the way"), 0, 1, 0.5)});
+    transition(QT_TRANSLATE_NOOP("FilterName", "BrightTransition"), QT_TRANSLATE_NOOP("FilterDescription", "Over-exposes to white and back"), kernelBrightTransition, {});
+    transition(QT_TRANSLATE_NOOP("FilterName", "CircleTransition"), QT_TRANSLATE_NOOP("FilterDescription", "A growing circle reveals the new picture"), kernelCircleTransition,
+       {F(QT_TRANSLATE_NOOP("FilterParameter", "FuzzyAmount"), QT_TRANSLATE_NOOP("FilterDescription", "Softness of the circle's rim"), 0, 1, 0.1),
+        F(QT_TRANSLATE_NOOP("FilterParameter", "CircleSize"), QT_TRANSLATE_NOOP("FilterDescription", "How fast the circle grows (1 = covers at the end)"), 1, 5, 1), center()});
+    transition(QT_TRANSLATE_NOOP("FilterName", "CrumpleTransition"), QT_TRANSLATE_NOOP("FilterDescription", "Crumples the picture like paper"), kernelCrumpleTransition,
+       {seed(), F(QT_TRANSLATE_NOOP("FilterParameter", "Strength"), QT_TRANSLATE_NOOP("FilterDescription", "Depth of the creases"), 0, 1, 0.5)});
+    transition(QT_TRANSLATE_NOOP("FilterName", "DissolveTransition"), QT_TRANSLATE_NOOP("FilterDescription", "Pixel by pixel"), kernelDissolveTransition, {seed()});
+    transition(QT_TRANSLATE_NOOP("FilterName", "DropTransition"), QT_TRANSLATE_NOOP("FilterDescription", "The picture falls away in strips"), kernelDropTransition, {seed()});
+    transition(QT_TRANSLATE_NOOP("FilterName", "FadeTransition"), QT_TRANSLATE_NOOP("FilterDescription", "Cross-fade"), kernelFadeTransition, {});
+    transition(QT_TRANSLATE_NOOP("FilterName", "LineTransition"), QT_TRANSLATE_NOOP("FilterDescription", "A soft line sweeps across"), kernelLineTransition,
+       {P(QT_TRANSLATE_NOOP("FilterParameter", "Origin"), QT_TRANSLATE_NOOP("FilterDescription", "Where the line starts"), 0, 0), P(QT_TRANSLATE_NOOP("FilterParameter", "Normal"), QT_TRANSLATE_NOOP("FilterDescription", "Where the line moves to"), 300, 150),
+        F(QT_TRANSLATE_NOOP("FilterParameter", "Offset"), QT_TRANSLATE_NOOP("FilterDescription", "Tilt of the line (1 = 45 degrees)"), -1, 1, 0),
+        F(QT_TRANSLATE_NOOP("FilterParameter", "FuzzyAmount"), QT_TRANSLATE_NOOP("FilterDescription", "Softness of the line"), 0, 1, 0.1)});
+    transition(QT_TRANSLATE_NOOP("FilterName", "MagnifyTransition"), QT_TRANSLATE_NOOP("FilterDescription", "Zooms into the centre"), kernelMagnifyTransition, {center()});
+    transition(QT_TRANSLATE_NOOP("FilterName", "PixelateTransition"), QT_TRANSLATE_NOOP("FilterDescription", "Blocks grow and shrink again"), kernelPixelateTransition, {});
+    transition(QT_TRANSLATE_NOOP("FilterName", "RippleTransition"), QT_TRANSLATE_NOOP("FilterDescription", "Ripples spread from the centre"), kernelRippleTransition,
+       {center(), F(QT_TRANSLATE_NOOP("FilterParameter", "Frequency"), QT_TRANSLATE_NOOP("FilterDescription", "Ripples per 100 pixels"), 0.1, 20, 3), F(QT_TRANSLATE_NOOP("FilterParameter", "Strength"), QT_TRANSLATE_NOOP("FilterDescription", "Height of the ripples"), 0, 1, 0.5)});
+    transition(QT_TRANSLATE_NOOP("FilterName", "RotateCrumpleTransition"), QT_TRANSLATE_NOOP("FilterDescription", "Crumples and turns"), kernelRotateCrumpleTransition,
+       {seed(), F(QT_TRANSLATE_NOOP("FilterParameter", "Strength"), QT_TRANSLATE_NOOP("FilterDescription", "Depth of the creases"), 0, 1, 0.5)});
+    transition(QT_TRANSLATE_NOOP("FilterName", "SaturateTransition"), QT_TRANSLATE_NOOP("FilterDescription", "Colours flare up and settle"), kernelSaturateTransition, {});
+    transition(QT_TRANSLATE_NOOP("FilterName", "ShapeTransition"), QT_TRANSLATE_NOOP("FilterDescription", "A growing diamond reveals the new picture"), kernelShapeTransition,
+       {center(), F(QT_TRANSLATE_NOOP("FilterParameter", "FuzzyAmount"), QT_TRANSLATE_NOOP("FilterDescription", "Softness of the rim"), 0, 1, 0.05)});
+    transition(QT_TRANSLATE_NOOP("FilterName", "SlideTransition"), QT_TRANSLATE_NOOP("FilterDescription", "The new picture pushes the old one out"), kernelSlideTransition,
+       {P(QT_TRANSLATE_NOOP("FilterParameter", "SlideAmount"), QT_TRANSLATE_NOOP("FilterDescription", "Direction of the slide as a vector (x, y)"), 300, 0, -65535.0, 65535.0)});
+    transition(QT_TRANSLATE_NOOP("FilterName", "SwipeTransition"), QT_TRANSLATE_NOOP("FilterDescription", "Turns the page from a corner"), kernelSwipeTransition,
+       {P(QT_TRANSLATE_NOOP("FilterParameter", "MousePoint"), QT_TRANSLATE_NOOP("FilterDescription", "Where the corner is pulled to"), 150, 150), P(QT_TRANSLATE_NOOP("FilterParameter", "CornerPoint"), QT_TRANSLATE_NOOP("FilterDescription", "The corner that turns"), 300, 300),
+        F(QT_TRANSLATE_NOOP("FilterParameter", "Deep"), QT_TRANSLATE_NOOP("FilterDescription", "Depth of the page's shadow"), 0, 1, 0.5)});
+    transition(QT_TRANSLATE_NOOP("FilterName", "SwirlTransition"), QT_TRANSLATE_NOOP("FilterDescription", "Whirls from one picture into the other"), kernelSwirlTransition,
+       {center(), F(QT_TRANSLATE_NOOP("FilterParameter", "Strength"), QT_TRANSLATE_NOOP("FilterDescription", "Turn at the middle of the way"), 0, 20, 6)});
+    transition(QT_TRANSLATE_NOOP("FilterName", "WaterTransition"), QT_TRANSLATE_NOOP("FilterDescription", "Melts through a water surface"), kernelWaterTransition,
+       {seed(), F(QT_TRANSLATE_NOOP("FilterParameter", "Strength"), QT_TRANSLATE_NOOP("FilterDescription", "Height of the waves"), 0, 1, 0.4)});
+    transition(QT_TRANSLATE_NOOP("FilterName", "WaveTransition"), QT_TRANSLATE_NOOP("FilterDescription", "Waves carry the new picture in"), kernelWaveTransition,
+       {F(QT_TRANSLATE_NOOP("FilterParameter", "Strength"), QT_TRANSLATE_NOOP("FilterDescription", "Height of the waves"), 0, 1, 0.3), F(QT_TRANSLATE_NOOP("FilterParameter", "Offset"), QT_TRANSLATE_NOOP("FilterDescription", "Phase of the waves"), 0, 1, 0)});
+    transition(QT_TRANSLATE_NOOP("FilterName", "WiggleTransition"), QT_TRANSLATE_NOOP("FilterDescription", "The picture wobbles into the next"), kernelWiggleTransition, {seed()});
 
     // The swipe may show another picture on the back of the turning page.
     for (Entry &e : c) {
         if (e.rec.Name == QLatin1String("SwipeTransition"))
-            e.rec.Values.push_back(B("Back", "Optional picture on the back of the page"));
+            e.rec.Values.push_back(B(QT_TRANSLATE_NOOP("FilterParameter", "Back"), QT_TRANSLATE_NOOP("FilterDescription", "Optional picture on the back of the page")));
     }
     return c;
 }
@@ -284,6 +286,18 @@ const std::vector<Entry> &catalogue()
 {
     static const std::vector<Entry> c = buildCatalogue();
     return c;
+}
+
+// The catalogue holds the English descriptions (it is built once, perhaps
+// before the translations are installed); a copy handed out gets them in the
+// user's language.
+TFilterRec shownRec(const TFilterRec &rec)
+{
+    TFilterRec out = rec;
+    out.Desc = QCoreApplication::translate("FilterDescription", rec.Desc.toUtf8().constData());
+    for (TFilterValueRec &v : out.Values)
+        v.Desc = QCoreApplication::translate("FilterDescription", v.Desc.toUtf8().constData());
+    return out;
 }
 
 const Entry *findEntry(const QString &name)
@@ -337,8 +351,23 @@ bool filterRec(const QString &filterName, TFilterRec *rec)
     if (!e)
         return false;
     if (rec)
-        *rec = e->rec;
+        *rec = shownRec(e->rec);
     return true;
+}
+
+QString shownCategory(const QString &category)
+{
+    return QCoreApplication::translate("FilterCategory", category.toUtf8().constData());
+}
+
+QString shownFilterName(const QString &filterName)
+{
+    return QCoreApplication::translate("FilterName", filterName.toUtf8().constData());
+}
+
+QString shownParameterName(const QString &parameterName)
+{
+    return QCoreApplication::translate("FilterParameter", parameterName.toUtf8().constData());
 }
 
 namespace {
@@ -404,7 +433,7 @@ std::unique_ptr<Filter> createFilter(const QString &filterName)
     if (!e)
         return nullptr;
     auto impl = std::make_unique<Filter::Impl>();
-    impl->rec = e->rec;
+    impl->rec = shownRec(e->rec);
     impl->kernel = e->kernel;
     impl->transition = e->transition;
     return std::make_unique<Filter>(std::move(impl));

@@ -59,7 +59,16 @@ QStringList categories();                          // in catalogue order
 QStringList filtersInCategory(const QString &category); // empty for an unknown category
 QStringList allFilters();
 QString categoryOf(const QString &filterName);     // empty when unknown
-bool filterRec(const QString &filterName, TFilterRec *rec); // false when unknown
+// false when unknown. The descriptions (Desc) come in the user's language;
+// the names stay the identifiers that files and settings hold.
+bool filterRec(const QString &filterName, TFilterRec *rec);
+
+// Category, filter and parameter names as shown to people, in the user's
+// language. Lists show these and keep the identifier beside them (item data):
+// files, settings and lookups take the identifier, never the shown name.
+QString shownCategory(const QString &category);
+QString shownFilterName(const QString &filterName);
+QString shownParameterName(const QString &parameterName);
 
 class Filter;
 std::unique_ptr<Filter> createFilter(const QString &filterName); // nullptr when unknown
@@ -76,7 +85,9 @@ public:
     Filter &operator=(const Filter &) = delete;
 
     QString name() const;
-    const TFilterRec &rec() const; // the description with the current values in Value
+    // The description with the current values in Value; Desc in the user's
+    // language as filterRec() gives it.
+    const TFilterRec &rec() const;
 
     void setFloat(const QString &name, double value);
     void setPoint(const QString &name, const QPointF &value);

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstring>
 #include <mutex>
+#include <QCoreApplication>
 
 namespace orvane::import {
 
@@ -108,7 +109,7 @@ public:
     {
         QList<Item> items;
         if (!QFileInfo(m_root).isDir()) {
-            *error = QStringLiteral("The folder %1 is gone.").arg(QDir::toNativeSeparators(m_root));
+            *error = QCoreApplication::translate("ImportSource", "The folder %1 is gone.").arg(QDir::toNativeSeparators(m_root));
             return std::nullopt;
         }
         walk(QString(), items, cancel, 0);
@@ -128,7 +129,7 @@ public:
         bool ok = true;
         for (;;) {
             if (cancel && cancel->load()) {
-                *error = QStringLiteral("Cancelled.");
+                *error = QCoreApplication::translate("ImportSource", "Cancelled.");
                 ok = false;
                 break;
             }
@@ -269,7 +270,7 @@ public:
             r = gp_abilities_list_load(abilities, m_context);
         int model = r >= GP_OK ? gp_abilities_list_lookup_model(abilities, m_model.toUtf8().constData()) : r;
         if (model < GP_OK) {
-            *error = QStringLiteral("libgphoto2 does not know the camera \"%1\".").arg(m_model);
+            *error = QCoreApplication::translate("ImportSource", "libgphoto2 does not know the camera \"%1\".").arg(m_model);
             if (abilities)
                 gp_abilities_list_free(abilities);
             return false;
@@ -284,7 +285,7 @@ public:
             r = gp_port_info_list_load(ports);
         const int port = r >= GP_OK ? gp_port_info_list_lookup_path(ports, m_port.toUtf8().constData()) : r;
         if (port < GP_OK) {
-            *error = QStringLiteral("No port %1.").arg(m_port);
+            *error = QCoreApplication::translate("ImportSource", "No port %1.").arg(m_port);
             if (ports)
                 gp_port_info_list_free(ports);
             return false;
@@ -296,7 +297,7 @@ public:
 
         r = gp_camera_init(m_camera, m_context);
         if (r < GP_OK) {
-            *error = QStringLiteral("Cannot open %1 at %2: %3").arg(m_model, m_port, gpError(r));
+            *error = QCoreApplication::translate("ImportSource", "Cannot open %1 at %2: %3").arg(m_model, m_port, gpError(r));
             gp_camera_unref(m_camera);
             m_camera = nullptr;
             return false;
@@ -325,7 +326,7 @@ public:
         const int r = walk(QStringLiteral("/"), items, 0);
         m_cancel = nullptr;
         if (r < GP_OK) {
-            *error = QStringLiteral("Cannot read %1: %2").arg(m_model, gpError(r));
+            *error = QCoreApplication::translate("ImportSource", "Cannot read %1: %2").arg(m_model, gpError(r));
             return std::nullopt;
         }
         return items;
@@ -337,7 +338,7 @@ public:
         CameraFileHandler handler{handlerSize, handlerRead, handlerWrite};
         CameraFile *file = nullptr;
         if (gp_file_new_from_handler(&file, &handler, &state) < GP_OK) {
-            *error = QStringLiteral("Out of memory.");
+            *error = QCoreApplication::translate("ImportSource", "Out of memory.");
             return false;
         }
         m_cancel = cancel;
@@ -346,7 +347,7 @@ public:
         m_cancel = nullptr;
         gp_file_unref(file);
         if (r < GP_OK && !state.refused)
-            *error = r == GP_ERROR_CANCEL ? QStringLiteral("Cancelled.") : gpError(r);
+            *error = r == GP_ERROR_CANCEL ? QCoreApplication::translate("ImportSource", "Cancelled.") : gpError(r);
         return r >= GP_OK && !state.refused;
     }
 
@@ -502,7 +503,7 @@ std::unique_ptr<Source> openFolder(const QString &folder, QString *error)
 {
     const QFileInfo info(folder);
     if (!info.isDir()) {
-        *error = QStringLiteral("%1 is not a folder.").arg(QDir::toNativeSeparators(folder));
+        *error = QCoreApplication::translate("ImportSource", "%1 is not a folder.").arg(QDir::toNativeSeparators(folder));
         return nullptr;
     }
     return std::make_unique<FolderSource>(info.canonicalFilePath());
@@ -512,7 +513,7 @@ std::unique_ptr<Source> openCamera(const QString &model, const QString &port, QS
 {
     std::unique_lock lock(cameraLock(), std::defer_lock);
     if (!lock.try_lock_for(std::chrono::seconds(5))) {
-        *error = QStringLiteral("Another camera is open; close it first.");
+        *error = QCoreApplication::translate("ImportSource", "Another camera is open; close it first.");
         return nullptr;
     }
     auto source = std::make_unique<CameraSource>(std::move(lock), model, port);
@@ -529,7 +530,7 @@ std::unique_ptr<Source> openSource(const QString &spec, QString *error)
     if (spec.startsWith(QLatin1String("disk:"))) {
         const QString folder = spec.mid(5);
         if (!QFileInfo(folder).isDir()) {
-            *error = QStringLiteral("%1 is not a folder.").arg(QDir::toNativeSeparators(folder));
+            *error = QCoreApplication::translate("ImportSource", "%1 is not a folder.").arg(QDir::toNativeSeparators(folder));
             return nullptr;
         }
         return openCamera(QStringLiteral("Directory Browse"),
@@ -539,7 +540,7 @@ std::unique_ptr<Source> openSource(const QString &spec, QString *error)
     {
         std::unique_lock lock(cameraLock(), std::defer_lock);
         if (!lock.try_lock_for(std::chrono::seconds(5))) {
-            *error = QStringLiteral("Another camera is open; close it first.");
+            *error = QCoreApplication::translate("ImportSource", "Another camera is open; close it first.");
             return nullptr;
         }
         cameras = autodetect();
@@ -548,8 +549,8 @@ std::unique_ptr<Source> openSource(const QString &spec, QString *error)
         if (spec == QLatin1String("usb:") ? c.port.startsWith(QLatin1String("usb:")) : c.port == spec)
             return openCamera(c.model, c.port, error);
     }
-    *error = spec == QLatin1String("usb:") ? QStringLiteral("No camera or phone found on USB.")
-                                          : QStringLiteral("No camera or phone found at %1.").arg(spec);
+    *error = spec == QCoreApplication::translate("ImportSource", "usb:") ? QCoreApplication::translate("ImportSource", "No camera or phone found on USB.")
+                                          : QCoreApplication::translate("ImportSource", "No camera or phone found at %1.").arg(spec);
     return nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <sqlite3.h>
+#include <QCoreApplication>
 
 namespace orvane::import {
 
@@ -98,14 +99,14 @@ bool ImportStore::open(const QString &path, QString *error)
         m_db = nullptr;
     }
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        *error = QStringLiteral("Cannot make the folder %1.").arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+        *error = QCoreApplication::translate("ImportStore", "Cannot make the folder %1.").arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
         return false;
     }
     for (int attempt = 0; attempt < 2; ++attempt) {
         const QByteArray name = QFile::encodeName(path);
         if (sqlite3_open_v2(name.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                             nullptr) != SQLITE_OK) {
-            *error = QStringLiteral("Cannot open %1: %2").arg(QDir::toNativeSeparators(path),
+            *error = QCoreApplication::translate("ImportStore", "Cannot open %1: %2").arg(QDir::toNativeSeparators(path),
                                                               QString::fromUtf8(sqlite3_errmsg(m_db)));
             sqlite3_close(m_db);
             m_db = nullptr;
@@ -119,14 +120,14 @@ bool ImportStore::open(const QString &path, QString *error)
         sqlite3_close(m_db);
         m_db = nullptr;
         if (code != SQLITE_NOTADB && code != SQLITE_CORRUPT) {
-            *error = QStringLiteral("Cannot open %1: %2").arg(QDir::toNativeSeparators(path), why);
+            *error = QCoreApplication::translate("ImportStore", "Cannot open %1: %2").arg(QDir::toNativeSeparators(path), why);
             return false;
         }
         // Not a database: kept beside under another name, never deleted.
         const QString aside = path + QStringLiteral(".damaged-")
             + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
         if (!QFile::rename(path, aside)) {
-            *error = QStringLiteral("%1 is damaged and cannot be set aside.").arg(QDir::toNativeSeparators(path));
+            *error = QCoreApplication::translate("ImportStore", "%1 is damaged and cannot be set aside.").arg(QDir::toNativeSeparators(path));
             return false;
         }
         QFile::remove(path + QStringLiteral("-wal"));
@@ -161,7 +162,7 @@ bool ImportStore::record(const QString &deviceId, const Item &item, quint64 hash
 {
     std::lock_guard lock(m_mutex);
     if (!m_db) {
-        *error = QStringLiteral("The list of imported files is not open.");
+        *error = QCoreApplication::translate("ImportStore", "The list of imported files is not open.");
         return false;
     }
     Stmt s(m_db, "INSERT INTO imported(device, folder, name, size, mtime, hash, destination, imported_at) "

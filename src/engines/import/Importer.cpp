@@ -24,6 +24,7 @@
 #include <map>
 #include <mutex>
 #include <memory>
+#include <QCoreApplication>
 
 namespace orvane::import {
 
@@ -88,7 +89,7 @@ QString expand(const QString &templ, const Item &item, const QString &deviceName
             value = t.toString(f);
         else {
             if (error)
-                *error = QStringLiteral("unknown field {%1}").arg(f);
+                *error = QCoreApplication::translate("Importer", "unknown field {%1}").arg(f);
             return {};
         }
         out += pathSafe(value);
@@ -96,29 +97,29 @@ QString expand(const QString &templ, const Item &item, const QString &deviceName
     out += templ.mid(last);
     if (out.contains(u'{') || out.contains(u'}')) {
         if (error)
-            *error = QStringLiteral("a { without its } or the other way round");
+            *error = QCoreApplication::translate("Importer", "a { without its } or the other way round");
         return {};
     }
     if (!folder && out.contains(u'/')) {
         if (error)
-            *error = QStringLiteral("a name cannot hold a /");
+            *error = QCoreApplication::translate("Importer", "a name cannot hold a /");
         return {};
     }
     if (folder && out.startsWith(u'/')) {
         if (error)
-            *error = QStringLiteral("the folders are made under the destination: no / at the start");
+            *error = QCoreApplication::translate("Importer", "the folders are made under the destination: no / at the start");
         return {};
     }
     for (const QString &part : out.split(u'/', Qt::SkipEmptyParts)) {
         if (part == QLatin1String(".") || part == QLatin1String("..")) {
             if (error)
-                *error = QStringLiteral("no . or .. in the folders");
+                *error = QCoreApplication::translate("Importer", "no . or .. in the folders");
             return {};
         }
     }
     if (!folder && out.trimmed().isEmpty()) {
         if (error)
-            *error = QStringLiteral("the name is empty");
+            *error = QCoreApplication::translate("Importer", "the name is empty");
         return {};
     }
     return out;
@@ -300,7 +301,7 @@ QString checkTemplate(const QString &templ, bool folder)
     sample.time = QDateTime(QDate(2026, 12, 14), QTime(9, 30, 5));
     QString error;
     if (expand(templ, sample, QStringLiteral("Camera"), folder, &error).isNull() && error.isEmpty())
-        error = QStringLiteral("the template is empty");
+        error = QCoreApplication::translate("Importer", "the template is empty");
     return error;
 }
 
@@ -568,7 +569,7 @@ private:
             return true;
         const int e = makeFolders(folder);
         if (e != 0) {
-            m_result.fatal = QStringLiteral("Cannot make the folder %1: %2")
+            m_result.fatal = QCoreApplication::translate("Importer", "Cannot make the folder %1: %2")
                                  .arg(QDir::toNativeSeparators(folder), systemError(e));
             return false;
         }
@@ -587,7 +588,7 @@ private:
         c.temp.fd = ::mkostemp(templ.data(), O_CLOEXEC);
         if (c.temp.fd < 0) {
             const int e = errno;
-            m_result.fatal = QStringLiteral("Cannot write into %1: %2").arg(QDir::toNativeSeparators(folder), systemError(e));
+            m_result.fatal = QCoreApplication::translate("Importer", "Cannot write into %1: %2").arg(QDir::toNativeSeparators(folder), systemError(e));
             return Outcome::Fatal;
         }
         c.temp.path = QFile::decodeName(templ);
@@ -623,7 +624,7 @@ private:
         const quint64 streamed = XXH3_64bits_digest(state);
         XXH3_freeState(state);
         if (writeError) {
-            m_result.fatal = QStringLiteral("Cannot write into %1: %2")
+            m_result.fatal = QCoreApplication::translate("Importer", "Cannot write into %1: %2")
                                  .arg(QDir::toNativeSeparators(folder), systemError(writeError));
             return Outcome::Fatal;
         }
@@ -693,7 +694,7 @@ private:
             QString error;
             const QString target = plannedPath(items[i], m_o.destination, m_source.displayName(), &error);
             if (target.isEmpty()) {
-                m_result.fatal = QStringLiteral("The templates do not work: %1").arg(error);
+                m_result.fatal = QCoreApplication::translate("Importer", "The templates do not work: %1").arg(error);
                 return false;
             }
             if (!prepareFolder(QFileInfo(target).absolutePath()))
@@ -775,7 +776,7 @@ private:
                     continue;
                 }
                 if (e != 0) {
-                    m_placer.fatal = QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(name), systemError(e));
+                    m_placer.fatal = QCoreApplication::translate("Importer", "Cannot write %1: %2").arg(QDir::toNativeSeparators(name), systemError(e));
                     return false;
                 }
                 c.temp.release();
@@ -823,7 +824,7 @@ private:
             const int e = errno;
             ::close(fd);
             if (r != 0) {
-                m_placer.fatal = QStringLiteral("Cannot write into %1: %2").arg(QDir::toNativeSeparators(folder), systemError(e));
+                m_placer.fatal = QCoreApplication::translate("Importer", "Cannot write into %1: %2").arg(QDir::toNativeSeparators(folder), systemError(e));
                 return false;
             }
         }
@@ -859,7 +860,7 @@ private:
             if (m_store) {
                 QString why;
                 if (!m_store->record(m_source.deviceId(), item, p.contentHash, p.path, &why))
-                    m_placer.warnings << QStringLiteral("%1 is not remembered as imported: %2").arg(item.key(), why);
+                    m_placer.warnings << QCoreApplication::translate("Importer", "%1 is not remembered as imported: %2").arg(item.key(), why);
             }
             if (p.copied && m_o.imported)
                 m_o.imported(p.path, item);
@@ -892,23 +893,23 @@ QString summaryText(const ImportResult &r)
 {
     const QLocale locale;
     QStringList parts;
-    parts << QStringLiteral("%1 file%2 imported (%3)")
-                 .arg(r.imported.size())
-                 .arg(r.imported.size() == 1 ? "" : "s")
-                 .arg(locale.formattedDataSize(r.bytes, 1, QLocale::DataSizeSIFormat));
+    const QString size = locale.formattedDataSize(r.bytes, 1, QLocale::DataSizeSIFormat);
+    parts << (r.imported.size() == 1 ? QCoreApplication::translate("Importer", "%1 file imported (%2)")
+                                     : QCoreApplication::translate("Importer", "%1 files imported (%2)"))
+                 .arg(QString::number(r.imported.size()), size);
     if (r.alreadyThere)
-        parts << QStringLiteral("%1 already at their place").arg(r.alreadyThere);
+        parts << QCoreApplication::translate("Importer", "%1 already at their place").arg(r.alreadyThere);
     if (r.skipped)
-        parts << QStringLiteral("%1 imported before").arg(r.skipped);
+        parts << QCoreApplication::translate("Importer", "%1 imported before").arg(r.skipped);
     if (!r.failed.isEmpty())
-        parts << QStringLiteral("%1 failed").arg(r.failed.size());
+        parts << QCoreApplication::translate("Importer", "%1 failed").arg(r.failed.size());
     if (!r.deleted.isEmpty())
-        parts << QStringLiteral("%1 deleted from the device").arg(r.deleted.size());
+        parts << QCoreApplication::translate("Importer", "%1 deleted from the device").arg(r.deleted.size());
     if (!r.notDeleted.isEmpty())
-        parts << QStringLiteral("%1 could not be deleted from the device").arg(r.notDeleted.size());
+        parts << QCoreApplication::translate("Importer", "%1 could not be deleted from the device").arg(r.notDeleted.size());
     QString text = parts.join(QStringLiteral(", "));
     if (r.cancelled)
-        text += QStringLiteral("; cancelled");
+        text += QCoreApplication::translate("Importer", "; cancelled");
     return text;
 }
 

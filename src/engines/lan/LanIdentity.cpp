@@ -1,5 +1,6 @@
 #include "engines/lan/LanIdentity.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -51,7 +52,7 @@ bool WriteAtomically(const QString &path, const QByteArray &bytes, bool privateF
 {
     QTemporaryFile temp(path + ".XXXXXX"); // made with mode 0600
     if (!temp.open() || temp.write(bytes) != bytes.size() || !temp.flush()) {
-        *error = QString("Cannot write %1").arg(path);
+        *error = QCoreApplication::translate("LanIdentity", "Cannot write %1").arg(path);
         return false;
     }
     if (!privateFile)
@@ -62,7 +63,7 @@ bool WriteAtomically(const QString &path, const QByteArray &bytes, bool privateF
     std::filesystem::rename(QFile::encodeName(temp.fileName()).toStdString(),
                             QFile::encodeName(path).toStdString(), ec);
     if (ec) {
-        *error = QString("Cannot write %1: %2").arg(path, QString::fromStdString(ec.message()));
+        *error = QCoreApplication::translate("LanIdentity", "Cannot write %1: %2").arg(path, QString::fromStdString(ec.message()));
         return false;
     }
     temp.setAutoRemove(false);
@@ -75,7 +76,7 @@ bool MakeCertificate(const QString &id, QByteArray *certPem, QByteArray *keyPem,
     PKey key(EVP_EC_gen("P-256"));
     X509Ptr cert(X509_new());
     if (!key || !cert) {
-        *error = "Cannot make a key pair.";
+        *error = QCoreApplication::translate("LanIdentity", "Cannot make a key pair.");
         return false;
     }
     X509_set_version(cert.get(), 2);
@@ -92,14 +93,14 @@ bool MakeCertificate(const QString &id, QByteArray *certPem, QByteArray *keyPem,
     X509_set_issuer_name(cert.get(), name);
     X509_set_pubkey(cert.get(), key.get());
     if (X509_sign(cert.get(), key.get(), EVP_sha256()) <= 0) {
-        *error = "Cannot sign the certificate.";
+        *error = QCoreApplication::translate("LanIdentity", "Cannot sign the certificate.");
         return false;
     }
     Bio certBio(BIO_new(BIO_s_mem()));
     Bio keyBio(BIO_new(BIO_s_mem()));
     if (!PEM_write_bio_X509(certBio.get(), cert.get())
         || !PEM_write_bio_PrivateKey(keyBio.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr)) {
-        *error = "Cannot write the certificate.";
+        *error = QCoreApplication::translate("LanIdentity", "Cannot write the certificate.");
         return false;
     }
     *certPem = BioBytes(certBio.get());
@@ -150,7 +151,7 @@ IdentityResult LoadOrCreateIdentity(const QString &folder)
                 for (int n = 2; QFileInfo::exists(aside); ++n)
                     aside = path + ".bad" + QString::number(n);
                 if (!QFile::rename(path, aside)) {
-                    result.error = QString("Cannot move the unreadable %1 aside.").arg(path);
+                    result.error = QCoreApplication::translate("LanIdentity", "Cannot move the unreadable %1 aside.").arg(path);
                     return result;
                 }
                 result.setAsideAs = aside;
@@ -174,7 +175,7 @@ IdentityResult LoadOrCreateIdentity(const QString &folder)
         QFile::setPermissions(keyPath, owner);
     const std::optional<Identity> id = IdentityFromPem(certPem, keyPem);
     if (!id) {
-        result.error = "The network certificate cannot be read.";
+        result.error = QCoreApplication::translate("LanIdentity", "The network certificate cannot be read.");
         return result;
     }
     result.identity = *id;

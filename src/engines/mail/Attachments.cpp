@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
+#include <QCoreApplication>
 
 namespace orvane::mail {
 
@@ -79,12 +80,12 @@ QString SafeAttachmentName(const QString &name)
 QString SaveAttachment(const QString &folder, const QString &name, const QByteArray &data)
 {
     if (!QDir().mkpath(folder))
-        throw MailError(MailErrorKind::Message, QStringLiteral("The folder %1 cannot be made.").arg(folder));
+        throw MailError(MailErrorKind::Message, QCoreApplication::translate("Attachments", "The folder %1 cannot be made.").arg(folder));
     const QString path = QDir(folder).filePath(SafeAttachmentName(name));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
         throw MailError(MailErrorKind::Message,
-                        QStringLiteral("The attachment could not be saved as %1: %2.").arg(path, file.errorString()));
+                        QCoreApplication::translate("Attachments", "The attachment could not be saved as %1: %2.").arg(path, file.errorString()));
     return path;
 }
 

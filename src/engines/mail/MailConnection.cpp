@@ -7,6 +7,7 @@
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QStringList>
+#include <QCoreApplication>
 
 namespace orvane::mail {
 
@@ -52,11 +53,11 @@ void MailConnection::open(const QString &host, quint16 port, bool implicitTls)
     m_host = host.trimmed();
     m_port = port;
     if (m_host.isEmpty())
-        throw MailError(MailErrorKind::Connect, QStringLiteral("No mail server is set for this account."));
+        throw MailError(MailErrorKind::Connect, QCoreApplication::translate("MailConnection", "No mail server is set for this account."));
     if (port == 0)
-        throw MailError(MailErrorKind::Connect, QStringLiteral("No port is set for the mail server %1.").arg(m_host));
+        throw MailError(MailErrorKind::Connect, QCoreApplication::translate("MailConnection", "No port is set for the mail server %1.").arg(m_host));
     if (!QSslSocket::supportsSsl() && implicitTls)
-        throw MailError(MailErrorKind::Tls, QStringLiteral("TLS is not available on this computer, so %1 cannot be reached "
+        throw MailError(MailErrorKind::Tls, QCoreApplication::translate("MailConnection", "TLS is not available on this computer, so %1 cannot be reached "
                                                            "securely.")
                                                 .arg(serverName()));
     m_socket = std::make_unique<QSslSocket>();
@@ -73,10 +74,10 @@ void MailConnection::open(const QString &host, quint16 port, bool implicitTls)
         const QString reason = m_socket->errorString();
         close();
         if (timedOut)
-            throw MailError(MailErrorKind::Timeout, QStringLiteral("The mail server %1 did not answer within %2 seconds.")
+            throw MailError(MailErrorKind::Timeout, QCoreApplication::translate("MailConnection", "The mail server %1 did not answer within %2 seconds.")
                                                         .arg(QStringLiteral("%1 (port %2)").arg(host).arg(port),
                                                              seconds(m_options.connectTimeoutMs)));
-        throw MailError(MailErrorKind::Connect, QStringLiteral("Could not connect to the mail server %1: %2.")
+        throw MailError(MailErrorKind::Connect, QCoreApplication::translate("MailConnection", "Could not connect to the mail server %1: %2.")
                                                     .arg(QStringLiteral("%1 (port %2)").arg(host).arg(port), reason));
     }
     if (implicitTls)
@@ -86,14 +87,14 @@ void MailConnection::open(const QString &host, quint16 port, bool implicitTls)
 void MailConnection::startTls()
 {
     if (!m_socket)
-        throw MailError(MailErrorKind::Closed, QStringLiteral("The connection to the mail server is closed."));
+        throw MailError(MailErrorKind::Closed, QCoreApplication::translate("MailConnection", "The connection to the mail server is closed."));
     // Anything the server sent after agreeing to TLS and before the handshake
     // could have been injected on the way: refuse it rather than read it as
     // if it came over TLS.
     if (!m_buffer.isEmpty() || m_socket->bytesAvailable() > 0) {
         close();
         throw MailError(MailErrorKind::Protocol,
-                        QStringLiteral("The mail server %1 sent data before the secure connection began; the "
+                        QCoreApplication::translate("MailConnection", "The mail server %1 sent data before the secure connection began; the "
                                        "connection was closed.")
                             .arg(serverName()));
     }
@@ -106,7 +107,7 @@ void MailConnection::checkCancelled()
     if (!m_options.cancelled || !m_options.cancelled())
         return;
     close();
-    throw MailError(MailErrorKind::Cancelled, QStringLiteral("Cancelled"));
+    throw MailError(MailErrorKind::Cancelled, QCoreApplication::translate("MailConnection", "Cancelled"));
 }
 
 bool MailConnection::waitSliced(const std::function<bool(int)> &wait, int totalMs,
@@ -147,16 +148,16 @@ void MailConnection::waitEncrypted()
             if (!texts.contains(e.errorString()))
                 texts << e.errorString();
         throw MailError(MailErrorKind::Certificate,
-                        QStringLiteral("The mail server %1 could not prove its identity: %2. Nothing was sent. Check the "
+                        QCoreApplication::translate("MailConnection", "The mail server %1 could not prove its identity: %2. Nothing was sent. Check the "
                                        "server name, or ask the mail provider about its certificate.")
                             .arg(server, texts.join(QStringLiteral("; "))));
     }
     if (timedOut)
-        throw MailError(MailErrorKind::Timeout, QStringLiteral("The mail server %1 did not complete a secure connection "
+        throw MailError(MailErrorKind::Timeout, QCoreApplication::translate("MailConnection", "The mail server %1 did not complete a secure connection "
                                                                "within %2 seconds.")
                                                     .arg(server, seconds(m_options.connectTimeoutMs)));
     throw MailError(MailErrorKind::Tls,
-                    QStringLiteral("A secure connection to the mail server %1 failed: %2.").arg(server, reason));
+                    QCoreApplication::translate("MailConnection", "A secure connection to the mail server %1 failed: %2.").arg(server, reason));
 }
 
 bool MailConnection::isOpen() const
@@ -180,23 +181,23 @@ void MailConnection::failRead()
     const QString server = serverName();
     if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState) {
         close();
-        throw MailError(MailErrorKind::Closed, QStringLiteral("The mail server %1 closed the connection.").arg(server));
+        throw MailError(MailErrorKind::Closed, QCoreApplication::translate("MailConnection", "The mail server %1 closed the connection.").arg(server));
     }
     const bool timedOut = m_socket->error() == QAbstractSocket::SocketTimeoutError ||
                           m_socket->error() == QAbstractSocket::UnknownSocketError;
     const QString reason = m_socket->errorString();
     close();
     if (timedOut)
-        throw MailError(MailErrorKind::Timeout, QStringLiteral("The mail server %1 did not answer within %2 seconds.")
+        throw MailError(MailErrorKind::Timeout, QCoreApplication::translate("MailConnection", "The mail server %1 did not answer within %2 seconds.")
                                                     .arg(server, seconds(m_options.readTimeoutMs)));
     throw MailError(MailErrorKind::Closed,
-                    QStringLiteral("The connection to the mail server %1 was lost: %2.").arg(server, reason));
+                    QCoreApplication::translate("MailConnection", "The connection to the mail server %1 was lost: %2.").arg(server, reason));
 }
 
 QByteArray MailConnection::readLine()
 {
     if (!m_socket)
-        throw MailError(MailErrorKind::Closed, QStringLiteral("The connection to the mail server is closed."));
+        throw MailError(MailErrorKind::Closed, QCoreApplication::translate("MailConnection", "The connection to the mail server is closed."));
     qsizetype searched = 0;
     for (;;) {
         const qsizetype nl = m_buffer.indexOf('\n', searched);
@@ -224,7 +225,7 @@ QByteArray MailConnection::readLine()
     }
     const QString server = serverName();
     close();
-    throw MailError(MailErrorKind::TooLarge, QStringLiteral("The mail server %1 sent a line longer than %2 bytes; the "
+    throw MailError(MailErrorKind::TooLarge, QCoreApplication::translate("MailConnection", "The mail server %1 sent a line longer than %2 bytes; the "
                                                             "connection was closed.")
                                                  .arg(server)
                                                  .arg(m_limits.maxLineBytes));
@@ -233,7 +234,7 @@ QByteArray MailConnection::readLine()
 void MailConnection::write(const QByteArray &data)
 {
     if (!isOpen())
-        throw MailError(MailErrorKind::Closed, QStringLiteral("The connection to the mail server is closed."));
+        throw MailError(MailErrorKind::Closed, QCoreApplication::translate("MailConnection", "The connection to the mail server is closed."));
     qsizetype done = 0;
     while (done < data.size()) {
         const qint64 n = m_socket->write(data.constData() + done, data.size() - done);

@@ -15,6 +15,7 @@
 #pragma pop_macro("signals")
 
 #include <mutex>
+#include <QCoreApplication>
 
 namespace orvane::mail {
 
@@ -267,12 +268,12 @@ QString MailMessage::leftOutText(const ParseLimits &limits) const
     QStringList what;
     const QLocale c = QLocale::c();
     if (partsTooDeep > 0)
-        what << QStringLiteral("%1 part(s) nested more than %2 levels deep").arg(c.toString(partsTooDeep)).arg(limits.maxDepth);
+        what << QCoreApplication::translate("MailMessage", "%1 part(s) nested more than %2 levels deep").arg(c.toString(partsTooDeep)).arg(limits.maxDepth);
     if (partsOverLimit > 0)
-        what << QStringLiteral("%1 part(s) beyond the first %2").arg(c.toString(partsOverLimit)).arg(limits.maxParts);
+        what << QCoreApplication::translate("MailMessage", "%1 part(s) beyond the first %2").arg(c.toString(partsOverLimit)).arg(limits.maxParts);
     if (what.isEmpty())
         return {};
-    return QStringLiteral("Not shown: %1 of this message.").arg(what.join(QStringLiteral(" and ")));
+    return QCoreApplication::translate("MailMessage", "Not shown: %1 of this message.").arg(what.join(QCoreApplication::translate("MailMessage", " and ")));
 }
 
 int MailMessage::attachmentCount() const
@@ -418,9 +419,9 @@ GMimeObject *newAttachmentPart(const MailPart &p, const BuildOptions &options)
         QFile file(p.sourcePath);
         if (!file.open(QIODevice::ReadOnly))
             throw MailError(MailErrorKind::Message,
-                            QStringLiteral("The attachment %1 cannot be read: %2.").arg(p.sourcePath, file.errorString()));
+                            QCoreApplication::translate("MailMessage", "The attachment %1 cannot be read: %2.").arg(p.sourcePath, file.errorString()));
         if (file.size() > options.maxAttachmentBytes)
-            throw MailError(MailErrorKind::Message, QStringLiteral("The attachment %1 is larger than %2 MB.")
+            throw MailError(MailErrorKind::Message, QCoreApplication::translate("MailMessage", "The attachment %1 is larger than %2 MB.")
                                                         .arg(p.sourcePath)
                                                         .arg(options.maxAttachmentBytes >> 20));
         data = file.readAll();

@@ -4,6 +4,7 @@
 #include <QMetaObject>
 #include <QMutexLocker>
 #include <QPointer>
+#include <QCoreApplication>
 
 namespace orvane::mail {
 
@@ -125,7 +126,7 @@ void MailWorker::runCaught(MailJobContext &, const std::function<void()> &fn, QS
         error = QString::fromUtf8(e.what());
         kind = MailErrorKind::Protocol;
     } catch (...) {
-        error = QStringLiteral("The mail work failed.");
+        error = QCoreApplication::translate("MailWorker", "The mail work failed.");
         kind = MailErrorKind::Protocol;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engines/mail/ServerReplies.h"
 #include "engines/mail/ServerText.h"
+#include <QCoreApplication>
 
 namespace orvane::mail {
 
@@ -12,7 +13,7 @@ Pop3Client::Pop3Client(ConnectionOptions options, MailLimits limits)
 
 QString InsecureLoginRefusal(const QString &server, const QString &command)
 {
-    return QStringLiteral("The mail server %1 does not offer a secure connection (%2), so the user name and password "
+    return QCoreApplication::translate("Pop3Client", "The mail server %1 does not offer a secure connection (%2), so the user name and password "
                           "were not sent. Use the server's TLS port (995 for POP3, 465 for SMTP) or, only on a network "
                           "you trust, turn on \"Allow unencrypted login\" for the account.")
         .arg(server, command);
@@ -25,19 +26,19 @@ QByteArray Pop3Client::status()
     if (s.kind == Pop3Status::Kind::Ok)
         return s.text;
     if (s.kind == Pop3Status::Kind::Err)
-        throw MailError(MailErrorKind::Refused, QStringLiteral("The mail server %1 answered: %2")
+        throw MailError(MailErrorKind::Refused, QCoreApplication::translate("Pop3Client", "The mail server %1 answered: %2")
                                                     .arg(m_connection.serverName(), serverText(s.text)));
     const QString server = m_connection.serverName();
     m_connection.close();
     throw MailError(MailErrorKind::Protocol,
-                    QStringLiteral("The mail server %1 does not answer as a POP3 server: %2").arg(server, serverText(line)));
+                    QCoreApplication::translate("Pop3Client", "The mail server %1 does not answer as a POP3 server: %2").arg(server, serverText(line)));
 }
 
 QByteArray Pop3Client::command(const QByteArray &line, bool sensitive)
 {
     if (line.contains('\r') || line.contains('\n') || line.contains('\0'))
-        throw MailError(MailErrorKind::Message, sensitive ? QStringLiteral("The password holds a line break.")
-                                                          : QStringLiteral("The user name holds a line break."));
+        throw MailError(MailErrorKind::Message, sensitive ? QCoreApplication::translate("Pop3Client", "The password holds a line break.")
+                                                          : QCoreApplication::translate("Pop3Client", "The user name holds a line break."));
     m_connection.writeLine(line);
     return status();
 }
@@ -81,7 +82,7 @@ void Pop3Client::connect(const ServerAccount &account)
             throw;
         const QString server = m_connection.serverName();
         abort();
-        throw MailError(MailErrorKind::Login, QStringLiteral("The mail server %1 refused the user name or password (%2).")
+        throw MailError(MailErrorKind::Login, QCoreApplication::translate("Pop3Client", "The mail server %1 refused the user name or password (%2).")
                                                   .arg(server, e.message().section(QStringLiteral("answered: "), 1)));
     }
 }
@@ -89,7 +90,7 @@ void Pop3Client::connect(const ServerAccount &account)
 void Pop3Client::checkNumber(int n) const
 {
     if (n < 1)
-        throw MailError(MailErrorKind::Message, QStringLiteral("There is no message number %1.").arg(n));
+        throw MailError(MailErrorKind::Message, QCoreApplication::translate("Pop3Client", "There is no message number %1.").arg(n));
 }
 
 int Pop3Client::CheckMessages()
@@ -99,7 +100,7 @@ int Pop3Client::CheckMessages()
     if (count < 0) {
         const QString server = m_connection.serverName();
         abort();
-        throw MailError(MailErrorKind::Protocol, QStringLiteral("The mail server %1 reported an unusable message count: %2")
+        throw MailError(MailErrorKind::Protocol, QCoreApplication::translate("Pop3Client", "The mail server %1 reported an unusable message count: %2")
                                                      .arg(server, serverText(answer)));
     }
     return count;
@@ -114,7 +115,7 @@ qint64 Pop3Client::MessageSize(int n)
         const QString server = m_connection.serverName();
         abort();
         throw MailError(MailErrorKind::Protocol,
-                        QStringLiteral("The mail server %1 reported an unusable message size: %2").arg(server, serverText(answer)));
+                        QCoreApplication::translate("Pop3Client", "The mail server %1 reported an unusable message size: %2").arg(server, serverText(answer)));
     }
     return size;
 }
@@ -132,7 +133,7 @@ QByteArray Pop3Client::readMultiline(qint64 limit, qint64 expected, const Transf
         if (out.size() + line.size() + 2 > limit) {
             const QString server = m_connection.serverName();
             abort();
-            throw MailError(MailErrorKind::TooLarge, QStringLiteral("The mail server %1 sent more than %2 bytes in one "
+            throw MailError(MailErrorKind::TooLarge, QCoreApplication::translate("Pop3Client", "The mail server %1 sent more than %2 bytes in one "
                                                                     "answer; the connection was closed.")
                                                          .arg(server)
                                                          .arg(limit));
@@ -157,7 +158,7 @@ QByteArray Pop3Client::Retrieve(int n, const TransferProgress &progress)
 {
     const qint64 size = MessageSize(n);
     if (size > m_limits.maxMessageBytes)
-        throw MailError(MailErrorKind::TooLarge, QStringLiteral("Message %1 is %2 MB, more than the %3 MB this program "
+        throw MailError(MailErrorKind::TooLarge, QCoreApplication::translate("Pop3Client", "Message %1 is %2 MB, more than the %3 MB this program "
                                                                 "reads; it was left on the server.")
                                                      .arg(n)
                                                      .arg((size + (1 << 20) - 1) >> 20)

@@ -4,6 +4,7 @@
 #include "engines/mail/ServerText.h"
 
 #include <QRegularExpression>
+#include <QCoreApplication>
 
 namespace orvane::mail {
 
@@ -21,7 +22,7 @@ SmtpClient::Reply SmtpClient::reply()
         if (!parsed.valid) {
             const QString server = m_connection.serverName();
             m_connection.close();
-            throw MailError(MailErrorKind::Protocol, QStringLiteral("The mail server %1 does not answer as an SMTP "
+            throw MailError(MailErrorKind::Protocol, QCoreApplication::translate("SmtpClient", "The mail server %1 does not answer as an SMTP "
                                                                     "server: %2")
                                                          .arg(server, serverText(line)));
         }
@@ -29,7 +30,7 @@ SmtpClient::Reply SmtpClient::reply()
             const QString server = m_connection.serverName();
             m_connection.close();
             throw MailError(MailErrorKind::TooLarge,
-                            QStringLiteral("The mail server %1 sent an answer of too many lines.").arg(server));
+                            QCoreApplication::translate("SmtpClient", "The mail server %1 sent an answer of too many lines.").arg(server));
         }
         r.code = parsed.code;
         r.lines << parsed.text;
@@ -48,7 +49,7 @@ SmtpClient::Reply SmtpClient::expect(const QByteArray &line, int wantedClass, co
 {
     const Reply r = command(line);
     if (r.code / 100 != wantedClass)
-        throw MailError(MailErrorKind::Refused, QStringLiteral("The mail server %1 refused %2: %3 %4")
+        throw MailError(MailErrorKind::Refused, QCoreApplication::translate("SmtpClient", "The mail server %1 refused %2: %3 %4")
                                                     .arg(m_connection.serverName(), what)
                                                     .arg(r.code)
                                                     .arg(serverText(r.lines.join(' '))));
@@ -61,7 +62,7 @@ QList<QByteArray> SmtpClient::hello(const QString &name)
     const Reply ehlo = command("EHLO " + helo);
     if (ehlo.code == 250)
         return ehlo.lines.mid(1);
-    expect("HELO " + helo, 2, QStringLiteral("the greeting"));
+    expect("HELO " + helo, 2, QCoreApplication::translate("SmtpClient", "the greeting"));
     return {};
 }
 
@@ -75,7 +76,7 @@ QList<QByteArray> extension(const QList<QByteArray> &extensions, const QByteArra
 void refuseLineBreaks(const QString &text, const QString &what)
 {
     if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')) || text.contains(QChar(0)))
-        throw MailError(MailErrorKind::Message, QStringLiteral("The %1 holds a line break.").arg(what));
+        throw MailError(MailErrorKind::Message, QCoreApplication::translate("SmtpClient", "The %1 holds a line break.").arg(what));
 }
 
 } // namespace
@@ -91,13 +92,13 @@ QString SmtpClient::authenticate(const SmtpAccount &account, const QList<QByteAr
     if (!m_connection.encrypted() && !account.allowPlainLogin)
         throw MailError(MailErrorKind::Insecure,
                         InsecureLoginRefusal(m_connection.serverName(), QStringLiteral("no STARTTLS")));
-    refuseLineBreaks(account.user, QStringLiteral("user name"));
+    refuseLineBreaks(account.user, QCoreApplication::translate("SmtpClient", "user name"));
     refuseLineBreaks(account.password, QStringLiteral("password"));
     const QByteArray user = account.user.toUtf8(), password = account.password.toUtf8();
     try {
         if (mechanisms.contains("PLAIN")) {
             const QByteArray token = (QByteArray(1, '\0') + user + QByteArray(1, '\0') + password).toBase64();
-            expect("AUTH PLAIN " + token, 2, QStringLiteral("the login"));
+            expect("AUTH PLAIN " + token, 2, QCoreApplication::translate("SmtpClient", "the login"));
             return QStringLiteral("PLAIN");
         }
         if (mechanisms.contains("LOGIN")) {
@@ -113,17 +114,17 @@ QString SmtpClient::authenticate(const SmtpAccount &account, const QList<QByteAr
     } catch (const MailError &e) {
         if (e.kind() != MailErrorKind::Refused)
             throw;
-        throw MailError(MailErrorKind::Login, QStringLiteral("The mail server %1 refused the user name or password (%2).")
+        throw MailError(MailErrorKind::Login, QCoreApplication::translate("SmtpClient", "The mail server %1 refused the user name or password (%2).")
                                                   .arg(m_connection.serverName(), e.message()));
     }
-    throw MailError(MailErrorKind::Login, QStringLiteral("The mail server %1 offers no login this program knows (it offers "
+    throw MailError(MailErrorKind::Login, QCoreApplication::translate("SmtpClient", "The mail server %1 offers no login this program knows (it offers "
                                                          "%2).")
                                               .arg(m_connection.serverName(), QString::fromLatin1(mechanisms.join(' '))));
 }
 
 void SmtpClient::sendData(const QByteArray &message, const TransferProgress &progress)
 {
-    expect("DATA", 3, QStringLiteral("the message"));
+    expect("DATA", 3, QCoreApplication::translate("SmtpClient", "the message"));
     // CRLF line ends, a leading dot doubled, written in blocks.
     QByteArray block;
     block.reserve(1 << 17);
@@ -159,20 +160,20 @@ void SmtpClient::sendData(const QByteArray &message, const TransferProgress &pro
 SmtpReport SmtpClient::send(const SmtpAccount &account, const QString &from, const QStringList &recipients,
                             const QByteArray &message, const TransferProgress &progress)
 {
-    refuseLineBreaks(from, QStringLiteral("sender address"));
+    refuseLineBreaks(from, QCoreApplication::translate("SmtpClient", "sender address"));
     for (const QString &to : recipients) {
-        refuseLineBreaks(to, QStringLiteral("recipient address"));
+        refuseLineBreaks(to, QCoreApplication::translate("SmtpClient", "recipient address"));
         if (to.contains(QLatin1Char('<')) || to.contains(QLatin1Char('>')))
             throw MailError(MailErrorKind::Message, QStringLiteral("'%1' is not an e-mail address.").arg(to));
     }
     if (recipients.isEmpty())
-        throw MailError(MailErrorKind::Message, QStringLiteral("The message has no recipient: enter an address in To."));
+        throw MailError(MailErrorKind::Message, QCoreApplication::translate("SmtpClient", "The message has no recipient: enter an address in To."));
     SmtpReport report;
     try {
         m_connection.open(account.host, account.port, account.port == m_tlsPort);
         const Reply greeting = reply();
         if (greeting.code != 220)
-            throw MailError(MailErrorKind::Refused, QStringLiteral("The mail server %1 does not take mail now: %2 %3")
+            throw MailError(MailErrorKind::Refused, QCoreApplication::translate("SmtpClient", "The mail server %1 does not take mail now: %2 %3")
                                                         .arg(m_connection.serverName())
                                                         .arg(greeting.code)
                                                         .arg(serverText(greeting.lines.join(' '))));
@@ -180,7 +181,7 @@ SmtpReport SmtpClient::send(const SmtpAccount &account, const QString &from, con
         bool offersTls = false;
         extension(extensions, "STARTTLS", &offersTls);
         if (!m_connection.encrypted() && offersTls) {
-            expect("STARTTLS", 2, QStringLiteral("a secure connection"));
+            expect("STARTTLS", 2, QCoreApplication::translate("SmtpClient", "a secure connection"));
             m_connection.startTls();
             extensions = hello(account.heloName);
         }
@@ -190,7 +191,7 @@ SmtpReport SmtpClient::send(const SmtpAccount &account, const QString &from, con
         bool sizeOffered = false;
         const qint64 maxSize = extension(extensions, "SIZE", &sizeOffered).value(0).toLongLong();
         if (sizeOffered && maxSize > 0 && message.size() > maxSize)
-            throw MailError(MailErrorKind::TooLarge, QStringLiteral("The mail server %1 takes messages up to %2 KB; this "
+            throw MailError(MailErrorKind::TooLarge, QCoreApplication::translate("SmtpClient", "The mail server %1 takes messages up to %2 KB; this "
                                                                     "one is %3 KB.")
                                                          .arg(m_connection.serverName())
                                                          .arg(maxSize / 1024)
@@ -198,13 +199,13 @@ SmtpReport SmtpClient::send(const SmtpAccount &account, const QString &from, con
         QByteArray mailFrom = "MAIL FROM:<" + from.trimmed().toUtf8() + ">";
         if (sizeOffered)
             mailFrom += " SIZE=" + QByteArray::number(message.size());
-        expect(mailFrom, 2, QStringLiteral("the sender %1").arg(from));
+        expect(mailFrom, 2, QCoreApplication::translate("SmtpClient", "the sender %1").arg(from));
         for (const QString &to : recipients)
-            expect("RCPT TO:<" + to.trimmed().toUtf8() + ">", 2, QStringLiteral("the recipient %1").arg(to));
+            expect("RCPT TO:<" + to.trimmed().toUtf8() + ">", 2, QCoreApplication::translate("SmtpClient", "the recipient %1").arg(to));
         sendData(message, progress);
         const Reply accepted = reply();
         if (accepted.code / 100 != 2)
-            throw MailError(MailErrorKind::Refused, QStringLiteral("The mail server %1 refused the message: %2 %3")
+            throw MailError(MailErrorKind::Refused, QCoreApplication::translate("SmtpClient", "The mail server %1 refused the message: %2 %3")
                                                         .arg(m_connection.serverName())
                                                         .arg(accepted.code)
                                                         .arg(serverText(accepted.lines.join(' '))));

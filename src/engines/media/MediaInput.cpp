@@ -3,6 +3,7 @@
 
 #include "engines/net/TrustStore.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -201,17 +202,17 @@ QString refusalText(const QString &url, const QStringList &log)
     for (const QString &line : log) {
         const QRegularExpressionMatch m = notListed.match(line);
         if (line.contains(QLatin1String(kDowngradeRefused)))
-            return QStringLiteral("The secure address %1 redirects to an insecure (http) address; it was not followed.")
+            return QCoreApplication::translate("MediaInput", "The secure address %1 redirects to an insecure (http) address; it was not followed.")
                 .arg(url);
         if (m.hasMatch()) {
             if (m.captured(1) == QLatin1String("http") && address.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0)
-                return QStringLiteral("The secure address %1 redirects to an insecure (http) address; it was not followed.")
+                return QCoreApplication::translate("MediaInput", "The secure address %1 redirects to an insecure (http) address; it was not followed.")
                     .arg(url);
-            return QStringLiteral("The address %1 leads to the protocol \"%2\", which the player does not open.")
+            return QCoreApplication::translate("MediaInput", "The address %1 leads to the protocol \"%2\", which the player does not open.")
                 .arg(url, m.captured(1));
         }
         if (line.contains(QLatin1String("certificate"), Qt::CaseInsensitive))
-            return QStringLiteral("The secure connection to %1 failed: its certificate is not trusted.").arg(address.host());
+            return QCoreApplication::translate("MediaInput", "The secure connection to %1 failed: its certificate is not trusted.").arg(address.host());
     }
     return {};
 }
@@ -274,7 +275,7 @@ private:
 
 QString downgradeText(const QString &url)
 {
-    return QStringLiteral("The secure address %1 redirects to an insecure (http) address; it was not followed.").arg(url);
+    return QCoreApplication::translate("MediaInput", "The secure address %1 redirects to an insecure (http) address; it was not followed.").arg(url);
 }
 
 } // namespace
@@ -291,7 +292,7 @@ MediaResult openInput(const QString &url, const QStringList &options, AVIOInterr
 {
     out.reset();
     if (url.trimmed().isEmpty())
-        return MediaResult::failure(MediaStatus::FileNotFound, QStringLiteral("No file name given"));
+        return MediaResult::failure(MediaStatus::FileNotFound, QCoreApplication::translate("MediaInput", "No file name given"));
     QByteArray location;
     QString localPath = url;
     const char *protocols = kFileProtocols;
@@ -305,7 +306,7 @@ MediaResult openInput(const QString &url, const QStringList &options, AVIOInterr
             protocols = scheme == QLatin1String("https") ? kSecureWebProtocols : kWebProtocols;
         } else {
             return MediaResult::failure(MediaStatus::OpenFailed,
-                                        QStringLiteral("The address %1 uses the protocol \"%2\", which the player does "
+                                        QCoreApplication::translate("MediaInput", "The address %1 uses the protocol \"%2\", which the player does "
                                                        "not open (only http and https).")
                                             .arg(url, address.scheme()));
         }
@@ -313,11 +314,11 @@ MediaResult openInput(const QString &url, const QStringList &options, AVIOInterr
     if (location.isEmpty()) {
         const QFileInfo fi(localPath);
         if (!fi.exists())
-            return MediaResult::failure(MediaStatus::FileNotFound, QStringLiteral("File not found: %1").arg(url));
+            return MediaResult::failure(MediaStatus::FileNotFound, QCoreApplication::translate("MediaInput", "File not found: %1").arg(url));
         if (!fi.isFile() || !fi.isReadable())
-            return MediaResult::failure(MediaStatus::FileNotFound, QStringLiteral("Cannot read file: %1").arg(url));
+            return MediaResult::failure(MediaStatus::FileNotFound, QCoreApplication::translate("MediaInput", "Cannot read file: %1").arg(url));
         if (fi.size() == 0)
-            return MediaResult::failure(MediaStatus::NotMediaFile, QStringLiteral("The file is empty: %1").arg(url));
+            return MediaResult::failure(MediaStatus::NotMediaFile, QCoreApplication::translate("MediaInput", "The file is empty: %1").arg(url));
         // The "file:" prefix keeps a colon in the name from reading as a protocol.
         location = "file:" + QFile::encodeName(fi.absoluteFilePath());
     }
@@ -329,7 +330,7 @@ MediaResult openInput(const QString &url, const QStringList &options, AVIOInterr
             continue;
         const int eq = line.indexOf(u'=');
         if (eq <= 0)
-            return MediaResult::failure(MediaStatus::BadOption, QStringLiteral("Option is not key=value: %1").arg(line));
+            return MediaResult::failure(MediaStatus::BadOption, QCoreApplication::translate("MediaInput", "Option is not key=value: %1").arg(line));
         av_dict_set(&dict.dict, line.left(eq).trimmed().toUtf8().constData(), line.mid(eq + 1).trimmed().toUtf8().constData(), 0);
     }
     // Set last, so that no option passed in loosens them.
@@ -354,21 +355,21 @@ MediaResult openInput(const QString &url, const QStringList &options, AVIOInterr
         if (!refused.isEmpty())
             return MediaResult::failure(MediaStatus::OpenFailed, refused);
         if (ret == AVERROR(ENOENT))
-            return MediaResult::failure(MediaStatus::FileNotFound, QStringLiteral("File not found: %1").arg(url));
+            return MediaResult::failure(MediaStatus::FileNotFound, QCoreApplication::translate("MediaInput", "File not found: %1").arg(url));
         if (ret == AVERROR(EACCES))
-            return MediaResult::failure(MediaStatus::FileNotFound, QStringLiteral("Cannot read file: %1").arg(url));
+            return MediaResult::failure(MediaStatus::FileNotFound, QCoreApplication::translate("MediaInput", "Cannot read file: %1").arg(url));
         if (ret == AVERROR_EXIT)
-            return MediaResult::failure(MediaStatus::OpenFailed, QStringLiteral("Opening was cancelled or timed out: %1").arg(url));
+            return MediaResult::failure(MediaStatus::OpenFailed, QCoreApplication::translate("MediaInput", "Opening was cancelled or timed out: %1").arg(url));
         // A local file that was found and readable but no demuxer accepts.
         if (ret == AVERROR_INVALIDDATA || !isUrl(url))
-            return MediaResult::failure(MediaStatus::NotMediaFile, QStringLiteral("Not a media file: %1 (%2)").arg(url, why));
-        return MediaResult::failure(MediaStatus::OpenFailed, QStringLiteral("Cannot open %1: %2").arg(url, why));
+            return MediaResult::failure(MediaStatus::NotMediaFile, QCoreApplication::translate("MediaInput", "Not a media file: %1 (%2)").arg(url, why));
+        return MediaResult::failure(MediaStatus::OpenFailed, QCoreApplication::translate("MediaInput", "Cannot open %1: %2").arg(url, why));
     }
     out.reset(raw);
     if (isPseudoMedia(out->iformat)) {
         watch.end();
         out.reset();
-        return MediaResult::failure(MediaStatus::NotMediaFile, QStringLiteral("Not a media file: %1").arg(url));
+        return MediaResult::failure(MediaStatus::NotMediaFile, QCoreApplication::translate("MediaInput", "Not a media file: %1").arg(url));
     }
     ret = avformat_find_stream_info(out.get(), nullptr);
     watch.end();
@@ -379,8 +380,8 @@ MediaResult openInput(const QString &url, const QStringList &options, AVIOInterr
     if (ret < 0) {
         out.reset();
         if (ret == AVERROR_EXIT)
-            return MediaResult::failure(MediaStatus::OpenFailed, QStringLiteral("Opening was cancelled or timed out: %1").arg(url));
-        return MediaResult::failure(MediaStatus::NotMediaFile, QStringLiteral("Not a media file (no stream information): %1").arg(url));
+            return MediaResult::failure(MediaStatus::OpenFailed, QCoreApplication::translate("MediaInput", "Opening was cancelled or timed out: %1").arg(url));
+        return MediaResult::failure(MediaStatus::NotMediaFile, QCoreApplication::translate("MediaInput", "Not a media file (no stream information): %1").arg(url));
     }
     bool anyAv = false;
     for (unsigned i = 0; i < out->nb_streams; ++i) {
@@ -390,7 +391,7 @@ MediaResult openInput(const QString &url, const QStringList &options, AVIOInterr
     }
     if (!anyAv) {
         out.reset();
-        return MediaResult::failure(MediaStatus::NotMediaFile, QStringLiteral("Not a media file (no sound or picture): %1").arg(url));
+        return MediaResult::failure(MediaStatus::NotMediaFile, QCoreApplication::translate("MediaInput", "Not a media file (no sound or picture): %1").arg(url));
     }
     return MediaResult::success();
 }

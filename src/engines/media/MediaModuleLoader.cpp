@@ -1,6 +1,8 @@
 // Opens the media module on first use.
 #include "engines/media/MediaModule.h"
 
+#include <QCoreApplication>
+
 #include <mutex>
 
 #ifdef ORVANE_MEDIA_LOADABLE
@@ -28,7 +30,7 @@ const MediaModuleEntry *load(QString *error)
     // Loaded for good: its threads and FFmpeg's may outlive any one player.
     return files::openModule<MediaModuleEntry>(
         file, places, "orvane_media_module",
-        QStringLiteral("Video and sound files cannot be played or written: the module ") + file,
+        QCoreApplication::translate("MediaModuleLoader", "Video and sound files cannot be played or written: the module %1").arg(file),
         [](const MediaModuleEntry &entry) {
             return entry.abi == kMediaModuleAbi && qstrcmp(entry.name, "media") == 0 && entry.probe
                 && entry.createSession && entry.measureFilterScale && entry.createWriter && entry.missingEncoders

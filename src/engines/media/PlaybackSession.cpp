@@ -1,4 +1,5 @@
 #include "PlaybackSession.h"
+#include <QCoreApplication>
 
 #include <cmath>
 
@@ -66,7 +67,7 @@ bool PlaybackSession::openDecoder(int index, CodecContextPtr &ctx, QString *erro
     AVStream *st = ic_->streams[index];
     const AVCodec *codec = avcodec_find_decoder(st->codecpar->codec_id);
     if (!codec) {
-        *error = QStringLiteral("No decoder for codec %1").arg(QString::fromLatin1(avcodec_get_name(st->codecpar->codec_id)));
+        *error = QCoreApplication::translate("PlaybackSession", "No decoder for codec %1").arg(QString::fromLatin1(avcodec_get_name(st->codecpar->codec_id)));
         return false;
     }
     ctx.reset(avcodec_alloc_context3(codec));
@@ -81,7 +82,7 @@ bool PlaybackSession::openDecoder(int index, CodecContextPtr &ctx, QString *erro
         ret = avcodec_open2(ctx.get(), codec, &opts.dict);
     }
     if (ret < 0) {
-        *error = QStringLiteral("Cannot open decoder %1: %2").arg(QString::fromLatin1(codec->name), errorText(ret));
+        *error = QCoreApplication::translate("PlaybackSession", "Cannot open decoder %1: %2").arg(QString::fromLatin1(codec->name), errorText(ret));
         ctx.reset();
         return false;
     }
@@ -129,7 +130,7 @@ MediaResult PlaybackSession::open(const QString &url)
         ic_.reset();
         if (!problems.isEmpty())
             return MediaResult::failure(MediaStatus::UnsupportedCodec, problems.join(QStringLiteral("; ")) + QStringLiteral(": ") + url);
-        return MediaResult::failure(MediaStatus::NotMediaFile, QStringLiteral("Nothing to play in %1").arg(url));
+        return MediaResult::failure(MediaStatus::NotMediaFile, QCoreApplication::translate("PlaybackSession", "Nothing to play in %1").arg(url));
     }
     for (unsigned i = 0; i < ic_->nb_streams; ++i)
         if (int(i) != videoIndex_ && int(i) != audioIndex_ && int(i) != subtitleIndex_)

@@ -1,6 +1,7 @@
 // Lossless JPEG turns through libjpeg-turbo's transformer, and the matching
 // of a picture against the eight turns of another.
 #include "engines/metadata/LosslessJpeg.h"
+#include <QCoreApplication>
 
 #include "engines/codec/PictureLimits.h"
 
@@ -79,14 +80,14 @@ struct TjHandle {
 QString turnName(Turn turn)
 {
     switch (turn) {
-    case Turn::None: return QStringLiteral("no turn");
-    case Turn::FlipLeftRight: return QStringLiteral("a flip from left to right");
-    case Turn::FlipTopBottom: return QStringLiteral("a flip from top to bottom");
-    case Turn::Transpose: return QStringLiteral("a flip across the diagonal");
-    case Turn::Transverse: return QStringLiteral("a flip across the other diagonal");
-    case Turn::Rotate90: return QStringLiteral("a quarter turn clockwise");
-    case Turn::Rotate180: return QStringLiteral("a half turn");
-    case Turn::Rotate270: return QStringLiteral("a quarter turn anticlockwise");
+    case Turn::None: return QCoreApplication::translate("LosslessJpeg", "no turn");
+    case Turn::FlipLeftRight: return QCoreApplication::translate("LosslessJpeg", "a flip from left to right");
+    case Turn::FlipTopBottom: return QCoreApplication::translate("LosslessJpeg", "a flip from top to bottom");
+    case Turn::Transpose: return QCoreApplication::translate("LosslessJpeg", "a flip across the diagonal");
+    case Turn::Transverse: return QCoreApplication::translate("LosslessJpeg", "a flip across the other diagonal");
+    case Turn::Rotate90: return QCoreApplication::translate("LosslessJpeg", "a quarter turn clockwise");
+    case Turn::Rotate180: return QCoreApplication::translate("LosslessJpeg", "a half turn");
+    case Turn::Rotate270: return QCoreApplication::translate("LosslessJpeg", "a quarter turn anticlockwise");
     }
     return QString();
 }
@@ -174,17 +175,21 @@ QString TurnResult::imperfectText() const
 {
     QStringList edges;
     if (trimColumns > 0)
-        edges << QStringLiteral("%1 pixel column%2 at the right edge").arg(trimColumns).arg(trimColumns == 1 ? "" : "s");
+        edges << (trimColumns == 1 ? QCoreApplication::translate("LosslessJpeg", "%1 pixel column at the right edge")
+                                    : QCoreApplication::translate("LosslessJpeg", "%1 pixel columns at the right edge"))
+                     .arg(trimColumns);
     if (trimRows > 0)
-        edges << QStringLiteral("%1 pixel row%2 at the bottom edge").arg(trimRows).arg(trimRows == 1 ? "" : "s");
-    return QStringLiteral("The picture is %1 x %2 pixels, which is not a multiple of the JPEG block size "
+        edges << (trimRows == 1 ? QCoreApplication::translate("LosslessJpeg", "%1 pixel row at the bottom edge")
+                                 : QCoreApplication::translate("LosslessJpeg", "%1 pixel rows at the bottom edge"))
+                     .arg(trimRows);
+    return QCoreApplication::translate("LosslessJpeg", "The picture is %1 x %2 pixels, which is not a multiple of the JPEG block size "
                           "(%3 x %4), so it cannot be turned without re-encoding. Trimming the %5 lets it "
                           "be turned without any loss.")
         .arg(size.width())
         .arg(size.height())
         .arg(block.width())
         .arg(block.height())
-        .arg(edges.join(QStringLiteral(" and the ")));
+        .arg(edges.join(QCoreApplication::translate("LosslessJpeg", " and the ")));
 }
 
 TurnResult turnJpeg(const QByteArray &jpeg, Turn turn, Edges edges, bool copyMarkers)
@@ -192,22 +197,22 @@ TurnResult turnJpeg(const QByteArray &jpeg, Turn turn, Edges edges, bool copyMar
     TurnResult r;
     TjHandle tj;
     if (!tj.h) {
-        r.error = QStringLiteral("The JPEG transformer could not be started.");
+        r.error = QCoreApplication::translate("LosslessJpeg", "The JPEG transformer could not be started.");
         return r;
     }
     if (jpeg.isEmpty() || qint64(jpeg.size()) > (qint64(1) << 31)) {
-        r.error = QStringLiteral("Not a JPEG picture.");
+        r.error = QCoreApplication::translate("LosslessJpeg", "Not a JPEG picture.");
         return r;
     }
     const auto *data = reinterpret_cast<const unsigned char *>(jpeg.constData());
     int width = 0, height = 0, subsamp = 0, colorspace = 0;
     if (tjDecompressHeader3(tj.h, data, static_cast<unsigned long>(jpeg.size()), &width, &height, &subsamp,
                             &colorspace) != 0) {
-        r.error = QStringLiteral("Not a JPEG picture: %1").arg(QString::fromLocal8Bit(tjGetErrorStr2(tj.h)));
+        r.error = QCoreApplication::translate("LosslessJpeg", "Not a JPEG picture: %1").arg(QString::fromLocal8Bit(tjGetErrorStr2(tj.h)));
         return r;
     }
     if (!codec::pictureSizeAllowed(width, height)) {
-        r.error = QStringLiteral("The picture is too large to turn.");
+        r.error = QCoreApplication::translate("LosslessJpeg", "The picture is too large to turn.");
         return r;
     }
     r.size = QSize(width, height);
@@ -236,7 +241,7 @@ TurnResult turnJpeg(const QByteArray &jpeg, Turn turn, Edges edges, bool copyMar
     unsigned char *out = nullptr;
     unsigned long outSize = 0;
     if (tjTransform(tj.h, data, static_cast<unsigned long>(jpeg.size()), 1, &out, &outSize, &transform, 0) != 0) {
-        r.error = QStringLiteral("The picture could not be turned: %1").arg(QString::fromLocal8Bit(tjGetErrorStr2(tj.h)));
+        r.error = QCoreApplication::translate("LosslessJpeg", "The picture could not be turned: %1").arg(QString::fromLocal8Bit(tjGetErrorStr2(tj.h)));
         if (out)
             tjFree(out);
         return r;
@@ -244,7 +249,7 @@ TurnResult turnJpeg(const QByteArray &jpeg, Turn turn, Edges edges, bool copyMar
     std::unique_ptr<unsigned char, void (*)(unsigned char *)> owned(out, tjFree);
     int ow = 0, oh = 0, os = 0, oc = 0;
     if (tjDecompressHeader3(tj.h, out, outSize, &ow, &oh, &os, &oc) != 0) {
-        r.error = QStringLiteral("The turned picture could not be read back.");
+        r.error = QCoreApplication::translate("LosslessJpeg", "The turned picture could not be read back.");
         return r;
     }
     r.jpeg = QByteArray(reinterpret_cast<const char *>(out), qsizetype(outSize));

@@ -5,6 +5,7 @@
 #include "engines/codec/Codec.h"
 #include "engines/files/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QColorSpace>
 #include <QFile>
 #include <QFileInfo>
@@ -897,7 +898,7 @@ QByteArray Snapshot::encode(const QImage &image, codec::Format format, const cod
         QByteArray bytes = codec::encode(image, format, with, &why);
         if (bytes.isEmpty()) {
             r.ok = false;
-            r.error = why.isEmpty() ? QStringLiteral("the format cannot be written") : why;
+            r.error = why.isEmpty() ? QCoreApplication::translate("Metadata", "the format cannot be written") : why;
             if (error)
                 *error = r.error;
         }
@@ -978,22 +979,23 @@ QString CopyResult::note() const
     if (!notHeld.isEmpty()) {
         QStringList kinds;
         for (const QString &kind : notHeld)
-            kinds << (kind == QLatin1String("ICC") ? QStringLiteral("the colour profile") : kind);
+            kinds << (kind == QLatin1String("ICC") ? QCoreApplication::translate("Metadata", "the colour profile") : kind);
         QString list = kinds.join(QStringLiteral(", "));
         if (kinds.size() > 1)
-            list = kinds.mid(0, kinds.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") + kinds.last();
+            list = QCoreApplication::translate("Metadata", "%1 or %2").arg(kinds.mid(0, kinds.size() - 1).join(QStringLiteral(", ")), kinds.last());
         const QString holder = format.isEmpty()
-            ? QStringLiteral("The file's format")
-            : QStringLiteral("%1 %2 file")
-                  .arg(QStringLiteral("AEIOU").contains(format.at(0)) ? QStringLiteral("An") : QStringLiteral("A"),
-                       format);
-        parts << QStringLiteral("%1 cannot hold %2; %3 left out.")
-                     .arg(holder, list, kinds.size() > 1 ? QStringLiteral("they were") : QStringLiteral("it was"));
+            ? QCoreApplication::translate("Metadata", "The file's format")
+            : (QStringLiteral("AEIOU").contains(format.at(0)) ? QCoreApplication::translate("Metadata", "An %1 file", "before a vowel")
+                                                              : QCoreApplication::translate("Metadata", "A %1 file"))
+                  .arg(format);
+        parts << (kinds.size() > 1 ? QCoreApplication::translate("Metadata", "%1 cannot hold %2; they were left out.")
+                                   : QCoreApplication::translate("Metadata", "%1 cannot hold %2; it was left out."))
+                     .arg(holder, list);
     }
     if (!tooLarge.isEmpty())
-        parts << QStringLiteral("The picture's %1 %2 too large to carry over.")
-                     .arg(tooLarge.join(QStringLiteral(", ")),
-                          tooLarge.size() > 1 ? QStringLiteral("were") : QStringLiteral("was"));
+        parts << (tooLarge.size() > 1 ? QCoreApplication::translate("Metadata", "The picture's %1 were too large to carry over.")
+                                      : QCoreApplication::translate("Metadata", "The picture's %1 was too large to carry over."))
+                     .arg(tooLarge.join(QStringLiteral(", ")));
     return parts.join(u' ');
 }
 
@@ -1018,7 +1020,7 @@ CopyResult copyMetadata(const QString &sourcePath, const QString &targetPath, co
     }
     if (!file.open(QIODevice::ReadOnly)) {
         r.ok = false;
-        r.error = QStringLiteral("Cannot read \"%1\": %2").arg(targetPath, file.errorString());
+        r.error = QCoreApplication::translate("Metadata", "Cannot read \"%1\": %2").arg(targetPath, file.errorString());
         return r;
     }
     const QByteArray encoded = file.readAll();
@@ -1030,7 +1032,7 @@ CopyResult copyMetadata(const QString &sourcePath, const QString &targetPath, co
     if (!WriteFileAtomically(targetPath, out, FileAccess::Shared, &why)) {
         r.ok = false;
         r.kept.clear();
-        r.error = QStringLiteral("Cannot write \"%1\": %2").arg(targetPath, why);
+        r.error = QCoreApplication::translate("Metadata", "Cannot write \"%1\": %2").arg(targetPath, why);
     }
     return r;
 }
@@ -1174,7 +1176,7 @@ Summary readSummary(const QString &path)
     const QFileInfo info(path);
     s.fileName = info.fileName();
     if (!info.isFile()) {
-        s.error = QStringLiteral("The file does not exist.");
+        s.error = QCoreApplication::translate("Metadata", "The file does not exist.");
         return s;
     }
     s.fileSize = info.size();
@@ -1318,11 +1320,11 @@ bool writeCaptionAndKeywords(const QString &path, const QString &caption, const 
     QString &why = error ? *error : local;
     QFile file(path);
     if (!file.exists()) {
-        why = QStringLiteral("The file does not exist.");
+        why = QCoreApplication::translate("Metadata", "The file does not exist.");
         return false;
     }
     if (file.size() > kMaxRewriteFileBytes) {
-        why = QStringLiteral("The file is too large to change its caption.");
+        why = QCoreApplication::translate("Metadata", "The file is too large to change its caption.");
         return false;
     }
     if (!file.open(QIODevice::ReadOnly)) {
@@ -1342,12 +1344,12 @@ bool writeCaptionAndKeywords(const QString &path, const QString &caption, const 
     try {
         Exiv2::Image::AutoPtr image = openBytes(bytes);
         if (!image.get()) {
-            why = QStringLiteral("The file is not a picture that can hold a caption.");
+            why = QCoreApplication::translate("Metadata", "The file is not a picture that can hold a caption.");
             return false;
         }
         const int type = image->imageType();
         if (!holds(type, Exiv2::mdXmp) && !holds(type, Exiv2::mdIptc) && !holds(type, Exiv2::mdExif)) {
-            why = QStringLiteral("Pictures of this type cannot hold a caption or keywords.");
+            why = QCoreApplication::translate("Metadata", "Pictures of this type cannot hold a caption or keywords.");
             return false;
         }
         if (holds(type, Exiv2::mdXmp)) {
@@ -1411,17 +1413,17 @@ bool writeCaptionAndKeywords(const QString &path, const QString &caption, const 
         if (type == Exiv2::ImageType::png)
             out = withNamedPngProfile(out);
         if (out.isEmpty()) {
-            why = QStringLiteral("The caption could not be written.");
+            why = QCoreApplication::translate("Metadata", "The caption could not be written.");
             return false;
         }
         if (!WriteFileAtomically(path, out, FileAccess::Shared, &why))
             return false;
         return true;
     } catch (const Exiv2::AnyError &e) {
-        why = QStringLiteral("The caption could not be written: %1").arg(QString::fromStdString(e.what()));
+        why = QCoreApplication::translate("Metadata", "The caption could not be written: %1").arg(QString::fromStdString(e.what()));
         return false;
     } catch (const std::exception &) {
-        why = QStringLiteral("The caption could not be written: out of memory.");
+        why = QCoreApplication::translate("Metadata", "The caption could not be written: out of memory.");
         return false;
     }
 }

@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <QCoreApplication>
 
 namespace orvane::net {
 
@@ -36,7 +37,7 @@ public:
         }
         const qint64 size = m_file.size();
         if (m_offset < 0 || m_offset > size) {
-            *why = QStringLiteral("the part to send lies outside the file");
+            *why = QCoreApplication::translate("HttpClient", "the part to send lies outside the file");
             return false;
         }
         if (m_length < 0 || m_offset + m_length > size)
@@ -175,16 +176,16 @@ Response HttpClient::send(const Request &request, const Progress &progress, cons
         };
         if (redirects >= m_options.maxRedirects)
             return refuse(ErrorKind::TooManyRedirects,
-                          QStringLiteral("The address %1 redirects more than %2 times.").arg(address).arg(m_options.maxRedirects));
+                          QCoreApplication::translate("HttpClient", "The address %1 redirects more than %2 times.").arg(address).arg(m_options.maxRedirects));
         const QUrl next = hop.url.resolved(QUrl::fromEncoded(answer.header("Location").trimmed()));
         const QString scheme = next.scheme().toLower();
         if (!next.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
-            return refuse(ErrorKind::Other, QStringLiteral("The address %1 redirects to something that is not a web "
+            return refuse(ErrorKind::Other, QCoreApplication::translate("HttpClient", "The address %1 redirects to something that is not a web "
                                                            "address; it was not followed.")
                                                 .arg(address));
         if (hop.url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 && scheme == QLatin1String("http"))
             return refuse(ErrorKind::TooManyRedirects,
-                          QStringLiteral("The address %1 redirects from a secure to an insecure address; it was not followed.")
+                          QCoreApplication::translate("HttpClient", "The address %1 redirects from a secure to an insecure address; it was not followed.")
                               .arg(address));
         // What a browser does: 303 (and 301/302 after a POST) fetch the new address with GET.
         const int s = answer.status;
@@ -220,7 +221,7 @@ Response HttpClient::sendRetrying(const Request &request, const Progress &progre
         while (waited.elapsed() < delay) {
             if (cancel && cancel->cancelled()) {
                 response.error = ErrorKind::Cancelled;
-                response.errorText = QStringLiteral("The transfer was cancelled.");
+                response.errorText = QCoreApplication::translate("HttpClient", "The transfer was cancelled.");
                 return response;
             }
             QThread::msleep(static_cast<unsigned long>(qMin<qint64>(50, delay - waited.elapsed() + 1)));
@@ -230,11 +231,11 @@ Response HttpClient::sendRetrying(const Request &request, const Progress &progre
 
 namespace {
 
-QString endedText(const QString &host) { return QStringLiteral("The connection to %1 was cut before the answer was complete.").arg(host); }
+QString endedText(const QString &host) { return QCoreApplication::translate("HttpClient", "The connection to %1 was cut before the answer was complete.").arg(host); }
 
 QString overLimitText(const QString &host, qint64 limit)
 {
-    return QStringLiteral("The answer from %1 is larger than the limit of %2 MB.").arg(host, megabytes(limit));
+    return QCoreApplication::translate("HttpClient", "The answer from %1 is larger than the limit of %2 MB.").arg(host, megabytes(limit));
 }
 
 // Why a request cannot be sent to this address; empty when it can.
@@ -353,7 +354,7 @@ void Transfer::start(QIODevice *bodyDevice)
     reply->setReadBufferSize(relayed ? 0 : kReadBufferBytes);
     m_uploading = bodyDevice || !m_request.body.isEmpty();
     m_guard->setOnTooLarge([this] {
-        stop(ErrorKind::TooLarge, QStringLiteral("The server at %1 sent an answer whose header is larger than %2 KB; "
+        stop(ErrorKind::TooLarge, QCoreApplication::translate("HttpClient", "The server at %1 sent an answer whose header is larger than %2 KB; "
                                                  "the transfer was ended.")
                                       .arg(m_host)
                                       .arg(kMaxHeaderBytes >> 10));
@@ -372,19 +373,19 @@ void Transfer::waitForTheEnd()
     QObject::connect(&idle, &QTimer::timeout, &loop, [this] {
         const QString seconds = QLocale::c().toString(m_options.timeoutMs / 1000.0);
         if (m_sent && !m_headerComplete)
-            stop(ErrorKind::Timeout, QStringLiteral("The server at %1 did not complete the header of its answer within "
+            stop(ErrorKind::Timeout, QCoreApplication::translate("HttpClient", "The server at %1 did not complete the header of its answer within "
                                                     "%2 seconds.")
                                          .arg(m_host, seconds));
         else
             stop(ErrorKind::Timeout,
-                 QStringLiteral("The server at %1 did not answer within %2 seconds.").arg(m_host, seconds));
+                 QCoreApplication::translate("HttpClient", "The server at %1 did not answer within %2 seconds.").arg(m_host, seconds));
     });
     idle.start();
     QTimer cancelPoll;
     cancelPoll.setInterval(50);
     QObject::connect(&cancelPoll, &QTimer::timeout, &loop, [this] {
         if (m_cancel && m_cancel->cancelled())
-            stop(ErrorKind::Cancelled, QStringLiteral("The transfer was cancelled."));
+            stop(ErrorKind::Cancelled, QCoreApplication::translate("HttpClient", "The transfer was cancelled."));
     });
     if (m_cancel)
         cancelPoll.start();
@@ -460,15 +461,15 @@ void Transfer::take(const QByteArray &raw)
         return;
     case Unpacker::Result::Damaged:
         stop(ErrorKind::Other,
-             QStringLiteral("The answer from %1 could not be unpacked: its compressed data is damaged.").arg(m_host));
+             QCoreApplication::translate("HttpClient", "The answer from %1 could not be unpacked: its compressed data is damaged.").arg(m_host));
         return;
     case Unpacker::Result::TooLarge:
-        stop(ErrorKind::TooLarge, QStringLiteral("The answer from %1 could not be unpacked: it expands to more than the "
+        stop(ErrorKind::TooLarge, QCoreApplication::translate("HttpClient", "The answer from %1 could not be unpacked: it expands to more than the "
                                                  "limit of %2 MB.")
                                       .arg(m_host, megabytes(m_limit)));
         return;
     case Unpacker::Result::Bomb:
-        stop(ErrorKind::TooLarge, QStringLiteral("The answer from %1 could not be unpacked: it expands to more than %2 "
+        stop(ErrorKind::TooLarge, QCoreApplication::translate("HttpClient", "The answer from %1 could not be unpacked: it expands to more than %2 "
                                                  "times its size, which no real answer does.")
                                       .arg(m_host)
                                       .arg(Unpacker::kBombRatio));
@@ -500,40 +501,40 @@ Response Transfer::classifyError(QNetworkReply::NetworkError e)
     case QAbstractSocket::UnknownSocketError:
         break;
     case QAbstractSocket::ConnectionRefusedError:
-        return fail(ErrorKind::Refused, QStringLiteral("The server at %1 refused the connection (nothing answers "
+        return fail(ErrorKind::Refused, QCoreApplication::translate("HttpClient", "The server at %1 refused the connection (nothing answers "
                                                        "at that address and port).")
                                             .arg(m_request.url.authority()));
     case QAbstractSocket::HostNotFoundError:
-        return fail(ErrorKind::HostNotFound, QStringLiteral("The server %1 was not found.").arg(m_host));
+        return fail(ErrorKind::HostNotFound, QCoreApplication::translate("HttpClient", "The server %1 was not found.").arg(m_host));
     case QAbstractSocket::SocketTimeoutError:
-        return fail(ErrorKind::Timeout, QStringLiteral("The server at %1 did not answer in time.").arg(m_host));
+        return fail(ErrorKind::Timeout, QCoreApplication::translate("HttpClient", "The server at %1 did not answer in time.").arg(m_host));
     default:
-        return fail(ErrorKind::Other, QStringLiteral("The connection to %1 failed.").arg(m_host));
+        return fail(ErrorKind::Other, QCoreApplication::translate("HttpClient", "The connection to %1 failed.").arg(m_host));
     }
     const QString address = m_request.url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
     switch (e) {
     case QNetworkReply::ConnectionRefusedError:
-        return fail(ErrorKind::Refused, QStringLiteral("The server at %1 refused the connection (nothing answers "
+        return fail(ErrorKind::Refused, QCoreApplication::translate("HttpClient", "The server at %1 refused the connection (nothing answers "
                                                        "at that address and port).")
                                             .arg(m_request.url.authority()));
     case QNetworkReply::HostNotFoundError:
-        return fail(ErrorKind::HostNotFound, QStringLiteral("The server %1 was not found.").arg(m_host));
+        return fail(ErrorKind::HostNotFound, QCoreApplication::translate("HttpClient", "The server %1 was not found.").arg(m_host));
     case QNetworkReply::TimeoutError:
-        return fail(ErrorKind::Timeout, QStringLiteral("The server at %1 did not answer in time.").arg(m_host));
+        return fail(ErrorKind::Timeout, QCoreApplication::translate("HttpClient", "The server at %1 did not answer in time.").arg(m_host));
     case QNetworkReply::SslHandshakeFailedError:
-        return fail(ErrorKind::Tls, QStringLiteral("The secure connection to %1 failed: %2").arg(m_host, m_reply->errorString()));
+        return fail(ErrorKind::Tls, QCoreApplication::translate("HttpClient", "The secure connection to %1 failed: %2").arg(m_host, m_reply->errorString()));
     case QNetworkReply::TooManyRedirectsError:
         return fail(ErrorKind::TooManyRedirects,
-                    QStringLiteral("The address %1 redirects more than %2 times.").arg(address).arg(m_options.maxRedirects));
+                    QCoreApplication::translate("HttpClient", "The address %1 redirects more than %2 times.").arg(address).arg(m_options.maxRedirects));
     case QNetworkReply::InsecureRedirectError:
         return fail(ErrorKind::TooManyRedirects,
-                    QStringLiteral("The address %1 redirects from a secure to an insecure address; it was not followed.")
+                    QCoreApplication::translate("HttpClient", "The address %1 redirects from a secure to an insecure address; it was not followed.")
                         .arg(address));
     case QNetworkReply::RemoteHostClosedError:
     case QNetworkReply::ProtocolFailure:
         return fail(ErrorKind::ConnectionCut, endedText(m_host));
     default:
-        return fail(ErrorKind::Other, QStringLiteral("The transfer from %1 failed: %2").arg(m_host, m_reply->errorString()));
+        return fail(ErrorKind::Other, QCoreApplication::translate("HttpClient", "The transfer from %1 failed: %2").arg(m_host, m_reply->errorString()));
     }
 }
 
@@ -558,7 +559,7 @@ Response Transfer::finish()
     const QNetworkReply::NetworkError e = reply->error();
     if (m_out.status >= 400 || (m_out.status >= 300 && e == QNetworkReply::NoError)) {
         const QString reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        return fail(ErrorKind::Http, QStringLiteral("The server %1 answered \"%2%3\" for %4.")
+        return fail(ErrorKind::Http, QCoreApplication::translate("HttpClient", "The server %1 answered \"%2%3\" for %4.")
                                          .arg(m_host)
                                          .arg(m_out.status)
                                          .arg(reason.isEmpty() ? QString() : QLatin1Char(' ') + reason)
@@ -572,7 +573,7 @@ Response Transfer::finish()
         return fail(ErrorKind::ConnectionCut, endedText(m_host));
     if (unpacked && m_unpacker->finish() != Unpacker::Result::Ok)
         return fail(ErrorKind::Other,
-                    QStringLiteral("The answer from %1 could not be unpacked: its compressed data is damaged or cut short.")
+                    QCoreApplication::translate("HttpClient", "The answer from %1 could not be unpacked: its compressed data is damaged or cut short.")
                         .arg(m_host));
     if (m_saveFile && !m_saveFile->commit())
         return fail(ErrorKind::File,
@@ -594,7 +595,7 @@ Response HttpClient::sendOnce(const Request &request, const Progress &progress, 
     if (const QString why = unusableAddress(request.url); !why.isEmpty())
         return fail(ErrorKind::Other, why);
     if (cancel && cancel->cancelled())
-        return fail(ErrorKind::Cancelled, QStringLiteral("The transfer was cancelled."));
+        return fail(ErrorKind::Cancelled, QCoreApplication::translate("HttpClient", "The transfer was cancelled."));
 
     std::unique_ptr<FileSlice> bodyDevice;
     if (!request.bodyFile.isEmpty()) {

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <filesystem>
+#include <QCoreApplication>
 
 namespace orvane::packages {
 
@@ -73,17 +74,17 @@ QString SafeReceivedName(const QString &name)
 
 QString AlbumSendQuestion(const QString &album)
 {
-    return "Do you want to Send this Photo Album - " + album + " to selected PC or Device ?";
+    return QCoreApplication::translate("Packages", "Do you want to Send this Photo Album - %1 to selected PC or Device ?").arg(album);
 }
 
 QString SlideShowSendQuestion(const QString &show)
 {
-    return "Do you want to Send this Slide Show - " + show + " to selected PC or Device ?";
+    return QCoreApplication::translate("Packages", "Do you want to Send this Slide Show - %1 to selected PC or Device ?").arg(show);
 }
 
 QString ReceiveQuestion(const QString &name)
 {
-    return "Do You want to Add this Photo Album or Slide Show " + name + " just Sent ?";
+    return QCoreApplication::translate("Packages", "Do You want to Add this Photo Album or Slide Show %1 just Sent ?").arg(name);
 }
 
 QString PackageListName(const QString &description)
@@ -158,7 +159,7 @@ BuildResult WritePackageZip(const QString &zipPath, const QString &rootPath, con
         if (!stopped)
             return notWritten();
         result.outcome = BuildOutcome::Cancelled;
-        result.error = QStringLiteral("Cancelled.");
+        result.error = QCoreApplication::translate("Packages", "Cancelled.");
         return result;
     }
     result.outcome = BuildOutcome::Built;
@@ -174,7 +175,7 @@ BuildResult WriteAlbumTable(organizer::OrganizerStore &store, const QString &roo
     result.zipPath = Join(rootPath, kAlbumZip);
     if (!store.isOpen()) {
         result.outcome = BuildOutcome::StoreNotOpen;
-        result.error = "The organizer table is not open.";
+        result.error = QCoreApplication::translate("Packages", "The organizer table is not open.");
         return result;
     }
     const bool mobile = IsMobilePeer(peerEntry);
@@ -225,7 +226,7 @@ BuildResult WriteSlideShowTable(slideshow::SlideShowStore &store, const QString 
     result.zipPath = Join(rootPath, kShowZip);
     if (!store.pictures().Active() || !store.audio().Active()) {
         result.outcome = BuildOutcome::StoreNotOpen;
-        result.error = "The slide show tables are not open.";
+        result.error = QCoreApplication::translate("Packages", "The slide show tables are not open.");
         return result;
     }
     const bool mobile = IsMobilePeer(peerEntry);
@@ -342,7 +343,7 @@ ExtractResult ExtractPackage(const QString &zipPath, const QString &rootPath, co
         total += e.size;
         const bool table = e.name == kAlbumTable || e.name == kShowTable;
         if (table && e.size > kMaxPackageTableSize)
-            return failed(ExtractOutcome::NotAPackage, QString("The package table %1 is too large.").arg(e.name));
+            return failed(ExtractOutcome::NotAPackage, QCoreApplication::translate("Packages", "The package table %1 is too large.").arg(e.name));
         result.hasAlbum |= e.name == kAlbumTable;
         result.hasSlideShow |= e.name == kShowTable;
     }
@@ -350,7 +351,7 @@ ExtractResult ExtractPackage(const QString &zipPath, const QString &rootPath, co
     QDir().mkpath(pictures);
     const QStorageInfo disk(pictures);
     if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < total) {
-        return failed(ExtractOutcome::NoRoom, QString("There is not enough room on the disk for the package (%1 MB needed).")
+        return failed(ExtractOutcome::NoRoom, QCoreApplication::translate("Packages", "There is not enough room on the disk for the package (%1 MB needed).")
                                                   .arg((total + 999999) / 1000000));
     }
     // Everything goes into a hidden folder beside the pictures first; the
@@ -358,7 +359,7 @@ ExtractResult ExtractPackage(const QString &zipPath, const QString &rootPath, co
     // are complete. The folder goes when this function returns.
     QTemporaryDir staging(Join(pictures, QStringLiteral(".adding-XXXXXX")));
     if (!staging.isValid())
-        return failed(ExtractOutcome::CannotWrite, QString("Cannot write into %1: %2").arg(pictures, staging.errorString()));
+        return failed(ExtractOutcome::CannotWrite, QCoreApplication::translate("Packages", "Cannot write into %1: %2").arg(pictures, staging.errorString()));
     bool stopped = false;
     const zip::Progress watched = [&](double fraction) {
         if (progress && !progress(fraction))
@@ -368,7 +369,7 @@ ExtractResult ExtractPackage(const QString &zipPath, const QString &rootPath, co
     QStringList staged;
     if (!reader.extractAll(staging.path(), limits, false, &staged, watched) || !watched(1.0)) {
         if (stopped)
-            return failed(ExtractOutcome::Cancelled, QStringLiteral("Cancelled."));
+            return failed(ExtractOutcome::Cancelled, QCoreApplication::translate("Packages", "Cancelled."));
         return failed(ExtractOutcome::NotExtracted, reader.errorString());
     }
     reader.close();
@@ -389,7 +390,7 @@ ExtractResult ExtractPackage(const QString &zipPath, const QString &rootPath, co
                                            return SameFileContents(path, from);
                                        });
         if (QFileInfo(target).isDir()) {
-            return failed(ExtractOutcome::CannotWrite, QString("Cannot write %1: a folder of that name exists.").arg(target));
+            return failed(ExtractOutcome::CannotWrite, QCoreApplication::translate("Packages", "Cannot write %1: a folder of that name exists.").arg(target));
         }
         const QString storedName = QFileInfo(target).fileName();
         if (!table && QFileInfo::exists(target)) {
@@ -402,7 +403,7 @@ ExtractResult ExtractPackage(const QString &zipPath, const QString &rootPath, co
         std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(target).toStdString(), ec);
         if (ec) {
             return failed(ExtractOutcome::CannotWrite,
-                          QString("Could not write %1: %2").arg(target, QString::fromStdString(ec.message())));
+                          QCoreApplication::translate("Packages", "Could not write %1: %2").arg(target, QString::fromStdString(ec.message())));
         }
         result.storedAs.insert(name, storedName);
         result.written << target;
@@ -453,19 +454,19 @@ bool OpenPackageTable(ClientDataSet &t, const QString &path, const QList<table::
             return true;
         }
         if (QFileInfo(path).size() > kMaxPackageTableSize) {
-            *error = "The package table is too large.";
+            *error = QCoreApplication::translate("Packages", "The package table is too large.");
             return false;
         }
         t.LoadFromFile(path);
         const QString mismatch = table::FieldLayoutMismatch(t.FieldDefs(), defs);
         if (!mismatch.isEmpty()) {
-            *error = QString("The package table %1 does not have the expected fields (%2).")
+            *error = QCoreApplication::translate("Packages", "The package table %1 does not have the expected fields (%2).")
                          .arg(QFileInfo(path).fileName(), mismatch);
             return false;
         }
         return true;
     } catch (const std::exception &e) {
-        *error = QString("The package table %1 cannot be read: %2").arg(QFileInfo(path).fileName(), e.what());
+        *error = QCoreApplication::translate("Packages", "The package table %1 cannot be read: %2").arg(QFileInfo(path).fileName(), e.what());
         return false;
     }
 }
@@ -478,7 +479,7 @@ ImportResult ImportAlbumPackage(organizer::OrganizerStore &store, const QString 
     using namespace organizer;
     ImportResult result;
     if (!store.isOpen()) {
-        result.error = "The organizer table is not open.";
+        result.error = QCoreApplication::translate("Packages", "The organizer table is not open.");
         return result;
     }
     const QString pictures = PicturesFolder(rootPath);
@@ -532,7 +533,7 @@ ImportResult ImportSlideShowPackage(slideshow::SlideShowStore &store, const QStr
     namespace A = slideshow::AudioField;
     ImportResult result;
     if (!store.pictures().Active() || !store.audio().Active()) {
-        result.error = "The slide show tables are not open.";
+        result.error = QCoreApplication::translate("Packages", "The slide show tables are not open.");
         return result;
     }
     const QString pictures = PicturesFolder(rootPath);

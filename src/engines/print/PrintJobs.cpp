@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QCoreApplication>
 
 namespace orvane::print {
 
@@ -24,7 +25,7 @@ public:
     {
         if (m_size.isEmpty() || !m_painter.begin(&m_device)) {
             result.outcome = JobOutcome::PrinterNotStarted;
-            result.error = QStringLiteral("The printer could not be started. Check that a printer is chosen and "
+            result.error = QCoreApplication::translate("PrintJobs", "The printer could not be started. Check that a printer is chosen and "
                                           "ready, or print to a PDF file.");
             return false;
         }
@@ -60,7 +61,7 @@ public:
     {
         if (!m_device.newPage()) {
             result.outcome = JobOutcome::PageRefused;
-            result.error = QStringLiteral("The printer did not take a new page.");
+            result.error = QCoreApplication::translate("PrintJobs", "The printer did not take a new page.");
             return false;
         }
         ++result.pages;
@@ -113,7 +114,7 @@ JobResult finish(PageWriter &writer, JobResult result, bool cancelled, const Job
     if (result.outcome == JobOutcome::NotRun) {
         result.outcome = closed ? JobOutcome::Printed : JobOutcome::PrinterError;
         if (!closed)
-            result.error = QStringLiteral("The printer reported an error; the printout may be incomplete.");
+            result.error = QCoreApplication::translate("PrintJobs", "The printer reported an error; the printout may be incomplete.");
     }
     return result;
 }
@@ -131,7 +132,7 @@ JobResult nothingToPrint(const QString &why)
 JobResult printPicture(QPagedPaintDevice &device, const PictureJob &job, const JobContext &context)
 {
     if (job.picture.isNull())
-        return nothingToPrint(QStringLiteral("There is no picture to print."));
+        return nothingToPrint(QCoreApplication::translate("PrintJobs", "There is no picture to print."));
     JobResult result;
     PageWriter writer(device, context, kPicturePageX, kPicturePageY);
     if (!writer.begin(result))
@@ -149,7 +150,7 @@ JobResult printPicture(QPagedPaintDevice &device, const PictureJob &job, const J
 JobResult printAlbumList(QPagedPaintDevice &device, const QList<AlbumRow> &rows, const JobContext &context)
 {
     if (rows.isEmpty())
-        return nothingToPrint(QStringLiteral("The album has no pictures to print."));
+        return nothingToPrint(QCoreApplication::translate("PrintJobs", "The album has no pictures to print."));
     JobResult result;
     PageWriter writer(device, context, kListPageX, kListPageY);
     if (!writer.begin(result))
@@ -176,7 +177,7 @@ JobResult printAlbumList(QPagedPaintDevice &device, const QList<AlbumRow> &rows,
             p.drawRect(r.thumbnail);
             p.setPen(Qt::black);
             writer.textAt(r.thumbnail.topLeft() + QPoint(r.thumbnail.width() / 20, r.thumbnail.height() / 20),
-                          QStringLiteral("Picture not found"));
+                          QCoreApplication::translate("PrintJobs", "Picture not found"));
         } else {
             // Kept in its proportions, at the top of the square (level with
             // the description), centred across it.
@@ -201,7 +202,7 @@ JobResult printSlideShowList(QPagedPaintDevice &device, const QList<ShowRow> &pi
                              const JobContext &context)
 {
     if (pictures.isEmpty() && audio.isEmpty())
-        return nothingToPrint(QStringLiteral("The slide show has no pictures or music to print."));
+        return nothingToPrint(QCoreApplication::translate("PrintJobs", "The slide show has no pictures or music to print."));
     JobResult result;
     PageWriter writer(device, context, kListPageX, kListPageY);
     if (!writer.begin(result))

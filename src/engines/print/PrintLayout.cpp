@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QCoreApplication>
 
 namespace orvane::print {
 
@@ -60,25 +61,25 @@ QList<HeaderText> pageHeader(ListKind kind, const QString &title, const QString 
                              int pageNo)
 {
     QList<HeaderText> t{
-        {0.3, 0.2, 10, QStringLiteral("Date")},
+        {0.3, 0.2, 10, QCoreApplication::translate("PrintLayout", "Date")},
         {0.9, 0.2, 10, date},
-        {0.3, 0.32, 10, QStringLiteral("Time")},
+        {0.3, 0.32, 10, QCoreApplication::translate("PrintLayout", "Time")},
         {0.9, 0.32, 10, time},
-        {7.01, 0.2, 10, QStringLiteral("Page No")},
+        {7.01, 0.2, 10, QCoreApplication::translate("PrintLayout", "Page No")},
         {7.8, 0.2, 10, QString::number(pageNo)},
         {0, 0.45, 16, title, true},
     };
     switch (kind) {
     case ListKind::Album:
-        t << HeaderText{0.35, 0.64, 16, QStringLiteral("Picture")}
-          << HeaderText{2.7, 0.64, 16, QStringLiteral("Picture Description")}
-          << HeaderText{6.4, 0.64, 16, QStringLiteral("Date Added/Updated")};
+        t << HeaderText{0.35, 0.64, 16, QCoreApplication::translate("PrintLayout", "Picture")}
+          << HeaderText{2.7, 0.64, 16, QCoreApplication::translate("PrintLayout", "Picture Description")}
+          << HeaderText{6.4, 0.64, 16, QCoreApplication::translate("PrintLayout", "Date Added/Updated")};
         break;
     case ListKind::SlideShow:
-        t << HeaderText{0.35, 0.64, 16, QStringLiteral("Picture Path")}
-          << HeaderText{4.7, 0.64, 16, QStringLiteral("Effect")}
-          << HeaderText{5.7, 0.64, 16, QStringLiteral("Time")}
-          << HeaderText{6.5, 0.64, 16, QStringLiteral("Date Added/Updated")};
+        t << HeaderText{0.35, 0.64, 16, QCoreApplication::translate("PrintLayout", "Picture Path")}
+          << HeaderText{4.7, 0.64, 16, QCoreApplication::translate("PrintLayout", "Effect")}
+          << HeaderText{5.7, 0.64, 16, QCoreApplication::translate("PrintLayout", "Time")}
+          << HeaderText{6.5, 0.64, 16, QCoreApplication::translate("PrintLayout", "Date Added/Updated")};
         break;
     case ListKind::Picture:
         break;

@@ -393,20 +393,20 @@ struct OffscreenGL {
             return ok;
         tried = true;
         if (!QCoreApplication::instance() || QThread::currentThread() != QCoreApplication::instance()->thread()) {
-            error = QStringLiteral("offscreen OpenGL needs the application's thread");
+            error = QCoreApplication::translate("TransitionRenderer", "offscreen OpenGL needs the application's thread");
             tried = false;
             return false;
         }
         context = new QOpenGLContext;
         if (!context->create()) {
-            error = QStringLiteral("no OpenGL context could be created");
+            error = QCoreApplication::translate("TransitionRenderer", "no OpenGL context could be created");
             return false;
         }
         surface = new QOffscreenSurface;
         surface->setFormat(context->format());
         surface->create();
         if (!surface->isValid() || !context->makeCurrent(surface)) {
-            error = QStringLiteral("no offscreen OpenGL surface could be made current");
+            error = QCoreApplication::translate("TransitionRenderer", "no offscreen OpenGL surface could be made current");
             return false;
         }
         renderer = new TransitionRenderer;
@@ -545,7 +545,7 @@ struct TransitionRenderer::Impl : QOpenGLExtraFunctions {
                 list.push_back(pp);
             }
             if (!ok) {
-                error = QStringLiteral("the shader of %1 does not compile: %2").arg(filter, log);
+                error = QCoreApplication::translate("TransitionRenderer", "the shader of %1 does not compile: %2").arg(filter, log);
                 qWarning("%s", qPrintable(error));
                 list.clear();
             }
@@ -836,24 +836,24 @@ bool TransitionRenderer::initialize()
         return true;
     QOpenGLContext *ctx = QOpenGLContext::currentContext();
     if (!ctx) {
-        d->error = QStringLiteral("no current OpenGL context");
+        d->error = QCoreApplication::translate("TransitionRenderer", "no current OpenGL context");
         return false;
     }
     const QSurfaceFormat fmt = ctx->format();
     const auto version = qMakePair(fmt.majorVersion(), fmt.minorVersion());
     if (ctx->isOpenGLES()) {
         if (version < qMakePair(3, 0)) {
-            d->error = QStringLiteral("OpenGL ES %1.%2 is too old (3.0 is needed)").arg(version.first).arg(version.second);
+            d->error = QCoreApplication::translate("TransitionRenderer", "OpenGL ES %1.%2 is too old (3.0 is needed)").arg(version.first).arg(version.second);
             return false;
         }
         if (version < qMakePair(3, 2) && !ctx->hasExtension("GL_EXT_color_buffer_float")) {
-            d->error = QStringLiteral("OpenGL ES cannot draw into float textures here");
+            d->error = QCoreApplication::translate("TransitionRenderer", "OpenGL ES cannot draw into float textures here");
             return false;
         }
         d->versionLine = QStringLiteral("#version 300 es\nprecision highp float;\nprecision highp int;\n");
     } else {
         if (version < qMakePair(3, 0)) {
-            d->error = QStringLiteral("OpenGL %1.%2 is too old (3.0 is needed)").arg(version.first).arg(version.second);
+            d->error = QCoreApplication::translate("TransitionRenderer", "OpenGL %1.%2 is too old (3.0 is needed)").arg(version.first).arg(version.second);
             return false;
         }
         d->versionLine = version >= qMakePair(3, 3) ? QStringLiteral("#version 330\n") : QStringLiteral("#version 130\n");
@@ -863,7 +863,7 @@ bool TransitionRenderer::initialize()
     QString log;
     for (bool exact : {false, true}) {
         if (!d->load(d->copy[exact], shaders::kCopy, exact, &log) || !d->load(d->frames[exact], shaders::kFrames, exact, &log)) {
-            d->error = QStringLiteral("the shaders do not compile: %1").arg(log);
+            d->error = QCoreApplication::translate("TransitionRenderer", "the shaders do not compile: %1").arg(log);
             for (Program &p : d->copy)
                 p.prog.reset();
             for (Program &p : d->frames)

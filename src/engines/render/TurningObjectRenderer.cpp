@@ -115,14 +115,14 @@ struct TurningObjectRenderer::Impl : QOpenGLExtraFunctions {
         const QByteArray v = version.toLatin1();
         if (!program.addShaderFromSourceCode(QOpenGLShader::Vertex, v + kObjectVertex) ||
             !program.addShaderFromSourceCode(QOpenGLShader::Fragment, v + kObjectFragment)) {
-            error = QStringLiteral("the object shaders do not compile: %1").arg(program.log());
+            error = QCoreApplication::translate("TurningObjectRenderer", "the object shaders do not compile: %1").arg(program.log());
             return false;
         }
         program.bindAttributeLocation("aPos", 0);
         program.bindAttributeLocation("aNormal", 1);
         program.bindAttributeLocation("aUV", 2);
         if (!program.link()) {
-            error = QStringLiteral("the object shaders do not link: %1").arg(program.log());
+            error = QCoreApplication::translate("TurningObjectRenderer", "the object shaders do not link: %1").arg(program.log());
             return false;
         }
         uMvp = program.uniformLocation("uMvp");

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <memory>
 #include <qt6keychain/keychain.h>
+#include <QCoreApplication>
 
 namespace orvane {
 
@@ -60,7 +61,7 @@ Secrets::Lookup KeyringSecrets::read(const QString &key)
     h.job->setKey(key);
     const bool finished = runJob(h.job, m_timeoutMs);
     if (!finished) {
-        m_lastError = QStringLiteral("The keyring did not answer in time.");
+        m_lastError = QCoreApplication::translate("KeyringSecrets", "The keyring did not answer in time.");
         m_missing = true;
     } else if (h.job->error() == QKeychain::NoError) {
         result.outcome = Outcome::Found;
@@ -88,7 +89,7 @@ bool KeyringSecrets::write(const QString &key, const QString &value)
     h.job->setTextData(value);
     const bool finished = runJob(h.job, m_timeoutMs);
     const bool ok = finished && h.job->error() == QKeychain::NoError;
-    m_lastError = ok ? QString() : finished ? h.job->errorString() : QStringLiteral("The keyring did not answer in time.");
+    m_lastError = ok ? QString() : finished ? h.job->errorString() : QCoreApplication::translate("KeyringSecrets", "The keyring did not answer in time.");
     if (!finished || (!ok && (h.job->error() == QKeychain::NoBackendAvailable || h.job->error() == QKeychain::OtherError)))
         m_missing = true;
     h.release(finished);
@@ -103,7 +104,7 @@ bool KeyringSecrets::remove(const QString &key)
     h.job->setKey(key);
     const bool finished = runJob(h.job, m_timeoutMs);
     const bool ok = finished && (h.job->error() == QKeychain::NoError || h.job->error() == QKeychain::EntryNotFound);
-    m_lastError = ok ? QString() : finished ? h.job->errorString() : QStringLiteral("The keyring did not answer in time.");
+    m_lastError = ok ? QString() : finished ? h.job->errorString() : QCoreApplication::translate("KeyringSecrets", "The keyring did not answer in time.");
     if (!finished)
         m_missing = true;
     h.release(finished);

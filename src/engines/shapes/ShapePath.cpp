@@ -1,5 +1,7 @@
 #include "engines/shapes/ShapePath.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -270,7 +272,7 @@ ShapePath ShapePath::fromSvg(QStringView text, ParseResult *result)
                 continue;
             }
         } else if (command.isNull() || command == u'Z' || command == u'z') {
-            fail(pos, QStringLiteral("unexpected character"));
+            fail(pos, QCoreApplication::translate("ShapePath", "unexpected character"));
             break;
         }
         // One parameter group of the current command (explicit or repeated).
@@ -283,7 +285,7 @@ ShapePath ShapePath::fromSvg(QStringView text, ParseResult *result)
             complete = flag ? readFlag(text, pos, v[i]) : readNumber(text, pos, v[i]);
         }
         if (!complete) {
-            fail(groupStart, QStringLiteral("missing or bad number"));
+            fail(groupStart, QCoreApplication::translate("ShapePath", "missing or bad number"));
             break;
         }
         const bool relative = command.isLower();
@@ -368,7 +370,7 @@ ShapePath ShapePath::fromSvg(QStringView text, ParseResult *result)
                 path.lineTo(current); // an arc bulging past any picture: its chord
             } else {
                 current = currentBefore;
-                fail(groupStart, QStringLiteral("coordinate out of range"));
+                fail(groupStart, QCoreApplication::translate("ShapePath", "coordinate out of range"));
                 break;
             }
         }

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <QCoreApplication>
 
 namespace orvane::slideshow {
 
@@ -172,10 +173,10 @@ QImage motionFrame(const QImage &picture, const KenBurns &kb, double t, QSize bo
 QString motionName(Motion m)
 {
     switch (m) {
-    case Motion::None: return QStringLiteral("None");
-    case Motion::GentleZoomIn: return QStringLiteral("Gentle zoom in");
-    case Motion::Random: return QStringLiteral("Random");
-    case Motion::Custom: return QStringLiteral("Custom");
+    case Motion::None: return QCoreApplication::translate("KenBurns", "None");
+    case Motion::GentleZoomIn: return QCoreApplication::translate("KenBurns", "Gentle zoom in");
+    case Motion::Random: return QCoreApplication::translate("KenBurns", "Random");
+    case Motion::Custom: return QCoreApplication::translate("KenBurns", "Custom");
     }
     return QString();
 }

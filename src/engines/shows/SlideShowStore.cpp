@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QHash>
 #include <QFileInfo>
+#include <QCoreApplication>
 
 namespace orvane::slideshow {
 
@@ -82,7 +83,7 @@ void addFields(ClientDataSet &t, const QList<FieldDef> &defs, const QString &wha
     QByteArray packet = t.XMLData();
     const int at = packet.indexOf("</FIELDS>");
     if (at < 0)
-        throw table::TableError(QStringLiteral("The slide table cannot take the %1.").arg(what));
+        throw table::TableError(QCoreApplication::translate("SlideShowStore", "The slide table cannot take the %1.").arg(what));
     QByteArray fields;
     for (const FieldDef &def : defs) {
         if (t.FieldIndex(def.name) >= 0)
@@ -104,7 +105,7 @@ void addFields(ClientDataSet &t, const QList<FieldDef> &defs, const QString &wha
 void addMotionFields(ClientDataSet &t)
 {
     if (!hasMotionFields(t))
-        addFields(t, motionFieldDefs(), QStringLiteral("Ken Burns fields"));
+        addFields(t, motionFieldDefs(), QCoreApplication::translate("SlideShowStore", "Ken Burns fields"));
 }
 
 QList<FieldDef> exactTimeFieldDefs() { return {{TimeFieldName::Exact, FieldType::Integer, 0}}; }
@@ -114,7 +115,7 @@ bool hasExactTimeField(const ClientDataSet &t) { return t.FieldIndex(TimeFieldNa
 void addExactTimeField(ClientDataSet &t)
 {
     if (!hasExactTimeField(t))
-        addFields(t, exactTimeFieldDefs(), QStringLiteral("exact display times"));
+        addFields(t, exactTimeFieldDefs(), QCoreApplication::translate("SlideShowStore", "exact display times"));
 }
 
 qint64 exactTimeOfRow(const ClientDataSet &t, int viewRow)

@@ -14,6 +14,7 @@
 #include "ClientDataSet.h"
 #include "TableData.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -784,12 +785,12 @@ detail::Content readTableFile(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.exists())
-        throw TableError(QStringLiteral("Cannot open table file '%1': the file does not exist").arg(fileName));
+        throw TableError(QCoreApplication::translate("Table", "Cannot open table file '%1': the file does not exist").arg(fileName));
     if (!file.open(QIODevice::ReadOnly))
-        throw TableError(QStringLiteral("Cannot open table file '%1': %2").arg(fileName, file.errorString()));
+        throw TableError(QCoreApplication::translate("Table", "Cannot open table file '%1': %2").arg(fileName, file.errorString()));
     const qint64 size = file.size();
     if (size < 0 || size > qint64(detail::MaxFileBytes))
-        throw FileFormatError(fileName, QStringLiteral("the file is too large (%1 bytes; a table file holds at most %2 MB)")
+        throw FileFormatError(fileName, QCoreApplication::translate("Table", "the file is too large (%1 bytes; a table file holds at most %2 MB)")
                                             .arg(size)
                                             .arg(detail::MaxFileBytes >> 20));
     return detail::readDataPacket(file, std::size_t(size), fileName);
@@ -909,7 +910,7 @@ void ClientDataSet::writeFile(const QString &fileName, bool isOwnFile)
             readable = false;
         }
         if (!readable && SetAsideUnreadableFile(fileName).isEmpty())
-            throw TableError(QStringLiteral("Cannot write table file '%1': the unreadable file there cannot be moved aside").arg(fileName));
+            throw TableError(QCoreApplication::translate("Table", "Cannot write table file '%1': the unreadable file there cannot be moved aside").arg(fileName));
     }
     const std::vector<std::uint32_t> rows = d->liveRows();
     detail::writeFileAtomically(
@@ -966,7 +967,7 @@ void ClientDataSet::setXMLData(const QByteArray &data)
 {
     if (std::size_t(data.size()) > detail::MaxFileBytes)
         throw FileFormatError(QStringLiteral("(data packet)"),
-                              QStringLiteral("the packet is too large (%1 bytes; a table holds at most %2 MB)")
+                              QCoreApplication::translate("Table", "the packet is too large (%1 bytes; a table holds at most %2 MB)")
                                   .arg(data.size())
                                   .arg(detail::MaxFileBytes >> 20));
     QByteArray copy = data;

@@ -14,6 +14,7 @@
 // and tabs come back unchanged.
 #include "TableData.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <pugixml.hpp>
@@ -255,7 +256,7 @@ FieldDef readFieldDef(const pugi::xml_node &node, const QString &source)
     FieldDef def;
     def.name = QString::fromUtf8(node.attribute("attrname").value());
     if (def.name.isEmpty())
-        fail(source, QStringLiteral("a field definition has no name"));
+        fail(source, QCoreApplication::translate("Table", "a field definition has no name"));
     const char *type = node.attribute("fieldtype").value();
     const char *subtype = node.attribute("SUBTYPE").value();
     if (!std::strcmp(type, "i4"))
@@ -271,13 +272,13 @@ FieldDef readFieldDef(const pugi::xml_node &node, const QString &source)
     else if (!std::strcmp(type, "boolean"))
         def.type = FieldType::Boolean;
     else
-        fail(source, QStringLiteral("field '%1' has the unsupported type '%2'").arg(def.name, QString::fromUtf8(type)));
+        fail(source, QCoreApplication::translate("Table", "field '%1' has the unsupported type '%2'").arg(def.name, QString::fromUtf8(type)));
     if (def.type == FieldType::String) {
         const pugi::xml_attribute width = node.attribute("WIDTH");
         if (width) {
             qint64 w = 0;
             if (!parseInteger(width.value(), w) || w < 0 || w > 1'000'000'000)
-                fail(source, QStringLiteral("field '%1' has the invalid width '%2'").arg(def.name, QString::fromUtf8(width.value())));
+                fail(source, QCoreApplication::translate("Table", "field '%1' has the invalid width '%2'").arg(def.name, QString::fromUtf8(width.value())));
             def.size = int(w);
         }
     }
@@ -559,15 +560,15 @@ struct Schema {
 void readHeader(const pugi::xml_node &root, const QString &source, Content &content, Schema &schema)
 {
     if (std::strcmp(root.name(), "DATAPACKET") != 0)
-        fail(source, QStringLiteral("not a table file (no DATAPACKET element)"));
+        fail(source, QCoreApplication::translate("Table", "not a table file (no DATAPACKET element)"));
     const pugi::xml_node meta = root.child("METADATA");
     const pugi::xml_node fields = meta.child("FIELDS");
     if (!fields)
-        fail(source, QStringLiteral("the field definitions are missing"));
+        fail(source, QCoreApplication::translate("Table", "the field definitions are missing"));
     for (pugi::xml_node node = fields.child("FIELD"); node; node = node.next_sibling("FIELD"))
         content.defs.append(readFieldDef(node, source));
     if (content.defs.isEmpty())
-        fail(source, QStringLiteral("the table has no fields"));
+        fail(source, QCoreApplication::translate("Table", "the table has no fields"));
     try {
         validateDefs(content.defs);
     } catch (const TableError &e) {
@@ -721,7 +722,7 @@ private:
 
 QString failureMessage(const Schema &schema, const ValueFailure &f, std::size_t firstRow)
 {
-    return QStringLiteral("row %1: '%2' is not a valid value for field '%3'")
+    return QCoreApplication::translate("Table", "row %1: '%2' is not a valid value for field '%3'")
         .arg(firstRow + f.row + 1)
         .arg(f.value, schema.defs[qsizetype(f.field)].name);
 }
@@ -1466,7 +1467,7 @@ constexpr std::size_t FileBlockBytes = std::size_t(256) << 10;
 Content parseDataPacket(char *data, std::size_t size, const QString &source, const ParseOptions &options)
 {
     if (size == 0)
-        fail(source, QStringLiteral("the file is empty"));
+        fail(source, QCoreApplication::translate("Table", "the file is empty"));
     Content content;
     if (size >= options.minSplitBytes) {
         const MemorySource bytes(data, size, options.blockBytes == 0);
@@ -1479,7 +1480,7 @@ Content parseDataPacket(char *data, std::size_t size, const QString &source, con
 Content readDataPacket(QFile &file, std::size_t size, const QString &source, const ParseOptions &options)
 {
     if (size == 0)
-        fail(source, QStringLiteral("the file is empty"));
+        fail(source, QCoreApplication::translate("Table", "the file is empty"));
     if (size >= options.minSplitBytes) {
         Content content;
         const FileSource bytes(file, size);
@@ -1490,19 +1491,19 @@ Content readDataPacket(QFile &file, std::size_t size, const QString &source, con
     QByteArray all(qsizetype(size), Qt::Uninitialized);
     adviseLargePages(all.data(), size);
     if (!file.seek(0))
-        throw TableError(QStringLiteral("Cannot read table file '%1': %2").arg(source, file.errorString()));
+        throw TableError(QCoreApplication::translate("Table", "Cannot read table file '%1': %2").arg(source, file.errorString()));
     qint64 done = 0;
     while (done < qint64(size)) {
         const qint64 n = file.read(all.data() + done, qint64(size) - done);
         if (n < 0)
-            throw TableError(QStringLiteral("Cannot read table file '%1': %2").arg(source, file.errorString()));
+            throw TableError(QCoreApplication::translate("Table", "Cannot read table file '%1': %2").arg(source, file.errorString()));
         if (n == 0)
             break; // shorter than it was a moment ago
         done += n;
     }
     all.truncate(qsizetype(done));
     if (all.isEmpty())
-        fail(source, QStringLiteral("the file is empty"));
+        fail(source, QCoreApplication::translate("Table", "the file is empty"));
     return parseWhole(all.data(), std::size_t(all.size()), source,
                       std::size_t(all.size()) >= options.minSplitBytes ? std::size_t(std::max(options.maxParts, 1)) : 1);
 }

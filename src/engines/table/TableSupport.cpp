@@ -2,6 +2,7 @@
 #include "TableData.h"
 #include "engines/table/ClientDataSet.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,7 +29,7 @@ TableFullError::TableFullError(std::size_t limitBytes, std::size_t rowsThatFit, 
                                const QString &message)
     : TableError(!message.isEmpty()
                      ? message
-                     : QStringLiteral("The table is too large to be written: a table file holds at most %1 MB, and "
+                     : QCoreApplication::translate("Table", "The table is too large to be written: a table file holds at most %1 MB, and "
                                       "%2 of its %3 rows fit within that")
                            .arg(limitBytes >> 20)
                            .arg(rowsThatFit)
@@ -45,10 +46,10 @@ NotEditingError::NotEditingError() : TableError(QStringLiteral("Dataset not in e
 
 StaleFileError::StaleFileError(const QString &fileName, const QString &keptAs)
     : TableError(keptAs.isEmpty()
-                     ? QStringLiteral("Table file '%1' was changed by another program since it was read; "
+                     ? QCoreApplication::translate("Table", "Table file '%1' was changed by another program since it was read; "
                                       "it was not written over, and the changes made here could not be kept beside it")
                            .arg(fileName)
-                     : QStringLiteral("Table file '%1' was changed by another program since it was read; "
+                     : QCoreApplication::translate("Table", "Table file '%1' was changed by another program since it was read; "
                                       "it was not written over, and the changes made here were kept in '%2'")
                            .arg(fileName, keptAs))
     , m_fileName(fileName)
@@ -57,7 +58,7 @@ StaleFileError::StaleFileError(const QString &fileName, const QString &keptAs)
 }
 
 FileFormatError::FileFormatError(const QString &fileName, const QString &reason)
-    : TableError(QStringLiteral("Cannot read table file '%1': %2").arg(fileName, reason)),
+    : TableError(QCoreApplication::translate("Table", "Cannot read table file '%1': %2").arg(fileName, reason)),
       m_fileName(fileName),
       m_reason(reason)
 {
@@ -111,7 +112,7 @@ Cell toCell(const FieldDef &def, const QVariant &value, QString &holder)
         else
             holder = value.toString();
         if (std::size_t(holder.size()) > MaxFileBytes)
-            throw TableError(QStringLiteral("The text for field '%1' is too long (%2 characters)").arg(def.name).arg(holder.size()));
+            throw TableError(QCoreApplication::translate("Table", "The text for field '%1' is too long (%2 characters)").arg(def.name).arg(holder.size()));
         return Cell::text(holder);
     }
     if (def.type == FieldType::Boolean) {
@@ -346,12 +347,12 @@ void writeFileAtomically(const QString &fileName, const std::function<void(const
     const QFileInfo target(fileName);
     const QString folder = target.absolutePath();
     const auto failure = [&](const QString &why) {
-        return TableError(QStringLiteral("Cannot write table file '%1': %2").arg(fileName, why));
+        return TableError(QCoreApplication::translate("Table", "Cannot write table file '%1': %2").arg(fileName, why));
     };
     if (!QFileInfo(folder).isDir())
-        throw failure(QStringLiteral("the folder does not exist"));
+        throw failure(QCoreApplication::translate("Table", "the folder does not exist"));
     if (target.isDir())
-        throw failure(QStringLiteral("it is a folder"));
+        throw failure(QCoreApplication::translate("Table", "it is a folder"));
 
     QTemporaryFile temp(folder + QLatin1Char('/') + target.fileName() + QStringLiteral(".XXXXXX.tmp"));
     temp.setAutoRemove(true);
@@ -400,10 +401,10 @@ namespace orvane::table {
 QString FieldLayoutMismatch(const QList<FieldDef> &have, const QList<FieldDef> &want)
 {
     if (have.size() < want.size())
-        return QStringLiteral("it has %1 fields instead of %2").arg(have.size()).arg(want.size());
+        return QCoreApplication::translate("Table", "it has %1 fields instead of %2").arg(have.size()).arg(want.size());
     for (qsizetype i = 0; i < want.size(); ++i)
         if (have[i].name.compare(want[i].name, Qt::CaseInsensitive) != 0)
-            return QStringLiteral("field %1 is '%2' instead of '%3'").arg(i).arg(have[i].name, want[i].name);
+            return QCoreApplication::translate("Table", "field %1 is '%2' instead of '%3'").arg(i).arg(have[i].name, want[i].name);
     return {};
 }
 
@@ -426,7 +427,7 @@ OpenOutcome OpenOrSetAside(ClientDataSet &t, const QString &path, const QList<Fi
             t.setFileName(QString()); // closing must not write the file back
             t.Close();
             t.setFileName(path);
-            throw TableError(QStringLiteral("Cannot read table file '%1': %2").arg(path, wrong));
+            throw TableError(QCoreApplication::translate("Table", "Cannot read table file '%1': %2").arg(path, wrong));
         } catch (const TableError &e) {
             outcome.error = e.message();
             outcome.setAsideAs = ClientDataSet::SetAsideUnreadableFile(path);

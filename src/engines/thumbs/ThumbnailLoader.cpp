@@ -14,6 +14,7 @@
 #include <QTransform>
 
 #include <cmath>
+#include <QCoreApplication>
 
 namespace orvane::thumbs {
 namespace {
@@ -121,7 +122,7 @@ ThumbResult makeThumbnail(const QString &path, const ThumbOptions &options)
     result.path = path;
     const int box = qMax(1, options.box);
     if (!QFileInfo(path).isFile()) {
-        result.error = QStringLiteral("the file does not exist");
+        result.error = QCoreApplication::translate("ThumbnailLoader", "the file does not exist");
         return result;
     }
     const ThumbnailCache cache(options.cacheRoot);
@@ -141,7 +142,7 @@ ThumbResult makeThumbnail(const QString &path, const ThumbOptions &options)
             return result;
         }
         if (cache.knownFailure(path)) {
-            result.error = QStringLiteral("not a decodable picture");
+            result.error = QCoreApplication::translate("ThumbnailLoader", "not a decodable picture");
             result.unreadablePicture = announcesAPicture(path);
             return result;
         }

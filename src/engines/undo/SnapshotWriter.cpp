@@ -1,5 +1,6 @@
 #include "engines/undo/SnapshotWriter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -38,7 +39,7 @@ bool qtWrite(const QImage &image, const QString &path, QString *error)
     if (format.isEmpty())
         format = "png";
     if (!QImageWriter::supportedImageFormats().contains(format)) {
-        *error = QStringLiteral("no codec writes the extension ") + QString::fromLatin1(format).toUpper();
+        *error = QCoreApplication::translate("SnapshotWriter", "no codec writes the extension %1").arg(QString::fromLatin1(format).toUpper());
         return false;
     }
     // Encoded in memory, then written whole: the file's errors are then the
@@ -48,7 +49,7 @@ bool qtWrite(const QImage &image, const QString &path, QString *error)
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
     if (!writer.write(image)) {
-        *error = QStringLiteral("cannot encode the picture: ") + writer.errorString();
+        *error = QCoreApplication::translate("SnapshotWriter", "cannot encode the picture: %1").arg(writer.errorString());
         return false;
     }
     return WriteFileAtomically(path, bytes, FileAccess::Shared, error);
@@ -69,7 +70,7 @@ bool writeSnapshotFile(const QImage &image, const QString &path, QString *error)
     QString dummy;
     QString *err = error ? error : &dummy;
     if (image.isNull()) {
-        *err = QStringLiteral("there is no picture to write");
+        *err = QCoreApplication::translate("SnapshotWriter", "there is no picture to write");
         return false;
     }
 #ifdef ORVANE_UNDO_HAVE_CODEC
@@ -314,12 +315,12 @@ void SnapshotWriter::run()
         QImage image;
         if (job->changed) {
             if (m_base.isNull()) {
-                error = QStringLiteral("the step before it was not kept");
+                error = QCoreApplication::translate("SnapshotWriter", "the step before it was not kept");
             } else {
                 for (const Piece &piece : job->pieces) {
                     const QRect r = piece.rect & m_base.rect();
                     if (r != piece.rect || piece.pixels.format() != m_base.format()) {
-                        error = QStringLiteral("the changed area does not fit the step before it");
+                        error = QCoreApplication::translate("SnapshotWriter", "the changed area does not fit the step before it");
                         break;
                     }
                     const qsizetype rowBytes = qsizetype(r.width()) * m_base.depth() / 8;
@@ -343,11 +344,11 @@ void SnapshotWriter::run()
             } catch (const std::exception &e) {
                 error = QString::fromLocal8Bit(e.what());
             } catch (...) {
-                error = QStringLiteral("unknown failure");
+                error = QCoreApplication::translate("SnapshotWriter", "unknown failure");
             }
         }
         if (!ok && error.isEmpty())
-            error = QStringLiteral("the snapshot could not be written");
+            error = QCoreApplication::translate("SnapshotWriter", "the snapshot could not be written");
         // Let go of the caller's picture before anyone can see the write as
         // done, so the caller's next paint does not copy it needlessly.
         image = QImage();

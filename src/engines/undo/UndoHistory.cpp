@@ -2,6 +2,7 @@
 
 #include "engines/undo/SnapshotWriter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -96,7 +97,7 @@ QString UndoStore::undo(QString *error)
     if (!action.deleteName.isEmpty()) {
         QFile file(stepPath(action.deleteName));
         if (!file.remove() && error)
-            *error = QStringLiteral("cannot delete ") + action.deleteName + QStringLiteral(": ") + file.errorString();
+            *error = QCoreApplication::translate("UndoHistory", "cannot delete %1: %2").arg(action.deleteName, file.errorString());
     }
     if (action.loadName.trimmed().isEmpty())
         return QString();

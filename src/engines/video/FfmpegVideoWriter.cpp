@@ -10,6 +10,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cmath>
@@ -94,18 +95,18 @@ struct WriterState {
     {
         int r = avcodec_send_frame(ctx, frame);
         if (r < 0)
-            return fail(QStringLiteral("The encoder refused a frame"), r);
+            return fail(QCoreApplication::translate("FfmpegVideoWriter", "The encoder refused a frame"), r);
         for (;;) {
             r = avcodec_receive_packet(ctx, packet);
             if (r == AVERROR(EAGAIN) || r == AVERROR_EOF)
                 return true;
             if (r < 0)
-                return fail(QStringLiteral("The encoder failed"), r);
+                return fail(QCoreApplication::translate("FfmpegVideoWriter", "The encoder failed"), r);
             av_packet_rescale_ts(packet, ctx->time_base, stream->time_base);
             packet->stream_index = stream->index;
             r = av_interleaved_write_frame(format, packet);
             if (r < 0)
-                return fail(QStringLiteral("The video file cannot be written"), r);
+                return fail(QCoreApplication::translate("FfmpegVideoWriter", "The video file cannot be written"), r);
         }
     }
 
@@ -113,11 +114,11 @@ struct WriterState {
     {
         const AVCodec *codec = avcodec_find_encoder_by_name(videoEncoder(settings.codec));
         if (!codec)
-            return fail(QStringLiteral("This FFmpeg has no %1 encoder").arg(videoEncoder(settings.codec)));
+            return fail(QCoreApplication::translate("FfmpegVideoWriter", "This FFmpeg has no %1 encoder").arg(videoEncoder(settings.codec)));
         videoStream = avformat_new_stream(format, nullptr);
         video = avcodec_alloc_context3(codec);
         if (!videoStream || !video)
-            return fail(QStringLiteral("Out of memory"));
+            return fail(QCoreApplication::translate("FfmpegVideoWriter", "Out of memory"));
         video->width = settings.size.width();
         video->height = settings.size.height();
         video->time_base = AVRational{1, settings.fps};
@@ -145,7 +146,7 @@ struct WriterState {
         const int r = avcodec_open2(video, codec, &opts);
         av_dict_free(&opts);
         if (r < 0)
-            return fail(QStringLiteral("The %1 encoder cannot start").arg(videoEncoder(settings.codec)), r);
+            return fail(QCoreApplication::translate("FfmpegVideoWriter", "The %1 encoder cannot start").arg(videoEncoder(settings.codec)), r);
         avcodec_parameters_from_context(videoStream->codecpar, video);
         videoStream->time_base = video->time_base;
         videoStream->avg_frame_rate = video->framerate;
@@ -156,12 +157,12 @@ struct WriterState {
         picture->width = video->width;
         picture->height = video->height;
         if (av_frame_get_buffer(picture, 0) < 0)
-            return fail(QStringLiteral("Out of memory"));
+            return fail(QCoreApplication::translate("FfmpegVideoWriter", "Out of memory"));
         sws = sws_getContext(video->width, video->height, AV_PIX_FMT_BGRA, video->width, video->height,
                              AV_PIX_FMT_YUV420P, SWS_BILINEAR | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INP, nullptr,
                              nullptr, nullptr);
         if (!sws)
-            return fail(QStringLiteral("No colour conversion to the video's format"));
+            return fail(QCoreApplication::translate("FfmpegVideoWriter", "No colour conversion to the video's format"));
         // Full-range RGB in, BT.709 studio range out, as the stream says.
         sws_setColorspaceDetails(sws, sws_getCoefficients(SWS_CS_ITU709), 1, sws_getCoefficients(SWS_CS_ITU709), 0,
                                  0, 1 << 16, 1 << 16);
@@ -172,11 +173,11 @@ struct WriterState {
     {
         const AVCodec *codec = avcodec_find_encoder_by_name(audioEncoder(settings.codec));
         if (!codec)
-            return fail(QStringLiteral("This FFmpeg has no %1 encoder").arg(audioEncoder(settings.codec)));
+            return fail(QCoreApplication::translate("FfmpegVideoWriter", "This FFmpeg has no %1 encoder").arg(audioEncoder(settings.codec)));
         audioStream = avformat_new_stream(format, nullptr);
         audio = avcodec_alloc_context3(codec);
         if (!audioStream || !audio)
-            return fail(QStringLiteral("Out of memory"));
+            return fail(QCoreApplication::translate("FfmpegVideoWriter", "Out of memory"));
         audio->sample_rate = kAudioRate;
         av_channel_layout_default(&audio->ch_layout, 2);
         // The encoder's first sample format that we can fill.
@@ -188,14 +189,14 @@ struct WriterState {
             }
         }
         if (audio->sample_fmt == AV_SAMPLE_FMT_NONE)
-            return fail(QStringLiteral("The sound encoder takes no sample format we can give"));
+            return fail(QCoreApplication::translate("FfmpegVideoWriter", "The sound encoder takes no sample format we can give"));
         audio->bit_rate = settings.codec == VideoCodec::H264 ? 192000 : 160000;
         audio->time_base = AVRational{1, kAudioRate};
         if (format->oformat->flags & AVFMT_GLOBALHEADER)
             audio->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
         const int r = avcodec_open2(audio, codec, nullptr);
         if (r < 0)
-            return fail(QStringLiteral("The %1 encoder cannot start").arg(audioEncoder(settings.codec)), r);
+            return fail(QCoreApplication::translate("FfmpegVideoWriter", "The %1 encoder cannot start").arg(audioEncoder(settings.codec)), r);
         avcodec_parameters_from_context(audioStream->codecpar, audio);
         audioStream->time_base = audio->time_base;
         sound = av_frame_alloc();
@@ -204,7 +205,7 @@ struct WriterState {
         av_channel_layout_copy(&sound->ch_layout, &audio->ch_layout);
         sound->nb_samples = audio->frame_size > 0 ? audio->frame_size : 1024;
         if (av_frame_get_buffer(sound, 0) < 0)
-            return fail(QStringLiteral("Out of memory"));
+            return fail(QCoreApplication::translate("FfmpegVideoWriter", "Out of memory"));
         return true;
     }
 
@@ -212,7 +213,7 @@ struct WriterState {
     bool encodeSound(int n)
     {
         if (av_frame_make_writable(sound) < 0)
-            return fail(QStringLiteral("Out of memory"));
+            return fail(QCoreApplication::translate("FfmpegVideoWriter", "Out of memory"));
         sound->nb_samples = n;
         const float *in = pending.data();
         switch (audio->sample_fmt) {
@@ -268,13 +269,13 @@ bool FfmpegWriter::open(const QString &path, const WriterSettings &settings)
     d->settings = settings;
     if (settings.size.width() < 16 || settings.size.height() < 16 || settings.size.width() % 2 ||
         settings.size.height() % 2)
-        return d->fail(QStringLiteral("The video's width and height must be even and at least 16"));
+        return d->fail(QCoreApplication::translate("FfmpegVideoWriter", "The video's width and height must be even and at least 16"));
     if (settings.fps < 1 || settings.fps > 120)
-        return d->fail(QStringLiteral("The frame rate must be 1 to 120"));
+        return d->fail(QCoreApplication::translate("FfmpegVideoWriter", "The frame rate must be 1 to 120"));
     int r = avformat_alloc_output_context2(&d->format, nullptr, muxerName(settings.container),
                                            QFile::encodeName(path).constData());
     if (r < 0 || !d->format)
-        return d->fail(QStringLiteral("No %1 writer in this FFmpeg").arg(muxerName(settings.container)), r);
+        return d->fail(QCoreApplication::translate("FfmpegVideoWriter", "No %1 writer in this FFmpeg").arg(muxerName(settings.container)), r);
     if (!d->openVideo())
         return false;
     if (settings.audio && !d->openAudio())
@@ -282,14 +283,14 @@ bool FfmpegWriter::open(const QString &path, const WriterSettings &settings)
     d->packet = av_packet_alloc();
     r = avio_open(&d->format->pb, QFile::encodeName(path).constData(), AVIO_FLAG_WRITE);
     if (r < 0)
-        return d->fail(QStringLiteral("The video file cannot be made"), r);
+        return d->fail(QCoreApplication::translate("FfmpegVideoWriter", "The video file cannot be made"), r);
     AVDictionary *opts = nullptr;
     if (settings.container == Container::Mp4)
         av_dict_set(&opts, "movflags", "+faststart", 0); // playable while it downloads
     r = avformat_write_header(d->format, &opts);
     av_dict_free(&opts);
     if (r < 0)
-        return d->fail(QStringLiteral("The video file cannot be started"), r);
+        return d->fail(QCoreApplication::translate("FfmpegVideoWriter", "The video file cannot be started"), r);
     d->headerWritten = true;
     return true;
 }
@@ -297,7 +298,7 @@ bool FfmpegWriter::open(const QString &path, const WriterSettings &settings)
 bool FfmpegWriter::writeFrame(const QImage &frame, bool same)
 {
     if (!d->video || d->finished)
-        return d->fail(QStringLiteral("The video is not open"));
+        return d->fail(QCoreApplication::translate("FfmpegVideoWriter", "The video is not open"));
     if (!same || d->frames == 0) {
         QImage image = frame;
         if (image.size() != d->settings.size)
@@ -306,7 +307,7 @@ bool FfmpegWriter::writeFrame(const QImage &frame, bool same)
             image.format() != QImage::Format_ARGB32)
             image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         if (av_frame_make_writable(d->picture) < 0)
-            return d->fail(QStringLiteral("Out of memory"));
+            return d->fail(QCoreApplication::translate("FfmpegVideoWriter", "Out of memory"));
         const uint8_t *src[1] = {image.constBits()};
         const int stride[1] = {int(image.bytesPerLine())};
         sws_scale(d->sws, src, stride, 0, image.height(), d->picture->data, d->picture->linesize);
@@ -318,7 +319,7 @@ bool FfmpegWriter::writeFrame(const QImage &frame, bool same)
 bool FfmpegWriter::writeAudio(const float *samples, int count)
 {
     if (!d->audio || d->finished)
-        return d->fail(QStringLiteral("The video has no sound stream"));
+        return d->fail(QCoreApplication::translate("FfmpegVideoWriter", "The video has no sound stream"));
     d->pending.insert(d->pending.end(), samples, samples + 2 * qMax(0, count));
     d->samplesIn += count;
     const int n = d->sound->nb_samples > 0 ? (d->audio->frame_size > 0 ? d->audio->frame_size : 1024) : 1024;
@@ -332,7 +333,7 @@ bool FfmpegWriter::writeAudio(const float *samples, int count)
 bool FfmpegWriter::finish()
 {
     if (!d->headerWritten || d->finished)
-        return d->fail(QStringLiteral("The video is not open"));
+        return d->fail(QCoreApplication::translate("FfmpegVideoWriter", "The video is not open"));
     if (d->audio) {
         // The last samples: a short frame where the encoder takes one, else
         // padded with silence to a whole frame.
@@ -354,11 +355,11 @@ bool FfmpegWriter::finish()
     const int r = av_write_trailer(d->format);
     d->finished = true;
     if (r < 0)
-        return d->fail(QStringLiteral("The video file cannot be finished"), r);
+        return d->fail(QCoreApplication::translate("FfmpegVideoWriter", "The video file cannot be finished"), r);
     if (d->format->pb) {
         avio_flush(d->format->pb);
         if (d->format->pb->error < 0)
-            return d->fail(QStringLiteral("The video file cannot be written"), d->format->pb->error);
+            return d->fail(QCoreApplication::translate("FfmpegVideoWriter", "The video file cannot be written"), d->format->pb->error);
         avio_closep(&d->format->pb);
     }
     return true;

@@ -169,7 +169,7 @@ bool everyPictureUnreadable(const ShowTimeline &timeline, const QStringList &unr
 
 QString noReadablePicture(const QString &show)
 {
-    return QStringLiteral("None of the pictures of the slide show \"%1\" can be read (they are missing or damaged), "
+    return QCoreApplication::translate("ShowExport", "None of the pictures of the slide show \"%1\" can be read (they are missing or damaged), "
                           "so it has no pictures to show.")
         .arg(show);
 }
@@ -185,7 +185,7 @@ bool replaceFile(const QString &from, const QString &to, QString *error)
     if (QFile::rename(from, to))
         return true;
 #endif
-    *error = QStringLiteral("The video cannot be put in place: %1").arg(QString::fromLocal8Bit(std::strerror(err)));
+    *error = QCoreApplication::translate("ShowExport", "The video cannot be put in place: %1").arg(QString::fromLocal8Bit(std::strerror(err)));
     return false;
 }
 
@@ -203,14 +203,14 @@ ExportResult exportShow(const ExportShow &show, const QString &outPath, const Ex
         return result;
     };
     if (show.timeline.slides.isEmpty())
-        return failed(ExportOutcome::NoPictures, QStringLiteral("The slide show \"%1\" has no pictures.").arg(show.name));
+        return failed(ExportOutcome::NoPictures, QCoreApplication::translate("ShowExport", "The slide show \"%1\" has no pictures.").arg(show.name));
     if (!anyPictureReadable(show.timeline))
         return failed(ExportOutcome::NothingReadable, noReadablePicture(show.name));
     const QFileInfo target(outPath);
     if (!target.absoluteDir().exists())
-        return failed(ExportOutcome::NoFolder, QStringLiteral("The folder %1 does not exist.").arg(target.absolutePath()));
+        return failed(ExportOutcome::NoFolder, QCoreApplication::translate("ShowExport", "The folder %1 does not exist.").arg(target.absolutePath()));
     if (target.isDir())
-        return failed(ExportOutcome::TargetIsFolder, QStringLiteral("%1 is a folder.").arg(outPath));
+        return failed(ExportOutcome::TargetIsFolder, QCoreApplication::translate("ShowExport", "%1 is a folder.").arg(outPath));
     std::unique_ptr<TransitionKernel> cpu;
     if (!kernel) {
         cpu = cpuTransitionKernel();
@@ -308,7 +308,7 @@ ExportResult exportShow(const ExportShow &show, const QString &outPath, const Ex
     else
         result.outcome = ExportOutcome::Exported;
     if (!ok && !result.cancelled() && result.error.isEmpty())
-        result.error = QStringLiteral("The video could not be written.");
+        result.error = QCoreApplication::translate("ShowExport", "The video could not be written.");
     return result;
 }
 
@@ -322,19 +322,19 @@ public:
     {
         m_context = std::make_unique<QOpenGLContext>();
         if (!m_context->create()) {
-            *why = QStringLiteral("no OpenGL context could be made");
+            *why = QCoreApplication::translate("ShowExport", "no OpenGL context could be made");
             return false;
         }
         m_surface = std::make_unique<QOffscreenSurface>();
         m_surface->setFormat(m_context->format());
         m_surface->create();
         if (!m_surface->isValid()) {
-            *why = QStringLiteral("no offscreen surface could be made");
+            *why = QCoreApplication::translate("ShowExport", "no offscreen surface could be made");
             return false;
         }
         // Checked here once: the renderer's shaders compile on this context.
         if (!m_context->makeCurrent(m_surface.get())) {
-            *why = QStringLiteral("the OpenGL context cannot be used");
+            *why = QCoreApplication::translate("ShowExport", "the OpenGL context cannot be used");
             return false;
         }
         {
@@ -473,12 +473,12 @@ std::unique_ptr<TransitionKernel> openGLTransitionKernel(QThread *renderThread, 
     QString reason;
     if (!QCoreApplication::instance() || QThread::currentThread() != QCoreApplication::instance()->thread()) {
         if (why)
-            *why = QStringLiteral("offscreen OpenGL is made on the application's thread");
+            *why = QCoreApplication::translate("ShowExport", "offscreen OpenGL is made on the application's thread");
         return nullptr;
     }
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         if (why)
-            *why = QStringLiteral("no graphical application");
+            *why = QCoreApplication::translate("ShowExport", "no graphical application");
         return nullptr;
     }
     auto kernel = std::make_unique<GpuKernel>();

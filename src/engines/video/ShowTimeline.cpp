@@ -2,6 +2,8 @@
 
 #include "engines/filters/FilterEngine.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace orvane::video {
@@ -117,16 +119,18 @@ QString lengthText(qint64 ms)
 
 QString showLengthLine(qint64 picturesMs, qint64 audioMs)
 {
-    QString line = QStringLiteral("Pictures %1").arg(lengthText(picturesMs));
+    const QString pictures = lengthText(picturesMs);
     if (audioMs <= 0)
-        return line + QStringLiteral(", no audio");
-    line += QStringLiteral(", audio %1").arg(lengthText(audioMs));
+        return QCoreApplication::translate("ShowTimeline", "Pictures %1, no audio").arg(pictures);
+    const QString audio = lengthText(audioMs);
     const qint64 diff = (audioMs - picturesMs + (audioMs >= picturesMs ? 500 : -500)) / 1000;
     if (diff == 0)
-        return line + QStringLiteral(", they end together");
+        return QCoreApplication::translate("ShowTimeline", "Pictures %1, audio %2, they end together").arg(pictures, audio);
     if (diff > 0)
-        return line + QStringLiteral(", pictures %1 s shorter").arg(diff);
-    return line + QStringLiteral(", pictures %1 s longer").arg(-diff);
+        return QCoreApplication::translate("ShowTimeline", "Pictures %1, audio %2, pictures %3 s shorter")
+            .arg(pictures, audio, QString::number(diff));
+    return QCoreApplication::translate("ShowTimeline", "Pictures %1, audio %2, pictures %3 s longer")
+        .arg(pictures, audio, QString::number(-diff));
 }
 
 } // namespace orvane::video

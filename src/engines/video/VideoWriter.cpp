@@ -1,6 +1,7 @@
 // The show video's writer: forwards to the FFmpeg writer of the media
 // module, opened by the first open().
 #include "engines/video/VideoWriter.h"
+#include <QCoreApplication>
 
 #include "engines/media/MediaModule.h"
 #include "engines/video/VideoBackend.h"
@@ -29,7 +30,7 @@ bool VideoWriter::open(const QString &path, const WriterSettings &settings)
 bool VideoWriter::writeFrame(const QImage &frame, bool same)
 {
     if (!d->backend) {
-        d->error = QStringLiteral("The video is not open");
+        d->error = QCoreApplication::translate("VideoWriter", "The video is not open");
         return false;
     }
     return d->backend->writeFrame(frame, same);
@@ -38,7 +39,7 @@ bool VideoWriter::writeFrame(const QImage &frame, bool same)
 bool VideoWriter::writeAudio(const float *samples, int count)
 {
     if (!d->backend) {
-        d->error = QStringLiteral("The video has no sound stream");
+        d->error = QCoreApplication::translate("VideoWriter", "The video has no sound stream");
         return false;
     }
     return d->backend->writeAudio(samples, count);
@@ -49,7 +50,7 @@ qint64 VideoWriter::audioSamplesWritten() const { return d->backend ? d->backend
 bool VideoWriter::finish()
 {
     if (!d->backend) {
-        d->error = QStringLiteral("The video is not open");
+        d->error = QCoreApplication::translate("VideoWriter", "The video is not open");
         return false;
     }
     return d->backend->finish();

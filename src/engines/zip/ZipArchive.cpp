@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <sys/stat.h>
 #include <zip.h>
+#include <QCoreApplication>
 
 namespace orvane::zip {
 
@@ -37,7 +38,7 @@ bool ReplaceFile(const QString &from, const QString &target, QString *error)
     std::filesystem::rename(std::filesystem::path(from.toStdString()),
                             std::filesystem::path(target.toStdString()), ec);
     if (ec) {
-        *error = QString("Could not write %1: %2").arg(target, QString::fromStdString(ec.message()));
+        *error = QCoreApplication::translate("ZipArchive", "Could not write %1: %2").arg(target, QString::fromStdString(ec.message()));
         return false;
     }
     return true;
@@ -91,7 +92,7 @@ bool ZipWriter::open(const QString &path)
     int code = 0;
     zip_t *za = zip_open(QFile::encodeName(m_temp).constData(), ZIP_CREATE | ZIP_EXCL, &code);
     if (!za) {
-        m_error = QString("Could not create %1: %2").arg(path, OpenError(code));
+        m_error = QCoreApplication::translate("ZipArchive", "Could not create %1: %2").arg(path, OpenError(code));
         return false;
     }
     m_zip = za;
@@ -104,7 +105,7 @@ bool ZipWriter::addSource(const QString &entryName, void *source)
     const zip_int64_t index = zip_file_add(Z(m_zip), entryName.toUtf8().constData(), src,
                                            ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
     if (index < 0) {
-        m_error = QString("Could not add %1: %2").arg(entryName, LibzipError(Z(m_zip)));
+        m_error = QCoreApplication::translate("ZipArchive", "Could not add %1: %2").arg(entryName, LibzipError(Z(m_zip)));
         zip_source_free(src);
         return false;
     }
@@ -119,21 +120,21 @@ bool ZipWriter::addSource(const QString &entryName, void *source)
 bool ZipWriter::addFile(const QString &entryName, const QString &sourcePath)
 {
     if (!m_zip) {
-        m_error = "No archive is open.";
+        m_error = QCoreApplication::translate("ZipArchive", "No archive is open.");
         return false;
     }
     if (!IsSafeEntryName(entryName, true)) {
-        m_error = QString("Unsafe entry name: %1").arg(entryName);
+        m_error = QCoreApplication::translate("ZipArchive", "Unsafe entry name: %1").arg(entryName);
         return false;
     }
     const QFileInfo info(sourcePath);
     if (!info.isFile() || !info.isReadable()) {
-        m_error = QString("Cannot read %1").arg(sourcePath);
+        m_error = QCoreApplication::translate("ZipArchive", "Cannot read %1").arg(sourcePath);
         return false;
     }
     zip_source_t *src = zip_source_file(Z(m_zip), QFile::encodeName(sourcePath).constData(), 0, 0);
     if (!src) {
-        m_error = QString("Cannot read %1: %2").arg(sourcePath, LibzipError(Z(m_zip)));
+        m_error = QCoreApplication::translate("ZipArchive", "Cannot read %1: %2").arg(sourcePath, LibzipError(Z(m_zip)));
         return false;
     }
     return addSource(entryName, src);
@@ -142,18 +143,18 @@ bool ZipWriter::addFile(const QString &entryName, const QString &sourcePath)
 bool ZipWriter::addData(const QString &entryName, const QByteArray &data)
 {
     if (!m_zip) {
-        m_error = "No archive is open.";
+        m_error = QCoreApplication::translate("ZipArchive", "No archive is open.");
         return false;
     }
     if (!IsSafeEntryName(entryName, true)) {
-        m_error = QString("Unsafe entry name: %1").arg(entryName);
+        m_error = QCoreApplication::translate("ZipArchive", "Unsafe entry name: %1").arg(entryName);
         return false;
     }
     m_buffers.push_back(data);
     const QByteArray &kept = m_buffers.back();
     zip_source_t *src = zip_source_buffer(Z(m_zip), kept.constData(), zip_uint64_t(kept.size()), 0);
     if (!src) {
-        m_error = QString("Could not add %1: %2").arg(entryName, LibzipError(Z(m_zip)));
+        m_error = QCoreApplication::translate("ZipArchive", "Could not add %1: %2").arg(entryName, LibzipError(Z(m_zip)));
         return false;
     }
     return addSource(entryName, src);
@@ -181,7 +182,7 @@ int CancelThunk(zip_t *, void *ud)
 bool ZipWriter::commit(const Progress &progress)
 {
     if (!m_zip) {
-        m_error = "No archive is open.";
+        m_error = QCoreApplication::translate("ZipArchive", "No archive is open.");
         return false;
     }
     if (m_count == 0) {
@@ -190,7 +191,7 @@ bool ZipWriter::commit(const Progress &progress)
         m_zip = nullptr;
         QFile file(m_temp);
         if (!file.open(QIODevice::WriteOnly) || file.write(EmptyArchive()) != 22 || !file.flush()) {
-            m_error = QString("Could not write %1").arg(m_target);
+            m_error = QCoreApplication::translate("ZipArchive", "Could not write %1").arg(m_target);
             file.close();
             QFile::remove(m_temp);
             return false;
@@ -202,8 +203,8 @@ bool ZipWriter::commit(const Progress &progress)
         zip_register_progress_callback_with_state(Z(m_zip), 0.01, ProgressThunk, nullptr, &state);
         zip_register_cancel_callback_with_state(Z(m_zip), CancelThunk, nullptr, &state);
         if (zip_close(Z(m_zip)) != 0) {
-            m_error = state.cancelled ? QString("Cancelled.")
-                                      : QString("Could not write %1: %2").arg(m_target, LibzipError(Z(m_zip)));
+            m_error = state.cancelled ? QCoreApplication::translate("ZipArchive", "Cancelled.")
+                                      : QCoreApplication::translate("ZipArchive", "Could not write %1: %2").arg(m_target, LibzipError(Z(m_zip)));
             zip_discard(Z(m_zip));
             m_zip = nullptr;
             m_buffers.clear();
@@ -213,7 +214,7 @@ bool ZipWriter::commit(const Progress &progress)
         m_zip = nullptr;
         m_buffers.clear();
         if (state.cancelled) {
-            m_error = "Cancelled.";
+            m_error = QCoreApplication::translate("ZipArchive", "Cancelled.");
             QFile::remove(m_temp);
             return false;
         }
@@ -259,14 +260,14 @@ bool ZipReader::open(const QString &path)
     int code = 0;
     zip_t *za = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
     if (!za) {
-        m_error = QString("%1 is not a readable zip archive: %2").arg(QFileInfo(path).fileName(), OpenError(code));
+        m_error = QCoreApplication::translate("ZipArchive", "%1 is not a readable zip archive: %2").arg(QFileInfo(path).fileName(), OpenError(code));
         return false;
     }
     m_zip = za;
     m_archiveSize = QFileInfo(path).size();
     const zip_int64_t count = zip_get_num_entries(za, 0);
     if (count < 0) {
-        m_error = QString("%1 is not a readable zip archive.").arg(QFileInfo(path).fileName());
+        m_error = QCoreApplication::translate("ZipArchive", "%1 is not a readable zip archive.").arg(QFileInfo(path).fileName());
         close();
         return false;
     }
@@ -310,41 +311,41 @@ bool ZipReader::open(const QString &path)
 bool ZipReader::validate(const Limits &limits, bool allowFolders)
 {
     if (!m_zip) {
-        m_error = "No archive is open.";
+        m_error = QCoreApplication::translate("ZipArchive", "No archive is open.");
         return false;
     }
     if (qint64(m_entries.size()) > limits.maxEntries) {
-        m_error = QString("The archive holds too many entries (%1; at most %2).")
+        m_error = QCoreApplication::translate("ZipArchive", "The archive holds too many entries (%1; at most %2).")
                       .arg(m_entries.size()).arg(limits.maxEntries);
         return false;
     }
     qint64 total = 0;
     for (const EntryInfo &e : m_entries) {
         if (e.isLink) {
-            m_error = QString("The archive holds a link (%1); links are not extracted.").arg(e.name);
+            m_error = QCoreApplication::translate("ZipArchive", "The archive holds a link (%1); links are not extracted.").arg(e.name);
             return false;
         }
         if (e.isFolder && !allowFolders) {
-            m_error = QString("The archive holds a folder (%1); only files are accepted.").arg(e.name);
+            m_error = QCoreApplication::translate("ZipArchive", "The archive holds a folder (%1); only files are accepted.").arg(e.name);
             return false;
         }
         const QString name = e.isFolder ? e.name.chopped(1) : e.name;
         if (!IsSafeEntryName(name, allowFolders)) {
-            m_error = QString("The archive holds an unsafe entry name (%1).").arg(e.name);
+            m_error = QCoreApplication::translate("ZipArchive", "The archive holds an unsafe entry name (%1).").arg(e.name);
             return false;
         }
         if (e.isEncrypted) {
-            m_error = QString("The archive holds an encrypted entry (%1).").arg(e.name);
+            m_error = QCoreApplication::translate("ZipArchive", "The archive holds an encrypted entry (%1).").arg(e.name);
             return false;
         }
         if (e.size > limits.maxEntrySize) {
-            m_error = QString("The entry %1 is too large (%2 bytes; at most %3).")
-                          .arg(e.name).arg(e.size).arg(limits.maxEntrySize);
+            m_error = QCoreApplication::translate("ZipArchive", "The entry %1 is too large (%2 bytes; at most %3).")
+                          .arg(e.name, QString::number(e.size), QString::number(limits.maxEntrySize));
             return false;
         }
         total += e.size;
         if (total > limits.maxTotalSize) {
-            m_error = QString("The archive's entries are too large together (more than %1 bytes).")
+            m_error = QCoreApplication::translate("ZipArchive", "The archive's entries are too large together (more than %1 bytes).")
                           .arg(limits.maxTotalSize);
             return false;
         }
@@ -357,7 +358,7 @@ bool ZipReader::validate(const Limits &limits, bool allowFolders)
                                    ? INT64_MAX
                                    : limits.freeExpansion + archive * limits.maxExpansionRatio;
         if (total > allowed) {
-            m_error = QString("The archive of %1 KB would expand to %2 MB, far more than photos and media "
+            m_error = QCoreApplication::translate("ZipArchive", "The archive of %1 KB would expand to %2 MB, far more than photos and media "
                               "ever shrink (at most %3 times); it was refused as damaged or harmful.")
                           .arg((archive + 1023) / 1024)
                           .arg((total + 999999) / 1000000)
@@ -374,13 +375,13 @@ bool ZipReader::extractEntry(qint64 index, const QString &target, qint64 declare
     const QString name = m_entries[size_t(index)].name;
     zip_file_t *zf = zip_fopen_index(Z(m_zip), zip_uint64_t(index), 0);
     if (!zf) {
-        m_error = QString("Cannot read %1 from the archive: %2").arg(name, LibzipError(Z(m_zip)));
+        m_error = QCoreApplication::translate("ZipArchive", "Cannot read %1 from the archive: %2").arg(name, LibzipError(Z(m_zip)));
         return false;
     }
     QTemporaryFile temp(QFileInfo(target).absolutePath() + "/.extract-XXXXXX");
     if (!temp.open()) {
         zip_fclose(zf);
-        m_error = QString("Cannot write into %1").arg(QFileInfo(target).absolutePath());
+        m_error = QCoreApplication::translate("ZipArchive", "Cannot write into %1").arg(QFileInfo(target).absolutePath());
         return false;
     }
     constexpr qint64 kBlock = 1 << 20;
@@ -390,7 +391,7 @@ bool ZipReader::extractEntry(qint64 index, const QString &target, qint64 declare
     for (;;) {
         const zip_int64_t n = zip_fread(zf, buffer.get(), kBlock);
         if (n < 0) {
-            m_error = QString("The archive is damaged (%1): %2")
+            m_error = QCoreApplication::translate("ZipArchive", "The archive is damaged (%1): %2")
                           .arg(name, QString::fromUtf8(zip_error_strerror(zip_file_get_error(zf))));
             ok = false;
             break;
@@ -399,28 +400,28 @@ bool ZipReader::extractEntry(qint64 index, const QString &target, qint64 declare
             break;
         done += n;
         if (done > declared || done > *budget) {
-            m_error = QString("The entry %1 holds more than it declares.").arg(name);
+            m_error = QCoreApplication::translate("ZipArchive", "The entry %1 holds more than it declares.").arg(name);
             ok = false;
             break;
         }
         if (temp.write(buffer.get(), n) != n) {
-            m_error = QString("Cannot write %1: %2").arg(target, temp.errorString());
+            m_error = QCoreApplication::translate("ZipArchive", "Cannot write %1: %2").arg(target, temp.errorString());
             ok = false;
             break;
         }
         if (advance && !advance(n)) {
-            m_error = "Cancelled.";
+            m_error = QCoreApplication::translate("ZipArchive", "Cancelled.");
             ok = false;
             break;
         }
     }
     zip_fclose(zf);
     if (ok && done != declared) {
-        m_error = QString("The archive is damaged (%1 is shorter than it declares).").arg(name);
+        m_error = QCoreApplication::translate("ZipArchive", "The archive is damaged (%1 is shorter than it declares).").arg(name);
         ok = false;
     }
     if (ok && !temp.flush()) {
-        m_error = QString("Cannot write %1: %2").arg(target, temp.errorString());
+        m_error = QCoreApplication::translate("ZipArchive", "Cannot write %1: %2").arg(target, temp.errorString());
         ok = false;
     }
     if (!ok)
@@ -441,7 +442,7 @@ bool ZipReader::extractAll(const QString &targetFolder, const Limits &limits, bo
     if (!validate(limits, allowFolders))
         return false;
     if (!QDir().mkpath(targetFolder)) {
-        m_error = QString("Cannot create the folder %1").arg(targetFolder);
+        m_error = QCoreApplication::translate("ZipArchive", "Cannot create the folder %1").arg(targetFolder);
         return false;
     }
     const QString root = QFileInfo(targetFolder).canonicalFilePath();
@@ -459,24 +460,24 @@ bool ZipReader::extractAll(const QString &targetFolder, const Limits &limits, bo
         const QString target = root + '/' + (e.isFolder ? e.name.chopped(1) : e.name);
         if (e.isFolder) {
             if (!QDir().mkpath(target)) {
-                m_error = QString("Cannot create the folder %1").arg(target);
+                m_error = QCoreApplication::translate("ZipArchive", "Cannot create the folder %1").arg(target);
                 return false;
             }
             continue;
         }
         const QString parent = QFileInfo(target).absolutePath();
         if (!QDir().mkpath(parent)) {
-            m_error = QString("Cannot create the folder %1").arg(parent);
+            m_error = QCoreApplication::translate("ZipArchive", "Cannot create the folder %1").arg(parent);
             return false;
         }
         // A folder that already existed could be a link leading elsewhere.
         const QString canonicalParent = QFileInfo(parent).canonicalFilePath();
         if (canonicalParent != root && !canonicalParent.startsWith(root + '/')) {
-            m_error = QString("The entry %1 would be written outside %2.").arg(e.name, targetFolder);
+            m_error = QCoreApplication::translate("ZipArchive", "The entry %1 would be written outside %2.").arg(e.name, targetFolder);
             return false;
         }
         if (QFileInfo(target).isDir()) {
-            m_error = QString("Cannot write %1: a folder of that name exists.").arg(target);
+            m_error = QCoreApplication::translate("ZipArchive", "Cannot write %1: a folder of that name exists.").arg(target);
             return false;
         }
         if (!extractEntry(i, target, e.size, &budget, advance))
@@ -491,22 +492,22 @@ bool ZipReader::readEntry(const QString &name, QByteArray *out, qint64 maxSize)
 {
     out->clear();
     if (!m_zip) {
-        m_error = "No archive is open.";
+        m_error = QCoreApplication::translate("ZipArchive", "No archive is open.");
         return false;
     }
     const zip_int64_t index = zip_name_locate(Z(m_zip), name.toUtf8().constData(), ZIP_FL_ENC_UTF_8);
     if (index < 0 || index >= zip_int64_t(m_entries.size())) {
-        m_error = QString("The archive holds no %1.").arg(name);
+        m_error = QCoreApplication::translate("ZipArchive", "The archive holds no %1.").arg(name);
         return false;
     }
     const qint64 declared = m_entries[size_t(index)].size;
     if (declared > maxSize) {
-        m_error = QString("The entry %1 is too large.").arg(name);
+        m_error = QCoreApplication::translate("ZipArchive", "The entry %1 is too large.").arg(name);
         return false;
     }
     zip_file_t *zf = zip_fopen_index(Z(m_zip), zip_uint64_t(index), 0);
     if (!zf) {
-        m_error = QString("Cannot read %1 from the archive: %2").arg(name, LibzipError(Z(m_zip)));
+        m_error = QCoreApplication::translate("ZipArchive", "Cannot read %1 from the archive: %2").arg(name, LibzipError(Z(m_zip)));
         return false;
     }
     out->resize(declared);
@@ -525,7 +526,7 @@ bool ZipReader::readEntry(const QString &name, QByteArray *out, qint64 maxSize)
         ok = false;
     zip_fclose(zf);
     if (!ok) {
-        m_error = QString("The archive is damaged (%1).").arg(name);
+        m_error = QCoreApplication::translate("ZipArchive", "The archive is damaged (%1).").arg(name);
         out->clear();
     }
     return ok;

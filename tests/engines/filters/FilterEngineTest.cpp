@@ -8,10 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QSet>
 
 #include <array>
@@ -213,6 +215,57 @@ TEST(FilterCatalogue, HasTheTenCategoriesAndEveryFilterOnce)
     EXPECT_EQ(QSet<QString>(all.begin(), all.end()).size(), all.size());
     EXPECT_TRUE(filtersInCategory("NoSuchCategory").isEmpty());
     EXPECT_TRUE(filtersInCategory("  Blur").isEmpty()); // callers trim the list box text
+}
+
+// A translator that marks every text with its context, so a test sees which
+// texts went through translation and under which context.
+class MarkingTranslator final : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        return QStringLiteral("[%1:%2]").arg(QString::fromLatin1(context), QString::fromUtf8(sourceText));
+    }
+};
+
+// Lists show the names in the user's language; the names themselves stay the
+// identifiers that files, settings and lookups use.
+TEST(FilterCatalogue, ShowsTranslatedNamesAndDescriptionsAndKeepsTheIdentifiers)
+{
+    MarkingTranslator marking;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&marking));
+    struct Removal {
+        QTranslator *t;
+        ~Removal() { QCoreApplication::removeTranslator(t); }
+    } removal{&marking};
+
+    EXPECT_EQ(shownCategory("Blur"), "[FilterCategory:Blur]");
+    EXPECT_EQ(shownFilterName("BoxBlur"), "[FilterName:BoxBlur]");
+    EXPECT_EQ(shownParameterName("BlurAmount"), "[FilterParameter:BlurAmount]");
+    EXPECT_EQ(categories().first(), "Blur");
+    EXPECT_EQ(filtersInCategory("Blur").first(), "BoxBlur");
+
+    TFilterRec rec;
+    ASSERT_TRUE(filterRec("BoxBlur", &rec));
+    EXPECT_EQ(rec.Name, "BoxBlur");
+    EXPECT_EQ(rec.Desc, "[FilterDescription:Averages every pixel with its square neighbourhood]");
+    ASSERT_GE(rec.indexOf("BlurAmount"), 0);
+    EXPECT_EQ(rec.Values[rec.indexOf("BlurAmount")].Desc, "[FilterDescription:Size of the box (2 pixels per unit)]");
+
+    // A filter made while the translation is in place describes itself the
+    // same way and still takes its settings by their identifiers.
+    const std::unique_ptr<Filter> filter = createFilter("BoxBlur");
+    ASSERT_TRUE(filter);
+    EXPECT_EQ(filter->name(), "BoxBlur");
+    EXPECT_EQ(filter->rec().Desc, rec.Desc);
+    filter->setFloat("BlurAmount", 3);
+    EXPECT_EQ(filter->floatValue("BlurAmount"), 3);
+    for (const QString &name : allFilters()) {
+        ASSERT_TRUE(filterRec(name, &rec));
+        EXPECT_TRUE(rec.Desc.startsWith("[FilterDescription:")) << name.toStdString();
+        for (const TFilterValueRec &v : rec.Values)
+            EXPECT_TRUE(v.Desc.startsWith("[FilterDescription:")) << name.toStdString() << " " << v.Name.toStdString();
+    }
 }
 
 class CatalogueEntry : public ::testing::TestWithParam<CatalogueCase> {};
@@ -1170,9 +1223,14 @@ struct ToolRun {
     QString out, err;
 };
 
-ToolRun runTool(const QStringList &args)
+ToolRun runTool(const QStringList &args, const QString &language = QString())
 {
     QProcess p;
+    if (!language.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("ORVANE_LANGUAGE"), language);
+        p.setProcessEnvironment(environment);
+    }
     p.start(QStringLiteral(ORVANE_TOOL_PATH), args);
     p.waitForFinished(120000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
@@ -1210,6 +1268,38 @@ TEST(FilterTool, RepeatRefusesCountsThatAreNotAPositiveNumber)
         EXPECT_TRUE(r.err.contains("--repeat")) << r.err.toStdString();
         EXPECT_FALSE(QFile::exists(out));
     }
+}
+
+// The tool speaks the user's language: its messages and usage lines go
+// through the translations (the pseudo-language brackets every translated
+// text), and its measurement line stays as scripts read it.
+TEST(FilterTool, SpeaksTheUsersLanguageButKeepsTheTimesLine)
+{
+    QTemporaryDir dir;
+    const QString in = dir.filePath("in.png");
+    ASSERT_TRUE(testPicture(20, 20).save(in));
+    const ToolRun refused = runTool({"filter", "apply", "Invert", in, dir.filePath("out.png"), "--bogus"}, "pseudo");
+    EXPECT_EQ(refused.status, 2);
+    // Qt may add a warning of its own (the runtime folder); the tool's lines are the last two.
+    const QStringList all = refused.err.trimmed().split('\n');
+    const QStringList lines = all.mid(std::max<qsizetype>(0, all.size() - 2));
+    ASSERT_EQ(lines.size(), 2) << refused.err.toStdString();
+    for (const QString &line : lines) {
+        EXPECT_TRUE(line.startsWith('[') && line.endsWith(']')) << line.toStdString();
+        EXPECT_TRUE(line.contains(QChar(0x00B7))) << line.toStdString(); // the pseudo-language's padding
+    }
+    EXPECT_TRUE(lines[0].contains("--bogus")) << "the argument is kept as it is";
+    const ToolRun english = runTool({"filter", "apply", "Invert", in, dir.filePath("out.png"), "--bogus"}, "en");
+    EXPECT_TRUE(english.err.contains("\nfilter apply: unknown option --bogus\n") ||
+                english.err.startsWith("filter apply: unknown option --bogus\n"))
+        << english.err.toStdString();
+
+    const ToolRun timed = runTool({"filter", "apply", "Invert", in, dir.filePath("timed.png"), "--repeat", "2"}, "pseudo");
+    ASSERT_EQ(timed.status, 0) << timed.err.toStdString();
+    EXPECT_TRUE(QRegularExpression(R"(^filter: median \d+\.\d ms, max \d+\.\d ms$)")
+                    .match(timed.out.trimmed().split('\n').last())
+                    .hasMatch())
+        << timed.out.toStdString();
 }
 #endif
 

@@ -301,7 +301,7 @@ TEST_F(MediaTabTest, AlbumPhotoShowCyclesThroughThePicturesBesideTheMusic)
     tab().StopBtnClick();
     tab().CMBTIME2->setCurrentIndex(0); // "3 Seconds"
     tab().ListBox12->setCurrentRow(1);
-    const QString transition = tab().ListBox12->item(1)->text();
+    const QString transition = tab().ListBox12->item(1)->data(Qt::UserRole).toString(); // the catalogue's name
     tab().ShowAlbumBtnClick();
     EXPECT_TRUE(Orvane1->Media->Timer2->isActive());
     Orvane1->Media->Timer2->stop();
