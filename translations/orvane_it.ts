@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>AlbumChooser</name>
+    <message>
+        <source>Photo albums</source>
+        <translation>Album di foto</translation>
+    </message>
+    <message>
+        <source>The photo albums to choose from</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Use the chosen album</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Choose no album</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There is no photo album yet: make one on the Organize tab first</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>; 1 file of the album is not on disk and was skipped</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>; %n files of the album are not on disk and were skipped</source>
+        <translation type="unfinished">
+            <numerusform />
+            <numerusform />
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AlbumZip</name>
+    <message>
+        <source>%1: the file is missing</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>cannot write the file: it is a folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cannot create the file: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cannot write the file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cannot write the file: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cannot replace the file: %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Attachments</name>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The attachment could not be saved as %1: %2.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>BatchArea</name>
     <message>
         <source>Batch files</source>
@@ -719,6 +802,82 @@
     </message>
 </context>
 <context>
+    <name>BatchFiles</name>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosità</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrasto</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Tonalità</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Sfocatura</translation>
+    </message>
+    <message>
+        <source>Two files of the batch would be written to the same file: %1 (from %2 and %3).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cannot be written</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>BoundedFiles</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>it is larger than %1 (%2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>it is not a settings file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>it is not a style sheet (it holds binary data)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>it is not a style sheet (it holds no style rules)</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CameraModuleLoader</name>
+    <message>
+        <source>The camera cannot be used: the module %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CatalogModel</name>
+    <message>
+        <source>%1: the photo catalogue is not open</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>CloudArea</name>
     <message>
         <source>Please provide a valid application ID for the Storage component</source>
@@ -868,6 +1027,29 @@
     <message>
         <source>%1 of %2 photos of "%3" downloaded into %4</source>
         <translation>%1 di %2 foto di "%3" scaricate in %4</translation>
+    </message>
+</context>
+<context>
+    <name>CloudCommon</name>
+    <message>
+        <source>%1 could not be reached. %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 refused the request: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 no longer accepts the stored sign-in; please connect again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The sign-in cannot listen on 127.0.0.1 port %1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>You can close this page and return to Orvane.</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -1255,6 +1437,333 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
 </context>
 <context>
+    <name>Codec</name>
+    <message>
+        <source>cannot start the AVIF decoder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the picture is too large (%1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>not a readable AVIF picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>not a readable AVIF picture (%1%2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the AVIF picture is damaged (%1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>not enough memory for the picture</source>
+        <translation>memoria insufficiente per l'immagine</translation>
+    </message>
+    <message>
+        <source>the AVIF picture cannot be converted (%1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cannot start the AVIF encoder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the AVIF encoder failed (%1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>camera RAW pictures cannot be written: save the picture as JPEG, PNG, TIFF or another picture format</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cannot open the file: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>no decoder for this format</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>not a known picture format</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>empty thumbnail box</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>not a readable picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>there is no picture to write</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>no codec writes this format</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the file name has no extension</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>no codec writes the extension %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>damaged: only part could be read</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the reading was cancelled</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the picture could not be decoded</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the picture is damaged: nothing of it could be read</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cannot start the HEIF decoder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>not a readable HEIF picture (%1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the HEIF picture is damaged (%1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the HEIF picture is damaged</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the HEIF picture is damaged (a tile of its grid cannot be read)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>no HEIC encoder is installed (%1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the HEIC encoder failed (%1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the HEIC encoder cannot hold a picture of %1 x %2 pixels: choose another format</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>not a readable JPEG 2000 picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>not a JPEG 2000 picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cannot start the JPEG 2000 decoder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the picture is too large (%1 x %2 in %3 components)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>unsupported JPEG 2000 component layout</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the JPEG 2000 data is damaged</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>not enough memory for the JPEG 2000 picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cannot write JPEG 2000</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cannot write JPEG 2000: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>not a readable JPEG picture: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cannot read the file again</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>not a readable JPEG XL picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cannot start the JPEG XL decoder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the JPEG XL picture is damaged</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the JPEG XL encoder failed (%1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>not a JPEG XR picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cannot start the JPEG XR decoder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>not a readable JPEG XR picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>unsupported JPEG XR pixel format</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the JPEG XR data is damaged or uses an unsupported pixel format</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>not enough memory for the JPEG XR picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cannot write JPEG XR</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>no ImageMagick decoder for this format</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>not a readable %1 picture: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the picture is too large for ImageMagick on this system (%1 x %2; its policy allows at most %3 x %4 and %5 megapixels)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>this build cannot read or write %1 pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cannot read or write %1 pictures: the module %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the picture has no size</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the picture is too large (%1 x %2; at most %3 x %4 and %5 megapixels)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>not a readable PNG picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>no Qt decoder for this format</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>not a %1 picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>not a readable camera RAW picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>not a readable camera RAW picture (%1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the camera RAW picture is damaged (%1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the camera RAW picture cannot be developed (%1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>not a readable WebP picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cannot start the WebP decoder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the WebP animation is damaged: its first frame cannot be read</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the WebP picture is damaged (libwebp error %1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>WebP holds at most %1 x %1 pixels: choose another format</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cannot start the WebP encoder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the WebP encoder failed (libwebp error %1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>WMF holds pictures up to 32767 pixels a side</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>ColorSwatches</name>
     <message>
         <source>More...</source>
@@ -1445,6 +1954,13 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     <message>
         <source>Pen width %1</source>
         <translation>Spessore penna %1</translation>
+    </message>
+</context>
+<context>
+    <name>DropboxClient</name>
+    <message>
+        <source>Dropbox opened no upload session.</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -2062,6 +2578,131 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
 </context>
 <context>
+    <name>FacebookClient</name>
+    <message>
+        <source>Facebook no longer lets programs upload photos or create albums on your profile. Please upload the photo on facebook.com or in the Facebook app.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>FfmpegVideoWriter</name>
+    <message>
+        <source>The encoder refused a frame</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The encoder failed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The video file cannot be written</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This FFmpeg has no %1 encoder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The %1 encoder cannot start</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No colour conversion to the video's format</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The sound encoder takes no sample format we can give</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The video's width and height must be even and at least 16</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The frame rate must be 1 to 120</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No %1 writer in this FFmpeg</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The video file cannot be made</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The video file cannot be started</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The video is not open</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The video has no sound stream</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The video file cannot be finished</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>FileTypes</name>
+    <message>
+        <source>JPEG and JPEG2000 (JPG, JP2 and J2K)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TIFF Formats</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BMP Formats</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Icons and Cursors</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Portable Network Graphics Format</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PhotoShop Format (PSD) and TGA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Microsoft Media Format (WMF)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Graphic Interchange Format (GIF)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>All Picture Files</source>
+        <translation>Tutti i file immagine</translation>
+    </message>
+    <message>
+        <source>WebP Format</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AVIF, HEIC and JPEG XL</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Camera RAW (DNG, CR2, CR3, NEF, ARW, ORF, RAF, RW2, PEF, SRW)</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>FilterBar</name>
     <message>
         <source>Any date</source>
@@ -2270,6 +2911,903 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
 </context>
 <context>
+    <name>FilterCategory</name>
+    <message>
+        <source>Transition</source>
+        <translation>Transizione</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Sfocatura</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ColorAdjust</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Composite</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Distortion</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Generator</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Style</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tiles</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>FilterDescription</name>
+    <message>
+        <source>The picture to filter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The second picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>How far the transition has gone, in per cent</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Centre of the effect</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Width to height ratio of the effect's circle</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Seed of the random pattern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Averages every pixel with its square neighbourhood</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Size of the box (2 pixels per unit)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Smears the picture along a direction, as in a moving camera</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Direction of the blur in degrees</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Length of the blur in pixels</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Soft blur with a bell-shaped falloff</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Radius (standard deviation) in pixels</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zoom blur towards a centre</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Strength of the zoom</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Makes one colour transparent</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The colour that becomes transparent</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>How far a colour may be from the key</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Negative of the picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Turns brightness into opacity (of Second when given)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Optional mask picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Grey tones only</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Makes the bright parts glow</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Strength of the glow</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Strength of the picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Colour saturation of the glow</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Colour saturation of the picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Brightness and contrast</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Added brightness</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Contrast factor (1 = unchanged)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Deepens the dark parts</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Strength of the gloom</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Colour saturation of the gloom</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Turns all hues around the colour wheel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hue shift (1 = half a turn)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Draws Target over the picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Swirl in rings turning in alternate directions</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Number of rings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Turn of each ring (radians)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Horizontal light bands</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Number of bands over the picture height</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Contrast of the bands</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Magnifying glass</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Radius of the lens in pixels</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enlargement inside the lens</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pulls the picture towards the centre</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Radius of the pinch in pixels</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Strength of the pinch</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rings as on water</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Height of the ripples in pixels</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ripples per 100 pixels</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shift of the ripples</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Magnifying glass with a soft rim</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Radius of the full enlargement in pixels</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Radius where the lens ends in pixels</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Whirls the picture around a centre</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Turn at the centre (radians)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Waves across the picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phase of the waves</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Length of a wave in pixels</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bends the left and right sides along two curves</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Top end of the left curve</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>First control of the left curve</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Second control of the left curve</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bottom end of the left curve</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Top end of the right curve</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>First control of the right curve</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Second control of the right curve</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bottom end of the right curve</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fills the picture with a colour</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fill colour</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Paints the picture's shape in one colour, keeping its transparency</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Turns and scales the picture about a centre</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Turn in degrees (clockwise)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Scale factor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cuts out a rectangle</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Top left corner of the cut-out</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bottom right corner</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Moves the picture's corners</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Where the top left corner goes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Where the top right corner goes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Where the bottom right corner goes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Where the bottom left corner goes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Relief in grey</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Depth of the relief</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Distance of the relief in pixels</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coloured glow around the picture's shape</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Size of the glow in pixels</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Colour of the glow</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coloured glow inside the picture's edges</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pencil drawing on white paper</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Width of the strokes in pixels</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coloured pencil drawing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Large square pixels</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Number of blocks across the picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mirror image below the picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Opacity of the reflection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Height of the reflection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Old brown photograph</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Strength of the tint</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Crisper edges</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cartoon with flat colours and outlines</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Number of tones per colour</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Repeats the picture in tiles</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tiles from top to bottom</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tiles from left to right</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shift of every other row of tiles</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shift of every other column of tiles</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rings of swirl carry one picture into the other</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Turn of the rings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Venetian blinds close over the first picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Number of blinds</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The new picture runs down from the top</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Blurs out and back in</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Blur at the middle of the way</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Over-exposes to white and back</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A growing circle reveals the new picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Softness of the circle's rim</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>How fast the circle grows (1 = covers at the end)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Crumples the picture like paper</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Depth of the creases</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pixel by pixel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The picture falls away in strips</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cross-fade</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A soft line sweeps across</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Where the line starts</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Where the line moves to</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tilt of the line (1 = 45 degrees)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Softness of the line</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zooms into the centre</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Blocks grow and shrink again</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ripples spread from the centre</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Height of the ripples</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Crumples and turns</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Colours flare up and settle</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A growing diamond reveals the new picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Softness of the rim</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The new picture pushes the old one out</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Direction of the slide as a vector (x, y)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Turns the page from a corner</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Where the corner is pulled to</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The corner that turns</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Depth of the page's shadow</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Whirls from one picture into the other</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Turn at the middle of the way</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Melts through a water surface</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Height of the waves</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Waves carry the new picture in</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The picture wobbles into the next</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Optional picture on the back of the page</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>FilterName</name>
+    <message>
+        <source>BoxBlur</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DirectionalBlur</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GaussianBlur</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RadialBlur</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ColorKeyAlpha</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MaskToAlpha</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Monochrome</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bloom</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrasto</translation>
+    </message>
+    <message>
+        <source>Gloom</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>HueAdjust</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NormalBlend</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BandedSwirl</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bands</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Magnify</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pinch</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SmoothMagnify</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Swirl</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wrap</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Riempimento</translation>
+    </message>
+    <message>
+        <source>FillRGB</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AffineTransform</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PerspectiveTransform</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Emboss</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GlowFilter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>InnerGlowFilter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PaperSketch</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PencilStroke</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pixelate</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ReflectionFilter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Toon</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tiler</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BandedSwirlTransition</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BlindTransition</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BloodTransition</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BlurTransition</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BrightTransition</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CircleTransition</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CrumpleTransition</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DissolveTransition</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DropTransition</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FadeTransition</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LineTransition</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MagnifyTransition</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PixelateTransition</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RippleTransition</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RotateCrumpleTransition</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SaturateTransition</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ShapeTransition</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SlideTransition</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SwipeTransition</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SwirlTransition</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>WaterTransition</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>WaveTransition</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>WiggleTransition</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>FilterPanel</name>
     <message>
         <source>Filter categories</source>
@@ -2295,6 +3833,362 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
         <source>%1(%2-%3)</source>
         <comment>a filter setting and its range</comment>
         <translation>%1(%2-%3)</translation>
+    </message>
+</context>
+<context>
+    <name>FilterParameter</name>
+    <message>
+        <source>Input</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Target</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Avanzamento</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AspectRatio</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RandomSeed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BlurAmount</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ColorKey</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Second</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BloomIntensity</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BaseIntensity</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BloomSaturation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BaseSaturation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosità</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrasto</translation>
+    </message>
+    <message>
+        <source>GloomIntensity</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GloomSaturation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Tonalità</translation>
+    </message>
+    <message>
+        <source>Bands</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BandDensity</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BandIntensity</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>InnerRadius</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OuterRadius</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SpiralStrength</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>WaveSize</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LeftStart</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LeftControl1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LeftControl2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LeftEnd</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RightStart</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RightControl1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RightControl2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RightEnd</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LeftTop</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RightBottom</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TopLeft</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TopRight</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BottomRight</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BottomLeft</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Larghezza</translation>
+    </message>
+    <message>
+        <source>brushSize</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BlockCount</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Length</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VerticalTileCount</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>HorizontalTileCount</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>HorizontalOffset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VerticalOffset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NumberOfBlinds</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FuzzyAmount</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CircleSize</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SlideAmount</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MousePoint</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CornerPoint</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Deep</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Posteriore</translation>
+    </message>
+</context>
+<context>
+    <name>FlickrClient</name>
+    <message>
+        <source>flickr did not start the sign-in.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>flickr did not accept the sign-in.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>flickr gave no access token.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Not signed in to flickr.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>flickr refused the request: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>flickr has no picture for photo %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>flickr refused the upload: %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>FrameSource</name>
+    <message>
+        <source>No camera was found on this computer. Connect a camera (or allow this program to use it) and open the Camera window again.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>GooglePhotosClient</name>
+    <message>
+        <source>Google Photos gave no upload token.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Google Photos did not add "%1": %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Google Photos opened no picker session.</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -2334,6 +4228,277 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     <message>
         <source>About</source>
         <translation>Informazioni</translation>
+    </message>
+</context>
+<context>
+    <name>HtmlAlbum</name>
+    <message>
+        <source>cannot replace the folder %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cannot create the folder %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the thumbnail width must be 50 to 600 and the height 50 to 750</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the thumbnail width and height must be numbers</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the page needs a name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cannot create a folder in %1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ReSizing File - %1 To %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>HttpClient</name>
+    <message>
+        <source>the part to send lies outside the file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The address %1 redirects more than %2 times.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The address %1 redirects to something that is not a web address; it was not followed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The address %1 redirects from a secure to an insecure address; it was not followed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The transfer was cancelled.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The connection to %1 was cut before the answer was complete.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The answer from %1 is larger than the limit of %2 MB.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The server at %1 sent an answer whose header is larger than %2 KB; the transfer was ended.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The server at %1 did not complete the header of its answer within %2 seconds.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The server at %1 did not answer within %2 seconds.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The answer from %1 could not be unpacked: its compressed data is damaged.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The answer from %1 could not be unpacked: it expands to more than the limit of %2 MB.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The answer from %1 could not be unpacked: it expands to more than %2 times its size, which no real answer does.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The server at %1 refused the connection (nothing answers at that address and port).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The server %1 was not found.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The server at %1 did not answer in time.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The connection to %1 failed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The secure connection to %1 failed: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The transfer from %1 failed: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The server %1 answered "%2%3" for %4.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The answer from %1 could not be unpacked: its compressed data is damaged or cut short.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ImportSource</name>
+    <message>
+        <source>The folder %1 is gone.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annullato.</translation>
+    </message>
+    <message>
+        <source>libgphoto2 does not know the camera "%1".</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No port %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot open %1 at %2: %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Another camera is open; close it first.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>usb:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No camera or phone found on USB.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No camera or phone found at %1.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ImportStore</name>
+    <message>
+        <source>Cannot make the folder %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 is damaged and cannot be set aside.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The list of imported files is not open.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Importer</name>
+    <message>
+        <source>unknown field {%1}</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>a { without its } or the other way round</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>a name cannot hold a /</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the folders are made under the destination: no / at the start</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>no . or .. in the folders</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the template is empty</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot make the folder %1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot write into %1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The templates do not work: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 is not remembered as imported: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 file imported (%2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 files imported (%2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 already at their place</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 imported before</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 deleted from the device</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 could not be deleted from the device</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>; cancelled</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -2536,6 +4701,74 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
 </context>
 <context>
+    <name>KeepOne</name>
+    <message>
+        <source>%1 is gone; nothing was moved to the trash</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: the file is gone</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>KenBurns</name>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Gentle zoom in</source>
+        <translation>Zoom leggero</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Casuale</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizzato</translation>
+    </message>
+</context>
+<context>
+    <name>KeyringSecrets</name>
+    <message>
+        <source>The keyring did not answer in time.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>LanIdentity</name>
+    <message>
+        <source>Cannot write %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot make a key pair.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot sign the certificate.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot write the certificate.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot move the unreadable %1 aside.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The network certificate cannot be read.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>LibraryStatus</name>
     <message>
         <source>Picture library</source>
@@ -2671,6 +4904,89 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     <message>
         <source>Smart album "%1" saved</source>
         <translation>Album smart "%1" salvato</translation>
+    </message>
+</context>
+<context>
+    <name>LosslessJpeg</name>
+    <message>
+        <source>no turn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>a flip from left to right</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>a flip from top to bottom</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>a flip across the diagonal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>a flip across the other diagonal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>a quarter turn clockwise</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>a half turn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>a quarter turn anticlockwise</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 pixel column at the right edge</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 pixel columns at the right edge</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 pixel row at the bottom edge</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 pixel rows at the bottom edge</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The picture is %1 x %2 pixels, which is not a multiple of the JPEG block size (%3 x %4), so it cannot be turned without re-encoding. Trimming the %5 lets it be turned without any loss.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> and the </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The JPEG transformer could not be started.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Not a JPEG picture.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Not a JPEG picture: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The picture is too large to turn.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The picture could not be turned: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The turned picture could not be read back.</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -2995,6 +5311,404 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
 </context>
 <context>
+    <name>MailConnection</name>
+    <message>
+        <source>No mail server is set for this account.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No port is set for the mail server %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TLS is not available on this computer, so %1 cannot be reached securely.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The mail server %1 did not answer within %2 seconds.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Could not connect to the mail server %1: %2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The connection to the mail server is closed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The mail server %1 sent data before the secure connection began; the connection was closed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annullato</translation>
+    </message>
+    <message>
+        <source>The mail server %1 could not prove its identity: %2. Nothing was sent. Check the server name, or ask the mail provider about its certificate.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The mail server %1 did not complete a secure connection within %2 seconds.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A secure connection to the mail server %1 failed: %2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The mail server %1 closed the connection.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The connection to the mail server %1 was lost: %2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The mail server %1 sent a line longer than %2 bytes; the connection was closed.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MailMessage</name>
+    <message>
+        <source>%1 part(s) nested more than %2 levels deep</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 part(s) beyond the first %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Not shown: %1 of this message.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> and </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The attachment %1 cannot be read: %2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The attachment %1 is larger than %2 MB.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MailWorker</name>
+    <message>
+        <source>The mail work failed.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MediaArea</name>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The playing video. Space plays or pauses, the arrow keys seek and change the volume, a double click fills the window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Photo show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The album's photo show or the captured picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vol</source>
+        <comment>volume</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Volume: the top is loudest</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>Position in the playing file; drag to seek</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Play or resume the media file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Pause the media file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Step Next</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show the next frame</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Play at half speed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Play at double speed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Capture the picture on screen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show Video Again</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Video and music play lists</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Video, Muisc or List to Play</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Photo album</source>
+        <translation>Album di foto</translation>
+    </message>
+    <message>
+        <source>Select Photo Album to Display with MP3 or instead of Video</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time per photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Time for Photo to Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Seconds</source>
+        <translation>%1 secondi</translation>
+    </message>
+    <message>
+        <source>Transition between photos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Transition between Photos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start Show over with new Options</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Transition progress</source>
+        <translation>Avanzamento transizione</translation>
+    </message>
+    <message>
+        <source>Progress of the transition between photos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save current Multimedia File to Media Organizer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(passed over: %1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>(passed over %n files, the last: %1)</source>
+        <translation type="unfinished">
+            <numerusform />
+            <numerusform />
+        </translation>
+    </message>
+    <message>
+        <source>Cannot play %1 - going on with the next entry</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot play %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The list %1 has no files to play.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No file of the list %1 could be played; the last: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot play %1: the file is not there.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Play a media file first, then add it to a play list.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add Media</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please Select a Music or Video Play List to View</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do you want to Add this Media File - %1 to - %2 ?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Do you want to Delete this Video - %1 from Video List - %2 ?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There is no picture on screen to capture.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Captured to %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please Select a Photo Album to View</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please Stop Video Player before starting Slide Show.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The album %1 has no pictures to show; the music plays on its own.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot show %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot show %1: %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MediaInput</name>
+    <message>
+        <source>The secure address %1 redirects to an insecure (http) address; it was not followed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The address %1 leads to the protocol "%2", which the player does not open.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The secure connection to %1 failed: its certificate is not trusted.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No file name given</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The address %1 uses the protocol "%2", which the player does not open (only http and https).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot read file: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The file is empty: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Option is not key=value: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Opening was cancelled or timed out: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Not a media file: %1 (%2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Not a media file: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Not a media file (no stream information): %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Not a media file (no sound or picture): %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MediaModuleLoader</name>
+    <message>
+        <source>Video and sound files cannot be played or written: the module %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>MergeSubTab</name>
     <message>
         <source>Open</source>
@@ -3048,6 +5762,86 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
 </context>
 <context>
+    <name>Metadata</name>
+    <message>
+        <source>the format cannot be written</source>
+        <translation>il formato non può essere scritto</translation>
+    </message>
+    <message>
+        <source>the colour profile</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The file's format</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>An %1 file</source>
+        <comment>before a vowel</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A %1 file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 cannot hold %2; they were left out.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 cannot hold %2; it was left out.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The picture's %1 were too large to carry over.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The picture's %1 was too large to carry over.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot read "%1": %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot write "%1": %2</source>
+        <translation>Impossibile scrivere "%1": %2</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The file is too large to change its caption.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The file is not a picture that can hold a caption.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pictures of this type cannot hold a caption or keywords.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The caption could not be written.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The caption could not be written: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The caption could not be written: out of memory.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>MotionEditor</name>
     <message>
         <source>Ken Burns rectangles</source>
@@ -3087,6 +5881,21 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
 </context>
 <context>
+    <name>OAuth2Session</name>
+    <message>
+        <source>%1 gave no access token.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 did not accept the sign-in: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Not signed in to %1.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>OptionsStore</name>
     <message>
         <source>its fields are not those of the options table</source>
@@ -3110,6 +5919,375 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
 </context>
 <context>
+    <name>OrganizeArea</name>
+    <message>
+        <source>Albums and play lists</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Photo albums, video play lists and music play lists; double click to open, Delete to remove, drop files on a list to add them</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pictures of the album</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The pictures of the current photo album; double click to edit one</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Details of the album or entry</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter Photo Album or Photo Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter Name of Photo Album</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Photo Album Description or Photo Description</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter Description of Photo Album</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Photo Album Icon Location or Photo File Location</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select location of Icon to show for Photo Album, Video Play List or Music Play List - Double Click to Locate</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Photo Album or Photo Search Word</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter Search word for Photo or Album</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Photo Album or Photo File Comments</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter Comments for Photo or Album</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Set Priority</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppo</translation>
+    </message>
+    <message>
+        <source>Select Group</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Photo Album or Play Lists for Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Music</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuovo</translation>
+    </message>
+    <message>
+        <source>Add New Photo Album or Play List</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Save Photo Album or Play List</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Delete Photo or File from Album or Play List</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add Media</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add Files to Photo Album or Play List</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>View Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Edit Description</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move to Album...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copy to Album...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move the selected picture into another photo album</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Put the selected picture into another photo album as well</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Elimina tutto</translation>
+    </message>
+    <message>
+        <source>Sort by Name</source>
+        <translation>Ordina per nome</translation>
+    </message>
+    <message>
+        <source>Sort by Location</source>
+        <translation>Ordina per posizione</translation>
+    </message>
+    <message>
+        <source>Sort by Date Added</source>
+        <translation>Ordina per data di aggiunta</translation>
+    </message>
+    <message>
+        <source>Sort by File Type</source>
+        <translation>Ordina per tipo di file</translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation>Album</translation>
+    </message>
+    <message>
+        <source>Save current Media Organizer Information</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter %1 Comments Here</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter Comments Here</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot play %1: the file is not there.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation>Apri immagine</translation>
+    </message>
+    <message>
+        <source>Add to Album</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>You must Enter a Photo Album Name and Description before saving.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Organizer</source>
+        <translation>Organizzatore</translation>
+    </message>
+    <message>
+        <source>Nmae already used.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open</source>
+        <comment>title of the file window</comment>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Do you want to Delete this Photo Album - %1 ?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do you want to Delete this Photo - %1 from Photo Album %2 ?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do You Want to Delete All Favorite Records ?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>You must Select Video Play List, Music to Music Play List or Photo Albums.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>You must can only Add Videos to Video Play Lists, Music to Music Play Lists and Photos to Photo Albums.
+
+%1 was not added.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 was not added: there is no such file (%2).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select a picture of a photo album first</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There is no other photo album to copy %1 to</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There is no other photo album to move %1 to</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copy to Album</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move to Album</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copy %1 from %2 to the album:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 from %2 to the album:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copied %1 to %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Moved %1 to %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>Copied %n pictures to %1</source>
+        <translation type="unfinished">
+            <numerusform />
+            <numerusform />
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n pictures to %1</source>
+        <translation type="unfinished">
+            <numerusform />
+            <numerusform />
+        </translation>
+    </message>
+    <message>
+        <source>%1 is already in %2: not added twice</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>%n pictures are already in %1: not added twice</source>
+        <translation type="unfinished">
+            <numerusform />
+            <numerusform />
+        </translation>
+    </message>
+    <message>
+        <source>%1 is of another kind than %2 holds: left where it was</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>%n files are of another kind than %1 holds: left where they were</source>
+        <translation type="unfinished">
+            <numerusform />
+            <numerusform />
+        </translation>
+    </message>
+    <message>
+        <source>%1 is in %2 already</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>OrganizerStore</name>
+    <message>
+        <source>01 - Marked Delete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>02 - Lowest Priority</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>03 - Low Priority</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>04 - Will Keep</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>05 - Medium Priority</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>06-  Better than Average</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>07 - Valuable</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>08 - Very Valuable</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>09 - Important</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>10 - Very Important</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The album table is full: %1 can hold at most %2 MB, and this change would pass that. Nothing was added or changed; everything already stored is kept. Delete albums or entries that are no longer needed to make room.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the album table</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>OrvaneApplication</name>
     <message>
         <source>An unexpected error occurred.</source>
@@ -3125,6 +6303,781 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     <message>
         <source>Shows the toolbar's buttons that do not fit in the window</source>
         <translation>Mostra i pulsanti della barra degli strumenti che non entrano nella finestra</translation>
+    </message>
+</context>
+<context>
+    <name>OrvaneTool</name>
+    <message>
+        <source>usage: orvane-tool album html FOLDER OUTDIR [--style classic|modern] [--per-page N] [--title T]
+       [--description D] [--web] [--zip FILE]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>orvane-tool album html: --style is classic or modern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>orvane-tool album html: --per-page needs a number above 0</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>orvane-tool album html: unknown option %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>orvane-tool album html: no folder %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>orvane-tool album html: no pictures in %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>thumbnails</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>orvane-tool album html: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 pictures, %2 in the album: %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 pictures, %2 thumbnails, %3 pages (%4 x %5 a page): %6</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>illeggibile: %1</translation>
+    </message>
+    <message>
+        <source>zip: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>usage: orvane-tool album add [--root DIR] ALBUM FILE...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>usage: orvane-tool album list [--root DIR] [ALBUM]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>orvane-tool album %1: unknown option %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>orvane-tool album list: no albums in %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>orvane-tool album add: cannot make the folder %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>orvane-tool album %1: %2 cannot be read: %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>not a file, not added: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>already in %1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 added to %2</source>
+        <translation>%1 aggiunto a %2</translation>
+    </message>
+    <message>
+        <source>orvane-tool album %1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>       orvane-tool album list [--root DIR] [ALBUM] | album add [--root DIR] ALBUM FILE...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>album html FOLDER OUTDIR [--style classic|modern] [--per-page N] [--title T] [--description D]
+           [--web] [--zip FILE]
+    HTML album of the pictures of FOLDER: OUTDIR/index.htm and further pages, thumbnails in
+    OUTDIR/QLRZ_ThumbNails; N pictures a page at most (30 by default); --web links the
+    pictures by name instead of their place on this computer. --style modern: one page
+    OUTDIR/index.htm with a grid that fits any screen and a full-screen viewer, thumbnails,
+    screen-size copies (and with --web the pictures) in OUTDIR/index_album
+  album list [--root DIR] [ALBUM]
+    the photo albums of the root folder DIR (the current folder by default), or an album's
+    pictures, one a line
+  album add [--root DIR] ALBUM FILE...
+    the files join the photo album ALBUM (made when there is none); a running Orvane on
+    that root folder shows them at once</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>filter apply: --target needs a file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>filter apply: --repeat needs a count from 1 to 100000</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>filter apply: unknown option %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>usage: orvane-tool filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>filter apply: unknown filter '%1' (see 'orvane-tool filter list')</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>filter apply: cannot read picture '%1'</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>filter apply: %1 has no parameter '%2'</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>filter apply: bad value '%1' for %2 parameter %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>filter apply: the filter gave no picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>filter apply: cannot write '%1': %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>usage: orvane-tool filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]
+  PARAM=VALUE: a number, "x,y" for a point, "#AARRGGBB" for a colour, a file for a picture
+  --repeat N: runs the filter N times and prints the time of those runs alone
+              (reading and writing the pictures left out): filter: median X ms, max Y ms</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]   filter catalogue (JSON)
+  and runs; --repeat times N runs of the filter alone</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>orvane-tool image info: %1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>file: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>format: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>size: %1 x %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>decoded: %1 x %2%3%4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>, with alpha</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>decoded: no (%1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>orvane-tool image convert: %1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the file name has no extension</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>no codec writes the extension %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>orvane-tool image convert: %1: %2; %3 holds the part that was read</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>orvane-tool image convert: the quality is a number from 1 to 100</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>reads: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>writes: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>default quality: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>usage: orvane-tool image info FILE | convert [--quality 1..100] IN OUT | formats</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>image info FILE        format and size of a picture
+  image convert [--quality Q] IN OUT
+                         write IN in the format of OUT's extension (Q 1..100 for
+                         WebP, AVIF, HEIC, JPEG XL; their default otherwise)
+  image formats          extensions read and written
+                         exit status 3: the picture is damaged and only a part of it was read</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>usage: orvane-tool import --from SOURCE --to DIR [--folders TEMPLATE] [--names TEMPLATE]
+                          [--all] [--delete-after] [--root DIR] [--list]
+  SOURCE     a folder (memory card, phone), usb: (the first camera found),
+             or a libgphoto2 port such as usb:001,004 or disk:FOLDER
+  --folders  folders under DIR, default {yyyy}/{yyyy-MM-dd}
+  --names    file names, default {name}; fields {date} {time} {name} {camera} {folder}
+             and date parts such as {yyyy} {MM} {dd} {HH} {mm} {ss}
+  --all      also files imported before
+  --delete-after  delete each file from the device once its copy is verified
+  --list     only list the files, newest first (* imported before)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>orvane-tool import: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 files on %2, %3 new</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>unknown argument %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>--from is missing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>--to is missing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the template "%1": %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> (pair)</source>
+        <comment>a raw file and its JPEG</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 of %2 files, %3 of %4</source>
+        <translation>%1 di %2 file, %3 di %4</translation>
+    </message>
+    <message>
+        <source>, %1 s left</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>not deleted: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>usage: orvane-tool library index [--root DIR] FOLDER...
+       orvane-tool library rescan [--root DIR]
+       orvane-tool library search [--root DIR] [WORDS...] [--rating N] [--label L] [--pick|--reject]
+                                  [--from DATE] [--to DATE] [--camera TEXT] [--format F] [--tag T]
+                                  [--folder DIR] [--with-position|--without-position]
+       orvane-tool library set [--root DIR] [--rating N] [--label L] [--pick|--reject|--unpick]
+                               [--keywords a,b,Places/France/Paris] [--add-keywords LIST]
+                               [--remove-keywords LIST] [--caption TEXT] FILE...
+       orvane-tool library tags [--root DIR]
+       orvane-tool library rebuild [--root DIR]
+       orvane-tool library duplicates [--root DIR] [--similar N] [FOLDER...]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>orvane-tool library: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 files: %2 added, %3 updated, %4 unchanged, %5 moved, %6 removed, %7 unreadable</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... e altri %1</translation>
+    </message>
+    <message>
+        <source>looking: %1 files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>reading: %1 of %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>--rating takes %1 to 5</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>unknown colour label "%1" (%2, none)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 takes a date such as 2023-05-01, 2023-05 or 2023, not "%2"</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>--similar takes a distance from 0 (identical) to %1 (similar), not "%2"</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 belongs to search</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 belongs to set</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 belongs to duplicates</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 belongs to search and set</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>index needs a folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>not a folder: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 takes no arguments</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tags takes no arguments</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>set needs a file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>set needs a mark to set</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>not a file: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>into the sidecar: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>not written: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>comparing: %1 of %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>library index [--root DIR] FOLDER...
+    keeps the folders in the photo catalogue of the root folder DIR (the current folder by
+    default) and reads the pictures and videos that are new or changed; prints the totals
+  library rescan [--root DIR] | library rebuild [--root DIR]
+    reads the kept folders again; rebuild throws the catalogue away first (the marks live in
+    the files)
+  library search [--root DIR] [WORDS...] [--rating N] [--label L] [--pick|--reject] [--from DATE]
+                 [--to DATE] [--camera TEXT] [--format F] [--tag T] [--folder DIR]
+    the catalogued files that match, one path a line; each word matches the start of a word
+    of the name, caption, keywords, camera or album names; --rating N: at least N stars
+  library set [--root DIR] [--rating N] [--label L] [--pick|--reject|--unpick]
+              [--keywords a,b,Places/France/Paris] [--caption TEXT] FILE...
+    writes the marks into the files' XMP (a sidecar FILE.xmp where a file cannot hold them)
+  library tags [--root DIR]
+    the tags with the count of pictures under each
+  library duplicates [--root DIR] [--similar N] [FOLDER...]
+    the groups of copies among the pictures of the folders (indexed and kept first; all kept
+    folders when none is given): one path a line, the suggested keeper first, a blank line
+    between groups. Without --similar, byte-identical files only (compared whole); --similar N
+    also groups pictures whose fingerprints differ in at most N of 64 bits (0 to 20; 4: the
+    same picture in another size or format, 10: also recompressed, cropped a little or
+    brightened, 16: similar)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>mail send --server HOST --port N --from ADDRESS --to ADDRESSES [--cc ADDRESSES]
+            [--subject TEXT] [--body TEXT | --body-file FILE] [--attach FILE]...
+            [--user NAME | --no-login] [--ca FILE] [--tls-port N] [--timeout SECONDS]
+            [--allow-plain-login]
+                      send a message through an SMTP server (465: TLS at once;
+                      other ports: STARTTLS when the server offers it)
+  mail list --server HOST --port N --user NAME [--last N] [--ca FILE] [--tls-port N]
+            [--timeout SECONDS] [--allow-plain-login]
+                      the newest messages of a POP3 mailbox: number, date, sender,
+                      subject (995: TLS at once; other ports: STLS when offered)
+                      Passwords are read from the first line of standard input.
+                      --ca FILE trusts that CA beside the system's; --tls-port N
+                      treats port N as the TLS port instead of 465 or 995.
+                      A server that offers no TLS gets no password unless
+                      --allow-plain-login is given.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 needs a number, not '%2'</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>--server and --port (1 to 65535) are needed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>--timeout must be positive and --last not negative</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No certificate could be read from %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>mail send: --from and --to are needed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>mail send: cannot read %1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sent %1 bytes to %2 recipient(s) %3%4: %5</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>over TLS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>without TLS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>, login %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>mail list: --user is needed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 message(s)%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> (TLS)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> (no TLS)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>usage: orvane-tool %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>mail %1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>usage: orvane-tool media info FILE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>duration: %1 s</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>bit rate: %1 kbit/s</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>stream %1: %2 %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(no decoder)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> %1 Hz %2 channels</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>media play: --seconds needs a number of seconds</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>media play: unknown option %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>media play: unexpected argument %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>usage: orvane-tool media play FILE --seconds N [--speed half|double] [--grab OUT.png]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>media play: --speed is half, double or normal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>playing %1 (%2 s) at %3 speed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>position %1 s</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>position %1 s, %2 pictures shown, %3 dropped, largest audio/video drift %4 ms%5</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>, sound to %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>media play: no picture to grab</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>media play: cannot write %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>picture %1x%2 written to %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>usage: orvane-tool media info FILE | media play FILE --seconds N [--speed half|double] [--grab OUT.png]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>media: unknown sub-command %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>media info FILE | media play FILE --seconds N [--speed half|double] [--grab OUT.png]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Usage: orvane-tool COMMAND [ARGUMENTS...]
+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>
+  --help    this text</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>orvane-tool: the commands for video, sound, mail and slide shows are in %1, which is missing (looked in %2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>orvane-tool: cannot start %1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>orvane-tool: cannot start %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>orvane-tool: unknown command '%1' (see --help)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>usage: orvane-tool show export SHOW OUT.mp4|OUT.webm|OUT.mkv [--size 1280x720|1920x1080|3840x2160] [--fps 24|25|30|50|60] [--quality 0-100] [--vp9] [--cpu] [--root FOLDER]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>orvane-tool show export: --size needs an even WIDTHxHEIGHT such as 1920x1080</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>orvane-tool show export: --fps takes 24, 25, 30, 50 or 60</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>orvane-tool show export: --quality takes 0 to 100</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>orvane-tool show export: the file must end in .mp4, .webm or .mkv</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>orvane-tool show export: this FFmpeg lacks the encoders %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>orvane-tool show export: no slide shows in %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>orvane-tool show export: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>orvane-tool show export: no slide show named "%1"</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>frame %1 of %2 (%3 %)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>, %1 left</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>passed over (cannot be read): %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>orvane-tool show export: interrupted; no file written</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: %2 frames, %3, %4x%5 at %6 fps, transitions on %7</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>show export SHOW OUT.mp4|OUT.webm|OUT.mkv [--size WxH] [--fps N] [--quality 0-100] [--vp9] [--cpu] [--root FOLDER]
+            a slide show as a video file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: duplicate %2 %3 in rows %4 and %5</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: %2 fields, %3 rows</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>usage: orvane-tool table dump FILE | table check FILE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>table dump FILE     fields and rows of a table file as JSON
+  table check FILE    whether a table file is sound (exit status 0) or not (1)</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Packages</name>
+    <message>
+        <source>Do you want to Send this Photo Album - %1 to selected PC or Device ?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do you want to Send this Slide Show - %1 to selected PC or Device ?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do You want to Add this Photo Album or Slide Show %1 just Sent ?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annullato.</translation>
+    </message>
+    <message>
+        <source>The organizer table is not open.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The slide show tables are not open.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The package table %1 is too large.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There is not enough room on the disk for the package (%1 MB needed).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot write into %1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot write %1: a folder of that name exists.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The package table is too large.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The package table %1 does not have the expected fields (%2).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The package table %1 cannot be read: %2</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -3226,6 +7179,25 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
 </context>
 <context>
+    <name>PhotoService</name>
+    <message>
+        <source>This service has no way to choose photos in the browser.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No photos were chosen in Google Photos in time.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annullato.</translation>
+    </message>
+    <message>
+        <source>No Description</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>PictureFiles</name>
     <message>
         <source>Warning: the file is damaged; only part of the picture could be read (the rest is grey)</source>
@@ -3254,6 +7226,141 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     <message>
         <source>Cannot write "%1": %2</source>
         <translation>Impossibile scrivere "%1": %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackSession</name>
+    <message>
+        <source>No decoder for codec %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot open decoder %1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nothing to play in %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Pop3Client</name>
+    <message>
+        <source>The mail server %1 does not offer a secure connection (%2), so the user name and password were not sent. Use the server's TLS port (995 for POP3, 465 for SMTP) or, only on a network you trust, turn on "Allow unencrypted login" for the account.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The mail server %1 answered: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The mail server %1 does not answer as a POP3 server: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The password holds a line break.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The user name holds a line break.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The mail server %1 refused the user name or password (%2).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There is no message number %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The mail server %1 reported an unusable message count: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The mail server %1 reported an unusable message size: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The mail server %1 sent more than %2 bytes in one answer; the connection was closed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Message %1 is %2 MB, more than the %3 MB this program reads; it was left on the server.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>PrintJobs</name>
+    <message>
+        <source>The printer could not be started. Check that a printer is chosen and ready, or print to a PDF file.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The printer did not take a new page.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The printer reported an error; the printout may be incomplete.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There is no picture to print.</source>
+        <translation>Non c'è nessuna immagine da stampare.</translation>
+    </message>
+    <message>
+        <source>The album has no pictures to print.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Picture not found</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The slide show has no pictures or music to print.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>PrintLayout</name>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Page No</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>Picture Description</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Date Added/Updated</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Picture Path</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>QtCameraBackend</name>
+    <message>
+        <source>The camera stopped with an error.</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -3310,6 +7417,21 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     <message>
         <source>the format cannot be written</source>
         <translation>il formato non può essere scritto</translation>
+    </message>
+</context>
+<context>
+    <name>ShapePath</name>
+    <message>
+        <source>unexpected character</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>missing or bad number</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>coordinate out of range</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -3403,6 +7525,72 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     <message>
         <source>Activate add shape to Photo</source>
         <translation>Attiva l'aggiunta di forme alla foto</translation>
+    </message>
+</context>
+<context>
+    <name>ShowExport</name>
+    <message>
+        <source>None of the pictures of the slide show "%1" can be read (they are missing or damaged), so it has no pictures to show.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The video cannot be put in place: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The slide show "%1" has no pictures.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The video could not be written.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>no OpenGL context could be made</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>no offscreen surface could be made</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the OpenGL context cannot be used</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>offscreen OpenGL is made on the application's thread</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>no graphical application</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ShowTimeline</name>
+    <message>
+        <source>Pictures %1, no audio</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pictures %1, audio %2, they end together</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pictures %1, audio %2, pictures %3 s shorter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pictures %1, audio %2, pictures %3 s longer</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -3895,6 +8083,213 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     <message>
         <source>Preview of the selected picture</source>
         <translation>Anteprima dell'immagine selezionata</translation>
+    </message>
+</context>
+<context>
+    <name>SlideShowStore</name>
+    <message>
+        <source>The slide table cannot take the %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ken Burns fields</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>exact display times</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SmartAlbumBranch</name>
+    <message>
+        <source>Smart albums</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Saved searches; double click to list the pictures that match now</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open</source>
+        <comment>open the smart album</comment>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Saved searches</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Smart album %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>Smart album %1: %n pictures</source>
+        <translation type="unfinished">
+            <numerusform />
+            <numerusform />
+        </translation>
+    </message>
+    <message>
+        <source>Rename Smart Album</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New name of the smart album:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete Smart Album</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete the smart album "%1"? Its pictures stay where they are.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SmartAlbumsModel</name>
+    <message>
+        <source>%1 is not a list of smart albums</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A smart album needs a name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There is no smart album "%1"</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There is a smart album "%1" already</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The smart albums' file is not open</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 cannot be read and cannot be set aside</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SmtpClient</name>
+    <message>
+        <source>The mail server %1 does not answer as an SMTP server: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The mail server %1 sent an answer of too many lines.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The mail server %1 refused %2: %3 %4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the greeting</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The %1 holds a line break.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>user name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the login</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The mail server %1 refused the user name or password (%2).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The mail server %1 offers no login this program knows (it offers %2).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the message</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>sender address</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>recipient address</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The message has no recipient: enter an address in To.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The mail server %1 does not take mail now: %2 %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>a secure connection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The mail server %1 takes messages up to %2 KB; this one is %3 KB.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the sender %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the recipient %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The mail server %1 refused the message: %2 %3</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SnapshotWriter</name>
+    <message>
+        <source>no codec writes the extension %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cannot encode the picture: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>there is no picture to write</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the step before it was not kept</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the changed area does not fit the step before it</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>unknown failure</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the snapshot could not be written</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -4452,6 +8847,284 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     <message>
         <source>You must Enter a Password for the EMail Account.</source>
         <translation>Inserire una password per l'account e-mail.</translation>
+    </message>
+</context>
+<context>
+    <name>TGetUrl1</name>
+    <message>
+        <source>a web page</source>
+        <comment>the server sent ...</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>text</source>
+        <comment>the server sent ...</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>a media file</source>
+        <comment>the server sent ...</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>data of no stated kind</source>
+        <comment>the server sent ...</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Get Photos and Multimedia Files over the Internet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Internet tools</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleziona</translation>
+    </message>
+    <message>
+        <source>Select Photo to View or Edit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Web address</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>List of Photos on line select or enter new correct URL and press Enter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>Colore di sfondo</translation>
+    </message>
+    <message>
+        <source>Background colour of the view</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dim Gray</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Nero</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Bianco</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Argento</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Blu marino</translation>
+    </message>
+    <message>
+        <source>Dark Green</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Marrone</translation>
+    </message>
+    <message>
+        <source>Sky Blue</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Help with View Photo on the Internet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Saved addresses</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Click an address to show it; Delete removes it from the list</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Downloaded picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Downloaded picture on a turning cube</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Download progress</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel download</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop the download</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>The list of addresses could not be saved: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The download cannot be stored in "%1".</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The picture at %1 could not be downloaded. %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The address %1 did not give a picture: the server sent %2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The address %1 did not give a picture: the server sent %2 (%3).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Scaricamento di %1</translation>
+    </message>
+    <message>
+        <source>Download cancelled: %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TGroup1</name>
+    <message>
+        <source>Group Maintenance</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>DateCreated</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The groups that classify the records of the organizer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Group tools</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Add New Group</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Edit Group Information</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Save Group Information</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Delete Group Information</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Gruppi</translation>
+    </message>
+    <message>
+        <source>Every group with its name, description and creation date; double-click a cell to edit it</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter Name of Group</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter Description of Group</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Date Created</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>When the group was created (year, month, day, time)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The group file "%1" cannot be read (%2) and cannot be moved aside. Orvane uses the default groups for now and does not change the file.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The group file "%1" cannot be read (%2). It was kept as "%3" and Orvane starts a new group table with the default groups.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The groups cannot be opened: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The groups cannot be saved to "%1": %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The albums and lists of the group "%1" could not be moved to "%2": %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This Group is being used in Organizer. Cannot Delete this Group.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete the group "%1"?</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -5124,6 +9797,61 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     <message>
         <source>End the Slide Show</source>
         <translation>Termina la presentazione</translation>
+    </message>
+</context>
+<context>
+    <name>TSelectFile1</name>
+    <message>
+        <source>Select Favorite or Slide Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Photo albums</source>
+        <translation>Album di foto</translation>
+    </message>
+    <message>
+        <source>Choose a photo album, then Select</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The photo albums of the organizer, three to a row; double-click one to select it</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter File Name for Favorites:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nome file</translation>
+    </message>
+    <message>
+        <source>Enter File Name for Favorites</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleziona</translation>
+    </message>
+    <message>
+        <source>Make the chosen album the current photo album</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Close without choosing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Favorite File</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -5903,6 +10631,116 @@ Rispondere Sì solo se entrambi i computer mostrano lo stesso codice.</translati
     </message>
 </context>
 <context>
+    <name>Table</name>
+    <message>
+        <source>Cannot open table file '%1': the file does not exist</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot open table file '%1': %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the file is too large (%1 bytes; a table file holds at most %2 MB)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot write table file '%1': the unreadable file there cannot be moved aside</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the packet is too large (%1 bytes; a table holds at most %2 MB)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>a field definition has no name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>field '%1' has the unsupported type '%2'</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>field '%1' has the invalid width '%2'</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>not a table file (no DATAPACKET element)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the field definitions are missing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the table has no fields</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>row %1: '%2' is not a valid value for field '%3'</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot read table file '%1': %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The table is too large to be written: a table file holds at most %1 MB, and %2 of its %3 rows fit within that</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Table file '%1' was changed by another program since it was read; it was not written over, and the changes made here could not be kept beside it</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Table file '%1' was changed by another program since it was read; it was not written over, and the changes made here were kept in '%2'</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The text for field '%1' is too long (%2 characters)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot write table file '%1': %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>è una cartella</translation>
+    </message>
+    <message>
+        <source>it has %1 fields instead of %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>field %1 is '%2' instead of '%3'</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TableBackup</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>its fields are not those of the table it would replace</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: there is no %2 here to replace</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>TagTree</name>
     <message>
         <source>Tags</source>
@@ -6235,6 +11073,17 @@ Rispondere Sì solo se entrambi i computer mostrano lo stesso codice.</translati
     </message>
 </context>
 <context>
+    <name>ThumbnailLoader</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>not a decodable picture</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>ThumbsArea</name>
     <message>
         <source>Picture types</source>
@@ -6496,6 +11345,63 @@ Rispondere Sì solo se entrambi i computer mostrano lo stesso codice.</translati
     </message>
 </context>
 <context>
+    <name>TransitionRenderer</name>
+    <message>
+        <source>offscreen OpenGL needs the application's thread</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>no OpenGL context could be created</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>no offscreen OpenGL surface could be made current</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the shader of %1 does not compile: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>no current OpenGL context</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OpenGL ES %1.%2 is too old (3.0 is needed)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OpenGL ES cannot draw into float textures here</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OpenGL %1.%2 is too old (3.0 is needed)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the shaders do not compile: %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TurningObjectRenderer</name>
+    <message>
+        <source>the object shaders do not compile: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the object shaders do not link: %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>UndoHistory</name>
+    <message>
+        <source>cannot delete %1: %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>UndoSteps</name>
     <message>
         <source>The undo step "%1" could not be saved: %2</source>
@@ -6508,6 +11414,171 @@ Rispondere Sì solo se entrambi i computer mostrano lo stesso codice.</translati
     <message>
         <source>The undo step "%1" could not be deleted: %2</source>
         <translation>Impossibile eliminare il passaggio di annullamento "%1": %2</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWriter</name>
+    <message>
+        <source>The video is not open</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The video has no sound stream</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WebAlbum</name>
+    <message>
+        <source>cannot replace the folder %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cannot create the folder %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the page needs a name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cannot create a folder in %1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cannot create a folder in %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Making web copies - %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ZipArchive</name>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Could not create %1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Could not add %1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No archive is open.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unsafe entry name: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annullato.</translation>
+    </message>
+    <message>
+        <source>%1 is not a readable zip archive: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 is not a readable zip archive.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The archive holds too many entries (%1; at most %2).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The archive holds a link (%1); links are not extracted.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The archive holds a folder (%1); only files are accepted.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The archive holds an unsafe entry name (%1).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The archive holds an encrypted entry (%1).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The entry %1 is too large (%2 bytes; at most %3).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The archive's entries are too large together (more than %1 bytes).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The archive of %1 KB would expand to %2 MB, far more than photos and media ever shrink (at most %3 times); it was refused as damaged or harmful.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot read %1 from the archive: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot write into %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The archive is damaged (%1): %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The entry %1 holds more than it declares.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The archive is damaged (%1 is shorter than it declares).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The entry %1 would be written outside %2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot write %1: a folder of that name exists.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The archive holds no %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The entry %1 is too large.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The archive is damaged (%1).</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
