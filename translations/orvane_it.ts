@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>The photo albums to choose from</source>
-        <translation type="unfinished" />
+        <translation>Gli album di foto tra cui scegliere</translation>
     </message>
     <message>
         <source>OK</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Use the chosen album</source>
-        <translation type="unfinished" />
+        <translation>Usa l'album scelto</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -25,21 +25,21 @@
     </message>
     <message>
         <source>Choose no album</source>
-        <translation type="unfinished" />
+        <translation>Non scegliere alcun album</translation>
     </message>
     <message>
         <source>There is no photo album yet: make one on the Organize tab first</source>
-        <translation type="unfinished" />
+        <translation>Non c'è ancora nessun album di foto: crearne prima uno nella scheda Organizza</translation>
     </message>
     <message>
         <source>; 1 file of the album is not on disk and was skipped</source>
-        <translation type="unfinished" />
+        <translation>; 1 file dell'album non è sul disco ed è stato saltato</translation>
     </message>
     <message numerus="yes">
         <source>; %n files of the album are not on disk and were skipped</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>; %n file dell'album non è sul disco ed è stato saltato</numerusform>
+            <numerusform>; %n file dell'album non sono sul disco e sono stati saltati</numerusform>
         </translation>
     </message>
 </context>
@@ -47,41 +47,41 @@
     <name>AlbumZip</name>
     <message>
         <source>%1: the file is missing</source>
-        <translation type="unfinished" />
+        <translation>%1: il file manca</translation>
     </message>
 </context>
 <context>
     <name>AtomicFile</name>
     <message>
         <source>cannot write the file: it is a folder</source>
-        <translation type="unfinished" />
+        <translation>impossibile scrivere il file: è una cartella</translation>
     </message>
     <message>
         <source>cannot create the file: %1</source>
-        <translation type="unfinished" />
+        <translation>impossibile creare il file: %1</translation>
     </message>
     <message>
         <source>cannot write the file</source>
-        <translation type="unfinished" />
+        <translation>impossibile scrivere il file</translation>
     </message>
     <message>
         <source>cannot write the file: %1</source>
-        <translation type="unfinished" />
+        <translation>impossibile scrivere il file: %1</translation>
     </message>
     <message>
         <source>cannot replace the file: %1</source>
-        <translation type="unfinished" />
+        <translation>impossibile sostituire il file: %1</translation>
     </message>
 </context>
 <context>
     <name>Attachments</name>
     <message>
         <source>The folder %1 cannot be made.</source>
-        <translation type="unfinished" />
+        <translation>Impossibile creare la cartella %1.</translation>
     </message>
     <message>
         <source>The attachment could not be saved as %1: %2.</source>
-        <translation type="unfinished" />
+        <translation>Impossibile salvare l'allegato come %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -821,15 +821,15 @@
     </message>
     <message>
         <source>Two files of the batch would be written to the same file: %1 (from %2 and %3).</source>
-        <translation type="unfinished" />
+        <translation>Due file del batch verrebbero scritti nello stesso file: %1 (da %2 e %3).</translation>
     </message>
     <message>
         <source>cannot be written</source>
-        <translation type="unfinished" />
+        <translation>impossibile scriverlo</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>
-        <translation type="unfinished" />
+        <translation>Impossibile creare la cartella %1</translation>
     </message>
 </context>
 <context>
@@ -840,41 +840,41 @@
     </message>
     <message>
         <source>it is not a file</source>
-        <translation type="unfinished" />
+        <translation>non è un file</translation>
     </message>
     <message>
         <source>it is larger than %1 (%2)</source>
-        <translation type="unfinished" />
+        <translation>è più grande di %1 (%2)</translation>
     </message>
     <message>
         <source>it cannot be read: %1</source>
-        <translation type="unfinished" />
+        <translation>non è leggibile: %1</translation>
     </message>
     <message>
         <source>it is not a settings file</source>
-        <translation type="unfinished" />
+        <translation>non è un file di impostazioni</translation>
     </message>
     <message>
         <source>it is not a style sheet (it holds binary data)</source>
-        <translation type="unfinished" />
+        <translation>non è un foglio di stile (contiene dati binari)</translation>
     </message>
     <message>
         <source>it is not a style sheet (it holds no style rules)</source>
-        <translation type="unfinished" />
+        <translation>non è un foglio di stile (non contiene regole di stile)</translation>
     </message>
 </context>
 <context>
     <name>CameraModuleLoader</name>
     <message>
         <source>The camera cannot be used: the module %1</source>
-        <translation type="unfinished" />
+        <translation>Impossibile usare la fotocamera: il modulo %1</translation>
     </message>
 </context>
 <context>
     <name>CatalogModel</name>
     <message>
         <source>%1: the photo catalogue is not open</source>
-        <translation type="unfinished" />
+        <translation>%1: il catalogo delle foto non è aperto</translation>
     </message>
 </context>
 <context>
@@ -1033,23 +1033,23 @@
     <name>CloudCommon</name>
     <message>
         <source>%1 could not be reached. %2</source>
-        <translation type="unfinished" />
+        <translation>Impossibile raggiungere %1. %2</translation>
     </message>
     <message>
         <source>%1 refused the request: %2</source>
-        <translation type="unfinished" />
+        <translation>%1 ha rifiutato la richiesta: %2</translation>
     </message>
     <message>
         <source>%1 no longer accepts the stored sign-in; please connect again.</source>
-        <translation type="unfinished" />
+        <translation>%1 non accetta più l'accesso memorizzato; connettersi di nuovo.</translation>
     </message>
     <message>
         <source>The sign-in cannot listen on 127.0.0.1 port %1: %2</source>
-        <translation type="unfinished" />
+        <translation>L'accesso non può restare in ascolto su 127.0.0.1 porta %1: %2</translation>
     </message>
     <message>
         <source>You can close this page and return to Orvane.</source>
-        <translation type="unfinished" />
+        <translation>È possibile chiudere questa pagina e tornare a Orvane.</translation>
     </message>
 </context>
 <context>
@@ -1440,23 +1440,23 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     <name>Codec</name>
     <message>
         <source>cannot start the AVIF decoder</source>
-        <translation type="unfinished" />
+        <translation>impossibile avviare il decodificatore AVIF</translation>
     </message>
     <message>
         <source>the picture is too large (%1)</source>
-        <translation type="unfinished" />
+        <translation>l'immagine è troppo grande (%1)</translation>
     </message>
     <message>
         <source>not a readable AVIF picture</source>
-        <translation type="unfinished" />
+        <translation>non è un'immagine AVIF leggibile</translation>
     </message>
     <message>
         <source>not a readable AVIF picture (%1%2)</source>
-        <translation type="unfinished" />
+        <translation>non è un'immagine AVIF leggibile (%1%2)</translation>
     </message>
     <message>
         <source>the AVIF picture is damaged (%1)</source>
-        <translation type="unfinished" />
+        <translation>l'immagine AVIF è danneggiata (%1)</translation>
     </message>
     <message>
         <source>not enough memory for the picture</source>
@@ -1464,35 +1464,35 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>the AVIF picture cannot be converted (%1)</source>
-        <translation type="unfinished" />
+        <translation>impossibile convertire l'immagine AVIF (%1)</translation>
     </message>
     <message>
         <source>cannot start the AVIF encoder</source>
-        <translation type="unfinished" />
+        <translation>impossibile avviare il codificatore AVIF</translation>
     </message>
     <message>
         <source>the AVIF encoder failed (%1)</source>
-        <translation type="unfinished" />
+        <translation>il codificatore AVIF non è riuscito (%1)</translation>
     </message>
     <message>
         <source>camera RAW pictures cannot be written: save the picture as JPEG, PNG, TIFF or another picture format</source>
-        <translation type="unfinished" />
+        <translation>le immagini RAW della fotocamera non possono essere scritte: salvare l'immagine come JPEG, PNG, TIFF o in un altro formato immagine</translation>
     </message>
     <message>
         <source>cannot open the file: %1</source>
-        <translation type="unfinished" />
+        <translation>impossibile aprire il file: %1</translation>
     </message>
     <message>
         <source>the file is too large</source>
-        <translation type="unfinished" />
+        <translation>il file è troppo grande</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished" />
+        <translation>il file è vuoto</translation>
     </message>
     <message>
         <source>no decoder for this format</source>
-        <translation type="unfinished" />
+        <translation>nessun decodificatore per questo formato</translation>
     </message>
     <message>
         <source>the file does not exist</source>
@@ -1500,267 +1500,267 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>not a file</source>
-        <translation type="unfinished" />
+        <translation>non è un file</translation>
     </message>
     <message>
         <source>not a known picture format</source>
-        <translation type="unfinished" />
+        <translation>non è un formato immagine conosciuto</translation>
     </message>
     <message>
         <source>empty thumbnail box</source>
-        <translation type="unfinished" />
+        <translation>riquadro miniatura vuoto</translation>
     </message>
     <message>
         <source>not a readable picture</source>
-        <translation type="unfinished" />
+        <translation>non è un'immagine leggibile</translation>
     </message>
     <message>
         <source>there is no picture to write</source>
-        <translation type="unfinished" />
+        <translation>non c'è alcuna immagine da scrivere</translation>
     </message>
     <message>
         <source>no codec writes this format</source>
-        <translation type="unfinished" />
+        <translation>nessun codec scrive questo formato</translation>
     </message>
     <message>
         <source>the file name has no extension</source>
-        <translation type="unfinished" />
+        <translation>il nome del file non ha estensione</translation>
     </message>
     <message>
         <source>no codec writes the extension %1</source>
-        <translation type="unfinished" />
+        <translation>nessun codec scrive l'estensione %1</translation>
     </message>
     <message>
         <source>cannot write %1</source>
-        <translation type="unfinished" />
+        <translation>impossibile scrivere %1</translation>
     </message>
     <message>
         <source>damaged: only part could be read</source>
-        <translation type="unfinished" />
+        <translation>danneggiata: è stato possibile leggerne solo una parte</translation>
     </message>
     <message>
         <source>the reading was cancelled</source>
-        <translation type="unfinished" />
+        <translation>la lettura è stata annullata</translation>
     </message>
     <message>
         <source>the picture could not be decoded</source>
-        <translation type="unfinished" />
+        <translation>impossibile decodificare l'immagine</translation>
     </message>
     <message>
         <source>the picture is damaged: nothing of it could be read</source>
-        <translation type="unfinished" />
+        <translation>l'immagine è danneggiata: non è stato possibile leggerne nulla</translation>
     </message>
     <message>
         <source>cannot start the HEIF decoder</source>
-        <translation type="unfinished" />
+        <translation>impossibile avviare il decodificatore HEIF</translation>
     </message>
     <message>
         <source>not a readable HEIF picture (%1)</source>
-        <translation type="unfinished" />
+        <translation>non è un'immagine HEIF leggibile (%1)</translation>
     </message>
     <message>
         <source>the HEIF picture is damaged (%1)</source>
-        <translation type="unfinished" />
+        <translation>l'immagine HEIF è danneggiata (%1)</translation>
     </message>
     <message>
         <source>the HEIF picture is damaged</source>
-        <translation type="unfinished" />
+        <translation>l'immagine HEIF è danneggiata</translation>
     </message>
     <message>
         <source>the HEIF picture is damaged (a tile of its grid cannot be read)</source>
-        <translation type="unfinished" />
+        <translation>l'immagine HEIF è danneggiata (un riquadro della sua griglia non è leggibile)</translation>
     </message>
     <message>
         <source>no HEIC encoder is installed (%1)</source>
-        <translation type="unfinished" />
+        <translation>nessun codificatore HEIC installato (%1)</translation>
     </message>
     <message>
         <source>the HEIC encoder failed (%1)</source>
-        <translation type="unfinished" />
+        <translation>il codificatore HEIC non è riuscito (%1)</translation>
     </message>
     <message>
         <source>the HEIC encoder cannot hold a picture of %1 x %2 pixels: choose another format</source>
-        <translation type="unfinished" />
+        <translation>il codificatore HEIC non può contenere un'immagine di %1 x %2 pixel: scegliere un altro formato</translation>
     </message>
     <message>
         <source>not a readable JPEG 2000 picture</source>
-        <translation type="unfinished" />
+        <translation>non è un'immagine JPEG 2000 leggibile</translation>
     </message>
     <message>
         <source>not a JPEG 2000 picture</source>
-        <translation type="unfinished" />
+        <translation>non è un'immagine JPEG 2000</translation>
     </message>
     <message>
         <source>cannot start the JPEG 2000 decoder</source>
-        <translation type="unfinished" />
+        <translation>impossibile avviare il decodificatore JPEG 2000</translation>
     </message>
     <message>
         <source>the picture is too large (%1 x %2 in %3 components)</source>
-        <translation type="unfinished" />
+        <translation>l'immagine è troppo grande (%1 x %2 in %3 componenti)</translation>
     </message>
     <message>
         <source>unsupported JPEG 2000 component layout</source>
-        <translation type="unfinished" />
+        <translation>disposizione dei componenti JPEG 2000 non supportata</translation>
     </message>
     <message>
         <source>the JPEG 2000 data is damaged</source>
-        <translation type="unfinished" />
+        <translation>i dati JPEG 2000 sono danneggiati</translation>
     </message>
     <message>
         <source>not enough memory for the JPEG 2000 picture</source>
-        <translation type="unfinished" />
+        <translation>memoria insufficiente per l'immagine JPEG 2000</translation>
     </message>
     <message>
         <source>cannot write JPEG 2000</source>
-        <translation type="unfinished" />
+        <translation>impossibile scrivere JPEG 2000</translation>
     </message>
     <message>
         <source>cannot write JPEG 2000: %1</source>
-        <translation type="unfinished" />
+        <translation>impossibile scrivere JPEG 2000: %1</translation>
     </message>
     <message>
         <source>not a readable JPEG picture: %1</source>
-        <translation type="unfinished" />
+        <translation>non è un'immagine JPEG leggibile: %1</translation>
     </message>
     <message>
         <source>cannot read the file again</source>
-        <translation type="unfinished" />
+        <translation>impossibile rileggere il file</translation>
     </message>
     <message>
         <source>not a readable JPEG XL picture</source>
-        <translation type="unfinished" />
+        <translation>non è un'immagine JPEG XL leggibile</translation>
     </message>
     <message>
         <source>cannot start the JPEG XL decoder</source>
-        <translation type="unfinished" />
+        <translation>impossibile avviare il decodificatore JPEG XL</translation>
     </message>
     <message>
         <source>the JPEG XL picture is damaged</source>
-        <translation type="unfinished" />
+        <translation>l'immagine JPEG XL è danneggiata</translation>
     </message>
     <message>
         <source>the JPEG XL encoder failed (%1)</source>
-        <translation type="unfinished" />
+        <translation>il codificatore JPEG XL non è riuscito (%1)</translation>
     </message>
     <message>
         <source>not a JPEG XR picture</source>
-        <translation type="unfinished" />
+        <translation>non è un'immagine JPEG XR</translation>
     </message>
     <message>
         <source>cannot start the JPEG XR decoder</source>
-        <translation type="unfinished" />
+        <translation>impossibile avviare il decodificatore JPEG XR</translation>
     </message>
     <message>
         <source>not a readable JPEG XR picture</source>
-        <translation type="unfinished" />
+        <translation>non è un'immagine JPEG XR leggibile</translation>
     </message>
     <message>
         <source>unsupported JPEG XR pixel format</source>
-        <translation type="unfinished" />
+        <translation>formato pixel JPEG XR non supportato</translation>
     </message>
     <message>
         <source>the JPEG XR data is damaged or uses an unsupported pixel format</source>
-        <translation type="unfinished" />
+        <translation>i dati JPEG XR sono danneggiati o usano un formato pixel non supportato</translation>
     </message>
     <message>
         <source>not enough memory for the JPEG XR picture</source>
-        <translation type="unfinished" />
+        <translation>memoria insufficiente per l'immagine JPEG XR</translation>
     </message>
     <message>
         <source>cannot write JPEG XR</source>
-        <translation type="unfinished" />
+        <translation>impossibile scrivere JPEG XR</translation>
     </message>
     <message>
         <source>no ImageMagick decoder for this format</source>
-        <translation type="unfinished" />
+        <translation>nessun decodificatore ImageMagick per questo formato</translation>
     </message>
     <message>
         <source>not a readable %1 picture: %2</source>
-        <translation type="unfinished" />
+        <translation>non è un'immagine %1 leggibile: %2</translation>
     </message>
     <message>
         <source>the picture is too large for ImageMagick on this system (%1 x %2; its policy allows at most %3 x %4 and %5 megapixels)</source>
-        <translation type="unfinished" />
+        <translation>l'immagine è troppo grande per ImageMagick su questo sistema (%1 x %2; i suoi criteri consentono al massimo %3 x %4 e %5 megapixel)</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished" />
+        <translation>impossibile scrivere %1: %2</translation>
     </message>
     <message>
         <source>this build cannot read or write %1 pictures</source>
-        <translation type="unfinished" />
+        <translation>questa versione non può leggere né scrivere immagini %1</translation>
     </message>
     <message>
         <source>cannot read or write %1 pictures: the module %2</source>
-        <translation type="unfinished" />
+        <translation>impossibile leggere o scrivere immagini %1: il modulo %2</translation>
     </message>
     <message>
         <source>the picture has no size</source>
-        <translation type="unfinished" />
+        <translation>l'immagine non ha dimensioni</translation>
     </message>
     <message>
         <source>the picture is too large (%1 x %2; at most %3 x %4 and %5 megapixels)</source>
-        <translation type="unfinished" />
+        <translation>l'immagine è troppo grande (%1 x %2; al massimo %3 x %4 e %5 megapixel)</translation>
     </message>
     <message>
         <source>not a readable PNG picture</source>
-        <translation type="unfinished" />
+        <translation>non è un'immagine PNG leggibile</translation>
     </message>
     <message>
         <source>no Qt decoder for this format</source>
-        <translation type="unfinished" />
+        <translation>nessun decodificatore Qt per questo formato</translation>
     </message>
     <message>
         <source>not a %1 picture</source>
-        <translation type="unfinished" />
+        <translation>non è un'immagine %1</translation>
     </message>
     <message>
         <source>not a readable camera RAW picture</source>
-        <translation type="unfinished" />
+        <translation>non è un'immagine RAW della fotocamera leggibile</translation>
     </message>
     <message>
         <source>not a readable camera RAW picture (%1)</source>
-        <translation type="unfinished" />
+        <translation>non è un'immagine RAW della fotocamera leggibile (%1)</translation>
     </message>
     <message>
         <source>the camera RAW picture is damaged (%1)</source>
-        <translation type="unfinished" />
+        <translation>l'immagine RAW della fotocamera è danneggiata (%1)</translation>
     </message>
     <message>
         <source>the camera RAW picture cannot be developed (%1)</source>
-        <translation type="unfinished" />
+        <translation>impossibile sviluppare l'immagine RAW della fotocamera (%1)</translation>
     </message>
     <message>
         <source>not a readable WebP picture</source>
-        <translation type="unfinished" />
+        <translation>non è un'immagine WebP leggibile</translation>
     </message>
     <message>
         <source>cannot start the WebP decoder</source>
-        <translation type="unfinished" />
+        <translation>impossibile avviare il decodificatore WebP</translation>
     </message>
     <message>
         <source>the WebP animation is damaged: its first frame cannot be read</source>
-        <translation type="unfinished" />
+        <translation>l'animazione WebP è danneggiata: il suo primo fotogramma non è leggibile</translation>
     </message>
     <message>
         <source>the WebP picture is damaged (libwebp error %1)</source>
-        <translation type="unfinished" />
+        <translation>l'immagine WebP è danneggiata (errore libwebp %1)</translation>
     </message>
     <message>
         <source>WebP holds at most %1 x %1 pixels: choose another format</source>
-        <translation type="unfinished" />
+        <translation>WebP contiene al massimo %1 x %1 pixel: scegliere un altro formato</translation>
     </message>
     <message>
         <source>cannot start the WebP encoder</source>
-        <translation type="unfinished" />
+        <translation>impossibile avviare il codificatore WebP</translation>
     </message>
     <message>
         <source>the WebP encoder failed (libwebp error %1)</source>
-        <translation type="unfinished" />
+        <translation>il codificatore WebP non è riuscito (errore libwebp %1)</translation>
     </message>
     <message>
         <source>WMF holds pictures up to 32767 pixels a side</source>
-        <translation type="unfinished" />
+        <translation>WMF contiene immagini fino a 32767 pixel per lato</translation>
     </message>
 </context>
 <context>
@@ -1960,7 +1960,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     <name>DropboxClient</name>
     <message>
         <source>Dropbox opened no upload session.</source>
-        <translation type="unfinished" />
+        <translation>Dropbox non ha aperto alcuna sessione di caricamento.</translation>
     </message>
 </context>
 <context>
@@ -2581,109 +2581,109 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     <name>FacebookClient</name>
     <message>
         <source>Facebook no longer lets programs upload photos or create albums on your profile. Please upload the photo on facebook.com or in the Facebook app.</source>
-        <translation type="unfinished" />
+        <translation>Facebook non consente più ai programmi di caricare foto o creare album sul profilo. Caricare la foto su facebook.com o nell'app di Facebook.</translation>
     </message>
 </context>
 <context>
     <name>FfmpegVideoWriter</name>
     <message>
         <source>The encoder refused a frame</source>
-        <translation type="unfinished" />
+        <translation>Il codificatore ha rifiutato un fotogramma</translation>
     </message>
     <message>
         <source>The encoder failed</source>
-        <translation type="unfinished" />
+        <translation>Il codificatore non è riuscito</translation>
     </message>
     <message>
         <source>The video file cannot be written</source>
-        <translation type="unfinished" />
+        <translation>Impossibile scrivere il file video</translation>
     </message>
     <message>
         <source>This FFmpeg has no %1 encoder</source>
-        <translation type="unfinished" />
+        <translation>Questo FFmpeg non ha il codificatore %1</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished" />
+        <translation>Memoria esaurita</translation>
     </message>
     <message>
         <source>The %1 encoder cannot start</source>
-        <translation type="unfinished" />
+        <translation>Impossibile avviare il codificatore %1</translation>
     </message>
     <message>
         <source>No colour conversion to the video's format</source>
-        <translation type="unfinished" />
+        <translation>Nessuna conversione di colore verso il formato del video</translation>
     </message>
     <message>
         <source>The sound encoder takes no sample format we can give</source>
-        <translation type="unfinished" />
+        <translation>Il codificatore audio non accetta alcun formato di campione disponibile</translation>
     </message>
     <message>
         <source>The video's width and height must be even and at least 16</source>
-        <translation type="unfinished" />
+        <translation>Larghezza e altezza del video devono essere pari e almeno 16</translation>
     </message>
     <message>
         <source>The frame rate must be 1 to 120</source>
-        <translation type="unfinished" />
+        <translation>La frequenza dei fotogrammi deve essere da 1 a 120</translation>
     </message>
     <message>
         <source>No %1 writer in this FFmpeg</source>
-        <translation type="unfinished" />
+        <translation>Nessun writer %1 in questo FFmpeg</translation>
     </message>
     <message>
         <source>The video file cannot be made</source>
-        <translation type="unfinished" />
+        <translation>Impossibile creare il file video</translation>
     </message>
     <message>
         <source>The video file cannot be started</source>
-        <translation type="unfinished" />
+        <translation>Impossibile avviare il file video</translation>
     </message>
     <message>
         <source>The video is not open</source>
-        <translation type="unfinished" />
+        <translation>Il video non è aperto</translation>
     </message>
     <message>
         <source>The video has no sound stream</source>
-        <translation type="unfinished" />
+        <translation>Il video non ha una traccia audio</translation>
     </message>
     <message>
         <source>The video file cannot be finished</source>
-        <translation type="unfinished" />
+        <translation>Impossibile completare il file video</translation>
     </message>
 </context>
 <context>
     <name>FileTypes</name>
     <message>
         <source>JPEG and JPEG2000 (JPG, JP2 and J2K)</source>
-        <translation type="unfinished" />
+        <translation>JPEG e JPEG2000 (JPG, JP2 e J2K)</translation>
     </message>
     <message>
         <source>TIFF Formats</source>
-        <translation type="unfinished" />
+        <translation>Formati TIFF</translation>
     </message>
     <message>
         <source>BMP Formats</source>
-        <translation type="unfinished" />
+        <translation>Formati BMP</translation>
     </message>
     <message>
         <source>Icons and Cursors</source>
-        <translation type="unfinished" />
+        <translation>Icone e cursori</translation>
     </message>
     <message>
         <source>Portable Network Graphics Format</source>
-        <translation type="unfinished" />
+        <translation>Formato Portable Network Graphics</translation>
     </message>
     <message>
         <source>PhotoShop Format (PSD) and TGA</source>
-        <translation type="unfinished" />
+        <translation>Formato PhotoShop (PSD) e TGA</translation>
     </message>
     <message>
         <source>Microsoft Media Format (WMF)</source>
-        <translation type="unfinished" />
+        <translation>Formato Microsoft Media (WMF)</translation>
     </message>
     <message>
         <source>Graphic Interchange Format (GIF)</source>
-        <translation type="unfinished" />
+        <translation>Graphic Interchange Format (GIF)</translation>
     </message>
     <message>
         <source>All Picture Files</source>
@@ -2691,15 +2691,15 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>WebP Format</source>
-        <translation type="unfinished" />
+        <translation>Formato WebP</translation>
     </message>
     <message>
         <source>AVIF, HEIC and JPEG XL</source>
-        <translation type="unfinished" />
+        <translation>AVIF, HEIC e JPEG XL</translation>
     </message>
     <message>
         <source>Camera RAW (DNG, CR2, CR3, NEF, ARW, ORF, RAF, RW2, PEF, SRW)</source>
-        <translation type="unfinished" />
+        <translation>RAW della fotocamera (DNG, CR2, CR3, NEF, ARW, ORF, RAF, RW2, PEF, SRW)</translation>
     </message>
 </context>
 <context>
@@ -2922,681 +2922,681 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished" />
+        <translation>Colore</translation>
     </message>
     <message>
         <source>ColorAdjust</source>
-        <translation type="unfinished" />
+        <translation>Regolazione colore</translation>
     </message>
     <message>
         <source>Composite</source>
-        <translation type="unfinished" />
+        <translation>Composizione</translation>
     </message>
     <message>
         <source>Distortion</source>
-        <translation type="unfinished" />
+        <translation>Distorsione</translation>
     </message>
     <message>
         <source>Generator</source>
-        <translation type="unfinished" />
+        <translation>Generatore</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished" />
+        <translation>Geometria</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished" />
+        <translation>Stile</translation>
     </message>
     <message>
         <source>Tiles</source>
-        <translation type="unfinished" />
+        <translation>Mosaico</translation>
     </message>
 </context>
 <context>
     <name>FilterDescription</name>
     <message>
         <source>The picture to filter</source>
-        <translation type="unfinished" />
+        <translation>L'immagine da filtrare</translation>
     </message>
     <message>
         <source>The second picture</source>
-        <translation type="unfinished" />
+        <translation>La seconda immagine</translation>
     </message>
     <message>
         <source>How far the transition has gone, in per cent</source>
-        <translation type="unfinished" />
+        <translation>Avanzamento della transizione, in percentuale</translation>
     </message>
     <message>
         <source>Centre of the effect</source>
-        <translation type="unfinished" />
+        <translation>Centro dell'effetto</translation>
     </message>
     <message>
         <source>Width to height ratio of the effect's circle</source>
-        <translation type="unfinished" />
+        <translation>Rapporto larghezza/altezza del cerchio dell'effetto</translation>
     </message>
     <message>
         <source>Seed of the random pattern</source>
-        <translation type="unfinished" />
+        <translation>Seme del motivo casuale</translation>
     </message>
     <message>
         <source>Averages every pixel with its square neighbourhood</source>
-        <translation type="unfinished" />
+        <translation>Fa la media di ogni pixel con il suo intorno quadrato</translation>
     </message>
     <message>
         <source>Size of the box (2 pixels per unit)</source>
-        <translation type="unfinished" />
+        <translation>Dimensione del riquadro (2 pixel per unità)</translation>
     </message>
     <message>
         <source>Smears the picture along a direction, as in a moving camera</source>
-        <translation type="unfinished" />
+        <translation>Sbava l'immagine lungo una direzione, come con una fotocamera in movimento</translation>
     </message>
     <message>
         <source>Direction of the blur in degrees</source>
-        <translation type="unfinished" />
+        <translation>Direzione della sfocatura in gradi</translation>
     </message>
     <message>
         <source>Length of the blur in pixels</source>
-        <translation type="unfinished" />
+        <translation>Lunghezza della sfocatura in pixel</translation>
     </message>
     <message>
         <source>Soft blur with a bell-shaped falloff</source>
-        <translation type="unfinished" />
+        <translation>Sfocatura morbida con attenuazione a campana</translation>
     </message>
     <message>
         <source>Radius (standard deviation) in pixels</source>
-        <translation type="unfinished" />
+        <translation>Raggio (deviazione standard) in pixel</translation>
     </message>
     <message>
         <source>Zoom blur towards a centre</source>
-        <translation type="unfinished" />
+        <translation>Sfocatura zoom verso un centro</translation>
     </message>
     <message>
         <source>Strength of the zoom</source>
-        <translation type="unfinished" />
+        <translation>Intensità dello zoom</translation>
     </message>
     <message>
         <source>Makes one colour transparent</source>
-        <translation type="unfinished" />
+        <translation>Rende trasparente un colore</translation>
     </message>
     <message>
         <source>The colour that becomes transparent</source>
-        <translation type="unfinished" />
+        <translation>Il colore che diventa trasparente</translation>
     </message>
     <message>
         <source>How far a colour may be from the key</source>
-        <translation type="unfinished" />
+        <translation>Quanto un colore può differire dalla chiave</translation>
     </message>
     <message>
         <source>Negative of the picture</source>
-        <translation type="unfinished" />
+        <translation>Negativo dell'immagine</translation>
     </message>
     <message>
         <source>Turns brightness into opacity (of Second when given)</source>
-        <translation type="unfinished" />
+        <translation>Trasforma la luminosità in opacità (della seconda immagine, se indicata)</translation>
     </message>
     <message>
         <source>Optional mask picture</source>
-        <translation type="unfinished" />
+        <translation>Immagine maschera facoltativa</translation>
     </message>
     <message>
         <source>Grey tones only</source>
-        <translation type="unfinished" />
+        <translation>Solo toni di grigio</translation>
     </message>
     <message>
         <source>Makes the bright parts glow</source>
-        <translation type="unfinished" />
+        <translation>Fa risplendere le parti chiare</translation>
     </message>
     <message>
         <source>Strength of the glow</source>
-        <translation type="unfinished" />
+        <translation>Intensità del bagliore</translation>
     </message>
     <message>
         <source>Strength of the picture</source>
-        <translation type="unfinished" />
+        <translation>Intensità dell'immagine</translation>
     </message>
     <message>
         <source>Colour saturation of the glow</source>
-        <translation type="unfinished" />
+        <translation>Saturazione del colore del bagliore</translation>
     </message>
     <message>
         <source>Colour saturation of the picture</source>
-        <translation type="unfinished" />
+        <translation>Saturazione del colore dell'immagine</translation>
     </message>
     <message>
         <source>Brightness and contrast</source>
-        <translation type="unfinished" />
+        <translation>Luminosità e contrasto</translation>
     </message>
     <message>
         <source>Added brightness</source>
-        <translation type="unfinished" />
+        <translation>Luminosità aggiunta</translation>
     </message>
     <message>
         <source>Contrast factor (1 = unchanged)</source>
-        <translation type="unfinished" />
+        <translation>Fattore di contrasto (1 = invariato)</translation>
     </message>
     <message>
         <source>Deepens the dark parts</source>
-        <translation type="unfinished" />
+        <translation>Scurisce le parti scure</translation>
     </message>
     <message>
         <source>Strength of the gloom</source>
-        <translation type="unfinished" />
+        <translation>Intensità dell'oscuramento</translation>
     </message>
     <message>
         <source>Colour saturation of the gloom</source>
-        <translation type="unfinished" />
+        <translation>Saturazione del colore dell'oscuramento</translation>
     </message>
     <message>
         <source>Turns all hues around the colour wheel</source>
-        <translation type="unfinished" />
+        <translation>Ruota tutte le tonalità intorno alla ruota dei colori</translation>
     </message>
     <message>
         <source>Hue shift (1 = half a turn)</source>
-        <translation type="unfinished" />
+        <translation>Spostamento di tonalità (1 = mezzo giro)</translation>
     </message>
     <message>
         <source>Draws Target over the picture</source>
-        <translation type="unfinished" />
+        <translation>Disegna la destinazione sopra l'immagine</translation>
     </message>
     <message>
         <source>Swirl in rings turning in alternate directions</source>
-        <translation type="unfinished" />
+        <translation>Vortice ad anelli che ruotano in direzioni alterne</translation>
     </message>
     <message>
         <source>Number of rings</source>
-        <translation type="unfinished" />
+        <translation>Numero di anelli</translation>
     </message>
     <message>
         <source>Turn of each ring (radians)</source>
-        <translation type="unfinished" />
+        <translation>Rotazione di ogni anello (radianti)</translation>
     </message>
     <message>
         <source>Horizontal light bands</source>
-        <translation type="unfinished" />
+        <translation>Bande di luce orizzontali</translation>
     </message>
     <message>
         <source>Number of bands over the picture height</source>
-        <translation type="unfinished" />
+        <translation>Numero di bande sull'altezza dell'immagine</translation>
     </message>
     <message>
         <source>Contrast of the bands</source>
-        <translation type="unfinished" />
+        <translation>Contrasto delle bande</translation>
     </message>
     <message>
         <source>Magnifying glass</source>
-        <translation type="unfinished" />
+        <translation>Lente d'ingrandimento</translation>
     </message>
     <message>
         <source>Radius of the lens in pixels</source>
-        <translation type="unfinished" />
+        <translation>Raggio della lente in pixel</translation>
     </message>
     <message>
         <source>Enlargement inside the lens</source>
-        <translation type="unfinished" />
+        <translation>Ingrandimento dentro la lente</translation>
     </message>
     <message>
         <source>Pulls the picture towards the centre</source>
-        <translation type="unfinished" />
+        <translation>Attira l'immagine verso il centro</translation>
     </message>
     <message>
         <source>Radius of the pinch in pixels</source>
-        <translation type="unfinished" />
+        <translation>Raggio del pizzico in pixel</translation>
     </message>
     <message>
         <source>Strength of the pinch</source>
-        <translation type="unfinished" />
+        <translation>Intensità del pizzico</translation>
     </message>
     <message>
         <source>Rings as on water</source>
-        <translation type="unfinished" />
+        <translation>Anelli come sull'acqua</translation>
     </message>
     <message>
         <source>Height of the ripples in pixels</source>
-        <translation type="unfinished" />
+        <translation>Altezza delle increspature in pixel</translation>
     </message>
     <message>
         <source>Ripples per 100 pixels</source>
-        <translation type="unfinished" />
+        <translation>Increspature ogni 100 pixel</translation>
     </message>
     <message>
         <source>Shift of the ripples</source>
-        <translation type="unfinished" />
+        <translation>Spostamento delle increspature</translation>
     </message>
     <message>
         <source>Magnifying glass with a soft rim</source>
-        <translation type="unfinished" />
+        <translation>Lente d'ingrandimento con bordo morbido</translation>
     </message>
     <message>
         <source>Radius of the full enlargement in pixels</source>
-        <translation type="unfinished" />
+        <translation>Raggio dell'ingrandimento pieno in pixel</translation>
     </message>
     <message>
         <source>Radius where the lens ends in pixels</source>
-        <translation type="unfinished" />
+        <translation>Raggio in cui finisce la lente, in pixel</translation>
     </message>
     <message>
         <source>Whirls the picture around a centre</source>
-        <translation type="unfinished" />
+        <translation>Fa vorticare l'immagine intorno a un centro</translation>
     </message>
     <message>
         <source>Turn at the centre (radians)</source>
-        <translation type="unfinished" />
+        <translation>Rotazione al centro (radianti)</translation>
     </message>
     <message>
         <source>Waves across the picture</source>
-        <translation type="unfinished" />
+        <translation>Onde sull'immagine</translation>
     </message>
     <message>
         <source>Phase of the waves</source>
-        <translation type="unfinished" />
+        <translation>Fase delle onde</translation>
     </message>
     <message>
         <source>Length of a wave in pixels</source>
-        <translation type="unfinished" />
+        <translation>Lunghezza di un'onda in pixel</translation>
     </message>
     <message>
         <source>Bends the left and right sides along two curves</source>
-        <translation type="unfinished" />
+        <translation>Piega i lati sinistro e destro lungo due curve</translation>
     </message>
     <message>
         <source>Top end of the left curve</source>
-        <translation type="unfinished" />
+        <translation>Estremità superiore della curva sinistra</translation>
     </message>
     <message>
         <source>First control of the left curve</source>
-        <translation type="unfinished" />
+        <translation>Primo controllo della curva sinistra</translation>
     </message>
     <message>
         <source>Second control of the left curve</source>
-        <translation type="unfinished" />
+        <translation>Secondo controllo della curva sinistra</translation>
     </message>
     <message>
         <source>Bottom end of the left curve</source>
-        <translation type="unfinished" />
+        <translation>Estremità inferiore della curva sinistra</translation>
     </message>
     <message>
         <source>Top end of the right curve</source>
-        <translation type="unfinished" />
+        <translation>Estremità superiore della curva destra</translation>
     </message>
     <message>
         <source>First control of the right curve</source>
-        <translation type="unfinished" />
+        <translation>Primo controllo della curva destra</translation>
     </message>
     <message>
         <source>Second control of the right curve</source>
-        <translation type="unfinished" />
+        <translation>Secondo controllo della curva destra</translation>
     </message>
     <message>
         <source>Bottom end of the right curve</source>
-        <translation type="unfinished" />
+        <translation>Estremità inferiore della curva destra</translation>
     </message>
     <message>
         <source>Fills the picture with a colour</source>
-        <translation type="unfinished" />
+        <translation>Riempie l'immagine con un colore</translation>
     </message>
     <message>
         <source>Fill colour</source>
-        <translation type="unfinished" />
+        <translation>Colore di riempimento</translation>
     </message>
     <message>
         <source>Paints the picture's shape in one colour, keeping its transparency</source>
-        <translation type="unfinished" />
+        <translation>Dipinge la forma dell'immagine in un solo colore, mantenendone la trasparenza</translation>
     </message>
     <message>
         <source>Turns and scales the picture about a centre</source>
-        <translation type="unfinished" />
+        <translation>Ruota e scala l'immagine intorno a un centro</translation>
     </message>
     <message>
         <source>Turn in degrees (clockwise)</source>
-        <translation type="unfinished" />
+        <translation>Rotazione in gradi (in senso orario)</translation>
     </message>
     <message>
         <source>Scale factor</source>
-        <translation type="unfinished" />
+        <translation>Fattore di scala</translation>
     </message>
     <message>
         <source>Cuts out a rectangle</source>
-        <translation type="unfinished" />
+        <translation>Ritaglia un rettangolo</translation>
     </message>
     <message>
         <source>Top left corner of the cut-out</source>
-        <translation type="unfinished" />
+        <translation>Angolo superiore sinistro del ritaglio</translation>
     </message>
     <message>
         <source>Bottom right corner</source>
-        <translation type="unfinished" />
+        <translation>Angolo inferiore destro</translation>
     </message>
     <message>
         <source>Moves the picture's corners</source>
-        <translation type="unfinished" />
+        <translation>Sposta gli angoli dell'immagine</translation>
     </message>
     <message>
         <source>Where the top left corner goes</source>
-        <translation type="unfinished" />
+        <translation>Dove va l'angolo superiore sinistro</translation>
     </message>
     <message>
         <source>Where the top right corner goes</source>
-        <translation type="unfinished" />
+        <translation>Dove va l'angolo superiore destro</translation>
     </message>
     <message>
         <source>Where the bottom right corner goes</source>
-        <translation type="unfinished" />
+        <translation>Dove va l'angolo inferiore destro</translation>
     </message>
     <message>
         <source>Where the bottom left corner goes</source>
-        <translation type="unfinished" />
+        <translation>Dove va l'angolo inferiore sinistro</translation>
     </message>
     <message>
         <source>Relief in grey</source>
-        <translation type="unfinished" />
+        <translation>Rilievo in grigio</translation>
     </message>
     <message>
         <source>Depth of the relief</source>
-        <translation type="unfinished" />
+        <translation>Profondità del rilievo</translation>
     </message>
     <message>
         <source>Distance of the relief in pixels</source>
-        <translation type="unfinished" />
+        <translation>Distanza del rilievo in pixel</translation>
     </message>
     <message>
         <source>Coloured glow around the picture's shape</source>
-        <translation type="unfinished" />
+        <translation>Bagliore colorato intorno alla forma dell'immagine</translation>
     </message>
     <message>
         <source>Size of the glow in pixels</source>
-        <translation type="unfinished" />
+        <translation>Dimensione del bagliore in pixel</translation>
     </message>
     <message>
         <source>Colour of the glow</source>
-        <translation type="unfinished" />
+        <translation>Colore del bagliore</translation>
     </message>
     <message>
         <source>Coloured glow inside the picture's edges</source>
-        <translation type="unfinished" />
+        <translation>Bagliore colorato dentro i bordi dell'immagine</translation>
     </message>
     <message>
         <source>Pencil drawing on white paper</source>
-        <translation type="unfinished" />
+        <translation>Disegno a matita su carta bianca</translation>
     </message>
     <message>
         <source>Width of the strokes in pixels</source>
-        <translation type="unfinished" />
+        <translation>Spessore dei tratti in pixel</translation>
     </message>
     <message>
         <source>Coloured pencil drawing</source>
-        <translation type="unfinished" />
+        <translation>Disegno a matite colorate</translation>
     </message>
     <message>
         <source>Large square pixels</source>
-        <translation type="unfinished" />
+        <translation>Grandi pixel quadrati</translation>
     </message>
     <message>
         <source>Number of blocks across the picture</source>
-        <translation type="unfinished" />
+        <translation>Numero di blocchi sull'immagine</translation>
     </message>
     <message>
         <source>Mirror image below the picture</source>
-        <translation type="unfinished" />
+        <translation>Immagine speculare sotto l'immagine</translation>
     </message>
     <message>
         <source>Opacity of the reflection</source>
-        <translation type="unfinished" />
+        <translation>Opacità del riflesso</translation>
     </message>
     <message>
         <source>Height of the reflection</source>
-        <translation type="unfinished" />
+        <translation>Altezza del riflesso</translation>
     </message>
     <message>
         <source>Old brown photograph</source>
-        <translation type="unfinished" />
+        <translation>Vecchia fotografia marrone</translation>
     </message>
     <message>
         <source>Strength of the tint</source>
-        <translation type="unfinished" />
+        <translation>Intensità della tinta</translation>
     </message>
     <message>
         <source>Crisper edges</source>
-        <translation type="unfinished" />
+        <translation>Bordi più nitidi</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished" />
+        <translation>Intensità</translation>
     </message>
     <message>
         <source>Cartoon with flat colours and outlines</source>
-        <translation type="unfinished" />
+        <translation>Fumetto con colori piatti e contorni</translation>
     </message>
     <message>
         <source>Number of tones per colour</source>
-        <translation type="unfinished" />
+        <translation>Numero di toni per colore</translation>
     </message>
     <message>
         <source>Repeats the picture in tiles</source>
-        <translation type="unfinished" />
+        <translation>Ripete l'immagine a mosaico</translation>
     </message>
     <message>
         <source>Tiles from top to bottom</source>
-        <translation type="unfinished" />
+        <translation>Riquadri dall'alto in basso</translation>
     </message>
     <message>
         <source>Tiles from left to right</source>
-        <translation type="unfinished" />
+        <translation>Riquadri da sinistra a destra</translation>
     </message>
     <message>
         <source>Shift of every other row of tiles</source>
-        <translation type="unfinished" />
+        <translation>Spostamento di una riga di riquadri ogni due</translation>
     </message>
     <message>
         <source>Shift of every other column of tiles</source>
-        <translation type="unfinished" />
+        <translation>Spostamento di una colonna di riquadri ogni due</translation>
     </message>
     <message>
         <source>Rings of swirl carry one picture into the other</source>
-        <translation type="unfinished" />
+        <translation>Anelli a vortice portano un'immagine nell'altra</translation>
     </message>
     <message>
         <source>Turn of the rings</source>
-        <translation type="unfinished" />
+        <translation>Rotazione degli anelli</translation>
     </message>
     <message>
         <source>Venetian blinds close over the first picture</source>
-        <translation type="unfinished" />
+        <translation>Persiane veneziane si chiudono sulla prima immagine</translation>
     </message>
     <message>
         <source>Number of blinds</source>
-        <translation type="unfinished" />
+        <translation>Numero di lamelle</translation>
     </message>
     <message>
         <source>The new picture runs down from the top</source>
-        <translation type="unfinished" />
+        <translation>La nuova immagine scende dall'alto</translation>
     </message>
     <message>
         <source>Blurs out and back in</source>
-        <translation type="unfinished" />
+        <translation>Sfoca e torna nitida</translation>
     </message>
     <message>
         <source>Blur at the middle of the way</source>
-        <translation type="unfinished" />
+        <translation>Sfocatura a metà percorso</translation>
     </message>
     <message>
         <source>Over-exposes to white and back</source>
-        <translation type="unfinished" />
+        <translation>Sovraespone fino al bianco e ritorna</translation>
     </message>
     <message>
         <source>A growing circle reveals the new picture</source>
-        <translation type="unfinished" />
+        <translation>Un cerchio che si allarga rivela la nuova immagine</translation>
     </message>
     <message>
         <source>Softness of the circle's rim</source>
-        <translation type="unfinished" />
+        <translation>Morbidezza del bordo del cerchio</translation>
     </message>
     <message>
         <source>How fast the circle grows (1 = covers at the end)</source>
-        <translation type="unfinished" />
+        <translation>Velocità di crescita del cerchio (1 = copre alla fine)</translation>
     </message>
     <message>
         <source>Crumples the picture like paper</source>
-        <translation type="unfinished" />
+        <translation>Accartoccia l'immagine come carta</translation>
     </message>
     <message>
         <source>Depth of the creases</source>
-        <translation type="unfinished" />
+        <translation>Profondità delle pieghe</translation>
     </message>
     <message>
         <source>Pixel by pixel</source>
-        <translation type="unfinished" />
+        <translation>Pixel per pixel</translation>
     </message>
     <message>
         <source>The picture falls away in strips</source>
-        <translation type="unfinished" />
+        <translation>L'immagine cade a strisce</translation>
     </message>
     <message>
         <source>Cross-fade</source>
-        <translation type="unfinished" />
+        <translation>Dissolvenza incrociata</translation>
     </message>
     <message>
         <source>A soft line sweeps across</source>
-        <translation type="unfinished" />
+        <translation>Una linea morbida attraversa l'immagine</translation>
     </message>
     <message>
         <source>Where the line starts</source>
-        <translation type="unfinished" />
+        <translation>Dove inizia la linea</translation>
     </message>
     <message>
         <source>Where the line moves to</source>
-        <translation type="unfinished" />
+        <translation>Dove si sposta la linea</translation>
     </message>
     <message>
         <source>Tilt of the line (1 = 45 degrees)</source>
-        <translation type="unfinished" />
+        <translation>Inclinazione della linea (1 = 45 gradi)</translation>
     </message>
     <message>
         <source>Softness of the line</source>
-        <translation type="unfinished" />
+        <translation>Morbidezza della linea</translation>
     </message>
     <message>
         <source>Zooms into the centre</source>
-        <translation type="unfinished" />
+        <translation>Zoom verso il centro</translation>
     </message>
     <message>
         <source>Blocks grow and shrink again</source>
-        <translation type="unfinished" />
+        <translation>Blocchi che crescono e si rimpiccioliscono</translation>
     </message>
     <message>
         <source>Ripples spread from the centre</source>
-        <translation type="unfinished" />
+        <translation>Increspature che si allargano dal centro</translation>
     </message>
     <message>
         <source>Height of the ripples</source>
-        <translation type="unfinished" />
+        <translation>Altezza delle increspature</translation>
     </message>
     <message>
         <source>Crumples and turns</source>
-        <translation type="unfinished" />
+        <translation>Accartoccia e ruota</translation>
     </message>
     <message>
         <source>Colours flare up and settle</source>
-        <translation type="unfinished" />
+        <translation>I colori si accendono e si calmano</translation>
     </message>
     <message>
         <source>A growing diamond reveals the new picture</source>
-        <translation type="unfinished" />
+        <translation>Un rombo che si allarga rivela la nuova immagine</translation>
     </message>
     <message>
         <source>Softness of the rim</source>
-        <translation type="unfinished" />
+        <translation>Morbidezza del bordo</translation>
     </message>
     <message>
         <source>The new picture pushes the old one out</source>
-        <translation type="unfinished" />
+        <translation>La nuova immagine spinge fuori la vecchia</translation>
     </message>
     <message>
         <source>Direction of the slide as a vector (x, y)</source>
-        <translation type="unfinished" />
+        <translation>Direzione dello scorrimento come vettore (x, y)</translation>
     </message>
     <message>
         <source>Turns the page from a corner</source>
-        <translation type="unfinished" />
+        <translation>Gira la pagina da un angolo</translation>
     </message>
     <message>
         <source>Where the corner is pulled to</source>
-        <translation type="unfinished" />
+        <translation>Dove viene tirato l'angolo</translation>
     </message>
     <message>
         <source>The corner that turns</source>
-        <translation type="unfinished" />
+        <translation>L'angolo che gira</translation>
     </message>
     <message>
         <source>Depth of the page's shadow</source>
-        <translation type="unfinished" />
+        <translation>Profondità dell'ombra della pagina</translation>
     </message>
     <message>
         <source>Whirls from one picture into the other</source>
-        <translation type="unfinished" />
+        <translation>Vortice da un'immagine all'altra</translation>
     </message>
     <message>
         <source>Turn at the middle of the way</source>
-        <translation type="unfinished" />
+        <translation>Rotazione a metà percorso</translation>
     </message>
     <message>
         <source>Melts through a water surface</source>
-        <translation type="unfinished" />
+        <translation>Si scioglie attraverso una superficie d'acqua</translation>
     </message>
     <message>
         <source>Height of the waves</source>
-        <translation type="unfinished" />
+        <translation>Altezza delle onde</translation>
     </message>
     <message>
         <source>Waves carry the new picture in</source>
-        <translation type="unfinished" />
+        <translation>Le onde portano dentro la nuova immagine</translation>
     </message>
     <message>
         <source>The picture wobbles into the next</source>
-        <translation type="unfinished" />
+        <translation>L'immagine ondeggia nella successiva</translation>
     </message>
     <message>
         <source>Optional picture on the back of the page</source>
-        <translation type="unfinished" />
+        <translation>Immagine facoltativa sul retro della pagina</translation>
     </message>
 </context>
 <context>
     <name>FilterName</name>
     <message>
         <source>BoxBlur</source>
-        <translation type="unfinished" />
+        <translation>Sfocatura a riquadro</translation>
     </message>
     <message>
         <source>DirectionalBlur</source>
-        <translation type="unfinished" />
+        <translation>Sfocatura direzionale</translation>
     </message>
     <message>
         <source>GaussianBlur</source>
-        <translation type="unfinished" />
+        <translation>Sfocatura gaussiana</translation>
     </message>
     <message>
         <source>RadialBlur</source>
-        <translation type="unfinished" />
+        <translation>Sfocatura radiale</translation>
     </message>
     <message>
         <source>ColorKeyAlpha</source>
-        <translation type="unfinished" />
+        <translation>Trasparenza da colore</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished" />
+        <translation>Inverti</translation>
     </message>
     <message>
         <source>MaskToAlpha</source>
-        <translation type="unfinished" />
+        <translation>Maschera in trasparenza</translation>
     </message>
     <message>
         <source>Monochrome</source>
-        <translation type="unfinished" />
+        <translation>Monocromatico</translation>
     </message>
     <message>
         <source>Bloom</source>
-        <translation type="unfinished" />
+        <translation>Bagliore</translation>
     </message>
     <message>
         <source>Contrast</source>
@@ -3604,51 +3604,51 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Gloom</source>
-        <translation type="unfinished" />
+        <translation>Oscuramento</translation>
     </message>
     <message>
         <source>HueAdjust</source>
-        <translation type="unfinished" />
+        <translation>Regola tonalità</translation>
     </message>
     <message>
         <source>NormalBlend</source>
-        <translation type="unfinished" />
+        <translation>Fusione normale</translation>
     </message>
     <message>
         <source>BandedSwirl</source>
-        <translation type="unfinished" />
+        <translation>Vortice a bande</translation>
     </message>
     <message>
         <source>Bands</source>
-        <translation type="unfinished" />
+        <translation>Bande</translation>
     </message>
     <message>
         <source>Magnify</source>
-        <translation type="unfinished" />
+        <translation>Ingrandisci</translation>
     </message>
     <message>
         <source>Pinch</source>
-        <translation type="unfinished" />
+        <translation>Pizzica</translation>
     </message>
     <message>
         <source>Ripple</source>
-        <translation type="unfinished" />
+        <translation>Increspatura</translation>
     </message>
     <message>
         <source>SmoothMagnify</source>
-        <translation type="unfinished" />
+        <translation>Ingrandimento morbido</translation>
     </message>
     <message>
         <source>Swirl</source>
-        <translation type="unfinished" />
+        <translation>Vortice</translation>
     </message>
     <message>
         <source>Wave</source>
-        <translation type="unfinished" />
+        <translation>Onda</translation>
     </message>
     <message>
         <source>Wrap</source>
-        <translation type="unfinished" />
+        <translation>Avvolgi</translation>
     </message>
     <message>
         <source>Fill</source>
@@ -3656,51 +3656,51 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>FillRGB</source>
-        <translation type="unfinished" />
+        <translation>Riempimento RGB</translation>
     </message>
     <message>
         <source>AffineTransform</source>
-        <translation type="unfinished" />
+        <translation>Trasformazione affine</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished" />
+        <translation>Ritaglia</translation>
     </message>
     <message>
         <source>PerspectiveTransform</source>
-        <translation type="unfinished" />
+        <translation>Trasformazione prospettica</translation>
     </message>
     <message>
         <source>Emboss</source>
-        <translation type="unfinished" />
+        <translation>Rilievo</translation>
     </message>
     <message>
         <source>GlowFilter</source>
-        <translation type="unfinished" />
+        <translation>Bagliore esterno</translation>
     </message>
     <message>
         <source>InnerGlowFilter</source>
-        <translation type="unfinished" />
+        <translation>Bagliore interno</translation>
     </message>
     <message>
         <source>PaperSketch</source>
-        <translation type="unfinished" />
+        <translation>Schizzo su carta</translation>
     </message>
     <message>
         <source>PencilStroke</source>
-        <translation type="unfinished" />
+        <translation>Tratto a matita</translation>
     </message>
     <message>
         <source>Pixelate</source>
-        <translation type="unfinished" />
+        <translation>Pixelizza</translation>
     </message>
     <message>
         <source>ReflectionFilter</source>
-        <translation type="unfinished" />
+        <translation>Riflesso</translation>
     </message>
     <message>
         <source>Sepia</source>
-        <translation type="unfinished" />
+        <translation>Seppia</translation>
     </message>
     <message>
         <source>Sharpen</source>
